@@ -1,0 +1,8 @@
+#include "frame/frame_values.h"
+
+bool EnglishInterface = false;
+bool StoryMode = false;
+bool HostFlag = false;
+std::int16_t CurrentGameKind = 0;
+std::int32_t NestedWaits = 0;
+bool SavePostponed = false;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Configures and builds one of the project's builds:
+#   scripts/build.sh native|asan|win64|win32
+# Cross builds first build the native one for its generator programs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kind=${1:-native}
+jobs=${JOBS:-$(nproc)}
+cfg() { # dir, extra args...
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+  fi
+  cmake --build "$dir" -j "$jobs"
+}
+mkdir -p "$root/build"
+case "$kind" in
+  native) cfg "$root/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
+  asan)   cfg "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTISCH_SANITIZE=ON ;;
+  win64|win32)
+    "$0" native
+    arch=x86_64; [ "$kind" = win32 ] && arch=i686
+    cfg "$root/build/$kind" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-$arch.cmake" \
+      -DTISCH_HOST_TOOLS="$root/build/native/tools" ;;
+  *) echo "unknown build: $kind" >&2; exit 2 ;;
+esac

@@ -1,0 +1,57 @@
+# Source this file to get a private Wine prefix on a private virtual X display:
+#   . scripts/wine-env.sh; wine_env_start; ...; wine_env_stop
+# It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
+WINE64=/usr/lib/wine/wine64
+WINESERVER64=/usr/lib/wine/wineserver64
+
+wine_env_start() {
+  TISCH_WINE_ROOT=$(mktemp -d /tmp/tisch-wine.XXXXXX)
+  export WINEPREFIX="$TISCH_WINE_ROOT/prefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+  export XDG_DATA_HOME="$TISCH_WINE_ROOT/xdg-data" XDG_CONFIG_HOME="$TISCH_WINE_ROOT/xdg-config"
+  # Sound goes to a null device: every call succeeds and nothing waits for a sound card.
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$TISCH_WINE_ROOT/asound.conf"
+  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$TISCH_WINE_ROOT/asound.conf"
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
+  # A virtual X display of our own.
+  local fdfile="$TISCH_WINE_ROOT/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  TISCH_XVFB_PID=$!
+  for _ in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$fdfile")"
+
+  # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
+  setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
+  "$WINE64" wineboot --init </dev/null >/dev/null 2>&1 || true
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf \
+     "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cat >"$TISCH_WINE_ROOT/settings.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1024x768"
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Courier New"="Liberation Mono"
+REG
+  "$WINE64" regedit "$TISCH_WINE_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || true
+  "$WINESERVER64" -w 2>/dev/null || true
+  setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
+  "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+  export TISCH_WINE_READY=1
+}
+
+wine_env_stop() {
+  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER64" -k >/dev/null 2>&1 || true
+  [ -n "${TISCH_XVFB_PID:-}" ] && kill "$TISCH_XVFB_PID" >/dev/null 2>&1 || true
+  [ -n "${TISCH_WINE_ROOT:-}" ] && rm -rf "$TISCH_WINE_ROOT"
+  unset TISCH_WINE_READY
+}
