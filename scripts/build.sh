@@ -13,15 +13,16 @@ cfg() { # dir, extra args...
   fi
   cmake --build "$dir" -j "$jobs"
 }
-mkdir -p "$root/build"
+out=${TISCH_BUILD_ROOT:-$root/build}
+mkdir -p "$out"
 case "$kind" in
-  native) cfg "$root/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
-  asan)   cfg "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTISCH_SANITIZE=ON ;;
+  native) cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
+  asan)   cfg "$out/asan" -DCMAKE_BUILD_TYPE=Debug -DTISCH_SANITIZE=ON ;;
   win64|win32)
     "$0" native
     arch=x86_64; [ "$kind" = win32 ] && arch=i686
-    cfg "$root/build/$kind" -DCMAKE_BUILD_TYPE=Release \
+    cfg "$out/$kind" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-$arch.cmake" \
-      -DTISCH_HOST_TOOLS="$root/build/native/tools" ;;
+      -DTISCH_HOST_TOOLS="$out/native/tools" ;;
   *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac

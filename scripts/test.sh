@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
+out=${TISCH_BUILD_ROOT:-$root/build}
 start=$(date +%s)
 stamp() { echo "== $* ($(( $(date +%s) - start )) s)"; }
 
@@ -14,12 +15,12 @@ stamp "installing what is missing"
 
 stamp "native build and tests"
 "$root/scripts/build.sh" native
-ctest --test-dir "$root/build/native" -j "$jobs" --output-on-failure
+ctest --test-dir "$out/native" -j "$jobs" --output-on-failure
 
 stamp "sanitizer build and tests"
 "$root/scripts/build.sh" asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build/asan" -j "$jobs" --output-on-failure
+  ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure
 
 stamp "Windows 32-bit build (compile and link only)"
 "$root/scripts/build.sh" win32
@@ -29,6 +30,6 @@ stamp "Windows 64-bit build and tests under Wine"
 . "$root/scripts/wine-env.sh"
 wine_env_start
 trap wine_env_stop EXIT
-ctest --test-dir "$root/build/win64" -j "$jobs" --output-on-failure
+ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure
 
 stamp "all tests passed"
