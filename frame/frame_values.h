@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "frame/app_folders.h"
 
 extern bool EnglishInterface;  // the English interface is active (data resource 999 present)
 extern bool StoryMode;         // games are played in the pub rather than at a plain table
@@ -9,6 +12,14 @@ extern bool HostFlag;          // this program hosts the game session
 extern std::int16_t CurrentGameKind;  // 0 Skat, 1 Doppelkopf, 2 Schafkopf
 extern std::int32_t NestedWaits;      // running nested message loops
 extern bool SavePostponed;            // a save asked for during a wait, done by the next tick
+extern bool QuitRequested;            // an orderly end was asked for (RequestQuit)
+extern bool Quitting;                 // the Quit command was started by a quit request
+extern bool ClientMode;               // the program plays as a club-server client
+extern bool MovieToolboxReady;        // the movie toolbox was started
+extern std::string ProgramPath;       // full path of the program file
+extern std::string InstallFolder;     // the program file's folder, with a trailing backslash
+extern std::string DataFolder;        // where the data is looked for first: the install folder
+extern PlatformFlags Platform;        // from the system's version at start-up
 
 // Game indexes.
 enum GameIndex : std::int16_t { kGameSkat = 0, kGameDoko = 1, kGameSchaf = 2, kNoGame = 255 };

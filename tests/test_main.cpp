@@ -21,6 +21,9 @@ class ResetServices : public ::testing::EmptyTestEventListener {
     HostFlag = false;
     NestedWaits = 0;
     SavePostponed = false;
+    QuitRequested = false;
+    Quitting = false;
+    ClientMode = false;
   }
 };
 }  // namespace
