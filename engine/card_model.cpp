@@ -1,0 +1,442 @@
+// The card model of the four-player games: trumps and classes of every game kind, card comparison, the
+// top, bottom and next cards of a class, class sizes, and the sorted and counted hand.
+#include <algorithm>
+#include <bit>
+
+#include "engine/engine_root.h"
+#include "frame/strings.h"
+
+namespace {
+
+std::int32_t FourPlayerKind(std::int32_t flags) { return flags & kFourPlayerKindMask; }
+
+bool IsNormalLikeKind(std::int32_t kind) {
+  return kind == 0 || kind == kKindNormal || kind == kKindSuitSolo || kind == kKindHochzeit;
+}
+
+// Kinds in which the trump suit's plain ranks are trumps below the rank trumps.
+bool KindHasTrumpSuit(std::int32_t kind) {
+  switch (kind) {
+    case kKindNormal:
+    case kKindPureSuitSolo:
+    case kKindSuitSolo:
+    case kKindSuitBubenSolo:
+    case kKindSuitDamenSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsTrumpSuit(std::int32_t trumpSuit) { return trumpSuit >= 0 && trumpSuit <= 3; }
+
+}  // namespace
+
+std::int16_t EngineRoot::BitCount(std::int16_t mask, std::int16_t pattern) {
+  return static_cast<std::int16_t>(std::popcount(static_cast<std::uint16_t>(mask & pattern)));
+}
+
+std::int16_t EngineRoot::TrumpBitCount(std::int16_t maskA, std::int16_t maskB, std::int16_t pattern) {
+  std::int16_t herz = 0;
+  if ((maskA & 0x0C) == 0x0C) {
+    herz = 2;
+  } else if ((maskA & 0x04) != 0) {
+    herz = 1;
+  }
+  return static_cast<std::int16_t>(herz + BitCount(maskB, pattern));
+}
+
+void EngineRoot::TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std::int16_t& count) {
+  count = 0;
+  auto add = [&](std::int16_t rank) { ranks[count++] = rank; };
+  switch (FourPlayerKind(kindFlags)) {
+    case 0:
+    case kKindNormal:
+    case kKindSuitSolo:
+    case kKindDamenBubenSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      add(kRankDame);
+      add(kRankBube);
+      break;
+    case kKindBubenSolo:
+    case kKindSuitBubenSolo:
+      add(kRankBube);
+      break;
+    case kKindDamenSolo:
+    case kKindSuitDamenSolo:
+      add(kRankDame);
+      break;
+    case kKindBubenKoenigSolo:
+      add(kRankBube);
+      add(kRankKoenig);
+      break;
+    case kKindBubenDamenSolo:
+      add(kRankBube);
+      add(kRankDame);
+      break;
+    case kKindKoenigSolo:
+      add(kRankKoenig);
+      break;
+    case kKindDameBubeKoenigSolo:
+      add(kRankDame);
+      add(kRankBube);
+      add(kRankKoenig);
+      break;
+    default:
+      break;
+  }
+  ranks[count] = -1;
+}
+
+bool EngineRoot::IsRankInList(std::int16_t card, const std::int16_t* ranks) {
+  const std::int16_t rank = RankOf(card & 0xFF);
+  for (int i = 0; i < kTrumpRankListSize && ranks[i] != -1; ++i)
+    if (ranks[i] == rank) return true;
+  return false;
+}
+
+bool EngineRoot::IsHerzTenTrump(const GameKindRecord& kind) {
+  return IsNormalLikeKind(FourPlayerKind(kind.flags));
+}
+
+bool EngineRoot::IsTrump(std::int16_t card) {
+  card &= 0xFF;
+  if (!IsCard(card)) return false;
+  if (SuitOf(card) == image.gameKind.trumpSuit) return true;
+  if (card == kHerzTen && IsHerzTenTrump(image.gameKind)) return true;
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(image.gameKind.flags, ranks, count);
+  return IsRankInList(card, ranks);
+}
+
+std::int16_t EngineRoot::CardClass(std::int16_t card) {
+  card &= 0xFF;
+  if (!IsCard(card)) return -1;
+  return IsTrump(card) ? kTrumpClass : SuitOf(card);
+}
+
+std::int16_t EngineRoot::SupersauCard() {
+  const std::int16_t rank = rules.SupersauRank();
+  const std::int32_t suit = image.gameKind.trumpSuit;
+  return static_cast<std::int16_t>((IsTrumpSuit(suit) ? suit * 8 : 0) + rank);
+}
+
+std::int16_t EngineRoot::HigherCard(std::int16_t a, std::int16_t b) {
+  a &= 0xFF;
+  b &= 0xFF;
+  const bool aTrump = IsTrump(a);
+  if (IsTrump(b)) {
+    if (!aTrump) return b;
+    if (sauAnnouncer != -1) {
+      if (supersauAnnouncer != -1) {
+        const std::int16_t supersau = SupersauCard();
+        if (b == supersau) return b;
+        if (a == supersau) return a;
+      }
+      if (b == kKaroAce) return b;
+      if (a == kKaroAce) return a;
+    }
+    // The Herz 10 ranks above the rank trumps only where it is a trump by itself; as a plain card of a
+    // Herz trump suit it ranks by code like the others.
+    if (IsHerzTenTrump(image.gameKind)) {
+      if (a == kHerzTen) return a;
+      if (b == kHerzTen) return b;
+    }
+    std::int16_t ranks[kTrumpRankListSize];
+    std::int16_t count = 0;
+    TrumpRankList(image.gameKind.flags, ranks, count);
+    for (int i = 0; i < count; ++i) {
+      const bool aHolds = RankOf(a) == ranks[i];
+      const bool bHolds = RankOf(b) == ranks[i];
+      if (aHolds && bHolds) return b > a ? b : a;
+      if (aHolds) return a;
+      if (bHolds) return b;
+    }
+    return b > a ? b : a;
+  }
+  if (aTrump) return a;
+  return b > a ? b : a;
+}
+
+bool EngineRoot::BeatsOrEquals(std::int16_t a, std::int16_t b) {
+  a &= 0xFF;
+  b &= 0xFF;
+  if (a != b) return HigherCard(a, b) == a;
+  if (a == kHerzTen && IsHerzTenTrump(image.gameKind)) return !SecondHerzTenBeatsFirst();
+  return true;
+}
+
+std::int16_t EngineRoot::TopCardOfClass(std::int16_t cardClass) {
+  if (cardClass < 0 || cardClass > kTrumpClass) {
+    PlayBeep();
+    return -1;
+  }
+  if (cardClass < kTrumpClass) return static_cast<std::int16_t>(8 * (cardClass + 1));
+  switch (RunningKind()) {
+    case kKindNormal:
+    case kKindSuitSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      return IsHerzTenTrump(image.gameKind) ? kHerzTen : kKreuzDame;
+    case kKindPureSuitSolo:
+      return IsTrumpSuit(image.gameKind.trumpSuit) ? CardOf(image.gameKind.trumpSuit, kRankAce) : kNoCard;
+    case kKindBubenSolo:
+    case kKindSuitBubenSolo:
+    case kKindBubenKoenigSolo:
+    case kKindBubenDamenSolo:
+      return kKreuzBube;
+    case kKindDamenSolo:
+    case kKindSuitDamenSolo:
+    case kKindDamenBubenSolo:
+    case kKindDameBubeKoenigSolo:
+      return kKreuzDame;
+    case kKindKoenigSolo:
+      return kKreuzKoenig;
+    default:  // 0, the Fleischloser and unknown kinds have no top trump
+      return kNoCard;
+  }
+}
+
+std::int16_t EngineRoot::LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) {
+  const bool withoutNines = IsWithoutNines();
+  switch (FourPlayerKind(kindFlags)) {
+    case kKindNormal:
+    case kKindHochzeit:
+    case kKindSie:
+      return withoutNines ? CardOf(kKaro, kRankKoenig) : CardOf(kKaro, kRankNine);
+    case kKindPureSuitSolo:
+    case kKindSuitSolo:
+    case kKindSuitBubenSolo:
+    case kKindSuitDamenSolo:
+      if (!IsTrumpSuit(trumpSuit)) return kNoCard;
+      return CardOf(trumpSuit, withoutNines ? kRankKoenig : kRankNine);
+    case kKindBubenSolo:
+    case kKindDamenBubenSolo:
+      return CardOf(kKaro, kRankBube);
+    case kKindDamenSolo:
+    case kKindBubenDamenSolo:
+      return CardOf(kKaro, kRankDame);
+    case kKindBubenKoenigSolo:
+    case kKindKoenigSolo:
+    case kKindDameBubeKoenigSolo:
+      return CardOf(kKaro, kRankKoenig);
+    default:
+      return kNoCard;
+  }
+}
+
+std::int16_t EngineRoot::BottomCardOfClass(std::int32_t trumpSuit, std::int32_t kindFlags,
+                                           std::int16_t cardClass) {
+  if (cardClass == kTrumpClass || cardClass == trumpSuit) return LowestTrumpOfKind(trumpSuit, kindFlags);
+  if (!IsWithoutNines()) return CardOf(cardClass, kRankNine);
+  switch (FourPlayerKind(kindFlags)) {
+    case kKindNormal:
+    case kKindSuitSolo:
+    case kKindDamenBubenSolo:
+    case kKindBubenDamenSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      return CardOf(cardClass, kRankKoenig);
+    case kKindBubenSolo:
+    case kKindSuitBubenSolo:
+    case kKindBubenKoenigSolo:
+      return CardOf(cardClass, kRankDame);
+    case kKindDameBubeKoenigSolo:
+      return CardOf(cardClass, kRankTen);
+    default:  // the pure suit solo, the Damen and König solos and the kinds without trumps
+      return CardOf(cardClass, kRankBube);
+  }
+}
+
+std::int16_t EngineRoot::NextLowerCardOfClass(std::int16_t card) {
+  card &= 0xFF;
+  const std::int16_t cardClass = CardClass(card);
+  if (cardClass < 0) return -1;
+  const std::int32_t trumpSuit = image.gameKind.trumpSuit;
+  const std::int32_t kindFlags = image.gameKind.flags;
+  const std::int16_t bottom = BottomCardOfClass(trumpSuit, kindFlags, cardClass);
+
+  if (cardClass != kTrumpClass) {
+    if (card <= bottom) return -1;
+    for (int code = card - 1; code >= bottom; --code)
+      if (!IsTrump(static_cast<std::int16_t>(code))) return static_cast<std::int16_t>(code);
+    return -1;
+  }
+
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(kindFlags, ranks, count);
+  const bool herzTenTrump = IsHerzTenTrump(image.gameKind);
+  if (card == kHerzTen && herzTenTrump && count > 0) return CardOf(kKreuz, ranks[0]);
+
+  for (int i = 0; i < count; ++i) {
+    if (RankOf(card) != ranks[i]) continue;
+    const std::int16_t suit = SuitOf(card);
+    if (suit > kKaro) return CardOf(suit - 1, ranks[i]);
+    if (i + 1 < count) return CardOf(kKreuz, ranks[i + 1]);
+    // Below the last rank trump come the plain cards of the trump suit, where the kind has them.
+    bool suitFollows;
+    if (GameFamily() == 0) {
+      suitFollows = (kindFlags & kSkatKindMask) == kSkatSuitGame;
+    } else {
+      const std::int32_t kind = FourPlayerKind(kindFlags);
+      suitFollows = kind == kKindNormal || kind == kKindPureSuitSolo || kind == kKindSuitSolo ||
+                    kind == kKindSuitBubenSolo || kind == kKindSuitDamenSolo || kind == kKindHochzeit ||
+                    kind == kKindSie;
+    }
+    return suitFollows && IsTrumpSuit(trumpSuit) ? CardOf(trumpSuit, kRankAce) : -1;
+  }
+
+  if (SuitOf(card) == trumpSuit) {
+    if (card <= bottom) return -1;
+    for (int code = card - 1; code >= bottom; --code) {
+      const auto candidate = static_cast<std::int16_t>(code);
+      if (IsRankInList(candidate, ranks)) continue;
+      if (candidate == kHerzTen && herzTenTrump) continue;
+      return candidate;
+    }
+    return -1;
+  }
+  return -1;
+}
+
+std::int16_t EngineRoot::ClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags) {
+  const bool nines = !IsWithoutNines();
+  const bool trumps = cardClass == kTrumpClass || cardClass == trumpSuit;
+  auto pick = [&](int withNines, int withoutNines) {
+    return static_cast<std::int16_t>(nines ? withNines : withoutNines);
+  };
+  const std::int32_t kind = FourPlayerKind(kindFlags);
+  switch (kind) {
+    case 0:
+    case kKindNormal:
+    case kKindSuitSolo:
+    case kKindHochzeit:
+      if (trumps) return static_cast<std::int16_t>(pick(26, 24) - (trumpSuit == kHerz ? 2 : 0));
+      return static_cast<std::int16_t>(pick(8, 6) - (cardClass == kHerz ? 2 : 0));
+    case kKindPureSuitSolo:
+      return pick(12, 10);
+    case kKindBubenSolo:
+    case kKindDamenSolo:
+    case kKindKoenigSolo:
+      return trumps ? 8 : pick(10, 8);
+    case kKindSuitBubenSolo:
+    case kKindSuitDamenSolo:
+      return trumps ? pick(18, 16) : pick(10, 8);
+    case kKindBubenKoenigSolo:
+    case kKindDamenBubenSolo:
+    case kKindBubenDamenSolo:
+      return trumps ? 16 : pick(8, 6);
+    case kKindDameBubeKoenigSolo:
+      return trumps ? 24 : pick(6, 4);
+    default:
+      return trumps ? 0 : pick(12, 10);
+  }
+}
+
+void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
+                          std::int32_t kindFlags, bool suitOrderFlag, bool trumpSuitFlag) {
+  if (placeCount <= 0 || placeCount > kHandPlaces) return;
+  std::uint8_t sorted[kHandPlaces] = {};
+  int next = IsWithoutNines() ? placeCount - 3 : placeCount - 1;
+  // Takes every copy of the card, highest place of the buffer first.
+  auto take = [&](int card) {
+    for (int p = 0; p < placeCount; ++p) {
+      if (places[p] != card) continue;
+      places[p] = 0;
+      if (next >= 0) sorted[next--] = static_cast<std::uint8_t>(card);
+    }
+  };
+
+  if (sauAnnouncer != -1) {
+    if (supersauAnnouncer != -1) take(SupersauCard());
+    take(kKaroAce);
+  }
+  const GameKindRecord kind{trumpSuit, kindFlags};
+  if (IsHerzTenTrump(kind)) take(kHerzTen);
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(kindFlags, ranks, count);
+  for (int i = 0; i < count; ++i)
+    for (int suit = kKreuz; suit >= kKaro; --suit) take(CardOf(suit, ranks[i]));
+  const int lowest = LowestRankCode();
+  const bool suitTrumps = GameFamily() == 0
+                              ? (kindFlags & kSkatKindMask) == kSkatSuitGame
+                              : KindHasTrumpSuit(FourPlayerKind(kindFlags)) || FourPlayerKind(kindFlags) == 0;
+  if (trumpSuitFlag && suitTrumps && IsTrumpSuit(trumpSuit))
+    for (int code = trumpSuit * 8 + 8; code >= trumpSuit * 8 + lowest; --code) take(code);
+  const int suitOrder[4] = {kKreuz, suitOrderFlag ? kPik : kHerz, suitOrderFlag ? kHerz : kPik, kKaro};
+  for (int suit : suitOrder)
+    for (int code = suit * 8 + 8; code >= suit * 8 + lowest; --code) take(code);
+
+  for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
+}
+
+std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,
+                                          std::int32_t trumpSuit, std::int32_t kindFlags,
+                                          std::int16_t* counts) {
+  for (int c = 0; c < kClassCount; ++c) counts[c] = 0;
+  const GameKindRecord kind{trumpSuit, kindFlags};
+  const bool herzTenTrump = IsHerzTenTrump(kind);
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(kindFlags, ranks, count);
+  const bool suitTrumps = GameFamily() == 0 ? (kindFlags & kSkatKindMask) == kSkatSuitGame
+                                            : KindHasTrumpSuit(FourPlayerKind(kindFlags));
+  for (int p = 0; p < placeCount && p < kHandPlaces; ++p) {
+    const std::int16_t card = places[p];
+    if (!IsCard(card)) continue;
+    if (IsRankInList(card, ranks) || (card == kHerzTen && herzTenTrump)) {
+      ++counts[kTrumpClass];
+    } else if (SuitOf(card) == trumpSuit && suitTrumps) {
+      ++counts[kTrumpClass];
+    } else {
+      ++counts[SuitOf(card)];
+    }
+  }
+  return counts[kTrumpClass];
+}
+
+void EngineRoot::ComputeRankMasks(EngineSeatBlock& block) {
+  const int places = std::min<int>(MaxHandSize(), kHandPlaces);
+  for (int r = 0; r < 5; ++r) {
+    std::int16_t mask = 0;
+    std::int16_t count = 0;
+    for (int p = 0; p < places; ++p) {
+      const std::int16_t card = block.hand[p];
+      if (!IsCard(card) || RankOf(card) != kMaskRanks[r]) continue;
+      const int bit = 2 * SuitOf(card);
+      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (2 << bit) : (1 << bit)));
+      ++count;
+    }
+    block.row[kRowRankMasks + r] = mask;
+    block.row[kRowRankCounts + r] = count;
+  }
+}
+
+void EngineRoot::SortAndCountHand(EngineSeatBlock& block, std::int16_t cardCount, std::int32_t trumpSuit,
+                                  std::int32_t kindFlags, std::int16_t seat) {
+  SortHand(block.hand, cardCount, trumpSuit, kindFlags, true, true);
+  CountHandByClass(block.hand, kHandPlaces, trumpSuit, kindFlags, &block.row[kRowClassCounts]);
+  EvaluateHand(block, trumpSuit, kindFlags, seat, false);
+}
+
+std::int16_t EngineRoot::ClassStartInHand(std::int16_t seat, std::int16_t cardClass) {
+  if (!IsSeat(seat)) return -1;
+  std::int16_t sum = 0;
+  for (int c = 0; c < cardClass && c < kClassCount; ++c)
+    sum = static_cast<std::int16_t>(sum + image.seats[seat].row[c]);
+  return sum;
+}
+
+std::int16_t EngineRoot::ClassEndInHand(std::int16_t seat, std::int16_t cardClass) {
+  if (!IsSeat(seat) || cardClass < 0) return -1;
+  std::int16_t sum = 0;
+  for (int c = 0; c <= cardClass && c < kClassCount; ++c)
+    sum = static_cast<std::int16_t>(sum + image.seats[seat].row[c]);
+  return static_cast<std::int16_t>(sum - 1);
+}

@@ -1,0 +1,182 @@
+#include "engine/engine_image.h"
+
+#include <type_traits>
+
+namespace {
+
+// Walks a byte buffer in order; each field knows its width. The same walk writes and reads, so the two
+// directions cannot drift apart.
+template <bool kWriting>
+class Cursor {
+ public:
+  using Byte = std::conditional_t<kWriting, std::uint8_t, const std::uint8_t>;
+  Cursor(Byte* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+
+  std::size_t Offset() const { return offset_; }
+
+  void U8(std::conditional_t<kWriting, const std::uint8_t, std::uint8_t>& value) {
+    if (offset_ + 1 > size_) return;
+    if constexpr (kWriting) {
+      bytes_[offset_] = value;
+    } else {
+      value = bytes_[offset_];
+    }
+    offset_ += 1;
+  }
+
+  template <typename Int>
+  void Int16(Int& value) {
+    if (offset_ + 2 > size_) return;
+    if constexpr (kWriting) {
+      const auto bits = static_cast<std::uint16_t>(value);
+      bytes_[offset_] = static_cast<std::uint8_t>(bits & 0xFF);
+      bytes_[offset_ + 1] = static_cast<std::uint8_t>(bits >> 8);
+    } else {
+      value = static_cast<std::int16_t>(bytes_[offset_] | (bytes_[offset_ + 1] << 8));
+    }
+    offset_ += 2;
+  }
+
+  template <typename Int>
+  void Int32(Int& value) {
+    if (offset_ + 4 > size_) return;
+    if constexpr (kWriting) {
+      const auto bits = static_cast<std::uint32_t>(value);
+      for (int i = 0; i < 4; ++i) bytes_[offset_ + i] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
+    } else {
+      std::uint32_t bits = 0;
+      for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(bytes_[offset_ + i]) << (8 * i);
+      value = static_cast<std::int32_t>(bits);
+    }
+    offset_ += 4;
+  }
+
+  template <typename Array>
+  void Words(Array& words) {
+    for (auto& w : words) Int16(w);
+  }
+
+ private:
+  Byte* bytes_;
+  std::size_t size_;
+  std::size_t offset_ = 0;
+};
+
+template <bool kWriting, typename Image>
+void WalkImage(Cursor<kWriting>& c, Image& im) {
+  c.Int16(im.formatWord);
+  c.Int16(im.moveLogSwitch);
+  c.Int16(im.gamesPlayed);
+  c.Int16(im.seriesLength);
+  c.Int16(im.positionReading);
+  for (auto& place : im.seatPlaces) {
+    c.Words(place.reserved);
+    for (auto& b : place.places) c.U8(b);
+    c.Words(place.lowCounts);
+    c.Words(place.highCounts);
+    c.Words(place.exactCounts);
+    c.Words(place.topCards);
+  }
+  c.Words(im.seatDeclarations);
+  c.Int16(im.announcements.count);
+  for (auto& entry : im.announcements.entries) {
+    c.Int16(entry.level);
+    c.Int16(entry.seat);
+    c.Int16(entry.beforeOwnCard);
+    c.Int16(entry.timing);
+    c.Int16(entry.trick);
+  }
+  c.Int32(im.declarerSeat);
+  c.Int32(im.gameKind.trumpSuit);
+  c.Int32(im.gameKind.flags);
+  c.Int16(im.trickLeader);
+
+  auto& play = im.play;
+  c.Words(play.firstTeam);
+  c.Words(play.secondTeam);
+  c.Int16(play.seatToMove);
+  c.Words(play.tricksWon);
+  c.Words(play.pointsTaken);
+  c.Words(play.trickCards);
+  c.Int16(play.specialTrickCount);
+  for (auto& special : play.specialTricks) {
+    c.Int16(special.seat);
+    c.Int16(special.kind);
+  }
+  c.Words(play.keptZero);
+  c.Int16(play.trickNumber);
+  c.Int16(play.hochzeitSettledTrick);
+  for (auto& trick : play.tricks) {
+    c.Words(trick.cards);
+    c.Int16(trick.leader);
+    c.Int16(trick.winner);
+  }
+
+  for (auto& seat : im.playedByClass) c.Words(seat);
+  c.Words(im.playedMasks);
+  for (auto& row : im.knowledge) {
+    c.Int16(row.voidBits);
+    c.Words(row.voidLikelihood);
+    c.Int16(row.adjustments);
+    c.Words(row.capCards);
+  }
+  c.Words(im.positionWords);
+  for (auto& block : im.seats) {
+    for (auto& b : block.hand) c.U8(b);
+    c.Words(block.row);
+    c.Int32(block.moveLogRef);
+  }
+  for (auto& seat : im.timingHints) c.Words(seat);
+  c.Int16(im.noWaitingMode);
+  auto& state = im.announcementState;
+  c.Int16(state.reserved);
+  c.Int16(state.reConvention);
+  c.Int16(state.ninetyConvention);
+  c.Int16(state.kontraSignalSeat);
+  c.Int16(state.kontraSignalSeatForInference);
+  c.Int16(state.kontraConvention);
+  c.Int16(state.kontraFollowUpCode);
+  c.Words(im.reservationAnswers);
+  for (auto& record : im.observations) {
+    for (auto& pair : record.pairs) c.Words(pair);
+    c.Words(record.tail);
+  }
+  for (auto& plan : im.discardSignalPlans)
+    for (auto& b : plan) c.U8(b);
+  c.Words(im.solosPlayed);
+  c.Int16(im.reservedWord);
+  c.Words(im.reserved);
+}
+
+template <bool kWriting, typename Log>
+void WalkMoveLog(Cursor<kWriting>& c, Log& log) {
+  c.Int16(log.count);
+  c.Words(log.index);
+  for (auto& entry : log.entries) {
+    c.U8(entry.zero);
+    c.U8(entry.card);
+    c.U8(entry.reason);
+  }
+}
+
+}  // namespace
+
+void WriteEngineImage(const EngineImage& image, std::uint8_t (&bytes)[kEngineImageBytes]) {
+  Cursor<true> cursor(bytes, kEngineImageBytes);
+  WalkImage(cursor, image);
+}
+
+void ReadEngineImage(const std::uint8_t (&bytes)[kEngineImageBytes], EngineImage& image) {
+  Cursor<false> cursor(bytes, kEngineImageBytes);
+  WalkImage(cursor, image);
+}
+
+void WriteMoveLog(const MoveLog& log, std::uint8_t (&bytes)[kMoveLogBytes]) {
+  Cursor<true> cursor(bytes, kMoveLogBytes);
+  WalkMoveLog(cursor, log);
+}
+
+void ReadMoveLog(const std::uint8_t (&bytes)[kMoveLogBytes], MoveLog& log) {
+  Cursor<false> cursor(bytes, kMoveLogBytes);
+  WalkMoveLog(cursor, log);
+}

@@ -1,0 +1,206 @@
+// The lowest level of every card-play engine: the engine object with its saved image and move logs, the
+// rules it reads, the per-game constants, the card model and the defaults of the hand evaluation.
+//
+// Every operation is virtual: a game level (and an alternative build) changes the engine's behaviour by
+// overriding an operation, never by testing the game. An operation whose real body belongs to a higher
+// level answers its default here until that level overrides it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/records.h"
+#include "engine/rules_record.h"
+#include "engine/types.h"
+#include "frame/geometry.h"
+
+// Longest trump rank list (three ranks) plus its -1 end mark.
+constexpr int kTrumpRankListSize = 4;
+
+class EngineRoot : public RootObject {
+ public:
+  EngineRoot() = default;
+  ~EngineRoot() override;
+  EngineRoot(const EngineRoot&) = delete;
+  EngineRoot& operator=(const EngineRoot&) = delete;
+
+  // --- Rules of the bound record (engine_root.cpp).
+  virtual bool IsWithoutNines();
+  virtual bool HasCompulsorySolos();
+  virtual std::int16_t CompulsorySoloCount();
+  virtual bool ScoresClubJackCaught();
+  virtual bool ScoresFoxCaught();
+  virtual bool SecondHerzTenBeatsFirst();
+  virtual bool ScoresClubJackLastTrick();
+  virtual bool ScoresFoxLastTrick();
+  virtual std::int16_t SoloistAlwaysLeads();
+
+  // --- Strength tests (engine_root.cpp).
+  virtual bool IsMoverStrengthAbove5();
+  virtual bool IsMoverStrengthAbove10();
+  virtual bool IsBlockStrengthAbove10(const EngineSeatBlock& block);
+  virtual bool IsMoverStrengthAbove15();
+  virtual bool IsBlockStrengthAbove15(const EngineSeatBlock& block);
+
+  // --- Life cycle (engine_root.cpp).
+  virtual bool Init();
+  // A step inside NewGame; every TimingHint -1 from the trick level on.
+  virtual void ResetTimingHints();
+  virtual void NewGame(bool keepPreviousTricks);
+
+  // --- Per-game constants (engine_root.cpp); the answers here are the Doppelkopf ones.
+  virtual std::int16_t MaxHandSize();
+  virtual std::int16_t CardsPerHand();
+  virtual std::int16_t LowestRankCode();
+  virtual std::int16_t LatePhaseTrick();
+  virtual bool SeatHasLead(std::int16_t seat);
+  virtual std::int16_t GameFamily();
+  virtual std::int16_t SeatCount();
+  virtual std::int16_t MaskBitsPerSuit();
+  virtual std::int16_t ScalePointThreshold(std::int16_t points);
+
+  // --- Split probabilities (split_probability.cpp).
+  virtual float SplitProbabilityStub(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d);
+  virtual float SplitProbability2(std::int16_t outstanding, std::int16_t shareLimit);
+  virtual float SplitProbability2Sum(std::int16_t outstanding, std::int16_t shareLimit);
+  virtual float SplitProbability3(std::int16_t outstanding, std::int16_t shareLimit);
+
+  // --- Card model (card_model.cpp).
+  virtual std::int16_t BitCount(std::int16_t mask, std::int16_t pattern);
+  virtual std::int16_t TrumpBitCount(std::int16_t maskA, std::int16_t maskB, std::int16_t pattern);
+  // The rank indices that are trumps in every suit, highest first, ended by -1 (at most three ranks).
+  virtual void TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std::int16_t& count);
+  virtual void SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
+                        std::int32_t kindFlags, bool suitOrderFlag, bool trumpSuitFlag);
+  virtual void SortAndCountHand(EngineSeatBlock& block, std::int16_t cardCount, std::int32_t trumpSuit,
+                                std::int32_t kindFlags, std::int16_t seat);
+  virtual bool IsRankInList(std::int16_t card, const std::int16_t* ranks);
+  virtual bool IsTrump(std::int16_t card);
+  virtual bool IsHerzTenTrump(const GameKindRecord& kind);
+  // The card that wins when b (played later) meets a.
+  virtual std::int16_t HigherCard(std::int16_t a, std::int16_t b);
+  virtual std::int16_t TopCardOfClass(std::int16_t cardClass);
+  virtual std::int16_t LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags);
+  virtual std::int16_t BottomCardOfClass(std::int32_t trumpSuit, std::int32_t kindFlags,
+                                         std::int16_t cardClass);
+  virtual bool HasTwoCopies();
+  virtual std::int16_t ClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags);
+
+  // --- Card counting (card_counting.cpp).
+  virtual std::int16_t CountOpenSeats(const std::int16_t* marks, std::int16_t cardClass, std::int16_t ignored,
+                                      std::int16_t seat);
+
+  // --- Hand evaluation (hand_evaluation.cpp).
+  virtual std::int16_t AdjustTrickEstimate(std::int16_t estimate, std::int16_t cardsOut,
+                                           std::int16_t ownCards, const EngineSeatBlock& block,
+                                           std::int16_t cardClass);
+  virtual void EstimateClassTricks(const std::uint8_t* classCards, std::int16_t count,
+                                   const std::int16_t* playedMasks, TrickEstimate& out,
+                                   const EngineSeatBlock& block, std::int32_t trumpSuit,
+                                   std::int32_t kindFlags, std::int16_t seat);
+
+  // --- Trick tests (trick_tests.cpp).
+  virtual std::int16_t CountSeatsMayHold(std::int16_t cardClass);
+
+  // --- Trump analysis (card_counting.cpp).
+  virtual void AnalyseTrumps(std::int16_t seat, std::int16_t& sureTricks, std::int16_t& probableTricks,
+                             std::int16_t& trumpCount, std::int16_t& rounds);
+  virtual std::int16_t KindValue(std::int16_t rounds, std::int16_t trumps, std::int16_t sureTricks,
+                                 std::int16_t seat);
+
+  // --- Kind evaluators (hand_evaluation.cpp): quality classes 8, 16, 24, 32, 40 or 0.
+  virtual std::int16_t RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
+                                       const GameKindRecord& kind, bool full, std::int16_t seat);
+  virtual std::int16_t RateTwoRankSolo(std::int16_t upperMask, std::int16_t upperCount,
+                                       std::int16_t lowerMask, std::int16_t lowerCount,
+                                       EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                       std::int16_t seat);
+  virtual std::int16_t RateThreeRankSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                         std::int16_t seat);
+  virtual std::int16_t RateSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                    std::int16_t seat);
+  virtual std::int16_t RatePureSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                        std::int16_t seat);
+  virtual std::int16_t RateRankSuitSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
+                                        const GameKindRecord& kind, bool full, std::int16_t seat);
+  virtual std::int16_t RateNoTrumpKind(EngineSeatBlock& block, const GameKindRecord& kind,
+                                       std::int16_t ignored, std::int16_t seat);
+
+  // --- Parties (parties.cpp).
+  virtual bool IsSoloKind(std::int32_t ignored, std::int32_t kindFlags);
+  // --- Trick tests (trick_tests.cpp).
+  virtual std::int16_t TrickPoints(bool wholeTrick);
+  // --- Trick queries (play.cpp).
+  virtual std::int16_t PositionInTrick(std::int16_t seat);
+  // --- Trump moves (trump_moves.cpp).
+  virtual bool PlayTopValueTrump(std::int16_t seat, bool fromAce);
+  // --- Trick queries (play.cpp).
+  virtual std::int16_t WinningSeatThrough(std::int16_t seat);
+  // --- Life cycle (engine_root.cpp): the last step of Init.
+  virtual bool InitHook();
+  // --- Rule interpreter (rule_interpreter.cpp).
+  virtual void LoadRuleTables();
+  virtual void FreeRuleTables();
+  // --- Seat order (engine_root.cpp).
+  virtual std::int16_t NextSeat(std::int16_t seat);
+  virtual std::int16_t PreviousSeat(std::int16_t seat);
+
+  // ---- Operations outside the slot order of the table (virtual all the same).
+
+  // Card model (card_model.cpp).
+  virtual std::int16_t CardClass(std::int16_t card);
+  virtual bool BeatsOrEquals(std::int16_t a, std::int16_t b);
+  virtual std::int16_t NextLowerCardOfClass(std::int16_t card);
+  virtual std::int16_t CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,
+                                        std::int32_t trumpSuit, std::int32_t kindFlags, std::int16_t* counts);
+  virtual void ComputeRankMasks(EngineSeatBlock& block);
+  virtual std::int16_t ClassStartInHand(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t ClassEndInHand(std::int16_t seat, std::int16_t cardClass);
+  // The rules' Supersau card in the running game.
+  virtual std::int16_t SupersauCard();
+
+  // Hand evaluation (hand_evaluation.cpp).
+  virtual std::int16_t EvaluateHand(EngineSeatBlock& block, std::int32_t trumpSuit, std::int32_t kindFlags,
+                                    std::int16_t seat, bool full);
+
+  // Life cycle and helpers (engine_root.cpp).
+  virtual void StoreHumanSeatModel();
+  virtual void AppendMoveLog(std::int16_t seat, std::int16_t card, std::int16_t reason);
+  virtual void BeginTrial();
+  virtual void EndTrial(std::int16_t seat);
+  virtual bool IsAboveStrengthThreshold(std::int16_t code, float value, std::int16_t t1, std::int16_t t2,
+                                        std::int16_t t3, std::int16_t t4);
+  virtual bool IsBelowStrengthThreshold(std::int16_t code, float value, std::int16_t t1, std::int16_t t2,
+                                        std::int16_t t3, std::int16_t t4);
+  // The seat's MoveLog, or none when its block could not be allocated.
+  MoveLog* SeatMoveLog(std::int16_t seat) const;
+
+  // ---- Fields. The controllers and windows read and write some of them directly.
+
+  // Saved into game files (engine_image.h).
+  EngineImage image;
+
+  // Not saved.
+  DokoRulesRecord rules;              // the bound rules-and-settings record
+  MoveLog* moveLogs[kMaxSeats] = {};  // memory blocks allocated by Init
+  EngineSeatBlock scratchBlock;       // used by the game-kind evaluation and the poverty exchange
+  PositionAnalysis positionAnalysis;
+  std::int32_t lastAnnouncementTicks = 0;
+  std::int16_t lastAnnouncementSeat = 0;
+  std::uint8_t trickFlagA = 0;
+  std::int32_t choiceTick = 0;
+  std::uint8_t trickFlagB = 0;
+  std::int16_t trialMode = 0;  // nonzero: plays only note the card, place and reason
+  std::int16_t trialPlace = 0;
+  std::int16_t trialReason = 0;
+  std::int16_t announcementAsked[kMaxSeats] = {};
+  std::int16_t sauAnnouncer = -1;
+  std::int16_t supersauAnnouncer = -1;
+  TrickRecord previousTricks[kMaxTricks] = {};  // the game before, for the last-trick display
+  std::int16_t thinkingTimeSkipSeat = 0;
+
+ protected:
+  // The seat's block, or a fault report and the scratch block for a seat outside the table.
+  EngineSeatBlock& Seat(std::int16_t seat);
+  bool IsSeat(std::int16_t seat) const { return seat >= 0 && seat < kMaxSeats; }
+  std::int32_t RunningKind() const { return image.gameKind.flags & kFourPlayerKindMask; }
+};

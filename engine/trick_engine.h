@@ -1,0 +1,163 @@
+// The third level of every engine: the play primitive and the trick queries, the knowledge updates, the
+// elementary moves with their reason codes and the hooks through which the game levels run a game.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_core.h"
+
+// Filled by the four-player scoring; owned by the table controller.
+struct GameScoreRecord;
+
+class TrickEngine : public EngineCore {
+ public:
+  TrickEngine() = default;
+
+  // ---- Overrides of lower operations.
+  void ResetTimingHints() override;                             // seat_knowledge.cpp
+  std::int16_t PositionInTrick(std::int16_t seat) override;     // play.cpp
+  std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
+
+  // ---- Operations added by this level, in the slot order of the table.
+
+  // Parties (parties.cpp): true when a rule applied.
+  virtual bool InferPartiesAfterCard(std::int16_t seat);
+  // Position analysis (position_analysis.cpp).
+  virtual std::int16_t TrumpTakeIncentive(std::int16_t seat, bool flag);
+  // Parties (parties.cpp).
+  virtual std::int16_t PointsToNextTarget(std::int16_t seat);
+  // Play primitive (play.cpp).
+  virtual void RemoveHandCard(std::uint8_t* places, std::int16_t place);
+  virtual void RemoveCardFromCounts(EngineSeatBlock& block, std::int16_t card);
+  virtual void RecordCardInTrick(std::int16_t seat, std::int16_t card);
+  virtual bool HasPlayedInTrick(std::int16_t seat);
+  virtual void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason);
+  virtual bool CardTestHook(std::int16_t seat, std::int16_t card);
+  // 1 when the seat holds the card and may play it, 0 when not; a game may answer further refusal codes.
+  virtual std::int16_t IsLegalCard(std::int16_t seat, std::int16_t card);
+  // Seat knowledge (seat_knowledge.cpp): percent chance that every other seat follows the class.
+  virtual float ProbabilityClassGoesRound(std::int16_t cardClass);
+  // Parties (parties.cpp).
+  virtual std::int16_t TeamListTopAnnouncement(bool firstTeam);
+  // Trick tests (trick_tests.cpp).
+  virtual bool IsPartnerTrumpStrong();
+  virtual std::int16_t TrumpGradeOfKind(std::int16_t card);
+  virtual std::int16_t TrumpGrade(std::int16_t card);
+  virtual bool RateClassRisk(std::int16_t cardClass);
+  virtual bool MayPlayHerzTen(std::int16_t seat, std::int16_t card);
+  // Trick history (play.cpp).
+  virtual bool WasCardPlayedBy(std::int16_t seat, std::int16_t card);
+  // Per-game constant (play.cpp): compared with the trump class size.
+  virtual std::int16_t LargeTrumpClassBound();
+  // Elementary moves (moves.cpp).
+  virtual bool CanSpareTrump(std::int16_t seat, std::int16_t cardClass, std::int16_t firstPlace,
+                             std::int16_t offset);
+  virtual bool PlayLowestOfSelection(std::int16_t seat, std::int16_t count, const std::int16_t* suits,
+                                     const std::int16_t* places);
+  virtual bool PlayHighestOfSelection(std::int16_t seat, std::int16_t count, const std::int16_t* suits,
+                                      const std::int16_t* places);
+  virtual bool PlaySafestPlainCard(std::int16_t seat, bool partnerFlag);
+  // The card signal the play primitive tests before a computer card is taken.
+  virtual void ShowPartnerCard(std::int16_t seat, std::int16_t& place, std::int16_t& reason);
+  // Lead strategies (lead_strategies.cpp).
+  virtual bool LeadMiddleTrump(std::int16_t seat, bool anyCount, bool fromBottom);
+  virtual bool PlayPartnerCard(std::int16_t seat);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool PlayTenOrAce(std::int16_t seat, std::int16_t cardClass, std::int16_t ignored);
+  virtual bool TakeWithSureCard(std::int16_t seat, std::int16_t cardClass, std::int16_t card);
+  virtual bool TakeTrickSensibly(std::int16_t seat, std::int16_t card);
+  virtual bool TryToTakeTrick(std::int16_t seat, std::int16_t cardClass, std::int16_t card);
+  virtual bool PlaySecondHighestInLongSuit(std::int16_t seat, std::int16_t cardClass);
+  // Sau and special-point cards (sau.cpp).
+  virtual bool LeadSpecialPointCard(std::int16_t seat, std::int16_t flags);
+  virtual bool TakeWithSpecialPointCard(std::int16_t seat, std::int16_t flags, std::int16_t card);
+  virtual bool PlaySpecialPointCardOver(std::int16_t seat, std::int16_t card, std::int16_t flags);
+  // Trump moves (trump_moves.cpp).
+  virtual bool PlayHerzTenOfTwoTrumps(std::int16_t seat);
+  virtual bool TrumpTrick(std::int16_t seat, std::int16_t card, bool pointRace);
+  virtual bool TrumpTrickPlain(std::int16_t seat, std::int16_t card);
+  virtual bool TakeBecauseWeWin(std::int16_t seat, std::int16_t card);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool ShowReWhenTrumpWeak(std::int16_t seat, std::int16_t card);
+  virtual bool FollowStrategy(std::int16_t seat, std::int16_t card);
+  virtual bool FollowStrategyGuarded(std::int16_t seat, std::int16_t card, bool flag);
+  // Lead strategies (lead_strategies.cpp).
+  virtual bool LeadUnderAce(std::int16_t seat, bool withTens);
+  virtual bool LeadUnderTen(std::int16_t seat);
+  // Discard strategies (discard_strategies.cpp).
+  virtual bool GameDiscardRule(std::int16_t seat, std::int16_t code);
+  virtual bool ChoosePlainCard(std::int16_t seat, bool flag);
+  virtual bool DiscardCardOfRank(std::int16_t seat, std::int16_t rank, bool lastSeat);
+  virtual bool DiscardTenOrAce(std::int16_t seat);
+  virtual bool GiveFullCardToPartner(std::int16_t seat);
+  virtual bool ChooseDiscardSuit(std::int16_t seat, bool doubledTop);
+  virtual bool DiscardTopOfPlainSuit(std::int16_t seat, bool doubledTop);
+  virtual bool DiscardForPartner(std::int16_t seat);
+  virtual bool ChooseDiscard(std::int16_t seat);
+  virtual bool GameFollowRule(std::int16_t seat);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool TakeTrickForAces(std::int16_t seat, std::int16_t card);
+  virtual bool RuffRiskySuit(std::int16_t seat, std::int16_t card);
+  virtual bool PlayLastTrumps(std::int16_t seat);
+  // Trump moves (trump_moves.cpp).
+  virtual bool PlayCheaperOfLastTwoTrumps(std::int16_t seat, std::int16_t ignored);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool PlayLastTrump(std::int16_t seat, std::int16_t card);
+  // Trump moves (trump_moves.cpp).
+  virtual bool PlayTopValueTrumpThird(std::int16_t seat, std::int16_t ignored);
+  virtual bool PlayTopTrumpBeforeTwin(std::int16_t seat);
+  virtual bool TakeWithSureTrumps(std::int16_t seat, std::int16_t card);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool PartnerHoldsTopTrump();
+  virtual bool CanPartnerTakeFullCard(std::int16_t seat, std::int16_t card);
+  // Lead strategies (lead_strategies.cpp).
+  virtual bool LeadSuitPartnerLacks(std::int16_t seat);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool TakeWithJointSureTrumps(std::int16_t seat, std::int16_t cardClass, std::int16_t card);
+  // Sau and special-point cards (sau.cpp).
+  virtual bool TrickSpecialValue(std::int16_t& value);
+  virtual bool AreCaughtCardsAccountedFor(std::int16_t seat);
+  virtual bool IsTrickContested(std::int16_t ignoredA, std::int16_t ignoredB);
+  virtual bool AreLastTrickCardsAccountedFor(std::int16_t seat);
+  virtual bool IsSpecialPointCard(std::int16_t card);
+  virtual bool HeldSpecialCards(std::int16_t& flags);
+  virtual bool IsSpecialCardAtRisk(std::int16_t& flags);
+  virtual std::int16_t FoxOfFlags(std::int16_t flags);
+  virtual std::int16_t ClubJackOfFlags(std::int16_t flags);
+  virtual std::int16_t SpecialCardOfFlags(std::int16_t flags);
+  virtual bool CanAnnounceSau(std::int16_t seat);
+  virtual bool CanAnnounceSupersau(std::int16_t seat);
+  virtual std::int16_t AnnouncementHeadroom();
+  // Lead strategies (lead_strategies.cpp), for the seat to move.
+  virtual bool LeadSuitLikelyToGoRound();
+  virtual bool LeadLowCard();
+  // Game hooks (game_hooks.cpp): the game levels run a game through these.
+  virtual void ForceSolo(std::int16_t seat);
+  virtual void BeginSeatTurn(std::int16_t seat);
+  virtual void ChooseAndPlayCard(std::int16_t seat, bool& flag);
+  virtual void SetUpGame(std::int16_t declarer, bool declared, bool sort);
+  virtual void CompleteTrick(bool& partiesChanged);
+  virtual void AddScoreItem(GameScoreRecord& record, std::int16_t kind, std::int16_t value);
+  virtual void ScoreGame(GameScoreRecord& record);
+  virtual void StartGame(std::int16_t declarer, bool playedAlone, bool sortDeclarer, std::int16_t caller);
+  // Hooks of the play primitive (play.cpp): a replacement card, or -1 to keep the card.
+  virtual std::int16_t SubstituteCardBeforePlay(std::int16_t seat, std::int16_t card, std::int16_t& place,
+                                                std::int16_t winningCard);
+  virtual std::int16_t SubstituteCardAfterPlay(std::int16_t seat, std::int16_t card,
+                                               std::int16_t winningCard);
+
+  // ---- Operations outside the slot order (virtual all the same).
+
+  // Play primitive and trick history (play.cpp).
+  virtual bool PlayCard(std::int16_t seat, std::int16_t card, std::int16_t reason);
+  virtual bool FindTrickOfPlayedCard(std::int16_t seat, std::int16_t card, bool askLeader);
+  virtual void RecordPlayedPlace(std::int16_t seat, std::int16_t card, std::int16_t place);
+  virtual void UpdateKnowledgeAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t place);
+  virtual std::int16_t CountTricksLeft();
+  // Seat knowledge (seat_knowledge.cpp).
+  virtual void UpdateVoidKnowledgeAfterCard();
+  virtual void UpdateTopCardBounds(std::int16_t seat);
+  // Sau and special-point cards (sau.cpp).
+  virtual void SetSauAnnouncer(std::int16_t seat);
+  virtual void SetSupersauAnnouncer(std::int16_t seat);
+};
