@@ -1,0 +1,281 @@
+// Starts Tischrund.exe (beside this program), looks at its main window and menus, quits it through the
+// menu command, and checks that a second start while it runs ends at once. No message box may appear.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 10000;
+constexpr DWORD kPollMs = 20;
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path);
+  return s.substr(0, s.rfind('\\') + 1);
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+struct Sighting {
+  DWORD process = 0;
+  HWND mainWindow = nullptr;
+  bool dialog = false;  // a message box or any other dialog of the process
+};
+
+BOOL CALLBACK Look(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<Sighting*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != s->process) return TRUE;
+  const std::string cls = ClassOf(window);
+  if (cls == "DokoClass") s->mainWindow = window;
+  if (cls == "#32770") s->dialog = true;
+  return TRUE;
+}
+
+class RunningProgram {
+ public:
+  bool Start() {
+    const std::string folder = ProgramFolder();
+    std::string command = "\"" + folder + "Tischrund.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &info_) != 0;
+  }
+  ~RunningProgram() {
+    if (info_.hProcess == nullptr) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  Sighting Look() {
+    Sighting s;
+    s.process = info_.dwProcessId;
+    EnumWindows(::Look, reinterpret_cast<LPARAM>(&s));
+    dialogSeen_ = dialogSeen_ || s.dialog;
+    return s;
+  }
+  // Polls until the main window is there, or the process ended, or the time is up.
+  HWND WaitForMainWindow() {
+    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+      const Sighting s = Look();
+      if (s.mainWindow != nullptr && IsWindowVisible(s.mainWindow)) return s.mainWindow;
+      if (Ended()) return nullptr;
+      Sleep(kPollMs);
+    }
+    return nullptr;
+  }
+  // Polls until the process ends; its exit code, or -1 when it did not end in time.
+  long WaitForEnd(bool* windowSeen = nullptr) {
+    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+      const Sighting s = Look();
+      if (windowSeen != nullptr && s.mainWindow != nullptr) *windowSeen = true;
+      if (Ended()) {
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return static_cast<long>(code);
+      }
+      Sleep(kPollMs);
+    }
+    return -1;
+  }
+  bool Ended() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }
+  bool DialogSeen() const { return dialogSeen_; }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+  bool dialogSeen_ = false;
+};
+
+std::string MenuText(HMENU menu, UINT position) {
+  char text[256] = {};
+  GetMenuStringA(menu, position, text, sizeof(text), MF_BYPOSITION);
+  return text;
+}
+
+// The ids of a menu's items in order, 0 for separators.
+std::vector<int> ItemIds(HMENU menu) {
+  std::vector<int> ids;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    ids.push_back((GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? 0 : static_cast<int>(GetMenuItemID(menu, i)));
+  return ids;
+}
+
+std::vector<std::string> Titles(HMENU bar) {
+  std::vector<std::string> titles;
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) titles.push_back(MenuText(bar, i));
+  return titles;
+}
+
+}  // namespace
+
+TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
+  RunningProgram program;
+  ASSERT_TRUE(program.Start());
+  const HWND window = program.WaitForMainWindow();
+  ASSERT_NE(window, nullptr) << "no main window";
+
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof(title));
+  EXPECT_STREQ(title, "Halvik`s Kartenspiele 1.08");
+  RECT r = {};
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r.right - r.left, 630);
+  EXPECT_EQ(r.bottom - r.top, 480);
+
+  // The window has a menu bar. Wine keeps menus inside their process, so their items are read from the
+  // program file (ProgramResources below), not through this window.
+  EXPECT_NE(GetMenu(window), nullptr);
+
+  PostMessageA(window, WM_COMMAND, 1008, 0);
+  EXPECT_EQ(program.WaitForEnd(), 1);
+  EXPECT_FALSE(program.DialogSeen());
+}
+
+TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
+  RunningProgram first;
+  ASSERT_TRUE(first.Start());
+  const HWND window = first.WaitForMainWindow();
+  ASSERT_NE(window, nullptr);
+
+  RunningProgram second;
+  ASSERT_TRUE(second.Start());
+  bool secondWindow = false;
+  EXPECT_EQ(second.WaitForEnd(&secondWindow), 1);
+  EXPECT_FALSE(secondWindow);
+  EXPECT_FALSE(second.DialogSeen());
+
+  EXPECT_FALSE(first.Ended());
+  PostMessageA(window, WM_COMMAND, 1008, 0);
+  EXPECT_EQ(first.WaitForEnd(), 1);
+  EXPECT_FALSE(first.DialogSeen());
+}
+
+namespace {
+
+// The program file's resources, read without running it.
+class ProgramResources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module_ = LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module_, nullptr);
+  }
+  void TearDown() override { FreeLibrary(module_); }
+
+  using Entry = std::tuple<int, int, int>;  // flags (without FNOINVERT), key, command
+  std::set<Entry> Accelerators(int id) {
+    std::set<Entry> entries;
+    const HACCEL table = LoadAcceleratorsA(module_, MAKEINTRESOURCEA(id));
+    if (table == nullptr) return entries;
+    std::vector<ACCEL> raw(static_cast<std::size_t>(CopyAcceleratorTableA(table, nullptr, 0)));
+    CopyAcceleratorTableA(table, raw.data(), static_cast<int>(raw.size()));
+    for (const ACCEL& a : raw) entries.insert({a.fVirt & ~FNOINVERT, a.key, a.cmd});
+    DestroyAcceleratorTable(table);
+    return entries;
+  }
+  HMODULE module_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ProgramResources, MenuBarsOfTheThreeGames) {
+  struct Bar {
+    const char* name;
+    std::vector<std::string> titles;
+    std::vector<std::vector<int>> items;
+  } bars[] = {
+      {"Skatmenu",
+       {"&Ablage", "&Einstellungen", "&Spiel", "&Fenster", "&Hilfe/Internet"},
+       {{1001, 1002, 1003, 0, 1004, 1005, 0, 1008},
+        {1101, 1102, 1103, 1104, 1105, 1106, 0, 1107, 0, 1110, 1111},
+        {701, 0, 1202, 714, 0, 703, 704, 705, 706, 707, 0, 709, 710, 0, 712, 713},
+        {802, 803, 804, 805, 807, 0, 808, 809, 810, 0, 811, 0, 814, 815},
+        {1501, 0, 1506, 1507, 1508, 1512, 1511, 0, 1502, 1505}}},
+      {"Dokomenu",
+       {"A&blage", "&Einstellungen", "&Spiel", "&Ansagen", "S&ortierung", "&Fenster", "&Hilfe/Internet"},
+       {{1001, 1002, 1003, 0, 1004, 1005, 0, 1008},
+        {1101, 1102, 1103, 1104, 1105, 1106, 0, 1107, 0, 1110, 1111},
+        {1201, 1202, 1204, 1205, 1206, 1207, 0, 1208, 1209, 0, 1210, 1211},
+        {1301, 1302, 1303, 1304, 1305, 1306, 0, 1308, 1309},
+        {1601, 1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612,
+         1613, 1614, 1615, 1616, 1617, 1618, 1619, 1620, 1621, 1622, 1623, 1624},
+        {1402, 1403, 1404, 1405, 1407, 1406, 0, 1408, 1409, 1410, 0, 1411, 0, 1412, 1413, 1414},
+        {1501, 1203, 0, 1506, 1508, 1512, 1511, 0, 1502, 1505}}},
+      {"Schafmenu",
+       {"A&blage", "&Einstellungen", "&Spiel", "&Ansagen", "&Fenster", "&Hilfe/Internet"},
+       {{1001, 1002, 1003, 0, 1004, 1005, 0, 1008},
+        {1101, 1102, 1103, 1104, 1105, 1106, 0, 1107, 0, 1110, 1111},
+        {401, 1202, 406, 407, 408, 409, 0, 1208, 1209, 0, 1210, 1211},
+        {301, 302, 303, 304},
+        {502, 503, 504, 505, 508, 1406, 0, 1408, 1409, 1410, 1411, 0, 1412, 1413, 1414},
+        {1501, 1203, 0, 1506, 1507, 1508, 1512, 1511, 0, 1502, 1505}}},
+  };
+  for (const Bar& b : bars) {
+    SCOPED_TRACE(b.name);
+    const HMENU bar = LoadMenuA(module_, b.name);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Titles(bar), b.titles);
+    ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(b.items.size()));
+    for (std::size_t i = 0; i < b.items.size(); ++i)
+      EXPECT_EQ(ItemIds(GetSubMenu(bar, static_cast<int>(i))), b.items[i]) << b.titles[i];
+    DestroyMenu(bar);
+  }
+
+  // Texts where a slip is easy: umlauts, the grave accent, double blanks, tabs, the menus' own spellings.
+  const HMENU skat = LoadMenuA(module_, "Skatmenu");
+  const HMENU doko = LoadMenuA(module_, "Dokomenu");
+  const HMENU schaf = LoadMenuA(module_, "Schafmenu");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 4), 8), "&\xDC" "ber Halvik`s Karten...");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 4), 2), "Update \xFC" "berpr\xFC" "fen...");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 3), 10), "Server  \tCtrl+0");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 3), 12), "&1. Spieler... \tCtrl+5");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 2), 11), "N\xE4" "chste Paarung...");
+  EXPECT_EQ(MenuText(GetSubMenu(skat, 1), 10), "&Progamm-Verkn\xFC" "pfung anlegen...");
+  EXPECT_EQ(MenuText(GetSubMenu(doko, 6), 9), "&Chef kommt\tESC");
+  EXPECT_EQ(MenuText(GetSubMenu(doko, 5), 0), "&eigene Statistik...\tCtrl+I");
+  EXPECT_EQ(MenuText(GetSubMenu(doko, 4), 19), "Buben-K\xF6" "nigsolo");
+  EXPECT_EQ(MenuText(GetSubMenu(doko, 4), 23), "D-B-K-Solo");
+  EXPECT_EQ(MenuText(GetSubMenu(schaf, 2), 11), "Zum &Restaurant...\tCtrl+R");
+  EXPECT_EQ(MenuText(GetSubMenu(schaf, 3), 2), "Supra\tF5");
+  DestroyMenu(skat);
+  DestroyMenu(doko);
+  DestroyMenu(schaf);
+}
+
+TEST_F(ProgramResources, AcceleratorTablesOfTheThreeGames) {
+  const int ctrl = FVIRTKEY | FCONTROL;
+  const std::set<Entry> skat = Accelerators(100), doko = Accelerators(101), schaf = Accelerators(102);
+  EXPECT_EQ(skat.size(), 25u);
+  EXPECT_EQ(doko.size(), 25u);
+  EXPECT_EQ(schaf.size(), 21u);
+  for (const auto* table : {&skat, &doko, &schaf}) {
+    EXPECT_TRUE(table->count({ctrl, 'Q', 1008}));  // Ctrl+Q as a key ...
+    EXPECT_TRUE(table->count({0, 17, 1008}));      // ... and as the character it types
+    EXPECT_TRUE(table->count({FVIRTKEY, VK_ESCAPE, 1505}));
+    EXPECT_TRUE(table->count({FVIRTKEY, VK_F1, 1501}));
+    EXPECT_TRUE(table->count({ctrl, 'B', 713}));
+    EXPECT_TRUE(table->count({ctrl, '1', 802}));
+  }
+  EXPECT_TRUE(skat.count({FVIRTKEY, VK_F5, 704}));
+  EXPECT_TRUE(skat.count({FVIRTKEY, VK_F2, 703}));
+  EXPECT_TRUE(skat.count({ctrl, '9', 810}));
+  EXPECT_TRUE(doko.count({FVIRTKEY, VK_F5, 3}));
+  EXPECT_TRUE(doko.count({FVIRTKEY, 'L', 3}));  // L alone, no modifier
+  EXPECT_TRUE(doko.count({ctrl, 'L', 3}));
+  EXPECT_TRUE(doko.count({0, '+', 3}));
+  EXPECT_TRUE(doko.count({ctrl, '7', 1414}));
+  EXPECT_TRUE(schaf.count({ctrl, '2', 503}));
+  for (const Entry& e : schaf) EXPECT_NE(std::get<1>(e), VK_F5) << "Schafkopf has no F5 key";
+  for (const Entry& e : doko) EXPECT_NE(std::get<1>(e), '8') << "Ctrl+8 is Skat's only";
+}

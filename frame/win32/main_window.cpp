@@ -1,0 +1,116 @@
+#include "frame/win32/main_window.h"
+
+#include <cstdint>
+
+#include "frame/frame_values.h"
+#include "frame/main_loop_rules.h"
+#include "frame/services.h"
+#include "frame/ticks.h"
+#include "frame/win32/frame_hooks.h"
+#include "frame/win32/typed_resources.h"
+#include "frame/win32/window_values.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+LRESULT ToActivePanel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC panel = ActivePanelProcedure();
+  return panel != nullptr ? CallWindowProcA(panel, window, message, wParam, lParam) : 0;
+}
+
+// Any part may raise the quit request; it is acted on here, at the next message of the main window, and
+// waits while a film or sound must not be interrupted.
+void TakeQuitRequest(HWND window) {
+  const std::int16_t busy = Hooks.filmSoundBusy != nullptr ? Hooks.filmSoundBusy() : 0;
+  if (!QuitRequestStartsQuit(IsQuitRequested(), Quitting, busy)) return;
+  QuitRequested = false;
+  Quitting = true;
+  DispatchMenuCommand(window, CMD_QUIT, 0);
+}
+
+void StopAllFilms() {
+  if (Hooks.stopAllFilms != nullptr) Hooks.stopAllFilms();
+}
+
+HWND TheMainWindow(HWND fallback) { return MainWindow != nullptr ? MainWindow : fallback; }
+
+}  // namespace
+
+bool ExitApplication(HWND) {
+  StopAllFilms();
+  const bool closed = Hooks.closeActiveGameWindow != nullptr ? Hooks.closeActiveGameWindow(true) : true;
+  // The club server stops even when a game window refused to close.
+  if (Hooks.stopClubServer != nullptr) Hooks.stopClubServer();
+  return closed;
+}
+
+void QuitCommand(HWND window) {
+  if (ExitApplication(window) || Quitting) DestroyWindow(TheMainWindow(window));
+}
+
+LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  switch (static_cast<std::int16_t>(LOWORD(wParam))) {
+    case CMD_QUIT:
+      QuitCommand(window);
+      return 1;
+    case CMD_PANIC:
+      StopAllFilms();
+      ShowWindow(TheMainWindow(window), SW_MINIMIZE);
+      return 1;
+    default:
+      break;
+  }
+  const WNDPROC panel = ActivePanelProcedure();
+  return panel != nullptr ? CallWindowProcA(panel, window, WM_COMMAND, wParam, lParam) : 1;
+}
+
+void OnTimerTick(WPARAM) {
+  if (Hooks.serviceFilms != nullptr) Hooks.serviceFilms(GetActiveWindow());
+  if (Hooks.tableViewTick != nullptr) Hooks.tableViewTick(GetTicks());
+  if (Hooks.gameSessionTick != nullptr) Hooks.gameSessionTick();
+  if (SavePostponed && Hooks.saveCurrentGame != nullptr) Hooks.saveCurrentGame();
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TakeQuitRequest(window);
+  switch (message) {
+    case WM_CREATE:
+      Services().SeedRandom(GetTickCount());
+      SetDeckLibrary(nullptr);
+      SetSceneLibrary(nullptr);
+      return 1;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 1;
+    case WM_MOVE:
+      MainClientOrigin.x = LOWORD(lParam);
+      MainClientOrigin.y = HIWORD(lParam);
+      return 1;
+    case WM_PAINT:
+    case WM_DRAWITEM: {
+      // The main window draws nothing itself: its children do.
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      return 1;
+    }
+    case WM_CLOSE:
+      if (ExitApplication(window)) return DefWindowProcA(window, message, wParam, lParam);
+      return 1;
+    case WM_TIMER:
+      if (!Quitting) OnTimerTick(wParam);
+      return 1;
+    case WM_COMMAND:
+      DispatchMenuCommand(window, wParam, lParam);
+      return 1;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_INITMENU:
+      return ToActivePanel(window, message, wParam, lParam);
+    case WM_ACTIVATEAPP:
+      return Quitting ? 0 : ToActivePanel(window, message, wParam, lParam);
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}

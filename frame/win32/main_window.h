@@ -1,0 +1,16 @@
+// The main window (class "DokoClass"): it routes menu commands, keys, menu opening and activation, forwards
+// timer 0 to the running table and the game session, and turns a quit request into the Quit command.
+#pragma once
+
+#include <windows.h>
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// One tick of timer 0 (every 400 ms).
+void OnTimerTick(WPARAM timer);
+// The command handler of the main window: the frame's own commands here, every other id to the panel
+// procedure of the active game. Always 1, unless a panel procedure answers otherwise.
+LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam);
+// Closing the main window: true when it may be destroyed.
+bool ExitApplication(HWND window);
+// The Quit command (1008): destroys the main window when closing is allowed or a quit request forces it.
+void QuitCommand(HWND window);

@@ -1,0 +1,16 @@
+// The main loop with the accelerator table of the active game, and the waits that keep the program
+// responsive.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+// Takes messages until the quit message and returns its code. Each message is offered to the accelerator
+// table of the table view's game, else translated and dispatched; the network poll follows every message.
+int RunMainLoop();
+// The accelerator table of that resource number (100, 101 or 102).
+HACCEL AcceleratorTableById(int id);
+// Waits the given number of ticks. Waits of half a second or more run a nested message loop (NestedWaits
+// counts them); shorter ones, and all of a club-server client, hold the program without messages.
+void WaitTicksWithMessages(std::int32_t ticks);

@@ -1,0 +1,153 @@
+#include "frame/win32/startup.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "frame/app_folders.h"
+#include "frame/frame_values.h"
+#include "frame/main_loop_rules.h"
+#include "frame/strings.h"
+#include "frame/win32/frame_hooks.h"
+#include "frame/win32/main_window.h"
+#include "frame/win32/web_pages.h"
+#include "frame/win32/window_values.h"
+#include "platform/movie/movie_toolbox.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr char kMainClass[] = "DokoClass";
+constexpr char kProgramTitle[] = "Halvik`s Kartenspiele";
+constexpr UINT kTimerPeriodMs = 400;
+
+bool DetectInterfaceLanguage() {
+  EnglishInterface =
+      FindResourceA(InstanceHandle, MAKEINTRESOURCEA(IDR_ENGLISH_INTERFACE), RT_RCDATA) != nullptr;
+  return true;
+}
+
+bool BringMainWindowForward() {
+  ShowWindow(MainWindow, SW_SHOW);
+  SetForegroundWindow(MainWindow);
+  return true;
+}
+
+bool GoOnUnlessQuitRequested() { return !IsQuitRequested(); }
+
+struct StartStep {
+  const char* what;
+  bool (*run)();  // false ends the start early
+};
+
+// The start of the run, in order. The objects that later parts of the program make join at their places.
+const StartStep kStartSteps[] = {
+    // First the restaurant texts are converted: this runs before the language is known.
+    {"interface language", DetectInterfaceLanguage},
+    {"main window shown", BringMainWindowForward},
+    // Then the session state with its defaults, the game-choice, Doppelkopf and Schafkopf settings
+    // records, the pairing library, the current game kind, the film player and the room manager with the
+    // card-deck and scene libraries.
+    {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
+    // Then the story mode from the session state, the saved-game document and the three controllers bound
+    // to it, the deck check, the session state and the settings applied, the club settings, the game
+    // session and the sound manager.
+    {"quit requested while building the objects", GoOnUnlessQuitRequested},
+    // Then the host flag from the session state, the first game and the chosen scene.
+    {"main window in front", BringMainWindowForward},
+    // Then the usage hints and, in the story mode, the intro.
+    {"main window in front again", BringMainWindowForward},
+    // Last the side panel's greeting and the player names in the window menu.
+};
+
+bool RegisterMainClass() {
+  WNDCLASSA wc = {};
+  wc.style = CS_BYTEALIGNWINDOW | CS_PARENTDC | CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = MainWindowProc;
+  wc.cbClsExtra = 0;
+  wc.cbWndExtra = sizeof(LONG_PTR);  // a user word; pointer-sized so 64-bit builds can keep one there
+  wc.hInstance = InstanceHandle;
+  wc.hIcon = LoadIconA(InstanceHandle, MAKEINTRESOURCEA(IDI_PROGRAM));
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszMenuName = "Dokomenu";
+  wc.lpszClassName = kMainClass;
+  return RegisterClassA(&wc) != 0;
+}
+
+void LoadMenuBars() {
+  MenuBars.fill(nullptr);
+  MenuBars[2] = LoadMenuA(InstanceHandle, "Schafmenu");
+  MenuBars[0] = LoadMenuA(InstanceHandle, "Skatmenu");
+  MenuBars[1] = LoadMenuA(InstanceHandle, "Dokomenu");
+  CurrentMenuBar = MenuBars[0];
+}
+
+void SetUpFoldersAndPlatform() {
+  char path[256] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, 255);
+  ProgramPath.assign(path, length < 255 ? length : 255);
+  InstallFolder = FolderOfProgram(ProgramPath);
+  DataFolder = InstallFolder;
+  OSVERSIONINFOA version = {};
+  version.dwOSVersionInfoSize = sizeof(version);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  const bool queried = GetVersionExA(&version) != 0;
+#pragma GCC diagnostic pop
+  Platform = PlatformFlagsFromVersion(queried, version.dwPlatformId, version.dwMajorVersion,
+                                      version.dwMinorVersion);
+}
+
+void StartMovieToolbox() {
+  const bool initialized = movie::MovieToolbox::Initialize() == movie::kNoError;
+  MovieToolboxReady = initialized && movie::MovieToolbox::Enter() == movie::kNoError;
+}
+
+// Without the movie toolbox the program runs without films; it offers the toolbox's download page.
+void OfferMovieToolboxDownload() {
+  const std::string text = LoadListString(1000, 262);
+  if (MessageBoxA(nullptr, text.c_str(), kProgramTitle, MB_ICONQUESTION | MB_OKCANCEL) == IDOK)
+    OpenWebPage(kMovieToolboxDownloadPage);
+}
+
+}  // namespace
+
+const char* PageAddress(const WebPage& page) { return EnglishInterface ? page.english : page.german; }
+
+void OpenWebPage(const WebPage& page) {
+  ShellExecuteA(nullptr, "open", PageAddress(page), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void StartApplication() {
+  for (const StartStep& step : kStartSteps)
+    if (!step.run()) return;
+}
+
+void StopMovieToolbox() {
+  if (!MovieToolboxReady) return;
+  movie::MovieToolbox::Leave();
+  movie::MovieToolbox::Terminate();
+  MovieToolboxReady = false;
+}
+
+bool InitializeApp(const std::string& title) {
+  WindowTitle = title.substr(0, 255);
+  if (!RegisterMainClass()) return false;
+  StoryMode = true;
+  LoadMenuBars();
+  DesktopWindow = GetDesktopWindow();
+  StartTopWindow = GetTopWindow(DesktopWindow);
+  MainWindow = CreateWindowA(kMainClass, WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, 1, 1, 630, 480, nullptr,
+                             CurrentMenuBar, InstanceHandle, nullptr);
+  if (MainWindow == nullptr) return false;
+  SetTimer(MainWindow, 0, kTimerPeriodMs, nullptr);
+  SetWindowLongPtrA(MainWindow, GWLP_USERDATA, 0);
+  SetFocus(MainWindow);
+  SetUpFoldersAndPlatform();
+  StartMovieToolbox();
+  StartApplication();
+  if (IsQuitRequested()) return false;
+  if (Hooks.updateMenuState != nullptr) Hooks.updateMenuState();
+  if (!MovieToolboxReady) OfferMovieToolboxDownload();
+  return true;
+}

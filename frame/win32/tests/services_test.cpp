@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+
+#include "frame/frame_values.h"
+#include "frame/random.h"
+#include "frame/win32/win32_services.h"
+#include "frame/win32/window_values.h"
+
+TEST(Win32Services, MovableMemoryKeepsItsBytesAndZeroFillsGrowth) {
+  Win32Services services;
+  auto* p = static_cast<unsigned char*>(services.AllocateMemory(16));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(services.MemorySize(p), 16u);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], 0) << i;
+  std::memset(p, 0xAB, 16);
+
+  p = static_cast<unsigned char*>(services.ResizeMemory(p, 4096));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(services.MemorySize(p), 4096u);
+  EXPECT_EQ(p[15], 0xAB);
+  EXPECT_EQ(p[16], 0);
+  EXPECT_EQ(p[4095], 0);
+
+  p = static_cast<unsigned char*>(services.ResizeMemory(p, 8));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(services.MemorySize(p), 8u);
+  EXPECT_EQ(p[7], 0xAB);
+  services.FreeMemory(p);
+}
+
+TEST(Win32Services, EmptyMemoryCanBeLockedGrownAndFreed) {
+  Win32Services services;
+  void* empty = services.AllocateMemory(0);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(services.MemorySize(empty), 0u);
+  auto* grown = static_cast<unsigned char*>(services.ResizeMemory(empty, 32));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(services.MemorySize(grown), 32u);
+  EXPECT_EQ(grown[31], 0);
+  grown[0] = 5;
+  void* shrunk = services.ResizeMemory(grown, 0);
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_EQ(services.MemorySize(shrunk), 0u);
+  services.FreeMemory(shrunk);
+}
+
+TEST(Win32Services, SeededGeneratorMatchesThePortableOne) {
+  Win32Services services;
+  RandomGenerator reference(12345);
+  services.SeedRandom(12345);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(services.RandomNumber(), reference.Next());
+}
+
+TEST(Win32Services, StringsComeInTheWindowsCharacterSetCutTo253) {
+  Win32Services services;
+  EXPECT_EQ(services.LoadResourceString(1262), "Wollen Sie zur Download-Seite? Sie k\xF6nnen...");
+  EXPECT_EQ(services.LoadResourceString(30000).size(), 253u);
+  EXPECT_EQ(services.LoadResourceString(30001), "");
+}
+
+TEST(Win32Services, QuitRequestIsTheFrameValue) {
+  Win32Services services;
+  EXPECT_FALSE(services.IsQuitRequested());
+  services.RequestQuit();
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_TRUE(services.IsQuitRequested());
+}
+
+TEST(Win32Alerts, StylesOwnersAndResults) {
+  struct Case {
+    AlertIcon icon;
+    AlertButtons buttons;
+    AlertModality modality;
+    bool owner;
+    UINT style;
+  } cases[] = {
+      {AlertIcon::Stop, AlertButtons::Ok, AlertModality::System, true, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL},
+      {AlertIcon::Stop, AlertButtons::Ok, AlertModality::Application, true, MB_OK | MB_ICONHAND | MB_APPLMODAL},
+      {AlertIcon::Information, AlertButtons::Ok, AlertModality::Application, false,
+       MB_OK | MB_ICONINFORMATION | MB_TASKMODAL},
+      {AlertIcon::Question, AlertButtons::OkCancel, AlertModality::Application, true,
+       MB_OKCANCEL | MB_ICONQUESTION | MB_APPLMODAL},
+      {AlertIcon::Question, AlertButtons::YesNoCancel, AlertModality::Application, true,
+       MB_YESNOCANCEL | MB_ICONQUESTION | MB_APPLMODAL},
+      {AlertIcon::None, AlertButtons::Ok, AlertModality::System, true, MB_OK | MB_SYSTEMMODAL},
+  };
+  for (const Case& c : cases) {
+    AlertRequest r;
+    r.icon = c.icon;
+    r.buttons = c.buttons;
+    r.modality = c.modality;
+    EXPECT_EQ(AlertStyle(r, c.owner), c.style);
+  }
+
+  EXPECT_EQ(AlertResultOf(IDOK), AlertResult::Ok);
+  EXPECT_EQ(AlertResultOf(IDYES), AlertResult::Yes);
+  EXPECT_EQ(AlertResultOf(IDNO), AlertResult::No);
+  EXPECT_EQ(AlertResultOf(IDCANCEL), AlertResult::Cancel);  // also closing a box with Cancel
+  EXPECT_EQ(AlertResultOf(0), AlertResult::Cancel);         // the box could not be shown
+
+  const HWND desktop = GetDesktopWindow();
+  AlertRequest r;
+  MainWindow = nullptr;
+  EXPECT_EQ(AlertOwner(r), nullptr);
+  MainWindow = desktop;
+  EXPECT_EQ(AlertOwner(r), desktop);
+  r.ownerless = true;
+  EXPECT_EQ(AlertOwner(r), nullptr);
+  r.ownerless = false;
+  r.owner = reinterpret_cast<WindowHandle>(static_cast<std::intptr_t>(0x1234));
+  EXPECT_EQ(AlertOwner(r), reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234)));
+  MainWindow = nullptr;
+}

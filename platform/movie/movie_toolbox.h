@@ -1,0 +1,25 @@
+// The movie toolbox as the program sees it: started at start-up (initialisation, then entering it) and
+// stopped at exit (leaving, then terminating). The toolbox the films were made for is not to be had, so
+// this layer of our own starts and stops without error and plays no films; the film player's calls join
+// it later. The frame still treats a start that reports an error as "no movie toolbox".
+#pragma once
+
+#include <cstdint>
+
+namespace movie {
+
+using MovieError = std::int16_t;
+constexpr MovieError kNoError = 0;
+constexpr MovieError kNotInitialized = -1;  // Enter before Initialize
+
+class MovieToolbox {
+ public:
+  static MovieError Initialize();
+  static MovieError Enter();
+  static void Leave();
+  static void Terminate();
+  // Between a successful Enter and Leave.
+  static bool IsEntered();
+};
+
+}  // namespace movie
