@@ -161,6 +161,10 @@ bool TrickEngine::HasPlayedInTrick(std::int16_t seat) {
   return false;
 }
 
+// The root level knows no trick; the trick level answers these.
+std::int16_t EngineRoot::PositionInTrick(std::int16_t) { return -1; }
+std::int16_t EngineRoot::WinningSeatThrough(std::int16_t) { return -1; }
+
 std::int16_t TrickEngine::PositionInTrick(std::int16_t seat) {
   std::int16_t s = image.trickLeader;
   for (int position = 1; position <= 3; ++position) {

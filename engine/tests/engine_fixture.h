@@ -1,0 +1,40 @@
+// Test helpers for the engine: readable cards and hands, a rules record, and a table that deals hands
+// and closes tricks as a game level does.
+//
+// Cards are two letters, suit then rank: suits K Karo, H Herz, P Pik, X Kreuz; ranks 7 8 9 B (Bube)
+// D (Dame) K (König) T (10) A (As). "KA" is the Karo As, "XD" the Kreuz Dame. Blanks and '/' separate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/rules_record.h"
+#include "engine/trick_engine.h"
+
+std::int16_t Card(std::string_view name);
+std::vector<std::int16_t> Cards(std::string_view text);
+std::string CardName(std::int16_t card);
+std::string HandText(const std::uint8_t* places, int count);
+// The cards of a seat's hand places, as text (empty places left out).
+std::string SeatHand(const EngineRoot& engine, int seat);
+
+// A zeroed Doppelkopf settings block with setters for the fields the engine reads.
+struct TestRules {
+  std::array<std::uint8_t, kDokoSettingsBytes> bytes{};
+  DokoRulesRecord Record() { return DokoRulesRecord(bytes.data()); }
+  void Set(std::size_t offset, std::int16_t value) { Record().SetWord(offset, value); }
+};
+
+// Enters hands as the controller does: the hand bytes, rank masks, then sort and count for the running
+// game kind.
+void DealHand(EngineRoot& engine, int seat, std::string_view text);
+
+// Books the end of a trick as a game level's trick hook does: the winner is recorded and leads next.
+// Returns the winner.
+std::int16_t CloseTrick(TrickEngine& engine);
+
+// The card points of a card (As 11, 10 10, König 4, Dame 3, Bube 2, others 0).
+int CardPoints(std::int16_t card);
