@@ -1,5 +1,6 @@
 # Source this file to get a private Wine prefix on a private virtual X display:
 #   . scripts/wine-env.sh; wine_env_start; ...; wine_env_stop
+# `wine_env_start --use-display` keeps the caller's $DISPLAY when one is set (to watch the program).
 # It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
 WINE64=/usr/lib/wine/wine64
 WINESERVER64=/usr/lib/wine/wineserver64
@@ -15,12 +16,14 @@ wine_env_start() {
   export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$TISCH_WINE_ROOT/asound.conf"
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
-  # A virtual X display of our own.
-  local fdfile="$TISCH_WINE_ROOT/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  TISCH_XVFB_PID=$!
-  for _ in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
-  export DISPLAY=":$(head -n1 "$fdfile")"
+  # A virtual X display of our own, unless the caller's display is wanted and there is one.
+  if [ "${1:-}" != "--use-display" ] || [ -z "${DISPLAY:-}" ]; then
+    local fdfile="$TISCH_WINE_ROOT/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    TISCH_XVFB_PID=$!
+    for _ in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+  fi
 
   # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
   setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
@@ -52,6 +55,7 @@ REG
 wine_env_stop() {
   [ -n "${WINEPREFIX:-}" ] && "$WINESERVER64" -k >/dev/null 2>&1 || true
   [ -n "${TISCH_XVFB_PID:-}" ] && kill "$TISCH_XVFB_PID" >/dev/null 2>&1 || true
+  unset TISCH_XVFB_PID
   [ -n "${TISCH_WINE_ROOT:-}" ] && rm -rf "$TISCH_WINE_ROOT"
   unset TISCH_WINE_READY
 }
