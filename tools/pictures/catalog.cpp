@@ -1,0 +1,178 @@
+#include "tools/pictures/catalog.h"
+
+#include "tools/pictures/cards.h"
+#include "tools/pictures/interface.h"
+#include "tools/pictures/scenes.h"
+
+namespace pictures {
+
+namespace {
+
+void Add(std::vector<PictureEntry>& out, int id, int width, int height, std::function<Canvas()> draw) {
+  out.push_back(PictureEntry{id, width, height, std::move(draw)});
+}
+
+// Pictures with words: the German one under its number, the English one 10000 higher.
+void AddBoth(std::vector<PictureEntry>& out, int id, int width, int height,
+             const std::function<Canvas(Language)>& draw) {
+  Add(out, id, width, height, [=] { return draw(Language::German); });
+  Add(out, id + 10000, width, height, [=] { return draw(Language::English); });
+}
+
+// The pictures that every scene library carries (numbers below are picture numbers + 10000).
+void AddCommonScenePictures(std::vector<PictureEntry>& out) {
+  // the body-and-soul question and the restaurant
+  Add(out, 11400, 64, 64, [] { return DrawPlate(64, 64); });
+  Add(out, 11401, 64, 64, [] { return DrawBeerGlass(64, 64); });
+  Add(out, 11405, 48, 96, [] { return DrawFigure(48, 96); });
+  Add(out, 11406, 96, 72, [] { return DrawDrinks(96, 72); });
+  Add(out, 11407, 96, 72, [] { return DrawPlate(96, 72); });
+  Add(out, 11408, 64, 64, [] { return DrawMenuCard(64, 64); });
+  // the side panel: anteroom, its sign and its floor in the screen classes 1, 0 and 2
+  const struct {
+    int offset, width, height;
+  } panel[] = {{0, 180, 135}, {20, 220, 165}, {40, 280, 210}};
+  for (const auto& p : panel) {
+    Add(out, 11402 + p.offset, p.width, p.height, [=] { return DrawAnteroom(p.width, p.height); });
+    const int signWidth = p.width / 3;
+    AddBoth(out, 11403 + p.offset, signWidth, p.height, [=](Language l) { return DrawSideSign(signWidth, p.height, l); });
+    Add(out, 11404 + p.offset, p.width, p.height / 4, [=] { return DrawFloorStrip(p.width, p.height / 4); });
+  }
+  // the cemetery
+  Add(out, 11409, 420, 300, [] { return DrawCemetery(420, 300); });
+  Add(out, 11410, 120, 60, [] { return DrawInscription(120, 60, Language::German); });
+  Add(out, 11411, 160, 60, [] { return DrawInscription(160, 60, Language::English); });
+  // the entrance
+  Add(out, 11480, 240, 180, [] { return DrawEntranceDoor(240, 180); });
+  Add(out, 11481, 160, 120, [] { return DrawDoorman(160, 120); });
+  Add(out, 11482, 120, 80, [] { return DrawMoney(120, 80, false); });
+  Add(out, 11483, 120, 80, [] { return DrawMoney(120, 80, true); });
+  Add(out, 11484, 100, 60, [] { return DrawSpeechBubble(100, 60); });
+  AddBoth(out, 11485, 80, 80, [](Language l) { return DrawFist(80, 80, l); });
+  for (int k = 0; k < 5; ++k) Add(out, 11490 + k, 64, 48, [=] { return DrawRoomSign(64, 48, k); });
+  AddBoth(out, 11497, 160, 40, [](Language l) { return DrawWelcomeSign(160, 40, l); });
+  // the tables: name plates, result panel, information box, score box, trick mark and Skat pad
+  Add(out, 11500, 72, 29, [] { return DrawNamePlate(72, 29); });
+  Add(out, 11501, 72, 29, [] { return DrawNamePlate(72, 29); });
+  Add(out, 11502, 112, 29, [] { return DrawNamePlate(112, 29); });
+  Add(out, 11503, 112, 29, [] { return DrawNamePlate(112, 29); });
+  Add(out, 11504, 540, 280, [] { return DrawPaperPanel(540, 280, true); });
+  Add(out, 11505, 180, 170, [] { return DrawPaperPanel(180, 170, false); });
+  Add(out, 11506, 200, 150, [] { return DrawLinedPaper(200, 150); });
+  Add(out, 11507, 16, 16, [] { return DrawStar(16); });
+  Add(out, 11508, 260, 115, [] { return DrawSkatPad(260, 115); });
+}
+
+}  // namespace
+
+const std::vector<CardSet>& CardSets() {
+  // Cards in rows are wider than tall: the normal ones 2000 (and 1000 on small screens), the reduced
+  // ones 1000 (1100 on small screens); the tables switch to the reduced set below 100 or 112 pixels of
+  // width. 1200 and 2200 are the full upright cards.
+  static const std::vector<CardSet> sets = {
+      {1000, 101, 80}, {1100, 76, 60}, {1200, 80, 112}, {2000, 118, 94}, {2200, 100, 140}};
+  return sets;
+}
+
+const std::vector<SceneSize>& SceneSizes() {
+  static const std::vector<SceneSize> sizes = {
+      {1, 636, 260, 20, 0, 22, 14}, {0, 792, 346, 40, 10, 31, 20}, {2, 1016, 510, 60, 20, 46, 30}};
+  return sizes;
+}
+
+const std::vector<int>& SceneBackgroundDigits() {
+  static const std::vector<int> digits = {3, 5, 6, 7, 8, 9};
+  return digits;
+}
+
+bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out) {
+  DeckStyle style;
+  if (design == "french") {
+    style = FrenchDeck();
+  } else if (design == "german") {
+    style = GermanDeck();
+  } else {
+    return false;
+  }
+  out.clear();
+  for (const CardSet& set : CardSets())
+    for (int i = 0; i <= 32; ++i)
+      Add(out, set.base + i, set.width, set.height, [=] { return DrawCard(style, i, set.width, set.height); });
+  return true;
+}
+
+bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out) {
+  const std::vector<SceneStyle> styles = SceneStylesOf(library);
+  if (styles.empty()) return false;
+  out.clear();
+  for (std::size_t s = 0; s < styles.size(); ++s) {
+    const SceneStyle style = styles[s];
+    for (const SceneSize& size : SceneSizes()) {
+      const int background = 11000 + SceneBackgroundDigits()[s] * 100 + size.backgroundOffset;
+      Add(out, background, size.width, size.height, [=] { return DrawTableBackground(style, size.width, size.height); });
+      // groups of five: the trick piles of the seats and the Skat pad
+      for (int k = 1; k <= 5; ++k) {
+        const int id = 12300 + 50 * static_cast<int>(s) + size.smallOffset + k;
+        Add(out, id, size.smallWidth, size.smallHeight,
+            [=] { return DrawSceneSmallPicture(style, k, size.smallWidth, size.smallHeight); });
+      }
+    }
+  }
+  AddCommonScenePictures(out);
+  return true;
+}
+
+std::vector<PictureEntry> ProgramPictures() {
+  std::vector<PictureEntry> out;
+  // the extra table pictures beside the deck's cards
+  for (int j = 0; j < 3; ++j) {
+    Add(out, 1035 + j, 101, 80, [=] { return DrawExtraTablePicture(j, 101, 80); });
+    Add(out, 2035 + j, 118, 94, [=] { return DrawExtraTablePicture(j, 118, 94); });
+  }
+  // its colour table is the program palette of displays with 256 colours
+  Add(out, 1050, 16, 16, [] { return DrawPaletteSwatch(); });
+  out.back().programPalette = true;
+  // score columns and result panels of the larger screens
+  Add(out, 3007, 110, 140, [] { return DrawLinedPaper(110, 140); });
+  Add(out, 3053, 120, 170, [] { return DrawLinedPaper(120, 170); });
+  Add(out, 3054, 640, 330, [] { return DrawPaperPanel(640, 330, true); });
+  Add(out, 3055, 640, 330, [] { return DrawPaperPanel(640, 330, true); });
+  // the position badge of the Skat table and its marks
+  Add(out, 3010, 89, 20, [] { return DrawPositionBadge(89, 20); });
+  Add(out, 3011, 10, 10, [] { return DrawDot(10, 10, Rgb{30, 130, 50}); });
+  Add(out, 3012, 10, 6, [] { return DrawDot(10, 6, Rgb{200, 40, 40}); });
+  Add(out, 3013, 8, 8, [] { return DrawDot(8, 8, Rgb{40, 70, 170}); });
+  for (int s = 0; s < 4; ++s) Add(out, 3020 + s, 16, 16, [=] { return DrawSuitPicture(s, 16); });
+  // forehand and dealer marks of the information boxes
+  Add(out, 3040, 24, 24, [] { return DrawLetterMark("V", Rgb{30, 120, 60}, 24); });
+  Add(out, 3041, 24, 24, [] { return DrawLetterMark("G", Rgb{40, 70, 160}, 24); });
+  Add(out, 3042, 792, 346, [] { return DrawPlainFelt(792, 346); });
+  Add(out, 3050, 230, 230, [] { return DrawPaperPanel(230, 230, false); });
+  Add(out, 3051, 112, 29, [] { return DrawNamePlate(112, 29); });
+  Add(out, 3052, 112, 29, [] { return DrawNamePlate(112, 29); });
+  // play time and status line
+  Add(out, 3095, 64, 20, [] { return DrawTimeFrame(64, 20); });
+  Add(out, 3096, 420, 20, [] { return DrawStatusBar(420, 20); });
+  Add(out, 3097, 520, 22, [] { return DrawStatusBar(520, 22); });
+  Add(out, 3098, 660, 26, [] { return DrawStatusBar(660, 26); });
+  // Schafkopf result boxes (special points, players, scores) for the smaller and the larger screens
+  const struct {
+    int id, width, height;
+  } boxes[] = {{3204, 250, 110}, {3205, 250, 80}, {3206, 250, 200}, {3207, 290, 130}, {3208, 290, 95}, {3209, 290, 240}};
+  for (const auto& b : boxes) Add(out, b.id, b.width, b.height, [=] { return DrawPaperPanel(b.width, b.height, true); });
+  // side pictures beside the hand
+  Add(out, 3210, 120, 60, [] { return DrawScorePad(120, 60); });
+  Add(out, 3211, 60, 60, [] { return DrawBeerMat(60, 60); });
+  // the owner-drawn buttons of the Skat panel
+  Add(out, 3300, 96, 24, [] { return DrawPushButton(96, 24, false, true, true); });
+  Add(out, 3304, 96, 24, [] { return DrawPushButton(96, 24, false, true, false); });
+  Add(out, 3305, 96, 24, [] { return DrawPushButton(96, 24, true, true, false); });
+  Add(out, 3306, 96, 24, [] { return DrawPushButton(96, 24, false, false, false); });
+  Add(out, 3307, 140, 20, [] { return DrawCheckButton(140, 20, false, false); });
+  Add(out, 3308, 140, 20, [] { return DrawCheckButton(140, 20, true, false); });
+  Add(out, 3309, 140, 20, [] { return DrawCheckButton(140, 20, true, true); });
+  Add(out, 3310, 140, 20, [] { return DrawCheckButton(140, 20, false, true); });
+  return out;
+}
+
+}  // namespace pictures
