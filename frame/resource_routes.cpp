@@ -24,7 +24,8 @@ ResourceRoute Data(ResourceModule module, int id) {
 }
 
 ResourceRoute PictureRoute(std::int16_t id, bool english) {
-  if (Within(id, 1035, 1040) || Within(id, 2035, 2040)) return Picture(ResourceModule::Program, id, false, true);
+  if (Within(id, 1035, 1040) || Within(id, 2035, 2040))
+    return Picture(ResourceModule::Program, id, false, true);
   if (Within(id, 1000, 1299) || Within(id, 2000, 2299))
     return Picture(ResourceModule::DeckLibrary, id, true, true);
   if (Within(id, 900, 1999) || Within(id, 2300, 2600))

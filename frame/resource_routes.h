@@ -19,7 +19,14 @@ constexpr std::uint32_t kTypePref = FourCharCode("PREF");
 constexpr std::uint32_t kTypePaar = FourCharCode("PAAR");
 constexpr std::uint32_t kTypePar4 = FourCharCode("PAR4");
 
-enum class ResourceModule : std::uint8_t { None, Program, DeckLibrary, SceneLibrary, PairingLibrary, SoundLibrary };
+enum class ResourceModule : std::uint8_t {
+  None,
+  Program,
+  DeckLibrary,
+  SceneLibrary,
+  PairingLibrary,
+  SoundLibrary
+};
 enum class ResourceKind : std::uint8_t { Data, Bitmap };
 
 // Where one typed resource is looked for.

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/charset.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 10000;
@@ -50,8 +52,8 @@ class RunningProgram {
     std::string command = "\"" + folder + "Tischrund.exe\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
-    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                          &info_) != 0;
+    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                          &startup, &info_) != 0;
   }
   ~RunningProgram() {
     if (info_.hProcess == nullptr) return;
@@ -108,7 +110,8 @@ std::string MenuText(HMENU menu, UINT position) {
 std::vector<int> ItemIds(HMENU menu) {
   std::vector<int> ids;
   for (int i = 0; i < GetMenuItemCount(menu); ++i)
-    ids.push_back((GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? 0 : static_cast<int>(GetMenuItemID(menu, i)));
+    ids.push_back(
+        (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? 0 : static_cast<int>(GetMenuItemID(menu, i)));
   return ids;
 }
 
@@ -236,18 +239,29 @@ TEST_F(ProgramResources, MenuBarsOfTheThreeGames) {
   const HMENU skat = LoadMenuA(module_, "Skatmenu");
   const HMENU doko = LoadMenuA(module_, "Dokomenu");
   const HMENU schaf = LoadMenuA(module_, "Schafmenu");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 4), 8), "&\xDC" "ber Halvik`s Karten...");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 4), 2), "Update \xFC" "berpr\xFC" "fen...");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 3), 10), "Server  \tCtrl+0");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 3), 12), "&1. Spieler... \tCtrl+5");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 2), 11), "N\xE4" "chste Paarung...");
-  EXPECT_EQ(MenuText(GetSubMenu(skat, 1), 10), "&Progamm-Verkn\xFC" "pfung anlegen...");
-  EXPECT_EQ(MenuText(GetSubMenu(doko, 6), 9), "&Chef kommt\tESC");
-  EXPECT_EQ(MenuText(GetSubMenu(doko, 5), 0), "&eigene Statistik...\tCtrl+I");
-  EXPECT_EQ(MenuText(GetSubMenu(doko, 4), 19), "Buben-K\xF6" "nigsolo");
-  EXPECT_EQ(MenuText(GetSubMenu(doko, 4), 23), "D-B-K-Solo");
-  EXPECT_EQ(MenuText(GetSubMenu(schaf, 2), 11), "Zum &Restaurant...\tCtrl+R");
-  EXPECT_EQ(MenuText(GetSubMenu(schaf, 3), 2), "Supra\tF5");
+  struct Text {
+    HMENU bar;
+    int menu, item;
+    const char* utf8;
+  } texts[] = {
+      {skat, 0, 1, "&Öffnen...\tCtrl+O"},
+      {skat, 0, 2, "S&chließen..."},
+      {skat, 0, 7, "&Beenden\tCtrl+Q"},
+      {skat, 1, 10, "&Progamm-Verknüpfung anlegen..."},
+      {skat, 2, 11, "Nächste Paarung..."},
+      {skat, 3, 10, "Server  \tCtrl+0"},
+      {skat, 3, 12, "&1. Spieler... \tCtrl+5"},
+      {skat, 4, 2, "Update überprüfen..."},
+      {skat, 4, 8, "&Über Halvik`s Karten..."},
+      {doko, 4, 19, "Buben-Königsolo"},
+      {doko, 4, 23, "D-B-K-Solo"},
+      {doko, 5, 0, "&eigene Statistik...\tCtrl+I"},
+      {doko, 6, 9, "&Chef kommt\tESC"},
+      {schaf, 2, 11, "Zum &Restaurant...\tCtrl+R"},
+      {schaf, 3, 2, "Supra\tF5"},
+  };
+  for (const Text& t : texts)
+    EXPECT_EQ(Cp1252ToUtf8(MenuText(GetSubMenu(t.bar, t.menu), t.item)), t.utf8) << t.menu << "/" << t.item;
   DestroyMenu(skat);
   DestroyMenu(doko);
   DestroyMenu(schaf);

@@ -1,7 +1,8 @@
+#include "frame/main_loop_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/app_folders.h"
-#include "frame/main_loop_rules.h"
 #include "tests/support/fake_services.h"
 
 TEST(MainLoopRules, AcceleratorTableFollowsTheTableViewsGame) {
@@ -37,7 +38,7 @@ TEST(MainLoopRules, NestedWaitStopsWith25TicksLeft) {
 TEST(MainLoopRules, QuitRequestWaitsForFilmsAndIsTakenOnce) {
   EXPECT_TRUE(QuitRequestStartsQuit(true, false, 0));
   EXPECT_FALSE(QuitRequestStartsQuit(false, false, 0));
-  EXPECT_FALSE(QuitRequestStartsQuit(true, true, 0));  // already quitting
+  EXPECT_FALSE(QuitRequestStartsQuit(true, true, 0));   // already quitting
   EXPECT_FALSE(QuitRequestStartsQuit(true, false, 1));  // a film or sound must not be interrupted
   EXPECT_FALSE(QuitRequestStartsQuit(true, false, -1));
 
@@ -60,12 +61,9 @@ TEST(AppFolders, PlatformFlagsFromTheVersion) {
     unsigned id, major, minor;
     bool w9x, nt, nt50, nt51, nt6;
   } cases[] = {
-      {true, 1, 4, 10, true, false, false, false, false},
-      {true, 2, 5, 0, false, true, true, false, false},
-      {true, 2, 5, 1, false, true, false, true, false},
-      {true, 2, 5, 2, false, true, false, false, false},
-      {true, 2, 6, 1, false, true, false, false, true},
-      {true, 2, 10, 0, false, true, false, false, true},
+      {true, 1, 4, 10, true, false, false, false, false},  {true, 2, 5, 0, false, true, true, false, false},
+      {true, 2, 5, 1, false, true, false, true, false},    {true, 2, 5, 2, false, true, false, false, false},
+      {true, 2, 6, 1, false, true, false, false, true},    {true, 2, 10, 0, false, true, false, false, true},
       {true, 1, 6, 0, true, false, false, false, false},  // only NT versions count as NT 6
       {false, 2, 6, 1, false, false, false, false, false},
   };

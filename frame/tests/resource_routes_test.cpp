@@ -1,7 +1,8 @@
+#include "frame/resource_routes.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/frame_values.h"
-#include "frame/resource_routes.h"
 
 namespace {
 using M = ResourceModule;
@@ -15,7 +16,7 @@ TEST(ResourceRoutes, PicturesByIdRange) {
     int resourceId;
     bool fallback, report;
   } cases[] = {
-      {1035, false, M::Program, 1035, false, true},     // the program's own pictures inside the deck range
+      {1035, false, M::Program, 1035, false, true},  // the program's own pictures inside the deck range
       {1040, false, M::Program, 1040, false, true},
       {2035, false, M::Program, 2035, false, true},
       {1000, false, M::DeckLibrary, 1000, true, true},  // deck pictures, the program's own as fallback

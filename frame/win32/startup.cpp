@@ -1,6 +1,7 @@
 #include "frame/win32/startup.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 #include "frame/app_folders.h"
@@ -94,8 +95,8 @@ void SetUpFoldersAndPlatform() {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   const bool queried = GetVersionExA(&version) != 0;
 #pragma GCC diagnostic pop
-  Platform = PlatformFlagsFromVersion(queried, version.dwPlatformId, version.dwMajorVersion,
-                                      version.dwMinorVersion);
+  Platform =
+      PlatformFlagsFromVersion(queried, version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion);
 }
 
 void StartMovieToolbox() {

@@ -49,7 +49,8 @@ ResourceData Picture(HMODULE module, int id) {
 
 ResourceData Load(const ResourceRoute& route, std::int16_t askedId) {
   if (route.module == ResourceModule::None) return {};
-  if (route.kind == ResourceKind::Data) return LoadRawResource(ModuleOf(route.module), route.resourceId, RT_RCDATA);
+  if (route.kind == ResourceKind::Data)
+    return LoadRawResource(ModuleOf(route.module), route.resourceId, RT_RCDATA);
   ResourceData data = Picture(ModuleOf(route.module), route.resourceId);
   if (!data && route.programFallback) data = Picture(ModuleOf(ResourceModule::Program), route.resourceId);
   if (!data && route.reportMissing) ShowDebugValue("Pict fehlt: ", askedId);

@@ -25,8 +25,8 @@ void ShowErrorText(DWORD code, const char* title) {
   if (code == 0) return;
   char* text = nullptr;
   const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-      MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0, nullptr);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<char*>(&text), 0, nullptr);
   MessageBoxA(nullptr, length > 0 && text != nullptr ? text : "", title, MB_OK | MB_ICONINFORMATION);
   if (text != nullptr) LocalFree(text);
 }
@@ -43,9 +43,8 @@ void Win32Services::Beep() { MessageBeep(MB_OK); }
 
 std::string Win32Services::LoadResourceString(int id) {
   char buffer[kLoadedTextRoom] = {};
-  const int length =
-      LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(static_cast<std::uint16_t>(id)), buffer,
-                  kLoadedTextRoom);
+  const int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(static_cast<std::uint16_t>(id)),
+                                 buffer, kLoadedTextRoom);
   return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 

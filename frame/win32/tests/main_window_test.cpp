@@ -1,3 +1,5 @@
+#include "frame/win32/main_window.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -5,7 +7,6 @@
 
 #include "frame/frame_values.h"
 #include "frame/win32/frame_hooks.h"
-#include "frame/win32/main_window.h"
 #include "frame/win32/message_loop.h"
 #include "frame/win32/window_values.h"
 #include "tests/support/fake_services.h"
@@ -55,8 +56,8 @@ class MainWindowTest : public ::testing::Test {
     };
     Hooks.stopClubServer = [] { ++g_clubStops; };
     Hooks.gameSessionTick = [] { ++g_timerTicks; };
-    MainWindow = CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+    MainWindow = CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(MainWindow, nullptr);
   }
   void TearDown() override {

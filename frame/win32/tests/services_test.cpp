@@ -77,7 +77,8 @@ TEST(Win32Alerts, StylesOwnersAndResults) {
     UINT style;
   } cases[] = {
       {AlertIcon::Stop, AlertButtons::Ok, AlertModality::System, true, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL},
-      {AlertIcon::Stop, AlertButtons::Ok, AlertModality::Application, true, MB_OK | MB_ICONHAND | MB_APPLMODAL},
+      {AlertIcon::Stop, AlertButtons::Ok, AlertModality::Application, true,
+       MB_OK | MB_ICONHAND | MB_APPLMODAL},
       {AlertIcon::Information, AlertButtons::Ok, AlertModality::Application, false,
        MB_OK | MB_ICONINFORMATION | MB_TASKMODAL},
       {AlertIcon::Question, AlertButtons::OkCancel, AlertModality::Application, true,

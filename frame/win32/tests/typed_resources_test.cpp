@@ -1,3 +1,5 @@
+#include "frame/win32/typed_resources.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -5,7 +7,6 @@
 
 #include "frame/frame_values.h"
 #include "frame/resource_routes.h"
-#include "frame/win32/typed_resources.h"
 #include "tests/support/fake_services.h"
 
 namespace {
