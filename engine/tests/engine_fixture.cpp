@@ -1,5 +1,6 @@
 #include "engine/tests/engine_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -54,8 +55,12 @@ void DealHand(EngineRoot& engine, int seat, std::string_view text) {
   for (int p = 0; p < kHandPlaces; ++p)
     block.hand[p] = p < static_cast<int>(cards.size()) ? static_cast<std::uint8_t>(cards[p]) : 0;
   engine.ComputeRankMasks(block);
-  engine.SortAndCountHand(block, kHandPlaces, engine.image.gameKind.trumpSuit, engine.image.gameKind.flags,
-                          static_cast<std::int16_t>(seat));
+  // The sort fills the places from the top down: it is given as many places as the hand has cards (and
+  // the two places of the left-out nines), so that a short test hand starts at place 0.
+  const int places =
+      std::min<int>(kHandPlaces, static_cast<int>(cards.size()) + (engine.IsWithoutNines() ? 2 : 0));
+  engine.SortAndCountHand(block, static_cast<std::int16_t>(places), engine.image.gameKind.trumpSuit,
+                          engine.image.gameKind.flags, static_cast<std::int16_t>(seat));
 }
 
 std::int16_t CloseTrick(TrickEngine& engine) {
