@@ -1,91 +1,65 @@
-// The engine's reading of the Doppelkopf rules-and-settings record. The record is the frame's settings
-// block (1112 bytes, a file format); the engine keeps a reference to it, reads the rules it plays by and
-// writes back the thinking-time statistics and the model of the human player.
+// The engine's reference to the Doppelkopf rules-and-settings record (the frame's DokoSettings). The
+// engine reads the rules it plays by and writes back the thinking-time statistics and the model of the
+// human player; the record outlives every engine.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
-constexpr std::size_t kDokoSettingsBytes = 1112;
-constexpr int kSeatModelWords = 38;
-constexpr int kThinkingTimeWords = 23;
+#include "frame/settings_records.h"
+
+constexpr int kSeatModelWords = kConventionWords;
+constexpr int kThinkingTimeWords = kDokoThinkingTimeWords;
 
 class DokoRulesRecord {
  public:
-  // Offsets of the fields the engine uses (16-bit words unless said otherwise).
-  static constexpr std::size_t kAnnouncements = 4;     // "mit Kontra/Re,..."
-  static constexpr std::size_t kSecondDolleBeats = 6;  // byte
-  static constexpr std::size_t kTrumpPoverty = 8;
-  static constexpr std::size_t kCompulsorySolos = 10;  // byte
-  static constexpr std::size_t kCompulsorySoloCount = 12;
-  static constexpr std::size_t kWithSau = 26;
-  static constexpr std::size_t kWithSupersau = 28;
-  static constexpr std::size_t kThrowIn = 30;
-  static constexpr std::size_t kThrowInKings = 32;
-  static constexpr std::size_t kThrowInNines = 34;
-  static constexpr std::size_t kSoloKinds = 44;           // 32-bit
-  static constexpr std::size_t kFoxCaught = 68;           // byte
-  static constexpr std::size_t kFoxLastTrick = 70;        // byte
-  static constexpr std::size_t kClubJacksLastTrick = 72;  // byte
-  static constexpr std::size_t kClubJackCaught = 74;      // byte
-  static constexpr std::size_t kFourFullInTrick = 76;
-  static constexpr std::size_t kSoloistLeads = 408;
-  static constexpr std::size_t kPovertyMax = 412;
-  static constexpr std::size_t kWithoutNines = 416;
-  static constexpr std::size_t kSupersauRank = 418;
-  static constexpr std::size_t kHeartsGoRound = 420;
-  static constexpr std::size_t kThrowInAnd = 422;
-  static constexpr std::size_t kThinkingTimeStats = 424;  // 4 x 23 words
-  static constexpr std::size_t kSeatModel = 612;          // 38 words
-  static constexpr std::size_t kAnnouncementDelay = 688;
-
   DokoRulesRecord() = default;
-  explicit DokoRulesRecord(void* settings) : bytes_(static_cast<std::uint8_t*>(settings)) {}
+  explicit DokoRulesRecord(DokoSettings* settings) : settings_(settings) {}
 
-  bool IsBound() const { return bytes_ != nullptr; }
+  bool IsBound() const { return settings_ != nullptr; }
+  DokoSettings* Settings() const { return settings_; }
 
-  // The rules the engine plays by; an unbound record answers 0.
-  std::int16_t Announcements() const { return Word(kAnnouncements); }
-  bool SecondDolleBeats() const { return Byte(kSecondDolleBeats) != 0; }
-  std::int16_t TrumpPoverty() const { return Word(kTrumpPoverty); }
-  bool CompulsorySolos() const { return Byte(kCompulsorySolos) != 0; }
-  std::int16_t CompulsorySoloCount() const { return Word(kCompulsorySoloCount); }
-  std::int16_t WithSau() const { return Word(kWithSau); }
-  std::int16_t WithSupersau() const { return Word(kWithSupersau); }
-  std::int16_t ThrowIn() const { return Word(kThrowIn); }
-  std::int16_t ThrowInKings() const { return Word(kThrowInKings); }
-  std::int16_t ThrowInNines() const { return Word(kThrowInNines); }
-  std::int32_t SoloKinds() const { return Long(kSoloKinds); }
-  bool FoxCaught() const { return Byte(kFoxCaught) != 0; }
-  bool FoxLastTrick() const { return Byte(kFoxLastTrick) != 0; }
-  bool ClubJacksLastTrick() const { return Byte(kClubJacksLastTrick) != 0; }
-  bool ClubJackCaught() const { return Byte(kClubJackCaught) != 0; }
-  std::int16_t FourFullInTrick() const { return Word(kFourFullInTrick); }
-  std::int16_t SoloistLeads() const { return Word(kSoloistLeads); }
-  std::int16_t PovertyMax() const { return Word(kPovertyMax); }
-  std::int16_t WithoutNines() const { return Word(kWithoutNines); }
+  // The rules the engine plays by; an unbound record answers 0. Options the dialogs keep as flag words
+  // but the engine reads as bytes are read by their low byte.
+  std::int16_t Announcements() const { return Read(&DokoSettings::kontraRe); }
+  bool SecondDolleBeats() const { return LowByte(Read(&DokoSettings::secondDolleBeats)); }
+  std::int16_t TrumpPoverty() const { return Read(&DokoSettings::trumpPoverty); }
+  bool CompulsorySolos() const { return LowByte(Read(&DokoSettings::compulsorySolos)); }
+  std::int16_t CompulsorySoloCount() const { return Read(&DokoSettings::compulsorySoloCount); }
+  std::int16_t WithSau() const { return Read(&DokoSettings::withSau); }
+  std::int16_t WithSupersau() const { return Read(&DokoSettings::withSuperSau); }
+  std::int16_t ThrowIn() const { return Read(&DokoSettings::throwIn); }
+  std::int16_t ThrowInKings() const { return Read(&DokoSettings::throwInKings); }
+  std::int16_t ThrowInNines() const { return Read(&DokoSettings::throwInNines); }
+  std::int32_t SoloKinds() const { return settings_ != nullptr ? settings_->soloKinds : 0; }
+  bool FoxCaught() const { return LowByte(SpecialPoint(0)); }
+  bool FoxLastTrick() const { return LowByte(SpecialPoint(1)); }
+  bool ClubJacksLastTrick() const { return LowByte(SpecialPoint(2)); }
+  bool ClubJackCaught() const { return LowByte(SpecialPoint(3)); }
+  std::int16_t FourFullInTrick() const { return SpecialPoint(4); }
+  std::int16_t SoloistLeads() const { return Read(&DokoSettings::soloistLeads); }
+  std::int16_t PovertyMax() const { return Read(&DokoSettings::trumpPovertyMax); }
+  std::int16_t WithoutNines() const { return Read(&DokoSettings::withoutNines); }
   // Rank index of the trump-suit card that forms the Supersau (3, 6 or 7).
-  std::int16_t SupersauRank() const { return Word(kSupersauRank); }
-  std::int16_t HeartsGoRound() const { return Word(kHeartsGoRound); }
-  std::int16_t ThrowInAnd() const { return Word(kThrowInAnd); }
-  std::int16_t AnnouncementDelay() const { return Word(kAnnouncementDelay); }
+  std::int16_t SupersauRank() const { return Read(&DokoSettings::superSauRank); }
+  std::int16_t HeartsGoRound() const { return Read(&DokoSettings::heartsGoRound); }
+  std::int16_t ThrowInAnd() const { return Read(&DokoSettings::throwInAnd); }
+  // Tenths of a second.
+  std::int16_t AnnouncementDelay() const { return Read(&DokoSettings::conventionWait); }
 
   // The model of the human player (38 words) and the thinking-time statistics (23 words per seat).
-  std::int16_t SeatModelWord(int index) const { return Word(kSeatModel + 2 * index); }
-  void SetSeatModelWord(int index, std::int16_t value) { SetWord(kSeatModel + 2 * index, value); }
-  std::int16_t ThinkingTimeWord(int seat, int index) const {
-    return Word(kThinkingTimeStats + 2 * (seat * kThinkingTimeWords + index));
-  }
-  void SetThinkingTimeWord(int seat, int index, std::int16_t value) {
-    SetWord(kThinkingTimeStats + 2 * (seat * kThinkingTimeWords + index), value);
-  }
-
-  // Little-endian fields at a byte offset; an unbound record reads 0 and takes no writes.
-  std::int16_t Word(std::size_t offset) const;
-  void SetWord(std::size_t offset, std::int16_t value);
-  std::int32_t Long(std::size_t offset) const;
-  std::uint8_t Byte(std::size_t offset) const;
+  std::int16_t SeatModelWord(int index) const;
+  void SetSeatModelWord(int index, std::int16_t value);
+  std::int16_t ThinkingTimeWord(int seat, int index) const;
+  void SetThinkingTimeWord(int seat, int index, std::int16_t value);
 
  private:
-  std::uint8_t* bytes_ = nullptr;
+  std::int16_t Read(std::int16_t DokoSettings::*field) const {
+    return settings_ != nullptr ? settings_->*field : 0;
+  }
+  std::int16_t SpecialPoint(int index) const {
+    return settings_ != nullptr ? settings_->specialPoints[index] : 0;
+  }
+  static bool LowByte(std::int16_t value) { return (value & 0xFF) != 0; }
+
+  DokoSettings* settings_ = nullptr;
 };

@@ -17,7 +17,7 @@ class CardModelTest : public ::testing::Test {
   void Kind(std::int32_t flags, std::int32_t trumpSuit = kKaro) {
     engine.image.gameKind = {trumpSuit, flags};
   }
-  void WithoutNines() { rules.Set(DokoRulesRecord::kWithoutNines, 1); }
+  void WithoutNines() { rules.settings.withoutNines = 1; }
   // The trumps from the top card down through the next-lower chain.
   std::string TrumpChain() {
     std::string chain;
@@ -123,8 +123,8 @@ TEST_F(CardModelTest, HigherCardAndBeatsOrEquals) {
     Kind(c.kind, c.trumpSuit);
     engine.sauAnnouncer = c.sau ? 1 : -1;
     engine.supersauAnnouncer = c.supersau ? 1 : -1;
-    rules.Set(DokoRulesRecord::kSupersauRank, kRankTen);
-    rules.Set(DokoRulesRecord::kSecondDolleBeats, c.secondDolleBeats ? 1 : 0);
+    rules.settings.superSauRank = kRankTen;
+    rules.settings.secondDolleBeats = c.secondDolleBeats ? 1 : 0;
     EXPECT_EQ(CardName(engine.HigherCard(Card(c.a), Card(c.b))), c.winner);
     EXPECT_EQ(engine.BeatsOrEquals(Card(c.a), Card(c.b)), c.aHolds);
   }
@@ -142,7 +142,7 @@ TEST_F(CardModelTest, ClassSizesMatchTheDeckOfEveryKind) {
       {kKindBubenKoenigSolo, 4},  {kKindDamenBubenSolo, 4},     {kKindBubenDamenSolo, 4},
       {kKindKoenigSolo, 4},       {kKindDameBubeKoenigSolo, 4}, {kKindHochzeit, kKaro}};
   for (bool withoutNines : {false, true}) {
-    rules.Set(DokoRulesRecord::kWithoutNines, withoutNines ? 1 : 0);
+    rules.settings.withoutNines = withoutNines ? 1 : 0;
     for (const KindCase& k : kinds) {
       SCOPED_TRACE(testing::Message() << "kind " << k.kind << " trump suit " << k.trumpSuit
                                       << (withoutNines ? " without nines" : ""));
@@ -183,7 +183,7 @@ TEST_F(CardModelTest, NextLowerCards) {
     SCOPED_TRACE(testing::Message() << c.card << " in kind " << c.kind
                                     << (c.withoutNines ? " without nines" : ""));
     Kind(c.kind, c.trumpSuit);
-    rules.Set(DokoRulesRecord::kWithoutNines, c.withoutNines ? 1 : 0);
+    rules.settings.withoutNines = c.withoutNines ? 1 : 0;
     const std::int16_t next = engine.NextLowerCardOfClass(Card(c.card));
     EXPECT_EQ(next < 0 ? std::string("--") : CardName(next), c.next);
   }
@@ -236,7 +236,7 @@ TEST_F(CardModelTest, WithoutNinesTheTwoTopPlacesStayEmpty) {
 
 TEST_F(CardModelTest, SauCardsSortAboveTheHerzTen) {
   Kind(kKindNormal);
-  rules.Set(DokoRulesRecord::kSupersauRank, kRankTen);
+  rules.settings.superSauRank = kRankTen;
   engine.sauAnnouncer = 0;
   engine.supersauAnnouncer = 0;
   DealHand(engine, 0, "HT KA KT KA KT XD H9 HA PA P9 X9 XA");

@@ -5,7 +5,6 @@
 // D (Dame) K (König) T (10) A (As). "KA" is the Karo As, "XD" the Kreuz Dame. Blanks and '/' separate.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,11 +20,10 @@ std::string HandText(const std::uint8_t* places, int count);
 // The cards of a seat's hand places, as text (empty places left out).
 std::string SeatHand(const EngineRoot& engine, int seat);
 
-// A zeroed Doppelkopf settings block with setters for the fields the engine reads.
+// A zeroed Doppelkopf settings record, bound by the tests' engines.
 struct TestRules {
-  std::array<std::uint8_t, kDokoSettingsBytes> bytes{};
-  DokoRulesRecord Record() { return DokoRulesRecord(bytes.data()); }
-  void Set(std::size_t offset, std::int16_t value) { Record().SetWord(offset, value); }
+  DokoSettings settings{};
+  DokoRulesRecord Record() { return DokoRulesRecord(&settings); }
 };
 
 // Enters hands as the controller does: the hand bytes, rank masks, then sort and count for the running

@@ -269,7 +269,7 @@ TEST_F(LifecycleTest, TricksLeftAndLead) {
   EXPECT_EQ(engine->CountTricksLeft(), 12);
   image().play.trickNumber = 12;
   EXPECT_EQ(engine->CountTricksLeft(), 1);
-  rules.Set(DokoRulesRecord::kWithoutNines, 1);
+  rules.settings.withoutNines = 1;
   image().play.trickNumber = 1;
   EXPECT_EQ(engine->CountTricksLeft(), 10);
 
@@ -278,7 +278,7 @@ TEST_F(LifecycleTest, TricksLeftAndLead) {
   EXPECT_FALSE(engine->SeatHasLead(1));
   image().seats[1].row[kRowLead] = 1;
   EXPECT_TRUE(engine->SeatHasLead(1));
-  rules.Set(DokoRulesRecord::kSoloistLeads, 1);
+  rules.settings.soloistLeads = 1;
   for (std::int16_t s = 0; s < kMaxSeats; ++s) EXPECT_TRUE(engine->SeatHasLead(s));
 }
 
@@ -291,7 +291,7 @@ TEST_F(LifecycleTest, DoppelkopfConstants) {
   EXPECT_EQ(engine->ScalePointThreshold(14), 14);
   EXPECT_EQ(engine->NextSeat(3), 0);
   EXPECT_EQ(engine->PreviousSeat(0), 3);
-  rules.Set(DokoRulesRecord::kWithoutNines, 1);
+  rules.settings.withoutNines = 1;
   EXPECT_EQ(engine->LatePhaseTrick(), 6);
 }
 

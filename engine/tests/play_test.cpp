@@ -212,12 +212,12 @@ TEST_F(PlayTest, TrickWinnerWithHerzTenSauAndSupersau) {
       {"equal cards: the first holds", false, false, false, "PA PT PK PA", 0},
       {"a plain card of another suit never wins", false, false, false, "P9 XA HA PK", 3},
   };
-  rules.Set(DokoRulesRecord::kSupersauRank, kRankTen);
+  rules.settings.superSauRank = kRankTen;
   for (const WinnerCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine.sauAnnouncer = c.sau ? 3 : -1;
     engine.supersauAnnouncer = c.supersau ? 3 : -1;
-    rules.Set(DokoRulesRecord::kSecondDolleBeats, c.secondDolleBeats ? 1 : 0);
+    rules.settings.secondDolleBeats = c.secondDolleBeats ? 1 : 0;
     LayTrick(0, c.cards);
     EXPECT_EQ(engine.WinningSeatThrough(3), c.winner);
   }

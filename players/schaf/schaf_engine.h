@@ -3,35 +3,16 @@
 // rules record of the lower levels; the levels above it add the Schafkopf card choice and scoring.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/four_player_engine.h"
-
-// The engine's reading of the frame's Schafkopf settings block (912 bytes, a file format).
-class SchafRulesRecord {
- public:
-  static constexpr std::size_t kBytes = 912;
-  static constexpr std::size_t kShortDeck = 712;  // "Karten ohne 7/8 (verkürzt)"
-
-  SchafRulesRecord() = default;
-  explicit SchafRulesRecord(void* settings) : bytes_(static_cast<std::uint8_t*>(settings)) {}
-  bool IsBound() const { return bytes_ != nullptr; }
-  std::int16_t ShortDeck() const { return Word(kShortDeck); }
-
- private:
-  std::int16_t Word(std::size_t offset) const {
-    if (bytes_ == nullptr || offset + 2 > kBytes) return 0;
-    return static_cast<std::int16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
-  }
-  std::uint8_t* bytes_ = nullptr;
-};
+#include "frame/settings_records.h"
 
 class SchafEngineRules : public FourPlayerEngine {
  public:
   // Keeps the reference to the Schafkopf settings; the controller binds them before the Doppelkopf record.
-  virtual void BindSchafRules(const SchafRulesRecord& record) { schafRules = record; }
-  virtual bool IsShortDeck() { return schafRules.ShortDeck() != 0; }
+  virtual void BindSchafRules(SchafSettings* settings) { schafRules = settings; }
+  virtual bool IsShortDeck() { return schafRules != nullptr && schafRules->shortDeck != 0; }
 
   bool IsWithoutNines() override { return IsShortDeck(); }
   bool ScoresClubJackCaught() override { return false; }
@@ -52,7 +33,7 @@ class SchafEngineRules : public FourPlayerEngine {
   }
   std::int16_t LargeTrumpClassBound() override { return 9; }
 
-  SchafRulesRecord schafRules;
+  SchafSettings* schafRules = nullptr;  // the frame's record; the engine never frees it
 };
 
 class SchafEngineLevel2 : public SchafEngineRules {};

@@ -2,7 +2,6 @@
 // the core life cycle.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 
 #include "engine/rules_record.h"
@@ -38,39 +37,39 @@ void ExpectConstants(TrickEngine& e, const Constants& x) {
 }
 
 TEST(PlayersTest, ConstantsOfEachGame) {
-  std::array<std::uint8_t, kDokoSettingsBytes> doko{};
-  std::array<std::uint8_t, SchafRulesRecord::kBytes> schaf{};
+  DokoSettings doko{};
+  SchafSettings schaf{};
 
   DokoEngine dokoEngine;
-  dokoEngine.BindRules(DokoRulesRecord(doko.data()));
+  dokoEngine.BindRules(DokoRulesRecord(&doko));
   SCOPED_TRACE("Doppelkopf");
   ExpectConstants(dokoEngine, {12, 12, kRankNine, 9, 1, 4, 20, true, 14});
 
   SkatEngine skatEngine;
-  skatEngine.BindRules(DokoRulesRecord(doko.data()));
-  DokoRulesRecord(doko.data()).SetWord(DokoRulesRecord::kWithoutNines, 1);  // a Doppelkopf rule only
+  skatEngine.BindRules(DokoRulesRecord(&doko));
+  doko.withoutNines = 1;  // a Doppelkopf rule only
   ExpectConstants(skatEngine, {12, 10, kRankSeven, 8, 0, 3, 9, false, 14});
   EXPECT_EQ(skatEngine.NextSeat(2), 0);
   EXPECT_EQ(skatEngine.PreviousSeat(0), 2);
   EXPECT_FALSE(skatEngine.IsWithoutNines());
 
   SchafEngine schafEngine;
-  schafEngine.BindSchafRules(SchafRulesRecord(schaf.data()));
-  schafEngine.BindRules(DokoRulesRecord(doko.data()));
+  schafEngine.BindSchafRules(&schaf);
+  schafEngine.BindRules(DokoRulesRecord(&doko));
   ExpectConstants(schafEngine, {8, 8, kRankSeven, 5, 2, 4, 9, false, 8});
-  schaf[SchafRulesRecord::kShortDeck] = 1;
+  schaf.shortDeck = 1;
   ExpectConstants(schafEngine, {8, 6, kRankNine, 5, 2, 4, 9, false, 8});
   EXPECT_TRUE(schafEngine.IsWithoutNines());
   EXPECT_EQ(schafEngine.ScalePointThreshold(15), 8);
 }
 
 TEST(PlayersTest, EveryEngineRunsThroughTheCoreLifeCycle) {
-  std::array<std::uint8_t, kDokoSettingsBytes> doko{};
+  DokoSettings doko{};
   std::unique_ptr<TrickEngine> engines[] = {std::make_unique<DokoEngine>(), std::make_unique<SkatEngine>(),
                                             std::make_unique<SchafEngine>()};
   for (auto& engine : engines) {
     EXPECT_TRUE(engine->Init());
-    engine->BindRules(DokoRulesRecord(doko.data()));
+    engine->BindRules(DokoRulesRecord(&doko));
     engine->NewGame(false);
     EXPECT_EQ(engine->image.formatWord, 104);
     EXPECT_EQ(engine->image.gameKind.flags, kKindNormal);
