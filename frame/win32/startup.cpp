@@ -6,9 +6,12 @@
 
 #include "frame/app_folders.h"
 #include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
 #include "frame/main_loop_rules.h"
 #include "frame/strings.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/game_menu_host.h"
 #include "frame/win32/main_window.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
@@ -35,6 +38,35 @@ bool BringMainWindowForward() {
 
 bool GoOnUnlessQuitRequested() { return !IsQuitRequested(); }
 
+// The session state with its defaults for this screen, and the game-choice, Doppelkopf and Schafkopf
+// settings records. Without them nothing can be played: a failure ends the start.
+bool CreateSessionObjects() {
+  if (!CreateSessionAndSettings(GetSystemMetrics(SM_CXSCREEN))) {
+    RequestQuit();
+    return false;
+  }
+  InstallWin32GameMenuHost();
+  Hooks.activeGameIndex = [] { return GetActiveGameIndex(false); };
+  return true;
+}
+
+// 2 plays with the story, 1 at a plain table; a session state that names neither plays the story.
+bool ChooseStoryMode() {
+  if (GlobalSessionState->playMode == 0) GlobalSessionState->playMode = 2;
+  StoryMode = GlobalSessionState->playMode == 2;
+  return true;
+}
+
+bool ApplySessionState() {
+  GlobalSessionState->Apply();
+  return true;
+}
+
+bool TakeHostFlag() {
+  HostFlag = (GlobalSessionState->serverMode & 0xff) != 0;
+  return true;
+}
+
 struct StartStep {
   const char* what;
   bool (*run)();  // false ends the start early
@@ -45,15 +77,17 @@ const StartStep kStartSteps[] = {
     // First the restaurant texts are converted: this runs before the language is known.
     {"interface language", DetectInterfaceLanguage},
     {"main window shown", BringMainWindowForward},
-    // Then the session state with its defaults, the game-choice, Doppelkopf and Schafkopf settings
-    // records, the pairing library, the current game kind, the film player and the room manager with the
+    {"session state and settings records", CreateSessionObjects},
+    // Then the pairing library, the current game kind, the film player and the room manager with the
     // card-deck and scene libraries.
     {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
-    // Then the story mode from the session state, the saved-game document and the three controllers bound
-    // to it, the deck check, the session state and the settings applied, the club settings, the game
-    // session and the sound manager.
+    {"story mode", ChooseStoryMode},
+    // Then the saved-game document and the three controllers bound to it, and the deck check.
+    {"session state applied", ApplySessionState},
+    // Then the controllers' settings, the club settings, the game session and the sound manager.
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
-    // Then the host flag from the session state, the first game and the chosen scene.
+    {"host flag", TakeHostFlag},
+    // Then the first game and the chosen scene.
     {"main window in front", BringMainWindowForward},
     // Then the usage hints and, in the story mode, the intro.
     {"main window in front again", BringMainWindowForward},
