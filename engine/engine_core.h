@@ -66,7 +66,7 @@ class EngineCore : public EngineRoot {
   // ---- Operations outside the slot order (virtual all the same).
 
   // Rules and behaviour parameters (seat_parameters.cpp).
-  virtual void BindRules(const DokoRulesRecord& record);
+  virtual void BindRules(const DokoRulesView& record);
   virtual void LoadSeatParameters(std::int16_t seat);
   virtual bool IsAdvancedStrategyCode(std::int16_t seat);
   virtual bool IsSeatSwitchOn101(std::int16_t seat);

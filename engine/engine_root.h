@@ -180,7 +180,7 @@ class EngineRoot : public RootObject {
   EngineImage image;
 
   // Not saved.
-  DokoRulesRecord rules;              // the bound rules-and-settings record
+  DokoRulesView rules;              // the bound rules-and-settings record
   MoveLog* moveLogs[kMaxSeats] = {};  // memory blocks allocated by Init
   EngineSeatBlock scratchBlock;       // used by the game-kind evaluation and the poverty exchange
   PositionAnalysis positionAnalysis;

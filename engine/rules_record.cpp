@@ -1,21 +1,21 @@
 #include "engine/rules_record.h"
 
-std::int16_t DokoRulesRecord::SeatModelWord(int index) const {
+std::int16_t DokoRulesView::SeatModelWord(int index) const {
   if (settings_ == nullptr || index < 0 || index >= kSeatModelWords) return 0;
   return settings_->conventions[index];
 }
 
-void DokoRulesRecord::SetSeatModelWord(int index, std::int16_t value) {
+void DokoRulesView::SetSeatModelWord(int index, std::int16_t value) {
   if (settings_ == nullptr || index < 0 || index >= kSeatModelWords) return;
   settings_->conventions[index] = value;
 }
 
-std::int16_t DokoRulesRecord::ThinkingTimeWord(int seat, int index) const {
+std::int16_t DokoRulesView::ThinkingTimeWord(int seat, int index) const {
   if (settings_ == nullptr || seat < 0 || seat >= 4 || index < 0 || index >= kThinkingTimeWords) return 0;
   return settings_->thinkingTimeStats[seat][index];
 }
 
-void DokoRulesRecord::SetThinkingTimeWord(int seat, int index, std::int16_t value) {
+void DokoRulesView::SetThinkingTimeWord(int seat, int index, std::int16_t value) {
   if (settings_ == nullptr || seat < 0 || seat >= 4 || index < 0 || index >= kThinkingTimeWords) return;
   settings_->thinkingTimeStats[seat][index] = value;
 }

@@ -10,10 +10,10 @@
 constexpr int kSeatModelWords = kConventionWords;
 constexpr int kThinkingTimeWords = kDokoThinkingTimeWords;
 
-class DokoRulesRecord {
+class DokoRulesView {
  public:
-  DokoRulesRecord() = default;
-  explicit DokoRulesRecord(DokoSettings* settings) : settings_(settings) {}
+  DokoRulesView() = default;
+  explicit DokoRulesView(DokoSettings* settings) : settings_(settings) {}
 
   bool IsBound() const { return settings_ != nullptr; }
   DokoSettings* Settings() const { return settings_; }

@@ -18,7 +18,7 @@ bool EngineCore::InitHook() { return true; }
 
 std::int16_t EngineCore::VariantCode() { return 0; }
 
-void EngineCore::BindRules(const DokoRulesRecord& record) {
+void EngineCore::BindRules(const DokoRulesView& record) {
   rules = record;
   for (std::int16_t seat = 0; seat < kMaxSeats; ++seat) LoadSeatParameters(seat);
 }

@@ -23,7 +23,7 @@ std::string SeatHand(const EngineRoot& engine, int seat);
 // A zeroed Doppelkopf settings record, bound by the tests' engines.
 struct TestRules {
   DokoSettings settings{};
-  DokoRulesRecord Record() { return DokoRulesRecord(&settings); }
+  DokoRulesView Record() { return DokoRulesView(&settings); }
 };
 
 // Enters hands as the controller does: the hand bytes, rank masks, then sort and count for the running

@@ -41,12 +41,12 @@ TEST(PlayersTest, ConstantsOfEachGame) {
   SchafSettings schaf{};
 
   DokoEngine dokoEngine;
-  dokoEngine.BindRules(DokoRulesRecord(&doko));
+  dokoEngine.BindRules(DokoRulesView(&doko));
   SCOPED_TRACE("Doppelkopf");
   ExpectConstants(dokoEngine, {12, 12, kRankNine, 9, 1, 4, 20, true, 14});
 
   SkatEngine skatEngine;
-  skatEngine.BindRules(DokoRulesRecord(&doko));
+  skatEngine.BindRules(DokoRulesView(&doko));
   doko.withoutNines = 1;  // a Doppelkopf rule only
   ExpectConstants(skatEngine, {12, 10, kRankSeven, 8, 0, 3, 9, false, 14});
   EXPECT_EQ(skatEngine.NextSeat(2), 0);
@@ -55,7 +55,7 @@ TEST(PlayersTest, ConstantsOfEachGame) {
 
   SchafEngine schafEngine;
   schafEngine.BindSchafRules(&schaf);
-  schafEngine.BindRules(DokoRulesRecord(&doko));
+  schafEngine.BindRules(DokoRulesView(&doko));
   ExpectConstants(schafEngine, {8, 8, kRankSeven, 5, 2, 4, 9, false, 8});
   schaf.shortDeck = 1;
   ExpectConstants(schafEngine, {8, 6, kRankNine, 5, 2, 4, 9, false, 8});
@@ -69,7 +69,7 @@ TEST(PlayersTest, EveryEngineRunsThroughTheCoreLifeCycle) {
                                             std::make_unique<SchafEngine>()};
   for (auto& engine : engines) {
     EXPECT_TRUE(engine->Init());
-    engine->BindRules(DokoRulesRecord(&doko));
+    engine->BindRules(DokoRulesView(&doko));
     engine->NewGame(false);
     EXPECT_EQ(engine->image.formatWord, 104);
     EXPECT_EQ(engine->image.gameKind.flags, kKindNormal);
