@@ -16,3 +16,9 @@ bool EngineCore::NextPossibleAnnouncement(std::int16_t, std::int16_t& level) {
   level = -1;
   return false;
 }
+
+// Until the conventions are built: the opening state stays, the situation is rated at no points and no
+// convention is chosen.
+void EngineCore::UpdateOpeningState(std::int16_t) {}
+std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t) { return 0; }
+std::int16_t EngineCore::ChooseReConventionFolded(std::int16_t, double, bool) { return 0; }

@@ -13,6 +13,15 @@ class EngineCore : public EngineRoot {
 
   // ---- Overrides of EngineRoot operations.
   bool InitHook() override;  // seat_parameters.cpp
+  // Card counting (card_counting.cpp).
+  std::int16_t CountOpenSeats(const std::int16_t* marks, std::int16_t cardClass, std::int16_t ignored,
+                              std::int16_t seat) override;
+  void AnalyseTrumps(std::int16_t seat, std::int16_t& sureTricks, std::int16_t& probableTricks,
+                     std::int16_t& trumpCount, std::int16_t& rounds) override;
+  std::int16_t KindValue(std::int16_t rounds, std::int16_t trumps, std::int16_t sureTricks,
+                         std::int16_t seat) override;
+  // Parties (parties.cpp).
+  bool IsSoloKind(std::int32_t ignored, std::int32_t kindFlags) override;
 
   // ---- Operations added by this level, in the slot order of the table.
 
@@ -78,10 +87,77 @@ class EngineCore : public EngineRoot {
   // Trick queries (play.cpp): the seat holds a card of the class of the led card.
   virtual bool CanFollowLedClass(std::int16_t seat);
 
+  // Card counting (card_counting.cpp): against the seat to move unless a seat is named.
+  virtual bool IsCardGone(std::int16_t card, bool twoCopies);
+  virtual std::int16_t CountPlayedOfSuit(std::int16_t suit);
+  virtual std::int16_t CountPlayedTrumps();
+  virtual std::int16_t CountPlayedOfClass(std::int16_t cardClass);
+  // Copies out against the seat (neither played nor in its hand) that beat the card.
+  virtual std::int16_t CountHigherOutstanding(std::int16_t seat, std::int16_t card);
+  virtual bool CanSeatToMoveBeat(std::int16_t card);
+  virtual std::int16_t CountTricksLedBy(std::int16_t seat);
+  virtual std::int16_t ClassStartInRecord(const EngineSeatBlock& record, std::int16_t cardClass);
+  virtual std::int16_t CountTrumpsForKind(const EngineSeatBlock& record, std::int16_t ignored,
+                                          std::int32_t kindFlags);
+
+  // Seat knowledge (count_estimates.cpp): the running kind counts card points (not a Null or Fleischloser).
+  virtual bool IsPointsGame();
+
+  // Parties (parties.cpp): beliefs from -100 (certainly an opponent) to +100 (certainly a partner).
+  virtual void AdjustPartyBelief(std::int16_t viewer, std::int16_t seat, std::int16_t delta);
+  virtual void SetPartyBelief(std::int16_t viewer, std::int16_t seat, std::int16_t target);
+  // True when both lists are complete afterwards.
+  virtual bool AssignSeatToTeam(std::int16_t seat, bool firstTeam);
+  // The list completed from the seat to move's beliefs: two seats and -1, or three seats.
+  virtual void GetTeamList(bool firstTeam, std::int16_t* seats);
+  virtual std::int16_t GetPartnersOfSeatToMove(std::int16_t* seats);
+  virtual std::int16_t GetOpponentsOfSeatToMove(std::int16_t* seats);
+  virtual void GetTeamMates(std::int16_t* seats, std::int16_t seat);
+  virtual std::int16_t TeamPoints(std::int16_t seat);
+  virtual std::int16_t TotalPointsTaken();
+  virtual bool AreTeamsKnown();
+  virtual bool IsSeatInTeamLists(std::int16_t seat);
+  virtual bool IsSeatInSecondGroup(std::int16_t seat);
+
+  // Announcement list queries (announcement_queries.cpp). Levels: 0 Kontra, 1 Re, 2..5 keine 90 ..
+  // Schwarz; -1 none.
+  virtual void FindSeatAnnouncement(std::int16_t seat, std::int16_t& level, std::int16_t& weight);
+  virtual std::int16_t PartnerAnnouncement(std::int16_t seat);
+  virtual std::int16_t TeamAnnouncementLevel(bool firstTeam);
+  virtual void RecordObservedConvention(std::int16_t seat, std::int16_t code);
+  virtual bool IsSeatSwitchOn124(std::int16_t seat);
+  virtual bool IsSeatSwitchGroupOn126(std::int16_t seat);
+  // Announcement conventions (announcements.cpp).
+  virtual void UpdateOpeningState(std::int16_t seat);
+  virtual std::int16_t RateAnnouncementSituation(std::int16_t seat);
+  virtual std::int16_t ChooseReConventionFolded(std::int16_t seat, double score, bool flag);
+
+  // Position analysis (position_analysis.cpp).
+  virtual void AnalysePosition(std::int16_t seat);
+  virtual bool FindSeatInPartyGroups(std::int16_t seat, std::int16_t& index);
+  virtual float SeatParameterRatio(std::int16_t seat);
+
   // The EngineCore word: the recursion guard of CompleteTeamList.
   std::int16_t coreWord = 0;
 
  protected:
+  // Counting helpers (card_counting.cpp).
+  int PlayedCopies(std::int16_t card);
+  int HeldCopies(std::int16_t seat, std::int16_t card);
+  bool IsHerzTenTrumpNow();
+  bool HasTrumpSuitNow();
+  // The ranks that are trumps in every suit for counting the played cards of a suit, -1 ended.
+  void CountingTrumpRanks(std::int16_t* ranks, std::int16_t& count);
+  // Position analysis and observers (position_analysis.cpp, announcement_observers.cpp).
+  std::int16_t PartnerCardRank(std::int16_t seat);
+  bool IsStrongHand(std::int16_t seat, int scoreAbove, float ratingAtMost);
+  void ObserveNormalGame(std::int16_t seat);
+  void ObserveLeadSignals(std::int16_t seat);
+  void ObserveFleischloser(std::int16_t seat);
+  void ObserveHochzeit(std::int16_t seat);
   // True when the seat's row word k is nonzero and row word k + 1 is above 2.
   bool IsSeatSwitchOn(std::int16_t seat, int rowWord);
 };
+
+// Moves a learning counter of a seat's behaviour model one step up (at most 5) or down (at least 0).
+void StepCounter(std::int16_t& counter, bool up);

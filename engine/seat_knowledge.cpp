@@ -1,13 +1,348 @@
-// Seat knowledge: void likelihoods, cap cards, place counts and timing hints of every seat.
+// Seat knowledge: what the other seats have learned about each seat's hand from the cards it played:
+// void likelihoods, the highest card it can still hold per class (caps and top-card bounds), read after
+// every card by the play primitive.
+#include <algorithm>
+
 #include "engine/trick_engine.h"
+
+namespace {
+
+constexpr std::int16_t kVoid = 100;
+
+std::int16_t VoidBit(std::int16_t cardClass) {
+  return static_cast<std::int16_t>(cardClass == kTrumpClass ? 0x20 : 1 << cardClass);
+}
+
+}  // namespace
 
 void TrickEngine::ResetTimingHints() {
   for (auto& seat : image.timingHints)
     for (std::int16_t& hint : seat) hint = -1;
 }
 
-// Until the knowledge updates are built, nothing is learned from the cards.
-void EngineCore::DeriveAllPlaceCounts() {}
-void TrickEngine::UpdateVoidKnowledgeAfterCard() {}
-void TrickEngine::UpdateTopCardBounds(std::int16_t) {}
-float TrickEngine::ProbabilityClassGoesRound(std::int16_t) { return 0.0f; }
+void TrickEngine::SetVoidKnowledge(std::int16_t seat, std::int16_t value, std::int16_t cardClass) {
+  if (!IsSeat(seat) || cardClass < 0 || cardClass > kTrumpClass) return;
+  SeatKnowledgeRow& row = image.knowledge[seat];
+  std::int16_t& likelihood = row.voidLikelihood[cardClass];
+  if (likelihood == kVoid) return;
+  if (value == kVoid) {
+    row.voidBits = static_cast<std::int16_t>(row.voidBits | VoidBit(cardClass));
+    likelihood = kVoid;
+    return;
+  }
+  if (value >= 20) {
+    // Suspicions that the hands prove wrong make later ones milder.
+    const bool holds = image.seats[seat].row[kRowClassCounts + cardClass] > 0;
+    row.adjustments = static_cast<std::int16_t>(row.adjustments + (holds ? 2 : -1));
+    if (row.adjustments >= 6) value = static_cast<std::int16_t>(value - 20);
+  }
+  likelihood = value;
+}
+
+std::int16_t TrickEngine::VoidLikelihood(std::int16_t seat, std::int16_t cardClass) {
+  if (!IsSeat(seat) || cardClass < 0 || cardClass > kTrumpClass) return kVoid;
+  return image.knowledge[seat].voidLikelihood[cardClass];
+}
+
+bool TrickEngine::IsLastSeatOfTrick(std::int16_t seat) { return NextSeat(seat) == image.trickLeader; }
+
+void TrickEngine::UpdateVoidKnowledgeAfterCard() {
+  const std::int16_t s = image.play.seatToMove;
+  const std::int16_t leader = image.trickLeader;
+  if (!IsSeat(s) || !IsSeat(leader)) return;
+  const std::int16_t card = image.play.trickCards[s];
+  const std::int16_t ledCard = image.play.trickCards[leader];
+  const std::int16_t led = CardClass(ledCard);
+  const std::int16_t played = CardClass(card);
+  if (led < 0 || played < 0) return;
+
+  UpdateCapsAfterTrick(s);
+  const bool last = IsLastSeatOfTrick(s);
+  const std::int16_t winning = WinningCardOfTrick();
+  const int seats = std::min<int>(SeatCount(), kMaxSeats);
+
+  if (played != led) {
+    const EngineSeatBlock& block = image.seats[s];
+    if (led != kTrumpClass && !IsTrump(winning) && s != leader && block.row[kRowStrength] >= 6 &&
+        played != kTrumpClass && IsPointsGame() && last) {
+      const std::int16_t winner = WinningSeatThrough(s);
+      const bool partnerWins = IsSeatInTeamLists(winner) && IsPartnerWinningTrick();
+      if (!partnerWins) NoteTrumpSuspicion(s, played);
+    }
+    SetVoidKnowledge(s, kVoid, led);
+    DistributeClass(s, played, last);
+    return;
+  }
+
+  const int n = DistributeClass(s, led, last);
+  if (n < 0) return;
+  for (std::int16_t seat = NextSeat(s); seat != leader && IsSeat(seat); seat = NextSeat(seat)) {
+    if (VoidLikelihood(seat, led) == kVoid) continue;
+    const std::int16_t hint = TimingHint(seat, led);
+    if (hint == 0) {
+      SetVoidKnowledge(seat, 60, led);
+    } else if (hint == 1 && n <= 5) {
+      SetVoidKnowledge(seat, 20, led);
+    }
+  }
+  if (RateAceUnderTrump(s)) return;
+  if (!ReadEqualCardSignal(s, led)) return;
+
+  // Skat: a seat that follows a trump lead with a trump nothing beats, while many trumps above the led one
+  // are out, likely has no more of them.
+  if (GameFamily() == 0 && led == kTrumpClass && CountHigherOutstanding(s, card) == 0 &&
+      (last || leader == image.declarerSeat)) {
+    const int m = CountHigherOutstanding(s, ledCard);
+    const std::int16_t likelihood = VoidLikelihood(s, kTrumpClass);
+    if (m >= 4) {
+      SetVoidKnowledge(s, 80, kTrumpClass);
+    } else if (m == 3 && likelihood < 65) {
+      SetVoidKnowledge(s, 65, kTrumpClass);
+    } else if (m == 2 && likelihood < 30 && CurrentTrickPoints() <= 4) {
+      SetVoidKnowledge(s, 35, kTrumpClass);
+    }
+  }
+  (void)seats;
+}
+
+void TrickEngine::NoteTrumpSuspicion(std::int16_t s, std::int16_t played) {
+  const int p = CurrentTrickPoints();
+  const std::int16_t family = GameFamily();
+  const int threshold = family == 0 ? 10 : family == 1 ? 14 : 12;
+  if (p < threshold) return;
+  const int trumpsPlayed = image.playedByClass[s][kTrumpClass];
+  const bool declarer = s == image.declarerSeat;
+  bool exception;
+  if (family == 0 && (image.gameKind.flags & kSkatKindMask) == kSkatSuitGame) {
+    exception = declarer && trumpsPlayed <= 4;
+  } else if (family == 1 && RunningKind() == kKindNormal) {
+    exception = trumpsPlayed <= 4 && p - 14 < 6;
+  } else if (family == 2 && RunningKind() == kKindNormal) {
+    exception = trumpsPlayed <= 3 && p - 12 < 5;
+  } else {
+    const int size = ClassSize(kTrumpClass, image.gameKind.trumpSuit, image.gameKind.flags);
+    exception = declarer && (size + 1) / 3 > trumpsPlayed;
+  }
+  // A seat that lets a rich trick go without trumping probably has no trump left; one that may be saving
+  // trumps for a reason is only suspected of holding few of the class it gave.
+  if (!exception) {
+    const std::int16_t old = VoidLikelihood(s, kTrumpClass);
+    if (old != kVoid)
+      SetVoidKnowledge(s, static_cast<std::int16_t>(std::min(old + 46 + 5 * (p - threshold), 90)), kTrumpClass);
+    return;
+  }
+  if (CountPlayedOfClass(played) <= 2 && image.playedByClass[s][played] == 1 && image.play.trickNumber <= 4 &&
+      VoidLikelihood(s, played) < 55)
+    SetVoidKnowledge(s, 55, played);
+}
+
+int TrickEngine::DistributeClass(std::int16_t s, std::int16_t cardClass, bool last) {
+  const int seats = std::min<int>(SeatCount(), kMaxSeats);
+  const int n = CountOutstandingOfClass(cardClass) + image.seats[s].row[kRowClassCounts + cardClass];
+  if (n <= 0) {
+    for (std::int16_t seat = 0; seat < seats; ++seat) SetVoidKnowledge(seat, kVoid, cardClass);
+    return -1;
+  }
+  if (n > 2) return n;
+  // One or two cards left of the class: spread the chance of holding them over the seats that may.
+  std::int16_t candidates[kMaxSeats];
+  int count = 0;
+  if (last) {
+    for (std::int16_t seat = 0; seat < seats; ++seat) candidates[count++] = seat;
+  } else {
+    for (std::int16_t seat = NextSeat(s); seat != image.trickLeader && IsSeat(seat) && count < kMaxSeats;
+         seat = NextSeat(seat))
+      candidates[count++] = seat;
+  }
+  int k = 0;
+  for (int i = 0; i < count; ++i) k += VoidLikelihood(candidates[i], cardClass) != kVoid ? 1 : 0;
+  const int target = k >= 2 ? 100 - 100 * n / k : (n == 1 ? 25 : 5);
+  for (int i = 0; i < count; ++i) {
+    const std::int16_t likelihood = VoidLikelihood(candidates[i], cardClass);
+    if (likelihood != kVoid && (likelihood < 60 || likelihood < target))
+      SetVoidKnowledge(candidates[i], static_cast<std::int16_t>(target), cardClass);
+  }
+  return n;
+}
+
+bool TrickEngine::ReadEqualCardSignal(std::int16_t s, std::int16_t cardClass) {
+  const std::int16_t leader = image.trickLeader;
+  const bool first = IsSeatInFirstGroup(s);
+  const bool second = IsSeatInSecondGroup(s);
+  if (!first && !second) return false;
+  const std::int16_t* others = first ? image.play.secondTeam : image.play.firstTeam;
+  const int places = first ? 3 : 2;
+  bool otherSideTrumped = false;
+  for (int i = 0; i < places; ++i)
+    if (IsSeat(others[i]) && IsTrump(image.play.trickCards[others[i]])) otherSideTrumped = true;
+  if (cardClass == kTrumpClass || otherSideTrumped || s == leader) return true;
+
+  const std::int16_t ledCard = image.play.trickCards[leader];
+  const std::int16_t card = image.play.trickCards[s];
+  const bool aces = RankOf(ledCard) == kRankAce && RankOf(card) == kRankAce;
+  const bool tens = RankOf(ledCard) == kRankTen && RankOf(card) == kRankTen;
+  if (!aces && !tens) return true;
+  const std::int32_t kind = RunningKind();
+  const bool opposite = (IsSeatInFirstGroup(leader) && second) || (IsSeatInSecondGroup(leader) && first);
+  // The second As or 10 on the first: with known parties an opponent shows it holds no more of the suit.
+  if ((kind == kKindNormal || kind == kKindHochzeit) && AreTeamsKnown() && !IsTrump(WinningCardOfTrick())) {
+    if (opposite) SetVoidKnowledge(s, aces ? 95 : 85, cardClass);
+  } else if (AreTeamsGiven() && leader == image.declarerSeat) {
+    SetVoidKnowledge(s, aces ? 90 : 80, cardClass);
+  }
+  return true;
+}
+
+void TrickEngine::UpdateCapsAfterTrick(std::int16_t s) {
+  if (!IsSeat(s) || !IsLastSeatOfTrick(s)) return;
+  const std::int16_t leader = image.trickLeader;
+  const std::int16_t card = image.play.trickCards[s];
+  const std::int16_t led = CardClass(image.play.trickCards[leader]);
+  const std::int16_t played = CardClass(card);
+  if (led < 0 || played < 0) return;
+  const std::int16_t winner = WinningSeatThrough(s);
+  std::int16_t* caps = image.knowledge[s].capCards;
+  if (winner == s && played != kTrumpClass) {
+    caps[played] = card;
+  } else if (played != led) {
+    if (led == kTrumpClass) {
+      caps[kTrumpClass] = LowestTrumpOfKind(image.gameKind.trumpSuit, image.gameKind.flags);
+    } else {
+      caps[led] = static_cast<std::int16_t>(8 * led + 1);
+    }
+  } else if (led == kTrumpClass) {
+    if (winner != s && CurrentTrickPoints() >= 17) caps[kTrumpClass] = WinningCardOfTrick();
+  } else if (winner != s) {
+    // Not taking a plain trick that an opponent holds tells that nothing higher was in the hand.
+    caps[led] = IsSeatInFirstGroup(s) == IsSeatInSecondGroup(winner) ? card : HighestLedClassCard();
+  }
+  for (int c = 0; c < kClassCount; ++c) {
+    std::int16_t cap = caps[c] != 0 ? caps[c] : TopCardOfClass(static_cast<std::int16_t>(c));
+    if (cap > 0) cap = SkipExhaustedCards(cap);
+    caps[c] = std::max<std::int16_t>(cap, 0);
+  }
+}
+
+bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
+  if (!IsSeat(s)) return false;
+  const std::int16_t card = image.play.trickCards[s];
+  const std::int16_t leader = image.trickLeader;
+  if (IsTrump(card) || RankOf(card) != kRankAce || PositionInTrick(s) < 3) return false;
+  if (CardClass(card) != CardClass(image.play.trickCards[leader])) return false;
+  if (!IsTrump(WinningCardOfTrick())) return false;
+  std::int16_t index = 0;
+  if (FindSeatInPartyGroups(WinningSeatThrough(s), index) || FindSeatInPartyGroups(leader, index)) return false;
+  SetVoidKnowledge(s, IsLastSeatOfTrick(s) ? 40 : 30, CardClass(card));
+  return true;
+}
+
+std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
+  const bool two = HasTwoCopies();
+  for (int guard = 0; guard < 32 && IsCard(card) && IsCardGone(card, two); ++guard) {
+    const std::int16_t lower = NextLowerCardOfClass(card);
+    if (!IsCard(lower)) return card;
+    card = lower;
+  }
+  return card;
+}
+
+void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {
+  if (!IsSeat(seat)) return;
+  std::int16_t* top = image.seatPlaces[seat].topCards;
+  for (int c = 0; c < 4; ++c) top[c] = static_cast<std::int16_t>(8 * (c + 1));
+  if (GameFamily() == 0) {
+    top[kTrumpClass] = (image.gameKind.flags & kSkatKindMask) == kSkatNull ? 0 : kKreuzBube;
+    return;
+  }
+  switch (RunningKind()) {
+    case kKindNormal:
+    case kKindSuitSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      top[kTrumpClass] = IsHerzTenTrump(image.gameKind) ? kHerzTen : kKreuzDame;
+      break;
+    case kKindPureSuitSolo:
+      top[kTrumpClass] = image.gameKind.trumpSuit >= kKaro && image.gameKind.trumpSuit <= kKreuz
+                             ? CardOf(image.gameKind.trumpSuit, kRankAce)
+                             : 0;
+      break;
+    case kKindBubenSolo:
+    case kKindSuitBubenSolo:
+    case kKindBubenKoenigSolo:
+    case kKindBubenDamenSolo:
+      top[kTrumpClass] = kKreuzBube;
+      break;
+    case kKindDamenSolo:
+    case kKindSuitDamenSolo:
+    case kKindDamenBubenSolo:
+    case kKindDameBubeKoenigSolo:
+      top[kTrumpClass] = kKreuzDame;
+      break;
+    case kKindKoenigSolo:
+      top[kTrumpClass] = kKreuzKoenig;
+      break;
+    default:
+      top[kTrumpClass] = 0;
+      break;
+  }
+}
+
+void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
+  if (!IsSeat(seat)) return;
+  ResetSeatCardRanges(seat);
+  SeatPlaceRecord& record = image.seatPlaces[seat];
+  const int n = std::min<int>(CardsPerHand(), kHandPlaces);
+  // A played card at the top of its class run (the next place played from another class, or the last
+  // place): the cards left of that class lie below the lowest card of the played run down from it.
+  for (int j = 0; j < n; ++j) {
+    const std::int16_t card = record.places[j];
+    if (card == 0) continue;
+    const std::int16_t cardClass = CardClass(card);
+    if (cardClass < 0) continue;
+    const bool topOfClass = j == n - 1 || (record.places[j + 1] != 0 && CardClass(record.places[j + 1]) != cardClass);
+    if (!topOfClass) continue;
+    int low = j;
+    while (low > 0 && record.places[low - 1] != 0 && CardClass(record.places[low - 1]) == cardClass) --low;
+    record.topCards[cardClass] = record.places[low];
+  }
+  // The lowest place played: the seat was dealt nothing of the classes below it.
+  if (record.places[0] != 0) {
+    const std::int16_t first = CardClass(record.places[0]);
+    for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
+  }
+  for (int c = 0; c < kClassCount; ++c) {
+    if (c == image.gameKind.trumpSuit) continue;
+    std::int16_t top = record.topCards[c];
+    if (top == 0) top = std::max<std::int16_t>(TopCardOfClass(static_cast<std::int16_t>(c)), 0);
+    if (top != 0) top = SkipExhaustedCards(top);
+    record.topCards[c] = top;
+  }
+}
+
+std::int16_t TrickEngine::HighestOutstandingCard(std::int16_t seat, std::int16_t cardClass) {
+  if (!IsSeat(seat) || cardClass < 0 || cardClass > kTrumpClass) return kNoCard;
+  const bool two = HasTwoCopies();
+  if (supersauAnnouncer == seat && !IsCardGone(SupersauCard(), true)) return SupersauCard();
+  if (sauAnnouncer == seat && !IsCardGone(kKaroAce, true)) return kKaroAce;
+  if (image.noWaitingMode != 0 && cardClass == kTrumpClass && VoidLikelihood(seat, kTrumpClass) >= 95)
+    return LowestTrumpOfKind(image.gameKind.trumpSuit, image.gameKind.flags);
+  if (image.positionReading != 0) {
+    const std::int16_t top = image.seatPlaces[seat].topCards[cardClass];
+    if (cardClass == kTrumpClass && sauAnnouncer == -1 && top == kHerzTen) {
+      // Who led the first Karo As trick tells whether the Herz 10s sit with the Re party.
+      const int completed = std::min<int>(image.play.trickNumber - 1, kMaxTricks);
+      for (int t = 0; t < completed; ++t) {
+        const TrickRecord& trick = image.play.tricks[t];
+        if (!IsSeat(trick.leader) || trick.cards[trick.leader] != kKaroAce) continue;
+        if (IsSeatInFirstGroup(trick.leader) && trick.leader != seat) return NextLowerCardOfClass(kHerzTen);
+        break;
+      }
+    }
+    return top;
+  }
+  std::int16_t start = image.knowledge[seat].capCards[cardClass];
+  if (start == 0 || CardClass(start) != cardClass) start = TopCardOfClass(cardClass);
+  if (!IsCard(start)) return kNoCard;
+  (void)two;
+  return SkipExhaustedCards(start);
+}

@@ -15,6 +15,7 @@ class TrickEngine : public EngineCore {
 
   // ---- Overrides of lower operations.
   void ResetTimingHints() override;                             // seat_knowledge.cpp
+  void DeriveAllPlaceCounts() override;                         // place_counts.cpp
   std::int16_t PositionInTrick(std::int16_t seat) override;     // play.cpp
   std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
 
@@ -154,10 +155,73 @@ class TrickEngine : public EngineCore {
   virtual void RecordPlayedPlace(std::int16_t seat, std::int16_t card, std::int16_t place);
   virtual void UpdateKnowledgeAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t place);
   virtual std::int16_t CountTricksLeft();
-  // Seat knowledge (seat_knowledge.cpp).
+  // Seat knowledge (seat_knowledge.cpp). Void likelihoods run from 0 to 100 (certainly void); below 35 a
+  // seat may hold the class.
+  virtual void SetVoidKnowledge(std::int16_t seat, std::int16_t value, std::int16_t cardClass);
   virtual void UpdateVoidKnowledgeAfterCard();
+  virtual void UpdateCapsAfterTrick(std::int16_t seat);
+  virtual bool RateAceUnderTrump(std::int16_t seat);
+  virtual void ResetSeatCardRanges(std::int16_t seat);
   virtual void UpdateTopCardBounds(std::int16_t seat);
+  virtual std::int16_t SkipExhaustedCards(std::int16_t card);
+  virtual std::int16_t HighestOutstandingCard(std::int16_t seat, std::int16_t cardClass);
+  // Place counts (place_counts.cpp).
+  virtual void DerivePlaceCounts(std::int16_t seat);
+  virtual void DeriveExactClassCounts(std::int16_t seat);
+  virtual void DeriveLowClassCounts(std::int16_t seat);
+  virtual void DeriveHighClassCounts(std::int16_t seat);
+  virtual std::int16_t CountUnplayedAboveHighTrumps(std::int16_t seat);
+  // Count estimates (count_estimates.cpp); -1 where a count is open.
+  virtual std::int16_t EstimatedClassCount(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t LikelyMinClassCount(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t LikelyMaxClassCount(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t CountLosingCards(std::int16_t seat);
+  virtual std::int16_t FirstSuitWithLosers(std::int16_t seat);
+  virtual std::int16_t CountMissingTopCards(std::int16_t seat);
+  virtual bool CanClaimRemainingTricks(std::int16_t seat, bool flag);
+  virtual bool DeclarerHoldsAllTricks();
+  // Thinking time of the human (thinking_time.cpp): milliseconds the seat took for its card.
+  virtual void LearnFromThinkingTime(std::int16_t seat, std::int32_t ms, std::int16_t ledClass);
+  virtual std::int16_t TimingHint(std::int16_t seat, std::int16_t cardClass);
+  // Parties (parties.cpp, party_signals.cpp).
+  virtual bool IsSeatInFirstGroup(std::int16_t seat);
+  virtual bool ReadFoxOrKarlchenGift(std::int16_t seat, std::int16_t card);
+  virtual bool ReadKreuzDame(std::int16_t seat, std::int16_t card);
+  virtual bool ReadLeadConventions(std::int16_t seat, std::int16_t card);
+  virtual bool ReadHerzTen(std::int16_t seat, std::int16_t card);
+  virtual bool RatePointGiftAsPartySignal(std::int16_t seat, std::int16_t card);
+  virtual bool ReadTrumpingAsPartySignal(std::int16_t seat, std::int16_t card);
+  virtual bool RateTrumpOverAsPartySignal(std::int16_t seat, std::int16_t card);
+  virtual bool ReadKaroAsLead(std::int16_t seat, std::int16_t card);
+  virtual bool RateRepeatedPointGift(std::int16_t seat, std::int16_t card);
+  // Trick tests (trick_tests.cpp), for the seat to move.
+  virtual bool IsPartnerWinningTrick();
+  virtual std::int16_t CountSureWinners(std::int16_t seat, std::int16_t cardClass);
+  virtual bool IsOpponentStillToPlay();
   // Sau and special-point cards (sau.cpp).
   virtual void SetSauAnnouncer(std::int16_t seat);
   virtual void SetSupersauAnnouncer(std::int16_t seat);
+
+ protected:
+  // Knowledge helpers (seat_knowledge.cpp, count_estimates.cpp, place_counts.cpp).
+  std::int16_t VoidLikelihood(std::int16_t seat, std::int16_t cardClass);
+  bool IsLastSeatOfTrick(std::int16_t seat);
+  int CurrentTrickPoints();
+  void NoteTrumpSuspicion(std::int16_t seat, std::int16_t playedClass);
+  // Spreads the last one or two cards of a class over the seats that may hold them; the cards of the
+  // class not yet played, or -1 when the class is gone.
+  int DistributeClass(std::int16_t seat, std::int16_t cardClass, bool lastSeat);
+  // False when the seat stands in neither party group (the inference ends there).
+  bool ReadEqualCardSignal(std::int16_t seat, std::int16_t cardClass);
+  // Other seats than the seat to move that may hold the class.
+  std::int16_t CountSeatsThatMayHold(std::int16_t cardClass);
+  int FirstPlaceClass();
+  int LastPlaceClass();
+  void ReadPlaceClasses(std::int16_t seat, std::int16_t* classes, int& count);
+  // Party signal helpers (party_signals.cpp).
+  bool IsFirstPartyViewer(std::int16_t viewer);
+  void ChangeBeliefsBySide(std::int16_t winner, std::int16_t seat, std::int16_t ownSide, std::int16_t otherSide);
+  // Every viewer but the seat (with the behaviour switch of that row word on, when one is named).
+  void ChangeBeliefsByParty(std::int16_t seat, std::int16_t firstParty, std::int16_t otherParty, int onlySwitch);
+  void RewardGift(std::int16_t winner, std::int16_t seat, bool winnerPlaced);
 };

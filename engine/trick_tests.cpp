@@ -16,3 +16,9 @@ std::int16_t TrickEngine::TrumpGrade(std::int16_t) { return 0; }
 bool TrickEngine::RateClassRisk(std::int16_t) { return false; }
 // No restriction on the Herz 10 until the test is built.
 bool TrickEngine::MayPlayHerzTen(std::int16_t, std::int16_t) { return true; }
+
+// Until the trick tests are built: no partner is taken to win the trick, no trump counts as a sure
+// winner and no opponent is taken to be still to play.
+bool TrickEngine::IsPartnerWinningTrick() { return false; }
+std::int16_t TrickEngine::CountSureWinners(std::int16_t, std::int16_t) { return 0; }
+bool TrickEngine::IsOpponentStillToPlay() { return false; }
