@@ -1,0 +1,124 @@
+// The Skat card model: the Buben as the only trump rank, the trump suit in a suit game, no trumps in Null
+// and the Null order 7, 8, 9, 10, Bube, Dame, König, As; class sizes, top and bottom cards, and the sorted
+// hand of twelve places with the empty places at the end.
+#include <algorithm>
+#include <utility>
+
+#include "frame/strings.h"
+#include "players/skat/skat_engine.h"
+
+void SkatEngineRules::TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std::int16_t& count) {
+  count = 0;
+  const std::int32_t kind = SkatKindPart(kindFlags);
+  if (kind == 0 || kind == kSkatSuitGame || kind == kSkatGrand || kind == kSkatRamsch) ranks[count++] = kRankBube;
+  ranks[count] = -1;
+}
+
+void SkatEngineRules::SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
+                               std::int32_t kindFlags, bool plainSuitOrder, bool compact) {
+  if (placeCount <= 0 || placeCount > kHandPlaces) return;
+  if (IsSkatNull(kindFlags)) {
+    std::uint8_t cards[kHandPlaces] = {};
+    int n = 0;
+    for (int p = 0; p < placeCount; ++p)
+      if (IsCard(places[p])) cards[n++] = places[p];
+    // Without the plain-suit-order flag Pik comes before Herz, as in the core sort.
+    const int suitRank[4] = {0, plainSuitOrder ? 1 : 2, plainSuitOrder ? 2 : 1, 3};
+    auto key = [&](std::uint8_t card) { return suitRank[SuitOf(card)] * 8 + NullOrder(card); };
+    for (int i = 1; i < n; ++i)
+      for (int j = i; j > 0 && key(cards[j]) < key(cards[j - 1]); --j) std::swap(cards[j], cards[j - 1]);
+    const int empty = placeCount - n;
+    for (int p = 0; p < placeCount; ++p) places[p] = p < empty ? 0 : cards[p - empty];
+  } else {
+    TrickEngine::SortHand(places, placeCount, trumpSuit, kindFlags, plainSuitOrder, true);
+  }
+  // Ten cards in twelve places: the two empty places go to the end, so that the eleventh place tells
+  // whether the seat holds the Skat.
+  if (compact && placeCount >= 2 && places[1] == 0) {
+    for (int p = 0; p + 2 < placeCount; ++p) places[p] = places[p + 2];
+    places[placeCount - 2] = places[placeCount - 1] = 0;
+  }
+}
+
+bool SkatEngineRules::IsTrump(std::int16_t card) {
+  card &= 0xFF;
+  if (!IsCard(card)) return false;
+  const std::int32_t flags = RunningFlags();
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(flags, ranks, count);
+  if (IsRankInList(card, ranks)) return true;
+  // Only a suit game makes a suit trump: the trump-suit word of a Grand or Null names none.
+  const std::int32_t kind = SkatKindPart(flags);
+  return (kind == kSkatSuitGame || kind == 0) && SuitOf(card) == image.gameKind.trumpSuit;
+}
+
+std::int16_t SkatEngineRules::HigherCard(std::int16_t a, std::int16_t b) {
+  // Null knows no trumps, and its ten ranks below the Bube: the core order would let a ten beat the
+  // König. The led suit stays with the first card; a card of another suit never wins.
+  if (!IsSkatNull(RunningFlags())) return TrickEngine::HigherCard(a, b);
+  a &= 0xFF;
+  b &= 0xFF;
+  if (!IsCard(b)) return a;
+  if (!IsCard(a) || SuitOf(a) != SuitOf(b)) return IsCard(a) ? a : b;
+  return NullOrder(b) > NullOrder(a) ? b : a;
+}
+
+std::int16_t SkatEngineRules::TopCardOfClass(std::int16_t cardClass) {
+  if (cardClass < 0 || cardClass > kTrumpClass) {
+    PlayBeep();
+    return -1;
+  }
+  if (cardClass < kTrumpClass) return static_cast<std::int16_t>(8 * (cardClass + 1));
+  return IsSkatNull(RunningFlags()) ? kNoCard : kKreuzBube;
+}
+
+std::int16_t SkatEngineRules::LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) {
+  const std::int32_t kind = SkatKindPart(kindFlags);
+  if (kind == kSkatSuitGame) {
+    return trumpSuit >= kKaro && trumpSuit <= kKreuz ? static_cast<std::int16_t>(8 * trumpSuit + 1) : kNoCard;
+  }
+  if (kind == kSkatGrand || kind == kSkatRamsch) return kKaroBube;
+  return kNoCard;
+}
+
+std::int16_t SkatEngineRules::BottomCardOfClass(std::int32_t trumpSuit, std::int32_t kindFlags,
+                                                std::int16_t cardClass) {
+  if (cardClass == kTrumpClass || cardClass == trumpSuit) return LowestTrumpOfKind(trumpSuit, kindFlags);
+  return static_cast<std::int16_t>(8 * cardClass + 1);
+}
+
+std::int16_t SkatEngineRules::ClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags) {
+  const std::int32_t kind = SkatKindPart(kindFlags);
+  if (kind == kSkatSuitGame) return cardClass == kTrumpClass || cardClass == trumpSuit ? 11 : 7;
+  if (kind == kSkatGrand || kind == kSkatRamsch) return cardClass == kTrumpClass ? 4 : 7;
+  return cardClass == kTrumpClass ? 0 : 8;
+}
+
+bool SkatEngineRules::IsSoloKind(std::int32_t, std::int32_t kindFlags) { return (kindFlags & kSkatRamsch) == 0; }
+
+bool SkatEngineRules::AreTeamsGiven() { return (RunningFlags() & kSkatRamsch) == 0; }
+
+std::int16_t SkatEngineRules::CountOutstandingOfClass(std::int16_t cardClass) {
+  const std::int16_t mover = image.play.seatToMove;
+  if (IsSeat(mover) && cardClass >= 0 && cardClass < kClassCount) {
+    bool bothVoid = true;
+    for (std::int16_t s = NextSeat(mover); s != mover; s = NextSeat(s))
+      bothVoid = bothVoid && image.knowledge[s].voidLikelihood[cardClass] >= 100;
+    if (bothVoid) return 0;
+  }
+  return TrickEngine::CountOutstandingOfClass(cardClass);
+}
+
+bool SkatEngineRules::SeatHasLead(std::int16_t seat) {
+  return TrickEngine::SeatHasLead(seat) || PositionInTrick(seat) == SeatCount();
+}
+
+bool SkatEngineRules::HoldsCard(const EngineSeatBlock& hand, std::int16_t card) const {
+  return std::find(hand.hand, hand.hand + kHandPlaces, card) != hand.hand + kHandPlaces;
+}
+
+void SkatEngineRules::MarkCard(std::int16_t* masks, std::int16_t card) {
+  if (!IsCard(card)) return;
+  masks[RankOf(card)] = static_cast<std::int16_t>(masks[RankOf(card)] | (1 << (2 * SuitOf(card))));
+}

@@ -1,0 +1,95 @@
+#include "players/skat/tests/skat_fixture.h"
+
+#include <cstring>
+
+namespace {
+constexpr char kSuits[] = "KHPX";
+constexpr char kRanks[] = "A789BDKT";  // by rank index
+}  // namespace
+
+std::int16_t SkatCard(std::string_view name) {
+  if (name.size() != 2 || name[0] == 0 || name[1] == 0) return 0;
+  const char* suit = std::strchr(kSuits, name[0]);
+  const char* rank = std::strchr(kRanks, name[1]);
+  if (suit == nullptr || rank == nullptr) return 0;
+  return CardOf(static_cast<int>(suit - kSuits), static_cast<int>(rank - kRanks));
+}
+
+std::vector<std::int16_t> SkatCards(std::string_view text) {
+  std::vector<std::int16_t> cards;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ' || text[i] == '/') {
+      ++i;
+      continue;
+    }
+    cards.push_back(SkatCard(text.substr(i, 2)));
+    i += 2;
+  }
+  return cards;
+}
+
+std::string SkatCardName(std::int16_t card) {
+  if (!IsCard(card)) return card == 0 ? "--" : "?" + std::to_string(card);
+  return std::string{kSuits[SuitOf(card)], kRanks[RankOf(card)]};
+}
+
+std::string SkatHandText(const EngineSeatBlock& block) {
+  std::string text;
+  for (std::uint8_t card : block.hand) {
+    if (card == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += SkatCardName(card);
+  }
+  return text;
+}
+
+SkatEngineTest::SkatEngineTest() {
+  settings.skatRamsch = 1;
+  settings.skatGrandValue24 = 1;
+  settings.skatGrandOuvertValue = 36;
+  engine.BindSettings(&settings);
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+}
+
+void SkatEngineTest::Game(std::int32_t flags, std::int32_t trumpSuit) {
+  engine.image.gameKind = {trumpSuit, flags};
+}
+
+void SkatEngineTest::Deal(std::int16_t seat, std::string_view cards) {
+  EngineSeatBlock& block = Block(seat);
+  const std::vector<std::int16_t> list = SkatCards(cards);
+  for (int p = 0; p < kHandPlaces; ++p)
+    block.hand[p] = p < static_cast<int>(list.size()) ? static_cast<std::uint8_t>(list[p]) : 0;
+  engine.ComputeRankMasks(block);
+  const GameKindRecord kind = engine.image.gameKind;
+  engine.SortAndCountHand(block, kHandPlaces, kind.trumpSuit, kind.flags, seat);
+}
+
+void SkatEngineTest::Contract(std::int16_t seat, std::int32_t trumpSuit, std::int32_t flags) {
+  EngineSeatBlock& block = Block(seat);
+  block.SetKind({trumpSuit, flags});
+  engine.SortAndCountHand(block, kHandPlaces, trumpSuit, flags, seat);
+}
+
+std::int16_t TestSkatEngine::EvaluateHand(EngineSeatBlock& block, std::int32_t trumpSuit, std::int32_t kindFlags,
+                                          std::int16_t seat, bool full) {
+  const std::int16_t result = SkatEngine::EvaluateHand(block, trumpSuit, kindFlags, seat, full);
+  if (!fixed) return result;
+  for (int c = 0; c < 4; ++c) {
+    std::int16_t* words = &block.row[kRowTrickEstimates + 4 * c];
+    words[0] = estimates.sure[c];
+    words[1] = estimates.sureHigh[c];
+    words[2] = estimates.probable[c];
+    words[3] = estimates.sureHigh[c];
+  }
+  return result;
+}
+
+void TestSkatEngine::AnalyseTrumps(std::int16_t seat, std::int16_t& sureTricks, std::int16_t& probableTricks,
+                                   std::int16_t& trumpCount, std::int16_t& rounds) {
+  SkatEngine::AnalyseTrumps(seat, sureTricks, probableTricks, trumpCount, rounds);
+  if (!fixed) return;
+  sureTricks = estimates.sureTrumps;
+  probableTricks = estimates.probableTrumps;
+}
