@@ -116,6 +116,8 @@ class SkatEngineRules : public TrickEngine {
   bool LeadMiddleTrump(std::int16_t seat, bool force, bool ascending) override;
   // The seat's next higher trump in place of a losing trump when it wins the trick at no real cost.
   std::int16_t SubstituteCardAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t winningCard) override;
+  // A 10 or an As thrown off where it is least likely to be taken, reason 26.
+  bool DiscardTenOrAce(std::int16_t seat) override { return RateCardChoice(seat, true); }
   // The core play, then the card goes into the declarer's masks as well.
   void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;
 
@@ -131,6 +133,9 @@ class SkatEngineRules : public TrickEngine {
   // The game the seat would play: its game-kind flags (the game stays in the block's seat game), or 0.
   virtual std::int16_t ChooseGame(std::int16_t seat, EngineSeatBlock& hand, bool passThrough, bool bidCheck,
                                   bool ramschOn, std::int16_t& minimumOnly, std::int16_t bid, bool allowRetry);
+  // Discards a 10 or an As by how likely its suit still comes round (skat_discard_rating.cpp); with force
+  // also the As of a long suit.
+  virtual bool RateCardChoice(std::int16_t seat, bool force);
   virtual bool GameChoiceHook(std::int16_t) { return true; }
   virtual std::int16_t FilterCard(std::int16_t card) { return card; }
   virtual void SeatHook(std::int16_t) {}
@@ -175,6 +180,9 @@ class SkatEngineRules : public TrickEngine {
     return static_cast<std::int16_t>(((code - 1) % 5 + 5) % 5);
   }
   std::int32_t RunningFlags() const { return image.gameKind.flags; }
+  // Whether the other side of the seat to move may still hold cards of the class: a void likelihood
+  // below the limit.
+  bool OpponentsMayHold(std::int16_t cardClass, std::int16_t limit);
   // The played-card mask bit of a card.
   static void MarkCard(std::int16_t* masks, std::int16_t card);
 };

@@ -55,6 +55,7 @@ class SkatEngineLevelsTest : public ::testing::Test {
   }
   // Deals the three hands (seat 0 is forehand) and starts the game with the two Skat cards.
   void Start(GameKindRecord kind, std::int16_t declarer, const char* hands[3], const char* skat) {
+    engine.NewGame(false);
     for (std::int16_t s = 0; s < 3; ++s) {
       const auto cards = SkatCards(hands[s]);
       EngineSeatBlock& block = engine.image.seats[s];
@@ -316,6 +317,27 @@ TEST_F(SkatEngineLevelsTest, SkatAnswersToTheTrumpAnalysisAndTheClassEstimate) {
   engine.EstimateClassTricks(defender.hand, 4, engine.image.playedMasks, estimate, defender, kNoTrumpSuit,
                              kSkatGrand, 1);
   EXPECT_EQ(estimate.sure, 0);
+}
+
+TEST_F(SkatEngineLevelsTest, TenOrAceGoesWhereItIsLeastLikelyToBeTaken) {
+  // A lone 10 under the outstanding As is nearly lost anyway: it goes first.
+  const char* loneTen[3] = {"XB PB KA KT K9 HA H9 PA PT X7", "HT P7 P8 P9 X8 X9 XD XK KK KD",
+                            "HB KB K8 K7 HK HD H8 H7 XA XT"};
+  Start({kKaro, kSkatSuitGame}, 0, loneTen, "PK PD");
+  engine.BeginSeatTurn(1);
+  ASSERT_TRUE(engine.RateCardChoice(1, false));
+  EXPECT_EQ(engine.image.play.trickCards[1], SkatCard("HT"));
+  EXPECT_EQ(engine.SeatMoveLog(1)->entries[0].reason, 26);
+
+  // An As over three small cards of a suit with three cards out is given only when forced.
+  const char* longAce[3] = {"XB PB KA KT K9 HA H9 HT PT X7", "PA P7 P8 P9 X8 X9 XD XK KK KD",
+                            "HB KB K8 K7 HK HD H8 H7 XA XT"};
+  Start({kKaro, kSkatSuitGame}, 0, longAce, "PK PD");
+  engine.BeginSeatTurn(1);
+  EXPECT_FALSE(engine.RateCardChoice(1, false));
+  EXPECT_EQ(engine.image.play.trickCards[1], kNoCard);
+  ASSERT_TRUE(engine.DiscardTenOrAce(1));
+  EXPECT_EQ(engine.image.play.trickCards[1], SkatCard("PA"));
 }
 
 TEST_F(SkatEngineLevelsTest, BindingClearsTheSkatBookkeeping) {
