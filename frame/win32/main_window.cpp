@@ -4,14 +4,16 @@
 
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
-#include "frame/services.h"
 #include "frame/ticks.h"
+#include "frame/win32/bitmaps.h"
+#include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
-#include "frame/win32/typed_resources.h"
 #include "frame/win32/window_values.h"
 #include "resources/resource_ids.h"
 
 namespace {
+
+constexpr int kPaletteBitmap = 1050;  // its colour table is the program palette
 
 LRESULT ToActivePanel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC panel = ActivePanelProcedure();
@@ -66,7 +68,13 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 
 void OnTimerTick(WPARAM) {
   if (Hooks.serviceFilms != nullptr) Hooks.serviceFilms(GetActiveWindow());
-  if (Hooks.tableViewTick != nullptr) Hooks.tableViewTick(GetTicks());
+  if (Hooks.tableViewTick != nullptr) {
+    // The view draws on its own port during the tick, also when the tick came in the middle of painting.
+    const bool offscreen = IsOffscreenDrawing();
+    SetOffscreenDrawing(false);
+    Hooks.tableViewTick(GetTicks());
+    SetOffscreenDrawing(offscreen);
+  }
   if (Hooks.gameSessionTick != nullptr) Hooks.gameSessionTick();
   if (SavePostponed && Hooks.saveCurrentGame != nullptr) Hooks.saveCurrentGame();
 }
@@ -75,11 +83,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   TakeQuitRequest(window);
   switch (message) {
     case WM_CREATE:
-      Services().SeedRandom(GetTickCount());
-      SetDeckLibrary(nullptr);
-      SetSceneLibrary(nullptr);
+      InitDrawingState(window);
+      BuildAppPalette(kPaletteBitmap, GetDrawingDC());
       return 1;
     case WM_DESTROY:
+      DeleteAppPalette();
+      DisposeDrawingState();
       PostQuitMessage(0);
       return 1;
     case WM_MOVE:

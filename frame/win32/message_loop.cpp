@@ -3,6 +3,7 @@
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
 #include "frame/ticks.h"
+#include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
 #include "frame/win32/window_values.h"
 
@@ -57,6 +58,8 @@ void WaitTicksWithMessages(std::int32_t ticks) {
     WaitTicks(ticks > 0 ? static_cast<std::uint32_t>(ticks) : 0);
     return;
   }
+  // Whatever the messages of the wait draw on, drawing goes on where it was.
+  const HWND port = GetDrawingPort();
   ++NestedWaits;
   // The quit message belongs to the main loop, which ends on it. Taken here, it ends the wait at once (the
   // main window and its timer are gone, so no further message may ever come) and is posted again.
@@ -74,5 +77,6 @@ void WaitTicksWithMessages(std::int32_t ticks) {
     Handle(message);
   }
   --NestedWaits;
+  SetDrawingPort(port);
   if (quitTaken) PostQuitMessage(static_cast<int>(quitCode));
 }

@@ -3,6 +3,8 @@
 #include "frame/frame_values.h"
 #include "frame/resource_routes.h"
 #include "frame/strings.h"
+#include "frame/win32/bitmaps.h"
+#include "frame/win32/drawing.h"
 
 namespace {
 
@@ -60,8 +62,9 @@ ResourceData Load(const ResourceRoute& route, std::int16_t askedId) {
 }  // namespace
 
 HBITMAP PictureFromModule(HMODULE module, int resourceId) {
-  return static_cast<HBITMAP>(
-      LoadImageA(module, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  // Pictures are made for the current drawing port (the screen when there is none yet).
+  const ResourceData bits = LoadRawResource(module, resourceId, RT_BITMAP);
+  return MakeBitmapFromResource(GetDrawingDC(), bits.bytes, bits.size, true);
 }
 
 ResourceData GetResourceData(std::uint32_t type, std::int16_t id) {
