@@ -118,13 +118,17 @@ float TrickEngine::ProbabilityClassGoesRound(std::int16_t cardClass) {
 
 // --- Ending a game early.
 
+// Counted against the cards the seat still holds: counted against the cards dealt, no seat could claim
+// the rest of a game once a trick has been played.
 std::int16_t TrickEngine::CountLosingCards(std::int16_t seat) {
   if (!IsSeat(seat)) return 0;
   const EngineSeatBlock& block = image.seats[seat];
   const bool leads = seat == image.trickLeader;
+  int held = 0;
   int winners = 0;
+  for (int c = 0; c < kClassCount; ++c) held += block.row[kRowClassCounts + c];
   for (int suit = kKaro; suit <= kKreuz; ++suit) winners += TrickEstimateWord(block, suit, leads);
-  return static_cast<std::int16_t>(CardsPerHand() - block.row[kRowClassCounts + kTrumpClass] - winners);
+  return static_cast<std::int16_t>(held - block.row[kRowClassCounts + kTrumpClass] - winners);
 }
 
 std::int16_t TrickEngine::FirstSuitWithLosers(std::int16_t seat) {
@@ -183,7 +187,8 @@ bool TrickEngine::CanClaimRemainingTricks(std::int16_t seat, bool flag) {
     if (sure >= t) return true;
     if (sure < o) return false;
   }
-  return CountLosingCards(seat) - (hasCard ? 1 : 0) == 0 && CountMissingTopCards(seat) == 0;
+  // The losers are counted from the hand, which no longer holds a card already in the trick.
+  return CountLosingCards(seat) == 0 && CountMissingTopCards(seat) == 0;
 }
 
 bool TrickEngine::DeclarerHoldsAllTricks() {
