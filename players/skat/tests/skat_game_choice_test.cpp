@@ -12,6 +12,7 @@ class SkatGameChoiceTest : public SkatEngineTest {
     std::int32_t trumpSuit;
     std::int16_t minimumOnly;
     std::int16_t bidLimit;
+    std::int16_t quality;  // the class the chosen game was found with
   };
   // Seat 1 (middlehand, seat 0 leads) evaluates the hand as the table asks it when the cards are dealt
   // (no bid check, bid 17) or during the bidding.
@@ -24,7 +25,9 @@ class SkatGameChoiceTest : public SkatEngineTest {
     std::int16_t minimum = -1;
     const std::int16_t flags =
         engine.ChooseGame(1, Block(1), false, bidCheck, settings.skatRamsch != 0, minimum, bid, allowRetry);
-    return {flags, Block(1).Kind().trumpSuit, minimum, engine.BidLimit(1, flags, minimum != 0)};
+    const std::int32_t trumpSuit = Block(1).Kind().trumpSuit;
+    const std::int16_t quality = flags == 0 ? 0 : Block(1).row[kSkatRowResults + (IsSkatGrand(flags) ? 4 : trumpSuit)];
+    return {flags, trumpSuit, minimum, engine.BidLimit(1, flags, minimum != 0), quality};
   }
 };
 
@@ -36,19 +39,22 @@ struct ChoiceCase {
   std::int32_t trumpSuit;
   std::int16_t minimumOnly;
   std::int16_t bidLimit;
+  std::int16_t quality;
 };
 
 TEST_F(SkatGameChoiceTest, HandsToGameAndBidLimit) {
   const ChoiceCase cases[] = {
-      {"Kreuz with eight trumps", "XB HB XA XT XK X9 X8 X7 HA K7", 2, kSkatSuitGame, kKreuz, 0, 24},
+      {"Kreuz with eight trumps", "XB HB XA XT XK X9 X8 X7 HA K7", 2, kSkatSuitGame, kKreuz, 0, 24, 16},
+      // The weaker suit's class was cleared by the tie rule; the five-trump rule takes it all the same.
       {"two suits of five trumps, normal: the cheaper one", "XB XA XT XK X9 KA KT KK K9 HA", 2, kSkatSuitGame,
-       kKaro, 0, 18},
+       kKaro, 0, 18, 0},
       {"two suits of five trumps, light: the better one", "XB XA XT XK X9 KA KT KK K9 HA", 1, kSkatSuitGame,
-       kKreuz, 0, 24},
-      {"Karo with seven trumps, very careful seat", "PB KA KT KK KD K9 K8 H7 P7 X7", 4, 0, kKaro, 0, 0},
-      {"Karo with seven trumps, careful seat", "PB KA KT KK KD K9 K8 H7 P7 X7", 3, kSkatSuitGame, kKaro, 0, 18},
+       kKreuz, 0, 24, 32},
+      {"Karo with seven trumps, very careful seat", "PB KA KT KK KD K9 K8 H7 P7 X7", 4, 0, kKaro, 0, 0, 0},
+      {"Karo with seven trumps, careful seat", "PB KA KT KK KD K9 K8 H7 P7 X7", 3, kSkatSuitGame, kKaro, 0, 18,
+       16},
       {"Karo with seven trumps and the Kreuz Bube, very careful seat", "XB KA KT KK KD K9 K8 H7 P7 X7", 4,
-       kSkatSuitGame, kKaro, 0, 18},
+       kSkatSuitGame, kKaro, 0, 18, 16},
   };
   for (const ChoiceCase& c : cases) {
     const Choice got = Choose(c.cards, c.code);
@@ -58,6 +64,7 @@ TEST_F(SkatGameChoiceTest, HandsToGameAndBidLimit) {
     }
     EXPECT_EQ(got.minimumOnly, c.minimumOnly) << c.name;
     EXPECT_EQ(got.bidLimit, c.bidLimit) << c.name;
+    EXPECT_EQ(got.quality, c.quality) << c.name;
   }
   // The choice leaves its mark and the five classes it found.
   Choose("XB HB XA XT XK X9 X8 X7 HA K7", 2);
@@ -117,6 +124,18 @@ TEST_F(SkatGameChoiceTest, TheBidLimitsTheSuitsThatCanStillReachIt) {
     std::int16_t flags;
   } cases[] = {{18, kSkatSuitGame}, {20, 0}, {24, 0}, {25, kSkatSuitGame}};
   for (const auto& c : cases) EXPECT_EQ(Choose(hand, 2, true, c.bid).flags, c.flags) << "bid " << c.bid;
+}
+
+TEST_F(SkatGameChoiceTest, AMinimumOnlySuitBidsOnKaro) {
+  // Four trumps in every suit and a strong hand: with Ramsch on each suit is worth bidding to 18; the tie
+  // rule keeps the Kreuz, and without the Skat the game to bid on is Karo.
+  const Choice got = Choose("XB PB KA KT HA HT PA P7 X7 X8", 2);
+  EXPECT_EQ(got.flags, kSkatSuitGame);
+  EXPECT_EQ(got.trumpSuit, kKaro);
+  EXPECT_EQ(got.minimumOnly, 1);
+  EXPECT_EQ(got.bidLimit, 18);
+  EXPECT_EQ(Block(1).row[kSkatRowResults + kKreuz], 32);
+  EXPECT_EQ(Block(1).row[kSkatRowResults + kPik], 0);
 }
 
 TEST_F(SkatGameChoiceTest, AStrongHandWithoutAGameBids18OnKaro) {
