@@ -10,7 +10,9 @@ void TrickEngine::ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t 
     ReportProgramFault("ApplyPlay");
     return;
   }
-  CheckAnnouncementTiming(seat);
+  // A trial changes nothing but the seat's trick place and the trial words, so the timed announcement
+  // check, which moves the convention state, waits for the real play.
+  if (trialMode == 0) CheckAnnouncementTiming(seat);
   const bool mayChange = reason != kReasonHumanCard;
   if (mayChange) ShowPartnerCard(seat, place, reason);
   EngineSeatBlock& block = image.seats[seat];
