@@ -43,7 +43,8 @@ void EngineCore::CheckAnnouncementTiming(std::int16_t seat) {
   }
 
   bool lastMoment = false;
-  if (image.play.trickNumber > 4 || TeamAnnouncementLevel(firstParty) >= 2 || !CanAnnounceNow(seat, kRe, lastMoment))
+  if (image.play.trickNumber > 4 || TeamAnnouncementLevel(firstParty) >= 2 ||
+      !CanAnnounceNow(seat, kRe, lastMoment))
     return;
   // Tenths of a second since the announcement; the window is 0.9 to 3 times the waiting setting.
   const std::int64_t t = (static_cast<std::int64_t>(GetTicks()) - lastAnnouncementTicks) / 6;
@@ -161,7 +162,8 @@ void EngineCore::ObserveNormalGame(std::int16_t seat) {
   const AnnouncementList& list = image.announcements;
   for (int i = 0; i < std::min<int>(list.count, kMaxAnnouncements); ++i) {
     const AnnouncementEntry& entry = list.entries[i];
-    if (entry.seat == seat && entry.level <= kRe && entry.trick == trick && entry.beforeOwnCard != 0) own = &entry;
+    if (entry.seat == seat && entry.level <= kRe && entry.trick == trick && entry.beforeOwnCard != 0)
+      own = &entry;
   }
 
   if (own != nullptr && !timed) {
@@ -179,7 +181,8 @@ void EngineCore::ObserveNormalGame(std::int16_t seat) {
   if (own != nullptr && timed && !leads) {
     const bool ledPlain = IsSeat(leader) && !trumpLead;
     const bool trumped = ledPlain && IsTrump(WinningCardOfTrick());
-    const bool renounced = ledPlain && CardClass(image.play.trickCards[seat]) != CardClass(image.play.trickCards[leader]);
+    const bool renounced =
+        ledPlain && CardClass(image.play.trickCards[seat]) != CardClass(image.play.trickCards[leader]);
     const std::int16_t signalled = WinningSeatThrough(seat);
     if (!firstParty && row[120] != 0 && (trumped || renounced)) {
       StepCounter(row[121], IsStrongHand(seat, 59, 4.0f));
@@ -199,7 +202,8 @@ void EngineCore::ObserveNormalGame(std::int16_t seat) {
   auto reWithOneCard = [&](std::int16_t who) {
     for (int i = 0; i < std::min<int>(list.count, kMaxAnnouncements); ++i) {
       const AnnouncementEntry& entry = list.entries[i];
-      if (entry.seat == who && entry.level == kRe && entry.trick == trick && TimingPosition(entry) == 8) return true;
+      if (entry.seat == who && entry.level == kRe && entry.trick == trick && TimingPosition(entry) == 8)
+        return true;
     }
     return false;
   };
@@ -210,7 +214,8 @@ void EngineCore::ObserveNormalGame(std::int16_t seat) {
     bool ninetyByOther = false;
     for (int i = 0; i < std::min<int>(list.count, kMaxAnnouncements); ++i) {
       const AnnouncementEntry& entry = list.entries[i];
-      if (entry.seat != seat && entry.level == 2 && IsSeat(entry.seat) && image.seats[entry.seat].row[kRowOwnParty] != 0)
+      if (entry.seat != seat && entry.level == 2 && IsSeat(entry.seat) &&
+          image.seats[entry.seat].row[kRowOwnParty] != 0)
         ninetyByOther = true;
     }
     if (ninetyByOther) return;
@@ -288,7 +293,8 @@ void EngineCore::ObserveHochzeit(std::int16_t seat) {
     StepCounter(row[144], true);
   bool ledHerzTen = false;
   for (int t = 0; t < std::min<int>(image.play.trickNumber - 1, kMaxTricks); ++t)
-    if (image.play.tricks[t].leader == seat && image.play.tricks[t].cards[seat] == kHerzTen) ledHerzTen = true;
+    if (image.play.tricks[t].leader == seat && image.play.tricks[t].cards[seat] == kHerzTen)
+      ledHerzTen = true;
   if (row[145] != 0 && seat == player && seat == leader && IsTrump(card) && ledHerzTen &&
       image.playedByClass[seat][kTrumpClass] + row[kRowClassCounts + kTrumpClass] > 7)
     StepCounter(row[146], true);

@@ -276,7 +276,8 @@ std::int16_t EngineCore::CountTrumpsForKind(const EngineSeatBlock& record, std::
 
 std::int16_t EngineCore::CountOpenSeats(const std::int16_t* marks, std::int16_t cardClass, std::int16_t,
                                         std::int16_t seat) {
-  const bool afterFirstTrick = image.play.trickNumber > 1 || (IsSeat(seat) && image.play.trickCards[seat] != 0);
+  const bool afterFirstTrick =
+      image.play.trickNumber > 1 || (IsSeat(seat) && image.play.trickCards[seat] != 0);
   int open = 0;
   for (int i = kKaro; i <= kKreuz; ++i) {
     if (i == cardClass || marks[i] != 0) continue;
@@ -438,7 +439,8 @@ std::int16_t EngineCore::KindValue(std::int16_t rounds, std::int16_t trumps, std
   const int r = rounds;
   const int t = trumps;
   const int s = sureTricks;
-  const int x = ClassSize(kTrumpClass, image.gameKind.trumpSuit, image.gameKind.flags) - t - CountPlayedTrumps();
+  const int x =
+      ClassSize(kTrumpClass, image.gameKind.trumpSuit, image.gameKind.flags) - t - CountPlayedTrumps();
   const int v = x / 3 > r ? 3 * r : x;
   const std::int32_t kind = GameFamily() == 0 ? (image.gameKind.flags & kSkatKindMask) : RunningKind();
   switch (kind) {

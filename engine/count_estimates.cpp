@@ -135,7 +135,8 @@ std::int16_t TrickEngine::FirstSuitWithLosers(std::int16_t seat) {
   if (!IsSeat(seat)) return -1;
   const EngineSeatBlock& block = image.seats[seat];
   for (int suit = kKaro; suit <= kKreuz; ++suit)
-    if (TrickEstimateWord(block, suit, false) != block.row[kRowClassCounts + suit]) return static_cast<std::int16_t>(suit);
+    if (TrickEstimateWord(block, suit, false) != block.row[kRowClassCounts + suit])
+      return static_cast<std::int16_t>(suit);
   return -1;
 }
 
@@ -150,8 +151,9 @@ std::int16_t TrickEngine::CountMissingTopCards(std::int16_t seat) {
   for (int suit = kKaro; suit <= kKreuz; ++suit) {
     if (suit == image.gameKind.trumpSuit) continue;
     const int own = block.row[kRowClassCounts + suit];
-    const int out = ClassSize(static_cast<std::int16_t>(suit), image.gameKind.trumpSuit, image.gameKind.flags) -
-                    CountPlayedOfClass(static_cast<std::int16_t>(suit)) - own;
+    const int out =
+        ClassSize(static_cast<std::int16_t>(suit), image.gameKind.trumpSuit, image.gameKind.flags) -
+        CountPlayedOfClass(static_cast<std::int16_t>(suit)) - own;
     if (own <= 0 || out <= 0) continue;
     int used = 0;
     for (std::int16_t rank : kRanksDown) {
@@ -205,8 +207,9 @@ bool TrickEngine::DeclarerHoldsAllTricks() {
                                               kRankBube,  kRankDame,  kRankKoenig, kRankAce};
   for (int suit = kKaro; suit <= kKreuz; ++suit) {
     const int own = block.row[kRowClassCounts + suit];
-    const int out = ClassSize(static_cast<std::int16_t>(suit), image.gameKind.trumpSuit, image.gameKind.flags) -
-                    CountPlayedOfClass(static_cast<std::int16_t>(suit)) - own;
+    const int out =
+        ClassSize(static_cast<std::int16_t>(suit), image.gameKind.trumpSuit, image.gameKind.flags) -
+        CountPlayedOfClass(static_cast<std::int16_t>(suit)) - own;
     if (own <= 0 || out <= 0) continue;
     int balance = 0;
     int used = 0;

@@ -103,7 +103,8 @@ bool EngineCore::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
     if (play.firstTeam[1] != -1) {
       int next = 0;
       for (int s = 0; s < seats && next < 2; ++s)
-        if (!InList(play.firstTeam, 2, static_cast<std::int16_t>(s))) play.secondTeam[next++] = static_cast<std::int16_t>(s);
+        if (!InList(play.firstTeam, 2, static_cast<std::int16_t>(s)))
+          play.secondTeam[next++] = static_cast<std::int16_t>(s);
     }
   } else {
     if (!InList(play.secondTeam, 2, seat)) {
@@ -117,7 +118,8 @@ bool EngineCore::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
     if (play.secondTeam[1] != -1) {
       int next = 0;
       for (int s = 0; s < seats && next < 2; ++s)
-        if (!InList(play.secondTeam, 2, static_cast<std::int16_t>(s))) play.firstTeam[next++] = static_cast<std::int16_t>(s);
+        if (!InList(play.secondTeam, 2, static_cast<std::int16_t>(s)))
+          play.firstTeam[next++] = static_cast<std::int16_t>(s);
     }
   }
   for (int viewer = 0; viewer < seats; ++viewer) {
@@ -200,7 +202,8 @@ void EngineCore::CompleteTeamList(bool firstTeam, std::int16_t* seats) {
     const std::int16_t belief = image.seats[mover].row[kRowPartyBeliefs + b];
     const int w = moverMatches ? belief : -belief;
     if (!IsAboveStrengthThreshold(code, static_cast<float>(w), static_cast<std::int16_t>(60 - lower),
-                                  static_cast<std::int16_t>(64 - lower), static_cast<std::int16_t>(70 - lower),
+                                  static_cast<std::int16_t>(64 - lower),
+                                  static_cast<std::int16_t>(70 - lower),
                                   static_cast<std::int16_t>(78 - lower)))
       continue;
     const int score = std::abs(belief);

@@ -147,7 +147,8 @@ bool TrickEngine::ReadHerzTen(std::int16_t seat, std::int16_t card) {
       if (viewer != seat) SetPartyBelief(viewer, seat, IsFirstPartyViewer(viewer) ? -70 : 70);
   }
   if (herzTenBefore != -1 && SecondHerzTenBeatsFirst() && IsSeatInTeamLists(herzTenBefore)) {
-    const bool otherFirst = image.play.firstTeam[0] == herzTenBefore || image.play.firstTeam[1] == herzTenBefore;
+    const bool otherFirst =
+        image.play.firstTeam[0] == herzTenBefore || image.play.firstTeam[1] == herzTenBefore;
     for (std::int16_t viewer = 0; viewer < seats; ++viewer)
       if (viewer != seat) SetPartyBelief(viewer, seat, IsFirstPartyViewer(viewer) == otherFirst ? -100 : 80);
   }
@@ -177,12 +178,14 @@ bool TrickEngine::RatePointGiftAsPartySignal(std::int16_t seat, std::int16_t car
     const bool winnerFirst = image.play.firstTeam[0] == winner || image.play.firstTeam[1] == winner;
     for (std::int16_t viewer = 0; viewer < SeatCount() && viewer < kMaxSeats; ++viewer) {
       if (viewer == winner || viewer == seat) continue;
-      AdjustPartyBelief(viewer, seat,
-                        static_cast<std::int16_t>(IsFirstPartyViewer(viewer) == winnerFirst ? -55 - a : -45 - a));
+      AdjustPartyBelief(
+          viewer, seat,
+          static_cast<std::int16_t>(IsFirstPartyViewer(viewer) == winnerFirst ? -55 - a : -45 - a));
     }
   } else {
     for (std::int16_t viewer = 0; viewer < SeatCount() && viewer < kMaxSeats; ++viewer)
-      if (viewer != winner && viewer != seat) AdjustPartyBelief(viewer, seat, static_cast<std::int16_t>(-30 - a));
+      if (viewer != winner && viewer != seat)
+        AdjustPartyBelief(viewer, seat, static_cast<std::int16_t>(-30 - a));
   }
   return true;
 }

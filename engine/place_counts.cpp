@@ -21,7 +21,8 @@ int TrickEngine::FirstPlaceClass() { return image.gameKind.trumpSuit == kKaro &&
 void TrickEngine::ReadPlaceClasses(std::int16_t seat, std::int16_t* classes, int& n) {
   n = std::min<int>(CardsPerHand(), kHandPlaces);
   const std::uint8_t* places = image.seatPlaces[seat].places;
-  for (int j = 0; j < n; ++j) classes[j] = places[j] != 0 ? CardClass(places[j]) : static_cast<std::int16_t>(kOpen);
+  for (int j = 0; j < n; ++j)
+    classes[j] = places[j] != 0 ? CardClass(places[j]) : static_cast<std::int16_t>(kOpen);
 }
 
 void TrickEngine::DeriveExactClassCounts(std::int16_t seat) {
@@ -66,7 +67,8 @@ void TrickEngine::DeriveExactClassCounts(std::int16_t seat) {
     }
   }
   std::int16_t* exact = image.seatPlaces[seat].exactCounts;
-  for (int c = 0; c < kClassCount; ++c) exact[c] = open[c] ? static_cast<std::int16_t>(kOpen) : static_cast<std::int16_t>(pinned[c]);
+  for (int c = 0; c < kClassCount; ++c)
+    exact[c] = open[c] ? static_cast<std::int16_t>(kOpen) : static_cast<std::int16_t>(pinned[c]);
 }
 
 void TrickEngine::DeriveLowClassCounts(std::int16_t seat) {
@@ -97,7 +99,8 @@ void TrickEngine::DeriveLowClassCounts(std::int16_t seat) {
       if (current >= 0 && !closed) {
         bool skippedVoid = true;
         for (int skipped = current + 1; skipped < c; ++skipped)
-          if (skipped != image.gameKind.trumpSuit && VoidLikelihood(seat, static_cast<std::int16_t>(skipped)) < 60)
+          if (skipped != image.gameKind.trumpSuit &&
+              VoidLikelihood(seat, static_cast<std::int16_t>(skipped)) < 60)
             skippedVoid = false;
         if (c == current + 1 || skippedVoid) close(current, enclosed);
       }
@@ -108,7 +111,8 @@ void TrickEngine::DeriveLowClassCounts(std::int16_t seat) {
     pending = 0;
     const std::int16_t card = image.seatPlaces[seat].places[j];
     // Nothing of a class lies above its As.
-    if (strong && c != kTrumpClass && RankOf(card) == kRankAce && (!two || IsCardGone(card, true)) && !closed) {
+    if (strong && c != kTrumpClass && RankOf(card) == kRankAce && (!two || IsCardGone(card, true)) &&
+        !closed) {
       close(c, enclosed);
       closed = true;
     }
@@ -179,7 +183,8 @@ void TrickEngine::DeriveAllPlaceCounts() {
     int openCount = 0;
     int others = 0;
     for (std::int16_t s = 0; s < seats; ++s) {
-      const std::int16_t count = s == mover ? image.seats[s].row[kRowClassCounts + c] : image.seatPlaces[s].exactCounts[c];
+      const std::int16_t count =
+          s == mover ? image.seats[s].row[kRowClassCounts + c] : image.seatPlaces[s].exactCounts[c];
       if (count == kOpen) {
         openSeat = s;
         ++openCount;

@@ -79,7 +79,8 @@ std::int16_t EngineCore::PartnerCardRank(std::int16_t seat) {
   const EngineSeatBlock& block = image.seats[seat];
   const bool ownFirst = block.row[kRowOwnParty] != 0;
   std::int16_t rank = -1;
-  if (IsMoverStrengthAbove15() && HasTwoCopies() && IsSeat(result.partners[0]) && !AreTeamsGiven() && ownFirst) {
+  if (IsMoverStrengthAbove15() && HasTwoCopies() && IsSeat(result.partners[0]) && !AreTeamsGiven() &&
+      ownFirst) {
     // The card the partner is believed to hold, and whether it holds the second copy too.
     const SeatObservationRecord& observed = image.observations[result.partners[0]];
     const std::int16_t g = observed.tail[1];
@@ -97,7 +98,8 @@ std::int16_t EngineCore::PartnerCardRank(std::int16_t seat) {
       const std::int16_t herz = CardOf(kHerz, kRankDame);
       if (g == pik) k -= HeldCopies(seat, kreuz);
       if (g == herz) k -= HeldCopies(seat, pik) + HeldCopies(seat, kreuz);
-      if (g == CardOf(kKaro, kRankDame)) k -= HeldCopies(seat, herz) + HeldCopies(seat, pik) + HeldCopies(seat, kreuz);
+      if (g == CardOf(kKaro, kRankDame))
+        k -= HeldCopies(seat, herz) + HeldCopies(seat, pik) + HeldCopies(seat, kreuz);
       rank = static_cast<std::int16_t>(k);
     }
   }

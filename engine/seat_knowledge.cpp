@@ -59,7 +59,6 @@ void TrickEngine::UpdateVoidKnowledgeAfterCard() {
   UpdateCapsAfterTrick(s);
   const bool last = IsLastSeatOfTrick(s);
   const std::int16_t winning = WinningCardOfTrick();
-  const int seats = std::min<int>(SeatCount(), kMaxSeats);
 
   if (played != led) {
     const EngineSeatBlock& block = image.seats[s];
@@ -102,7 +101,6 @@ void TrickEngine::UpdateVoidKnowledgeAfterCard() {
       SetVoidKnowledge(s, 35, kTrumpClass);
     }
   }
-  (void)seats;
 }
 
 void TrickEngine::NoteTrumpSuspicion(std::int16_t s, std::int16_t played) {
@@ -128,7 +126,8 @@ void TrickEngine::NoteTrumpSuspicion(std::int16_t s, std::int16_t played) {
   if (!exception) {
     const std::int16_t old = VoidLikelihood(s, kTrumpClass);
     if (old != kVoid)
-      SetVoidKnowledge(s, static_cast<std::int16_t>(std::min(old + 46 + 5 * (p - threshold), 90)), kTrumpClass);
+      SetVoidKnowledge(s, static_cast<std::int16_t>(std::min(old + 46 + 5 * (p - threshold), 90)),
+                       kTrumpClass);
     return;
   }
   if (CountPlayedOfClass(played) <= 2 && image.playedByClass[s][played] == 1 && image.play.trickNumber <= 4 &&
@@ -231,7 +230,8 @@ bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
   if (CardClass(card) != CardClass(image.play.trickCards[leader])) return false;
   if (!IsTrump(WinningCardOfTrick())) return false;
   std::int16_t index = 0;
-  if (FindSeatInPartyGroups(WinningSeatThrough(s), index) || FindSeatInPartyGroups(leader, index)) return false;
+  if (FindSeatInPartyGroups(WinningSeatThrough(s), index) || FindSeatInPartyGroups(leader, index))
+    return false;
   SetVoidKnowledge(s, IsLastSeatOfTrick(s) ? 40 : 30, CardClass(card));
   return true;
 }
@@ -299,7 +299,8 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
     if (card == 0) continue;
     const std::int16_t cardClass = CardClass(card);
     if (cardClass < 0) continue;
-    const bool topOfClass = j == n - 1 || (record.places[j + 1] != 0 && CardClass(record.places[j + 1]) != cardClass);
+    const bool topOfClass =
+        j == n - 1 || (record.places[j + 1] != 0 && CardClass(record.places[j + 1]) != cardClass);
     if (!topOfClass) continue;
     int low = j;
     while (low > 0 && record.places[low - 1] != 0 && CardClass(record.places[low - 1]) == cardClass) --low;
@@ -321,7 +322,6 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
 
 std::int16_t TrickEngine::HighestOutstandingCard(std::int16_t seat, std::int16_t cardClass) {
   if (!IsSeat(seat) || cardClass < 0 || cardClass > kTrumpClass) return kNoCard;
-  const bool two = HasTwoCopies();
   if (supersauAnnouncer == seat && !IsCardGone(SupersauCard(), true)) return SupersauCard();
   if (sauAnnouncer == seat && !IsCardGone(kKaroAce, true)) return kKaroAce;
   if (image.noWaitingMode != 0 && cardClass == kTrumpClass && VoidLikelihood(seat, kTrumpClass) >= 95)
@@ -343,6 +343,5 @@ std::int16_t TrickEngine::HighestOutstandingCard(std::int16_t seat, std::int16_t
   std::int16_t start = image.knowledge[seat].capCards[cardClass];
   if (start == 0 || CardClass(start) != cardClass) start = TopCardOfClass(cardClass);
   if (!IsCard(start)) return kNoCard;
-  (void)two;
   return SkipExhaustedCards(start);
 }

@@ -22,7 +22,9 @@ constexpr int kHoldRing = kVoidReference + 1;
 constexpr int kHoldReference = kHoldRing + kRing;
 constexpr std::int32_t kLongestStored = 32767;
 
-std::int16_t Stored(std::int64_t ms) { return static_cast<std::int16_t>(std::clamp<std::int64_t>(ms, -1, kLongestStored)); }
+std::int16_t Stored(std::int64_t ms) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(ms, -1, kLongestStored));
+}
 
 // One ring of times in the settings record.
 struct Ring {
@@ -40,7 +42,8 @@ struct Ring {
   void Add(std::int64_t ms) {
     int held = Held();
     if (held == kRing) {
-      for (int i = 1; i < kRing; ++i) rules.SetThinkingTimeWord(seat, first + i - 1, rules.ThinkingTimeWord(seat, first + i));
+      for (int i = 1; i < kRing; ++i)
+        rules.SetThinkingTimeWord(seat, first + i - 1, rules.ThinkingTimeWord(seat, first + i));
       held = kRing - 1;
     }
     rules.SetThinkingTimeWord(seat, first + held, Stored(ms));
@@ -70,7 +73,8 @@ void TrickEngine::LearnFromThinkingTime(std::int16_t seat, std::int32_t ms, std:
   if (thinkingTimeSkipSeat == seat) return;
   thinkingTimeSkipSeat = -1;
   if (!IsSeat(seat) || !rules.IsBound() || !IsSeat(image.trickLeader)) return;
-  if (ledClass < 0 || ledClass > kTrumpClass || ledClass != CardClass(image.play.trickCards[image.trickLeader]))
+  if (ledClass < 0 || ledClass > kTrumpClass ||
+      ledClass != CardClass(image.play.trickCards[image.trickLeader]))
     return;
   const std::int64_t time = ms;
   Ring voidRing{rules, seat, kVoidRing};
@@ -82,7 +86,8 @@ void TrickEngine::LearnFromThinkingTime(std::int16_t seat, std::int32_t ms, std:
     if (reference != -1 && time * 100 <= reference * 115) {
       voidRing.Add(time);
       reference = voidRing.Largest();
-      if (voidRing.Held() == kRing) reference = std::min<std::int64_t>(reference, voidRing.Sum() * 115 / 1000);
+      if (voidRing.Held() == kRing)
+        reference = std::min<std::int64_t>(reference, voidRing.Sum() * 115 / 1000);
     }
     rules.SetThinkingTimeWord(seat, kVoidReference, Stored(reference));
   } else {
@@ -130,7 +135,8 @@ void TrickEngine::LearnFromThinkingTime(std::int16_t seat, std::int32_t ms, std:
 std::int16_t TrickEngine::TimingHint(std::int16_t seat, std::int16_t cardClass) {
   if (!IsSeat(seat) || cardClass < 0 || cardClass > kTrumpClass || !rules.IsBound()) return -1;
   const std::int16_t mover = image.play.seatToMove;
-  if (rules.ThinkingTimeWord(seat, kFlagWord) == 0 || !IsSeat(mover) || image.seats[mover].row[kRowStrength] <= 25)
+  if (rules.ThinkingTimeWord(seat, kFlagWord) == 0 || !IsSeat(mover) ||
+      image.seats[mover].row[kRowStrength] <= 25)
     return -1;
   return image.timingHints[seat][cardClass];
 }

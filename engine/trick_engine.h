@@ -220,8 +220,10 @@ class TrickEngine : public EngineCore {
   void ReadPlaceClasses(std::int16_t seat, std::int16_t* classes, int& count);
   // Party signal helpers (party_signals.cpp).
   bool IsFirstPartyViewer(std::int16_t viewer);
-  void ChangeBeliefsBySide(std::int16_t winner, std::int16_t seat, std::int16_t ownSide, std::int16_t otherSide);
+  void ChangeBeliefsBySide(std::int16_t winner, std::int16_t seat, std::int16_t ownSide,
+                           std::int16_t otherSide);
   // Every viewer but the seat (with the behaviour switch of that row word on, when one is named).
-  void ChangeBeliefsByParty(std::int16_t seat, std::int16_t firstParty, std::int16_t otherParty, int onlySwitch);
+  void ChangeBeliefsByParty(std::int16_t seat, std::int16_t firstParty, std::int16_t otherParty,
+                            int onlySwitch);
   void RewardGift(std::int16_t winner, std::int16_t seat, bool winnerPlaced);
 };

@@ -32,8 +32,16 @@ TEST_F(CardCountingTest, HigherCardsOutAgainstASeat) {
     const char* card;
     int higher;
   };
-  for (const Case& c : {Case{"HT", 0}, {"XD", 1}, {"PD", 2}, {"XB", 8}, {"KA", 15}, {"K9", 19}, {"H9", 3},
-                        {"P9", 4}, {"PA", 0}, {"X9", 5}})
+  for (const Case& c : {Case{"HT", 0},
+                        {"XD", 1},
+                        {"PD", 2},
+                        {"XB", 8},
+                        {"KA", 15},
+                        {"K9", 19},
+                        {"H9", 3},
+                        {"P9", 4},
+                        {"PA", 0},
+                        {"X9", 5}})
     EXPECT_EQ(engine.CountHigherOutstanding(0, Card(c.card)), c.higher) << c.card;
 
   // Once the Sau is announced the Karo As is the top trump; counted once, whatever the card.

@@ -46,10 +46,16 @@ class KnowledgeTest : public ::testing::Test {
       mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
     }
   }
-  void SetStrength(int seat, int code) { engine.image.seats[seat].row[kRowStrength] = static_cast<std::int16_t>(code); }
+  void SetStrength(int seat, int code) {
+    engine.image.seats[seat].row[kRowStrength] = static_cast<std::int16_t>(code);
+  }
   void SetParty(int seat, bool first) { engine.image.seats[seat].row[kRowOwnParty] = first ? 1 : 0; }
-  std::int16_t& Likelihood(int seat, int cardClass) { return engine.image.knowledge[seat].voidLikelihood[cardClass]; }
-  std::int16_t Belief(int viewer, int seat) { return engine.image.seats[viewer].row[kRowPartyBeliefs + seat]; }
+  std::int16_t& Likelihood(int seat, int cardClass) {
+    return engine.image.knowledge[seat].voidLikelihood[cardClass];
+  }
+  std::int16_t Belief(int viewer, int seat) {
+    return engine.image.seats[viewer].row[kRowPartyBeliefs + seat];
+  }
 
   // Plays the cards of the current trick from the leader on through the play primitive.
   void PlayTrick(std::string_view cards, std::int16_t reason = kReasonHumanCard) {

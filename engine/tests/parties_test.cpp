@@ -21,7 +21,9 @@ class PartiesTest : public KnowledgeTest {
     AnnouncementList& list = engine.image.announcements;
     list.entries[list.count++] = AnnouncementEntry{level, seat, 1, 2, engine.image.play.trickNumber};
   }
-  std::int16_t& BeliefWord(int viewer, int seat) { return engine.image.seats[viewer].row[kRowPartyBeliefs + seat]; }
+  std::int16_t& BeliefWord(int viewer, int seat) {
+    return engine.image.seats[viewer].row[kRowPartyBeliefs + seat];
+  }
 };
 
 TEST_F(PartiesTest, BeliefsStayWithinNinetyFiveUntilTheyAreCertain) {
@@ -129,7 +131,8 @@ TEST_F(PartiesTest, PointsToTheNextTargetByAnnouncements) {
       if (c.level >= 2) Announce(c.announcer, c.announcer == 0 ? 1 : 0);
       Announce(c.announcer, c.level);
     }
-    EXPECT_EQ(engine.PointsToNextTarget(c.seat), c.expected) << c.announcer << " " << c.level << " " << c.seat;
+    EXPECT_EQ(engine.PointsToNextTarget(c.seat), c.expected)
+        << c.announcer << " " << c.level << " " << c.seat;
   }
 }
 

@@ -194,7 +194,7 @@ TEST_F(PositionAnalysisTest, TheAnnouncementObserverLearnsOnlyFromTheHuman) {
   EXPECT_EQ(Row(1)[123], 3);
   EXPECT_EQ(Row(3)[123], 0);
   EXPECT_EQ(engine.image.announcementState.kontraConvention, 10);  // the Herz-10 convention, observed
-  engine.ObserveAnnouncement(1, 2);  // keine 90 is not watched
+  engine.ObserveAnnouncement(1, 2);                                // keine 90 is not watched
   EXPECT_EQ(Row(1)[123], 3);
 }
 

@@ -1,10 +1,11 @@
 // Split probabilities: every table cell against the binomial formula, the known answers of the
 // cumulative look-ups, and the alert for arguments outside the tables.
+#include "engine/split_probability.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/split_probability.h"
 #include "engine/tests/engine_fixture.h"
 #include "tests/support/fake_services.h"
 
@@ -59,17 +60,43 @@ TEST_F(SplitProbabilityTest, TellingRowsOfTheTables) {
   struct Row {
     int a, b, c, hundredths;
   };
-  for (const Row& r : {Row{2, 0, 0, 3143}, {1, 1, 0, 6857}, {3, 0, 0, 924}, {2, 1, 0, 6655}, {1, 1, 1, 2420},
-                       {4, 0, 0, 252}, {3, 1, 0, 2689}, {2, 2, 0, 2218}, {2, 1, 1, 4840}, {5, 0, 0, 63},
-                       {3, 2, 0, 2311}, {2, 2, 1, 4160}, {6, 0, 0, 14}, {3, 2, 1, 5367}, {2, 2, 2, 1476},
-                       {7, 0, 0, 3}, {4, 2, 1, 2818}, {3, 3, 1, 2087}, {3, 2, 2, 3444}})
+  for (const Row& r : {Row{2, 0, 0, 3143},
+                       {1, 1, 0, 6857},
+                       {3, 0, 0, 924},
+                       {2, 1, 0, 6655},
+                       {1, 1, 1, 2420},
+                       {4, 0, 0, 252},
+                       {3, 1, 0, 2689},
+                       {2, 2, 0, 2218},
+                       {2, 1, 1, 4840},
+                       {5, 0, 0, 63},
+                       {3, 2, 0, 2311},
+                       {2, 2, 1, 4160},
+                       {6, 0, 0, 14},
+                       {3, 2, 1, 5367},
+                       {2, 2, 2, 1476},
+                       {7, 0, 0, 3},
+                       {4, 2, 1, 2818},
+                       {3, 3, 1, 2087},
+                       {3, 2, 2, 3444}})
     EXPECT_EQ(SplitTableThreeSeats(r.a, r.b, r.c), r.hundredths) << r.a << "-" << r.b << "-" << r.c;
   struct TwoRow {
     int n, a, hundredths;
   };
-  for (const TwoRow& r : {TwoRow{2, 2, 4783}, {2, 1, 5217}, {3, 3, 2174}, {3, 2, 7826}, {4, 4, 932},
-                          {4, 3, 4969}, {4, 2, 4099}, {12, 12, 0}, {12, 11, 1}, {12, 10, 32}, {12, 9, 358},
-                          {12, 8, 1812}, {12, 7, 4639}, {12, 6, 3157}})
+  for (const TwoRow& r : {TwoRow{2, 2, 4783},
+                          {2, 1, 5217},
+                          {3, 3, 2174},
+                          {3, 2, 7826},
+                          {4, 4, 932},
+                          {4, 3, 4969},
+                          {4, 2, 4099},
+                          {12, 12, 0},
+                          {12, 11, 1},
+                          {12, 10, 32},
+                          {12, 9, 358},
+                          {12, 8, 1812},
+                          {12, 7, 4639},
+                          {12, 6, 3157}})
     EXPECT_EQ(SplitTableTwoSeats(r.n, r.a), r.hundredths) << r.n << ": " << r.a;
 }
 
@@ -81,25 +108,41 @@ TEST_F(SplitProbabilityTest, KnownAnswersOfTheLookUps) {
     float expected;
   };
   const Case cases[] = {
-      {"2", &EngineRoot::SplitProbability2, 2, 1, 68.57f},   {"2", &EngineRoot::SplitProbability2, 3, 1, 24.20f},
-      {"2", &EngineRoot::SplitProbability2, 3, 2, 90.75f},   {"2", &EngineRoot::SplitProbability2, 3, 3, 100.0f},
-      {"2", &EngineRoot::SplitProbability2, 4, 1, 0.0f},     {"2", &EngineRoot::SplitProbability2, 4, 2, 70.58f},
-      {"2", &EngineRoot::SplitProbability2, 4, 3, 97.48f},   {"2", &EngineRoot::SplitProbability2, 7, 3, 55.31f},
-      {"2", &EngineRoot::SplitProbability2, 10, 3, 0.0f},    {"2", &EngineRoot::SplitProbability2, 1, 5, 100.0f},
-      {"2", &EngineRoot::SplitProbability2, 20, 12, 100.0f}, {"3", &EngineRoot::SplitProbability3, 2, 1, 52.17f},
-      {"3", &EngineRoot::SplitProbability3, 4, 2, 40.99f},   {"3", &EngineRoot::SplitProbability3, 3, 1, 0.0f},
-      {"3", &EngineRoot::SplitProbability3, 12, 6, 31.57f},  {"3", &EngineRoot::SplitProbability3, 14, 7, 46.39f},
-      {"3", &EngineRoot::SplitProbability3, 13, 8, 64.51f},  {"3", &EngineRoot::SplitProbability3, 13, 10, 99.99f},
-      {"3", &EngineRoot::SplitProbability3, 16, 9, 21.70f},  {"3", &EngineRoot::SplitProbability3, 25, 12, 100.0f},
-      {"3", &EngineRoot::SplitProbability3, 25, 11, 0.0f},   {"3", &EngineRoot::SplitProbability3, 21, 11, 0.01f},
-      {"3", &EngineRoot::SplitProbability3, 1, 9, 100.0f},   {"S", &EngineRoot::SplitProbability2Sum, 3, 2, 66.55f},
-      {"S", &EngineRoot::SplitProbability2Sum, 1, 7, 100.0f}, {"S", &EngineRoot::SplitProbability2Sum, 2, 1, 0.0f},
-      {"S", &EngineRoot::SplitProbability2Sum, 4, 2, 48.40f}, {"S", &EngineRoot::SplitProbability2Sum, 5, 3, 89.92f},
-      {"S", &EngineRoot::SplitProbability2Sum, 7, 3, 34.44f}, {"S", &EngineRoot::SplitProbability2Sum, 8, 3, 0.0f},
+      {"2", &EngineRoot::SplitProbability2, 2, 1, 68.57f},
+      {"2", &EngineRoot::SplitProbability2, 3, 1, 24.20f},
+      {"2", &EngineRoot::SplitProbability2, 3, 2, 90.75f},
+      {"2", &EngineRoot::SplitProbability2, 3, 3, 100.0f},
+      {"2", &EngineRoot::SplitProbability2, 4, 1, 0.0f},
+      {"2", &EngineRoot::SplitProbability2, 4, 2, 70.58f},
+      {"2", &EngineRoot::SplitProbability2, 4, 3, 97.48f},
+      {"2", &EngineRoot::SplitProbability2, 7, 3, 55.31f},
+      {"2", &EngineRoot::SplitProbability2, 10, 3, 0.0f},
+      {"2", &EngineRoot::SplitProbability2, 1, 5, 100.0f},
+      {"2", &EngineRoot::SplitProbability2, 20, 12, 100.0f},
+      {"3", &EngineRoot::SplitProbability3, 2, 1, 52.17f},
+      {"3", &EngineRoot::SplitProbability3, 4, 2, 40.99f},
+      {"3", &EngineRoot::SplitProbability3, 3, 1, 0.0f},
+      {"3", &EngineRoot::SplitProbability3, 12, 6, 31.57f},
+      {"3", &EngineRoot::SplitProbability3, 14, 7, 46.39f},
+      {"3", &EngineRoot::SplitProbability3, 13, 8, 64.51f},
+      {"3", &EngineRoot::SplitProbability3, 13, 10, 99.99f},
+      {"3", &EngineRoot::SplitProbability3, 16, 9, 21.70f},
+      {"3", &EngineRoot::SplitProbability3, 25, 12, 100.0f},
+      {"3", &EngineRoot::SplitProbability3, 25, 11, 0.0f},
+      {"3", &EngineRoot::SplitProbability3, 21, 11, 0.01f},
+      {"3", &EngineRoot::SplitProbability3, 1, 9, 100.0f},
+      {"S", &EngineRoot::SplitProbability2Sum, 3, 2, 66.55f},
+      {"S", &EngineRoot::SplitProbability2Sum, 1, 7, 100.0f},
+      {"S", &EngineRoot::SplitProbability2Sum, 2, 1, 0.0f},
+      {"S", &EngineRoot::SplitProbability2Sum, 4, 2, 48.40f},
+      {"S", &EngineRoot::SplitProbability2Sum, 5, 3, 89.92f},
+      {"S", &EngineRoot::SplitProbability2Sum, 7, 3, 34.44f},
+      {"S", &EngineRoot::SplitProbability2Sum, 8, 3, 0.0f},
       {"S", &EngineRoot::SplitProbability2Sum, 4, 3, 97.48f},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ((engine.*c.lookUp)(static_cast<std::int16_t>(c.n), static_cast<std::int16_t>(c.k)), c.expected)
+    EXPECT_FLOAT_EQ((engine.*c.lookUp)(static_cast<std::int16_t>(c.n), static_cast<std::int16_t>(c.k)),
+                    c.expected)
         << c.name << "(" << c.n << ", " << c.k << ")";
   EXPECT_TRUE(TestServices().alerts.empty());
 }
