@@ -1,0 +1,141 @@
+// Every card picture of every card-deck library the program names, and every table background of every
+// scene library beside the program, read as the program reads them: the library loaded as data, made the
+// deck or scene picture source, and the picture asked for as 'PICT' through the typed resources.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/resource_routes.h"
+#include "frame/session_state.h"
+#include "frame/settings_image.h"
+#include "frame/strings.h"
+#include "frame/win32/bitmaps.h"
+#include "frame/win32/drawing.h"
+#include "frame/win32/typed_resources.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path);
+  return s.substr(0, s.rfind('\\') + 1);
+}
+
+// A library file loaded as data: its resources can be read, none of its code runs.
+class DataModule {
+ public:
+  explicit DataModule(const std::string& file)
+      : module_(LoadLibraryExA((ProgramFolder() + file).c_str(), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+  ~DataModule() {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  DataModule(const DataModule&) = delete;
+  DataModule& operator=(const DataModule&) = delete;
+  HMODULE get() const { return module_; }
+
+ private:
+  HMODULE module_;
+};
+
+// The pictures are made for a drawing port, as in the program.
+class LibraryPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window_, nullptr);
+    ResetTextState();
+    InitDrawingState(window_);
+  }
+  void TearDown() override {
+    SetDeckLibrary(nullptr);
+    SetSceneLibrary(nullptr);
+    DisposeDrawingState();
+    DestroyWindow(window_);
+  }
+
+  // The picture's bounds; empty when it is missing.
+  static RectRecord Picture(std::int16_t id) {
+    const ResourceData data = LoadTypedResource(kTypePict, id);
+    RectRecord bounds;
+    if (data.picture == nullptr) return bounds;
+    GetBitmapBounds(data.picture, bounds);
+    ReleaseResourceData(data, kPictureResource);
+    return bounds;
+  }
+
+  HWND window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LibraryPictures, EveryCardOfEveryDeck) {
+  // The card tables of every screen class: each asks for pictures base + 0 (the back) to base + 32.
+  std::set<int> bases;
+  for (int screenClass : {kScreenMedium, kScreenSmall, kScreenLarge, kScreenLarger}) {
+    const CardPictureIds ids = CardPictureIdsFor(screenClass);
+    bases.insert({ids.a, ids.b, ids.c, ids.d});
+  }
+  int decks = 0;
+  for (int index = 0;; ++index) {
+    const std::string file = LoadListString(2600, index);
+    if (file.empty()) break;
+    SCOPED_TRACE(file);
+    DataModule deck(file);
+    ASSERT_NE(deck.get(), nullptr) << "a deck the program names is not beside it";
+    ++decks;
+    SetDeckLibrary(deck.get());
+    for (int base : bases) {
+      const RectRecord back = Picture(static_cast<std::int16_t>(base));
+      EXPECT_GT(back.right, 0) << base;
+      EXPECT_GT(back.bottom, 0) << base;
+      for (int card = 1; card <= 32; ++card) {
+        const RectRecord face = Picture(static_cast<std::int16_t>(base + card));
+        EXPECT_EQ(face.right, back.right) << base + card << ": every picture of a table has one size";
+        EXPECT_EQ(face.bottom, back.bottom) << base + card;
+      }
+    }
+  }
+  EXPECT_GE(decks, 1);
+  for (const AlertRequest& box : TestServices().alerts) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+TEST_F(LibraryPictures, EveryTableBackgroundOfEveryScene) {
+  // Backgrounds 1300 + 20, 40, 60 (screen classes 1, 0 and 2) for the room of film variant 5, and 1500 +
+  // 100 v + the same for variants 0 to 4; each background is as wide as the table of its screen class.
+  const struct {
+    int offset, tableWidth;
+  } sizes[] = {{20, 636}, {40, 792}, {60, 1016}};
+  const int bases[] = {1300, 1500, 1600, 1700, 1800, 1900};
+  int threePlayer = 0, fourPlayer = 0;
+  for (const char* stem : {"kulisse3", "kulisse4"}) {
+    for (int slot = 0; slot <= 11; ++slot) {
+      std::string file = stem;
+      if (slot > 0) {
+        file += 'A';
+        file += std::to_string(slot);
+      }
+      file += ".dll";
+      DataModule scenes(file);
+      if (scenes.get() == nullptr) continue;
+      SCOPED_TRACE(file);
+      ++(stem[7] == '3' ? threePlayer : fourPlayer);
+      SetSceneLibrary(scenes.get());
+      for (int base : bases)
+        for (const auto& size : sizes) {
+          const RectRecord background = Picture(static_cast<std::int16_t>(base + size.offset));
+          EXPECT_EQ(background.right, size.tableWidth) << base + size.offset;
+          EXPECT_GT(background.bottom, 0) << base + size.offset;
+        }
+    }
+  }
+  EXPECT_GE(threePlayer, 1);
+  EXPECT_GE(fourPlayer, 1);
+  for (const AlertRequest& box : TestServices().alerts) ADD_FAILURE() << box.title << ": " << box.text;
+}
