@@ -20,8 +20,10 @@ case "$kind" in
   asan)   cfg "$out/asan" -DCMAKE_BUILD_TYPE=Debug -DTISCH_SANITIZE=ON ;;
   win64|win32)
     "$0" native
-    arch=x86_64; [ "$kind" = win32 ] && arch=i686
-    cfg "$out/$kind" -DCMAKE_BUILD_TYPE=Release \
+    arch=x86_64; tests=ON
+    # The 32-bit build cannot run here: it compiles and links the program and every library, no tests.
+    [ "$kind" = win32 ] && { arch=i686; tests=OFF; }
+    cfg "$out/$kind" -DCMAKE_BUILD_TYPE=Release -DTISCH_TESTS=$tests \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-$arch.cmake" \
       -DTISCH_HOST_TOOLS="$out/native/tools" ;;
   *) echo "unknown build: $kind" >&2; exit 2 ;;
