@@ -14,7 +14,7 @@ struct DibLayout {
   std::int32_t height = 0;  // negative: the rows run top down
   std::uint16_t bitCount = 0;
   std::uint32_t compression = 0;
-  std::uint32_t colorCount = 0;     // entries of the colour table
+  std::uint32_t colorCount = 0;      // entries of the colour table
   std::size_t colorTableOffset = 0;  // = the header's size
   std::size_t bitsOffset = 0;        // after the header, the colour masks and the colour table
   std::size_t bitsSize = 0;          // bytes of pixel data the bitmap needs

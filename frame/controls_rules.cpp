@@ -16,7 +16,9 @@ DecodedControl DecodeControlNumber(std::int32_t controlNumber) {
   return {ControlKind::Unknown, 0};
 }
 
-std::int32_t ComboValueFromSelection(int selectionIndex) { return selectionIndex < 0 ? 1 : selectionIndex + 1; }
+std::int32_t ComboValueFromSelection(int selectionIndex) {
+  return selectionIndex < 0 ? 1 : selectionIndex + 1;
+}
 
 int ComboSelectionFromValue(std::int32_t value) { return static_cast<int>(value - 1); }
 
@@ -43,7 +45,8 @@ RectRecord ItemRectInFrame(const RectRecord& itemOnScreen, std::int32_t windowLe
                            const FrameMetrics& m) {
   const std::int32_t dx = windowLeft + m.sizingFrameWidth;
   const std::int32_t dy = windowTop + m.sizingFrameHeight + m.captionHeight;
-  return RectRecord{itemOnScreen.left - dx, itemOnScreen.top - dy, itemOnScreen.right - dx, itemOnScreen.bottom - dy};
+  return RectRecord{itemOnScreen.left - dx, itemOnScreen.top - dy, itemOnScreen.right - dx,
+                    itemOnScreen.bottom - dy};
 }
 
 RectRecord ItemRectInMainClient(const RectRecord& itemOnScreen, std::int32_t originX, std::int32_t originY) {

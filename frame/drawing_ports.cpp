@@ -15,7 +15,8 @@ void ReleaseUnkept(DrawingPlatform& platform) {
 }
 
 void SaveFontInto(int entry) {
-  if (entry >= 1) CopyLogFont(g_drawing.ports.entries[static_cast<std::size_t>(entry)].font, CurrentTextState().current);
+  if (entry >= 1)
+    CopyLogFont(g_drawing.ports.entries[static_cast<std::size_t>(entry)].font, CurrentTextState().current);
 }
 
 int FreeEntry() {

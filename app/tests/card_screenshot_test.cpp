@@ -127,8 +127,8 @@ class CardScreenshot : public ::testing::Test {
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = "CardTableTest";
     RegisterClassA(&wc);
-    window_ = CreateWindowA("CardTableTest", "Karten", WS_OVERLAPPED | WS_CAPTION, 0, 0, 100, 100, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowA("CardTableTest", "Karten", WS_OVERLAPPED | WS_CAPTION, 0, 0, 100, 100, nullptr,
+                            nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window_, nullptr);
     ResetTextState();
     InitDrawingState(window_);

@@ -109,9 +109,7 @@ TEST_F(LibraryPictures, EveryCardOfEveryDeck) {
 TEST_F(LibraryPictures, EveryTableBackgroundOfEveryScene) {
   // Backgrounds 1300 + 20, 40, 60 (screen classes 1, 0 and 2) for the room of film variant 5, and 1500 +
   // 100 v + the same for variants 0 to 4; each background is as wide as the table of its screen class.
-  const struct {
-    int offset, tableWidth;
-  } sizes[] = {{20, 636}, {40, 792}, {60, 1016}};
+  const struct { int offset, tableWidth; } sizes[] = {{20, 636}, {40, 792}, {60, 1016}};
   const int bases[] = {1300, 1500, 1600, 1700, 1800, 1900};
   int threePlayer = 0, fourPlayer = 0;
   for (const char* stem : {"kulisse3", "kulisse4"}) {

@@ -17,7 +17,8 @@ void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
 std::vector<std::uint8_t> Dib(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t used,
                               std::uint32_t colors) {
   const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  std::vector<std::uint8_t> b(40 + colors * 4 + stride * static_cast<std::size_t>(height < 0 ? -height : height));
+  std::vector<std::uint8_t> b(40 + colors * 4 +
+                              stride * static_cast<std::size_t>(height < 0 ? -height : height));
   Put32(b, 0, 40);
   Put32(b, 4, static_cast<std::uint32_t>(width));
   Put32(b, 8, static_cast<std::uint32_t>(height));

@@ -112,7 +112,8 @@ void DrawPictureAtPoint(HWND window, HBITMAP bitmap, int x, int y) {
 }
 
 void DrawPictureAt(HBITMAP bitmap, const RectRecord& rect) {
-  DrawPictureAtPoint(nullptr, bitmap, static_cast<std::int16_t>(rect.left), static_cast<std::int16_t>(rect.top));
+  DrawPictureAtPoint(nullptr, bitmap, static_cast<std::int16_t>(rect.left),
+                     static_cast<std::int16_t>(rect.top));
 }
 
 void DrawBitmapInItem(HWND, HBITMAP bitmap, const DRAWITEMSTRUCT* item) {

@@ -15,7 +15,9 @@ class Win32DrawingPlatform : public DrawingPlatform {
  public:
   bool IsActiveWindow(WindowHandle window) override { return GetActiveWindow() == static_cast<HWND>(window); }
   void ActivateWindow(WindowHandle window) override { SetActiveWindow(static_cast<HWND>(window)); }
-  DeviceContextHandle GetWindowContext(WindowHandle window) override { return GetDC(static_cast<HWND>(window)); }
+  DeviceContextHandle GetWindowContext(WindowHandle window) override {
+    return GetDC(static_cast<HWND>(window));
+  }
   void ReleaseWindowContext(WindowHandle window, DeviceContextHandle context) override {
     ReleaseDC(static_cast<HWND>(window), static_cast<HDC>(context));
   }
@@ -119,8 +121,9 @@ void DrawColorLineTo(std::int16_t x, std::int16_t y) {
   const HDC dc = Context();
   if (dc != nullptr) {
     const ColorTriple& c = State().lineColor;
-    const HPEN pen = CreatePen(PS_INSIDEFRAME, State().penWidth,
-                               RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue)));
+    const HPEN pen =
+        CreatePen(PS_INSIDEFRAME, State().penWidth,
+                  RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue)));
     const int mix = SetROP2(dc, R2_COPYPEN);
     const HGDIOBJ old = SelectObject(dc, pen);
     LineTo(dc, x, y);
@@ -149,9 +152,13 @@ void FrameRectWithPen(const RectRecord& rect) {
   DeleteObject(pen);
 }
 
-void FillRectBlack(const RectRecord& rect) { FillWith(rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))); }
+void FillRectBlack(const RectRecord& rect) {
+  FillWith(rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
 
-void FillRectWhite(const RectRecord& rect) { FillWith(rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))); }
+void FillRectWhite(const RectRecord& rect) {
+  FillWith(rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
 
 void FillRectBackground(const RectRecord& rect) { FillWith(rect, g_backgroundBrush); }
 

@@ -65,8 +65,10 @@ int DrawTextInRect(const char* text, const RectRecord& rect);
 int DrawWrappedText(const char* text, const RectRecord& rect);
 
 // The font families of the system, as the two enumeration callbacks of InitDrawingState see them.
-int CALLBACK CountFontFamiliesProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type, LPARAM count);
-int CALLBACK CollectFontFamilyProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type, LPARAM table);
+int CALLBACK CountFontFamiliesProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type,
+                                   LPARAM count);
+int CALLBACK CollectFontFamilyProc(const LOGFONTA* font, const TEXTMETRICA* metrics, DWORD type,
+                                   LPARAM table);
 
 RECT ToRect(const RectRecord& rect);
 RectRecord ToRectRecord(const RECT& rect);

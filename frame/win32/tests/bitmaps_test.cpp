@@ -35,7 +35,8 @@ std::vector<std::uint8_t> Dib(int width, int height, int bits, const std::vector
 std::vector<std::uint8_t> EightBit() {
   std::vector<RGBQUAD> table(256);
   for (int i = 0; i < 256; ++i)
-    table[static_cast<std::size_t>(i)] = RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
+    table[static_cast<std::size_t>(i)] =
+        RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(i), 0};
   table[1] = RGBQUAD{0, 0, 255, 0};
   table[2] = RGBQUAD{255, 0, 0, 0};
   return Dib(4, 2, 8, table, {1, 1, 2, 2, 0, 0, 255, 255});

@@ -25,17 +25,20 @@ class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const HINSTANCE self = GetModuleHandleA(nullptr);
-    dialog_ = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr, nullptr, self, nullptr);
+    dialog_ =
+        CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr, nullptr, self, nullptr);
     combo_ = Child("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, kCombo, 10, 10, 120, 100);
     Child("BUTTON", BS_AUTOCHECKBOX, kCheck, 10, 40, 120, 20);
     Child("EDIT", ES_AUTOHSCROLL, kEdit, 10, 70, 120, 20);
-    for (const char* entry : {"Karo", "Herz", "Pik"}) SendMessageA(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    for (const char* entry : {"Karo", "Herz", "Pik"})
+      SendMessageA(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     ShowWindow(dialog_, SW_SHOWNA);
     ResetTextState();
     InitDrawingState(dialog_);
     for (int slot : {0, 4})
-      GameWindowSlots.windows[static_cast<std::size_t>(slot)] = CreateWindowA(
-          "STATIC", "", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0, 0, 200, 200, nullptr, nullptr, self, nullptr);
+      GameWindowSlots.windows[static_cast<std::size_t>(slot)] =
+          CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL, 0, 0, 200, 200, nullptr,
+                        nullptr, self, nullptr);
   }
   void TearDown() override {
     DisposeDrawingState();
@@ -47,7 +50,8 @@ class ControlsTest : public ::testing::Test {
   }
   HWND Child(const char* cls, DWORD style, int id, int x, int y, int w, int h) {
     return CreateWindowA(cls, "", WS_CHILD | WS_VISIBLE | style, x, y, w, h, dialog_,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                         nullptr);
   }
   static const AlertRequest& LastBox() { return TestServices().alerts.back(); }
 

@@ -138,7 +138,10 @@ TEST_F(DrawingTest, TextMovesThePenByItsWidth) {
   const int width = MeasureText("Herz");
   DrawTextAtPen("Herz", false);
   EXPECT_EQ(CurrentDrawingState().penX, 5 + width);
-  DrawTextAtPen("\x02" "AsXYZ", true);
+  DrawTextAtPen(
+      "\x02"
+      "AsXYZ",
+      true);
   EXPECT_EQ(CurrentDrawingState().penX, 5 + width + MeasureText("As"));
   const int before = CurrentDrawingState().penX;
   EXPECT_EQ(DrawCharAtPen('K'), MeasureText("K"));
