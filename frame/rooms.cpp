@@ -45,7 +45,9 @@ std::vector<std::string> InFolders(const std::string& name, std::initializer_lis
 }
 
 // A sub-folder of the data folder, or nothing when the data folder is not set.
-std::string DataSubfolder(const char* name) { return DataFolder.empty() ? std::string() : DataFolder + name + "\\"; }
+std::string DataSubfolder(const char* name) {
+  return DataFolder.empty() ? std::string() : DataFolder + name + "\\";
+}
 
 }  // namespace
 
@@ -164,7 +166,8 @@ void RoomManager::LoadDeckLibraries() {
   int n = 0;
   for (const std::string& name : names) {
     // The data folder, its "karten" folder, then the program's own folder (never the system's search).
-    LibraryHandle library = LoadFromFolders(InFolders(name, {DataFolder, DataSubfolder("karten"), InstallFolder}));
+    LibraryHandle library =
+        LoadFromFolders(InFolders(name, {DataFolder, DataSubfolder("karten"), InstallFolder}));
     if (library == nullptr) continue;
     const auto i = static_cast<std::size_t>(n);
     deckNames[i] = files_.LibraryString(library, kDeckNameId).substr(0, kDeckNameLength);
@@ -184,11 +187,13 @@ void RoomManager::LoadDeckLibraries() {
 void RoomManager::ReadScenes(LibraryHandle library, SceneTable& table, int slot, bool fourPlayerDefaults) {
   for (int j = 0; j < kScenesPerSlot; ++j) {
     const auto i = static_cast<std::size_t>(kScenesPerSlot * slot + j);
-    table.names[i] = files_.LibraryString(library, (EnglishInterface ? kSceneEnglishNameId : kSceneNameId) + j)
-                         .substr(0, kSceneNameLength);
+    table.names[i] =
+        files_.LibraryString(library, (EnglishInterface ? kSceneEnglishNameId : kSceneNameId) + j)
+            .substr(0, kSceneNameLength);
     table.flagA[i] = FirstIsY(files_.LibraryString(library, kSceneFlagAId + j)) ? 1 : 0;
     table.flagB[i] = FirstIsY(files_.LibraryString(library, kSceneFlagBId + j)) ? 1 : 0;
-    table.seatCodes[i] = fourPlayerDefaults ? std::array<std::int16_t, 3>{1, 1, 2} : std::array<std::int16_t, 3>{1, 2, 2};
+    table.seatCodes[i] =
+        fourPlayerDefaults ? std::array<std::int16_t, 3>{1, 1, 2} : std::array<std::int16_t, 3>{1, 2, 2};
     const std::string codes = files_.LibraryString(library, kSeatCodesId + j);
     if (codes.size() > 2)
       for (std::size_t seat = 0; seat < 3; ++seat) table.seatCodes[i][seat] = SeatCode(codes[seat]);
@@ -212,9 +217,11 @@ void RoomManager::LoadSceneLibraries() {
     SceneTable& table = four ? scenes4 : scenes3;
     for (int slot = 0; slot < kSceneSlots; ++slot) {
       const std::string name = SceneLibraryFileName(four, slot);
-      LibraryHandle library = LoadFromFolders(InFolders(name, {DataFolder, DataSubfolder("Motive"), InstallFolder}));
+      LibraryHandle library =
+          LoadFromFolders(InFolders(name, {DataFolder, DataSubfolder("Motive"), InstallFolder}));
       places[static_cast<std::size_t>(slot)] = library;
-      for (int j = 0; j < kScenesPerSlot; ++j) table.names[static_cast<std::size_t>(kScenesPerSlot * slot + j)].clear();
+      for (int j = 0; j < kScenesPerSlot; ++j)
+        table.names[static_cast<std::size_t>(kScenesPerSlot * slot + j)].clear();
       if (library == nullptr) continue;
       ReadScenes(library, table, slot, four);
       if (!four || !FirstIsY(files_.LibraryString(library, kAlsoThreePlayersId))) continue;
@@ -233,7 +240,8 @@ void RoomManager::SelectSceneLibrary() {
   const bool four = FourPlayers();
   const auto& own = four ? sceneLibraries4 : sceneLibraries3;
   const auto& other = four ? sceneLibraries3 : sceneLibraries4;
-  LibraryHandle library = currentSlot >= 0 && currentSlot < kSceneSlots ? own[static_cast<std::size_t>(currentSlot)] : nullptr;
+  LibraryHandle library =
+      currentSlot >= 0 && currentSlot < kSceneSlots ? own[static_cast<std::size_t>(currentSlot)] : nullptr;
   for (const auto* set : {&own, &other})
     for (LibraryHandle candidate : *set)
       if (library == nullptr && candidate != nullptr) library = candidate;
@@ -250,7 +258,8 @@ CardPictureHandle RoomManager::GetDeckPicture(int id) {
   files_.SetDeckLibrary(haveDeck ? deckLibraries[static_cast<std::size_t>(currentDeck)] : nullptr);
   CardPictureHandle picture = files_.LoadPictureQuietly(id);
   // Missing pictures come back each time the pictures are reloaded: one box per deck and picture is enough.
-  if (picture == nullptr && RouteTypedResource(kTypePict, static_cast<std::int16_t>(id), EnglishInterface).reportMissing &&
+  if (picture == nullptr &&
+      RouteTypedResource(kTypePict, static_cast<std::int16_t>(id), EnglishInterface).reportMissing &&
       reportedMissing_.insert({currentDeck, id}).second)
     ShowDebugValue("Pict fehlt: ", id);
   return picture;
@@ -276,7 +285,9 @@ bool RoomManager::IsDeckUsable(int deckIndex, std::string& message) {
 
 bool RoomManager::UpdateSuitNames() {
   const bool haveDeck = currentDeck >= 0 && currentDeck < deckCount;
-  AltSuitNamesFlag = haveDeck && !files_.LibraryString(deckLibraries[static_cast<std::size_t>(currentDeck)], kDeckSuitsId).empty();
+  AltSuitNamesFlag =
+      haveDeck &&
+      !files_.LibraryString(deckLibraries[static_cast<std::size_t>(currentDeck)], kDeckSuitsId).empty();
   return AltSuitNamesFlag;
 }
 

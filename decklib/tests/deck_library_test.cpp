@@ -37,7 +37,8 @@ std::string LoadText(HMODULE module, int id) {
 }
 
 bool PictureSize(HMODULE module, int id, int& width, int& height) {
-  const HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  const HBITMAP bitmap =
+      static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
   if (bitmap == nullptr) return false;
   BITMAP info{};
   GetObjectA(bitmap, sizeof info, &info);
@@ -50,7 +51,8 @@ bool PictureSize(HMODULE module, int id, int& width, int& height) {
 struct CardSetSize {
   int base, width, height;
 };
-constexpr CardSetSize kCardSets[] = {{1000, 101, 80}, {1100, 76, 60}, {1200, 80, 112}, {2000, 118, 94}, {2200, 100, 140}};
+constexpr CardSetSize kCardSets[] = {
+    {1000, 101, 80}, {1100, 76, 60}, {1200, 80, 112}, {2000, 118, 94}, {2200, 100, 140}};
 
 }  // namespace
 
@@ -60,7 +62,8 @@ TEST(DeckLibraries, NameSuitStyleAndKind) {
     const char* name;  // Windows-1252, as the program reads it
     bool germanSuits;
     const char* kind;
-  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "1"}, {"Karten2.dll", "Deutsches Blatt", true, "2"}};
+  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "1"},
+               {"Karten2.dll", "Deutsches Blatt", true, "2"}};
   for (const Case& c : cases) {
     DataModule deck(c.file);
     ASSERT_NE(deck.get(), nullptr) << c.file;
@@ -99,9 +102,9 @@ TEST(ProgramPictures, TheExtraCardPicturesAndTheTablePicturesAreThere) {
     EXPECT_EQ(width, 118);
     EXPECT_EQ(height, 94);
   }
-  for (int id : {3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042, 3050, 3051, 3052, 3053, 3054,
-                 3055, 3095, 3096, 3097, 3098, 3204, 3205, 3206, 3207, 3208, 3209, 3210, 3211, 3300, 3304, 3305, 3306,
-                 3307, 3308, 3309, 3310})
+  for (int id : {3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042, 3050,
+                 3051, 3052, 3053, 3054, 3055, 3095, 3096, 3097, 3098, 3204, 3205, 3206, 3207,
+                 3208, 3209, 3210, 3211, 3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310})
     EXPECT_TRUE(PictureSize(program, id, width, height)) << id;
 }
 

@@ -217,7 +217,7 @@ TEST_F(Rooms, AFourPlayerLibraryForBothTablesTakesTheFirstEmptyThreePlayerPlace)
   EXPECT_EQ(rooms.sceneLibraries4[5], files.Handle("D:\\Daten\\kulisse4A5.dll"));
   EXPECT_EQ(rooms.sceneLibraries3[1], files.Handle("D:\\Daten\\kulisse4A5.dll"));
   EXPECT_EQ(rooms.GetSceneName(0), "Drei 1");
-  EXPECT_EQ(rooms.GetSceneName(6), "Muster 1");   // three-player list, place 1
+  EXPECT_EQ(rooms.GetSceneName(6), "Muster 1");    // three-player list, place 1
   EXPECT_EQ(rooms.scenes4.names[30], "Muster 1");  // four-player list, place 5
   EXPECT_EQ(rooms.scenes3.seatCodes[6], (std::array<std::int16_t, 3>{1, 2, 2}));  // three-player defaults
 }
@@ -250,7 +250,7 @@ TEST_F(Rooms, SceneNumbersOutsideTheListFallBack) {
   EXPECT_EQ(rooms.currentSlot, 0);
   EXPECT_EQ(rooms.currentSceneInSlot, 2);
   EXPECT_EQ(rooms.currentFlagA, 1);  // scene 2's flag
-  n = 0;  // no scene chosen yet
+  n = 0;                             // no scene chosen yet
   rooms.SelectScene(n);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(rooms.currentFlagA, 0);
@@ -322,7 +322,8 @@ TEST_F(Rooms, FlatTableScenes) {
   struct Case {
     int scene;
     bool flat, twoD;
-  } cases[] = {{1, true, true}, {2, true, false}, {3, true, false}, {4, false, false}, {5, false, false}, {9, false, false}};
+  } cases[] = {{1, true, true},   {2, true, false},  {3, true, false},
+               {4, false, false}, {5, false, false}, {9, false, false}};
   for (const Case& c : cases) {
     bool twoD = true;
     EXPECT_EQ(rooms.IsFlatTableRoom(twoD, c.scene), c.flat) << c.scene;

@@ -45,15 +45,23 @@ class Win32Libraries : public LibraryFiles {
 
   CardPictureHandle LoadPictureQuietly(int id) override {
     // The toolbox's route for the number, without its missing-picture box.
-    const ResourceRoute route = RouteTypedResource(kTypePict, static_cast<std::int16_t>(id), EnglishInterface);
+    const ResourceRoute route =
+        RouteTypedResource(kTypePict, static_cast<std::int16_t>(id), EnglishInterface);
     if (route.kind != ResourceKind::Bitmap) return nullptr;
     const HMODULE program = GetModuleHandleA(nullptr);
     HMODULE module = nullptr;
     switch (route.module) {
-      case ResourceModule::Program: module = program; break;
-      case ResourceModule::DeckLibrary: module = DeckLibrary(); break;
-      case ResourceModule::SceneLibrary: module = SceneLibrary(); break;
-      default: break;
+      case ResourceModule::Program:
+        module = program;
+        break;
+      case ResourceModule::DeckLibrary:
+        module = DeckLibrary();
+        break;
+      case ResourceModule::SceneLibrary:
+        module = SceneLibrary();
+        break;
+      default:
+        break;
     }
     HBITMAP picture = module != nullptr ? PictureFromModule(module, route.resourceId) : nullptr;
     if (picture == nullptr && route.programFallback) picture = PictureFromModule(program, route.resourceId);

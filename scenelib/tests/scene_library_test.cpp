@@ -18,7 +18,8 @@ std::string LibraryPath(const char* file) {
 
 class Module {
  public:
-  Module(const char* file, DWORD flags) : module_(LoadLibraryExA(LibraryPath(file).c_str(), nullptr, flags)) {}
+  Module(const char* file, DWORD flags)
+      : module_(LoadLibraryExA(LibraryPath(file).c_str(), nullptr, flags)) {}
   ~Module() {
     if (module_ != nullptr) FreeLibrary(module_);
   }
@@ -58,8 +59,8 @@ const BITMAPINFOHEADER* BitmapHeader(HMODULE module, int id) {
 TEST(SceneLibrary, NamesFlagsAndSeatCodesOfKulisse4A5) {
   Module library("kulisse4A5.dll", kAsData);
   ASSERT_NE(library.get(), nullptr);
-  const char* german[] = {"2D gr\xFCn Muster",        "2D ocker Muster",       "2D t\xFCrkis Muster",
-                          "2D dunkel rot Muster",     "2D dunkel blau Muster", "2D rosa Muster"};
+  const char* german[] = {"2D gr\xFCn Muster",    "2D ocker Muster",       "2D t\xFCrkis Muster",
+                          "2D dunkel rot Muster", "2D dunkel blau Muster", "2D rosa Muster"};
   const char* english[] = {"2D green pattern",    "2D dark yellow pattern", "2D cyan pattern",
                            "2D dark red pattern", "2D dark blue pattern",   "2D pink pattern"};
   for (int j = 0; j < 6; ++j) {
@@ -88,7 +89,8 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
   for (const char* file : {"kulisse4A5.dll", "kulisse3A1.dll", "kulisse3A2.dll", "kulisse3A3.dll"}) {
     Module library(file, kAsData);
     ASSERT_NE(library.get(), nullptr) << file;
-    for (int j = 0; j < 6; ++j) EXPECT_FALSE(LoadText(library.get(), 1000 + j).empty()) << file << " scene " << j;
+    for (int j = 0; j < 6; ++j)
+      EXPECT_FALSE(LoadText(library.get(), 1000 + j).empty()) << file << " scene " << j;
     for (int n : {3, 5, 6, 7, 8, 9})
       for (const Size& s : sizes) {
         const BITMAPINFOHEADER* header = BitmapHeader(library.get(), 11000 + 100 * n + s.offset);
@@ -96,11 +98,12 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
         EXPECT_EQ(header->biWidth, s.width);
         EXPECT_EQ(header->biHeight, s.height);
       }
-    for (int id : {11400, 11411, 11422, 11444, 11480, 11485, 11490, 11494, 11497, 11500, 11508, 12301, 12575, 21403,
-                   21423, 21443, 21485, 21497})
+    for (int id : {11400, 11411, 11422, 11444, 11480, 11485, 11490, 11494, 11497, 11500, 11508, 12301, 12575,
+                   21403, 21423, 21443, 21485, 21497})
       EXPECT_NE(BitmapHeader(library.get(), id), nullptr) << file << " " << id;
     // the pictures become bitmaps for the screen
-    const HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(library.get(), MAKEINTRESOURCEA(11340), IMAGE_BITMAP, 0, 0, 0));
+    const HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageA(library.get(), MAKEINTRESOURCEA(11340), IMAGE_BITMAP, 0, 0, 0));
     EXPECT_NE(bitmap, nullptr) << file;
     DeleteObject(bitmap);
   }
@@ -110,8 +113,8 @@ TEST(SceneLibrary, GetPICTHandleGivesAPictureByNumberOrNull) {
   Module library("kulisse4A5.dll", 0);  // loaded as code, for its export
   ASSERT_NE(library.get(), nullptr);
   using GetPicture = HGLOBAL(WINAPI*)(HMODULE, short);
-  const auto getPicture = reinterpret_cast<GetPicture>(
-      reinterpret_cast<void*>(GetProcAddress(library.get(), "GetPICTHandle")));
+  const auto getPicture =
+      reinterpret_cast<GetPicture>(reinterpret_cast<void*>(GetProcAddress(library.get(), "GetPICTHandle")));
   ASSERT_NE(getPicture, nullptr);
   const HGLOBAL picture = getPicture(library.get(), 11320);
   ASSERT_NE(picture, nullptr);
@@ -122,5 +125,5 @@ TEST(SceneLibrary, GetPICTHandleGivesAPictureByNumberOrNull) {
   EXPECT_EQ(getPicture(library.get(), 4711), nullptr);
   EXPECT_EQ(getPicture(library.get(), 11321), nullptr);  // the background with persons is not in this set
   EXPECT_NE(getPicture(library.get(), 21403), nullptr);  // an English variant
-  EXPECT_NE(getPicture(nullptr, 11340), nullptr);  // no module: the library itself
+  EXPECT_NE(getPicture(nullptr, 11340), nullptr);        // no module: the library itself
 }

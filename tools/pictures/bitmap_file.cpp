@@ -22,13 +22,16 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 std::uint32_t Get32(const std::vector<std::uint8_t>& in, std::size_t at) {
   return in[at] | (in[at + 1] << 8) | (in[at + 2] << 16) | (static_cast<std::uint32_t>(in[at + 3]) << 24);
 }
-std::uint16_t Get16(const std::vector<std::uint8_t>& in, std::size_t at) { return in[at] | (in[at + 1] << 8); }
+std::uint16_t Get16(const std::vector<std::uint8_t>& in, std::size_t at) {
+  return in[at] | (in[at + 1] << 8);
+}
 
 std::uint32_t Key(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
 // Median cut over the histogram: boxes are split at the weighted median of their widest channel until
 // there are `limit` boxes; each box gives its weighted mean colour.
-std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t>& histogram, std::size_t limit) {
+std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t>& histogram,
+                           std::size_t limit) {
   struct Entry {
     Rgb c;
     std::uint32_t n;
@@ -39,7 +42,8 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
     entries.push_back({Rgb{static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
                            static_cast<std::uint8_t>(key)},
                        n});
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return Key(a.c) < Key(b.c); });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return Key(a.c) < Key(b.c); });
   struct Range {
     std::size_t begin, end;
   };
@@ -105,7 +109,8 @@ std::vector<Rgb> MedianCut(const std::unordered_map<std::uint32_t, std::uint32_t
       sb += entries[i].c.b * double(entries[i].n);
       n += entries[i].n;
     }
-    palette.push_back(Rgb{static_cast<std::uint8_t>(std::lround(sr / n)), static_cast<std::uint8_t>(std::lround(sg / n)),
+    palette.push_back(Rgb{static_cast<std::uint8_t>(std::lround(sr / n)),
+                          static_cast<std::uint8_t>(std::lround(sg / n)),
                           static_cast<std::uint8_t>(std::lround(sb / n))});
   }
   return palette;
@@ -241,11 +246,13 @@ bool ReadBitmapInfo(const std::vector<std::uint8_t>& file, BitmapInfo& info) {
 
 bool DecodeBitmap(const std::vector<std::uint8_t>& file, Canvas& out) {
   BitmapInfo info;
-  if (!ReadBitmapInfo(file, info) || info.bitsPerPixel != 8 || info.compression != 0 || info.height <= 0) return false;
+  if (!ReadBitmapInfo(file, info) || info.bitsPerPixel != 8 || info.compression != 0 || info.height <= 0)
+    return false;
   const std::uint32_t colours = info.coloursUsed ? info.coloursUsed : 256;
   const std::uint32_t offset = Get32(file, 10);
   const std::uint32_t stride = (static_cast<std::uint32_t>(info.width) + 3) & ~3u;
-  if (file.size() < offset + stride * static_cast<std::uint32_t>(info.height) || offset < 54 + colours * 4) return false;
+  if (file.size() < offset + stride * static_cast<std::uint32_t>(info.height) || offset < 54 + colours * 4)
+    return false;
   out = Canvas(info.width, info.height);
   for (int y = 0; y < info.height; ++y)
     for (int x = 0; x < info.width; ++x) {

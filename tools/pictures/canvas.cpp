@@ -133,23 +133,27 @@ double SegmentDistance(double x, double y, double ax, double ay, double bx, doub
 }
 
 void FillRoundRect(Canvas& canvas, const Box& box, double radius, Rgb c) {
-  canvas.FillDistance(box, [&](double x, double y) { return RoundRectDistance(x, y, box, radius); }, c);
+  canvas.FillDistance(
+      box, [&](double x, double y) { return RoundRectDistance(x, y, box, radius); }, c);
 }
 
 void FillCircle(Canvas& canvas, double cx, double cy, double radius, Rgb c) {
-  canvas.FillDistance(Box{cx - radius, cy - radius, cx + radius, cy + radius},
-                      [&](double x, double y) { return CircleDistance(x, y, cx, cy, radius); }, c);
+  canvas.FillDistance(
+      Box{cx - radius, cy - radius, cx + radius, cy + radius},
+      [&](double x, double y) { return CircleDistance(x, y, cx, cy, radius); }, c);
 }
 
 void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgb c) {
-  canvas.FillDistance(Box{cx - rx, cy - ry, cx + rx, cy + ry},
-                      [&](double x, double y) { return EllipseDistance(x, y, cx, cy, rx, ry); }, c);
+  canvas.FillDistance(
+      Box{cx - rx, cy - ry, cx + rx, cy + ry},
+      [&](double x, double y) { return EllipseDistance(x, y, cx, cy, rx, ry); }, c);
 }
 
 void DrawLine(Canvas& canvas, double ax, double ay, double bx, double by, double width, Rgb c) {
   const double h = width / 2;
-  canvas.FillDistance(Box{std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h},
-                      [&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, h); }, c);
+  canvas.FillDistance(
+      Box{std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h},
+      [&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, h); }, c);
 }
 
 bool InsidePolygon(const std::vector<std::pair<double, double>>& points, double x, double y) {
@@ -170,7 +174,8 @@ void FillPolygon(Canvas& canvas, const std::vector<std::pair<double, double>>& p
     box.x1 = std::max(box.x1, x);
     box.y1 = std::max(box.y1, y);
   }
-  canvas.FillShape(box, [&](double x, double y) { return InsidePolygon(points, x, y); }, c);
+  canvas.FillShape(
+      box, [&](double x, double y) { return InsidePolygon(points, x, y); }, c);
 }
 
 double HashNoise(int x, int y, int seed) {

@@ -27,7 +27,15 @@ const std::vector<Point>& PipLayout(int rank) {
       {{0, 0}, {0.5, 0}, {1, 0}, {0, 1}, {0.5, 1}, {1, 1}, {0.25, 0.5}},
       {{0, 0}, {0.5, 0}, {1, 0}, {0, 1}, {0.5, 1}, {1, 1}, {0.25, 0.5}, {0.75, 0.5}},
       {{0, 0}, {1 / 3.0, 0}, {2 / 3.0, 0}, {1, 0}, {0, 1}, {1 / 3.0, 1}, {2 / 3.0, 1}, {1, 1}, {0.5, 0.5}},
-      {{0, 0}, {1 / 3.0, 0}, {2 / 3.0, 0}, {1, 0}, {0, 1}, {1 / 3.0, 1}, {2 / 3.0, 1}, {1, 1}, {1 / 6.0, 0.5},
+      {{0, 0},
+       {1 / 3.0, 0},
+       {2 / 3.0, 0},
+       {1, 0},
+       {0, 1},
+       {1 / 3.0, 1},
+       {2 / 3.0, 1},
+       {1, 1},
+       {1 / 6.0, 0.5},
        {5 / 6.0, 0.5}},
   };
   return layouts[rank];
@@ -58,8 +66,11 @@ void DrawCourtPanel(Canvas& card, const DeckStyle& style, int suit, int rank, co
   const Rgb panel = kCourt[rank - 4];
   FillRoundRect(card, area, std::min(w, h) * 0.12, Scale(panel, 0.6));
   const Box inner{area.x0 + 2, area.y0 + 2, area.x1 - 2, area.y1 - 2};
-  card.FillDistance(inner, [&](double x, double y) { return RoundRectDistance(x, y, inner, std::min(w, h) * 0.1); },
-                    [&](double, double y) { return Mix(Scale(panel, 1.25), panel, (y - inner.y0) / (inner.y1 - inner.y0)); });
+  card.FillDistance(
+      inner, [&](double x, double y) { return RoundRectDistance(x, y, inner, std::min(w, h) * 0.1); },
+      [&](double, double y) {
+        return Mix(Scale(panel, 1.25), panel, (y - inner.y0) / (inner.y1 - inner.y0));
+      });
   const std::string letter = style.ranks[rank];
   const bool upright = h > w;
   const double shortSide = std::min(w, h);
@@ -83,7 +94,7 @@ void DrawCourtPanel(Canvas& card, const DeckStyle& style, int suit, int rank, co
     const double top = ly - TextHeight(scale) / 2.0 - ch - scale;
     if (top > area.y0 + 2) {
       std::vector<std::pair<double, double>> crown = {
-          {lx - cw / 2, top + ch}, {lx - cw / 2, top},          {lx - cw / 4, top + ch * 0.55}, {lx, top},
+          {lx - cw / 2, top + ch},        {lx - cw / 2, top}, {lx - cw / 4, top + ch * 0.55}, {lx, top},
           {lx + cw / 4, top + ch * 0.55}, {lx + cw / 2, top}, {lx + cw / 2, top + ch}};
       FillPolygon(card, crown, Rgb{252, 220, 90});
     }
@@ -97,11 +108,13 @@ void DrawCourtPanel(Canvas& card, const DeckStyle& style, int suit, int rank, co
 }  // namespace
 
 DeckStyle FrenchDeck() {
-  return DeckStyle{SuitStyle::French, {"7", "8", "9", "10", "B", "D", "K", "A"}, {28, 52, 128}, {86, 116, 190}};
+  return DeckStyle{
+      SuitStyle::French, {"7", "8", "9", "10", "B", "D", "K", "A"}, {28, 52, 128}, {86, 116, 190}};
 }
 
 DeckStyle GermanDeck() {
-  return DeckStyle{SuitStyle::German, {"7", "8", "9", "10", "U", "O", "K", "A"}, {128, 28, 36}, {196, 86, 80}};
+  return DeckStyle{
+      SuitStyle::German, {"7", "8", "9", "10", "U", "O", "K", "A"}, {128, 28, 36}, {196, 86, 80}};
 }
 
 Canvas DrawCard(const DeckStyle& style, int index, int width, int height) {
@@ -122,7 +135,8 @@ Canvas DrawCard(const DeckStyle& style, int index, int width, int height) {
   // the area for pips, aces and court panels
   Box area;
   if (upright) {
-    area = Box{margin + mark.width() + 3.0, margin + 2.0, width - margin - mark.width() - 3.0, height - margin - 2.0};
+    area = Box{margin + mark.width() + 3.0, margin + 2.0, width - margin - mark.width() - 3.0,
+               height - margin - 2.0};
   } else {
     area = Box{margin + 1.0, margin + mark.height() + 2.0, width - margin - 1.0,
                height - (twoMarks ? margin + mark.height() + 2.0 : margin + 1.0)};
@@ -164,15 +178,16 @@ Canvas DrawCardBack(const DeckStyle& style, int width, int height) {
   const double margin = std::max(3.0, std::round(shortSide * 0.06));
   const Box inner{margin, margin, width - margin, height - margin};
   const double step = std::max(5.0, std::round(shortSide / 9));
-  back.FillDistance(inner, [&](double x, double y) { return RoundRectDistance(x, y, inner, 2); },
-                    [&](double x, double y) {
-                      // a diagonal lattice with small dots in its cells
-                      const double u = std::fmod(x + y + 1000 * step, step), v = std::fmod(x - y + 1000 * step, step);
-                      if (std::min(u, step - u) < 0.8 || std::min(v, step - v) < 0.8) return style.backLight;
-                      const double du = u - step / 2, dv = v - step / 2;
-                      if (du * du + dv * dv < 1.6) return Mix(style.back, style.backLight, 0.6);
-                      return style.back;
-                    });
+  back.FillDistance(
+      inner, [&](double x, double y) { return RoundRectDistance(x, y, inner, 2); },
+      [&](double x, double y) {
+        // a diagonal lattice with small dots in its cells
+        const double u = std::fmod(x + y + 1000 * step, step), v = std::fmod(x - y + 1000 * step, step);
+        if (std::min(u, step - u) < 0.8 || std::min(v, step - v) < 0.8) return style.backLight;
+        const double du = u - step / 2, dv = v - step / 2;
+        if (du * du + dv * dv < 1.6) return Mix(style.back, style.backLight, 0.6);
+        return style.back;
+      });
   // medallion
   const double cx = width / 2.0, cy = height / 2.0;
   const double rx = (width - 2 * margin) * 0.28, ry = (height - 2 * margin) * 0.28;
@@ -193,9 +208,8 @@ Canvas DrawCardBack(const DeckStyle& style, int width, int height) {
 
 Canvas DrawExtraTablePicture(int which, int width, int height) {
   Canvas picture(width, height, kFelt);
-  picture.Shade(Box{0, 0, double(width), double(height)}, [&](double x, double y) {
-    return Scale(kFelt, 1.0 + 0.05 * HashNoise(int(x), int(y), 7));
-  });
+  picture.Shade(Box{0, 0, double(width), double(height)},
+                [&](double x, double y) { return Scale(kFelt, 1.0 + 0.05 * HashNoise(int(x), int(y), 7)); });
   const DeckStyle style = FrenchDeck();
   const int cw = static_cast<int>(height * 0.6), ch = static_cast<int>(height * 0.82);
   const int cx = (width - cw) / 2, cy = (height - ch) / 2;

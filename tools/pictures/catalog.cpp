@@ -29,13 +29,12 @@ void AddCommonScenePictures(std::vector<PictureEntry>& out) {
   Add(out, 11407, 96, 72, [] { return DrawPlate(96, 72); });
   Add(out, 11408, 64, 64, [] { return DrawMenuCard(64, 64); });
   // the side panel: anteroom, its sign and its floor in the screen classes 1, 0 and 2
-  const struct {
-    int offset, width, height;
-  } panel[] = {{0, 180, 135}, {20, 220, 165}, {40, 280, 210}};
+  const struct { int offset, width, height; } panel[] = {{0, 180, 135}, {20, 220, 165}, {40, 280, 210}};
   for (const auto& p : panel) {
     Add(out, 11402 + p.offset, p.width, p.height, [=] { return DrawAnteroom(p.width, p.height); });
     const int signWidth = p.width / 3;
-    AddBoth(out, 11403 + p.offset, signWidth, p.height, [=](Language l) { return DrawSideSign(signWidth, p.height, l); });
+    AddBoth(out, 11403 + p.offset, signWidth, p.height,
+            [=](Language l) { return DrawSideSign(signWidth, p.height, l); });
     Add(out, 11404 + p.offset, p.width, p.height / 4, [=] { return DrawFloorStrip(p.width, p.height / 4); });
   }
   // the cemetery
@@ -97,7 +96,8 @@ bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out) {
   out.clear();
   for (const CardSet& set : CardSets())
     for (int i = 0; i <= 32; ++i)
-      Add(out, set.base + i, set.width, set.height, [=] { return DrawCard(style, i, set.width, set.height); });
+      Add(out, set.base + i, set.width, set.height,
+          [=] { return DrawCard(style, i, set.width, set.height); });
   return true;
 }
 
@@ -109,7 +109,8 @@ bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out) {
     const SceneStyle style = styles[s];
     for (const SceneSize& size : SceneSizes()) {
       const int background = 11000 + SceneBackgroundDigits()[s] * 100 + size.backgroundOffset;
-      Add(out, background, size.width, size.height, [=] { return DrawTableBackground(style, size.width, size.height); });
+      Add(out, background, size.width, size.height,
+          [=] { return DrawTableBackground(style, size.width, size.height); });
       // groups of five: the trick piles of the seats and the Skat pad
       for (int k = 1; k <= 5; ++k) {
         const int id = 12300 + 50 * static_cast<int>(s) + size.smallOffset + k;
@@ -158,8 +159,10 @@ std::vector<PictureEntry> ProgramPictures() {
   // Schafkopf result boxes (special points, players, scores) for the smaller and the larger screens
   const struct {
     int id, width, height;
-  } boxes[] = {{3204, 250, 110}, {3205, 250, 80}, {3206, 250, 200}, {3207, 290, 130}, {3208, 290, 95}, {3209, 290, 240}};
-  for (const auto& b : boxes) Add(out, b.id, b.width, b.height, [=] { return DrawPaperPanel(b.width, b.height, true); });
+  } boxes[] = {{3204, 250, 110}, {3205, 250, 80}, {3206, 250, 200},
+               {3207, 290, 130}, {3208, 290, 95}, {3209, 290, 240}};
+  for (const auto& b : boxes)
+    Add(out, b.id, b.width, b.height, [=] { return DrawPaperPanel(b.width, b.height, true); });
   // side pictures beside the hand
   Add(out, 3210, 120, 60, [] { return DrawScorePad(120, 60); });
   Add(out, 3211, 60, 60, [] { return DrawBeerMat(60, 60); });

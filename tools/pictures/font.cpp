@@ -83,11 +83,24 @@ std::vector<int> Codes(const std::string& text) {
       c = static_cast<unsigned char>(0x40 + (static_cast<unsigned char>(text[++i]) & 0x3F) + 0x80);
     }
     switch (c) {
-      case 0xC4: case 0xE4: out.push_back(1); break;
-      case 0xD6: case 0xF6: out.push_back(2); break;
-      case 0xDC: case 0xFC: out.push_back(3); break;
-      case 0xDF: out.push_back('S'); out.push_back('S'); break;
-      default: out.push_back(c < 0x80 ? std::toupper(c) : ' ');
+      case 0xC4:
+      case 0xE4:
+        out.push_back(1);
+        break;
+      case 0xD6:
+      case 0xF6:
+        out.push_back(2);
+        break;
+      case 0xDC:
+      case 0xFC:
+        out.push_back(3);
+        break;
+      case 0xDF:
+        out.push_back('S');
+        out.push_back('S');
+        break;
+      default:
+        out.push_back(c < 0x80 ? std::toupper(c) : ' ');
     }
   }
   return out;
@@ -112,7 +125,8 @@ void DrawText(Canvas& canvas, int x, int y, const std::string& text, int scale, 
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 5; ++col)
         if (PixelSet(code, col, row))
-          canvas.FillRect(pen + col * scale, y + row * scale, pen + (col + 1) * scale, y + (row + 1) * scale, colour);
+          canvas.FillRect(pen + col * scale, y + row * scale, pen + (col + 1) * scale, y + (row + 1) * scale,
+                          colour);
     pen += 6 * scale;
   }
 }

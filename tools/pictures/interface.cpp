@@ -26,7 +26,8 @@ constexpr Rgb kSkin{232, 190, 150};
 Box Whole(const Canvas& c) { return Box{0, 0, double(c.width()), double(c.height())}; }
 
 void VerticalGradient(Canvas& c, const Box& box, Rgb top, Rgb bottom) {
-  c.Shade(box, [&](double, double y) { return Mix(top, bottom, (y - box.y0) / std::max(1.0, box.y1 - box.y0)); });
+  c.Shade(box,
+          [&](double, double y) { return Mix(top, bottom, (y - box.y0) / std::max(1.0, box.y1 - box.y0)); });
 }
 
 // A raised panel: a dark border, a lighter top-left and darker bottom-right bevel, and a fill.
@@ -40,7 +41,8 @@ void Bevel(Canvas& c, const Box& box, Rgb fill) {
 
 void PaperFill(Canvas& c, const Box& box) {
   c.Shade(box, [&](double x, double y) {
-    return Scale(kPaper, 1.0 + 0.02 * HashNoise(int(x), int(y), 71) + 0.02 * SmoothNoise(x, y, 30, 72) - 0.01);
+    return Scale(kPaper,
+                 1.0 + 0.02 * HashNoise(int(x), int(y), 71) + 0.02 * SmoothNoise(x, y, 30, 72) - 0.01);
   });
 }
 
@@ -61,7 +63,9 @@ Canvas DrawNamePlate(int width, int height) {
 Canvas DrawPaperPanel(int width, int height, bool withHeader) {
   Canvas c(width, height, kDarkWood);
   const Box frame = Whole(c);
-  c.Shade(frame, [&](double x, double y) { return Scale(kWood, 0.9 + 0.08 * std::sin(y * 0.9 + SmoothNoise(x, y, 14, 5) * 3)); });
+  c.Shade(frame, [&](double x, double y) {
+    return Scale(kWood, 0.9 + 0.08 * std::sin(y * 0.9 + SmoothNoise(x, y, 14, 5) * 3));
+  });
   const int rim = std::max(4, height / 40);
   c.FrameRect(0, 0, width, height, Scale(kDarkWood, 0.7));
   PaperFill(c, Box{double(rim), double(rim), double(width - rim), double(height - rim)});
@@ -101,13 +105,17 @@ Canvas DrawTimeFrame(int width, int height) {
 Canvas DrawSkatPad(int width, int height) {
   Canvas c(width, height, kFelt);
   const Box pad{1, 1, width - 1.0, height - 1.0};
-  c.Shade(Whole(c), [&](double x, double y) { return Scale(kFelt, 0.95 + 0.03 * HashNoise(int(x), int(y), 91)); });
+  c.Shade(Whole(c),
+          [&](double x, double y) { return Scale(kFelt, 0.95 + 0.03 * HashNoise(int(x), int(y), 91)); });
   FillRoundRect(c, pad, height * 0.12, Scale(kFelt, 0.62));
   const Box inner{5, 5, width - 5.0, height - 5.0};
-  c.FillDistance(inner, [&](double x, double y) {
-    const double d = RoundRectDistance(x, y, inner, height * 0.1);
-    return std::abs(d) - 0.5;
-  }, Scale(kFelt, 1.35));
+  c.FillDistance(
+      inner,
+      [&](double x, double y) {
+        const double d = RoundRectDistance(x, y, inner, height * 0.1);
+        return std::abs(d) - 0.5;
+      },
+      Scale(kFelt, 1.35));
   return c;
 }
 
@@ -200,8 +208,8 @@ Canvas DrawPlate(int width, int height) {
   FillCircle(c, cx + 1, cy + 2, r, Scale(kPaper, 0.8));
   FillCircle(c, cx, cy, r, kWhite);
   FillCircle(c, cx, cy, r * 0.7, Rgb{236, 236, 232});
-  FillCircle(c, cx - r * 0.15, cy + r * 0.05, r * 0.3, Rgb{200, 120, 60});  // a roast
-  FillCircle(c, cx + r * 0.3, cy - r * 0.2, r * 0.16, Rgb{120, 170, 60});   // peas
+  FillCircle(c, cx - r * 0.15, cy + r * 0.05, r * 0.3, Rgb{200, 120, 60});                       // a roast
+  FillCircle(c, cx + r * 0.3, cy - r * 0.2, r * 0.16, Rgb{120, 170, 60});                        // peas
   DrawLine(c, cx - r * 1.3, cy - r * 0.8, cx - r * 1.3, cy + r * 0.9, 2.5, Rgb{150, 150, 160});  // fork
   DrawLine(c, cx + r * 1.3, cy - r * 0.8, cx + r * 1.3, cy + r * 0.9, 3, Rgb{150, 150, 160});    // knife
   return c;
@@ -213,9 +221,12 @@ Canvas DrawBeerGlass(int width, int height, Rgb ground) {
   const double x0 = (width - w) / 2, y0 = (height - h) / 2 + 2;
   FillRoundRect(c, Box{x0, y0 + h * 0.18, x0 + w, y0 + h}, 3, Rgb{232, 168, 30});  // beer
   FillRoundRect(c, Box{x0, y0, x0 + w, y0 + h * 0.24}, 4, Rgb{252, 250, 240});     // foam
-  c.FillDistance(Box{x0 + w - 2, y0 + h * 0.3, x0 + w + w * 0.35, y0 + h * 0.75}, [&](double x, double y) {
-    return std::abs(EllipseDistance(x, y, x0 + w, y0 + h * 0.52, w * 0.3, h * 0.2)) - 1.5;
-  }, Rgb{200, 200, 190});  // handle
+  c.FillDistance(
+      Box{x0 + w - 2, y0 + h * 0.3, x0 + w + w * 0.35, y0 + h * 0.75},
+      [&](double x, double y) {
+        return std::abs(EllipseDistance(x, y, x0 + w, y0 + h * 0.52, w * 0.3, h * 0.2)) - 1.5;
+      },
+      Rgb{200, 200, 190});  // handle
   DrawLine(c, x0 + w * 0.25, y0 + h * 0.35, x0 + w * 0.25, y0 + h * 0.9, 2, Rgb{250, 210, 100});
   return c;
 }
@@ -225,9 +236,12 @@ Canvas DrawDrinks(int width, int height) {
   c.Draw(DrawBeerGlass(width / 2, height), 0, 0);
   // a wine glass
   const double cx = width * 0.72, top = height * 0.2, r = height * 0.17;
-  c.FillDistance(Box{cx - r, top, cx + r, top + 2 * r}, [&](double x, double y) {
-    return std::max(CircleDistance(x, y, cx, top + r * 0.6, r), top + r * 0.5 - y);
-  }, Rgb{150, 20, 40});
+  c.FillDistance(
+      Box{cx - r, top, cx + r, top + 2 * r},
+      [&](double x, double y) {
+        return std::max(CircleDistance(x, y, cx, top + r * 0.6, r), top + r * 0.5 - y);
+      },
+      Rgb{150, 20, 40});
   DrawLine(c, cx, top + r * 1.6, cx, height * 0.82, 2, Rgb{190, 190, 190});
   DrawLine(c, cx - r * 0.7, height * 0.82, cx + r * 0.7, height * 0.82, 2, Rgb{190, 190, 190});
   return c;
@@ -250,7 +264,8 @@ Canvas DrawAnteroom(int width, int height) {
   const double floorTop = height * 0.72;
   c.Shade(Box{0, 0, double(width), floorTop}, [&](double x, double y) {
     // panelled wall: wood below, warm plaster above
-    if (y > height * 0.42) return Scale(kWood, 0.85 + 0.08 * std::sin(x * 0.5 + SmoothNoise(x, y, 10, 3) * 2));
+    if (y > height * 0.42)
+      return Scale(kWood, 0.85 + 0.08 * std::sin(x * 0.5 + SmoothNoise(x, y, 10, 3) * 2));
     return Scale(Rgb{222, 196, 150}, 0.96 + 0.03 * HashNoise(int(x), int(y), 101));
   });
   c.FillRect(0, int(height * 0.42), width, int(height * 0.42) + 2, kDarkWood);
@@ -258,11 +273,12 @@ Canvas DrawAnteroom(int width, int height) {
     return Scale(Rgb{120, 80, 44}, 0.9 + 0.1 * std::sin(y * 1.3) + 0.03 * HashNoise(int(x), int(y), 102));
   });
   // the bar counter and a lamp
-  c.FillRect(int(width * 0.08), int(height * 0.5), int(width * 0.62), int(floorTop + height * 0.08), kDarkWood);
+  c.FillRect(int(width * 0.08), int(height * 0.5), int(width * 0.62), int(floorTop + height * 0.08),
+             kDarkWood);
   c.FillRect(int(width * 0.06), int(height * 0.47), int(width * 0.64), int(height * 0.52), Scale(kWood, 1.2));
   for (int i = 0; i < 4; ++i)
-    FillRoundRect(c, Box{width * (0.12 + i * 0.12), height * 0.3, width * (0.16 + i * 0.12), height * 0.45}, 2,
-                  i % 2 ? Rgb{60, 110, 60} : Rgb{120, 50, 30});  // bottles on the shelf
+    FillRoundRect(c, Box{width * (0.12 + i * 0.12), height * 0.3, width * (0.16 + i * 0.12), height * 0.45},
+                  2, i % 2 ? Rgb{60, 110, 60} : Rgb{120, 50, 30});  // bottles on the shelf
   c.FillRect(int(width * 0.08), int(height * 0.45), int(width * 0.62), int(height * 0.46), kDarkWood);
   // a door on the right
   FillRoundRect(c, Box{width * 0.72, height * 0.18, width * 0.92, floorTop}, 3, kDarkWood);
@@ -278,7 +294,8 @@ Canvas DrawFloorStrip(int width, int height) {
   c.Shade(Whole(c), [&](double x, double y) {
     const double board = std::floor(y / 8);
     if (std::fmod(y, 8) < 1) return Scale(Rgb{120, 80, 44}, 0.6);
-    return Scale(Rgb{120, 80, 44}, 0.92 + 0.06 * HashNoise(int(board), 0, 7) + 0.05 * std::sin(x * 0.3 + board));
+    return Scale(Rgb{120, 80, 44},
+                 0.92 + 0.06 * HashNoise(int(board), 0, 7) + 0.05 * std::sin(x * 0.3 + board));
   });
   return c;
 }
@@ -295,7 +312,8 @@ Canvas DrawSideSign(int width, int height, Language language) {
   const double step = std::min(room / word.size(), 9.0 * scale);
   const double top = (height - step * word.size()) / 2;
   for (std::size_t i = 0; i < word.size(); ++i)
-    DrawTextCentred(c, width / 2.0, top + step * (i + 0.5), std::string(1, word[i]), scale, Rgb{240, 214, 120});
+    DrawTextCentred(c, width / 2.0, top + step * (i + 0.5), std::string(1, word[i]), scale,
+                    Rgb{240, 214, 120});
   return c;
 }
 
@@ -317,7 +335,8 @@ Canvas DrawCemetery(int width, int height) {
   Canvas c(width, height);
   VerticalGradient(c, Whole(c), kNight, Rgb{70, 70, 110});
   for (int i = 0; i < 40; ++i) {
-    const int x = static_cast<int>((HashNoise(i, 1, 3) + 1) / 2 * width), y = static_cast<int>((HashNoise(i, 2, 3) + 1) / 2 * height * 0.5);
+    const int x = static_cast<int>((HashNoise(i, 1, 3) + 1) / 2 * width),
+              y = static_cast<int>((HashNoise(i, 2, 3) + 1) / 2 * height * 0.5);
     c.Blend(x, y, kWhite, 0.8);
   }
   FillCircle(c, width * 0.82, height * 0.16, height * 0.07, Rgb{246, 240, 200});
@@ -329,11 +348,14 @@ Canvas DrawCemetery(int width, int height) {
   const double arch = (sx1 - sx0) / 2;
   auto stone = [&](double x, double y, double shift) {
     const Box lower{sx0 + shift, sy0 + arch + shift, sx1 + shift, sy1 + shift};
-    return std::min(RoundRectDistance(x, y, lower, 2), CircleDistance(x, y, (sx0 + sx1) / 2 + shift, sy0 + arch + shift, arch));
+    return std::min(RoundRectDistance(x, y, lower, 2),
+                    CircleDistance(x, y, (sx0 + sx1) / 2 + shift, sy0 + arch + shift, arch));
   };
-  c.FillDistance(Box{sx0, sy0, sx1 + 5, sy1 + 5}, [&](double x, double y) { return stone(x, y, 4); }, Rgb{28, 40, 30});
-  c.FillDistance(Box{sx0, sy0, sx1, sy1}, [&](double x, double y) { return stone(x, y, 0); },
-                 [&](double x, double y) { return Scale(kStone, 0.95 + 0.05 * HashNoise(int(x), int(y), 111)); });
+  c.FillDistance(
+      Box{sx0, sy0, sx1 + 5, sy1 + 5}, [&](double x, double y) { return stone(x, y, 4); }, Rgb{28, 40, 30});
+  c.FillDistance(
+      Box{sx0, sy0, sx1, sy1}, [&](double x, double y) { return stone(x, y, 0); },
+      [&](double x, double y) { return Scale(kStone, 0.95 + 0.05 * HashNoise(int(x), int(y), 111)); });
   FillRoundRect(c, Box{width * 0.12, height * 0.5, width * 0.3, height * 0.78}, 6, Scale(kStone, 0.8));
   DrawLine(c, width * 0.4, height * 0.45, width * 0.4, height * 0.75, 5, Scale(kStone, 0.7));
   DrawLine(c, width * 0.36, height * 0.52, width * 0.44, height * 0.52, 5, Scale(kStone, 0.7));
@@ -342,7 +364,8 @@ Canvas DrawCemetery(int width, int height) {
 
 Canvas DrawInscription(int width, int height, Language language) {
   Canvas c(width, height);
-  c.Shade(Whole(c), [&](double x, double y) { return Scale(kStone, 0.95 + 0.05 * HashNoise(int(x), int(y), 111)); });
+  c.Shade(Whole(c),
+          [&](double x, double y) { return Scale(kStone, 0.95 + 0.05 * HashNoise(int(x), int(y), 111)); });
   const int scale = std::max(1, height / 24);
   if (language == Language::German) {
     DrawTextCentred(c, width / 2.0, height * 0.35, "RUHE", scale, Rgb{60, 60, 56});
@@ -359,13 +382,17 @@ Canvas DrawEntranceDoor(int width, int height) {
   c.Shade(Whole(c), [&](double x, double y) {
     const double row = std::floor(y / 10);
     const double brick = std::floor((x + (static_cast<int>(row) % 2) * 11) / 22);
-    if (std::fmod(y, 10) < 1.2 || std::fmod(x + (static_cast<int>(row) % 2) * 11, 22) < 1.2) return Rgb{180, 170, 160};
+    if (std::fmod(y, 10) < 1.2 || std::fmod(x + (static_cast<int>(row) % 2) * 11, 22) < 1.2)
+      return Rgb{180, 170, 160};
     return Scale(Rgb{150, 70, 50}, 0.9 + 0.1 * HashNoise(int(brick), int(row), 121));
   });
   const Box door{width * 0.3, height * 0.22, width * 0.7, double(height)};
   FillRoundRect(c, Box{door.x0 - 5, door.y0 - 5, door.x1 + 5, door.y1 + 5}, 6, Rgb{200, 190, 170});
-  c.Shade(door, [&](double x, double y) { return Scale(kWood, 0.85 + 0.1 * std::sin(x * 0.8 + SmoothNoise(x, y, 10, 4) * 3)); });
-  c.FrameRect(int(door.x0) + 6, int(door.y0) + 8, int(door.x1) - 6, int(door.y0 + (door.y1 - door.y0) * 0.45), kDarkWood, 2);
+  c.Shade(door, [&](double x, double y) {
+    return Scale(kWood, 0.85 + 0.1 * std::sin(x * 0.8 + SmoothNoise(x, y, 10, 4) * 3));
+  });
+  c.FrameRect(int(door.x0) + 6, int(door.y0) + 8, int(door.x1) - 6, int(door.y0 + (door.y1 - door.y0) * 0.45),
+              kDarkWood, 2);
   FillCircle(c, door.x1 - 10, (door.y0 + door.y1) / 2 + 6, 3, kBrass);
   const Box sign{width * 0.2, height * 0.04, width * 0.8, height * 0.17};
   FillRoundRect(c, sign, 4, Rgb{40, 70, 44});
@@ -379,9 +406,11 @@ Canvas DrawDoorman(int width, int height) {
   Canvas c(width, height);
   VerticalGradient(c, Whole(c), Rgb{222, 196, 150}, Rgb{190, 160, 120});
   const double cx = width / 2.0;
-  FillRoundRect(c, Box{cx - width * 0.3, height * 0.42, cx + width * 0.3, double(height) + 10}, width * 0.12, Rgb{30, 30, 36});
+  FillRoundRect(c, Box{cx - width * 0.3, height * 0.42, cx + width * 0.3, double(height) + 10}, width * 0.12,
+                Rgb{30, 30, 36});
   FillCircle(c, cx, height * 0.28, height * 0.15, kSkin);
-  c.FillRect(int(cx - height * 0.13), int(height * 0.22), int(cx + height * 0.13), int(height * 0.27), Rgb{20, 20, 20});  // glasses
+  c.FillRect(int(cx - height * 0.13), int(height * 0.22), int(cx + height * 0.13), int(height * 0.27),
+             Rgb{20, 20, 20});                                                                    // glasses
   c.FillRect(int(cx - 3), int(height * 0.44), int(cx + 3), int(height * 0.6), Rgb{200, 30, 30});  // tie
   return c;
 }
@@ -390,17 +419,23 @@ Canvas DrawMoney(int width, int height, bool enough) {
   Canvas c(width, height, kPaper);
   if (enough) {
     FillRoundRect(c, Box{width * 0.08, height * 0.15, width * 0.7, height * 0.6}, 3, Rgb{120, 170, 130});
-    c.FrameRect(int(width * 0.08) + 3, int(height * 0.15) + 3, int(width * 0.7) - 3, int(height * 0.6) - 3, Rgb{60, 110, 70});
+    c.FrameRect(int(width * 0.08) + 3, int(height * 0.15) + 3, int(width * 0.7) - 3, int(height * 0.6) - 3,
+                Rgb{60, 110, 70});
     DrawTextCentred(c, width * 0.39, height * 0.375, "100", std::max(1, height / 30), Rgb{40, 80, 50});
     for (int i = 0; i < 4; ++i) {
-      FillEllipse(c, width * 0.72, height * (0.82 - i * 0.08), width * 0.16, height * 0.08, Rgb{150, 110, 20});
+      FillEllipse(c, width * 0.72, height * (0.82 - i * 0.08), width * 0.16, height * 0.08,
+                  Rgb{150, 110, 20});
       FillEllipse(c, width * 0.72, height * (0.8 - i * 0.08), width * 0.16, height * 0.08, Rgb{232, 190, 60});
     }
   } else {  // an empty purse
-    FillRoundRect(c, Box{width * 0.25, height * 0.3, width * 0.75, height * 0.85}, height * 0.15, Rgb{120, 70, 40});
-    c.FillDistance(Box{width * 0.35, height * 0.1, width * 0.65, height * 0.4}, [&](double x, double y) {
-      return std::abs(CircleDistance(x, y, width * 0.5, height * 0.3, height * 0.15)) - 2;
-    }, Rgb{180, 150, 60});
+    FillRoundRect(c, Box{width * 0.25, height * 0.3, width * 0.75, height * 0.85}, height * 0.15,
+                  Rgb{120, 70, 40});
+    c.FillDistance(
+        Box{width * 0.35, height * 0.1, width * 0.65, height * 0.4},
+        [&](double x, double y) {
+          return std::abs(CircleDistance(x, y, width * 0.5, height * 0.3, height * 0.15)) - 2;
+        },
+        Rgb{180, 150, 60});
     DrawLine(c, width * 0.3, height * 0.42, width * 0.7, height * 0.42, 2, Rgb{80, 44, 20});
   }
   return c;
@@ -409,10 +444,12 @@ Canvas DrawMoney(int width, int height, bool enough) {
 Canvas DrawSpeechBubble(int width, int height) {
   Canvas c(width, height, Rgb{222, 196, 150});
   const Box bubble{2, 2, width - 2.0, height * 0.78};
-  FillPolygon(c, {{width * 0.25, bubble.y1 - 4}, {width * 0.45, bubble.y1 - 4}, {width * 0.18, height - 2.0}}, kInk);
+  FillPolygon(c, {{width * 0.25, bubble.y1 - 4}, {width * 0.45, bubble.y1 - 4}, {width * 0.18, height - 2.0}},
+              kInk);
   FillRoundRect(c, bubble, height * 0.25, kInk);
   FillRoundRect(c, Box{bubble.x0 + 2, bubble.y0 + 2, bubble.x1 - 2, bubble.y1 - 2}, height * 0.22, kWhite);
-  FillPolygon(c, {{width * 0.27, bubble.y1 - 6}, {width * 0.42, bubble.y1 - 6}, {width * 0.22, height - 6.0}}, kWhite);
+  FillPolygon(c, {{width * 0.27, bubble.y1 - 6}, {width * 0.42, bubble.y1 - 6}, {width * 0.22, height - 6.0}},
+              kWhite);
   return c;
 }
 
@@ -457,7 +494,7 @@ Canvas DrawScorePad(int width, int height) {
   Canvas c(width, height, kWhite);
   const Box pad{width * 0.08, height * 0.08, width * 0.62, height * 0.92};
   c.Draw(DrawLinedPaper(int(pad.x1 - pad.x0), int(pad.y1 - pad.y0)), int(pad.x0), int(pad.y0));
-  DrawLine(c, width * 0.68, height * 0.85, width * 0.9, height * 0.15, 4, Rgb{226, 180, 40});   // a pencil
+  DrawLine(c, width * 0.68, height * 0.85, width * 0.9, height * 0.15, 4, Rgb{226, 180, 40});  // a pencil
   DrawLine(c, width * 0.9, height * 0.15, width * 0.93, height * 0.07, 4, Rgb{240, 160, 160});
   DrawLine(c, width * 0.665, height * 0.86, width * 0.655, height * 0.9, 2, Rgb{40, 40, 40});
   return c;
@@ -467,9 +504,10 @@ Canvas DrawBeerMat(int width, int height) {
   Canvas c(width, height, kWhite);
   const double cx = width / 2.0, cy = height / 2.0, r = std::min(width, height) / 2.0 - 1;
   FillCircle(c, cx, cy, r, Rgb{236, 226, 200});
-  c.FillDistance(Box{cx - r, cy - r, cx + r, cy + r}, [&](double x, double y) {
-    return std::abs(CircleDistance(x, y, cx, cy, r - 3)) - 0.8;
-  }, Rgb{170, 40, 40});
+  c.FillDistance(
+      Box{cx - r, cy - r, cx + r, cy + r},
+      [&](double x, double y) { return std::abs(CircleDistance(x, y, cx, cy, r - 3)) - 0.8; },
+      Rgb{170, 40, 40});
   c.Draw(DrawBeerGlass(int(r * 1.2), int(r * 1.2), Rgb{236, 226, 200}), int(cx - r * 0.6), int(cy - r * 0.6));
   return c;
 }

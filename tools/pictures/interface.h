@@ -21,7 +21,7 @@ Canvas DrawSkatPad(int width, int height);
 Canvas DrawPlainFelt(int width, int height);
 
 // Marks and small symbols.
-Canvas DrawSuitPicture(int suit, int size);                 // French suit on white
+Canvas DrawSuitPicture(int suit, int size);  // French suit on white
 Canvas DrawLetterMark(const std::string& letter, Rgb disc, int size);
 Canvas DrawPositionBadge(int width, int height);
 Canvas DrawDot(int width, int height, Rgb colour);

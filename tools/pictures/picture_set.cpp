@@ -26,7 +26,8 @@ bool WritePictureSet(const std::vector<PictureEntry>& entries, const std::string
       return false;
     }
     const std::string path = absolute + "/" + std::to_string(entry.id) + ".bmp";
-    const auto bytes = entry.programPalette ? EncodeBitmapWithPalette(canvas, ProgramPalette()) : EncodeBitmap(canvas);
+    const auto bytes =
+        entry.programPalette ? EncodeBitmapWithPalette(canvas, ProgramPalette()) : EncodeBitmap(canvas);
     if (!WriteFile(path, bytes)) {
       error = "cannot write " + path;
       return false;

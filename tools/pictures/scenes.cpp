@@ -29,7 +29,8 @@ Rgb FloorColour(const SceneStyle& s, double x, double y, int height) {
       const double offset = HashNoise(row, 0, 3) * 200;
       const double along = x + offset;
       const int board = static_cast<int>(std::floor(along / (unit * 6)));
-      if (std::fmod(y, unit) < 1.0 || std::fmod(along + 1000 * unit * 6, unit * 6) < 1.0) return Scale(s.floorA, 0.55);
+      if (std::fmod(y, unit) < 1.0 || std::fmod(along + 1000 * unit * 6, unit * 6) < 1.0)
+        return Scale(s.floorA, 0.55);
       const Rgb base = Mix(s.floorA, s.floorB, 0.5 + 0.5 * HashNoise(board, row, 5));
       return Scale(base, 0.95 + 0.06 * std::sin(along * 0.35 + SmoothNoise(x, y, 9, row) * 4) + grain);
     }
@@ -41,7 +42,8 @@ Rgb FloorColour(const SceneStyle& s, double x, double y, int height) {
       return Scale(odd ? s.floorA : s.floorB, 1.0 + grain);
     }
     case Floor::Grass: {
-      const double n = SmoothNoise(x, y, unit * 1.5, 21) * 0.12 + HashNoise(static_cast<int>(x), static_cast<int>(y), 22) * 0.1;
+      const double n = SmoothNoise(x, y, unit * 1.5, 21) * 0.12 +
+                       HashNoise(static_cast<int>(x), static_cast<int>(y), 22) * 0.1;
       return Scale(Mix(s.floorA, s.floorB, 0.5 + 0.5 * SmoothNoise(x, y, unit * 4, 23)), 1.0 + n);
     }
     case Floor::Cobbles: {
@@ -56,12 +58,14 @@ Rgb FloorColour(const SceneStyle& s, double x, double y, int height) {
     }
     case Floor::Carpet: {
       const double t = unit * 1.2;
-      const double u = std::abs(std::fmod(x + 100 * t, t) - t / 2), v = std::abs(std::fmod(y + 100 * t, t) - t / 2);
+      const double u = std::abs(std::fmod(x + 100 * t, t) - t / 2),
+                   v = std::abs(std::fmod(y + 100 * t, t) - t / 2);
       const bool motif = u + v < t * 0.22;
       return Scale(motif ? s.floorB : s.floorA, 1.0 + grain * 0.6);
     }
     case Floor::Sand: {
-      const double n = SmoothNoise(x, y, unit * 3, 41) * 0.06 + HashNoise(static_cast<int>(x), static_cast<int>(y), 42) * 0.06;
+      const double n = SmoothNoise(x, y, unit * 3, 41) * 0.06 +
+                       HashNoise(static_cast<int>(x), static_cast<int>(y), 42) * 0.06;
       return Scale(Mix(s.floorA, s.floorB, 0.5 + 0.5 * SmoothNoise(x, y, unit * 6, 43)), 1.0 + n);
     }
     case Floor::Frame:
@@ -97,8 +101,8 @@ std::vector<SceneStyle> SceneStylesOf(const std::string& library) {
   static const std::map<std::string, std::vector<SceneStyle>> styles = {
       // flat tables with patterned felt: green, ochre, turquoise, dark red, dark blue, pink
       {"kulisse4A5",
-       {Flat({26, 112, 58}), Flat({176, 134, 52}), Flat({24, 138, 144}), Flat({118, 26, 36}), Flat({28, 44, 112}),
-        Flat({212, 138, 160})}},
+       {Flat({26, 112, 58}), Flat({176, 134, 52}), Flat({24, 138, 144}), Flat({118, 26, 36}),
+        Flat({28, 44, 112}), Flat({212, 138, 160})}},
       // the inn
       {"kulisse3A1",
        {{{28, 108, 56}, {150, 100, 50}, Floor::Planks, {124, 84, 48}, {104, 68, 38}, false},
@@ -147,23 +151,25 @@ Canvas DrawTableBackground(const SceneStyle& style, int width, int height) {
       return d < 6 ? Scale(floor, 0.55 + 0.45 * std::clamp(d / 6, 0.0, 1.0)) : floor;
     });
   }
-  canvas.FillDistance(table, [&](double x, double y) { return RoundRectDistance(x, y, table, radius); },
-                      [&](double x, double y) {
-                        const double d = -RoundRectDistance(x, y, table, radius);  // depth into the rim
-                        Rgb c = Wood(style.wood, x, y, d, 61);
-                        if (d < 2) c = Scale(c, 0.75);                   // outer edge
-                        if (d > rim - 3 && d < rim) c = Scale(c, 1.18);  // rounded inner lip catches the light
-                        return c;
-                      });
+  canvas.FillDistance(
+      table, [&](double x, double y) { return RoundRectDistance(x, y, table, radius); },
+      [&](double x, double y) {
+        const double d = -RoundRectDistance(x, y, table, radius);  // depth into the rim
+        Rgb c = Wood(style.wood, x, y, d, 61);
+        if (d < 2) c = Scale(c, 0.75);                   // outer edge
+        if (d > rim - 3 && d < rim) c = Scale(c, 1.18);  // rounded inner lip catches the light
+        return c;
+      });
   const Box felt{table.x0 + rim, table.y0 + rim, table.x1 - rim, table.y1 - rim};
   const double feltRadius = std::max(2.0, radius - rim);
-  canvas.FillDistance(felt, [&](double x, double y) { return RoundRectDistance(x, y, felt, feltRadius); },
-                      [&](double x, double y) {
-                        Rgb c = FeltColour(style, x, y, felt);
-                        const double d = -RoundRectDistance(x, y, felt, feltRadius);
-                        if (d < 4) c = Scale(c, 0.8 + 0.05 * d);  // the rim's shadow on the cloth
-                        return c;
-                      });
+  canvas.FillDistance(
+      felt, [&](double x, double y) { return RoundRectDistance(x, y, felt, feltRadius); },
+      [&](double x, double y) {
+        Rgb c = FeltColour(style, x, y, felt);
+        const double d = -RoundRectDistance(x, y, felt, feltRadius);
+        if (d < 4) c = Scale(c, 0.8 + 0.05 * d);  // the rim's shadow on the cloth
+        return c;
+      });
   return canvas;
 }
 
@@ -186,9 +192,11 @@ Canvas DrawSceneSmallPicture(const SceneStyle& style, int which, int width, int 
   for (int i = 0; i < 3; ++i) {
     const double ox = width * 0.12 + i * width * 0.11 + (which - 1) * 0.5, oy = height * 0.08 + (2 - i) * 1.0;
     const Box card{ox, oy, ox + cw, oy + ch};
-    FillRoundRect(canvas, Box{card.x0 + 1, card.y0 + 1, card.x1 + 1, card.y1 + 1}, 1.5, Scale(style.felt, 0.6));
+    FillRoundRect(canvas, Box{card.x0 + 1, card.y0 + 1, card.x1 + 1, card.y1 + 1}, 1.5,
+                  Scale(style.felt, 0.6));
     FillRoundRect(canvas, card, 1.5, Rgb{250, 250, 250});
-    FillRoundRect(canvas, Box{card.x0 + 1.5, card.y0 + 1.5, card.x1 - 1.5, card.y1 - 1.5}, 1, Rgb{40, 60, 130});
+    FillRoundRect(canvas, Box{card.x0 + 1.5, card.y0 + 1.5, card.x1 - 1.5, card.y1 - 1.5}, 1,
+                  Rgb{40, 60, 130});
   }
   return canvas;
 }

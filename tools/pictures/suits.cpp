@@ -27,12 +27,13 @@ class Unit {
 
   template <typename F>
   void Fill(F inside, Rgb c) {
-    canvas_.FillShape(Box{cx_ - half_, cy_ - half_, cx_ + half_, cy_ + half_},
-                      [&](double x, double y) {
-                        const double u = flip_ * (x - cx_) / half_, v = flip_ * (y - cy_) / half_;
-                        return inside(u, v);
-                      },
-                      c);
+    canvas_.FillShape(
+        Box{cx_ - half_, cy_ - half_, cx_ + half_, cy_ + half_},
+        [&](double x, double y) {
+          const double u = flip_ * (x - cx_) / half_, v = flip_ * (y - cy_) / half_;
+          return inside(u, v);
+        },
+        c);
   }
 
  private:
@@ -70,8 +71,8 @@ bool Stem(double u, double v, double top, double halfBase) {
 bool Spade(double u, double v) { return SpadeBody(u, v) || Stem(u, v, 0.15, 0.32); }
 
 bool Club(double u, double v) {
-  return InCircle(u, v, 0, -0.62, 0.36) || InCircle(u, v, -0.49, 0.02, 0.36) || InCircle(u, v, 0.49, 0.02, 0.36) ||
-         InCircle(u, v, 0, -0.1, 0.22) || Stem(u, v, -0.05, 0.3);
+  return InCircle(u, v, 0, -0.62, 0.36) || InCircle(u, v, -0.49, 0.02, 0.36) ||
+         InCircle(u, v, 0.49, 0.02, 0.36) || InCircle(u, v, 0, -0.1, 0.22) || Stem(u, v, -0.05, 0.3);
 }
 
 bool Diamond(double u, double v) { return std::abs(u) / 0.74 + std::abs(v) <= 1; }
@@ -81,13 +82,18 @@ bool NearSegment(double u, double v, double au, double av, double bu, double bv,
 }
 
 void DrawBell(Unit& unit) {
-  unit.Fill([](double u, double v) { return InCircle(u, v, 0, -0.8, 0.17) && !InCircle(u, v, 0, -0.8, 0.08); },
-            kBellRim);
+  unit.Fill(
+      [](double u, double v) { return InCircle(u, v, 0, -0.8, 0.17) && !InCircle(u, v, 0, -0.8, 0.08); },
+      kBellRim);
   unit.Fill([](double u, double v) { return InCircle(u, v, 0, 0.1, 0.82); }, kBellRim);
   unit.Fill([](double u, double v) { return InCircle(u, v, 0, 0.1, 0.72); }, kBellGold);
-  unit.Fill([](double u, double v) { return InCircle(u, v, 0, 0.1, 0.72) && v > -0.16 && v < 0.02; }, kBellBand);
-  unit.Fill([](double u, double v) { return InCircle(u, v, 0, 0.5, 0.14) || NearSegment(u, v, -0.4, 0.5, 0.4, 0.5, 0.05); },
-            Rgb{70, 40, 10});
+  unit.Fill([](double u, double v) { return InCircle(u, v, 0, 0.1, 0.72) && v > -0.16 && v < 0.02; },
+            kBellBand);
+  unit.Fill(
+      [](double u, double v) {
+        return InCircle(u, v, 0, 0.5, 0.14) || NearSegment(u, v, -0.4, 0.5, 0.4, 0.5, 0.05);
+      },
+      Rgb{70, 40, 10});
   unit.Fill([](double u, double v) { return InCircle(u, v, -0.28, -0.28, 0.1); }, Rgb{250, 226, 150});
 }
 
@@ -97,21 +103,24 @@ void DrawLeaf(Unit& unit) {
   unit.Fill([](double u, double v) { return NearSegment(u, v, 0, -0.78, 0, 0.45, 0.035); }, kLeafDark);
   for (int side : {-1, 1})
     for (double at : {-0.35, 0.0, 0.3})
-      unit.Fill([&](double u, double v) { return NearSegment(u, v, 0, at, side * 0.38, at - 0.22, 0.028); }, kLeafDark);
+      unit.Fill([&](double u, double v) { return NearSegment(u, v, 0, at, side * 0.38, at - 0.22, 0.028); },
+                kLeafDark);
 }
 
 void DrawAcorn(Unit& unit) {
   unit.Fill([](double u, double v) { return NearSegment(u, v, 0, -0.45, 0.1, -0.96, 0.08); }, kAcornCup);
-  unit.Fill([](double u, double v) { return InEllipse(u, v, 0, 0.3, 0.5, 0.64) || InCircle(u, v, 0, 0.94, 0.07); },
-            kAcornNut);
+  unit.Fill(
+      [](double u, double v) { return InEllipse(u, v, 0, 0.3, 0.5, 0.64) || InCircle(u, v, 0, 0.94, 0.07); },
+      kAcornNut);
   unit.Fill([](double u, double v) { return InEllipse(u, v, -0.2, 0.3, 0.1, 0.32); }, Rgb{222, 184, 110});
   unit.Fill([](double u, double v) { return InEllipse(u, v, 0, -0.22, 0.64, 0.4) && v < 0.04; }, kAcornCup);
-  unit.Fill([](double u, double v) {
-    if (!InEllipse(u, v, 0, -0.22, 0.56, 0.32) || v > 0.0) return false;
-    const double gu = std::fmod(u + 2.0, 0.2) - 0.1, gv = std::fmod(v + 2.0, 0.16) - 0.08;
-    return gu * gu + gv * gv < 0.0022;
-  },
-            Rgb{70, 46, 16});
+  unit.Fill(
+      [](double u, double v) {
+        if (!InEllipse(u, v, 0, -0.22, 0.56, 0.32) || v > 0.0) return false;
+        const double gu = std::fmod(u + 2.0, 0.2) - 0.1, gv = std::fmod(v + 2.0, 0.16) - 0.08;
+        return gu * gu + gv * gv < 0.0022;
+      },
+      Rgb{70, 46, 16});
 }
 
 }  // namespace
@@ -119,10 +128,14 @@ void DrawAcorn(Unit& unit) {
 Rgb SuitColour(SuitStyle style, int suit) {
   if (style == SuitStyle::French) return suit == 0 || suit == 1 ? kFrenchRed : kFrenchBlack;
   switch (suit) {
-    case 0: return kBellRim;
-    case 1: return kGermanRed;
-    case 2: return kLeafDark;
-    default: return kAcornCup;
+    case 0:
+      return kBellRim;
+    case 1:
+      return kGermanRed;
+    case 2:
+      return kLeafDark;
+    default:
+      return kAcornCup;
   }
 }
 
@@ -131,18 +144,34 @@ void DrawSuit(Canvas& canvas, SuitStyle style, int suit, double cx, double cy, d
   if (style == SuitStyle::French) {
     const Rgb c = SuitColour(style, suit);
     switch (suit) {
-      case 0: unit.Fill(Diamond, c); break;
-      case 1: unit.Fill(Heart, c); break;
-      case 2: unit.Fill(Spade, c); break;
-      default: unit.Fill(Club, c); break;
+      case 0:
+        unit.Fill(Diamond, c);
+        break;
+      case 1:
+        unit.Fill(Heart, c);
+        break;
+      case 2:
+        unit.Fill(Spade, c);
+        break;
+      default:
+        unit.Fill(Club, c);
+        break;
     }
     return;
   }
   switch (suit) {
-    case 0: DrawBell(unit); break;
-    case 1: unit.Fill(Heart, kGermanRed); break;
-    case 2: DrawLeaf(unit); break;
-    default: DrawAcorn(unit); break;
+    case 0:
+      DrawBell(unit);
+      break;
+    case 1:
+      unit.Fill(Heart, kGermanRed);
+      break;
+    case 2:
+      DrawLeaf(unit);
+      break;
+    default:
+      DrawAcorn(unit);
+      break;
   }
 }
 

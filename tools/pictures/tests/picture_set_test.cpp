@@ -1,3 +1,5 @@
+#include "tools/pictures/picture_set.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@
 #include "tools/pictures/cards.h"
 #include "tools/pictures/catalog.h"
 #include "tools/pictures/font.h"
-#include "tools/pictures/picture_set.h"
 #include "tools/pictures/scenes.h"
 
 using namespace pictures;
@@ -130,15 +131,16 @@ TEST(PictureCatalog, ProgramPicturesOfTheTables) {
   const auto byId = ById(entries);
   struct Sized {
     int id, width, height;
-  } fixed[] = {{1035, 101, 80}, {1036, 101, 80}, {1037, 101, 80}, {2035, 118, 94}, {2036, 118, 94}, {2037, 118, 94}};
+  } fixed[] = {{1035, 101, 80}, {1036, 101, 80}, {1037, 101, 80},
+               {2035, 118, 94}, {2036, 118, 94}, {2037, 118, 94}};
   for (const Sized& s : fixed) {
     ASSERT_TRUE(byId.count(s.id)) << s.id;
     EXPECT_EQ(byId.at(s.id)->width, s.width) << s.id;
     EXPECT_EQ(byId.at(s.id)->height, s.height) << s.id;
   }
-  for (int id : {1050, 3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042, 3050, 3051, 3052,
-                 3053, 3054, 3055, 3095, 3096, 3097, 3098, 3204, 3205, 3206, 3207, 3208, 3209, 3210, 3211, 3300,
-                 3304, 3305, 3306, 3307, 3308, 3309, 3310})
+  for (int id : {1050, 3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042,
+                 3050, 3051, 3052, 3053, 3054, 3055, 3095, 3096, 3097, 3098, 3204, 3205, 3206,
+                 3207, 3208, 3209, 3210, 3211, 3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310})
     EXPECT_TRUE(byId.count(id)) << id;
   EXPECT_TRUE(byId.at(1050)->programPalette);
 }
@@ -150,9 +152,11 @@ TEST(Cards, EveryPictureOfADeckIsDifferentAndTheDesignsDiffer) {
     std::vector<Canvas> pictures;
     for (int i = 0; i <= 32; ++i) pictures.push_back(DrawCard(french, i, set.width, set.height));
     for (int i = 0; i <= 32; ++i)
-      for (int j = i + 1; j <= 32; ++j) ASSERT_FALSE(SamePixels(pictures[i], pictures[j])) << set.base << ": " << i << " " << j;
+      for (int j = i + 1; j <= 32; ++j)
+        ASSERT_FALSE(SamePixels(pictures[i], pictures[j])) << set.base << ": " << i << " " << j;
     // German suits and Unter/Ober marks: every face but none of the French ones
-    for (int i : {1, 12, 21, 30}) EXPECT_FALSE(SamePixels(pictures[i], DrawCard(german, i, set.width, set.height)));
+    for (int i : {1, 12, 21, 30})
+      EXPECT_FALSE(SamePixels(pictures[i], DrawCard(german, i, set.width, set.height)));
   }
 }
 
@@ -216,7 +220,8 @@ TEST(BitmapFile, HeaderAndColoursOfAnEightBitPicture) {
 TEST(BitmapFile, ManyColoursAreReducedToATableOf256) {
   Canvas canvas(64, 64);
   canvas.Shade(Box{0, 0, 64, 64}, [](double x, double y) {
-    return Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(x + y)};
+    return Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+               static_cast<std::uint8_t>(x + y)};
   });
   const auto file = EncodeBitmap(canvas);
   BitmapInfo info;
@@ -256,7 +261,8 @@ TEST(PictureSet, WritesEveryFileAndNamesItInTheScript) {
   ASSERT_TRUE(DeckPictures("german", entries));
   std::string error;
   const auto script = folder.path() / "deck.rc";
-  ASSERT_TRUE(WritePictureSet(entries, (folder.path() / "bitmaps").string(), script.string(), error)) << error;
+  ASSERT_TRUE(WritePictureSet(entries, (folder.path() / "bitmaps").string(), script.string(), error))
+      << error;
   const auto text = ReadAll(script);
   std::istringstream lines(std::string(text.begin(), text.end()));
   std::set<int> named;
@@ -285,8 +291,10 @@ TEST(PictureSet, RefusesAPictureOfTheWrongSize) {
   TempFolder folder;
   std::vector<PictureEntry> entries = {{4711, 10, 10, [] { return Canvas(10, 11); }}};
   std::string error;
-  EXPECT_FALSE(WritePictureSet(entries, (folder.path() / "b").string(), (folder.path() / "s.rc").string(), error));
+  EXPECT_FALSE(
+      WritePictureSet(entries, (folder.path() / "b").string(), (folder.path() / "s.rc").string(), error));
   EXPECT_NE(error.find("4711"), std::string::npos);
   entries = {{1, 2, 2, [] { return Canvas(2, 2); }}, {1, 2, 2, [] { return Canvas(2, 2); }}};
-  EXPECT_FALSE(WritePictureSet(entries, (folder.path() / "b").string(), (folder.path() / "s.rc").string(), error));
+  EXPECT_FALSE(
+      WritePictureSet(entries, (folder.path() / "b").string(), (folder.path() / "s.rc").string(), error));
 }
