@@ -136,6 +136,7 @@ bool RoomSet::IsRotationGroupB(int roomKind) {
 RoomManager::RoomManager(LibraryFiles& files) : files_(files) {}
 
 RoomManager::~RoomManager() {
+  files_.SetDeckLibrary(nullptr);  // the toolbox must not keep a library that is freed here
   for (LibraryHandle& library : deckLibraries) {
     if (library != nullptr) files_.FreeLibrary(library);
     library = nullptr;

@@ -385,8 +385,9 @@ TEST_F(Rooms, DeckLibrariesAreFreedWithTheManager) {
   AddDeck("Karten1.dll", "A");
   AddDeck("Karten2.dll", "B");
   AddScenes("kulisse4.dll", "Raum");
-  Load();
+  Load().GetDeckPicture(2000);
   manager_.reset();
+  EXPECT_EQ(files.deckSource, nullptr);
   EXPECT_EQ(files.freed, (std::vector<LibraryHandle>{files.Handle("D:\\Daten\\Karten1.dll"),
                                                      files.Handle("D:\\Daten\\Karten2.dll")}));
 }
