@@ -46,7 +46,9 @@ REGEDIT4
 "Courier New"="Liberation Mono"
 REG
   "$WINE64" regedit "$TISCH_WINE_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || true
-  "$WINESERVER64" -w 2>/dev/null || true
+  # Restart the server so that every later process starts with these settings (the virtual desktop is
+  # read when the first window opens). -k, not -w: a persistent server never ends by itself.
+  "$WINESERVER64" -k </dev/null >/dev/null 2>&1 || true
   setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
   "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
   export TISCH_WINE_READY=1
