@@ -243,10 +243,17 @@ bool SessionState::LoadAllCardPictures() {
   }
   deckSource_->UpdateSuitNames();
   const CardPictureIds ids = CardPictureIdsFor(screenClass);
+  // One missing picture does not leave the rest of the deck unloaded: every other picture is loaded (the
+  // deck source reports the missing one) and the answer says that something is missing.
+  bool complete = true;
+  auto load = [&](void*& slot, int id) {
+    slot = deckSource_->GetDeckPicture(id);
+    if (slot == nullptr) complete = false;
+  };
   for (int i = 0; i < kCardPictureCount; ++i) {
-    if ((cardPicturesB[i] = deckSource_->GetDeckPicture(ids.b + i)) == nullptr) return false;
-    if ((cardPicturesC[i] = deckSource_->GetDeckPicture(ids.c + i)) == nullptr) return false;
-    if ((cardPicturesA[i] = deckSource_->GetDeckPicture(ids.a + i)) == nullptr) return false;
+    load(cardPicturesB[i], ids.b + i);
+    load(cardPicturesC[i], ids.c + i);
+    load(cardPicturesA[i], ids.a + i);
     if (fullSizeOwnCards != 0 || biggerTableCards != 0) {
       cardPicturesD[i] = deckSource_->GetDeckPicture(ids.d + i);
       if (cardPicturesD[i] == nullptr) {
@@ -257,7 +264,6 @@ bool SessionState::LoadAllCardPictures() {
       }
     }
   }
-  for (int j = 0; j < kExtraCardPictures; ++j)
-    if ((extraCardPictures[j] = deckSource_->GetDeckPicture(ids.extra + j)) == nullptr) return false;
-  return true;
+  for (int j = 0; j < kExtraCardPictures; ++j) load(extraCardPictures[j], ids.extra + j);
+  return complete;
 }

@@ -277,14 +277,16 @@ TEST_F(SessionStateTest, MissingFullSizePictureSwitchesBothOptionsOffAndLeavesTa
   EXPECT_EQ(Id(session.CardPictureA(32)), 2032);  // the other tables are complete
 }
 
-TEST_F(SessionStateTest, MissingPictureEndsTheLoadingWithWhatWasLoaded) {
+TEST_F(SessionStateTest, MissingPictureLeavesTheRestOfTheDeckLoaded) {
   decks.missing = {2003};  // picture 3 of table A (medium screen)
   session.BindDeckPictures(&decks);
   EXPECT_FALSE(session.LoadAllCardPictures());
+  EXPECT_EQ(session.CardPictureA(3), nullptr);
   EXPECT_EQ(Id(session.CardPictureA(2)), 2002);
-  EXPECT_EQ(Id(session.CardPictureC(3)), 1003);  // loaded before A of the same index
-  EXPECT_EQ(session.CardPictureB(4), nullptr);
-  EXPECT_EQ(session.extraCardPictures[0], nullptr);
+  EXPECT_EQ(Id(session.CardPictureA(4)), 2004);
+  EXPECT_EQ(Id(session.CardPictureC(3)), 1003);
+  EXPECT_NE(session.CardPictureB(4), nullptr);
+  EXPECT_EQ(Id(session.extraCardPictures[0]), 2035);
 }
 
 TEST_F(SessionStateTest, CardSizesReloadMissingPictures) {
