@@ -198,6 +198,17 @@ class TrickEngine : public EngineCore {
   virtual bool IsPartnerWinningTrick();
   virtual std::int16_t CountSureWinners(std::int16_t seat, std::int16_t cardClass);
   virtual bool IsOpponentStillToPlay();
+  // Until the knowledge tests are built nothing is known against the opponents: they may hold any class,
+  // and the possible holders of a class are not known (count -1).
+  virtual bool OpponentsMayHoldClass(std::int16_t /*cardClass*/, std::int16_t /*limit*/) { return true; }
+  virtual bool CountPossibleHolders(std::int16_t& count, bool& someOpponent, std::int16_t /*cardClass*/) {
+    count = -1;
+    someOpponent = true;
+    return true;
+  }
+  // Elementary moves; until they are built they play nothing.
+  virtual bool PlayLowestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
+  virtual bool PlayMostPointsOfSuit(std::int16_t /*seat*/) { return false; }
   // Sau and special-point cards (sau.cpp).
   virtual void SetSauAnnouncer(std::int16_t seat);
   virtual void SetSupersauAnnouncer(std::int16_t seat);

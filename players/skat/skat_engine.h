@@ -121,6 +121,32 @@ class SkatEngineRules : public TrickEngine {
   // The core play, then the card goes into the declarer's masks as well.
   void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;
 
+  // --- Skat versions of the trick-level moves (skat_trick_moves.cpp). Each slot of the trick level runs
+  // the Skat operation of its own name.
+  bool PlaySafestPlainCard(std::int16_t seat, bool force) override { return LeadSafestPlainCard(seat, force); }
+  bool DiscardForPartner(std::int16_t seat) override { return DiscardCard(seat); }
+  bool PlayTopValueTrump(std::int16_t seat, bool fromAce) override {
+    return TakeWithHighTrumpIfSafe(seat, fromAce);
+  }
+  bool GameDiscardRule(std::int16_t seat, std::int16_t rankLimit) override {
+    return TryGiveTenOnLongSuit(seat, rankLimit);
+  }
+  bool GameFollowRule(std::int16_t seat) override { return DiscardHighCardLate(seat); }
+  // A defender's discard from a side suit the opponents cannot take, or later the top of a lost suit.
+  bool ChooseDiscardSuit(std::int16_t seat, bool doubledTop) override;
+  // The plain card most likely to go round, reason 15.
+  virtual bool LeadSafestPlainCard(std::int16_t seat, bool force);
+  // The discard of a seat that neither follows nor trumps: a suit to throw, points for the partner or the
+  // most valuable card.
+  virtual bool DiscardCard(std::int16_t seat);
+  // The highest card of the trump suit below the Buben, from the As (or the König) down, reason 29.
+  virtual bool TakeWithHighTrumpIfSafe(std::int16_t seat, bool fromAce);
+  // A defender's low card of a long suit headed by the 10 the opponents cannot hold, weighed against the
+  // low lead under an As.
+  virtual bool TryGiveTenOnLongSuit(std::int16_t seat, std::int16_t rankLimit);
+  // A strong defender, last in the trick late in the game, throws a 10 or an As, reason 25.
+  virtual bool DiscardHighCardLate(std::int16_t seat);
+
   // ---- Operations added by this level.
 
   // Binds the session's Skat rules, initialises the engine and clears the Skat bookkeeping. The table
@@ -185,6 +211,10 @@ class SkatEngineRules : public TrickEngine {
   bool OpponentsMayHold(std::int16_t cardClass, std::int16_t limit);
   // The played-card mask bit of a card.
   static void MarkCard(std::int16_t* masks, std::int16_t card);
+  // A declarer is known and the seat is not it.
+  bool IsDefender(std::int16_t seat) const;
+  // The hand place of a card the seat holds, -1 when it holds none.
+  std::int16_t PlaceOfCard(std::int16_t seat, std::int16_t card) const;
 };
 
 class SkatEngineLevel2 : public SkatEngineRules {
