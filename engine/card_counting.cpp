@@ -13,21 +13,6 @@ int CopiesInMask(std::int16_t mask, int suit) {
   return std::popcount(static_cast<unsigned>((static_cast<std::uint16_t>(mask) >> (2 * suit)) & 3u));
 }
 
-bool FourPlayerKindHasTrumpSuit(std::int32_t kind) {
-  switch (kind) {
-    case kKindNormal:
-    case kKindPureSuitSolo:
-    case kKindSuitSolo:
-    case kKindSuitBubenSolo:
-    case kKindSuitDamenSolo:
-    case kKindHochzeit:
-    case kKindSie:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 // The root level counts no open seats and analyses no trumps; the core level's counting replaces these.
@@ -61,7 +46,7 @@ bool EngineCore::IsHerzTenTrumpNow() { return GameFamily() != 0 && IsHerzTenTrum
 
 bool EngineCore::HasTrumpSuitNow() {
   if (GameFamily() == 0) return (image.gameKind.flags & kSkatKindMask) == kSkatSuitGame;
-  return FourPlayerKindHasTrumpSuit(RunningKind());
+  return KindHasTrumpSuit(RunningKind());
 }
 
 void EngineCore::CountingTrumpRanks(std::int16_t* ranks, std::int16_t& count) {

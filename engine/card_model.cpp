@@ -14,22 +14,6 @@ bool IsNormalLikeKind(std::int32_t kind) {
   return kind == 0 || kind == kKindNormal || kind == kKindSuitSolo || kind == kKindHochzeit;
 }
 
-// Kinds in which the trump suit's plain ranks are trumps below the rank trumps.
-bool KindHasTrumpSuit(std::int32_t kind) {
-  switch (kind) {
-    case kKindNormal:
-    case kKindPureSuitSolo:
-    case kKindSuitSolo:
-    case kKindSuitBubenSolo:
-    case kKindSuitDamenSolo:
-    case kKindHochzeit:
-    case kKindSie:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsTrumpSuit(std::int32_t trumpSuit) { return trumpSuit >= 0 && trumpSuit <= 3; }
 
 }  // namespace

@@ -4,24 +4,6 @@
 
 namespace {
 
-int CardPointsOf(std::int16_t card) {
-  if (!IsCard(card)) return 0;
-  switch (RankOf(card)) {
-    case kRankAce:
-      return 11;
-    case kRankTen:
-      return 10;
-    case kRankKoenig:
-      return 4;
-    case kRankDame:
-      return 3;
-    case kRankBube:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 bool IsFullCard(std::int16_t card) { return RankOf(card) == kRankAce || RankOf(card) == kRankTen; }
 
 }  // namespace

@@ -39,6 +39,19 @@ constexpr std::int16_t CardOf(int suit, int rank) {
   return static_cast<std::int16_t>(suit * 8 + (rank == kRankAce ? 8 : rank));
 }
 
+// Card points, the same in every game: As 11, 10 10, König 4, Dame 3, Bube 2, the others 0.
+constexpr std::int16_t CardPointsOf(int card) {
+  if (!IsCard(card)) return 0;
+  switch (RankOf(card)) {
+    case kRankAce: return 11;
+    case kRankTen: return 10;
+    case kRankKoenig: return 4;
+    case kRankDame: return 3;
+    case kRankBube: return 2;
+    default: return 0;
+  }
+}
+
 // Game-kind flag bits (second half of the GameKindRecord). Four-player names; Skat uses 1 suit game,
 // 2 Grand, 4 Null and 0x400 Ramsch.
 enum GameKindBits : std::int32_t {
@@ -61,6 +74,22 @@ enum GameKindBits : std::int32_t {
   kKindThrownIn = 0x10000,
   kKindSie = 0x20000,
 };
+
+// Four-player kinds in which the trump suit's plain ranks are trumps below the rank trumps.
+constexpr bool KindHasTrumpSuit(std::int32_t kind) {
+  switch (kind) {
+    case kKindNormal:
+    case kKindPureSuitSolo:
+    case kKindSuitSolo:
+    case kKindSuitBubenSolo:
+    case kKindSuitDamenSolo:
+    case kKindHochzeit:
+    case kKindSie:
+      return true;
+    default:
+      return false;
+  }
+}
 constexpr std::int32_t kFourPlayerKindMask = 0x23FFF;
 constexpr std::int32_t kSkatKindMask = 0x407;
 constexpr std::int32_t kSkatSuitGame = 1;

@@ -82,20 +82,4 @@ std::int16_t CloseTrick(TrickEngine& engine) {
   return winner;
 }
 
-int CardPoints(std::int16_t card) {
-  if (!IsCard(card)) return 0;
-  switch (RankOf(card)) {
-    case kRankAce:
-      return 11;
-    case kRankTen:
-      return 10;
-    case kRankKoenig:
-      return 4;
-    case kRankDame:
-      return 3;
-    case kRankBube:
-      return 2;
-    default:
-      return 0;
-  }
-}
+int CardPoints(std::int16_t card) { return CardPointsOf(card); }

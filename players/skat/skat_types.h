@@ -38,23 +38,7 @@ constexpr bool IsSkatNull(std::int32_t flags) { return SkatKindPart(flags) == kS
 constexpr bool IsSkatRamsch(std::int32_t flags) { return SkatKindPart(flags) == kSkatRamsch; }
 
 // As 11, 10 10, König 4, Dame 3, Bube 2, the others 0.
-constexpr std::int16_t SkatCardPoints(int card) {
-  if (!IsCard(card)) return 0;
-  switch (RankOf(card)) {
-    case kRankAce:
-      return 11;
-    case kRankTen:
-      return 10;
-    case kRankKoenig:
-      return 4;
-    case kRankDame:
-      return 3;
-    case kRankBube:
-      return 2;
-    default:
-      return 0;
-  }
-}
+constexpr std::int16_t SkatCardPoints(int card) { return CardPointsOf(card); }
 
 // Position of a card's rank in the Null order 7, 8, 9, 10, Bube, Dame, König, As (0 the seven).
 constexpr int NullOrder(int card) {
