@@ -9,9 +9,12 @@
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "frame/main_loop_rules.h"
+#include "frame/rooms.h"
 #include "frame/strings.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/drawing.h"
 #include "frame/win32/game_menu_host.h"
+#include "frame/win32/library_files.h"
 #include "frame/win32/main_window.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
@@ -57,6 +60,42 @@ bool ChooseStoryMode() {
   return true;
 }
 
+// The pairing library is optional: without it the game session makes its pairings itself.
+bool LoadPairings() {
+  LoadPairingLibrary(Win32LibraryFiles());
+  return true;
+}
+
+// The card-deck and scene libraries. Without a deck or without any scene the room manager raises the quit
+// request, which ends the start at the next check.
+bool CreateRooms() {
+  CreateRoomManager(Win32LibraryFiles());
+  return true;
+}
+
+// A chosen deck that this interface cannot show is replaced by the first deck of the kind made for it
+// (7 in the English interface, 10 in the German one); without such a deck the choice stays.
+bool CheckChosenDeck() {
+  std::string message;
+  if (GlobalRoomManager->IsDeckUsable(GlobalSessionState->deckChoice - 1, message)) return true;
+  const std::int16_t wanted = EnglishInterface ? 7 : 10;
+  for (int deck = 0; deck < GlobalRoomManager->deckCount; ++deck) {
+    if (GlobalRoomManager->deckKinds[static_cast<std::size_t>(deck)] != wanted) continue;
+    GlobalSessionState->deckChoice = static_cast<std::int16_t>(deck + 1);
+    GlobalRoomManager->SelectDeck(deck);
+    break;
+  }
+  return true;
+}
+
+// The first game may have changed the player count: the session's scene is chosen again for it.
+bool SelectChosenScene() {
+  std::int16_t scene = GlobalSessionState->sceneChoice;
+  GlobalRoomManager->SelectScene(scene);
+  GlobalSessionState->sceneChoice = scene;
+  return true;
+}
+
 bool ApplySessionState() {
   GlobalSessionState->Apply();
   return true;
@@ -78,16 +117,19 @@ const StartStep kStartSteps[] = {
     {"interface language", DetectInterfaceLanguage},
     {"main window shown", BringMainWindowForward},
     {"session state and settings records", CreateSessionObjects},
-    // Then the pairing library, the current game kind, the film player and the room manager with the
-    // card-deck and scene libraries.
+    {"pairing library", LoadPairings},
+    // Then the current game kind and the film player.
+    {"room manager with the card-deck and scene libraries", CreateRooms},
     {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
     {"story mode", ChooseStoryMode},
-    // Then the saved-game document and the three controllers bound to it, and the deck check.
+    // Then the saved-game document and the three controllers bound to it.
+    {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},
     // Then the controllers' settings, the club settings, the game session and the sound manager.
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
     {"host flag", TakeHostFlag},
-    // Then the first game and the chosen scene.
+    // Then the first game.
+    {"chosen scene", SelectChosenScene},
     {"main window in front", BringMainWindowForward},
     // Then the usage hints and, in the story mode, the intro.
     {"main window in front again", BringMainWindowForward},
@@ -175,6 +217,7 @@ bool InitializeApp(const std::string& title) {
   MainWindow = CreateWindowA(kMainClass, WindowTitle.c_str(), WS_OVERLAPPEDWINDOW, 1, 1, 630, 480, nullptr,
                              CurrentMenuBar, InstanceHandle, nullptr);
   if (MainWindow == nullptr) return false;
+  SetDrawingPort(MainWindow);
   SetTimer(MainWindow, 0, kTimerPeriodMs, nullptr);
   SetWindowLongPtrA(MainWindow, GWLP_USERDATA, 0);
   SetFocus(MainWindow);
