@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/library_module.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -25,23 +27,6 @@ std::string ProgramFolder() {
   std::string s(path);
   return s.substr(0, s.rfind('\\') + 1);
 }
-
-// A library file loaded as data: its resources can be read, none of its code runs.
-class DataModule {
- public:
-  explicit DataModule(const std::string& file)
-      : module_(LoadLibraryExA((ProgramFolder() + file).c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-  ~DataModule() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  DataModule(const DataModule&) = delete;
-  DataModule& operator=(const DataModule&) = delete;
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
 
 // The pictures are made for a drawing port, as in the program.
 class LibraryPictures : public ::testing::Test {
@@ -87,7 +72,7 @@ TEST_F(LibraryPictures, EveryCardOfEveryDeck) {
     const std::string file = LoadListString(2600, index);
     if (file.empty()) break;
     SCOPED_TRACE(file);
-    DataModule deck(file);
+    LibraryModule deck(ProgramFolder() + file);
     ASSERT_NE(deck.get(), nullptr) << "a deck the program names is not beside it";
     ++decks;
     SetDeckLibrary(deck.get());
@@ -120,7 +105,7 @@ TEST_F(LibraryPictures, EveryTableBackgroundOfEveryScene) {
         file += std::to_string(slot);
       }
       file += ".dll";
-      DataModule scenes(file);
+      LibraryModule scenes(ProgramFolder() + file);
       if (scenes.get() == nullptr) continue;
       SCOPED_TRACE(file);
       ++(stem[7] == '3' ? threePlayer : fourPlayer);

@@ -3,38 +3,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/library_module.h"
+
 #include <string>
 
 namespace {
 
-std::string LibraryPath(const char* file) {
-  std::string path = std::string(TISCH_LIBRARY_FOLDER) + "/" + file;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
+std::string Library(const char* file) { return std::string(TISCH_LIBRARY_FOLDER) + "/" + file; }
 
-class DataModule {
- public:
-  explicit DataModule(const char* file)
-      : module_(LoadLibraryExA(LibraryPath(file).c_str(), nullptr,
-                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-  ~DataModule() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  DataModule(const DataModule&) = delete;
-  DataModule& operator=(const DataModule&) = delete;
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
-
-std::string LoadText(HMODULE module, int id) {
-  char buffer[256] = {};
-  const int n = LoadStringA(module, id, buffer, sizeof buffer);
-  return std::string(buffer, n > 0 ? n : 0);
-}
 
 bool PictureSize(HMODULE module, int id, int& width, int& height) {
   const HBITMAP bitmap =
@@ -65,17 +41,17 @@ TEST(DeckLibraries, NameSuitStyleAndKind) {
   } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "1"},
                {"Karten2.dll", "Deutsches Blatt", true, "2"}};
   for (const Case& c : cases) {
-    DataModule deck(c.file);
+    LibraryModule deck(Library(c.file));
     ASSERT_NE(deck.get(), nullptr) << c.file;
-    EXPECT_EQ(LoadText(deck.get(), 2620), c.name) << c.file;
-    EXPECT_EQ(!LoadText(deck.get(), 2621).empty(), c.germanSuits) << c.file;
-    EXPECT_EQ(LoadText(deck.get(), 2622), c.kind) << c.file;
+    EXPECT_EQ(LoadModuleText(deck.get(), 2620), c.name) << c.file;
+    EXPECT_EQ(!LoadModuleText(deck.get(), 2621).empty(), c.germanSuits) << c.file;
+    EXPECT_EQ(LoadModuleText(deck.get(), 2622), c.kind) << c.file;
   }
 }
 
 TEST(DeckLibraries, EveryCardPictureLoadsAtItsSize) {
   for (const char* file : {"Karten1.dll", "Karten2.dll"}) {
-    DataModule deck(file);
+    LibraryModule deck(Library(file));
     ASSERT_NE(deck.get(), nullptr) << file;
     for (const CardSetSize& set : kCardSets)
       for (int i = 0; i <= 32; ++i) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "tests/support/library_module.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,35 +11,10 @@
 
 namespace {
 
-std::string LibraryPath(const char* file) {
-  std::string path = std::string(TISCH_LIBRARY_FOLDER) + "/" + file;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
+std::string Library(const char* file) { return std::string(TISCH_LIBRARY_FOLDER) + "/" + file; }
 
-class Module {
- public:
-  Module(const char* file, DWORD flags)
-      : module_(LoadLibraryExA(LibraryPath(file).c_str(), nullptr, flags)) {}
-  ~Module() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  Module(const Module&) = delete;
-  Module& operator=(const Module&) = delete;
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
 
 constexpr DWORD kAsData = LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
-
-std::string LoadText(HMODULE module, int id) {
-  char buffer[256] = {};
-  const int n = LoadStringA(module, id, buffer, sizeof buffer);
-  return std::string(buffer, n > 0 ? n : 0);
-}
 
 std::vector<std::int16_t> SeatPositions(HMODULE module, int id) {
   const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
@@ -57,24 +34,24 @@ const BITMAPINFOHEADER* BitmapHeader(HMODULE module, int id) {
 }  // namespace
 
 TEST(SceneLibrary, NamesFlagsAndSeatCodesOfKulisse4A5) {
-  Module library("kulisse4A5.dll", kAsData);
+  LibraryModule library(Library("kulisse4A5.dll"));
   ASSERT_NE(library.get(), nullptr);
   const char* german[] = {"2D gr\xFCn Muster",    "2D ocker Muster",       "2D t\xFCrkis Muster",
                           "2D dunkel rot Muster", "2D dunkel blau Muster", "2D rosa Muster"};
   const char* english[] = {"2D green pattern",    "2D dark yellow pattern", "2D cyan pattern",
                            "2D dark red pattern", "2D dark blue pattern",   "2D pink pattern"};
   for (int j = 0; j < 6; ++j) {
-    EXPECT_EQ(LoadText(library.get(), 1000 + j), german[j]);
-    EXPECT_EQ(LoadText(library.get(), 1010 + j), english[j]);
-    EXPECT_EQ(LoadText(library.get(), 1020 + j), "Y");
-    EXPECT_EQ(LoadText(library.get(), 1030 + j), "Y");
-    EXPECT_EQ(LoadText(library.get(), 1040 + j), "333");
+    EXPECT_EQ(LoadModuleText(library.get(), 1000 + j), german[j]);
+    EXPECT_EQ(LoadModuleText(library.get(), 1010 + j), english[j]);
+    EXPECT_EQ(LoadModuleText(library.get(), 1020 + j), "Y");
+    EXPECT_EQ(LoadModuleText(library.get(), 1030 + j), "Y");
+    EXPECT_EQ(LoadModuleText(library.get(), 1040 + j), "333");
   }
-  EXPECT_EQ(LoadText(library.get(), 1050), "Y");  // also serves the three-player tables
+  EXPECT_EQ(LoadModuleText(library.get(), 1050), "Y");  // also serves the three-player tables
 }
 
 TEST(SceneLibrary, SeatPositionsAreNinePointsOfSixteenBits) {
-  Module library("kulisse4A5.dll", kAsData);
+  LibraryModule library(Library("kulisse4A5.dll"));
   ASSERT_NE(library.get(), nullptr);
   const std::vector<std::int16_t> expected = {177, 151, 113, 283, 167, 475, 231, 186, 152,
                                               354, 218, 592, 330, 241, 228, 454, 313, 759};
@@ -87,10 +64,10 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
     int offset, width, height;
   } sizes[] = {{20, 636, 260}, {40, 792, 346}, {60, 1016, 510}};
   for (const char* file : {"kulisse4A5.dll", "kulisse3A1.dll", "kulisse3A2.dll", "kulisse3A3.dll"}) {
-    Module library(file, kAsData);
+    LibraryModule library(Library(file));
     ASSERT_NE(library.get(), nullptr) << file;
     for (int j = 0; j < 6; ++j)
-      EXPECT_FALSE(LoadText(library.get(), 1000 + j).empty()) << file << " scene " << j;
+      EXPECT_FALSE(LoadModuleText(library.get(), 1000 + j).empty()) << file << " scene " << j;
     for (int n : {3, 5, 6, 7, 8, 9})
       for (const Size& s : sizes) {
         const BITMAPINFOHEADER* header = BitmapHeader(library.get(), 11000 + 100 * n + s.offset);
@@ -110,7 +87,7 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
 }
 
 TEST(SceneLibrary, GetPICTHandleGivesAPictureByNumberOrNull) {
-  Module library("kulisse4A5.dll", 0);  // loaded as code, for its export
+  LibraryModule library(Library("kulisse4A5.dll"), 0);  // loaded as code, for its export
   ASSERT_NE(library.get(), nullptr);
   using GetPicture = HGLOBAL(WINAPI*)(HMODULE, short);
   const auto getPicture =
