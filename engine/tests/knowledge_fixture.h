@@ -71,3 +71,23 @@ class KnowledgeTest : public ::testing::Test {
   TestRules rules;
   KnowledgeEngine engine;
 };
+
+// A Doppelkopf normal game in which seats 0 and 2 are the Re party.
+class ReTeamTest : public KnowledgeTest {
+ protected:
+  void SetUp() override {
+    KnowledgeTest::SetUp();
+    SetParty(0, true);
+    SetParty(2, true);
+  }
+  void SetLists() {
+    engine.image.play.firstTeam[0] = 0;
+    engine.image.play.firstTeam[1] = 2;
+    engine.image.play.secondTeam[0] = 1;
+    engine.image.play.secondTeam[1] = 3;
+  }
+  void Announce(std::int16_t seat, std::int16_t level, std::int16_t timing = 2) {
+    AnnouncementList& list = engine.image.announcements;
+    list.entries[list.count++] = AnnouncementEntry{level, seat, 1, timing, engine.image.play.trickNumber};
+  }
+};

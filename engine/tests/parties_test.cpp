@@ -4,23 +4,8 @@
 
 namespace {
 
-class PartiesTest : public KnowledgeTest {
+class PartiesTest : public ReTeamTest {
  protected:
-  void SetUp() override {
-    KnowledgeTest::SetUp();
-    SetParty(0, true);
-    SetParty(2, true);
-  }
-  void SetLists() {
-    engine.image.play.firstTeam[0] = 0;
-    engine.image.play.firstTeam[1] = 2;
-    engine.image.play.secondTeam[0] = 1;
-    engine.image.play.secondTeam[1] = 3;
-  }
-  void Announce(std::int16_t seat, std::int16_t level) {
-    AnnouncementList& list = engine.image.announcements;
-    list.entries[list.count++] = AnnouncementEntry{level, seat, 1, 2, engine.image.play.trickNumber};
-  }
   std::int16_t& BeliefWord(int viewer, int seat) {
     return engine.image.seats[viewer].row[kRowPartyBeliefs + seat];
   }
