@@ -231,16 +231,9 @@ std::int16_t EngineCore::CountTrumpsForKind(const EngineSeatBlock& record, std::
         return buben;
     }
   }
-  switch (kindFlags & kFourPlayerKindMask) {
-    case 0:
-    case kKindNormal:
-    case kKindPureSuitSolo:
-    case kKindSuitSolo:
-    case kKindSuitBubenSolo:
-    case kKindSuitDamenSolo:
-    case kKindHochzeit:
-    case kKindSie:
-      return trumps;
+  const std::int32_t kind = kindFlags & kFourPlayerKindMask;
+  if (kind == 0 || KindHasTrumpSuit(kind)) return trumps;
+  switch (kind) {
     case kKindBubenSolo:
       return buben;
     case kKindDamenSolo:
