@@ -5,6 +5,8 @@
 // D (Dame) K (König) T (10) A (As). "KA" is the Karo As, "XD" the Kreuz Dame. Blanks and '/' separate.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +26,21 @@ std::string SeatHand(const EngineRoot& engine, int seat);
 struct TestRules {
   DokoSettings settings{};
   DokoRulesView Record() { return DokoRulesView(&settings); }
+};
+
+// An engine of the given level, bound to zeroed rules, after a new game and in its first trick.
+template <class Engine>
+class StartedEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.Init();
+    engine.BindRules(rules.Record());
+    engine.NewGame(false);
+    engine.image.play.trickNumber = 1;
+  }
+
+  TestRules rules;
+  Engine engine;
 };
 
 // Enters hands as the controller does: the hand bytes, rank masks, then sort and count for the running

@@ -28,13 +28,10 @@ class KnowledgeEngine : public TrickEngine {
   bool classRisk = false;
 };
 
-class KnowledgeTest : public ::testing::Test {
+class KnowledgeTest : public StartedEngineTest<KnowledgeEngine> {
  protected:
   void SetUp() override {
-    engine.Init();
-    engine.BindRules(rules.Record());
-    engine.NewGame(false);
-    engine.image.play.trickNumber = 1;
+    StartedEngineTest::SetUp();
     engine.image.declarerSeat = -1;
   }
 
@@ -68,8 +65,6 @@ class KnowledgeTest : public ::testing::Test {
     engine.image.play.seatToMove = seat;
   }
 
-  TestRules rules;
-  KnowledgeEngine engine;
 };
 
 // A Doppelkopf normal game in which seats 0 and 2 are the Re party.

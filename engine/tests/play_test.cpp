@@ -30,14 +30,8 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 
 namespace {
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public StartedEngineTest<TrickEngine> {
  protected:
-  void SetUp() override {
-    engine.Init();
-    engine.BindRules(rules.Record());
-    engine.NewGame(false);
-    engine.image.play.trickNumber = 1;
-  }
   // Lays cards into the current trick from the leader on without any bookkeeping.
   void LayTrick(std::int16_t leader, std::string_view cards) {
     engine.image.trickLeader = leader;
@@ -58,8 +52,6 @@ class PlayTest : public ::testing::Test {
     }
   }
 
-  TestRules rules;
-  TrickEngine engine;
 };
 
 // A fixed deal of all 48 cards and a legal play of its twelve tricks (cards from the leader on).
@@ -302,16 +294,8 @@ class HookedEngine : public TrickEngine {
   std::int16_t substituteFrom = 0;
 };
 
-class PlayHooksTest : public ::testing::Test {
+class PlayHooksTest : public StartedEngineTest<HookedEngine> {
  protected:
-  void SetUp() override {
-    engine.Init();
-    engine.BindRules(rules.Record());
-    engine.NewGame(false);
-    engine.image.play.trickNumber = 1;
-  }
-  TestRules rules;
-  HookedEngine engine;
 };
 
 TEST_F(PlayHooksTest, AHumanCardIsBookedUnchangedAndAComputerCardPassesTheHooks) {
