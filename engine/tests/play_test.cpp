@@ -51,7 +51,6 @@ class PlayTest : public StartedEngineTest<TrickEngine> {
       seat = engine.NextSeat(seat);
     }
   }
-
 };
 
 // A fixed deal of all 48 cards and a legal play of its twelve tricks (cards from the leader on).
