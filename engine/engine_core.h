@@ -22,6 +22,8 @@ class EngineCore : public EngineRoot {
                          std::int16_t seat) override;
   // Parties (parties.cpp).
   bool IsSoloKind(std::int32_t ignored, std::int32_t kindFlags) override;
+  // Trick tests (trick_tests.cpp).
+  std::int16_t TrickPoints(bool wholeTrick) override;
 
   // ---- Operations added by this level, in the slot order of the table.
 
@@ -127,10 +129,26 @@ class EngineCore : public EngineRoot {
   virtual void RecordObservedConvention(std::int16_t seat, std::int16_t code);
   virtual bool IsSeatSwitchOn124(std::int16_t seat);
   virtual bool IsSeatSwitchGroupOn126(std::int16_t seat);
-  // Announcement conventions (announcements.cpp).
+  virtual std::int16_t SeatAnnouncementThisTrick(std::int16_t seat);
+  // Late reply: the other team has announced enough for a Re or Kontra with `code` cards left (6..12).
+  virtual bool OpponentsAnnouncedAtLeast(std::int16_t seat, std::int16_t code);
+  virtual std::int16_t SumObservedWords(std::int16_t seat, std::int16_t k);
+  // Announcement conventions (announcements.cpp, announcement_ratings.cpp).
   virtual void UpdateOpeningState(std::int16_t seat);
+  // Lower is stronger; 1000.0 means no announcement.
+  virtual double RateHandForAnnouncement(std::int16_t seat, bool firstTrick);
+  // The card points the seat's team is estimated to end with.
   virtual std::int16_t RateAnnouncementSituation(std::int16_t seat);
+  virtual std::int16_t CountPlainLosers(std::int16_t seat, std::int16_t& plainCards);
+  virtual std::int16_t ChooseReConvention(std::int16_t seat, double score, bool flag);
   virtual std::int16_t ChooseReConventionFolded(std::int16_t seat, double score, bool flag);
+  virtual bool IsConventionMoment(std::int16_t seat, std::int16_t code);
+  // Timing 1 now, 2 at the partner's or the seat's moment, 3 at the last moment.
+  virtual bool MayAnnounceNow(std::int16_t seat, std::int16_t level, std::int16_t timing);
+  virtual std::int16_t ConventionForSeat(std::int16_t seat, std::int16_t defaultCode);
+  // Trick tests (trick_tests.cpp).
+  virtual bool IsVoidInLedClass(std::int16_t seat);
+  virtual std::int16_t CardPoints(std::int16_t card);
 
   // Position analysis (position_analysis.cpp).
   virtual void AnalysePosition(std::int16_t seat);
@@ -161,3 +179,8 @@ class EngineCore : public EngineRoot {
 
 // Moves a learning counter of a seat's behaviour model one step up (at most 5) or down (at least 0).
 void StepCounter(std::int16_t& counter, bool up);
+// Takes one card from the first nonzero of the trump suit's As, 10 and König counters and answers its
+// points (11, 10, 4); 2 when all are zero.
+std::int16_t TakeHighestCountedCard(std::int16_t& aces, std::int16_t& tens, std::int16_t& koenige);
+// Stores the value, or -1 when it is below the bound; answers what it stored.
+std::int16_t StoreIndexOrNone(std::int16_t& word, std::int16_t lowerBound, std::int16_t value);

@@ -18,6 +18,11 @@ class TrickEngine : public EngineCore {
   void DeriveAllPlaceCounts() override;                         // place_counts.cpp
   std::int16_t PositionInTrick(std::int16_t seat) override;     // play.cpp
   std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
+  // Trick tests (trick_tests.cpp, take_decisions.cpp).
+  std::int16_t CountSeatsMayHold(std::int16_t cardClass) override;
+  bool ShouldTakeTrick(std::int16_t card, bool flag) override;
+  bool FollowDecision(std::int16_t card) override;
+  bool HoldsSureTopCard(std::int16_t cardClass) override;
 
   // ---- Operations added by this level, in the slot order of the table.
 
@@ -194,18 +199,42 @@ class TrickEngine : public EngineCore {
   virtual bool RateTrumpOverAsPartySignal(std::int16_t seat, std::int16_t card);
   virtual bool ReadKaroAsLead(std::int16_t seat, std::int16_t card);
   virtual bool RateRepeatedPointGift(std::int16_t seat, std::int16_t card);
-  // Trick tests (trick_tests.cpp), for the seat to move.
+  // Trick tests (trick_tests.cpp), for the seat to move s whatever seat the caller names, unless a seat
+  // is an argument of its own.
   virtual bool IsPartnerWinningTrick();
   virtual std::int16_t CountSureWinners(std::int16_t seat, std::int16_t cardClass);
   virtual bool IsOpponentStillToPlay();
-  // Until the knowledge tests are built nothing is known against the opponents: they may hold any class,
-  // and the possible holders of a class are not known (count -1).
-  virtual bool OpponentsMayHoldClass(std::int16_t /*cardClass*/, std::int16_t /*limit*/) { return true; }
-  virtual bool CountPossibleHolders(std::int16_t& count, bool& someOpponent, std::int16_t /*cardClass*/) {
-    count = -1;
-    someOpponent = true;
-    return true;
-  }
+  // Opponents may hold the class: their void likelihoods below the limit (and, for stronger seats, their
+  // estimated counts).
+  virtual bool OpponentsMayHoldClass(std::int16_t cardClass, std::int16_t limit);
+  // The seats that may hold the class (s counted when it holds it; -1 unless the teams are known), whether
+  // some opponent may hold it; true when every listed opponent may.
+  virtual bool CountPossibleHolders(std::int16_t& count, bool& someOpponent, std::int16_t cardClass);
+  // Trumps s may spend: without the Fuchs and the Kreuz Buben that a caught rule makes costly.
+  virtual std::int16_t CountSpendableTrumps();
+  // -1 for a plain card, else how many of the seat's trumps beat the card.
+  virtual std::int16_t CountTrumpsOver(std::int16_t seat, std::int16_t card);
+  virtual bool AreOpponentsBehind();
+  virtual bool IsPartnerStillToPlay();
+  virtual bool CanSeatStillTrump(std::int16_t seat);
+  // The highest trump in the trick up to s; without one, the winning card and false.
+  virtual bool HighestTrumpInTrick(std::int16_t& card);
+  virtual bool HighestTrumpOfGroupInTrick(bool firstTeam, std::int16_t& card);
+  virtual bool IsTrickSafeForOwnSide();
+  virtual bool IsTrickSafeForPartner();
+  virtual bool IsClassWorthLeading(std::int16_t cardClass);
+  virtual bool HasTrumpsForAllTricks();
+  virtual bool OpponentsMayOvertake(std::int16_t card, std::int16_t count);
+  virtual bool HasSureCardAbove(std::int16_t cardClass, std::int16_t card);
+  virtual std::int16_t CountOpponentsAboveThreshold(std::int16_t seat, std::int16_t cardClass,
+                                                    std::int16_t& opponentCount);
+  virtual bool IsTrumpLeadWorthwhile(bool flag, std::int16_t cardClass);
+  virtual bool HoldsTrumpAceOrTen();
+  virtual bool MayHoldClass(std::int16_t seat, std::int16_t cardClass);
+  virtual bool HasSeatRenounced(std::int16_t seat);
+  virtual bool HoldsOnlyFullPlainCards(std::int16_t seat);
+  virtual bool HasMoreHighTrumps(std::int16_t seat);
+  virtual bool HasOwnTeamAnnouncedBeyondRe(std::int16_t seat);
   // Elementary moves; until they are built they play nothing.
   virtual bool PlayLowestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
   virtual bool PlayMostPointsOfSuit(std::int16_t /*seat*/) { return false; }
