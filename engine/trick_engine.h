@@ -235,8 +235,21 @@ class TrickEngine : public EngineCore {
   virtual bool HoldsOnlyFullPlainCards(std::int16_t seat);
   virtual bool HasMoreHighTrumps(std::int16_t seat);
   virtual bool HasOwnTeamAnnouncedBeyondRe(std::int16_t seat);
-  // Elementary moves; until they are built they play nothing.
+  // Elementary moves (moves.cpp); until they are built they play nothing.
   virtual bool PlayLowestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
+  virtual bool PlayHighestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
+  virtual bool PlaySecondHighestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
+  virtual bool PlayNamedCard(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  virtual bool PlayLowestNineToKing(std::int16_t /*seat*/) { return false; }
+  virtual bool PlaySureCard(std::int16_t /*seat*/, bool /*anyCard*/) { return false; }
+  // Trump moves (trump_moves.cpp); until they are built they play nothing.
+  virtual bool PlayHighGradeTrump(std::int16_t /*seat*/, std::int16_t /*card*/, bool /*allowSure*/) {
+    return false;
+  }
+  virtual bool PlayMiddleTrump(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  virtual bool PlayHighTrumpKeepingTen(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  virtual bool TakeTrickWithFatTrumpNoBlank(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  // Discard strategies (discard_strategies.cpp).
   virtual bool PlayMostPointsOfSuit(std::int16_t /*seat*/) { return false; }
   // Sau and special-point cards (sau.cpp).
   virtual void SetSauAnnouncer(std::int16_t seat);
