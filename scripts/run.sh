@@ -14,8 +14,8 @@ folder="$out/win64/app"
 [ -f "$folder/Tischrund.exe" ] || { echo "run.sh: $folder/Tischrund.exe was not built" >&2; exit 1; }
 
 . "$root/scripts/wine-env.sh"
-wine_env_start --use-display
 trap wine_env_stop EXIT
+wine_env_start --use-display || { echo "run.sh: the Wine environment did not come up" >&2; exit 1; }
 
 if [ -n "${TISCH_XVFB_PID:-}" ]; then
   shot="$out/win64/screenshot.png"

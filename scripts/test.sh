@@ -15,12 +15,12 @@ stamp "installing what is missing"
 
 stamp "native build and tests"
 "$root/scripts/build.sh" native
-ctest --test-dir "$out/native" -j "$jobs" --output-on-failure
+ctest --test-dir "$out/native" -j "$jobs" --output-on-failure --timeout 300
 
 stamp "sanitizer build and tests"
 "$root/scripts/build.sh" asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure
+  ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure --timeout 300
 
 stamp "Windows 32-bit build (compile and link only)"
 "$root/scripts/build.sh" win32
@@ -28,8 +28,9 @@ stamp "Windows 32-bit build (compile and link only)"
 stamp "Windows 64-bit build and tests under Wine"
 "$root/scripts/build.sh" win64
 . "$root/scripts/wine-env.sh"
-wine_env_start
+# The clean-up comes first, so that a start that fails half-way leaves no display or server behind.
 trap wine_env_stop EXIT
-ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure
+wine_env_start || { echo "test.sh: the Wine environment did not come up" >&2; exit 1; }
+ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure --timeout 300
 
 stamp "all tests passed"

@@ -1,5 +1,7 @@
 # Source this file to get a private Wine prefix on a private virtual X display:
-#   . scripts/wine-env.sh; wine_env_start; ...; wine_env_stop
+#   . scripts/wine-env.sh; trap wine_env_stop EXIT; wine_env_start || exit 1; ...
+# Set the trap first: wine_env_stop cleans up whatever part of the start happened, and wine_env_start
+# fails (non-zero, with a message) when the display or the prefix did not come up.
 # `wine_env_start --use-display` keeps the caller's $DISPLAY when one is set (to watch the program).
 # It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
 WINE64=/usr/lib/wine/wine64
@@ -21,13 +23,27 @@ wine_env_start() {
     local fdfile="$TISCH_WINE_ROOT/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     TISCH_XVFB_PID=$!
-    for _ in $(seq 1 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+    for _ in $(seq 1 200); do
+      [ -s "$fdfile" ] && break
+      kill -0 "$TISCH_XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ ! -s "$fdfile" ] || ! kill -0 "$TISCH_XVFB_PID" 2>/dev/null; then
+      echo "wine-env.sh: the virtual X display (Xvfb) did not come up; no Windows test can run" >&2
+      return 1
+    fi
     export DISPLAY=":$(head -n1 "$fdfile")"
+  fi
+  # Whatever display is used, it must answer before anything is started on it.
+  if ! timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+    echo "wine-env.sh: the X display $DISPLAY does not answer" >&2
+    return 1
   fi
 
   # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
+  # Every Wine step has a time limit: a step that hangs fails the start instead of the whole run.
   setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
-  "$WINE64" wineboot --init </dev/null >/dev/null 2>&1 || true
+  timeout 120 "$WINE64" wineboot --init </dev/null >/dev/null 2>&1 || true
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf \
@@ -45,19 +61,34 @@ REGEDIT4
 "Arial"="Liberation Sans"
 "Courier New"="Liberation Mono"
 REG
-  "$WINE64" regedit "$TISCH_WINE_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || true
+  timeout 60 "$WINE64" regedit "$TISCH_WINE_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || true
   # Restart the server so that every later process starts with these settings (the virtual desktop is
   # read when the first window opens). -k, not -w: a persistent server never ends by itself.
-  "$WINESERVER64" -k </dev/null >/dev/null 2>&1 || true
+  timeout 30 "$WINESERVER64" -k </dev/null >/dev/null 2>&1 || true
   setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
-  "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+  timeout 120 "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+
+  # The prefix must be there and a Windows program must run in it before any test starts.
+  if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -d "$WINEPREFIX/drive_c/windows/system32" ]; then
+    echo "wine-env.sh: the Wine prefix $WINEPREFIX was not made (wineboot failed)" >&2
+    return 1
+  fi
+  local answer
+  answer=$(timeout 60 "$WINE64" cmd /c echo tisch-wine-ready </dev/null 2>/dev/null | tr -d '\r') || true
+  if [ "$answer" != "tisch-wine-ready" ]; then
+    echo "wine-env.sh: Wine does not run programs in $WINEPREFIX" >&2
+    return 1
+  fi
   export TISCH_WINE_READY=1
 }
 
 wine_env_stop() {
-  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER64" -k >/dev/null 2>&1 || true
+  # Only what wine_env_start made: our own server, display and folder, each when it was started.
+  if [ -n "${TISCH_WINE_ROOT:-}" ]; then
+    WINEPREFIX="$TISCH_WINE_ROOT/prefix" timeout 30 "$WINESERVER64" -k >/dev/null 2>&1 || true
+  fi
   [ -n "${TISCH_XVFB_PID:-}" ] && kill "$TISCH_XVFB_PID" >/dev/null 2>&1 || true
   unset TISCH_XVFB_PID
   [ -n "${TISCH_WINE_ROOT:-}" ] && rm -rf "$TISCH_WINE_ROOT"
-  unset TISCH_WINE_READY
+  unset TISCH_WINE_ROOT TISCH_WINE_READY
 }
