@@ -44,12 +44,17 @@ bool AllocateGameSettings(GameSettingsSet& set, SessionState* session) {
   set.session = session;
   set.sessionPresent = 1;
   set.choicePresent = 1;
-  if ((set.choice = NewRecordBlock<GameChoiceRecord>()) == nullptr) return false;
+  auto* choice = NewRecordBlock<GameChoiceRecord>();
   auto* doko = NewRecordBlock<DokoSettings>();
-  if (doko == nullptr) return false;
-  set.records[kDokoTitle] = doko;
   auto* schaf = NewRecordBlock<SchafSettings>();
-  if (schaf == nullptr) return false;
+  if (choice == nullptr || doko == nullptr || schaf == nullptr) {
+    // All three or none: the records made before the failure go back.
+    for (void* made : {static_cast<void*>(choice), static_cast<void*>(doko), static_cast<void*>(schaf)})
+      if (made != nullptr) FreeBlock(made);
+    return false;
+  }
+  set.choice = choice;
+  set.records[kDokoTitle] = doko;
   set.records[kSchafTitle] = schaf;
   set.available[kDokoTitle] = 1;
   set.available[kSchafTitle] = 1;

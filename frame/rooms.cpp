@@ -66,6 +66,8 @@ bool DeckDesignList::SelectDeck(int index) {
 
 // ---- RoomSet ----
 
+bool RoomSet::SelectRoom(int index) { return SelectDeck(index); }
+
 RoomSet::RoomSet() : activeGame([] { return GetActiveGameIndex(false); }) {
   for (auto& codes : scenes4.seatCodes) codes = {1, 1, 2};
   for (auto& codes : scenes3.seatCodes) codes = {1, 2, 2};
@@ -347,4 +349,16 @@ void LoadPairingLibrary(LibraryFiles& files) {
         files.SetPairingLibrary(library);
         return;
       }
+}
+
+void ReplaceUnusableDeck(RoomManager& rooms, SessionState& session) {
+  std::string message;
+  if (rooms.IsDeckUsable(session.deckChoice - 1, message)) return;
+  const std::int16_t wanted = EnglishInterface ? 7 : 10;
+  for (int deck = 0; deck < rooms.deckCount; ++deck) {
+    if (rooms.deckKinds[static_cast<std::size_t>(deck)] != wanted) continue;
+    session.deckChoice = static_cast<std::int16_t>(deck + 1);
+    rooms.SelectRoom(deck);
+    return;
+  }
 }

@@ -106,6 +106,10 @@ class RoomSet : public DeckDesignList {
   static bool IsRotationGroupA(int roomKind);
   static bool IsRotationGroupB(int roomKind);
 
+  // The deck at that 0-based place of the list becomes the current one (the start-up's deck check
+  // chooses with it); false and no change outside the list.
+  bool SelectRoom(int index);
+
   virtual void SelectScene(std::int16_t& number) = 0;
   virtual std::string GetSceneName(int sceneIndex) = 0;
 
@@ -178,6 +182,11 @@ class RoomManager : public RoomSet, public DeckPictureSource {
 
 // The room manager of the run.
 extern RoomManager* GlobalRoomManager;
+
+// The start-up's deck check: a chosen deck (the session's 1-based deckChoice) that this interface cannot
+// show is replaced by the first deck of the kind made for it (7 in the English interface, 10 in the
+// German one), chosen in the session and in the manager; without such a deck nothing changes.
+void ReplaceUnusableDeck(RoomManager& rooms, SessionState& session);
 
 // Start-up: makes the room manager on these files, binds it to the session state as its deck source,
 // loads the libraries and selects the session's scene. The film player is made by the pub world.

@@ -127,15 +127,16 @@ class FileStream : public Stream {
   static std::uint16_t Swap16(std::uint16_t value) {
     return static_cast<std::uint16_t>((value >> 8) | (value << 8));
   }
+  // The earlier platform's table held the 16-bit swap twice; its callers keep both names.
+  static std::uint16_t Swap16B(std::uint16_t value) { return Swap16(value); }
+  // Game files are written in the machine's own order, so the order conversions of the earlier platform
+  // give their argument back.
+  static std::uint32_t ToFileOrder(std::uint32_t value) { return value; }
+  static std::uint32_t FromFileOrder(std::uint32_t value) { return value; }
+  static std::uint16_t FromFileOrder16(std::uint16_t value) { return value; }
 
-  // Reads `size` bytes into `value`; a 2- or 4-byte value is turned from big-endian into the machine's
-  // order. True when all bytes came.
-  bool ReadBigEndian(void* value, int size);
-  // ReadBigEndian of `size` bytes, then skips the rest of a field of `total` bytes.
-  bool ReadBigEndianPadded(void* value, int total, int size);
-  // A big-endian 32-bit length n and n bytes into a memory block: n = 0 frees the block (null), otherwise
-  // the block is resized or made for n bytes. True when the whole block came.
-  bool ReadSizedBlock(void*& block);
+  // A word of the file stream's own, cleared when it is made; nothing in the program reads it.
+  std::int32_t streamWord = 0;
 };
 
 // The folder look-up of the earlier platform: there is no such folder here.

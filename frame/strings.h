@@ -37,4 +37,8 @@ void ReportProgramFault(const std::string& tag);
 std::string NumberToText(std::int32_t number);
 bool ParseNumber(const std::string& text, std::int32_t& number);
 char AppendChar(std::string& text, char c);
+// The earlier platform's texts were length-prefixed; here every text is zero-ended, so the conversions
+// between the two give their text back.
+inline char* AsZeroEndedText(char* text) { return text; }
+inline char* AsCountedText(char* text) { return text; }
 std::string& UnderscoresToBlanks(std::string& text);

@@ -196,6 +196,44 @@ TEST_F(Rooms, DeckUsabilityByKind) {
   }
 }
 
+// The start-up's deck check: a kind-7 deck in the German interface gives way to the first deck of kind
+// 10, chosen in the session (1-based) and in the manager (0-based); without one the choice stays.
+TEST_F(Rooms, StartUpReplacesADeckThisInterfaceCannotShow) {
+  AddDeck("Karten1.dll", "A", "7");
+  AddDeck("Karten2.dll", "B", "10");
+  AddScenes("kulisse4.dll", "Raum");
+  RoomManager& rooms = Load();
+  struct Case {
+    bool english;
+    int chosen, expected, current;
+  } cases[] = {{false, 1, 2, 1}, {true, 1, 1, 0}, {false, 2, 2, 0}, {false, 9, 9, 0}};
+  for (const Case& c : cases) {
+    EnglishInterface = c.english;
+    SessionState session;
+    session.deckChoice = static_cast<std::int16_t>(c.chosen);
+    rooms.currentDeck = 0;
+    ReplaceUnusableDeck(rooms, session);
+    EXPECT_EQ(session.deckChoice, c.expected) << c.chosen << " " << c.english;
+    EXPECT_EQ(rooms.currentDeck, c.current) << c.chosen << " " << c.english;
+  }
+  EXPECT_TRUE(rooms.SelectRoom(1));
+  EXPECT_EQ(rooms.currentDeck, 1);
+  EXPECT_FALSE(rooms.SelectRoom(2));
+  EXPECT_EQ(rooms.currentDeck, 1);
+}
+
+TEST_F(Rooms, AKindSevenDeckStaysWithoutADeckOfKindTen) {
+  AddDeck("Karten1.dll", "A", "7");
+  AddDeck("Karten2.dll", "B", "3");
+  AddScenes("kulisse4.dll", "Raum");
+  RoomManager& rooms = Load();
+  SessionState session;
+  session.deckChoice = 1;
+  ReplaceUnusableDeck(rooms, session);
+  EXPECT_EQ(session.deckChoice, 1);
+  EXPECT_EQ(rooms.currentDeck, 0);
+}
+
 TEST_F(Rooms, OnlyTheFourPlayerBaseLibraryServesTheSkatTableToo) {
   AddDeck("Karten1.dll", "Blatt");
   AddScenes("kulisse4.dll", "Vier");

@@ -186,14 +186,19 @@ TEST_F(WiredSettingsTest, TheStartGameBecomesTheOnlyChoice) {
   }
 }
 
-TEST_F(WiredSettingsTest, RunningOutOfMemoryFailsTheWiring) {
+// Running out of memory half-way gives back the records already made: nothing is left allocated.
+TEST_F(WiredSettingsTest, RunningOutOfMemoryFailsTheWiringAndLeaksNothing) {
   for (int allowed : {0, 1, 2}) {
-    TestServices().failAllocationsAfter = allowed;
     SessionState session;
+    const int liveBefore = TestServices().liveAllocations;
+    TestServices().failAllocationsAfter = allowed;
     GameSettingsSet set;
     EXPECT_FALSE(WireGameSettings(set, &session)) << allowed;
+    TestServices().failAllocationsAfter = -1;
+    EXPECT_EQ(TestServices().liveAllocations, liveBefore) << allowed;
+    EXPECT_EQ(set.choice, nullptr);
+    EXPECT_EQ(set.records[1], nullptr);
   }
-  TestServices().failAllocationsAfter = -1;
 }
 
 TEST_F(WiredSettingsTest, ActiveGameNeedsExactlyOneFlag) {

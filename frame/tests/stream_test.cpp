@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/blocks.h"
+#include "frame/game_document.h"
 #include "tests/support/fake_services.h"
 
 namespace fs = std::filesystem;
@@ -316,6 +317,11 @@ TEST_F(StreamTest, ShortAndFailedExactWrites) {
 TEST_F(StreamTest, BigEndianValuesAndSizedBlocks) {
   EXPECT_EQ(FileStream::Swap32(0x12345678u), 0x78563412u);
   EXPECT_EQ(FileStream::Swap16(0xABCD), 0xCDAB);
+  EXPECT_EQ(FileStream::Swap16B(0xABCD), 0xCDAB);
+  EXPECT_EQ(FileStream::ToFileOrder(0x12345678u), 0x12345678u);
+  EXPECT_EQ(FileStream::FromFileOrder(0x12345678u), 0x12345678u);
+  EXPECT_EQ(FileStream::FromFileOrder16(0xABCD), 0xABCD);
+  EXPECT_EQ(FileStream().streamWord, 0);
 
   const std::string data(
       "\x12\x34\x56\x78"  // 32-bit
@@ -324,10 +330,10 @@ TEST_F(StreamTest, BigEndianValuesAndSizedBlocks) {
       "\x00\x00\x00\x03"  // block of 3
       "xyz"
       "\x00\x00\x00\x00"  // empty block
-      "\x00\x00\x00\x09"  // block of 9, only 2 there
+      "\x00\x00\x00\x02"  // block of 2
       "pq",
       27);
-  FileStream s;
+  GameDocumentReader s;
   s.OpenForReading(MakeFile("be.dat", data).c_str(), kOpenOrCreate);
   std::uint32_t u32 = 0;
   ASSERT_TRUE(s.ReadBigEndian(&u32, 4));
@@ -345,12 +351,46 @@ TEST_F(StreamTest, BigEndianValuesAndSizedBlocks) {
   EXPECT_EQ(std::memcmp(block, "xyz", 3), 0);
   EXPECT_TRUE(s.ReadSizedBlock(block));  // length 0 frees it
   EXPECT_EQ(block, nullptr);
-  EXPECT_FALSE(s.ReadSizedBlock(block));  // the data stops short
-  EXPECT_EQ(GetBlockSize(block), 9u);
+  EXPECT_TRUE(s.ReadSizedBlock(block));  // a block that ends exactly with the file
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(std::memcmp(block, "pq", 2), 0);
   EXPECT_EQ(TestServices().beeps, 0);
   EXPECT_FALSE(s.ReadSizedBlock(block));  // no length left: a beep
   EXPECT_EQ(TestServices().beeps, 1);
   EXPECT_FALSE(s.ReadBigEndian(&u32, 4));
+  FreeBlock(block);
+}
+
+// A length word is only a claim of the file: a block longer than what follows it is refused before any
+// memory is taken, and the block the caller holds stays as it was.
+TEST_F(StreamTest, SizedBlockLongerThanTheFileIsRefused) {
+  struct Case {
+    const char* what;
+    std::string data;
+  } cases[] = {
+      {"seven bytes claiming two gigabytes", std::string("\x7F\xFF\xFF\xFF" "abc", 7)},
+      {"a length with the sign bit", std::string("\xFF\xFF\xFF\xF0" "abc", 7)},
+      {"one byte short", std::string("\x00\x00\x00\x04" "abc", 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDocumentReader s;
+    s.OpenForReading(MakeFile("claim.dat", c.data).c_str(), kOpenOrCreate);
+    void* block = AllocBlock(5);
+    void* const before = block;
+    const int slotsBefore = BlockSlotsInUse();
+    EXPECT_FALSE(s.ReadSizedBlock(block));
+    EXPECT_EQ(s.lastError, kSizedBlockBeyondFile);
+    EXPECT_EQ(block, before);
+    EXPECT_EQ(GetBlockSize(block), 5u);
+    EXPECT_EQ(BlockSlotsInUse(), slotsBefore);
+    // Nothing of the block was read: the rest of the file is still there.
+    char rest[3] = {};
+    std::uint32_t got = 0;
+    s.Read(rest, 3, got);
+    EXPECT_EQ(got, 3u);
+    FreeBlock(block);
+  }
 }
 
 }  // namespace

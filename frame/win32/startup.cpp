@@ -73,18 +73,9 @@ bool CreateRooms() {
   return true;
 }
 
-// A chosen deck that this interface cannot show is replaced by the first deck of the kind made for it
-// (7 in the English interface, 10 in the German one); without such a deck the choice stays.
+// A chosen deck that this interface cannot show is replaced by the first deck made for it.
 bool CheckChosenDeck() {
-  std::string message;
-  if (GlobalRoomManager->IsDeckUsable(GlobalSessionState->deckChoice - 1, message)) return true;
-  const std::int16_t wanted = EnglishInterface ? 7 : 10;
-  for (int deck = 0; deck < GlobalRoomManager->deckCount; ++deck) {
-    if (GlobalRoomManager->deckKinds[static_cast<std::size_t>(deck)] != wanted) continue;
-    GlobalSessionState->deckChoice = static_cast<std::int16_t>(deck + 1);
-    GlobalRoomManager->SelectDeck(deck);
-    break;
-  }
+  ReplaceUnusableDeck(*GlobalRoomManager, *GlobalSessionState);
   return true;
 }
 
