@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine_core.h"
+#include "engine/move_reasons.h"
 
 // Filled by the four-player scoring; owned by the table controller.
 struct GameScoreRecord;
@@ -235,13 +236,20 @@ class TrickEngine : public EngineCore {
   virtual bool HoldsOnlyFullPlainCards(std::int16_t seat);
   virtual bool HasMoreHighTrumps(std::int16_t seat);
   virtual bool HasOwnTeamAnnouncedBeyondRe(std::int16_t seat);
-  // Elementary moves (moves.cpp); until they are built they play nothing.
-  virtual bool PlayLowestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
-  virtual bool PlayHighestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
-  virtual bool PlaySecondHighestOfClass(std::int16_t /*seat*/, std::int16_t /*cardClass*/) { return false; }
-  virtual bool PlayNamedCard(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
-  virtual bool PlayLowestNineToKing(std::int16_t /*seat*/) { return false; }
-  virtual bool PlaySureCard(std::int16_t /*seat*/, bool /*anyCard*/) { return false; }
+  // Elementary moves (moves.cpp, plain_card_moves.cpp): each plays one card of the seat with its own
+  // reason and answers true, or plays nothing and answers false. The highest and second-highest moves
+  // trust the caller's count of the class: for an empty class they play the card before it.
+  virtual bool PlayHighestOfClass(std::int16_t seat, std::int16_t cardClass);
+  virtual bool PlaySecondHighestOfClass(std::int16_t seat, std::int16_t cardClass);
+  virtual bool PlayLowestOfClass(std::int16_t seat, std::int16_t cardClass);
+  virtual bool PlayLowTrump(std::int16_t seat);
+  virtual bool PlaySingleAce(std::int16_t seat);
+  virtual bool PlaySingleAceEarly(std::int16_t seat, bool skipHerz);
+  virtual bool PlayDealtSingleton(std::int16_t seat);
+  virtual bool PlayNamedCard(std::int16_t seat, std::int16_t card);
+  virtual bool PlayLowestNineToKing(std::int16_t seat);
+  virtual bool PlayLowestPlainCard(std::int16_t seat);
+  virtual bool PlaySureCard(std::int16_t seat, bool anyCard);
   // Trump moves (trump_moves.cpp); until they are built they play nothing.
   virtual bool PlayHighGradeTrump(std::int16_t /*seat*/, std::int16_t /*card*/, bool /*allowSure*/) {
     return false;

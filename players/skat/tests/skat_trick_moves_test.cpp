@@ -315,7 +315,8 @@ TEST_F(SkatTrickMovesTest, SafestPlainCardForcedDropsASuitNotEveryOpponentHolds)
 }
 
 TEST_F(SkatTrickMovesTest, SafestPlainCardKeepsTheAceBackWhenThePartnerSitsNext) {
-  // Seat 1's partner (seat 2) plays right after it; seat 2's partner plays after the declarer.
+  // Seat 1's partner (seat 2) plays right after it; seat 2's partner plays after the declarer. Both seats
+  // play above strength 15, so a suit without weight ends the lead instead of handing over to the core's.
   struct Case {
     std::int16_t seat, partner;
     const char* expected;
@@ -323,7 +324,7 @@ TEST_F(SkatTrickMovesTest, SafestPlainCardKeepsTheAceBackWhenThePartnerSitsNext)
   for (const Case& c : {Case{1, 2, "none"}, Case{2, 1, "PA 15"}}) {
     SCOPED_TRACE(c.seat);
     Fresh(kSkatSuitGame, kKreuz);
-    Deal(c.seat, "PA PK P7 H8 KD");
+    Deal(c.seat, "PA PK P7 H8 KD", 16);
     ToMove(c.seat);
     engine.positionAnalysis.partners[0] = c.partner;
     engine.sureTop[kPik] = true;

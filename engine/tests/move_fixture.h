@@ -1,0 +1,98 @@
+// A Doppelkopf table for the tests of the elementary moves, the Sau moves and the trump moves: the trick
+// tests and strategies that a move only asks (sure top cards, class risk, trump grades and the like)
+// answer what a test sets, so that each case shows the move's own choice as card and reason.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/tests/engine_fixture.h"
+
+class MoveTestEngine : public TrickEngine {
+ public:
+  // What the asked operations answer; a fresh game sets them back.
+  struct Answers {
+    bool sureTop[kClassCount] = {};
+    bool risk[kClassCount] = {};
+    bool partnerTrumpStrong = false;
+    std::int16_t holders[kClassCount] = {-1, -1, -1, -1, -1};
+    bool everyOpponentMayHold[kClassCount] = {};
+  };
+
+  bool HoldsSureTopCard(std::int16_t cardClass) override { return answers.sureTop[cardClass]; }
+  bool RateClassRisk(std::int16_t cardClass) override { return answers.risk[cardClass]; }
+  bool IsPartnerTrumpStrong() override { return answers.partnerTrumpStrong; }
+  bool CountPossibleHolders(std::int16_t& count, bool& someOpponent, std::int16_t cardClass) override {
+    count = answers.holders[cardClass];
+    someOpponent = true;
+    return answers.everyOpponentMayHold[cardClass];
+  }
+
+  Answers answers;
+};
+
+class MoveTest : public StartedEngineTest<MoveTestEngine> {
+ protected:
+  void SetUp() override {
+    StartedEngineTest::SetUp();
+    Fresh();
+  }
+  // A new normal game in its first trick, seat 0 to lead, nothing known about the other seats.
+  void Fresh() {
+    engine.NewGame(false);
+    engine.image.play.trickNumber = 1;
+    engine.image.declarerSeat = -1;
+    engine.image.trickLeader = 0;
+    engine.sauAnnouncer = engine.supersauAnnouncer = -1;
+    ToMove(0);
+    for (std::int16_t& opponent : engine.positionAnalysis.opponents) opponent = -1;
+    for (std::int16_t& partner : engine.positionAnalysis.partners) partner = -1;
+    engine.positionAnalysis.opponentCount = 0;
+    engine.positionAnalysis.takeFlag = engine.positionAnalysis.followFlag = 0;
+    engine.answers = {};
+  }
+
+  // The running game kind; hands dealt afterwards are sorted for it.
+  void Kind(std::int32_t flags, std::int32_t trumpSuit = 0) { engine.image.gameKind = {trumpSuit, flags}; }
+  void Deal(int seat, std::string_view cards, std::int16_t strength = 1) {
+    DealHand(engine, seat, cards);
+    engine.image.seats[seat].row[kRowStrength] = strength;
+  }
+  void ToMove(std::int16_t seat) { engine.image.play.seatToMove = seat; }
+  void Trick(std::int16_t number) { engine.image.play.trickNumber = number; }
+  // Cards gone in earlier tricks (masks only).
+  void MarkPlayed(std::string_view cards) {
+    for (std::int16_t card : Cards(cards)) {
+      std::int16_t& mask = engine.image.playedMasks[RankOf(card)];
+      const int bit = 2 * SuitOf(card);
+      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
+    }
+  }
+  void Opponents(std::initializer_list<std::int16_t> seats) {
+    int n = 0;
+    for (std::int16_t seat : seats) engine.positionAnalysis.opponents[n++] = seat;
+    engine.positionAnalysis.opponentCount = static_cast<std::int16_t>(n);
+  }
+
+  // Runs a move for the seat: "card reason" of the card it played, "none" when it played nothing. A move
+  // whose answer disagrees with what it did shows that instead.
+  template <class Move>
+  std::string Try(int seat, Move move) {
+    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
+    const int before = log->count;
+    const bool played = move();
+    const bool moved = log->count != before;
+    if (played != moved) return played ? "true without a card" : "false after " + Played(seat);
+    return moved ? Played(seat) : "none";
+  }
+
+  // The seat's last move as "card reason", or "none".
+  std::string Played(int seat) {
+    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
+    if (log == nullptr || log->count == 0) return "none";
+    const MoveLogEntry& entry = log->entries[log->count - 1];
+    return CardName(entry.card) + " " + std::to_string(entry.reason);
+  }
+};
