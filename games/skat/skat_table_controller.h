@@ -1,0 +1,270 @@
+// The Skat table: three seats (0 the human at the bottom, then 1 and 2 in playing order), the deck, the game
+// record, and three card-play engines held in step with every card: the main engine and the two further
+// builds behind their facades. Every computer decision of a seat comes from the player its player code
+// selects: the simple Skat player, the main engine or one of the builds.
+//
+// The operations of the controller live in several files, one per topic:
+//   skat_table_controller.cpp    set-up, seats, player codes, the card orders, the small queries
+//   skat_engine_routing.cpp      who plays a computer seat's card, and the booking into every engine
+//   skat_deal.cpp                the series, shuffle, deal, bid ladders, bid limits and the redeal
+//   skat_declaration.cpp         the declaration word, taking the Skat, laying away, Kontra and Re
+//   skat_card_play.cpp           the tricks: computer seats, the human's and relayed cards, completion
+//   skat_play_out.cpp            the look-aheads of the claim test and the engine state they save
+//   skat_simple_evaluation.cpp   the simple hand evaluation, declaration and laying away
+//   skat_claims.cpp              claims, the early end, giving up, the hint and the declaration suggestion
+//   skat_hand_order.cpp          the arrangement of a hand for display
+#pragma once
+
+#include <cstdint>
+
+#include "games/skat/skat_game_record.h"
+#include "games/table_controller.h"
+
+class SkatEngine;
+class SkatBuildFacade;
+class SkatV4Facade;
+class SkatEngineBFacade;
+struct SkatBuildEngine;
+struct GameKindRecord;
+
+// The declaration word.
+constexpr std::int16_t kDeclareKaro = 1;
+constexpr std::int16_t kDeclareHerz = 2;
+constexpr std::int16_t kDeclarePik = 4;
+constexpr std::int16_t kDeclareKreuz = 8;
+constexpr std::int16_t kDeclareGrand = 16;
+constexpr std::int16_t kDeclareHand = 32;
+constexpr std::int16_t kDeclareSchneider = 64;
+constexpr std::int16_t kDeclareSchwarz = 128;
+constexpr std::int16_t kDeclareOuvert = 256;
+constexpr std::int16_t kDeclareNull = 512;
+constexpr std::int16_t kDeclareNullHand = 1024;
+constexpr std::int16_t kDeclareNullOuvert = 2048;
+constexpr std::int16_t kDeclareNullOuvertHand = 4096;
+constexpr std::int16_t kDeclareAllPassed = 8192;
+constexpr std::int16_t kDeclareRamsch = 16384;
+
+// The bid ladder of the session's Grand Ouvert value; the first entry, 17, stands for no bid yet.
+constexpr int kSkatBidLadderSize = 67;
+extern std::int16_t SkatBidLadder[kSkatBidLadderSize];
+extern std::int16_t SkatBidLadderCount;  // -1 until the first installation
+constexpr std::int16_t kNoBid = 17;
+
+// The deck's places: ten per seat, then the Skat.
+constexpr int kDeckPlaces = 32;
+constexpr int kSkatPlace1 = 30;
+constexpr int kSkatPlace2 = 31;
+constexpr std::uint8_t kEmptyDeckPlace = 33;
+
+// The engine seat in which the controller evaluates a working hand that belongs to no seat.
+constexpr std::int16_t kEvaluationSlot = 3;
+
+class SkatTableController : public TableController {
+ public:
+  SkatTableController();
+  ~SkatTableController() override;
+
+  // ---- Interface operations (TableController).
+  std::uint8_t GameIndex() override;
+  void SetPlayTime(std::int32_t seconds) override;
+  void StartNewGame(bool replay) override;
+  void BeginGameRecord(std::int16_t declarerWord, std::int16_t handFlag) override;
+  bool Declare(std::int16_t card1, std::int16_t card2, std::int16_t word) override;
+  void GameFinished() override;
+  void SetSeatPlayer(std::int16_t code, std::int16_t seat) override;
+  void ApplySettings(SessionState* session) override;
+  void NewSession() override;
+  void Shuffle() override;
+  void GetDealer(std::int16_t& seat) override;
+  void AdvanceDealer() override;
+  std::int16_t DeclarerSeat() override;
+  bool ComputerDeclarerSaysRe() override;
+  bool SeatSaysKontra(std::int16_t seat) override;
+  bool IsHandGame() override;
+  void GetSeatCards(SeatCards& cards, std::int16_t seat) override;
+  std::int16_t TrickNumber() override;
+  bool IsGameDecided() override;
+  void ComputerDeclarerCard(std::int16_t seat, std::int16_t thisSeat, bool& claim) override;
+  void ComputerDefenderCard(std::int16_t seat, std::int16_t thisSeat, bool& claim) override;
+  bool PlayNextComputerSeat(std::int16_t seat, bool& claim) override;
+  bool PlayComputerSeat(std::int16_t seat, bool& claim) override;
+  void ClearTrick() override;
+  // Clears both outputs (the flag stays 0 in Skat, claimSeat -1) and lets the computer seats before the
+  // human play; claimSeat names a seat that declared the rest of the game decided.
+  bool StartCardPlay(std::int16_t& flag, std::int16_t& claimSeat) override;
+  // The human's card (display order): false when it does not follow suit, nothing booked then.
+  bool HumanCard(std::int16_t card, std::int16_t& claimSeat) override;
+  bool NetworkSeatCard(std::int16_t card, std::int16_t seat) override;
+  bool WillSeatZeroLead() override;  // skat_claims.cpp
+  void CompleteTrick() override;
+  std::int16_t HintCard(bool& claim) override;                                            // skat_claims.cpp
+  bool EndGameByClaim(std::int16_t seat, std::int16_t flag, std::int16_t third) override;  // skat_claims.cpp
+  bool EndGameEarly(std::int16_t seat) override;                                          // skat_claims.cpp
+  void RegisterClaim(std::int16_t flag, std::int16_t seat) override;                      // skat_claims.cpp
+  void GiveUp(std::int16_t seat, std::int16_t value) override;                            // skat_claims.cpp
+  void AllPassed() override;
+
+  // ---- Own operations, in the order of the controller's table.
+  // Once, right after the controller is made; false when the game record could not be allocated (the quit
+  // request is raised then).
+  virtual bool Setup(SessionState* session, bool statisticsFlag);
+  virtual void CopyTableState(SkatTableController& other);
+  virtual void SetComputerSeats(bool seat0, bool seat1, bool seat2);
+  // Cards the main engine still holds for seat 0, seat 1, the constant 12, then seat 2.
+  virtual void GetCardsLeft(std::int16_t (&counts)[4]);
+  virtual void GetSkatCards(std::int16_t& card1, std::int16_t& card2);
+  virtual void GetSkatCards(std::uint8_t& card1, std::uint8_t& card2);
+  virtual void GetTrickCard(std::int16_t position, std::int16_t& card);
+  virtual void GetDeclarationWord(std::int16_t& word);
+  virtual void GetOne(std::int16_t& value);
+  // The declaration after the bidding. A human (or relayed) declarer gives the two cards laid away (display
+  // order) and the word; a computer declarer gets the two Skat cards and -1 and chooses. False: the
+  // computer found no game, or a given declaration is not one the declarer can make (nothing changed).
+  virtual bool DeclareGame(std::int16_t card1, std::int16_t card2, std::int16_t word);
+  virtual void NoteNullLeadSuit(SkatGameRecord& gameRecord, std::int16_t card);
+  virtual void CompleteTrickAndLead(std::int16_t leader);
+  virtual void GetLastTrick(std::int16_t& card1, std::int16_t& card2, std::int16_t& card3);
+
+  // ---- Player codes and the card orders.
+  static std::int16_t StrategyForCode(std::int16_t code);
+  // The code a build is given for a table code (34..52 to the builds' own numbers).
+  static std::int16_t MapCodeForBuilds(std::int16_t code);
+  static std::int16_t StyleClassForCode(std::int16_t code, std::int16_t suggestionCode);
+  static std::uint8_t ToEngineOrder(std::uint8_t trumpGameCard);
+  static std::uint8_t FromEngineOrder(std::uint8_t engineCard);
+
+  // ---- Who plays a computer seat's card (skat_engine_routing.cpp).
+  void PlayByEngine(std::int16_t seat, bool isDeclarer, bool& claim);
+  void PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim);
+  void SaveAlternativeEngineSnapshots();
+  void RestoreAlternativeEngineSnapshots();
+
+  // ---- Deal and bidding (skat_deal.cpp).
+  void EvaluateBidLimits();
+  void EvaluateHandByEngine(std::int16_t code, std::int16_t seat);
+  static void InstallBidLadder(std::int16_t grandOuvertValue);
+  static std::uint8_t EncodeBidByte(std::int16_t value);
+  std::int16_t DecodeBidByte(std::uint8_t byte) const;
+  // A relayed bid: a pass (below 18) or a value of the installed ladder above the bid so far is taken as the
+  // table's bid; anything else is refused and changes nothing.
+  bool AcceptRelayedBid(std::int16_t value);
+  // The game value of the working copy's game (its twelve or ten cards, as a contract of the seat) by the
+  // main engine: into the working copy's bid limit (as a bid byte) and multiplier and the record's matador
+  // level. `cautious` counts a weak hand's matadors as the bidding does.
+  std::int16_t EvaluateGameValue(std::int16_t seat, bool cautious = false);
+  // The declarer's ten cards as dealt and the Skat as dealt into the working copy (trump-game order, sorted
+  // and counted, the declared game's flags kept): what the game is valued by after it was played.
+  void LoadDeclarerCardsAsDealt();
+
+  // ---- Declaration (skat_declaration.cpp).
+  static void EncodeSkatDeclaration(std::int16_t& word, std::uint8_t flags, std::uint8_t nullVariant,
+                                    std::uint8_t trumpSuit, bool handFlag);
+  // False when the word names no game (the outputs then hold what the decoding found).
+  static bool DecodeSkatDeclaration(std::int16_t word, std::uint8_t& flags, std::uint8_t& nullVariant,
+                                    std::uint8_t& trumpSuit);
+  // Whether a human or relayed declarer can make this declaration with these two cards laid away.
+  bool IsValidDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word);
+  void GetPushedSkat(std::int16_t& card1, std::int16_t& card2);
+  bool FoundNoGameToPlay();
+  void SayKontraOrRe(std::int16_t seat);
+  void PushCards(std::int16_t card1, std::int16_t card2);
+  void ComputerDeclares(std::int16_t declarer, std::int16_t card1, std::int16_t card2);
+  void DeclareByEngine(std::int16_t code, std::int16_t seat);
+  void StartPlayInEngines(std::int16_t card1, std::int16_t card2);
+
+  // ---- Card play (skat_card_play.cpp).
+  void PrepareCardPlay(bool clearTrick);
+  // Scores the finished game once per deal through the interface's scoring operation; later calls for the
+  // same deal do nothing. The card play calls it when the game ends.
+  void ScoreFinishedGame(std::int16_t givenUp, std::int16_t noDeclarerAdjust);
+
+  // ---- Claims, hint, suggestion (skat_claims.cpp).
+  bool CanSeatClaimRemainingTricks(std::int16_t seat, bool flag);
+  void SuggestDeclaration(std::int16_t& card1, std::int16_t& card2, std::int16_t& word);
+
+  // ---- Hand arrangement for display (skat_hand_order.cpp).
+  void ArrangeHandBySortOptions(std::int16_t seat);
+  void ArrangeHandPlain(std::int16_t seat);
+
+  // ---- Look-aheads of the claim test (skat_play_out.cpp).
+  bool AreRemainingTricksCertain(std::int16_t& count);
+  bool DeclarerTakesCurrentNullTrick(bool& failed);
+  bool PlayOutCurrentTrick(SkatGameRecord& gameRecord);
+  bool PlayOutRemainingTricks(SkatGameRecord& gameRecord);
+
+  // ---- Fields.
+  std::uint8_t storedDeck[kDeckPlaces] = {};
+  std::uint8_t deck[kDeckPlaces] = {};
+  std::int16_t dealer = 0;
+  std::int16_t bidLimits[3] = {};
+  std::int16_t currentBid = kNoBid;
+  std::int16_t kontraSaid = 0;
+  std::int16_t reSaid = 0;
+  std::int16_t lastTrick[3] = {};  // display order
+  std::int16_t styleClass[3] = {};
+  std::int16_t gameUnderWay = 0;
+  std::int16_t declarationWord = 0;
+  std::int16_t gamesDealt = 0;
+  std::int16_t nextLeader = -1;
+  std::int16_t lastLeader = -1;
+  std::int16_t bockGamesLeft = 0;
+  std::int16_t claimPending = 0;
+  std::int16_t claimSeat = -1;
+  std::int16_t claimOtherPoints = 0;
+  std::int16_t claimDeclarerPoints = 0;
+  std::uint8_t claimSavedFlags = 0;
+  std::uint8_t claimSavedNullVariant = 0;
+  std::int16_t kontraSeat = -1;
+  std::int16_t sceneKind = 0;
+  std::int16_t overbidSteps = 0;
+  std::int16_t resultMark = -1;
+  void* scoreList = nullptr;
+  SkatGameRecord* record = nullptr;
+  SkatEngine* engine = nullptr;
+  SkatBuildEngine* v4Engine = nullptr;
+  SkatV4Facade* v4Facade = nullptr;
+  SkatBuildEngine* bEngine = nullptr;
+  SkatEngineBFacade* bFacade = nullptr;
+  std::uint8_t computerSeat[3] = {0, 1, 1};
+  std::uint8_t playerCode[3] = {};
+  std::uint8_t growScoreList = 0;
+  std::int16_t lastRecordedValue = 0;
+  std::uint8_t endedEarly = 0;
+  std::uint8_t gaveUp = 0;
+  std::uint8_t statisticsOn = 0;
+  std::uint8_t gameScored = 0;  // the game of this deal went to the scoring
+
+ protected:
+  // ---- Helpers shared by the topic files.
+  bool IsSeat(std::int16_t seat) const { return seat >= 0 && seat < 3; }
+  bool IsNullGame() const { return record != nullptr && record->gameClass == kSkatClassNull; }
+  bool IsTrumpGame() const;
+  bool RamschRuleOn() const;
+  // The seat's ten or twelve record places into its engine hand (engine order), with its strategy word.
+  void LoadHandIntoEngine(std::int16_t seat, const SkatSeatRecord& hand, bool nullOrder);
+  // The engine contract of a working copy's game byte, Null variant and trump suit.
+  static GameKindRecord ContractOf(const SkatSeatRecord& hand);
+  // Books the seat's trick card into every engine that has not yet taken it; false when an engine refused
+  // (the fault is reported with the tags given, unless they are empty).
+  bool BookCardIntoEngines(std::int16_t seat, const char* engineTag, const char* buildTag);
+  // After a card left a working copy: an As, 10 or Bube not yet counted out of it is counted out.
+  void CorrectCountsForCard(SkatSeatRecord& copy, const SkatSeatRecord& stored, std::uint8_t card);
+  // A card (display order) that seat `seat` may play now by the rules.
+  bool IsLegalForSeat(std::int16_t seat, std::uint8_t displayCard);
+  // Books a card (display order) that a human or a peer played for a seat; false when refused.
+  bool BookSeatCard(std::int16_t seat, std::uint8_t displayCard, const char* engineTag);
+  void PlayComputersAfter(std::int16_t seat, std::int16_t& claimSeat);
+  void PlaySimpleCard(std::int16_t seat, bool isDeclarer);
+  void RotateRecordBack();
+  void RotateRecordForward();
+
+ private:
+  bool BuildsOk(std::int16_t engineCard, std::int16_t seat);
+};
+
+// The simple hand evaluation and declaration (skat_simple_evaluation.cpp), for seats with codes below 14
+// and the human's suggestions.
+void EvaluateSkatHandSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule,
+                            std::int16_t code, std::int16_t seat);
+void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule,
+                           std::int16_t code, std::int16_t seat);
