@@ -19,7 +19,7 @@ class TrickEngine : public EngineCore {
   void DeriveAllPlaceCounts() override;                         // place_counts.cpp
   std::int16_t PositionInTrick(std::int16_t seat) override;     // play.cpp
   std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
-  // Trick tests (trick_tests.cpp, take_decisions.cpp).
+  // Trick tests (trick_tests.cpp; the take and follow decisions in take_decisions.cpp).
   std::int16_t CountSeatsMayHold(std::int16_t cardClass) override;
   bool ShouldTakeTrick(std::int16_t card, bool flag) override;
   bool FollowDecision(std::int16_t card) override;
@@ -46,7 +46,7 @@ class TrickEngine : public EngineCore {
   virtual float ProbabilityClassGoesRound(std::int16_t cardClass);
   // Parties (parties.cpp).
   virtual std::int16_t TeamListTopAnnouncement(bool firstTeam);
-  // Trick tests (trick_tests.cpp).
+  // Trick ratings (trick_ratings.cpp; MayPlayHerzTen in trick_tests.cpp).
   virtual bool IsPartnerTrumpStrong();
   virtual std::int16_t TrumpGradeOfKind(std::int16_t card);
   virtual std::int16_t TrumpGrade(std::int16_t card);
@@ -287,4 +287,30 @@ class TrickEngine : public EngineCore {
   void ChangeBeliefsByParty(std::int16_t seat, std::int16_t firstParty, std::int16_t otherParty,
                             int onlySwitch);
   void RewardGift(std::int16_t winner, std::int16_t seat, bool winnerPlaced);
+  // Trick-test helpers (trick_tests.cpp), all about the seat to move s.
+  std::int16_t MoverCode();
+  // The four thresholds of s's risk column (light, normal, careful, very careful).
+  bool MoverAbove(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3, std::int16_t t4);
+  bool MoverBelow(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3, std::int16_t t4);
+  bool IsMoverCareful();
+  // The seat plays after s in the current trick.
+  bool IsStillToPlay(std::int16_t seat);
+  bool IsPresumedPartner(std::int16_t seat);
+  bool IsPresumedOpponent(std::int16_t seat);
+  // The seat announced before its deadline.
+  bool AnnouncedEarly(std::int16_t seat);
+  // Position of s in the trick, raised by one in a three-seat game past the leader, so that the second
+  // seat of three plays "third", in front of the last seat.
+  std::int16_t MoverPosition();
+  // The card is a card and ranks above w (w loses to it).
+  bool RanksAbove(std::int16_t card, std::int16_t w);
+  std::int16_t HighestHeldOfClass(std::int16_t seat, std::int16_t cardClass);
+  // The highest trump among the trick's cards before s, only of the listed seats when a group is given.
+  bool HighestTrumpOfGroup(const std::int16_t* group, int places, std::int16_t& card);
+  // The trick is held safely by a presumed partner (on the own side also by the third group seat).
+  bool IsTrickSafe(bool ownSide);
+  // Skat: the contract's bid divided by the trump suit's base value, rounded up.
+  std::int16_t SkatBidMultiplier();
+  bool SkatBubenRuleApplies(std::int16_t h);
+  bool SkatMultiplierRuleAnswer(std::int16_t h, bool& answer);
 };
