@@ -103,9 +103,9 @@ SkatMatadors CountMatadors(const std::uint8_t (&cards)[12], std::uint16_t word) 
   return m;
 }
 
-SkatContractValue ContractValue(const std::uint8_t (&cards)[12], std::uint16_t word,
+SkatDeclaredValue ContractValue(const std::uint8_t (&cards)[12], std::uint16_t word,
                                 const SkatScoringRules& rules) {
-  SkatContractValue c;
+  SkatDeclaredValue c;
   const SkatGameKind kind = KindOfDeclaration(word);
   if (kind != SkatGameKind::Suit && kind != SkatGameKind::Grand) return c;
   c.matadors = CountMatadors(cards, word);
@@ -145,7 +145,7 @@ bool IsSchneider(std::int16_t declarerPoints, const SkatScoringRules& rules) {
   return declarerPoints <= 30 || declarerPoints >= SchneiderPoints(rules);
 }
 
-SkatTrumpResult FinalTrumpGameValue(const SkatContractValue& contract, std::uint16_t word,
+SkatTrumpResult FinalTrumpGameValue(const SkatDeclaredValue& contract, std::uint16_t word,
                                     const SkatTrumpPlay& play, const SkatScoringRules& rules) {
   SkatTrumpResult r;
   r.contract = contract;
@@ -213,7 +213,7 @@ void CompleteHandGamePoints(SkatPointsFacts& f) {
   }
 }
 
-SkatContractValue GiveUpContract(const std::uint8_t (&cards)[12], bool handGame,
+SkatDeclaredValue GiveUpContract(const std::uint8_t (&cards)[12], bool handGame,
                                  const SkatScoringRules& rules) {
   // The evaluation's trump suit: the suit with most cards besides its Bube, the later suit on a tie.
   int longest = 0, bestCount = -1;

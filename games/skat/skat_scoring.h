@@ -55,13 +55,13 @@ SkatMatadors CountMatadors(const std::uint8_t (&cards)[12], std::uint16_t word);
 
 // The value of the contract as declared, before the result: the multiplier (matadors + game + Hand +
 // announcements + Ouvert) and the base per level. Null and Ramsch have no contract value here.
-struct SkatContractValue {
+struct SkatDeclaredValue {
   std::int16_t base = 0;
   std::int16_t multiplier = 0;
   std::int16_t value = 0;
   SkatMatadors matadors;
 };
-SkatContractValue ContractValue(const std::uint8_t (&cards)[12], std::uint16_t word,
+SkatDeclaredValue ContractValue(const std::uint8_t (&cards)[12], std::uint16_t word,
                                 const SkatScoringRules& rules);
 
 // The Null values: Null 23, Null Hand 35, Null Ouvert 46, Null Ouvert Hand 59.
@@ -78,12 +78,12 @@ struct SkatTrumpPlay {
 // The final value of a trump game: Schneider and Schwarz made or suffered raise the multiplier, an
 // announcement not reached loses the game.
 struct SkatTrumpResult {
-  SkatContractValue contract;
+  SkatDeclaredValue contract;
   std::int16_t multiplier = 0;  // final
   std::int16_t value = 0;       // base x final multiplier
   bool won = false;             // also: the announced target was reached
 };
-SkatTrumpResult FinalTrumpGameValue(const SkatContractValue& contract, std::uint16_t word,
+SkatTrumpResult FinalTrumpGameValue(const SkatDeclaredValue& contract, std::uint16_t word,
                                     const SkatTrumpPlay& play, const SkatScoringRules& rules);
 
 // The declarer's score of a trump game: its value when won; an overbid game counts as lost at the value
@@ -116,7 +116,7 @@ bool IsSchneider(std::int16_t declarerPoints, const SkatScoringRules& rules);
 std::int16_t GiveUpScore(const std::uint8_t (&cards)[12], bool handGame, std::int16_t bid,
                          const SkatScoringRules& rules);
 // The multiplier the give-up evaluation finds (a suit game in the longest suit), for the record.
-SkatContractValue GiveUpContract(const std::uint8_t (&cards)[12], bool handGame,
+SkatDeclaredValue GiveUpContract(const std::uint8_t (&cards)[12], bool handGame,
                                  const SkatScoringRules& rules);
 
 // One value booked into a score-list entry: the scored seat first, further seats of the same game after.

@@ -17,7 +17,9 @@
 
 #include <cstdint>
 
+#include "games/skat/skat_declaration_word.h"
 #include "games/skat/skat_game_record.h"
+#include "games/skat/skat_scoring.h"
 #include "games/table_controller.h"
 
 class SkatEngine;
@@ -26,23 +28,6 @@ class SkatV4Facade;
 class SkatEngineBFacade;
 struct SkatBuildEngine;
 struct GameKindRecord;
-
-// The declaration word.
-constexpr std::int16_t kDeclareKaro = 1;
-constexpr std::int16_t kDeclareHerz = 2;
-constexpr std::int16_t kDeclarePik = 4;
-constexpr std::int16_t kDeclareKreuz = 8;
-constexpr std::int16_t kDeclareGrand = 16;
-constexpr std::int16_t kDeclareHand = 32;
-constexpr std::int16_t kDeclareSchneider = 64;
-constexpr std::int16_t kDeclareSchwarz = 128;
-constexpr std::int16_t kDeclareOuvert = 256;
-constexpr std::int16_t kDeclareNull = 512;
-constexpr std::int16_t kDeclareNullHand = 1024;
-constexpr std::int16_t kDeclareNullOuvert = 2048;
-constexpr std::int16_t kDeclareNullOuvertHand = 4096;
-constexpr std::int16_t kDeclareAllPassed = 8192;
-constexpr std::int16_t kDeclareRamsch = 16384;
 
 // The bid ladder of the session's Grand Ouvert value; the first entry, 17, stands for no bid yet.
 constexpr int kSkatBidLadderSize = 67;
@@ -178,6 +163,44 @@ class SkatTableController : public TableController {
   // same deal do nothing. The card play calls it when the game ends.
   void ScoreFinishedGame(std::int16_t givenUp, std::int16_t noDeclarerAdjust);
 
+  // ---- Scoring (skat_game_end.cpp): the value of the finished game, the doublings, Bock and the style
+  // classes. GameEndScoring is the whole end of a game.
+  void ComputeGameResult(std::int16_t givenUp, std::int16_t noAdjust) override;
+  void SettleDeclarerResult() override;
+  void GameEndScoring(std::int16_t givenUp, std::int16_t noDeclarerAdjust) override;
+  void RecordGameResult(std::int16_t seat, std::int16_t value, std::int16_t flag) override;
+  // The trump game's final value from the points as they stand (set by ComputeGameResult).
+  void FinalGameValue(const SkatFinishedGame& game, bool givenUp, bool noAdjust);
+  // The loss of a game given up before it was declared, with the declarer's cards as dealt.
+  std::int16_t GiveUpValue(std::int16_t bid);
+  SkatScoringRules ScoringRules() const;
+  // The finished game as the record and the stored deal hold it.
+  SkatFinishedGame GatherFinishedGame() const;
+
+  // ---- The score list and money (skat_score_sheet.cpp).
+  void NewScoreList() override;
+  void AppendScoreEntry(std::int16_t seat, std::int16_t value, std::int16_t flag) override;
+  std::int16_t GameValueOfRecord() override;
+  std::int16_t LastEntryResult() override;
+  bool LastEntryWon() override;
+  // Takes a replayed game's entry back: the sums, rated sums and counts as they were before it.
+  void RemoveLastScoreEntry();
+  void SetResultMark(std::int16_t mark);
+  // The story mode's money after a game; false when the human's money is gone.
+  bool SettleGameMoney(std::int16_t humanSeat, std::int32_t amount);
+  // The money when the human leaves a pub room (room types 2 to 8) in table state `endType`.
+  bool SettleRoomGameEnd(std::int16_t seat, std::int16_t endType, std::int16_t roomType, std::int32_t amount);
+
+  // ---- The human's statistics (skat_statistics_play.cpp), while statisticsOn and the session keeps them.
+  bool StatisticsKept() const;
+  void CountGameStatistics(std::int16_t seat, std::int16_t value);
+  // Around each trick completion: the card points before it, then the trick counted for its winner.
+  void NoteTrickStatisticsStart();
+  void CountTrickInStatistics(std::int16_t winner);
+  // At each trick start: the trick played by the computer in every seat, counted as what the computer would
+  // have achieved in the human's place; everything is put back afterwards.
+  void ReplayTrickForStatistics();
+
   // ---- Claims, hint, suggestion (skat_claims.cpp).
   bool CanSeatClaimRemainingTricks(std::int16_t seat, bool flag);
   void SuggestDeclaration(std::int16_t& card1, std::int16_t& card2, std::int16_t& word);
@@ -233,6 +256,11 @@ class SkatTableController : public TableController {
   std::uint8_t gaveUp = 0;
   std::uint8_t statisticsOn = 0;
   std::uint8_t gameScored = 0;  // the game of this deal went to the scoring
+  // The trump game's result as scored; the record keeps its value only as a bid byte, which cannot hold
+  // every value.
+  SkatTrumpResult trumpResult;
+  std::int32_t scoreEntryOfGame = -1;  // this game's score-list entry, -1 when it could not be stored
+  std::int16_t trickPointsBefore = 0;  // the card points taken before the trick being completed
 
  protected:
   // ---- Helpers shared by the topic files.

@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Skat, FinishedGames, ::testing::ValuesIn(kCases),
                          });
 
 // The contract values of the engine's own worked examples: the table books what was bid.
-TEST(SkatContractValue, AgreesWithTheEnginesGameValue) {
+TEST(SkatDeclaredValue, AgreesWithTheEnginesGameValue) {
   struct Row {
     const char* cards;
     std::int16_t word;
@@ -371,7 +371,7 @@ TEST(SkatContractValue, AgreesWithTheEnginesGameValue) {
   for (const Row& r : rows) {
     std::uint8_t cards[12];
     NaturalCards(r.cards, cards);
-    const SkatContractValue v = ContractValue(cards, static_cast<std::uint16_t>(r.word), Rules());
+    const SkatDeclaredValue v = ContractValue(cards, static_cast<std::uint16_t>(r.word), Rules());
     EXPECT_EQ(v.value, r.value) << r.cards;
     EXPECT_EQ(v.multiplier, r.multiplier) << r.cards;
     EXPECT_EQ(v.matadors.count, r.matadors) << r.cards;
