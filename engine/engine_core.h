@@ -6,6 +6,8 @@
 
 #include "engine/engine_root.h"
 
+struct RuleTable;
+
 class EngineCore : public EngineRoot {
  public:
   EngineCore() = default;
@@ -22,6 +24,9 @@ class EngineCore : public EngineRoot {
                          std::int16_t seat) override;
   // Parties (parties.cpp).
   bool IsSoloKind(std::int32_t ignored, std::int32_t kindFlags) override;
+  // Rule interpreter (rule_interpreter.cpp): the process-wide rule tables.
+  void LoadRuleTables() override;
+  void FreeRuleTables() override;
   // Trick tests (trick_tests.cpp).
   std::int16_t TrickPoints(bool wholeTrick) override;
 
@@ -67,10 +72,11 @@ class EngineCore : public EngineRoot {
   virtual std::int16_t ClassCardPoints(std::int16_t cardClass, std::int16_t seat);
   // Announcement decisions (announcement_decisions.cpp).
   virtual bool DecideAnnouncementForSeat(std::int16_t seat, bool& wait);
-  // Rule interpreter (rule_interpreter.cpp). A rule table is the bytes of a 'LIB ' resource.
-  virtual bool MatchRule(std::int16_t seat, const std::uint8_t* table, std::int16_t& ruleIndex,
-                         std::int16_t& binding);
-  virtual const std::uint8_t* SelectRuleTable(std::int16_t seat);
+  // Rule interpreter (rule_interpreter.cpp). A rule table is the bytes of a 'LIB ' resource. The first
+  // rule whose pattern fits the seat's hand, with the suits its runs bound (kRuleBindingWords words).
+  virtual bool MatchRule(std::int16_t seat, const RuleTable* table, std::int16_t& ruleIndex,
+                         std::int16_t* binding);
+  virtual const RuleTable* SelectRuleTable(std::int16_t seat);
   // A word of the game level; 0 here (seat_parameters.cpp).
   virtual std::int16_t VariantCode();
 
@@ -149,6 +155,15 @@ class EngineCore : public EngineRoot {
   // Trick tests (trick_tests.cpp).
   virtual bool IsVoidInLedClass(std::int16_t seat);
   virtual std::int16_t CardPoints(std::int16_t card);
+
+  // Rule interpreter (rule_interpreter.cpp). The card the seat's opening rule names for its lead, or 0.
+  virtual std::int16_t ApplyRuleStrategy(std::int16_t seat);
+  // Runs the statement at the position (advanced past what it read); true: go on with the next one.
+  virtual bool RuleProgram(std::int16_t seat, std::int16_t& position, const std::uint8_t* program,
+                           std::int16_t& result);
+  // One condition of the bytes available; its length is 3 or 4 (0 when it cannot be read).
+  virtual bool RuleCondition(std::int16_t seat, const std::uint8_t* bytes, int available, std::int16_t& length,
+                             const std::int16_t* binding);
 
   // Position analysis (position_analysis.cpp).
   virtual void AnalysePosition(std::int16_t seat);

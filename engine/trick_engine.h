@@ -19,6 +19,8 @@ class TrickEngine : public EngineCore {
   void DeriveAllPlaceCounts() override;                         // place_counts.cpp
   std::int16_t PositionInTrick(std::int16_t seat) override;     // play.cpp
   std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
+  void CountSureTrumps(std::int16_t seat, std::int16_t partner, std::int16_t& ownSure,
+                       std::int16_t& partnerSure) override;  // lead_strategies.cpp
   // Trick tests (trick_tests.cpp; the take and follow decisions in take_decisions.cpp).
   std::int16_t CountSeatsMayHold(std::int16_t cardClass) override;
   bool ShouldTakeTrick(std::int16_t card, bool flag) override;
@@ -257,8 +259,40 @@ class TrickEngine : public EngineCore {
   virtual bool PlayMiddleTrump(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
   virtual bool PlayHighTrumpKeepingTen(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
   virtual bool TakeTrickWithFatTrumpNoBlank(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  // Lead strategies (lead_strategies.cpp): the lead selections (reason 11) and the trump leads.
+  virtual bool LeadFromSuitWithoutAceAndTen(std::int16_t seat);
+  virtual bool LeadFromSuitWithoutAce(std::int16_t seat);
+  virtual bool LeadUnderAceAndTen(std::int16_t seat);
+  virtual bool LeadUnderLastAce(std::int16_t seat);
+  virtual bool LeadFromSingletonSuit(std::int16_t seat, bool withTens);
+  virtual bool LeadSuitPartnerCanTrump(std::int16_t seat);
+  virtual bool LeadForPartnerToTrump(std::int16_t seat);
+  virtual bool PlayTrumpLead(std::int16_t seat);
+  virtual bool PlayTopTrumpsAsDeclarer(std::int16_t seat);
+  virtual bool LeadSureTrumpForPartner(std::int16_t seat);
+  virtual bool PlayLastSureTrump(std::int16_t seat);
+  virtual bool PlayLowTrumpIfNoTeamInfo(std::int16_t seat, bool keepNothing);
+  virtual bool DrawTrumpsWithHighTrump(std::int16_t seat, bool sureLead, bool lenient);
+  virtual bool PlayEarlyHighTrump(std::int16_t seat);
+  virtual bool PlayFoxToPartner(std::int16_t seat);
+  // Follow strategies (follow_strategies.cpp).
+  virtual bool ChooseFollowCard(std::int16_t seat, std::int16_t card);
+  virtual bool TakeEarlyTrickForAces(std::int16_t seat, std::int16_t card);
+  virtual bool TakeTrickWithTrumpLate(std::int16_t ignored, std::int16_t card);
+  virtual bool TakeWithTrumpOverSmallTrumps(std::int16_t seat, std::int16_t card);
+  // The seat's party belief about the other seat (-100..100).
+  virtual std::int16_t PartyBeliefAbout(std::int16_t seat, std::int16_t other);
   // Discard strategies (discard_strategies.cpp).
-  virtual bool PlayMostPointsOfSuit(std::int16_t /*seat*/) { return false; }
+  virtual bool DiscardPointsToReachTarget(std::int16_t seat);
+  virtual bool DiscardLowestCard(std::int16_t seat);
+  // Points: the points in the trick so far; position: the seat's position in the trick.
+  virtual bool DiscardFromSingletonSuit(std::int16_t seat, std::int16_t points, std::int16_t position);
+  virtual bool PlayLeastLikelyToGoRound(std::int16_t seat);
+  virtual bool PlayLowFromSuitWithoutAce(std::int16_t seat);
+  virtual bool PlayLowNineToKingFromSuit(std::int16_t seat);
+  virtual bool PlayLowNineToKingSafely(std::int16_t seat);
+  virtual bool PlayLowFromSuitChoice(std::int16_t seat);
+  virtual bool PlayMostPointsOfSuit(std::int16_t seat);
   // Sau and special-point cards (sau.cpp).
   virtual void SetSauAnnouncer(std::int16_t seat);
   virtual void SetSupersauAnnouncer(std::int16_t seat);

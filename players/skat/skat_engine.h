@@ -91,7 +91,7 @@ class SkatEngineRules : public TrickEngine {
 
   // --- The Doppelkopf machinery that Skat does without (skat_rules.cpp).
   bool InitHook() override { return true; }
-  const std::uint8_t* SelectRuleTable(std::int16_t) override { return nullptr; }
+  const RuleTable* SelectRuleTable(std::int16_t) override { return nullptr; }
   std::int16_t VariantCode() override { return skat.currentBid; }
   void CheckAnnouncementTiming(std::int16_t) override {}
   void EvaluateTrickAfterCard(std::int16_t) override {}

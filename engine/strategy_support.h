@@ -1,0 +1,93 @@
+// Small readings of a seat's hand and of the played cards that the lead, follow and discard strategies
+// share: copies in the two-bit rank masks, class counts and places, trick estimates and the trump suit.
+// They read the engine's public records only and change nothing.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/trick_engine.h"
+
+namespace strategy {
+
+// Reason codes of the strategies' own plays (string 3000 + code explains each).
+constexpr std::int16_t kReasonHighest = 1;
+constexpr std::int16_t kReasonTenOut = 17;
+constexpr std::int16_t kReasonAceOut = 18;
+constexpr std::int16_t kReasonTakeSure = 19;
+constexpr std::int16_t kReasonTakeSensibly = 20;
+constexpr std::int16_t kReasonDiscardLowest = 21;
+constexpr std::int16_t kReasonLeastLikelyRound = 22;
+constexpr std::int16_t kReasonLowWithoutAce = 23;
+constexpr std::int16_t kReasonLowNineToKing = 24;
+constexpr std::int16_t kReasonDiscardRank = 25;
+constexpr std::int16_t kReasonDiscardTenOrAce = 26;
+constexpr std::int16_t kReasonMiddleTrump = 27;
+constexpr std::int16_t kReasonTryToTake = 30;
+constexpr std::int16_t kReasonShowRe = 34;
+constexpr std::int16_t kReasonNamedCard = 35;
+constexpr std::int16_t kReasonLastTrump = 36;
+constexpr std::int16_t kReasonFullCard = 37;
+constexpr std::int16_t kReasonTakeForAces = 40;
+constexpr std::int16_t kReasonFoxToPartner = 43;
+constexpr std::int16_t kReasonRuleStrategy = 52;
+constexpr std::int16_t kReasonOverSmallTrumps = 56;
+constexpr std::int16_t kReasonMostPoints = 58;
+
+// Rank masks of a seat block, in the order of its mask words.
+constexpr int kMaskAce = 0;
+constexpr int kMaskTen = 1;
+constexpr int kMaskDame = 2;
+constexpr int kMaskBube = 3;
+constexpr int kMaskKoenig = 4;
+
+// The four words of a suit's trick estimate.
+constexpr int kEstimateSure = 0;
+constexpr int kEstimateSureHigh = 1;
+constexpr int kEstimateProbable = 2;
+
+// Copies of the suit in a two-bit-per-suit rank mask (played or held).
+inline int SuitCopies(std::int16_t mask, int suit) {
+  return std::popcount(static_cast<unsigned>((static_cast<std::uint16_t>(mask) >> (2 * suit)) & 3u));
+}
+
+inline const EngineSeatBlock& Block(const TrickEngine& engine, std::int16_t seat) {
+  return engine.image.seats[seat];
+}
+
+inline std::int16_t ClassCount(const TrickEngine& engine, std::int16_t seat, int cardClass) {
+  return engine.image.seats[seat].row[kRowClassCounts + cardClass];
+}
+
+inline std::int16_t StrengthCode(const TrickEngine& engine, std::int16_t seat) {
+  return engine.image.seats[seat].row[kRowStrength];
+}
+
+inline std::int16_t Mover(const TrickEngine& engine) { return engine.image.play.seatToMove; }
+
+// Held copies of the rank (a mask word index above) in the suit.
+inline int HeldOfRank(const TrickEngine& engine, std::int16_t seat, int maskWord, int suit) {
+  return SuitCopies(engine.image.seats[seat].row[kRowRankMasks + maskWord], suit);
+}
+
+// Played copies of the rank index in the suit.
+inline int PlayedOfRank(const TrickEngine& engine, int rank, int suit) {
+  return SuitCopies(engine.image.playedMasks[rank], suit);
+}
+
+inline std::int16_t Estimate(const TrickEngine& engine, std::int16_t seat, int suit, int word) {
+  return engine.image.seats[seat].row[kRowTrickEstimates + 4 * suit + word];
+}
+
+// A plain suit of the running game: not the trump suit of a suit game.
+inline bool IsPlainSuit(const TrickEngine& engine, int suit) {
+  return suit != engine.image.gameKind.trumpSuit;
+}
+
+inline int CountCards(const std::uint8_t* hand, std::int16_t card) {
+  int n = 0;
+  for (int p = 0; p < kHandPlaces; ++p) n += hand[p] == card ? 1 : 0;
+  return n;
+}
+
+}  // namespace strategy
