@@ -79,11 +79,14 @@ bool TrickEngine::ChooseFollowCard(std::int16_t seat, std::int16_t card) {
     if (PlayTopValueTrump(seat, true)) return true;
   }
 
-  // Look at the cheapest suitable trump first: a full trump is better given as a high one.
+  // Look at the cheapest suitable trump first: a full trump is better given as a high one. A trial the
+  // caller runs goes on afterwards.
+  const std::int16_t outerTrial = trialMode;
   BeginTrial();
   const bool noted = PlayLowestOfClass(seat, kTrumpClass);
   const std::int16_t notedCard = image.play.trickCards[seat];
   EndTrial(seat);
+  trialMode = outerTrial;
   if (!noted) return false;
   if (CardPoints(notedCard) >= 10 &&
       PlayHighGradeTrump(seat, card, TrickPoints(false) > ScalePointThreshold(15)))

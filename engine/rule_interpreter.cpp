@@ -217,10 +217,12 @@ bool EngineCore::RuleProgram(std::int16_t seat, std::int16_t& position, const st
       } else if (selection == kSelectLowestTrump) {
         result = lowest(kTrumpClass);
       } else if (selection == kSelectTopValueTrump) {
+        const std::int16_t outerTrial = trialMode;
         BeginTrial();
         const bool played = PlayTopValueTrump(seat, true);
         const std::int16_t card = image.play.trickCards[seat];
         EndTrial(seat);
+        trialMode = outerTrial;
         result = played && IsCard(card) ? card : lowest(kTrumpClass);
       } else {
         ShowDebugValue(" code fehlt :", selection);

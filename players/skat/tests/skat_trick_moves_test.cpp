@@ -115,6 +115,15 @@ class SkatTrickMovesTest : public ::testing::Test {
     block.row[kRowStrength] = code;
   }
   void ToMove(std::int16_t seat) { engine.image.play.seatToMove = seat; }
+  // Every held suit brings the seat a trick by its estimate: the core discard rule then finds no suit to
+  // throw from, and the Skat rule alone decides.
+  void CoreSeesNoLosingSuit(std::int16_t seat) {
+    std::int16_t* row = engine.image.seats[seat].row;
+    for (int suit = kKaro; suit <= kKreuz; ++suit) {
+      row[kRowTrickEstimates + 4 * suit] = row[kRowClassCounts + suit];
+      row[kRowTrickEstimates + 4 * suit + 2] = row[kRowClassCounts + suit];
+    }
+  }
   // Cards gone in earlier tricks (masks only).
   void MarkPlayed(const char* cards) {
     for (std::int16_t card : SkatCards(cards))
@@ -161,6 +170,7 @@ TEST_F(SkatTrickMovesTest, DiscardSuitOfADefender) {
     Fresh(kSkatSuitGame, kKreuz);
     engine.image.play.trickNumber = c.trick;
     Deal(c.seat, c.hand);
+    CoreSeesNoLosingSuit(c.seat);
     ToMove(c.seat);
     for (int suit = kKaro; suit <= kKreuz; ++suit)
       if ((c.safeSuits & (1 << suit)) != 0) engine.opponentVoid[suit] = 100;
@@ -173,6 +183,7 @@ TEST_F(SkatTrickMovesTest, DiscardSuitOfADefender) {
 
 TEST_F(SkatTrickMovesTest, DiscardSuitNeedsTheLimitOfForty) {
   Deal(1, "HA HT H7 P8");
+  CoreSeesNoLosingSuit(1);
   ToMove(1);
   engine.opponentVoid[kHerz] = 39;  // an opponent may still hold Herz
   EXPECT_FALSE(engine.ChooseDiscardSuit(1, false));
@@ -193,6 +204,7 @@ TEST_F(SkatTrickMovesTest, DiscardCardTriesTheSuitThenPointsForThePartner) {
 
   Fresh(kSkatSuitGame, kKreuz);
   Deal(1, "HK H7 P8");
+  CoreSeesNoLosingSuit(1);
   ToMove(1);
   EXPECT_FALSE(engine.DiscardCard(1));
   EXPECT_EQ(Join(engine.calls), "GiveFullCardToPartner, PlayMostPointsOfSuit");
@@ -225,6 +237,7 @@ TEST_F(SkatTrickMovesTest, DiscardCardLateGivesTheMostPointsFirst) {
     engine.image.play.trickNumber = c.trick;
     engine.image.trickLeader = c.leader;
     Deal(1, c.hand);
+    CoreSeesNoLosingSuit(1);
     ToMove(1);
     engine.calls.clear();
     for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
