@@ -1,0 +1,42 @@
+// The rule cascades of the simple Skat player, one group per kind of game and side. Each procedure that
+// returns void plays exactly one card; each that returns bool may decline and then plays nothing.
+#pragma once
+
+#include "players/simple/simple_turn.h"
+
+namespace simple {
+
+// Declarer in Grand (suit flag false) and suit games (true).
+void DeclarerGrandLead(SimpleTurn& turn);
+void DeclarerSuitLead(SimpleTurn& turn);
+void FollowAsDeclarer(SimpleTurn& turn, bool suitGame);
+
+// Defenders in Grand and suit games.
+void DefenderTrumpGameCard(SimpleTurn& turn, bool suitGame);
+void DefenderLead(SimpleTurn& turn, bool suitGame);
+void DefenderStandardLead(SimpleTurn& turn, bool suitGame);
+void DefenderLowLead(SimpleTurn& turn, bool suitGame);
+void DefenderFallbackLead(SimpleTurn& turn, bool suitGame);
+bool PlayRankCard(SimpleTurn& turn, bool suitGame, bool skipTen, int place, bool force);
+bool PlayHighOfSuit(SimpleTurn& turn, int suit, bool anySuit = false);
+void DefenderFollow(SimpleTurn& turn, bool suitGame);
+// The defenders' shared terms.
+bool SchwarzPressure(const SimpleTurn& turn);
+int DefenderOwnTrumps(const SimpleTurn& turn, bool suitGame);
+int NonBubenPlayed(const SimpleTurn& turn, int suit);
+bool IsBestRemaining(const SimpleTurn& turn, const std::uint8_t* mask, int card);
+
+// Null.
+void NullDeclarerCard(SimpleTurn& turn);
+void NullDefenderCard(SimpleTurn& turn);
+void NullDefenderOuvert(SimpleTurn& turn);
+void NullLastHandFollow(SimpleTurn& turn, int suit);
+void NullPartnerLedFollow(SimpleTurn& turn, int suit);
+// Own cards of a suit in the Null defender's hand, and the declarer's (the open hand in Null Ouvert).
+int NullOwnLowest(const SimpleTurn& turn, int suit);
+int NullOwnTop(const SimpleTurn& turn, int suit);
+
+// Ramsch.
+void RamschCard(SimpleTurn& turn);
+
+}  // namespace simple
