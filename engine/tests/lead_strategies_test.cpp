@@ -164,29 +164,10 @@ TEST_F(LeadTest, ForPartnerToTrumpLeadsASureSuitTheLastSeatLacks) {
   EXPECT_EQ(Try(0, [&] { return engine.LeadForPartnerToTrump(0); }), "none");
 }
 
-// All trumps of a normal game but the given ones, marked as played.
-constexpr const char* kAllTrumps =
-    "HT HT XD XD PD PD HD HD KD KD XB XB PB PB HB HB KB KB KA KA KT KT KK KK K9 K9";
-
-std::string TrumpsExcept(std::string_view kept) {
-  std::string played;
-  std::string rest(kept);
-  for (std::int16_t card : Cards(kAllTrumps)) {
-    const std::string name = CardName(card);
-    const std::size_t at = rest.find(name);
-    if (at != std::string::npos) {
-      rest.erase(at, 2);
-      continue;
-    }
-    played += name + " ";
-  }
-  return played;
-}
-
 TEST_F(LeadTest, TrumpLeadKeepsALoneTrumpAgainstTheLastOne) {
   // A strong seat with one trump and one trump out, and no risk in trumps: the trump stays.
   Deal(0, "KD / XA X9 PK", kNormalAbove5);
-  MarkPlayed(TrumpsExcept("KD KD"));
+  MarkTrumpsPlayedExcept("KD KD");
   for (int s = 1; s < kMaxSeats; ++s) Void(s, kTrumpClass);
   EXPECT_EQ(Try(0, [&] { return engine.PlayTrumpLead(0); }), "none");
 
@@ -194,7 +175,7 @@ TEST_F(LeadTest, TrumpLeadKeepsALoneTrumpAgainstTheLastOne) {
   Fresh();
   Deal(0, "HT HT / XA X9 PK");
   engine.image.seats[0].row[kRowTrumpAnalysis] = 2;
-  MarkPlayed(TrumpsExcept("HT HT KD"));
+  MarkTrumpsPlayedExcept("HT HT KD");
   EXPECT_EQ(Try(0, [&] { return engine.PlayTrumpLead(0); }), "HT 1");
 }
 
@@ -212,7 +193,7 @@ TEST_F(LeadTest, DrawTrumpsNotWithAFullTopTrumpWithoutSureTricks) {
     SCOPED_TRACE(hand);
     Fresh();
     Deal(0, hand);
-    MarkPlayed(TrumpsExcept(std::string(hand) + " XD XD"));
+    MarkTrumpsPlayedExcept(std::string(hand) + " XD XD");
     EXPECT_EQ(Try(0, [&] { return engine.DrawTrumpsWithHighTrump(0, false, true); }),
               std::string(hand).find("KA") == std::string::npos ? "KB 1" : "none");
   }

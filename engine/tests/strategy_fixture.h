@@ -79,6 +79,23 @@ class StrategyTest : public StartedEngineTest<TrickEngine> {
       mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
     }
   }
+  // Every trump of a normal game but the given ones, marked as played.
+  void MarkTrumpsPlayedExcept(std::string_view kept) {
+    static constexpr const char* kAllTrumps =
+        "HT HT XD XD PD PD HD HD KD KD XB XB PB PB HB HB KB KB KA KA KT KT KK KK K9 K9";
+    std::string rest(kept);
+    std::string played;
+    for (std::int16_t card : Cards(kAllTrumps)) {
+      const std::string name = CardName(card);
+      const std::size_t at = rest.find(name);
+      if (at != std::string::npos) {
+        rest.erase(at, 2);
+        continue;
+      }
+      played += name + " ";
+    }
+    MarkPlayed(played);
+  }
   // Lays cards into the current trick from the leader on (marked as played, the hands keep theirs); the
   // next seat is to move.
   void LayTrick(int leader, std::string_view cards) {
