@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/trick_engine.h"
+#include "engine/trump_run.h"
 
 using namespace move_reason;
 
@@ -33,19 +34,6 @@ bool PlayPlace(TrickEngine& engine, std::int16_t seat, int place, std::int16_t r
   engine.ApplyPlay(seat, static_cast<std::int16_t>(place), reason);
   return true;
 }
-
-// The seat's trumps, from the lowest at hand place first to first + count - 1.
-struct TrumpRun {
-  int first = 0;
-  int count = 0;
-  const std::uint8_t* hand = nullptr;
-  std::int16_t Card(int offset) const { return hand[first + offset]; }
-  bool Holds(std::int16_t card) const {
-    for (int k = 0; k < count; ++k)
-      if (Card(k) == card) return true;
-    return false;
-  }
-};
 
 // The first trump equal to the card that the seat may give away, or -1.
 int FirstSpareable(TrickEngine& engine, std::int16_t seat, const TrumpRun& trumps, std::int16_t card) {
@@ -182,7 +170,7 @@ bool TrickEngine::PlayLowestOfClass(std::int16_t seat, std::int16_t cardClass) {
   const int first = ClassStartInHand(seat, cardClass);
   if (cardClass != kTrumpClass) return PlayPlace(*this, seat, first, kLowestCard);
 
-  const TrumpRun trumps{first, count, block.hand};
+  const TrumpRun trumps = TrumpsOf(*this, seat);
   if (SeatCount() == 3) {
     const bool null = (image.gameKind.flags & kSkatKindMask) == kSkatNull;
     const int offset = null || count < 2 ? 0 : CheapestEqualTrump(*this, seat, trumps);

@@ -21,6 +21,7 @@ class TrickEngine : public EngineCore {
   std::int16_t WinningSeatThrough(std::int16_t seat) override;  // play.cpp
   void CountSureTrumps(std::int16_t seat, std::int16_t partner, std::int16_t& ownSure,
                        std::int16_t& partnerSure) override;  // lead_strategies.cpp
+  bool PlayTopValueTrump(std::int16_t seat, bool fromAce) override;  // trump_trick.cpp
   // Trick tests (trick_tests.cpp; the take and follow decisions in take_decisions.cpp).
   std::int16_t CountSeatsMayHold(std::int16_t cardClass) override;
   bool ShouldTakeTrick(std::int16_t card, bool flag) override;
@@ -252,13 +253,14 @@ class TrickEngine : public EngineCore {
   virtual bool PlayLowestNineToKing(std::int16_t seat);
   virtual bool PlayLowestPlainCard(std::int16_t seat);
   virtual bool PlaySureCard(std::int16_t seat, bool anyCard);
-  // Trump moves (trump_moves.cpp); until they are built they play nothing.
-  virtual bool PlayHighGradeTrump(std::int16_t /*seat*/, std::int16_t /*card*/, bool /*allowSure*/) {
-    return false;
-  }
-  virtual bool PlayMiddleTrump(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
-  virtual bool PlayHighTrumpKeepingTen(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
-  virtual bool TakeTrickWithFatTrumpNoBlank(std::int16_t /*seat*/, std::int16_t /*card*/) { return false; }
+  // Trump moves (trump_moves.cpp): the card is the one to beat, in practice the card now winning.
+  virtual bool PlayHighGradeTrump(std::int16_t seat, std::int16_t card, bool allowSure);
+  virtual bool PlayHighGradeTrumpOver(std::int16_t seat, std::int16_t card, bool equalRun);
+  virtual bool PlayHighTrumpKeepingTen(std::int16_t seat, std::int16_t card);
+  virtual bool PlayMiddleTrump(std::int16_t seat, std::int16_t card);
+  virtual bool PlaySmallTrump(std::int16_t seat, bool anyPoints);
+  virtual bool TakeTrickWithFatTrump(std::int16_t seat, std::int16_t card);
+  virtual bool TakeTrickWithFatTrumpNoBlank(std::int16_t seat, std::int16_t card);
   // Lead strategies (lead_strategies.cpp): the lead selections (reason 11) and the trump leads.
   virtual bool LeadFromSuitWithoutAceAndTen(std::int16_t seat);
   virtual bool LeadFromSuitWithoutAce(std::int16_t seat);
@@ -296,6 +298,11 @@ class TrickEngine : public EngineCore {
   // Sau and special-point cards (sau.cpp).
   virtual void SetSauAnnouncer(std::int16_t seat);
   virtual void SetSupersauAnnouncer(std::int16_t seat);
+  // Whether a computer seat should announce with its next card.
+  virtual bool ShouldAnnounceSau(std::int16_t seat);
+  virtual bool ShouldAnnounceSupersau(std::int16_t seat);
+  // The presumed partner announced the Sau and has put a Karo As into the current trick.
+  virtual bool IsPartnerSauPlayedHere(std::int16_t seat);
 
  protected:
   // Knowledge helpers (seat_knowledge.cpp, count_estimates.cpp, place_counts.cpp).

@@ -414,4 +414,80 @@ TEST(PlayMemoryTest, PlayAllocatesNothingAfterInit) {
   InstallServices(&TestServices());
 }
 
+// Every elementary, Sau and trump move, tried for each seat before each card of the deal, allocates
+// nothing: the moves only read the engine and note their card in trial mode.
+TEST(PlayMemoryTest, MovesAllocateNothing) {
+  TestRules rules;
+  rules.settings.withSau = 1;
+  rules.settings.withSuperSau = 1;
+  rules.settings.superSauRank = kRankNine;
+  for (std::int16_t& rule : rules.settings.specialPoints) rule = 1;
+  TrickEngine engine;
+  engine.Init();
+  engine.BindRules(rules.Record());
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+  for (int s = 0; s < kMaxSeats; ++s) DealHand(engine, s, kDeal[s]);
+  std::int16_t cards[kMaxTricks][kMaxSeats];
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
+    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
+  }
+  const std::int16_t places[] = {0, 1, 2};
+  const std::int16_t suits[] = {kHerz, kPik, kKreuz};
+
+  const long heapBefore = g_heapAllocations;
+  int played = 0;
+  for (int t = 0; t < kMaxTricks; ++t) {
+    std::int16_t seat = engine.image.trickLeader;
+    for (int i = 0; i < kMaxSeats; ++i) {
+      engine.image.play.seatToMove = seat;
+      const std::int16_t winning = engine.WinningCardOfTrick();
+      auto trial = [&](auto move) {
+        engine.BeginTrial();
+        move();
+        engine.EndTrial(seat);
+      };
+      for (std::int16_t c = 0; c < kClassCount; ++c) {
+        trial([&] { return engine.PlayHighestOfClass(seat, c); });
+        trial([&] { return engine.PlaySecondHighestOfClass(seat, c); });
+        trial([&] { return engine.PlayLowestOfClass(seat, c); });
+      }
+      trial([&] { return engine.PlayLowTrump(seat); });
+      trial([&] { return engine.PlaySingleAce(seat); });
+      trial([&] { return engine.PlaySingleAceEarly(seat, false); });
+      trial([&] { return engine.PlayDealtSingleton(seat); });
+      trial([&] { return engine.PlayLowestOfSelection(seat, 3, suits, places); });
+      trial([&] { return engine.PlayHighestOfSelection(seat, 3, suits, places); });
+      trial([&] { return engine.PlayLowestNineToKing(seat); });
+      trial([&] { return engine.PlayLowestPlainCard(seat); });
+      trial([&] { return engine.PlaySafestPlainCard(seat, true); });
+      trial([&] { return engine.PlaySureCard(seat, true); });
+      trial([&] { return engine.PlayHighGradeTrump(seat, winning, true); });
+      trial([&] { return engine.PlayHighGradeTrumpOver(seat, winning, false); });
+      trial([&] { return engine.PlayMiddleTrump(seat, winning); });
+      trial([&] { return engine.PlaySmallTrump(seat, true); });
+      trial([&] { return engine.TakeTrickWithFatTrump(seat, winning); });
+      trial([&] { return engine.TakeBecauseWeWin(seat, winning); });
+      trial([&] { return engine.TrumpTrick(seat, winning, true); });
+      trial([&] { return engine.PlayTopValueTrump(seat, true); });
+      trial([&] { return engine.PlayCheaperOfLastTwoTrumps(seat, 0); });
+      trial([&] { return engine.PlayTopValueTrumpThird(seat, 0); });
+      trial([&] { return engine.TakeWithSureTrumps(seat, winning); });
+      std::int16_t flags = 0;
+      engine.IsSpecialCardAtRisk(flags);
+      engine.ShouldAnnounceSau(seat);
+      engine.ShouldAnnounceSupersau(seat);
+      engine.AnnouncementHeadroom();
+      trial([&] { return engine.LeadSpecialPointCard(seat, 15); });
+      trial([&] { return engine.PlaySpecialPointCardOver(seat, winning, 9); });
+      if (engine.IsLegalCard(seat, cards[t][i]) == 1 && engine.PlayCard(seat, cards[t][i], 11)) ++played;
+      seat = engine.NextSeat(seat);
+    }
+    CloseTrick(engine);
+  }
+  EXPECT_EQ(played, 48);
+  EXPECT_EQ(g_heapAllocations - heapBefore, 0);
+}
+
 }  // namespace
