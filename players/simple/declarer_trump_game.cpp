@@ -100,7 +100,8 @@ void DecideTrumpLead(SimpleTurn& t, int count, const TrumpCounts& c, int p, bool
     if (c.own < c.out) return LeadWhenTrumpsDrawn(t, c);
     if (count >= c.out) return PlayTopTrump(t, R::DeclarerTrumpLeadTop);
     if (count == 0) {
-      if (jacks >= 2 && t.rec.jacksPlayedA + jacks >= 3) return t.PlayBube(false, R::DeclarerTrumpLeadLowBube);
+      if (jacks >= 2 && t.rec.jacksPlayedA + jacks >= 3)
+        return t.PlayBube(false, R::DeclarerTrumpLeadLowBube);
       if (onlyBuben) return LowestBubeOrTrumpsDrawn(t, c, t.hand.jackMask < 6 || jacks < 2);
       if (IsBelowTen(t.Card(p))) {
         if (c.out < c.own || c.own > 2) {
@@ -151,7 +152,8 @@ void LeadSideSuit(SimpleTurn& t, bool suitGame) {
   }
   if (11 - t.rec.trickNumber == t.hand.jackCount) return t.PlayBube(true, R::DeclarerOnlyBuben);
   for (int s = kKaro; s <= kKreuz; ++s)
-    if (IsSideSuit(t, s) && Gone(t, CardAtStep(s, kPlaceAs - 1))) return t.Play(t.First(s), R::DeclarerSideLeadLow);
+    if (IsSideSuit(t, s) && Gone(t, CardAtStep(s, kPlaceAs - 1)))
+      return t.Play(t.First(s), R::DeclarerSideLeadLow);
   for (int s = kKreuz; s >= kKaro; --s)
     if (IsSideSuit(t, s)) return t.Play(t.First(s), R::DeclarerSideLeadLow);
   // 8: only trumps left.
@@ -446,7 +448,8 @@ void DeclarerGrandLead(SimpleTurn& t) {
   }
   const bool kreuz = t.HoldsBube(kKreuz);
   const bool pikAfterKreuz = t.HoldsBube(kPik) && Marked(t.rec.playedMaskB, BubeOf(kKreuz));
-  if (out == 2 && t.hand.aceCount > 2 && (kreuz || pikAfterKreuz)) return t.PlayBube(true, R::DeclarerGrandDrawBuben);
+  if (out == 2 && t.hand.aceCount > 2 && (kreuz || pikAfterKreuz))
+    return t.PlayBube(true, R::DeclarerGrandDrawBuben);
   LeadSideSuit(t, false);
 }
 
@@ -471,7 +474,8 @@ void FollowAsDeclarer(SimpleTurn& t, bool suitGame) {
   const int s = SuitOf(led);
   const int trump = t.TrumpSuit();
   if (IsBube(led)) {
-    if (!suitGame) return t.hand.jackCount > 0 ? FollowTrumpLead(t, suitGame, led) : DiscardOrRuff(t, suitGame);
+    if (!suitGame)
+      return t.hand.jackCount > 0 ? FollowTrumpLead(t, suitGame, led) : DiscardOrRuff(t, suitGame);
     if (t.hand.jackCount == 0 && t.Count(trump) == 0) {
       t.MarkOwnVoid(TrumpBit(t));
       return DiscardOrRuff(t, suitGame);

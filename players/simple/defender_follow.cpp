@@ -70,8 +70,7 @@ void PlayLowTrumpAsDefender(SimpleTurn& t) {
 void BubeRule(SimpleTurn& t) {
   const int dc = DeclarerCard(t);
   if (t.rec.PointsOnTable() < kBubeWorthPoints) return PlayLowTrumpAsDefender(t);
-  if (Bit(SuitOf(dc)) < t.hand.jackMask)
-    return t.PlayBube(SuitOf(dc) != kKaro, R::DefenderOvertakeBube);
+  if (Bit(SuitOf(dc)) < t.hand.jackMask) return t.PlayBube(SuitOf(dc) != kKaro, R::DefenderOvertakeBube);
   PlayLowTrumpAsDefender(t);
 }
 
@@ -108,7 +107,8 @@ void FollowDeclarerTrumpLead(SimpleTurn& t, int p) {
     if (IsBelowTen(top)) return t.Play(t.First(trump), R::DefenderLowTrump);
     if (b < kPikBubeBit && t.rec.jacksPlayedB != kBuben) {
       if (t.rec.jacksPlayedB == 3) {
-        if (PlaceOf(top) == kPlaceAs || Played(t, AsOf(trump))) return t.Play(t.First(trump), R::DefenderLowTrump);
+        if (PlaceOf(top) == kPlaceAs || Played(t, AsOf(trump)))
+          return t.Play(t.First(trump), R::DefenderLowTrump);
         return t.Play(p, R::DefenderTrumpUnderDeclarer);
       }
       return t.Play(p, R::DefenderTrumpUnderDeclarer);
@@ -360,9 +360,11 @@ void SecondHandVoid(SimpleTurn& t, bool suitGame, bool declarerLed, int m, int s
       return TrumpChoice(t, suitGame);
     }
     if (g >= 5) return LowChoice(t, suitGame, c);
-    if (IsBestRemaining(t, t.rec.playedMaskB, c) && (!(suitGame && s == trump) || t.rec.jacksPlayedB == kBuben))
+    if (IsBestRemaining(t, t.rec.playedMaskB, c) &&
+        (!(suitGame && s == trump) || t.rec.jacksPlayedB == kBuben))
       return DefenderStandardLead(t, suitGame);
-    if (PlaceOf(c) == kPlace10 || !Played(t, AsOf(s)) || !Played(t, TenOf(s))) return TrumpChoice(t, suitGame);
+    if (PlaceOf(c) == kPlace10 || !Played(t, AsOf(s)) || !Played(t, TenOf(s)))
+      return TrumpChoice(t, suitGame);
     if (!pressure) return DefenderLowLead(t, suitGame);
     return TrumpChoice(t, suitGame);
   }
@@ -407,11 +409,13 @@ void DefenderCannotFollow(SimpleTurn& t, bool suitGame, int m, int s) {
   const int points = t.rec.PointsOnTable();
   if (points < kTrumpWorthPoints && !SchwarzPressure(t)) {
     if (IsBube(dc)) {
-      if (t.hand.jackCount + t.rec.trickNumber == 11 && !t.HoldsBube(kKreuz)) return OvertakeDeclarerJack(t, suitGame, m);
+      if (t.hand.jackCount + t.rec.trickNumber == 11 && !t.HoldsBube(kKreuz))
+        return OvertakeDeclarerJack(t, suitGame, m);
       return DefenderLowLead(t, suitGame);
     }
     if (!suitGame || s == trump || points < 3 || t.hand.jackCount > 0) return DefenderLowLead(t, suitGame);
-    if (t.Count(trump) < 3 || t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(trump)) + t.rec.jacksPlayedB > 0)
+    if (t.Count(trump) < 3 ||
+        t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(trump)) + t.rec.jacksPlayedB > 0)
       return DefenderLowLead(t, suitGame);
     return t.Play(t.Last(trump), R::DefenderTrumpHigh);
   }

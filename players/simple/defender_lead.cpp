@@ -80,7 +80,8 @@ bool SchwarzTrumpCheck(SimpleTurn& t, bool suitGame) {
     const int position = t.Last(trump) - i;
     if (position >= kFirstHandPlace && IsTenOrAs(t.Card(position)) && !IsBube(t.Card(position))) ++count;
   }
-  if (count > 0 && t.PlainCount(trump) + t.rec.jacksPlayedB / 2 - count < 2) return PlayHighOfSuit(t, trump, true);
+  if (count > 0 && t.PlainCount(trump) + t.rec.jacksPlayedB / 2 - count < 2)
+    return PlayHighOfSuit(t, trump, true);
   return false;
 }
 
@@ -195,7 +196,8 @@ void DefenderStandardLead(SimpleTurn& t, bool suitGame) {
     const bool ten = t.Holds(TenOf(trump));
     const bool as = t.Holds(AsOf(trump));
     if (ten || as) {
-      const int others = kBuben - t.rec.jacksPlayedB - t.hand.jackCount + (!as && !Played(t, AsOf(trump)) ? 1 : 0);
+      const int others =
+          kBuben - t.rec.jacksPlayedB - t.hand.jackCount + (!as && !Played(t, AsOf(trump)) ? 1 : 0);
       const int rest = DefenderOwnTrumps(t, suitGame) - (ten ? 1 : 0) - (as ? 1 : 0);
       if ((ten && InRange(points, 50, 59)) || (as && InRange(points, 49, 59)) || rest < others)
         return t.Play(t.TopPlain(trump), R::DefenderLeadTrumpPoints);

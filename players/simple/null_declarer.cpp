@@ -8,7 +8,9 @@ namespace {
 
 using R = SimpleReason;
 
-int Gone(const SimpleTurn& t, int suit) { return t.rec.CountPlayedOfSuit(true, static_cast<std::int16_t>(suit)); }
+int Gone(const SimpleTurn& t, int suit) {
+  return t.rec.CountPlayedOfSuit(true, static_cast<std::int16_t>(suit));
+}
 bool RankGone(const SimpleTurn& t, int suit, int step) {
   return (t.rec.playedMaskA[(step + 1) & 7] & Bit(suit)) != 0;
 }
@@ -22,7 +24,8 @@ constexpr int kStepDame = 5;
 
 void NullDeclarerLead(SimpleTurn& t) {
   for (int s = kKaro; s <= kKreuz; ++s)
-    if (t.Count(s) == 1 && StepAt(t, t.First(s)) == kStep8) return t.PlayNullDeclarer(t.First(s), R::NullLeadBare8);
+    if (t.Count(s) == 1 && StepAt(t, t.First(s)) == kStep8)
+      return t.PlayNullDeclarer(t.First(s), R::NullLeadBare8);
   for (int s = kKaro; s <= kKreuz; ++s)
     if (t.Count(s) == 2 && StepAt(t, t.First(s)) == kStep8 && StepAt(t, t.First(s) + 1) == kStep9)
       return t.PlayNullDeclarer(t.First(s) + 1, R::NullLead9Over8);
@@ -36,7 +39,8 @@ void NullDeclarerLead(SimpleTurn& t) {
       return t.PlayNullDeclarer(first, R::NullLeadLongSuit);
   }
   for (int s = kKaro; s <= kKreuz; ++s)
-    if (t.Count(s) == 1 && StepAt(t, t.First(s)) == kStep7) return t.PlayNullDeclarer(t.First(s), R::NullLeadBare7);
+    if (t.Count(s) == 1 && StepAt(t, t.First(s)) == kStep7)
+      return t.PlayNullDeclarer(t.First(s), R::NullLeadBare7);
   for (int s = kKaro; s <= kKreuz; ++s) {
     const int first = t.First(s);
     if (t.Count(s) == 4 && StepAt(t, first + 1) == kStep8 && StepAt(t, first + 2) <= kStep10 &&
@@ -49,7 +53,8 @@ void NullDeclarerLead(SimpleTurn& t) {
       return t.PlayNullDeclarer(first + 1, R::NullLeadSecond8);
   }
   for (int s = kKaro; s <= kKreuz; ++s)
-    if (t.Count(s) == 2 && StepAt(t, t.First(s) + 1) == kStep8) return t.PlayNullDeclarer(t.First(s) + 1, R::NullLeadSecond8);
+    if (t.Count(s) == 2 && StepAt(t, t.First(s) + 1) == kStep8)
+      return t.PlayNullDeclarer(t.First(s) + 1, R::NullLeadSecond8);
   int shortest = -1;
   for (int s = kKaro; s <= kKreuz; ++s)
     if (t.Count(s) > 0 && (shortest < 0 || t.Count(s) < t.Count(shortest))) shortest = s;
@@ -88,8 +93,12 @@ bool IsCovered(const SimpleTurn& t, int s) {
       continue;
     }
     switch (count) {
-      case 1: covered = h > 0; break;
-      case 2: covered = o < 2; break;
+      case 1:
+        covered = h > 0;
+        break;
+      case 2:
+        covered = o < 2;
+        break;
       case 3:
         if (h == 1) covered = o < 2;
         if (h == 2) covered = o < 3;
@@ -99,7 +108,8 @@ bool IsCovered(const SimpleTurn& t, int s) {
         if (h == 2) covered = o < 3;
         if (h == 3) covered = o < 4;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return covered;

@@ -19,8 +19,12 @@ constexpr int kStep8 = 1;
 constexpr int kStep9 = 2;
 
 int Own(const SimpleTurn& t, int suit) { return t.Count(suit); }
-int PlayedOf(const SimpleTurn& t, int suit) { return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit)); }
-bool Played(const SimpleTurn& t, int suit, int step) { return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0; }
+int PlayedOf(const SimpleTurn& t, int suit) {
+  return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit));
+}
+bool Played(const SimpleTurn& t, int suit, int step) {
+  return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0;
+}
 bool DeclarerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.rec.declarer, Bit(suit)); }
 bool PartnerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.Partner(), Bit(suit)); }
 
@@ -69,7 +73,8 @@ void NullDefenderLead(SimpleTurn& t, std::uint8_t* list) {
     const int step = StepOf(t.Card(position));
     if (step == kStep7 || (step == kStep8 && !Played(t, mark, kStep7))) {
       if (Own(t, mark) == 2) ++position;
-      if ((!DeclarerVoid(t, mark) && Own(t, mark) + PlayedOf(t, mark) != kCardsPerSuit) || list[mark] == kPostponed)
+      if ((!DeclarerVoid(t, mark) && Own(t, mark) + PlayedOf(t, mark) != kCardsPerSuit) ||
+          list[mark] == kPostponed)
         return t.Play(position, R::NullDefenderLeadAgain);
       list[mark] = kPostponed;
     } else if (step == kStep8) {

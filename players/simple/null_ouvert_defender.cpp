@@ -10,15 +10,15 @@ namespace {
 using R = SimpleReason;
 
 // Bits of a suit's classification word, named by what the lead and discard rules do with them.
-constexpr int kShortSuit = 1;         // outside cards fewer than the shared depth, or the partner void
-constexpr int kMarkAndLeadSafe = 2;   // becomes the attacked suit while the covered suit's card is led
-constexpr int kShortSuitLead = 4;     // lets a short suit's lowest card be led
-constexpr int kCandidateLead = 8;     // its candidate may be led
-constexpr int kDiscardFirst = 16;     // the first choice to throw from
-constexpr int kDiscardSecond = 32;    // the second choice to throw from
-constexpr int kAttack = 64;           // the declarer can be caught in this suit
-constexpr int kDiscardThird = 128;    // the third choice to throw from
-constexpr int kSafeForDeclarer = 256; // the declarer's cards of the suit are covered
+constexpr int kShortSuit = 1;          // outside cards fewer than the shared depth, or the partner void
+constexpr int kMarkAndLeadSafe = 2;    // becomes the attacked suit while the covered suit's card is led
+constexpr int kShortSuitLead = 4;      // lets a short suit's lowest card be led
+constexpr int kCandidateLead = 8;      // its candidate may be led
+constexpr int kDiscardFirst = 16;      // the first choice to throw from
+constexpr int kDiscardSecond = 32;     // the second choice to throw from
+constexpr int kAttack = 64;            // the declarer can be caught in this suit
+constexpr int kDiscardThird = 128;     // the third choice to throw from
+constexpr int kSafeForDeclarer = 256;  // the declarer's cards of the suit are covered
 constexpr int kStep10 = 3;
 constexpr int kStepBube = 4;
 
@@ -27,13 +27,19 @@ struct SuitClass {
   int candidate = -1;  // a hand position, -1 none
 };
 
-bool Played(const SimpleTurn& t, int suit, int step) { return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0; }
-int PlayedOf(const SimpleTurn& t, int suit) { return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit)); }
+bool Played(const SimpleTurn& t, int suit, int step) {
+  return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0;
+}
+int PlayedOf(const SimpleTurn& t, int suit) {
+  return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit));
+}
 int DeclarerCount(const SimpleTurn& t, int suit) { return t.rec.work.suitCount[suit]; }
 int DeclarerFirst(const SimpleTurn& t, int suit) {
   return kFirstHandPlace + t.rec.work.CardsUpToSuit(static_cast<std::int16_t>(suit - 1));
 }
-int DeclarerCardAt(const SimpleTurn& t, int suit, int index) { return t.rec.work.cards[DeclarerFirst(t, suit) + index]; }
+int DeclarerCardAt(const SimpleTurn& t, int suit, int index) {
+  return t.rec.work.cards[DeclarerFirst(t, suit) + index];
+}
 bool DeclarerHolds(const SimpleTurn& t, int card) {
   for (int p = kFirstHandPlace; p <= kLastHandPlace; ++p)
     if (t.rec.work.cards[p] == card) return true;
@@ -166,7 +172,8 @@ void NullDefenderOuvert(SimpleTurn& t) {
   for (int s = kKaro; s <= kKreuz; ++s) classes[s] = ClassifyOuvertSuit(t, s);
   int f = -1;
   for (int s = kKaro; s <= kKreuz; ++s)
-    if (classes[s].code >= kSafeForDeclarer && t.Count(s) > 0 && (DeclarerCount(t, s) > 0 || !t.Leads())) f = s;
+    if (classes[s].code >= kSafeForDeclarer && t.Count(s) > 0 && (DeclarerCount(t, s) > 0 || !t.Leads()))
+      f = s;
   const int fCandidate = f >= 0 ? t.First(f) : kFirstHandPlace;
   auto first = [&](int bit) {
     for (int s = kKaro; s <= kKreuz; ++s)
@@ -189,7 +196,8 @@ void NullDefenderOuvert(SimpleTurn& t) {
     if (first(kShortSuitLead) >= 0) {
       if (const int s = first(kShortSuit); s >= 0) return t.Play(t.First(s), R::NullOuvertLeadShortSuit);
     }
-    if (const int s = first(kCandidateLead); s >= 0) return t.Play(classes[s].candidate, R::NullOuvertLeadLow);
+    if (const int s = first(kCandidateLead); s >= 0)
+      return t.Play(classes[s].candidate, R::NullOuvertLeadLow);
     return t.Play(fCandidate, R::NullOuvertLeadSafeSuit);
   }
 
@@ -207,7 +215,8 @@ void NullDefenderOuvert(SimpleTurn& t) {
   if (t.PlaysLast()) return NullLastHandFollow(t, s);
   const SuitClass c = classes[s];
   if (c.candidate < 0) return t.Play(NullOwnLowest(t, s), R::NullOuvertFollowLow);
-  if (c.code < kSafeForDeclarer && (c.code & kAttack) == 0) return t.Play(c.candidate, R::NullOuvertFollowCandidate);
+  if (c.code < kSafeForDeclarer && (c.code & kAttack) == 0)
+    return t.Play(c.candidate, R::NullOuvertFollowCandidate);
   t.Play(NullOwnTop(t, s), R::NullOuvertFollowTop);
 }
 

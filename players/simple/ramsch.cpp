@@ -20,7 +20,9 @@ constexpr int kFewPointsToTake = 7;
 constexpr int kAllPlainCards = 7;
 
 bool Played(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskB, card); }
-int G(const SimpleTurn& t, int suit) { return t.rec.CountPlayedNonJacksOfSuit(false, static_cast<std::int16_t>(suit)); }
+int G(const SimpleTurn& t, int suit) {
+  return t.rec.CountPlayedNonJacksOfSuit(false, static_cast<std::int16_t>(suit));
+}
 bool Open(const SimpleTurn& t, int suit) { return t.PlainCount(suit) + G(t, suit) < kAllPlainCards; }
 // Buben that the other seats hold.
 int OthersBuben(const SimpleTurn& t) {
@@ -123,7 +125,8 @@ void RamschDiscard(SimpleTurn& t) {
     if (dangerous[s]) return t.Play(t.TopPlain(s), R::RamschDiscardDangerous);
   for (int s = kKaro; s <= kKreuz; ++s) {
     if (t.PlainCount(s) == 0 || !Open(t, s)) continue;
-    if (t.Count(s) >= 3 || (t.Count(s) == 2 && !t.HoldsBube(s))) return t.Play(t.TopPlain(s), R::RamschDiscardTop);
+    if (t.Count(s) >= 3 || (t.Count(s) == 2 && !t.HoldsBube(s)))
+      return t.Play(t.TopPlain(s), R::RamschDiscardTop);
   }
   for (int s = kKaro; s <= kKreuz; ++s)
     if (t.PlainCount(s) > 0) return t.Play(t.TopPlain(s), R::RamschDiscardTop);

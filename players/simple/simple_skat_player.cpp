@@ -13,7 +13,8 @@ constexpr std::uint8_t kGrandTrumpSuit = 5;
 const char* SimpleReasonName(SimpleReason reason) {
   switch (reason) {
 #define SIMPLE_REASON_NAME(name) \
-  case SimpleReason::name: return #name;
+  case SimpleReason::name:       \
+    return #name;
     SIMPLE_REASONS(SIMPLE_REASON_NAME)
 #undef SIMPLE_REASON_NAME
   }

@@ -38,7 +38,8 @@ int SimpleTurn::CardClass(int card) const {
 bool SimpleTurn::MayPlay(int card) const {
   if (card == 0) return false;
   if (me == rec.leader) return true;
-  const int led = rec.gameClass == kSkatClassNull ? rec.trickCardNatural[rec.leader] : rec.trickCard[rec.leader];
+  const int led =
+      rec.gameClass == kSkatClassNull ? rec.trickCardNatural[rec.leader] : rec.trickCard[rec.leader];
   if (led == 0) return true;
   const int ledClass = CardClass(led);
   if (CardClass(card) == ledClass) return true;
@@ -54,7 +55,8 @@ int SimpleTurn::FirstLegalPosition() const {
 }
 
 int SimpleTurn::CheckedPosition(int position) {
-  if (position >= kFirstHandPlace && position <= kLastHandPlace && MayPlay(hand.cards[position])) return position;
+  if (position >= kFirstHandPlace && position <= kLastHandPlace && MayPlay(hand.cards[position]))
+    return position;
   ReportProgramFault("Simple card");
   move.reason = SimpleReason::LegalCardInstead;
   return FirstLegalPosition();

@@ -66,11 +66,15 @@ inline int Bit(int suit) { return 1 << suit; }
 // Trump-game order.
 inline bool IsBube(int card) { return card != 0 && PlaceOf(card) == kPlaceBube; }
 inline bool IsTenOrAs(int card) { return PlaceOf(card) == kPlace10 || PlaceOf(card) == kPlaceAs; }
-inline bool IsBelowTen(int card) { return card != 0 && PlaceOf(card) >= kPlace7 && PlaceOf(card) <= kPlaceKoenig; }
+inline bool IsBelowTen(int card) {
+  return card != 0 && PlaceOf(card) >= kPlace7 && PlaceOf(card) <= kPlaceKoenig;
+}
 inline int BubeOf(int suit) { return suit * kCardsPerSuit + kCardsPerSuit; }
 // A card marked in a played mask (rank place rows, suit bits).
 inline bool Marked(const std::uint8_t* mask, int card) { return (mask[card & 7] & Bit(SuitOf(card))) != 0; }
-inline int MarkedRankOfSuit(const std::uint8_t* mask, int suit, int place) { return (mask[place] >> suit) & 1; }
+inline int MarkedRankOfSuit(const std::uint8_t* mask, int suit, int place) {
+  return (mask[place] >> suit) & 1;
+}
 
 class SimpleTurn {
  public:
@@ -101,14 +105,18 @@ class SimpleTurn {
   int Count(int suit) const { return hand.suitCount[suit]; }
   bool HoldsBube(int suit) const { return (hand.jackMask & Bit(suit)) != 0; }
   int PlainCount(int suit) const { return Count(suit) - (HoldsBube(suit) ? 1 : 0); }
-  int First(int suit) const { return kFirstHandPlace + hand.CardsUpToSuit(static_cast<std::int16_t>(suit - 1)); }
+  int First(int suit) const {
+    return kFirstHandPlace + hand.CardsUpToSuit(static_cast<std::int16_t>(suit - 1));
+  }
   int End(int suit) const { return kFirstHandPlace + hand.CardsUpToSuit(static_cast<std::int16_t>(suit)); }
   int Last(int suit) const { return End(suit) - 1; }
   // The suit's highest plain card: its last card, the one before when the last is its Bube.
   int TopPlain(int suit) const {
     return kFirstHandPlace + hand.CardsUpToSuitWithoutJack(static_cast<std::int16_t>(suit)) - 1;
   }
-  int Card(int position) const { return position >= 0 && position <= kLastHandPlace ? hand.cards[position] : 0; }
+  int Card(int position) const {
+    return position >= 0 && position <= kLastHandPlace ? hand.cards[position] : 0;
+  }
   int CardCount() const;
   int LastPosition() const { return kFirstHandPlace + CardCount() - 1; }
   // The first hand position holding this card, -1 when the hand lacks it.

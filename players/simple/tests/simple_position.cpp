@@ -54,7 +54,8 @@ void SetHand(SkatSeatRecord& hand, const std::vector<std::uint8_t>& unsorted) {
         hand.aceMask = static_cast<std::uint8_t>(hand.aceMask | bit);
         ++hand.aceCount;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

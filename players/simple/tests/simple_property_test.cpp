@@ -23,7 +23,8 @@ TEST_P(SimplePropertyTest, EveryCallPlaysOneLegalCardOfTheHand) {
     ASSERT_EQ(outcome.cards, 30);
     EXPECT_EQ(outcome.faults, 0) << "deal " << seed << ": " << outcome.firstFault;
     faults += outcome.faults;
-    if (GetParam() != TableGame::Null && GetParam() != TableGame::NullOuvert && GetParam() != TableGame::Ramsch) {
+    if (GetParam() != TableGame::Null && GetParam() != TableGame::NullOuvert &&
+        GetParam() != TableGame::Ramsch) {
       EXPECT_EQ(outcome.declarerPoints + outcome.defenderPoints, 120) << "deal " << seed;
     }
     if (faults > 5) break;

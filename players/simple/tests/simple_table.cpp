@@ -85,8 +85,8 @@ struct Table {
     const SimpleMove move = Choose(seat);
     SkatSeatRecord& working = declarer ? rec.work : rec.work2;
     const int card = natural ? rec.trickCardNatural[seat] : rec.trickCard[seat];
-    const std::string where = "seat " + std::to_string(seat) + " trick " + std::to_string(rec.trickNumber) + ": " +
-                              Describe(move, natural);
+    const std::string where = "seat " + std::to_string(seat) + " trick " + std::to_string(rec.trickNumber) +
+                              ": " + Describe(move, natural);
     ++outcome.cards;
     if (card == 0 || card != move.card) Fault(where + " placed no card or another one");
     int held = 0;
@@ -98,7 +98,8 @@ struct Table {
     int had = 0;
     for (int p = 2; p < 12; ++p) had += before.cards[p] != 0 ? 1 : 0;
     if (held != 1) Fault(where + " played a card it does not hold");
-    if (left != had - 1) Fault(where + " left " + std::to_string(left) + " of " + std::to_string(had) + " cards");
+    if (left != had - 1)
+      Fault(where + " left " + std::to_string(left) + " of " + std::to_string(had) + " cards");
     if (!Legal(before, card, rec.leader == seat ? 0 : led)) Fault(where + " does not follow suit");
     if (move.reason == SimpleReason::LegalCardInstead || move.reason == SimpleReason::None)
       Fault(where + " came from no rule");
@@ -143,24 +144,26 @@ TableOutcome PlaySimpleTable(std::uint32_t seed, TableGame game) {
     for (std::uint8_t& card : deck) card = SkatCardToDisplayOrder(card);
 
   SkatGameRecord& rec = table.rec;
-  rec.gameClass = table.natural                       ? kSkatClassNull
-                  : game == TableGame::Grand          ? kSkatClassGrand
-                  : game == TableGame::SuitGame       ? kSkatClassSuit
-                                                      : kSkatClassRamsch;
+  rec.gameClass = table.natural                 ? kSkatClassNull
+                  : game == TableGame::Grand    ? kSkatClassGrand
+                  : game == TableGame::SuitGame ? kSkatClassSuit
+                                                : kSkatClassRamsch;
   rec.declarer = game == TableGame::Ramsch ? 0 : static_cast<std::uint8_t>(seed % 3);
   rec.leader = static_cast<std::uint8_t>((seed / 3) % 3);
   rec.trickNumber = 1;
   rec.nullLeadSuit = kNoNullLeadSuit;
   rec.simpleLeadMark = kSimpleLeadMarkDeclared;
-  for (int s = 0; s < 3; ++s) SetHand(rec.seats[s], std::vector<std::uint8_t>(deck + 10 * s, deck + 10 * s + 10));
+  for (int s = 0; s < 3; ++s)
+    SetHand(rec.seats[s], std::vector<std::uint8_t>(deck + 10 * s, deck + 10 * s + 10));
   table.trump = game == TableGame::SuitGame ? static_cast<int>((seed / 9) % 4) : kRecordNoTrumpSuit;
   SkatSeatRecord& declarer = rec.seats[rec.declarer];
   declarer.trumpSuit = static_cast<std::uint8_t>(table.trump);
-  declarer.gameFlags = table.natural ? kGameNull | kGameNullPossible
+  declarer.gameFlags = table.natural              ? kGameNull | kGameNullPossible
                        : game == TableGame::Grand ? kGameGrand
                                                   : kGameSuit;
   if (game == TableGame::NullOuvert) declarer.nullVariant = kNullVariantOuvert;
-  if (game != TableGame::Null && game != TableGame::NullOuvert && seed % 7 == 0) declarer.gameFlags |= kGameSchwarzAnnounced;
+  if (game != TableGame::Null && game != TableGame::NullOuvert && seed % 7 == 0)
+    declarer.gameFlags |= kGameSchwarzAnnounced;
   for (int i = 30; i < 32; ++i) {
     const std::uint8_t card = deck[i];
     rec.argCard = card;
@@ -169,7 +172,8 @@ TableOutcome PlaySimpleTable(std::uint32_t seed, TableGame game) {
       // The declarer's laid-away Skat: gone for the declarer only.
       rec.playedMaskB[card & 7] = static_cast<std::uint8_t>(rec.playedMaskB[card & 7] & ~(1 << Suit(card)));
       if (!table.natural && IsJack(card)) --rec.jacksPlayedB;
-      if (!table.natural) rec.cardPoints[0] = static_cast<std::uint8_t>(rec.cardPoints[0] + SkatRecordCardPoints(card));
+      if (!table.natural)
+        rec.cardPoints[0] = static_cast<std::uint8_t>(rec.cardPoints[0] + SkatRecordCardPoints(card));
     }
   }
   rec.work = declarer;
