@@ -16,14 +16,12 @@ int CopiesInMask(std::int16_t mask, int suit) {
 }  // namespace
 
 // The root level counts no open seats and analyses no trumps; the core level's counting replaces these.
+// Its trump analysis leaves the caller's values as they are.
 std::int16_t EngineRoot::CountOpenSeats(const std::int16_t*, std::int16_t, std::int16_t, std::int16_t) {
   return 0;
 }
 
-void EngineRoot::AnalyseTrumps(std::int16_t, std::int16_t& sureTricks, std::int16_t& probableTricks,
-                               std::int16_t& trumpCount, std::int16_t& rounds) {
-  sureTricks = probableTricks = trumpCount = rounds = 0;
-}
+void EngineRoot::AnalyseTrumps(std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&, std::int16_t&) {}
 
 std::int16_t EngineRoot::KindValue(std::int16_t, std::int16_t, std::int16_t, std::int16_t) { return 0; }
 
@@ -86,6 +84,8 @@ std::int16_t EngineCore::CountPlayedTrumps() {
   std::int16_t count = 0;
   CountingTrumpRanks(ranks, count);
   if (GameFamily() == 0 && (image.gameKind.flags & kSkatKindMask) == kSkatNull) return 0;
+  // A four-player game whose kind is not chosen yet counts no trumps, the Herz 10s included.
+  if (GameFamily() != 0 && RunningKind() == 0) return 0;
   int played = 0;
   for (int i = 0; i < count; ++i)
     for (int suit = kKaro; suit <= kKreuz; ++suit) played += CopiesInMask(image.playedMasks[ranks[i]], suit);

@@ -326,7 +326,11 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
                           std::int32_t kindFlags, bool suitOrderFlag, bool trumpSuitFlag) {
   if (placeCount <= 0 || placeCount > kHandPlaces) return;
   std::uint8_t sorted[kHandPlaces] = {};
-  int next = IsWithoutNines() ? placeCount - 3 : placeCount - 1;
+  // Without nines the two top places of the twelve stay empty. A caller that passes fewer places than
+  // that leaves room for gets no empty top places, so that no card is lost.
+  int empty = 0;
+  for (int p = 0; p < placeCount; ++p) empty += places[p] == 0 ? 1 : 0;
+  int next = placeCount - 1 - (IsWithoutNines() ? std::min(empty, 2) : 0);
   // Takes every copy of the card, highest place of the buffer first.
   auto take = [&](int card) {
     for (int p = 0; p < placeCount; ++p) {

@@ -8,10 +8,8 @@
 
 using namespace strategy;
 
-void EngineCore::CountSureTrumps(std::int16_t, std::int16_t, std::int16_t& ownSure,
-                                 std::int16_t& partnerSure) {
-  ownSure = partnerSure = 0;
-}
+// The core level counts no sure trumps: the caller's values stay as they are.
+void EngineCore::CountSureTrumps(std::int16_t, std::int16_t, std::int16_t&, std::int16_t&) {}
 
 namespace {
 

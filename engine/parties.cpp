@@ -211,13 +211,16 @@ void EngineCore::CompleteTeamList(bool firstTeam, std::int16_t* seats) {
       add(candidate, score);
       continue;
     }
-    for (int i = 0; i < 2; ++i) {
+    bool replaced = false;
+    for (int i = 0; i < 2 && !replaced; ++i) {
       if (scores[i] < score) {
         seats[i] = candidate;
         scores[i] = score;
-        break;
+        replaced = true;
       }
     }
+    // A seat as likely as a listed one is not dropped: it comes after the others.
+    if (!replaced && (scores[0] == score || scores[1] == score) && seats[2] == -1) seats[2] = candidate;
   }
 
   if (known < 2 && coreWord == 0) {

@@ -130,7 +130,8 @@ void TrickEngine::DeriveHighClassCounts(std::int16_t seat) {
   const int first = FirstPlaceClass();
   const int last = LastPlaceClass();
   // A class can hold every unplayed place between the last played card of a lower class and the first
-  // played card of a higher one.
+  // played card of a higher one. A place between two classes counts for both: the hand's order does not
+  // tell which of them it holds, and a maximum must not fall below what the seat may hold.
   for (int c = first; c <= last; ++c) {
     int start = 0;
     int end = n;

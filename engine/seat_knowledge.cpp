@@ -312,7 +312,9 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
   for (int c = 0; c < kClassCount; ++c) {
-    if (c == image.gameKind.trumpSuit) continue;
+    // The trump suit's plain class holds nothing; the trump class itself is bounded like any other, also
+    // where a rank solo's trump suit word is 4.
+    if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
     std::int16_t top = record.topCards[c];
     if (top == 0) top = std::max<std::int16_t>(TopCardOfClass(static_cast<std::int16_t>(c)), 0);
     if (top != 0) top = SkipExhaustedCards(top);

@@ -25,6 +25,26 @@ TEST_F(CardCountingTest, PlayedCountsSetTrumpRanksAndTheHerzTenApart) {
   EXPECT_EQ(engine.CountOutstandingOfClass(kTrumpClass), 26 - 3 - 2);
 }
 
+TEST_F(CardCountingTest, NoTrumpsCountedBeforeTheKindIsChosen) {
+  engine.image.gameKind = {kKaro, 0};
+  MarkPlayed("HT HT XD KA");
+  EXPECT_EQ(engine.CountPlayedTrumps(), 0);
+}
+
+TEST_F(CardCountingTest, DefaultsWithoutEffectLeaveTheCallersValues) {
+  EngineRoot root;
+  std::int16_t sure = 7, probable = 6, trumps = 5, rounds = 4;
+  root.AnalyseTrumps(0, sure, probable, trumps, rounds);
+  EXPECT_EQ(sure, 7);
+  EXPECT_EQ(probable, 6);
+  EXPECT_EQ(trumps, 5);
+  EXPECT_EQ(rounds, 4);
+  std::int16_t own = 3, partner = 2;
+  engine.EngineCore::CountSureTrumps(0, 1, own, partner);
+  EXPECT_EQ(own, 3);
+  EXPECT_EQ(partner, 2);
+}
+
 TEST_F(CardCountingTest, HigherCardsOutAgainstASeat) {
   DealHand(engine, 0, "HT XD XB KA KT K9 HA H9 PA P9 XK X9");
   MarkPlayed("PK");

@@ -234,6 +234,22 @@ TEST_F(CardModelTest, WithoutNinesTheTwoTopPlacesStayEmpty) {
   EXPECT_EQ(engine.CardsPerHand(), 10);
 }
 
+TEST_F(CardModelTest, ASortGivenOnlyTheCardCountLosesNoCard) {
+  Kind(kKindNormal);
+  WithoutNines();
+  std::uint8_t places[kHandPlaces] = {};
+  const std::vector<std::int16_t> cards = Cards("XD HT KA KK HA HK PA PK XK XA");
+  for (int p = 0; p < 10; ++p) places[p] = static_cast<std::uint8_t>(cards[p]);
+  engine.SortHand(places, 10, kKaro, kKindNormal, true, true);
+  EXPECT_EQ(HandText(places, 10), "HK HA PK PA XK XA KK KA XD HT");
+  // Given the twelve places, the two top ones stay empty as before.
+  for (int p = 0; p < 10; ++p) places[p] = static_cast<std::uint8_t>(cards[p]);
+  places[10] = places[11] = 0;
+  engine.SortHand(places, kHandPlaces, kKaro, kKindNormal, true, true);
+  EXPECT_EQ(HandText(places, 10), "HK HA PK PA XK XA KK KA XD HT");
+  EXPECT_EQ(places[10], 0);
+}
+
 TEST_F(CardModelTest, SauCardsSortAboveTheHerzTen) {
   Kind(kKindNormal);
   rules.settings.superSauRank = kRankTen;

@@ -94,6 +94,29 @@ TEST_F(PartiesTest, ListsAreCompletedFromTheBeliefsOfTheSeatToMove) {
   EXPECT_EQ(second[1], -1);
 }
 
+TEST_F(PartiesTest, ASeatAsLikelyAsAListedOneComesAfterTheOthers) {
+  engine.image.play.seatToMove = 1;
+  SetStrength(1, 2);
+  BeliefWord(1, 0) = -80;
+  BeliefWord(1, 2) = -80;
+  BeliefWord(1, 3) = -70;
+  std::int16_t first[3];
+  engine.GetTeamList(true, first);
+  EXPECT_EQ(first[0], 0);
+  EXPECT_EQ(first[1], 2);
+  EXPECT_EQ(first[2], -1);  // a weaker one stays out
+  BeliefWord(1, 3) = -80;
+  engine.GetTeamList(true, first);
+  EXPECT_EQ(first[0], 0);
+  EXPECT_EQ(first[1], 2);
+  EXPECT_EQ(first[2], 3);
+  BeliefWord(1, 3) = -90;  // a stronger one takes the first place with a lower score
+  engine.GetTeamList(true, first);
+  EXPECT_EQ(first[0], 3);
+  EXPECT_EQ(first[1], 2);
+  EXPECT_EQ(first[2], -1);
+}
+
 TEST_F(PartiesTest, PointsToTheNextTargetByAnnouncements) {
   SetLists();
   engine.image.play.seatToMove = 0;

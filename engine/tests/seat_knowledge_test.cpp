@@ -115,6 +115,20 @@ TEST_F(SeatKnowledgeTest, TopCardBoundsFromThePlacesPlayed) {
   EXPECT_EQ(engine.SkipExhaustedCards(Card("HA")), Card("H9"));
 }
 
+TEST_F(SeatKnowledgeTest, TopCardBoundsOfTheTrumpsInARankSolo) {
+  // A Damensolo's trump suit word is 4: the trump class is bounded like the others.
+  engine.image.gameKind = {4, kKindDamenSolo};
+  MarkPlayed("XD XD");
+  engine.UpdateTopCardBounds(2);
+  EXPECT_EQ(engine.image.seatPlaces[2].topCards[kTrumpClass], Card("PD"));
+  engine.image.positionReading = 1;
+  EXPECT_EQ(engine.HighestOutstandingCard(2, kTrumpClass), Card("PD"));
+  // In a Farbsolo the trump suit's plain class holds nothing and is left alone.
+  engine.image.gameKind = {kHerz, kKindSuitSolo};
+  engine.UpdateTopCardBounds(2);
+  EXPECT_EQ(engine.image.seatPlaces[2].topCards[kHerz], Card("HA"));
+}
+
 TEST_F(SeatKnowledgeTest, HighestOutstandingCard) {
   DealFour("XD HA", "PD HK", "KT H9", "P9 PA");
   EXPECT_EQ(engine.HighestOutstandingCard(2, kTrumpClass), Card("HT"));
