@@ -107,7 +107,7 @@ class EngineRoot : public RootObject {
   virtual std::int16_t KindValue(std::int16_t rounds, std::int16_t trumps, std::int16_t sureTricks,
                                  std::int16_t seat);
 
-  // --- Kind evaluators (hand_evaluation.cpp): quality classes 8, 16, 24, 32, 40 or 0.
+  // --- Kind evaluators (solo_evaluation.cpp): quality classes 8, 16, 24, 32, 40 or 0.
   virtual std::int16_t RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
                                        const GameKindRecord& kind, bool full, std::int16_t seat);
   virtual std::int16_t RateTwoRankSolo(std::int16_t upperMask, std::int16_t upperCount,
@@ -158,9 +158,18 @@ class EngineRoot : public RootObject {
   // The rules' Supersau card in the running game.
   virtual std::int16_t SupersauCard();
 
-  // Hand evaluation (hand_evaluation.cpp).
+  // Hand evaluation (hand_evaluation.cpp): with full also the trump entry, and its kind value answered.
   virtual std::int16_t EvaluateHand(EngineSeatBlock& block, std::int32_t trumpSuit, std::int32_t kindFlags,
                                     std::int16_t seat, bool full);
+  // Played copies of a plain class's cards in the masks, counted as ClassSize counts the class.
+  virtual std::int16_t CountPlayedInMasks(std::int16_t cardClass, const std::int16_t* playedMasks,
+                                          std::int32_t trumpSuit, std::int32_t kindFlags);
+  // The block's four plain-class estimates and its trump entry added up.
+  virtual void SumClassEstimates(TrickEstimate& total, const EngineSeatBlock& block);
+  // One rung better (+1) or worse (-1) of the quality classes 8, 16, 24, 32 (0 and 40 step to 32 or 0).
+  virtual std::int16_t StepQualityClass(std::int16_t quality, std::int16_t step);
+  // The compulsory solos press: the seat should play one now.
+  virtual bool ShouldPlaySoloNow(const EngineSeatBlock& block, std::int16_t seat);
 
   // Life cycle and helpers (engine_root.cpp).
   virtual void StoreHumanSeatModel();

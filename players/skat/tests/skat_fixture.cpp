@@ -75,7 +75,7 @@ void SkatEngineTest::Contract(std::int16_t seat, std::int32_t trumpSuit, std::in
 std::int16_t TestSkatEngine::EvaluateHand(EngineSeatBlock& block, std::int32_t trumpSuit, std::int32_t kindFlags,
                                           std::int16_t seat, bool full) {
   const std::int16_t result = SkatEngine::EvaluateHand(block, trumpSuit, kindFlags, seat, full);
-  if (!fixed) return result;
+  if (!fixed && !fixedPlainSuits) return result;
   for (int c = 0; c < 4; ++c) {
     std::int16_t* words = &block.row[kRowTrickEstimates + 4 * c];
     words[0] = estimates.sure[c];

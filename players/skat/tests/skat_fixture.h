@@ -35,6 +35,8 @@ class TestSkatEngine : public SkatEngine {
   void AnalyseTrumps(std::int16_t seat, std::int16_t& sureTricks, std::int16_t& probableTricks,
                      std::int16_t& trumpCount, std::int16_t& rounds) override;
   bool fixed = false;
+  // Only the plain-suit estimates are fixed; the trump analysis stays the engine's.
+  bool fixedPlainSuits = false;
   Estimates estimates;
 };
 

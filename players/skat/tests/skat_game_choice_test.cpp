@@ -43,6 +43,8 @@ struct ChoiceCase {
 };
 
 TEST_F(SkatGameChoiceTest, HandsToGameAndBidLimit) {
+  // The suit-game tables on their own: no plain-suit tricks are counted, so no Grand competes.
+  engine.fixedPlainSuits = true;
   const ChoiceCase cases[] = {
       {"Kreuz with eight trumps", "XB HB XA XT XK X9 X8 X7 HA K7", 2, kSkatSuitGame, kKreuz, 0, 24, 16},
       // The weaker suit's class was cleared by the tie rule; the five-trump rule takes it all the same.
@@ -129,6 +131,7 @@ TEST_F(SkatGameChoiceTest, TheBidLimitsTheSuitsThatCanStillReachIt) {
 TEST_F(SkatGameChoiceTest, AMinimumOnlySuitBidsOnKaro) {
   // Four trumps in every suit and a strong hand: with Ramsch on each suit is worth bidding to 18; the tie
   // rule keeps the Kreuz, and without the Skat the game to bid on is Karo.
+  engine.fixedPlainSuits = true;
   const Choice got = Choose("XB PB KA KT HA HT PA P7 X7 X8", 2);
   EXPECT_EQ(got.flags, kSkatSuitGame);
   EXPECT_EQ(got.trumpSuit, kKaro);
