@@ -86,4 +86,60 @@ TEST_F(SkatCoreMovesTest, SelectionAndClassMovesPlayInTheSkatOrder) {
   EXPECT_EQ(Played(1), "PK 35");
 }
 
+// A whole deal in a Kreuz game: seat 0 declares with all four Buben, seat 1 leads the first trick.
+class SkatDealTest : public SkatCoreMovesTest {
+ protected:
+  void Start(std::int32_t flags, std::int32_t trumpSuit) {
+    Fresh(flags, trumpSuit);
+    const char* hands[3] = {"XB PB HB KB XA XT XK XD X9 X8", "HA HK H7 PA P8 P7 KK K9 K8 X7",
+                            "HT HD H9 H8 PT PK PD P9 KA KT"};
+    for (std::int16_t seat = 0; seat < 3; ++seat) {
+      const std::vector<std::int16_t> cards = SkatCards(hands[seat]);
+      EngineSeatBlock& block = Block(seat);
+      for (int p = 0; p < kHandPlaces; ++p)
+        block.hand[p] = p < static_cast<int>(cards.size()) ? static_cast<std::uint8_t>(cards[p]) : 0;
+      block.row[kRowStrength] = 2;
+    }
+    engine.BeginSkatGame({trumpSuit, flags}, 0, SkatCard("K7"), SkatCard("KD"));
+    engine.image.trickLeader = 1;
+  }
+  void ToMove(std::int16_t seat) {
+    engine.image.play.seatToMove = seat;
+    engine.AnalysePosition(seat);
+  }
+};
+
+TEST_F(SkatDealTest, SafestPlainLeadWithTheCoresQueries) {
+  // Herz and Pik both carry their As on top with four cards out; the lower suit goes first.
+  Start(kSkatSuitGame, kKreuz);
+  ToMove(1);
+  EXPECT_TRUE(engine.PlaySafestPlainCard(1, false));
+  EXPECT_EQ(Played(1), "HA 15");
+}
+
+TEST_F(SkatDealTest, TopValueTrumpIsTheSkatTakeWithTheTrumpSuit) {
+  Start(kSkatSuitGame, kKreuz);
+  ToMove(0);
+  EXPECT_TRUE(engine.PlayTopValueTrump(0, true));
+  EXPECT_EQ(Played(0), "XA 29");
+  // In a Grand only Buben are trumps: the lowest of the closed run.
+  Start(kSkatGrand, kNoTrumpSuit);
+  ToMove(0);
+  EXPECT_TRUE(engine.PlayTopValueTrump(0, true));
+  EXPECT_EQ(Played(0), "KB 9");
+}
+
+TEST_F(SkatDealTest, TenOrAceDiscardGivesTheTenTheDeclarerCannotTake) {
+  // Seat 2 holds no trump and cannot follow the declarer's Kreuz lead; the declarer is known to be out
+  // of Herz, where seat 2's 10 is the top card.
+  Start(kSkatSuitGame, kKreuz);
+  engine.image.trickLeader = 0;
+  ASSERT_TRUE(engine.PlayCard(0, SkatCard("X8"), kReasonHumanCard));
+  ASSERT_TRUE(engine.PlayCard(1, SkatCard("X7"), kReasonHumanCard));
+  engine.image.knowledge[0].voidLikelihood[kHerz] = 100;
+  ToMove(2);
+  EXPECT_TRUE(engine.DiscardTenOrAce(2));
+  EXPECT_EQ(Played(2), "HT 25");
+}
+
 }  // namespace
