@@ -105,12 +105,15 @@ bool EngineCore::MatchRule(std::int16_t seat, const RuleTable* table, std::int16
         matches = holds(pattern[p], twice ? 1 : 0);
         continue;
       }
+      // A run describes one suit or the trumps as a whole: the next position after it starts anew.
       int m = 1;
       while (p + m < kRulePatternBytes && groups[p + m] == group) ++m;
+      const int start = p;
+      p += m - 1;
       if (group == kGroupTrumps) {
         const std::int16_t trumps = block.row[kRowClassCounts + kTrumpClass];
         const std::int16_t first = ClassStartInHand(seat, kTrumpClass);
-        matches = trumps >= m && first + m <= kHandPlaces && sameRanks(pattern, p, m, first);
+        matches = trumps >= m && first + m <= kHandPlaces && sameRanks(pattern, start, m, first);
         // A trump run binds the trump class, so a condition on its group counts the trumps.
         if (matches) bound[boundCount++] = kTrumpClass;
         continue;
@@ -118,7 +121,7 @@ bool EngineCore::MatchRule(std::int16_t seat, const RuleTable* table, std::int16
       std::int16_t suit = -1;
       for (std::int16_t s = kKaro; s <= kKreuz && suit < 0; ++s)
         if (block.row[kRowClassCounts + s] == m) suit = s;
-      matches = suit >= 0 && sameRanks(pattern, p, m, ClassStartInHand(seat, suit));
+      matches = suit >= 0 && sameRanks(pattern, start, m, ClassStartInHand(seat, suit));
       if (matches) bound[boundCount++] = suit;
     }
     if (!matches) continue;

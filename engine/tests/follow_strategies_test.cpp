@@ -128,26 +128,15 @@ TEST_F(FollowTest, TakeTrickSensibly) {
   }
 }
 
-// A trick level of the three-seat game family, for the rules that differ in Skat.
-class SkatFamilyEngine : public TrickEngine {
- public:
-  std::int16_t GameFamily() override { return 0; }
-};
-using SkatFamilyTest = StartedEngineTest<SkatFamilyEngine>;
-
 TEST_F(FollowTest, TenOrAceByGame) {
   Deal(1, "PT PA P9 / XB");
   EXPECT_EQ(Try(1, [&] { return engine.PlayTenOrAce(1, kPik, 0); }), "PT 17");
   Deal(1, "PK P9 / XB");
   EXPECT_EQ(Try(1, [&] { return engine.PlayTenOrAce(1, kPik, 0); }), "none");
-}
-
-TEST_F(SkatFamilyTest, TenOrAceGivesTheAceFirst) {
-  engine.image.gameKind = {kKaro, kKindNormal};
-  DealHand(engine, 1, "PT PA P9 / XB");
-  ASSERT_TRUE(engine.PlayTenOrAce(1, kPik, 0));
-  EXPECT_EQ(engine.image.play.trickCards[1], Card("PA"));
-  EXPECT_EQ(engine.moveLogs[1]->entries[0].reason, 18);
+  // Skat and Schafkopf keep the 10 behind the As.
+  engine.family = 0;
+  Deal(1, "PT PA P9 / XB");
+  EXPECT_EQ(Try(1, [&] { return engine.PlayTenOrAce(1, kPik, 0); }), "PA 18");
 }
 
 TEST_F(FollowTest, SecondHighestOfALongSuitWithoutPartner) {

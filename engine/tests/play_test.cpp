@@ -490,4 +490,88 @@ TEST(PlayMemoryTest, MovesAllocateNothing) {
   EXPECT_EQ(g_heapAllocations - heapBefore, 0);
 }
 
+// Every lead, follow and discard strategy of the trick level for the seat to move, in a trial: they
+// note their card and leave the deal as it is.
+void TryEveryStrategy(TrickEngine& e, std::int16_t seat) {
+  const std::int16_t w = e.WinningCardOfTrick();
+  const std::int16_t c = w != kNoCard ? e.CardClass(w) : kTrumpClass;
+  e.BeginTrial();
+  e.LeadLowCard();
+  e.LeadSuitLikelyToGoRound();
+  e.LeadSuitPartnerCanTrump(seat);
+  e.LeadForPartnerToTrump(seat);
+  e.LeadSuitPartnerLacks(seat);
+  e.PlayTrumpLead(seat);
+  e.PlayTopTrumpsAsDeclarer(seat);
+  e.LeadSureTrumpForPartner(seat);
+  e.PlayLastSureTrump(seat);
+  e.PlayLowTrumpIfNoTeamInfo(seat, false);
+  e.DrawTrumpsWithHighTrump(seat, false, true);
+  e.PlayEarlyHighTrump(seat);
+  e.LeadMiddleTrump(seat, true, true);
+  e.PlayPartnerCard(seat);
+  e.PlayFoxToPartner(seat);
+  if (w != kNoCard) {
+    e.ChooseFollowCard(seat, w);
+    e.FollowStrategyGuarded(seat, w, true);
+    e.RuffRiskySuit(seat, w);
+    e.TakeEarlyTrickForAces(seat, w);
+    e.TakeTrickWithTrumpLate(0, w);
+    e.TakeWithTrumpOverSmallTrumps(seat, w);
+    e.TakeWithJointSureTrumps(seat, c, w);
+    e.TryToTakeTrick(seat, c, w);
+    e.TakeTrickSensibly(seat, w);
+    e.PlaySecondHighestInLongSuit(seat, c);
+    e.ShowReWhenTrumpWeak(seat, w);
+    e.PlayLastTrump(seat, w);
+    e.CanPartnerTakeFullCard(seat, w);
+  }
+  e.PlayLastTrumps(seat);
+  e.ChoosePlainCard(seat, false);
+  e.ChoosePlainCard(seat, true);
+  e.ChooseDiscard(seat);
+  e.DiscardTopOfPlainSuit(seat, false);
+  e.DiscardPointsToReachTarget(seat);
+  e.DiscardFromSingletonSuit(seat, 0, e.PositionInTrick(seat));
+  e.PlayLowNineToKingFromSuit(seat);
+  e.PlayLowFromSuitChoice(seat);
+  e.PlayMostPointsOfSuit(seat);
+  e.ApplyRuleStrategy(seat);
+  e.EndTrial(seat);
+}
+
+TEST(PlayMemoryTest, StrategiesAllocateNothing) {
+  TestRules rules;
+  TrickEngine engine;
+  engine.Init();
+  engine.BindRules(rules.Record());
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+  for (int s = 0; s < kMaxSeats; ++s) {
+    DealHand(engine, s, kDeal[s]);
+    engine.image.seats[s].row[kRowStrength] = 17;  // the strongest style tries the most rules
+  }
+  std::int16_t cards[kMaxTricks][kMaxSeats];
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
+    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
+  }
+
+  const long heapBefore = g_heapAllocations;
+  int played = 0;
+  for (int t = 0; t < kMaxTricks; ++t) {
+    std::int16_t seat = engine.image.trickLeader;
+    for (int i = 0; i < kMaxSeats; ++i) {
+      engine.image.play.seatToMove = seat;
+      TryEveryStrategy(engine, seat);
+      if (engine.IsLegalCard(seat, cards[t][i]) == 1 && engine.PlayCard(seat, cards[t][i], 11)) ++played;
+      seat = engine.NextSeat(seat);
+    }
+    CloseTrick(engine);
+  }
+  EXPECT_EQ(g_heapAllocations - heapBefore, 0);
+  // The trials changed nothing: the whole deal still went as scripted.
+  EXPECT_EQ(played, 48);
+}
+
 }  // namespace

@@ -11,7 +11,20 @@
 
 #include "engine/tests/engine_fixture.h"
 
-class StrategyTest : public StartedEngineTest<TrickEngine> {
+// The real trick level; a test may set the game family, the deck's copies and its lowest rank to see the
+// rules that differ for Skat (one copy of each card, sevens and eights) and Schafkopf.
+class StrategyEngine : public TrickEngine {
+ public:
+  std::int16_t GameFamily() override { return family; }
+  bool HasTwoCopies() override { return twoCopies; }
+  std::int16_t LowestRankCode() override { return lowestRank; }
+
+  std::int16_t family = 1;
+  bool twoCopies = true;
+  std::int16_t lowestRank = kRankNine;
+};
+
+class StrategyTest : public StartedEngineTest<StrategyEngine> {
  protected:
   void SetUp() override {
     StartedEngineTest::SetUp();
@@ -27,6 +40,9 @@ class StrategyTest : public StartedEngineTest<TrickEngine> {
 
   // A new normal game in its first trick, seat 0 to lead, nothing known about the other seats.
   void Fresh(std::int32_t flags = kKindNormal, std::int32_t trumpSuit = kKaro) {
+    engine.family = 1;
+    engine.twoCopies = true;
+    engine.lowestRank = kRankNine;
     engine.NewGame(false);
     engine.image.gameKind = {trumpSuit, flags};
     engine.image.play.trickNumber = 1;
