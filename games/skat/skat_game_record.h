@@ -163,7 +163,7 @@ struct SkatGameRecord {
   std::int16_t SecondBufferIndexAfterSuit(std::int16_t suit) const;
   std::int16_t CountSuitsWithPlainCards() const;
 
-  // ---- The simple hand evaluation and laying away (skat_simple_evaluation.cpp).
+  // ---- The simple hand evaluation (skat_simple_evaluation.cpp) and laying away (skat_lay_away.cpp).
   // The suit or Grand decision for `work`; the game byte goes into work.gameFlags.
   void ChooseTrumpGame(bool secondPass, bool ramschRule, bool& bid18Only, std::int16_t code, std::int16_t seat);
   std::uint8_t RateGrandByAces(std::uint8_t defaultGame, bool secondPass);
@@ -176,6 +176,9 @@ struct SkatGameRecord {
   void DiscardForGrand(std::int16_t code);
   void DiscardForNullByPlan();
   void DiscardForNullSimple();
+  // Lays away the suit's card of that rank place (trump-game order), with `laidSoFar` cards already in
+  // front; false when the hand holds no such card.
+  bool DiscardCardOfSuit(std::int16_t suit, std::uint8_t rankPlace, std::int16_t laidSoFar);
 
   // ---- Whether the rest of the game is decided for the declarer (the claim test). `count` receives the
   // suit that is not safe, kBubenNotSafe, or the led suit when the trick in progress is lost. The
