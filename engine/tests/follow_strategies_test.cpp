@@ -26,6 +26,26 @@ TEST_F(FollowTest, FollowCardOfAnOldSuitTakesTheCheapestSuitableTrump) {
   }
 }
 
+TEST_F(FollowTest, FollowCardOfAYoungSuitGivesTheTrumpSuitsBestCard) {
+  Deal(1, "HA H9 / KA K9 XB");
+  LayTrick(0, "P9");
+  EXPECT_EQ(Try(1, [&] { return engine.ChooseFollowCard(1, Card("P9")); }), "KA 29");
+}
+
+TEST_F(FollowTest, FollowCardOnATrumpLeadTakesWithTheTrumpTrick) {
+  // Opponents behind may still trump: the cheapest Bube or Dame that beats the led card.
+  Deal(1, "KK XB / PA");
+  LayTrick(0, "K9");
+  EXPECT_EQ(Try(1, [&] { return engine.ChooseFollowCard(1, Card("K9")); }), "XB 30");
+}
+
+TEST_F(FollowTest, FollowStrategyTakesWithBubenWhenFewDamen) {
+  // One Dame, three high Buben: the Herz Bube led is taken by the trump trick.
+  Deal(1, "PB XB XB XD / HA");
+  LayTrick(0, "HB");
+  EXPECT_EQ(Try(1, [&] { return engine.FollowStrategy(1, Card("HB")); }), "PB 30");
+}
+
 TEST_F(FollowTest, FollowStrategyUnderAPartnerWhoseTopTrumpIsMatched) {
   // The next seat, an opponent, may hold the same top trump as the partner: the seat keeps its trumps.
   Deal(1, "KK XB / PA", kNormalAbove5);
@@ -80,6 +100,58 @@ TEST_F(FollowTest, TakeTrickForAcesWithTheTopTrumpOrTheLowestDame) {
     Likelihood(2, kPik) = Likelihood(3, kPik) = 100;  // no risk in Pik
     EXPECT_EQ(Try(1, [&] { return engine.TakeTrickForAces(1, Card("P9")); }), c.expected);
   }
+}
+
+TEST_F(FollowTest, EarlyTrickForAcesWithTheSureTopTrumpOrAHighOne) {
+  // Two single aces whose suits the opponent behind still follows.
+  Deal(1, "HA H9 / XA X9 / HT XD KB", kNormalAbove5);
+  LayTrick(0, "K9");
+  Presume({}, {0, 2});
+  EXPECT_EQ(Try(1, [&] { return engine.TakeEarlyTrickForAces(1, Card("K9")); }), "HT 1");
+  Fresh();
+  Deal(1, "HA H9 / XA X9 / XD XD KB", kNormalAbove5);
+  LayTrick(0, "K9");
+  Presume({}, {0, 2});
+  EXPECT_EQ(Try(1, [&] { return engine.TakeEarlyTrickForAces(1, Card("K9")); }), "XD 39");
+}
+
+TEST_F(FollowTest, LateTrickWithAMiddleTrumpWhileThePartnerHasTrumpsLeft) {
+  Trick(7);
+  Deal(1, "KK PB XD / PA", kNormalAbove5);
+  LayTrick(0, "K9");
+  Presume({3}, {0, 2});
+  engine.image.positionReading = 1;
+  engine.image.seatPlaces[3].exactCounts[kTrumpClass] = 3;
+  EXPECT_EQ(Try(1, [&] { return engine.TakeTrickWithTrumpLate(0, Card("K9")); }), "PB 41");
+}
+
+TEST_F(FollowTest, JointSureTrumpsTakeWhileTheFuchsIsOut) {
+  rules.settings.specialPoints[0] = 1;  // "Fuchs fangen"
+  Deal(1, "HT HT XD / PA", kNormalAbove5);
+  MarkPlayed("XD");
+  LayTrick(0, "K9");
+  Presume({}, {0, 2});
+  engine.positionAnalysis.followFlag = 1;
+  EXPECT_EQ(Try(1, [&] { return engine.TakeWithJointSureTrumps(1, kTrumpClass, Card("K9")); }), "XD 30");
+  // With every Fuchs accounted for there is nothing to catch.
+  Fresh();
+  Deal(1, "HT HT XD / PA", kNormalAbove5);
+  MarkPlayed("XD KA KA");
+  LayTrick(0, "K9");
+  Presume({}, {0, 2});
+  engine.positionAnalysis.followFlag = 1;
+  EXPECT_EQ(Try(1, [&] { return engine.TakeWithJointSureTrumps(1, kTrumpClass, Card("K9")); }), "none");
+}
+
+TEST_F(FollowTest, TryToTakeTrickByThePointsStillNeeded) {
+  // Three points to the target: last in the trick the fattest trump that takes it.
+  SetLists({1, 3}, {0, 2});
+  engine.positionAnalysis.firstGroup[0] = 1;
+  engine.positionAnalysis.firstGroup[1] = 3;
+  engine.image.play.pointsTaken[1] = 114;
+  Deal(3, "KA XB / PA");
+  LayTrick(0, "H9 H9 HK");
+  EXPECT_EQ(Try(3, [&] { return engine.TryToTakeTrick(3, kHerz, Card("HK")); }), "KA 20");
 }
 
 TEST_F(FollowTest, LoneSmallTrumpTakesAPlainTrick) {

@@ -226,6 +226,14 @@ TEST_F(LeadTest, MiddleTrumpByGameKind) {
   }
 }
 
+TEST_F(LeadTest, EarlyHighTrumpLeadsAMiddleTrumpFirst) {
+  Deal(0, "HT HT XD XD KB / PA PK P9 HA HK");
+  EXPECT_EQ(Try(0, [&] { return engine.PlayEarlyHighTrump(0); }), "KB 27");
+  Trick(4);
+  Deal(0, "HT HT XD XD KB / PA PK P9 HA HK");
+  EXPECT_EQ(Try(0, [&] { return engine.PlayEarlyHighTrump(0); }), "none");
+}
+
 TEST_F(LeadTest, KreuzDameShowsTheReParty) {
   Deal(0, "HT HT XD KB / PA");
   EXPECT_EQ(Try(0, [&] { return engine.PlayPartnerCard(0); }), "XD 34");

@@ -187,7 +187,8 @@ TEST_F(RuleInterpreterTest, ProgramStatements) {
       {"a card already played ends with 0", {C("PA"), kProgramEnd}, "PA", "--"},
       {"a played card goes on to the next", {C("PA"), C("P9"), kProgramEnd}, "PA", "P9"},
       {"the lowest Pik card", {kProgramSelect, 3}, "", "P9"},
-      {"the lowest trump", {kProgramSelect, kSelectLowestTrump}, "", "KD"},
+      {"the lowest trump", {kProgramSelect, kSelectLowestTrump}, "", "K9"},
+      {"the trump suit's best card", {kProgramSelect, kSelectTopValueTrump}, "", "KT"},
       {"continue, then a card", {kProgramContinue, C("XD")}, "", "XD"},
       {"end keeping the result", {C("PA"), C("P9"), kProgramKeep}, "PA", "P9"},
       {"stop clears the result", {C("PA"), kProgramStop}, "PA", "--"},
@@ -200,7 +201,7 @@ TEST_F(RuleInterpreterTest, ProgramStatements) {
     Fresh();
     // A rule for a Pik suit of three cards, whatever they are.
     const auto table = BuildTable({{{kPatternWildcard, kPatternWildcard, kPatternWildcard}, {1, 1, 1}, c.program}});
-    Load(table, "PA PK P9 / XD KD");
+    Load(table, "PA PK P9 / XD KT K9");
     MarkPlayed("HA");  // the Herz As is gone
     engine.ApplyRuleStrategy(0);  // the first trick matches the rule
     Trick(2);
