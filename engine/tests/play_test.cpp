@@ -490,6 +490,87 @@ TEST(PlayMemoryTest, MovesAllocateNothing) {
   EXPECT_EQ(g_heapAllocations - heapBefore, 0);
 }
 
+// The judgements every card choice leans on: trick tests, announcements and the hand evaluation.
+TEST(PlayMemoryTest, JudgementsAllocateNothing) {
+  TestRules rules;
+  for (std::int16_t& rule : rules.settings.specialPoints) rule = 1;
+  TrickEngine engine;
+  engine.Init();
+  engine.BindRules(rules.Record());
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+  for (int s = 0; s < kMaxSeats; ++s) {
+    DealHand(engine, s, kDeal[s]);
+    engine.image.seats[s].row[kRowStrength] = static_cast<std::int16_t>(2 + 5 * s);
+  }
+  std::int16_t cards[kMaxTricks][kMaxSeats];
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
+    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
+  }
+  const GameKindRecord solos[] = {{kKaro, kKindSuitSolo},       {kKreuz, kKindPureSuitSolo},
+                                  {4, kKindDamenSolo},          {4, kKindDamenBubenSolo},
+                                  {4, kKindDameBubeKoenigSolo}, {kHerz, kKindSuitBubenSolo},
+                                  {4, kKindFleischloser}};
+
+  const long heapBefore = g_heapAllocations;
+  int played = 0;
+  for (int t = 0; t < kMaxTricks; ++t) {
+    std::int16_t seat = engine.image.trickLeader;
+    for (int i = 0; i < kMaxSeats; ++i) {
+      engine.image.play.seatToMove = seat;
+      engine.AnalysePosition(seat);
+      const std::int16_t winning = engine.WinningCardOfTrick();
+      engine.ShouldTakeTrick(winning, false);
+      engine.FollowDecision(winning);
+      for (std::int16_t c = 0; c < kClassCount; ++c) {
+        engine.RateClassRisk(c);
+        engine.CountSureWinners(seat, c);
+        engine.IsClassWorthLeading(c);
+        engine.OpponentsMayHoldClass(c, 40);
+        engine.HoldsSureTopCard(c);
+        engine.CountSeatsMayHold(c);
+      }
+      engine.IsPartnerTrumpStrong();
+      engine.IsTrumpLeadWorthwhile(true, kTrumpClass);
+      engine.TrumpGrade(cards[t][i]);
+      engine.MayPlayHerzTen(seat, kHerzTen);
+      engine.IsTrickSafeForOwnSide();
+      engine.HasMoreHighTrumps(seat);
+      EngineSeatBlock& block = engine.image.seats[seat];
+      engine.EvaluateHand(block, engine.image.gameKind.trumpSuit, engine.image.gameKind.flags, seat, true);
+      for (const GameKindRecord& kind : solos) {
+        EngineSeatBlock::Assign(engine.scratchBlock, block);
+        engine.RateSuitSolo(engine.scratchBlock, kind, true, seat);
+        engine.RatePureSuitSolo(engine.scratchBlock, kind, false, seat);
+        engine.RateOneRankSolo(block.row[kRowRankMasks + 2], block.row[kRowRankCounts + 2], engine.scratchBlock,
+                               kind, false, seat);
+        engine.RateTwoRankSolo(block.row[kRowRankMasks + 2], block.row[kRowRankCounts + 2],
+                               block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3], engine.scratchBlock,
+                               kind, false, seat);
+        engine.RateThreeRankSolo(engine.scratchBlock, kind, false, seat);
+        engine.RateRankSuitSolo(block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3], engine.scratchBlock,
+                                kind, false, seat);
+        engine.RateNoTrumpKind(engine.scratchBlock, kind, 0, seat);
+      }
+      bool last = false;
+      std::int16_t level = -1;
+      engine.CanAnnounceNow(seat, 1, last);
+      engine.NextPossibleAnnouncement(seat, level);
+      engine.RateHandForAnnouncement(seat, false);
+      engine.RateAnnouncementSituation(seat);
+      engine.ChooseReConventionFolded(seat, 2.0, false);
+      engine.MayAnnounceNow(seat, 1, 2);
+      if (t == 1 && i == 0) engine.MakeAnnouncement(seat, engine.image.seats[seat].row[kRowOwnParty] ? 1 : 0);
+      if (engine.IsLegalCard(seat, cards[t][i]) == 1 && engine.PlayCard(seat, cards[t][i], 11)) ++played;
+      seat = engine.NextSeat(seat);
+    }
+    CloseTrick(engine);
+  }
+  EXPECT_EQ(played, 48);
+  EXPECT_EQ(g_heapAllocations - heapBefore, 0);
+}
+
 // Every lead, follow and discard strategy of the trick level for the seat to move, in a trial: they
 // note their card and leave the deal as it is.
 void TryEveryStrategy(TrickEngine& e, std::int16_t seat) {
