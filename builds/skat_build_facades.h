@@ -27,8 +27,8 @@ struct SkatBuildEngine {
   std::int16_t declarer = -1;
   std::int16_t declarerPoints = 0;
   std::uint8_t skat[2] = {};
-  std::uint8_t trick[3] = {};       // the current trick by seat, 0 none
-  std::uint32_t playedCards = 0;    // bit card - 1 for every card played
+  std::uint8_t trick[3] = {};     // the current trick by seat, 0 none
+  std::uint32_t playedCards = 0;  // bit card - 1 for every card played
   std::int16_t cardsPlayed = 0;
   std::int16_t tricksEnded = 0;
 };

@@ -52,7 +52,25 @@ bool HoldsMoreTrumpsThan(const SkatSeatRecord& hand, int count, int suit) {
   return trumps > count;
 }
 
+// Without a table every look-ahead goes against the declarer.
+class NoTablePlayOut : public SkatPlayOut {
+ public:
+  bool DeclarerTakesCurrentNullTrick(bool& failed) override {
+    failed = true;
+    return false;
+  }
+  bool PlayOutCurrentTrick(SkatGameRecord&) override { return true; }
+  bool PlayOutRemainingTricks(SkatGameRecord&) override { return true; }
+};
+
 }  // namespace
+
+SkatPlayOut* SkatRecordPlayOut = nullptr;
+
+bool SkatGameRecord::AreRemainingTricksCertain(std::int16_t& count) {
+  static NoTablePlayOut noTable;
+  return AreRemainingTricksCertain(count, SkatRecordPlayOut != nullptr ? *SkatRecordPlayOut : noTable);
+}
 
 bool SkatGameRecord::AreRemainingTricksCertain(std::int16_t& count, SkatPlayOut& playOut) {
   ++certaintyDepth;
@@ -145,8 +163,8 @@ bool SkatGameRecord::IsNullSuitSafe(std::int16_t suit, SkatPlayOut& playOut) {
   if (static_cast<int>(held.size()) <= lowCards) return true;
   const std::int16_t first = NextSeatOfThree(declarer);
   for (std::int16_t opponent : {first, NextSeatOfThree(first)})
-    if (NullSuitDangerFromSeat(opponent, suit, static_cast<std::int16_t>(lowCards),
-                               static_cast<std::int16_t>(keptRank), playOut))
+    if (NullSuitDangerFromSeat(opponent, suit, static_cast<std::int16_t>(lowCards), static_cast<std::int16_t>(keptRank),
+                               playOut))
       return false;
   return true;
 }

@@ -1,21 +1,295 @@
 // Who plays a computer seat's card, by the seat's player code and the game, and the booking of every card
 // into the main engine and both builds.
-#include "games/skat/skat_table_controller.h"
+//
+// Player codes: 0 the human (its code only chooses the suggestions), 1 to 18 the simple Skat player, 19 to
+// 33 the main engine, 34 to 43 the V4 build, 44 to 52 build B. Null is always the simple player's game.
+#include <cstring>
 
 #include "builds/skat_build_facades.h"
+#include "frame/strings.h"
+#include "games/skat/skat_table_controller.h"
+#include "players/simple/simple_skat_player.h"
 #include "players/skat/skat_engine.h"
 
-void SkatTableController::ComputerDeclarerCard(std::int16_t, std::int16_t, bool& claim) { claim = false; }
-void SkatTableController::ComputerDefenderCard(std::int16_t, std::int16_t, bool& claim) { claim = false; }
-bool SkatTableController::PlayNextComputerSeat(std::int16_t, bool& claim) {
-  claim = false;
-  return false;
+namespace {
+
+constexpr std::int16_t kFirstEngineCode = 19;
+constexpr std::int16_t kFirstEngineRamschCode = 24;
+constexpr std::int16_t kFirstBuildCode = 34;
+constexpr std::int16_t kFirstBuildBCode = 44;
+
+int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
+
+int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
+  for (int p = 0; p < 12; ++p)
+    if (card != 0 && hand.cards[p] == card) return p;
+  return -1;
 }
-bool SkatTableController::PlayComputerSeat(std::int16_t, bool& claim) {
-  claim = false;
-  return false;
+
+}  // namespace
+
+// ---- The card of a computer seat.
+
+SkatCardPlayer SkatTableController::CardPlayerFor(std::uint8_t gameClass, std::int16_t code, bool isDeclarer,
+                                                  bool thisSeat) {
+  // Null is the simple player's game for every code.
+  if (gameClass == kSkatClassNull) return SkatCardPlayer::Simple;
+  const bool trumpGame = gameClass == kSkatClassGrand || gameClass == kSkatClassSuit;
+  if (isDeclarer && !trumpGame) return SkatCardPlayer::None;
+  if (!trumpGame && gameClass != kSkatClassRamsch) return SkatCardPlayer::None;
+  if (code >= kFirstBuildCode) return SkatCardPlayer::Build;
+  // The codes below the engine's (1 to 8 included, which have no player of their own) play simply.
+  if (code < kFirstEngineCode) return SkatCardPlayer::Simple;
+  if (gameClass == kSkatClassRamsch)
+    return code < kFirstEngineRamschCode ? SkatCardPlayer::Simple : SkatCardPlayer::Engine;
+  // A defender in a Grand played for the seat after another takes the simple player's Grand defence.
+  if (!isDeclarer && gameClass == kSkatClassGrand && !thisSeat) return SkatCardPlayer::Simple;
+  return SkatCardPlayer::Engine;
 }
-void SkatTableController::PlayByEngine(std::int16_t, bool, bool& claim) { claim = false; }
-void SkatTableController::PlayByAlternativeEngine(std::int16_t, bool, bool& claim) { claim = false; }
-void SkatTableController::SaveAlternativeEngineSnapshots() {}
-void SkatTableController::RestoreAlternativeEngineSnapshots() {}
+
+bool SkatTableController::PlayComputerSeat(std::int16_t seat, bool& claim) {
+  claim = false;
+  if (!IsSeat(seat) || computerSeat[seat] == 0 || record == nullptr) return false;
+  const bool declarerPlays = seat == record->declarer && record->gameClass != kSkatClassRamsch;
+  if (declarerPlays) {
+    ComputerDeclarerCard(seat, 1, claim);
+  } else {
+    ComputerDefenderCard(seat, 1, claim);
+  }
+  return true;
+}
+
+bool SkatTableController::PlayNextComputerSeat(std::int16_t seat, bool& claim) {
+  claim = false;
+  if (!IsSeat(seat) || computerSeat[seat] == 0 || record == nullptr) return false;
+  const bool declarerPlays = seat == record->declarer && record->gameClass != kSkatClassRamsch;
+  if (declarerPlays) {
+    ComputerDeclarerCard(seat, 0, claim);
+  } else {
+    ComputerDefenderCard(seat, 0, claim);
+  }
+  return true;
+}
+
+bool SkatTableController::MayPlaceCard(std::int16_t seat) const {
+  if (record == nullptr || gameUnderWay == 0 || record->trickNumber < 1 || record->trickNumber > 10) return false;
+  // One card per seat and trick.
+  return record->trickCard[seat] == 0 && record->trickCardNatural[seat] == 0;
+}
+
+void SkatTableController::PlaySimpleCard(std::int16_t seat, bool isDeclarer) {
+  (void)seat;
+  SkatGameRecord& r = *record;
+  switch (r.gameClass) {
+    case kSkatClassNull: isDeclarer ? ChooseSimpleDeclarerNullCard(r) : ChooseSimpleDefenderNullCard(r); break;
+    case kSkatClassGrand: isDeclarer ? ChooseSimpleDeclarerGrandCard(r) : ChooseSimpleDefenderGrandCard(r); break;
+    case kSkatClassSuit: isDeclarer ? ChooseSimpleDeclarerSuitCard(r) : ChooseSimpleDefenderSuitCard(r); break;
+    case kSkatClassRamsch: ChooseSimpleRamschCard(r); break;
+    default: break;
+  }
+}
+
+void SkatTableController::ComputerDeclarerCard(std::int16_t seat, std::int16_t thisSeat, bool& claim) {
+  claim = false;
+  if (!IsSeat(seat) || record == nullptr) return;
+  SkatGameRecord& r = *record;
+  const std::int16_t played = thisSeat == 0 ? NextSeatOfThree(seat) : seat;
+  if (!MayPlaceCard(played)) return;
+  const std::int16_t code = playerCode[seat];
+  r.work = r.seats[played];
+  r.seatToMove = static_cast<std::uint8_t>(played);
+
+  switch (CardPlayerFor(r.gameClass, code, true, true)) {
+    case SkatCardPlayer::Simple: PlaySimpleCard(played, true); break;
+    case SkatCardPlayer::Engine: PlayByEngine(played, true, claim); break;
+    case SkatCardPlayer::Build: PlayByAlternativeEngine(played, true, claim); break;
+    case SkatCardPlayer::None:
+      // The declarer's routine has no Ramsch road.
+      ReportProgramFault("Ramsch 1");
+      return;
+  }
+  FinishComputerCard(played, r.work, "ESP card OOP", "ESP-LIB card OOP");
+}
+
+void SkatTableController::ComputerDefenderCard(std::int16_t seat, std::int16_t thisSeat, bool& claim) {
+  claim = false;
+  if (!IsSeat(seat) || record == nullptr) return;
+  SkatGameRecord& r = *record;
+  const bool table = thisSeat != 0;
+  const std::int16_t played = table ? seat : NextSeatOfThree(seat);
+  if (!MayPlaceCard(played)) return;
+  const std::int16_t code = playerCode[seat];
+  r.work2 = r.seats[played];
+  r.seatToMove = static_cast<std::uint8_t>(played);
+
+  std::uint8_t savedTrick[3], savedNatural[3];
+  std::memcpy(savedTrick, r.trickCard, 3);
+  std::memcpy(savedNatural, r.trickCardNatural, 3);
+  // The defenders' players play from the place of the seat before: the record's numbering turns back one
+  // seat while they choose.
+  if (table) RotateRecordBack();
+
+  switch (CardPlayerFor(r.gameClass, code, false, table)) {
+    case SkatCardPlayer::Simple: PlaySimpleCard(played, false); break;
+    case SkatCardPlayer::Engine: PlayByEngine(played, false, claim); break;
+    case SkatCardPlayer::Build: PlayByAlternativeEngine(played, false, claim); break;
+    case SkatCardPlayer::None: break;
+  }
+  if (table) {
+    RotateRecordForward();
+    for (std::int16_t other = 0; other < 3; ++other) {
+      if (other == played) continue;
+      r.trickCard[other] = savedTrick[other];
+      r.trickCardNatural[other] = savedNatural[other];
+    }
+  }
+  // In Null a defender's claim is the engine's test that the declarer must take a trick.
+  if (r.gameClass == kSkatClassNull) claim = engine->DeclarerHoldsAllTricks();
+  if (table) {
+    FinishComputerCard(played, r.work2, "Human card", "Mit-LIB card OOP");
+  } else {
+    FinishComputerCard(played, r.work2, "", "");
+  }
+}
+
+void SkatTableController::FinishComputerCard(std::int16_t seat, SkatSeatRecord& copy, const char* engineTag,
+                                             const char* buildTag) {
+  SkatGameRecord& r = *record;
+  if (r.gameClass == kSkatClassNull) r.trickCard[seat] = SkatCardFromDisplayOrder(r.trickCardNatural[seat]);
+  const std::uint8_t card = r.trickCard[seat];
+  if (card != 0) {
+    if (r.gameClass != kSkatClassNull) CorrectCountsForCard(copy, r.seats[seat], card);
+    BookCardIntoEngines(seat, engineTag, buildTag);
+  }
+  r.seats[seat] = copy;
+}
+
+void SkatTableController::RotateRecordBack() {
+  SkatGameRecord& r = *record;
+  auto before = [](std::uint8_t seat) {
+    return static_cast<std::uint8_t>(seat == 0 ? 2 : (seat > 2 ? seat : seat - 1));
+  };
+  r.seatToMove = before(r.seatToMove);
+  r.leader = before(r.leader);
+  r.declarer = before(r.declarer);
+  for (std::uint8_t* triple : {r.trickCard, r.voidMask, r.trickCardNatural}) {
+    const std::uint8_t first = triple[0];
+    triple[0] = triple[1];
+    triple[1] = triple[2];
+    triple[2] = first;
+  }
+}
+
+void SkatTableController::RotateRecordForward() {
+  SkatGameRecord& r = *record;
+  auto after = [](std::uint8_t seat) {
+    return static_cast<std::uint8_t>(seat >= 2 ? (seat == 2 ? 0 : seat) : seat + 1);
+  };
+  r.seatToMove = after(r.seatToMove);
+  r.leader = after(r.leader);
+  r.declarer = after(r.declarer);
+  for (std::uint8_t* triple : {r.trickCard, r.voidMask, r.trickCardNatural}) {
+    const std::uint8_t last = triple[2];
+    triple[2] = triple[1];
+    triple[1] = triple[0];
+    triple[0] = last;
+  }
+}
+
+void SkatTableController::CorrectCountsForCard(SkatSeatRecord& copy, const SkatSeatRecord& stored, std::uint8_t card) {
+  const auto bit = static_cast<std::uint8_t>(1 << SuitOfCard(card));
+  auto correct = [bit](std::uint8_t& count, std::uint8_t& mask, std::uint8_t storedCount) {
+    if (count != storedCount || count == 0) return;
+    --count;
+    mask = static_cast<std::uint8_t>(mask & ~bit);
+  };
+  switch (card & 7) {
+    case 7: correct(copy.aceCount, copy.aceMask, stored.aceCount); break;
+    case 6: correct(copy.tenCount, copy.tenMask, stored.tenCount); break;
+    case 0: correct(copy.jackCount, copy.jackMask, stored.jackCount); break;
+    default: break;
+  }
+}
+
+void SkatTableController::PlayByEngine(std::int16_t seat, bool isDeclarer, bool& claim) {
+  claim = false;
+  SkatGameRecord& r = *record;
+  engine->BeginSeatTurn(seat);
+  engine->ChooseAndPlayCard(seat, claim);
+  const auto engineCard = static_cast<std::uint8_t>(engine->image.play.trickCards[seat]);
+  const std::uint8_t card = FromEngineOrder(engineCard);
+  SkatSeatRecord& copy = isDeclarer ? r.work : r.work2;
+  const int place = PlaceOf(copy, card);
+  if (place < 0) {
+    ShowDebugValue(" wrong transfer :", engineCard);
+    return;
+  }
+  r.PlayCardAtPosition(copy, static_cast<std::int16_t>(place));
+}
+
+void SkatTableController::PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim) {
+  claim = false;
+  SkatGameRecord& r = *record;
+  const std::int16_t code = playerCode[seat];
+  SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
+  const std::int16_t mapped = MapCodeForBuilds(code);
+  std::int16_t engineCard = 0;
+  switch (r.gameClass) {
+    case kSkatClassNull: engineCard = facade->ChooseCardNull(mapped, seat, isDeclarer, claim, r); break;
+    case kSkatClassSuit: engineCard = facade->ChooseCardSuit(mapped, seat, isDeclarer, claim); break;
+    case kSkatClassGrand: engineCard = facade->ChooseCardGrand(mapped, seat, isDeclarer, claim); break;
+    case kSkatClassRamsch: engineCard = facade->ChooseCardRamsch(mapped, seat, isDeclarer, claim); break;
+    default: break;
+  }
+  SkatSeatRecord& copy = isDeclarer ? r.work : r.work2;
+  const int place = PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard)));
+  if (place >= 0) r.PlayCardAtPosition(copy, static_cast<std::int16_t>(place));
+}
+
+// ---- Booking into every engine.
+
+bool SkatTableController::BookCardIntoEngines(std::int16_t seat, const char* engineTag, const char* buildTag) {
+  auto fault = [](const char* tag) {
+    if (tag != nullptr && tag[0] != 0) ReportProgramFault(tag);
+  };
+  const std::uint8_t card = record->trickCard[seat];
+  if (card == 0) return true;
+  const std::uint8_t engineCard = ToEngineOrder(card);
+  if (engine->image.play.trickCards[seat] == 0) {
+    // The rules first: a card the main engine would refuse goes into no engine.
+    if (engine->IsLegalCard(seat, engineCard) != 1) {
+      fault(engineTag);
+      return false;
+    }
+    engine->BeginSeatTurn(seat);
+    engine->trialMode = 0;
+    if (!engine->PlayCard(seat, engineCard, kReasonHumanCard)) {
+      fault(engineTag);
+      return false;
+    }
+  }
+  if (!BuildsTakeCard(engineCard, seat)) {
+    fault(buildTag);
+    return false;
+  }
+  return true;
+}
+
+bool SkatTableController::BuildsTakeCard(std::int16_t engineCard, std::int16_t seat) {
+  const bool b = bFacade->CardPlayed(engineCard, seat);
+  const bool v4 = v4Facade->CardPlayed(engineCard, seat);
+  return b && v4;
+}
+
+// ---- Snapshots of the builds around a look-ahead.
+
+void SkatTableController::SaveAlternativeEngineSnapshots() {
+  std::int32_t size = 0;
+  v4Facade->SaveSnapshot(SkatV4SnapshotHandle, size, session, nullptr);
+  bFacade->SaveSnapshot(SkatEngineBSnapshotHandle, size, session, nullptr);
+}
+
+void SkatTableController::RestoreAlternativeEngineSnapshots() {
+  v4Facade->RestoreSnapshot(SkatV4SnapshotHandle);
+  bFacade->RestoreSnapshot(SkatEngineBSnapshotHandle);
+}

@@ -152,8 +152,8 @@ struct SkatGameRecord {
   void CountJacks();
   void ChooseLongestSuit();
   void MarkTrumpAceAndTen();
-  void MoveCardToFront();    // 1-based place in argCard
-  void RemoveBufferCard();   // 0-based place in argCard, its suit in argSide
+  void MoveCardToFront();   // 1-based place in argCard
+  void RemoveBufferCard();  // 0-based place in argCard, its suit in argSide
   void WorkHandToDisplayOrder();
   void WorkHandFromDisplayOrder();
   void ConvertWorkHandToDisplayOrder(bool workHand);
@@ -184,6 +184,9 @@ struct SkatGameRecord {
   // suit that is not safe, kBubenNotSafe, or the led suit when the trick in progress is lost. The
   // play-out steps run on the table through `playOut`.
   bool AreRemainingTricksCertain(std::int16_t& count, SkatPlayOut& playOut);
+  // The same through the play-outs of the table that registered itself (SkatRecordPlayOut); without one
+  // every look-ahead answers against the declarer.
+  bool AreRemainingTricksCertain(std::int16_t& count);
   bool IsPlainSuitCertain(std::int16_t suit);
   bool AreTrumpsCertain(bool jacksOnly, std::int16_t suit);
   bool IsNullSuitSafe(std::int16_t suit, SkatPlayOut& playOut);
@@ -204,6 +207,9 @@ class SkatPlayOut {
   // Null: the declarer's side takes at least one trick when the computer plays the game to its end.
   virtual bool PlayOutRemainingTricks(SkatGameRecord& record) = 0;
 };
+
+// The play-outs of the Skat table whose record the simple player works on; none until a table is set up.
+extern SkatPlayOut* SkatRecordPlayOut;
 
 // The next seat of three (2 gives 0).
 std::int16_t NextSeatOfThree(std::int16_t seat);

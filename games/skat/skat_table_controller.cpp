@@ -25,6 +25,7 @@ constexpr std::int16_t kSkatSeatsCardsConstant = 12;
 SkatTableController::SkatTableController() = default;
 
 SkatTableController::~SkatTableController() {
+  if (SkatRecordPlayOut == &playOut) SkatRecordPlayOut = nullptr;
   if (record != nullptr) {
     FreeFixedBlock(record);
     record = nullptr;
@@ -85,6 +86,8 @@ bool SkatTableController::Setup(SessionState* newSession, bool statisticsFlag) {
   bFacade = new SkatEngineBFacade;
   bFacade->StartGame(computerSeat, newSession, GlobalDokoSettings);
   bEngine = bFacade->Engine();
+  // The simple player's claim test plays out on this table.
+  SkatRecordPlayOut = &playOut;
   return true;
 }
 
@@ -128,36 +131,64 @@ std::int16_t SkatTableController::StyleClassForCode(std::int16_t code, std::int1
 
 std::int16_t SkatTableController::StrategyForCode(std::int16_t code) {
   switch (code) {
-    case 9: case 14: return 6;
-    case 10: case 15: return 7;
-    case 11: case 16: return 8;
-    case 12: case 17: return 9;
+    case 9:
+    case 14: return 6;
+    case 10:
+    case 15: return 7;
+    case 11:
+    case 16: return 8;
+    case 12:
+    case 17: return 9;
     case 19: return 11;
     case 20: return 12;
     case 21: return 13;
     case 22: return 14;
-    case 24: case 34: case 44: return 16;
-    case 25: case 35: case 45: return 17;
-    case 26: case 36: case 46: return 18;
-    case 27: case 37: case 47: return 19;
-    case 29: case 39: case 49: return 26;
-    case 30: case 40: case 50: return 27;
-    case 31: case 41: case 51: return 28;
-    case 32: case 42: case 52: return 29;
+    case 24:
+    case 34:
+    case 44: return 16;
+    case 25:
+    case 35:
+    case 45: return 17;
+    case 26:
+    case 36:
+    case 46: return 18;
+    case 27:
+    case 37:
+    case 47: return 19;
+    case 29:
+    case 39:
+    case 49: return 26;
+    case 30:
+    case 40:
+    case 50: return 27;
+    case 31:
+    case 41:
+    case 51: return 28;
+    case 32:
+    case 42:
+    case 52: return 29;
     default: return kDefaultStrategy;
   }
 }
 
 std::int16_t SkatTableController::MapCodeForBuilds(std::int16_t code) {
   switch (code) {
-    case 34: case 44: return 16;
-    case 35: case 45: return 17;
-    case 36: case 46: return 18;
-    case 37: case 47: return 19;
-    case 39: case 49: return 26;
-    case 40: case 50: return 27;
-    case 41: case 51: return 28;
-    case 42: case 52: return 29;
+    case 34:
+    case 44: return 16;
+    case 35:
+    case 45: return 17;
+    case 36:
+    case 46: return 18;
+    case 37:
+    case 47: return 19;
+    case 39:
+    case 49: return 26;
+    case 40:
+    case 50: return 27;
+    case 41:
+    case 51: return 28;
+    case 42:
+    case 52: return 29;
     default: return code;
   }
 }

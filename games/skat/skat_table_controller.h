@@ -44,6 +44,21 @@ constexpr std::uint8_t kEmptyDeckPlace = 33;
 // The engine seat in which the controller evaluates a working hand that belongs to no seat.
 constexpr std::int16_t kEvaluationSlot = 3;
 
+// Who chooses a computer seat's card.
+enum class SkatCardPlayer : std::uint8_t { None, Simple, Engine, Build };
+
+// The claim test's look-aheads on one table.
+class SkatTablePlayOut : public SkatPlayOut {
+ public:
+  explicit SkatTablePlayOut(SkatTableController& table) : table_(table) {}
+  bool DeclarerTakesCurrentNullTrick(bool& failed) override;
+  bool PlayOutCurrentTrick(SkatGameRecord& record) override;
+  bool PlayOutRemainingTricks(SkatGameRecord& record) override;
+
+ private:
+  SkatTableController& table_;
+};
+
 class SkatTableController : public TableController {
  public:
   SkatTableController();
@@ -119,6 +134,9 @@ class SkatTableController : public TableController {
   static std::uint8_t FromEngineOrder(std::uint8_t engineCard);
 
   // ---- Who plays a computer seat's card (skat_engine_routing.cpp).
+  // By the game class, the seat's player code and its role; `thisSeat` is false when the card is played for
+  // the seat after the one named.
+  static SkatCardPlayer CardPlayerFor(std::uint8_t gameClass, std::int16_t code, bool isDeclarer, bool thisSeat);
   void PlayByEngine(std::int16_t seat, bool isDeclarer, bool& claim);
   void PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim);
   void SaveAlternativeEngineSnapshots();
@@ -126,6 +144,9 @@ class SkatTableController : public TableController {
 
   // ---- Deal and bidding (skat_deal.cpp).
   void EvaluateBidLimits();
+  // A deal that nobody would bid on is dealt again when the random byte is above the threshold of the Ramsch
+  // rule (93 with it, 135 without); the bid limits are the seat records' bid bytes.
+  static bool IsRedealDue(int randomByte, bool ramschOn, const std::uint8_t (&bidLimitBytes)[3]);
   void EvaluateHandByEngine(std::int16_t code, std::int16_t seat);
   static void InstallBidLadder(std::int16_t grandOuvertValue);
   static std::uint8_t EncodeBidByte(std::int16_t value);
@@ -279,6 +300,10 @@ class SkatTableController : public TableController {
   bool RamschRuleOn() const;
   // The seat's ten or twelve record places into its engine hand (engine order), with its strategy word.
   void LoadHandIntoEngine(std::int16_t seat, const SkatSeatRecord& hand, bool nullOrder);
+  // The working copy's hand places 2..11 sorted and its counts made again for the game in the record.
+  void RecountWorkHand();
+  // The game the engine chose for the seat, back into the working copy.
+  void ReadContractFromEngine(std::int16_t seat, std::int32_t chosenFlags);
   // The engine contract of a working copy's game byte, Null variant and trump suit.
   static GameKindRecord ContractOf(const SkatSeatRecord& hand);
   // Books the seat's trick card into every engine that has not yet taken it; false when an engine refused
@@ -290,13 +315,24 @@ class SkatTableController : public TableController {
   bool IsLegalForSeat(std::int16_t seat, std::uint8_t displayCard);
   // Books a card (display order) that a human or a peer played for a seat; false when refused.
   bool BookSeatCard(std::int16_t seat, std::uint8_t displayCard, const char* engineTag);
-  void PlayComputersAfter(std::int16_t seat, std::int16_t& claimSeat);
   void PlaySimpleCard(std::int16_t seat, bool isDeclarer);
+  // A seat may place a card now: a game in play and no card of the seat in the trick yet.
+  bool MayPlaceCard(std::int16_t seat) const;
+  // The working copy a computer player played from goes back to the seat, its card into every engine.
+  void FinishComputerCard(std::int16_t seat, SkatSeatRecord& copy, const char* engineTag, const char* buildTag);
   void RotateRecordBack();
   void RotateRecordForward();
 
  private:
-  bool BuildsOk(std::int16_t engineCard, std::int16_t seat);
+  bool BuildsTakeCard(std::int16_t engineCard, std::int16_t seat);
+  // Everything a look-ahead changes, saved before it plays and put back afterwards.
+  struct LookAheadState;
+  bool BeginLookAhead(LookAheadState& state, bool keepCodes);
+  void EndLookAhead(LookAheadState& state);
+  // Plays the empty places of the trick from the seat after the leader; false when a seat placed no card.
+  bool FillTrick(std::int16_t from);
+
+  SkatTablePlayOut playOut{*this};
 };
 
 // The simple hand evaluation and declaration (skat_simple_evaluation.cpp), for seats with codes below 14

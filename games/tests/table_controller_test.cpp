@@ -112,8 +112,8 @@ TEST_F(TableControllerTest, MoneyGameOnlyAtATableThatEndsByMoney) {
     std::int16_t sessionMode;
     bool money;
   };
-  const Case cases[] = {{1, kPlainTable, true}, {1, kLeague, false}, {1, kCup, false}, {0, kPlainTable, false},
-                        {2, kPlainTable, false}};
+  const Case cases[] = {
+      {1, kPlainTable, true}, {1, kLeague, false}, {1, kCup, false}, {0, kPlainTable, false}, {2, kPlainTable, false}};
   for (const Case& c : cases) {
     session.gameEndMode = c.gameEndMode;
     session.sessionMode = c.sessionMode;

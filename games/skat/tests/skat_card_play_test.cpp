@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "builds/skat_build_facades.h"
+#include "games/skat/skat_table_controller.h"
+#include "games/skat/tests/skat_play_fixture.h"
+#include "players/skat/skat_engine.h"
+
+using namespace skat_test;
+
+namespace {
+
+// Seat 0: seven Herz and three high side cards; the Pik Bube and the Kreuz 7 in the Skat. Seat 1 holds the
+// other Buben and most of Kreuz, seat 2 six Pik and four Karo.
+constexpr char kHerzDeal[] =
+    "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
+
+// A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit.
+class ChoosingFacade : public SkatV4Facade {
+ public:
+  std::uint8_t ChooseGame(GameKindRecord& contract, bool, std::int16_t, std::int16_t, std::int16_t, bool& lowBid,
+                          std::int16_t, bool) override {
+    lowBid = false;
+    contract = bids ? GameKindRecord{kNoTrumpSuit, kSkatGrand} : GameKindRecord{};
+    return bids ? static_cast<std::uint8_t>(kSkatGrand) : 0;
+  }
+  std::int16_t ChooseCardGrand(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  std::int16_t ChooseCardSuit(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  std::int16_t ChooseCardRamsch(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  bool bids = true;
+
+ private:
+  int ClassOf(std::uint8_t card) const {
+    const GameKindRecord& game = Engine()->game;
+    if ((card & 7) == kRankBube) return 4;
+    if ((game.flags & kSkatSuitGame) != 0 && (card - 1) / 8 == game.trumpSuit) return 4;
+    return (card - 1) / 8;
+  }
+  std::int16_t Lowest(std::int16_t seat) const {
+    const SkatBuildEngine& e = *Engine();
+    const std::uint8_t led = e.trick[e.leader];
+    std::int16_t any = 0, follow = 0;
+    for (std::uint8_t card : e.hands[seat]) {
+      if (card == 0) continue;
+      if (any == 0) any = card;
+      if (follow == 0 && led != 0 && ClassOf(card) == ClassOf(led)) follow = card;
+    }
+    return follow != 0 ? follow : any;
+  }
+};
+
+class SkatCardPlay : public SkatPlayTest {
+ protected:
+  // Seat 0 declares a Herz Hand at 18; seats 1 and 2 are relayed (no computer seat) unless asked.
+  void DeclareHerzHand(bool computerDefenders = false) {
+    table.SetComputerSeats(false, computerDefenders, computerDefenders);
+    Deal(kHerzDeal, 2);
+    table.currentBid = 18;
+    table.BeginGameRecord(0, 1);
+    ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareHerz | kDeclareHand));
+    game = TestGame{kSkatClassSuit, 1};
+  }
+
+  std::uint8_t LedCard() const {
+    const SkatGameRecord& r = *table.record;
+    const std::uint8_t card = r.trickCard[r.leader];
+    if (card == 0) return 0;
+    return r.gameClass == kSkatClassNull ? r.trickCardNatural[r.leader] : SkatCardToDisplayOrder(card);
+  }
+
+  std::uint8_t TrickCardOf(std::int16_t seat) {
+    std::int16_t card = 0;
+    table.GetTrickCard(seat, card);
+    return static_cast<std::uint8_t>(card);
+  }
+
+  // The record, the main engine and both builds agree on the cards gone and the points taken.
+  void ExpectEnginesInStep(const char* when) {
+    const SkatGameRecord& r = *table.record;
+    // In Ramsch the record counts the Skat as played from the start; the engines know it as the Skat.
+    std::set<std::uint8_t> byRecord = PlayedByRecord();
+    if (r.gameClass == kSkatClassRamsch) {
+      byRecord.erase(table.deck[kSkatPlace1]);
+      byRecord.erase(table.deck[kSkatPlace2]);
+    }
+    EXPECT_EQ(byRecord, PlayedByEngine()) << when;
+    EXPECT_EQ(byRecord, PlayedByBuild(table.v4Facade->Engine())) << when;
+    EXPECT_EQ(byRecord, PlayedByBuild(table.bFacade->Engine())) << when;
+    const EnginePlayState& play = table.engine->image.play;
+    if (r.gameClass == kSkatClassRamsch) {
+      for (int s = 0; s < 3; ++s) EXPECT_EQ(r.cardPoints[s], play.pointsTaken[s]) << when;
+      return;
+    }
+    const int d = r.declarer;
+    int defenders = 0;
+    for (int s = 0; s < 3; ++s)
+      if (s != d) defenders += play.pointsTaken[s];
+    EXPECT_EQ(r.cardPoints[0], play.pointsTaken[d] + table.engine->skat.skatPoints) << when;
+    EXPECT_EQ(r.cardPoints[1], defenders) << when;
+    EXPECT_EQ(r.trickNumber, play.trickNumber) << when;
+  }
+
+  TestGame game;
+};
+
+TEST_F(SkatCardPlay, ACardThatDoesNotFollowIsRefusedWithNothingBooked) {
+  DeclareHerzHand();
+  std::int16_t flag = 0, claimSeat = 0;
+  ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+  EXPECT_EQ(claimSeat, -1);
+  // Seat 1 leads the Karo König.
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  // Seat 2 holds Karo: a Pik is refused, and nothing of the table changes.
+  TableImage before = Image();
+  EXPECT_FALSE(table.NetworkSeatCard(NaturalCard("P7"), 2));
+  EXPECT_TRUE(Same(before, Image()));
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("K7"), 2));
+  // The human holds the Karo As: a trump is refused.
+  before = Image();
+  EXPECT_FALSE(table.HumanCard(NaturalCard("HA"), claimSeat));
+  EXPECT_TRUE(Same(before, Image()));
+  EXPECT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
+  EXPECT_EQ(TrickCardOf(0), NaturalCard("KA"));
+  // A played card leaves the human's row.
+  SeatCards row{};
+  table.GetSeatCards(row, 0);
+  EXPECT_EQ(std::find(row.begin(), row.end(), NaturalCard("KA")), row.end());
+}
+
+TEST_F(SkatCardPlay, ARelayedCardOutOfTurnOrNotHeldIsRefused) {
+  DeclareHerzHand();
+  std::int16_t flag = 0, claimSeat = 0;
+  table.StartCardPlay(flag, claimSeat);
+  const TableImage before = Image();
+  const std::size_t alerts = services.alerts.size();
+  EXPECT_FALSE(table.NetworkSeatCard(NaturalCard("K7"), 2));  // seat 1 leads first
+  EXPECT_FALSE(table.NetworkSeatCard(NaturalCard("HA"), 1));  // the human's card
+  EXPECT_FALSE(table.NetworkSeatCard(0, 1));
+  EXPECT_FALSE(table.NetworkSeatCard(NaturalCard("KK"), 5));
+  EXPECT_TRUE(Same(before, Image()));
+  // Each refusal is reported (the game session decides what happens to the peer).
+  EXPECT_EQ(services.alerts.size(), alerts + 4);
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  EXPECT_FALSE(table.NetworkSeatCard(NaturalCard("KK"), 1));    // a seat plays once a trick
+  EXPECT_FALSE(table.HumanCard(NaturalCard("KA"), claimSeat));  // seat 2 is next
+}
+
+TEST_F(SkatCardPlay, AWholeGameWithEveryEngineInStepAndItsValueAfterwards) {
+  DeclareHerzHand();
+  for (int trick = 1; trick <= 10; ++trick) {
+    ASSERT_FALSE(table.IsGameDecided()) << trick;
+    std::int16_t flag = 0, claimSeat = 0;
+    ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+    std::int16_t seat = table.record->leader;
+    for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat)) {
+      const std::vector<std::uint8_t> legal = LegalCards(HandOf(seat), LedCard(), game);
+      ASSERT_FALSE(legal.empty());
+      const std::uint8_t card = *std::min_element(legal.begin(), legal.end());
+      if (seat == 0) {
+        ASSERT_TRUE(table.HumanCard(card, claimSeat)) << trick;
+      } else {
+        ASSERT_TRUE(table.NetworkSeatCard(card, seat)) << trick << " seat " << seat;
+      }
+      EXPECT_EQ(TrickCardOf(seat), card);
+    }
+    table.CompleteTrick();
+    ExpectEnginesInStep(("trick " + std::to_string(trick)).c_str());
+    EXPECT_EQ(table.record->leader, table.engine->image.trickLeader);
+  }
+  EXPECT_TRUE(table.IsGameDecided());
+  EXPECT_EQ(table.TrickNumber(), 11);
+  EXPECT_EQ(table.scorings, 1);
+  EXPECT_EQ(PlayedByRecord().size(), 30u);
+  EXPECT_EQ(table.record->cardPoints[0] + table.record->cardPoints[1], 120);
+  SeatCards row{};
+  table.GetSeatCards(row, 0);
+  for (int p = 0; p < 10; ++p) EXPECT_EQ(row[p], 0);
+
+  // Valued over the ten cards dealt and the Skat: without one (the Pik Bube is in the Skat), game 2, Hand 3.
+  table.LoadDeclarerCardsAsDealt();
+  EXPECT_EQ(table.EvaluateGameValue(0), 30);
+  EXPECT_EQ(table.record->matadors, 2);
+  EXPECT_EQ(table.record->work.gameLevel, 3);
+  // The engine's own hands are empty now and stay so.
+  for (std::uint8_t card : table.engine->image.seats[0].hand) EXPECT_EQ(card, 0);
+}
+
+TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
+  DeclareHerzHand();
+  table.claimPending = 1;
+  table.claimSeat = 1;
+  table.claimDeclarerPoints = table.record->cardPoints[0];
+  std::int16_t flag = 0, claimSeat = 0;
+  table.StartCardPlay(flag, claimSeat);
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("K7"), 2));
+  ASSERT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
+  table.CompleteTrick();  // the declarer's Karo As takes it
+  EXPECT_EQ(table.TrickNumber(), 11);
+  EXPECT_EQ(table.record->cardPoints[0], 2);
+  EXPECT_EQ(table.record->cardPoints[1], 118);
+  EXPECT_EQ(table.record->tookTrick[1], 1);
+  EXPECT_TRUE(table.IsGameDecided());
+  EXPECT_EQ(table.scorings, 1);
+}
+
+TEST_F(SkatCardPlay, AClaimantWhoTakesTheTrickPlaysOn) {
+  DeclareHerzHand();
+  table.claimPending = 1;
+  table.claimSeat = 0;
+  std::int16_t flag = 0, claimSeat = 0;
+  table.StartCardPlay(flag, claimSeat);
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("K7"), 2));
+  ASSERT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
+  table.CompleteTrick();
+  EXPECT_EQ(table.TrickNumber(), 2);
+  EXPECT_FALSE(table.IsGameDecided());
+  EXPECT_EQ(table.scorings, 0);
+  std::int16_t c1 = 0, c2 = 0, c3 = 0;
+  table.GetLastTrick(c1, c2, c3);
+  EXPECT_EQ(c1, NaturalCard("KA"));
+  EXPECT_EQ(c2, NaturalCard("KK"));
+  EXPECT_EQ(c3, NaturalCard("K7"));
+  EXPECT_EQ(table.lastLeader, 1);
+  EXPECT_EQ(table.nextLeader, 0);
+}
+
+TEST_F(SkatCardPlay, TheClaimTestsLookAheadsPutEverythingBack) {
+  DeclareHerzHand(true);
+  table.SetSeatPlayer(20, 1);
+  table.SetSeatPlayer(20, 2);
+  std::int16_t flag = 0, claimSeat = 0;
+  table.SetComputerSeats(false, false, false);
+  table.StartCardPlay(flag, claimSeat);
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  const TableImage before = Image();
+  std::int16_t count = -1;
+  table.AreRemainingTricksCertain(count);
+  EXPECT_TRUE(Same(before, Image()));
+  EXPECT_EQ(table.computerSeat[0] + table.computerSeat[1] + table.computerSeat[2], 0);
+  EXPECT_EQ(table.playerCode[1], 20);
+  EXPECT_EQ(table.record->certaintyDepth, 0);
+  // The simple player's entry to the same test reaches this table.
+  EXPECT_EQ(SkatRecordPlayOut != nullptr, true);
+  table.record->AreRemainingTricksCertain(count);
+  EXPECT_TRUE(Same(before, Image()));
+}
+
+class ComputerTable : public SkatCardPlay {
+ protected:
+  ComputerTable() {
+    delete table.v4Facade;
+    facade = new ChoosingFacade;
+    table.v4Facade = facade;
+    for (std::int16_t seat = 0; seat < 3; ++seat) table.SetSeatPlayer(34, seat);
+    table.SetComputerSeats(true, true, true);
+  }
+
+  // One game from the deal to its scoring, the bidding driven as a view would; every card checked
+  // against the rules written out here and the engines compared after every trick.
+  void PlayOneGame() {
+    const int scoringsBefore = table.scorings;
+    table.StartNewGame(false);
+    std::int16_t best = -1;
+    std::int16_t seat = NextSeatOfThree(table.dealer);
+    for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat))
+      if (table.bidLimits[seat] >= 18 && (best < 0 || table.bidLimits[seat] > table.bidLimits[best])) best = seat;
+    std::int16_t skat1 = 0, skat2 = 0;
+    table.GetSkatCards(skat1, skat2);
+    if (best < 0) {
+      table.currentBid = 17;
+      table.BeginGameRecord(-1, 0);
+      ASSERT_TRUE(table.DeclareGame(skat1, skat2, -1));
+      ASSERT_EQ(table.record->gameClass, kSkatClassRamsch);
+      game = TestGame{kSkatClassRamsch, -1};
+    } else {
+      table.currentBid = 18;
+      table.BeginGameRecord(best, 0);
+      ASSERT_TRUE(table.DeclareGame(skat1, skat2, -1));
+      game = TestGame{table.record->gameClass, table.record->seats[best].trumpSuit};
+    }
+    for (int trick = 1; !table.IsGameDecided(); ++trick) {
+      ASSERT_LE(trick, 10);
+      std::vector<std::uint8_t> hands[3] = {HandOf(0), HandOf(1), HandOf(2)};
+      std::int16_t flag = 0, claimSeat = 0;
+      table.StartCardPlay(flag, claimSeat);
+      const std::int16_t leader = table.record->leader;
+      std::int16_t s = leader;
+      for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
+        bool claim = false;
+        if (TrickCardOf(s) == 0) table.PlayComputerSeat(s, claim);
+        ASSERT_NE(TrickCardOf(s), 0) << "trick " << trick << " seat " << s;
+      }
+      s = leader;
+      for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
+        const std::uint8_t led = i == 0 ? 0 : TrickCardOf(leader);
+        const std::vector<std::uint8_t> legal = LegalCards(hands[s], led, game);
+        EXPECT_NE(std::find(legal.begin(), legal.end(), TrickCardOf(s)), legal.end()) << "trick " << trick;
+      }
+      table.CompleteTrick();
+      ExpectEnginesInStep(("trick " + std::to_string(trick)).c_str());
+    }
+    EXPECT_EQ(table.scorings, scoringsBefore + 1);
+    // Every card once: the thirty of the hands, in Ramsch the Skat besides.
+    EXPECT_EQ(PlayedByRecord().size(), game.gameClass == kSkatClassRamsch ? 32u : 30u);
+    const SkatGameRecord& r = *table.record;
+    if (game.gameClass == kSkatClassRamsch) {
+      std::int16_t skatPoints = SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat1))) +
+                                SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat2)));
+      EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1] + r.cardPoints[2] + skatPoints, 120);
+    } else {
+      EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1], 120);
+    }
+  }
+
+  ChoosingFacade* facade = nullptr;
+};
+
+TEST_F(ComputerTable, ThreeComputerSeatsPlayFromTheDealToTheScoring) {
+  for (std::uint32_t seed : {1u, 7u, 42u, 4711u}) {
+    services.random.Seed(seed);
+    PlayOneGame();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(table.gamesDealt, 4);
+}
+
+TEST_F(ComputerTable, NobodyBidsAndThreeComputerSeatsPlayRamsch) {
+  facade->bids = false;
+  services.random.Seed(3);
+  PlayOneGame();
+}
+
+TEST_F(ComputerTable, TheComputerSeatsBeforeTheHumanPlayAtOnce) {
+  table.SetComputerSeats(false, true, true);
+  Deal(kHerzDeal, 2);  // forehand is seat 1
+  table.currentBid = 18;
+  table.BeginGameRecord(0, 1);
+  ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareHerz | kDeclareHand));
+  game = TestGame{kSkatClassSuit, 1};
+  std::int16_t flag = 0, claimSeat = 0;
+  ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+  EXPECT_NE(TrickCardOf(1), 0);
+  EXPECT_NE(TrickCardOf(2), 0);
+  EXPECT_EQ(TrickCardOf(0), 0);
+  const std::vector<std::uint8_t> legal = LegalCards(HandOf(0), LedCard(), game);
+  ASSERT_TRUE(table.HumanCard(legal.front(), claimSeat));
+  table.CompleteTrick();
+  ExpectEnginesInStep("after the first trick");
+  // The winner leads the next trick; the computer seats after the human follow it at once.
+  ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+  if (table.record->leader == 0) {
+    const std::vector<std::uint8_t> lead = LegalCards(HandOf(0), 0, game);
+    ASSERT_TRUE(table.HumanCard(lead.front(), claimSeat));
+    EXPECT_NE(TrickCardOf(1), 0);
+    EXPECT_NE(TrickCardOf(2), 0);
+  }
+}
+
+}  // namespace

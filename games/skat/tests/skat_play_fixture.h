@@ -1,0 +1,80 @@
+// A Skat table for tests: a session with its defaults, the controller set up on it, deals laid out card by
+// card (the shuffle is scripted so that it produces the deck asked for), the rules of following suit
+// written out independently of the engines, and the engines' views of the played cards for in-step checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "builds/skat_build_facades.h"
+#include "frame/session_state.h"
+#include "games/skat/skat_table_controller.h"
+#include "games/skat/tests/skat_record_fixture.h"
+#include "tests/support/fake_services.h"
+
+namespace skat_test {
+
+// The fake services with random numbers taken from a script first, then from the seeded generator.
+class ScriptedRandomServices : public FakeServices {
+ public:
+  int RandomNumber() override;
+  std::deque<int> script;
+};
+
+// The controller with the scoring's entry counted.
+class CountingSkatController : public SkatTableController {
+ public:
+  void GameEndScoring(std::int16_t givenUp, std::int16_t noDeclarerAdjust) override {
+    ++scorings;
+    lastGivenUp = givenUp;
+  }
+  void RecordGameResult(std::int16_t, std::int16_t value, std::int16_t) override {
+    ++recordings;
+    lastRecordedValue = value;
+  }
+  int scorings = 0;
+  int recordings = 0;
+  std::int16_t lastGivenUp = -1;
+};
+
+// The game a test plays, for the independent follow-suit rule.
+struct TestGame {
+  std::uint8_t gameClass = kSkatClassGrand;
+  int trumpSuit = -1;  // the suit game's trump suit
+};
+
+// Cards (natural order) of `hand` that may follow `led` (0: any card).
+std::vector<std::uint8_t> LegalCards(const std::vector<std::uint8_t>& hand, std::uint8_t led, const TestGame& game);
+
+class SkatPlayTest : public ::testing::Test {
+ protected:
+  SkatPlayTest();
+  ~SkatPlayTest() override;
+
+  // Deals the deck given as 32 natural-order cards (seat 0's ten, seat 1's, seat 2's, the Skat); `dealer` is
+  // the dealer before the deal moves it on.
+  void Deal(std::string_view deckText, std::int16_t dealerBefore = 2);
+  // The seat's hand in natural order, from its record.
+  std::vector<std::uint8_t> HandOf(std::int16_t seat) const;
+  // Cards played in tricks as the record, the main engine and each build know them (natural order).
+  std::set<std::uint8_t> PlayedByRecord() const;
+  std::set<std::uint8_t> PlayedByEngine() const;
+  std::set<std::uint8_t> PlayedByBuild(const SkatBuildEngine* build) const;
+  // Everything the engines and the record hold, to compare before and after a refused step.
+  struct TableImage {
+    std::vector<std::uint8_t> bytes;  // the record, the engine's image, both builds' engines, as they lie
+  };
+  TableImage Image() const;
+  static bool Same(const TableImage& a, const TableImage& b);
+
+  ScriptedRandomServices services;
+  SessionState session;
+  CountingSkatController table;
+};
+
+}  // namespace skat_test
