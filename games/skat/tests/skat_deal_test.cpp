@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "frame/random.h"
 #include "games/skat/skat_table_controller.h"
@@ -41,7 +42,13 @@ TEST_F(SkatDeal, TheDealPutsTenCardsToEachSeatAndTwoInTheSkat) {
     EXPECT_EQ(engineCards, 10) << seat;
     EXPECT_EQ(table.record->seats[seat].cards[0], 0);
     EXPECT_EQ(table.record->seats[seat].cards[1], 0);
-    EXPECT_EQ(table.v4Facade->Engine()->hands[seat][0], table.engine->image.seats[seat].hand[0]);
+    // The builds got the same cards.
+    std::multiset<std::uint8_t> inEngine, inBuild;
+    for (int p = 0; p < 12; ++p) {
+      if (table.engine->image.seats[seat].hand[p] != 0) inEngine.insert(table.engine->image.seats[seat].hand[p]);
+      if (table.v4Facade->Engine()->hands[seat][p] != 0) inBuild.insert(table.v4Facade->Engine()->hands[seat][p]);
+    }
+    EXPECT_EQ(inEngine, inBuild) << seat;
   }
   std::int16_t skat1 = 0, skat2 = 0;
   table.GetSkatCards(skat1, skat2);
