@@ -63,7 +63,8 @@ bool TrickEngine::ChooseDiscard(std::int16_t seat) {
 
 bool TrickEngine::DiscardForPartner(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  if (ChooseDiscardSuit(seat, true) || ChooseDiscardSuit(seat, false) || GiveFullCardToPartner(seat)) return true;
+  if (ChooseDiscardSuit(seat, true) || ChooseDiscardSuit(seat, false) || GiveFullCardToPartner(seat))
+    return true;
   return HasTwoCopies() && (DiscardTopOfPlainSuit(seat, true) || DiscardTopOfPlainSuit(seat, false));
 }
 
@@ -120,7 +121,8 @@ bool TrickEngine::ChooseDiscardSuit(std::int16_t seat, bool doubledTop) {
 bool TrickEngine::DiscardTopOfPlainSuit(std::int16_t seat, bool doubledTop) {
   if (!IsSeat(seat)) return false;
   Selection selection;
-  CollectTopCards(*this, seat, doubledTop, [](std::int16_t, std::int16_t) { return true; }, selection);
+  CollectTopCards(
+      *this, seat, doubledTop, [](std::int16_t, std::int16_t) { return true; }, selection);
   return PlayHighestOfSelection(seat, selection.count, selection.suits, selection.places);
 }
 
@@ -136,7 +138,8 @@ bool TrickEngine::GiveFullCardToPartner(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     const std::int16_t n = ClassCount(*this, seat, suit);
     if (!IsPlainSuit(*this, suit) || n == 0) continue;
-    if (Estimate(*this, seat, suit, kEstimateSure) <= 1 || Estimate(*this, seat, suit, kEstimateSureHigh) <= 0)
+    if (Estimate(*this, seat, suit, kEstimateSure) <= 1 ||
+        Estimate(*this, seat, suit, kEstimateSureHigh) <= 0)
       continue;
     const std::int16_t top = CardAt(*this, seat, ClassEndInHand(seat, suit));
     if (RankOf(top) != kRankAce || WasCardPlayedBy(seat, top)) return PlayHighestOfClass(seat, suit);
@@ -205,7 +208,8 @@ bool TrickEngine::DiscardCardOfRank(std::int16_t seat, std::int16_t rank, bool l
   if (!IsSeat(seat)) return false;
   const std::int16_t partner = positionAnalysis.partners[0];
   bool partnerSafe = false;
-  if (IsMoverStrengthAbove15() && IsSeat(partner) && HasPlayedInTrick(partner) && IsTrump(WinningCardOfTrick()))
+  if (IsMoverStrengthAbove15() && IsSeat(partner) && HasPlayedInTrick(partner) &&
+      IsTrump(WinningCardOfTrick()))
     partnerSafe = IsTrickSafeForPartner();
   const bool last = lastSeat && PositionInTrick(seat) == SeatCount();
   const std::int16_t family = GameFamily();
@@ -358,7 +362,8 @@ bool TrickEngine::PlayLeastLikelyToGoRound(std::int16_t seat) {
     if (n - aces == tens) continue;
     const std::int16_t size = ClassSize(suit, trumpSuit, image.gameKind.flags);
     if (size <= 0) continue;
-    const float w = static_cast<float>(CountOutstandingOfClass(suit)) / static_cast<float>(size) / static_cast<float>(n);
+    const float w =
+        static_cast<float>(CountOutstandingOfClass(suit)) / static_cast<float>(size) / static_cast<float>(n);
     if (w < smallest) {
       smallest = w;
       chosen = suit;
@@ -387,7 +392,8 @@ bool TrickEngine::PlayLowFromSuitWithoutAce(std::int16_t seat) {
 namespace {
 
 // The other card of a two-card suit is a sure winner that may still meet its twin.
-bool GuardsSureTwin(TrickEngine& engine, std::int16_t seat, std::int16_t first, std::int16_t n, bool oneCopyOk) {
+bool GuardsSureTwin(TrickEngine& engine, std::int16_t seat, std::int16_t first, std::int16_t n,
+                    bool oneCopyOk) {
   if (n != 2) return false;
   const std::int16_t other = CardAt(engine, seat, first + 1);
   if (engine.CountHigherOutstanding(seat, other) != 0) return false;
@@ -412,13 +418,12 @@ bool TrickEngine::PlayLowNineToKingFromSuit(std::int16_t seat) {
     }
     return false;
   };
-  return pass(kRankKoenig,
-              [&](std::int16_t, std::int16_t first, std::int16_t n) {
-                return !GuardsSureTwin(*this, seat, first, n, false);
-              }) ||
+  return pass(kRankKoenig, [&](std::int16_t, std::int16_t first,
+                               std::int16_t n) { return !GuardsSureTwin(*this, seat, first, n, false); }) ||
          pass(kRankTen,
               [&](std::int16_t suit, std::int16_t, std::int16_t n) {
-                return HeldOfRank(*this, seat, kMaskAce, suit) > 0 && (SumObservedWords(seat, suit) > 0 || n > 2);
+                return HeldOfRank(*this, seat, kMaskAce, suit) > 0 &&
+                       (SumObservedWords(seat, suit) > 0 || n > 2);
               }) ||
          pass(kRankKoenig, [](std::int16_t, std::int16_t, std::int16_t) { return true; });
 }
@@ -447,7 +452,8 @@ bool TrickEngine::PlayLowFromSuitChoice(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
   const bool simple = StrengthCode(*this, Mover(*this)) <= 5 || GameFamily() == 1;
   bool tenNoted = false;
-  for (std::int16_t rank = simple ? LowestRankCode() : kRankSeven; rank <= kRankTen; ++rank) {
+  const std::int16_t lowest = simple ? LowestRankCode() : static_cast<std::int16_t>(kRankSeven);
+  for (std::int16_t rank = lowest; rank <= kRankTen; ++rank) {
     for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
       const std::int16_t n = ClassCount(*this, seat, suit);
       if (!IsPlainSuit(*this, suit) || n == 0) continue;

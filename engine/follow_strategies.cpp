@@ -64,12 +64,14 @@ bool TrickEngine::ChooseFollowCard(std::int16_t seat, std::int16_t card) {
   if (!trumpCard && IsMoverStrengthAbove5() && position == SeatCount() - 1 && IsPartnerStillToPlay() &&
       PlayTopValueTrump(seat, true))
     return true;
-  if (partnerWins && !trumpCard && follow && IsMoverStrengthAbove5() && (out == 0 || !RateClassRisk(cardClass))) {
+  if (partnerWins && !trumpCard && follow && IsMoverStrengthAbove5() &&
+      (out == 0 || !RateClassRisk(cardClass))) {
     const std::int16_t points = TrickPoints(false);
     if (position == 2 && points > 9 &&
         (PlayHighGradeTrump(seat, card, true) || LeadMiddleTrump(seat, true, false)))
       return true;
-    if (position == 3 && points >= ScalePointThreshold(15) && PlayHighGradeTrump(seat, card, true)) return true;
+    if (position == 3 && points >= ScalePointThreshold(15) && PlayHighGradeTrump(seat, card, true))
+      return true;
   }
   if (IsMoverStrengthAbove15() && last && PlayTopValueTrump(seat, true)) return true;
   if (LeadMiddleTrump(seat, false, true)) return true;
@@ -104,9 +106,9 @@ bool TrickEngine::FollowStrategy(std::int16_t seat, std::int16_t card) {
   const bool partnerWins = IsPartnerWinningTrick();
 
   if (!AreTeamsGiven() && !IsPartyCard(card) && CanSeatToMoveBeat(card)) {
-    const bool fox = !ScoresFoxLastTrick() || HeldOfRank(*this, seat, kMaskAce, kKaro) +
-                                                      PlayedOfRank(*this, kRankAce, kKaro) ==
-                                                  MaskBitsPerSuit();
+    const bool fox =
+        !ScoresFoxLastTrick() ||
+        HeldOfRank(*this, seat, kMaskAce, kKaro) + PlayedOfRank(*this, kRankAce, kKaro) == MaskBitsPerSuit();
     const bool clubJack = !ScoresClubJackLastTrick() ||
                           CountCards(hand, kKreuzBube) + PlayedOfRank(*this, kRankBube, kKreuz) == 2;
     const bool lowTen = trumps > 1 && RankOf(CardAt(*this, seat, firstTrump)) == kRankTen;
@@ -139,8 +141,9 @@ bool TrickEngine::FollowStrategy(std::int16_t seat, std::int16_t card) {
       if (IsMoverStrengthAbove5() && IsSeat(partner)) {
         const std::int16_t best = HighestOutstandingCard(partner, kTrumpClass);
         const std::int16_t next = NextSeat(seat);
-        if (IsCard(best) && ((best == kHerzTen && lowTen) || CountHigherOutstanding(seat, best) > 0 ||
-                             (next != partner && HighestOutstandingCard(next, kTrumpClass) == best)) &&
+        if (IsCard(best) &&
+            ((best == kHerzTen && lowTen) || CountHigherOutstanding(seat, best) > 0 ||
+             (next != partner && HighestOutstandingCard(next, kTrumpClass) == best)) &&
             PlayLowestOfClass(seat, kTrumpClass))
           return true;
       }
@@ -276,7 +279,8 @@ bool TrickEngine::TakeTrickForAces(std::int16_t seat, std::int16_t card) {
 }
 
 bool TrickEngine::TakeEarlyTrickForAces(std::int16_t seat, std::int16_t card) {
-  if (!IsSeat(seat) || image.play.trickNumber > 4 || !IsMoverStrengthAbove5() || AreTeamsGiven()) return false;
+  if (!IsSeat(seat) || image.play.trickNumber > 4 || !IsMoverStrengthAbove5() || AreTeamsGiven())
+    return false;
   if (PositionInTrick(seat) == SeatCount() || !CanSeatToMoveBeat(card)) return false;
   int single = 0;
   int both = 0;
@@ -293,7 +297,8 @@ bool TrickEngine::TakeEarlyTrickForAces(std::int16_t seat, std::int16_t card) {
   if (partnerWins && TrumpGrade(card) == 3) return false;
   const std::int16_t top = ClassEndInHand(seat, kTrumpClass);
   if (ClassCount(*this, seat, kTrumpClass) > 1 && CardAt(*this, seat, top) == kHerzTen &&
-      IsHerzTenTrump(image.gameKind) && !IsSeatInTeamLists(seat) && CardAt(*this, seat, top - 1) == kKreuzDame)
+      IsHerzTenTrump(image.gameKind) && !IsSeatInTeamLists(seat) &&
+      CardAt(*this, seat, top - 1) == kKreuzDame)
     return PlaySecondHighestOfClass(seat, kTrumpClass);
   return PlayHighTrumpKeepingTen(seat, card);
 }
@@ -417,8 +422,10 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
   if (sideBySide && !last && IsSeat(partner) && partner == NextSeat(seat)) {
     // The partner behind can go over: lead it the class so that it takes the trick.
     const std::int16_t best = HighestOutstandingCard(partner, cardClass);
-    if (IsCard(best) && !BeatsOrEquals(card, best) && positionAnalysis.takeFlag != 0 && HoldsSureTopCard(cardClass))
-      return IsClassWorthLeading(cardClass) ? PlayLowestOfClass(seat, cardClass) : PlayHighestOfClass(seat, cardClass);
+    if (IsCard(best) && !BeatsOrEquals(card, best) && positionAnalysis.takeFlag != 0 &&
+        HoldsSureTopCard(cardClass))
+      return IsClassWorthLeading(cardClass) ? PlayLowestOfClass(seat, cardClass)
+                                            : PlayHighestOfClass(seat, cardClass);
   }
 
   const std::int16_t count = ClassCount(*this, seat, cardClass);
@@ -451,7 +458,8 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
   const std::int16_t family = GameFamily();
   const bool skatOrSchaf = family == 0 || family == 2;
   if (IsOpponentStillToPlay()) {
-    if (skatOrSchaf && RankOf(CardAt(*this, seat, place)) == kRankTen && !HoldsSureTopCard(cardClass)) return false;
+    if (skatOrSchaf && RankOf(CardAt(*this, seat, place)) == kRankTen && !HoldsSureTopCard(cardClass))
+      return false;
     ApplyPlay(seat, place, kReasonTakeSensibly);
     return true;
   }
@@ -548,11 +556,12 @@ bool TrickEngine::ShowReWhenTrumpWeak(std::int16_t seat, std::int16_t card) {
   const std::int16_t trumps = ClassCount(*this, seat, kTrumpClass);
   const std::int16_t out = CountOutstandingOfClass(kTrumpClass);
   // With no trump left out the seat's trumps are as strong as trumps get.
-  const float share = out > 0 ? static_cast<float>(trumps) / static_cast<float>(out)
-                              : std::numeric_limits<float>::max();
+  const float share =
+      out > 0 ? static_cast<float>(trumps) / static_cast<float>(out) : std::numeric_limits<float>::max();
   const bool last = PositionInTrick(seat) == SeatCount();
   if (share > 0.25f) {
-    int high = CountCards(hand, CardOf(kHerz, kRankDame)) + CountCards(hand, kPikDame) + CountCards(hand, kKreuzDame);
+    int high = CountCards(hand, CardOf(kHerz, kRankDame)) + CountCards(hand, kPikDame) +
+               CountCards(hand, kKreuzDame);
     if (IsHerzTenTrump(image.gameKind)) high += CountCards(hand, kHerzTen);
     if (high < 2) return false;
     if (last && share < 0.42f) return false;
@@ -599,7 +608,8 @@ bool TrickEngine::PlayLastTrumps(std::int16_t seat) {
     if (sure <= 1) {
       const std::int16_t partner = positionAnalysis.partners[0];
       if (IsSeat(partner) && (PositionInTrick(partner) == SeatCount() || partner == NextSeat(seat)) &&
-          IsBelowStrengthThreshold(StrengthCode(*this, mover), VoidLikelihood(partner, kTrumpClass), 20, 25, 25, 30)) {
+          IsBelowStrengthThreshold(StrengthCode(*this, mover), VoidLikelihood(partner, kTrumpClass), 20, 25,
+                                   25, 30)) {
         const std::int16_t low = RankOf(CardAt(*this, seat, ClassStartInHand(seat, kTrumpClass)));
         if (IsMoverStrengthAbove5() && GameFamily() == 2 && (low == kRankTen || low == kRankAce) &&
             LeadMiddleTrump(seat, true, true))
@@ -633,7 +643,8 @@ bool TrickEngine::PlayLastTrumps(std::int16_t seat) {
         ApplyPlay(seat, h1 == kKreuzBube ? 0 : 1, kReasonNamedCard);
         return true;
       }
-      if (!AreLastTrickCardsAccountedFor(seat) && out > 3 && OpponentsMayHoldClass(kTrumpClass, 55)) return lowest();
+      if (!AreLastTrickCardsAccountedFor(seat) && out > 3 && OpponentsMayHoldClass(kTrumpClass, 55))
+        return lowest();
       return seat == image.trickLeader ? highest() : lowest();
     }
     if (PositionInTrick(seat) != SeatCount() && h1 == kHerzTen && IsHerzTenTrump(image.gameKind) &&

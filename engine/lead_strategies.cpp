@@ -70,8 +70,7 @@ bool TrickEngine::LeadFromSuitWithoutAce(std::int16_t seat) {
     bool candidate = t == 0;
     if (!candidate) {
       if (Estimate(*this, seat, suit, kEstimateSure) == 0) {
-        const int missing =
-            4 - PlayedOfRank(*this, kRankAce, suit) - PlayedOfRank(*this, kRankTen, suit) - t;
+        const int missing = 4 - PlayedOfRank(*this, kRankAce, suit) - PlayedOfRank(*this, kRankTen, suit) - t;
         candidate = missing == 1 ? n > 2 : n >= t + 1;
       } else {
         candidate = t == 2 || PlayedOfRank(*this, kRankTen, suit) > 0 ? n > t : n >= t + 2;
@@ -246,7 +245,8 @@ bool TrickEngine::LeadSuitPartnerLacks(std::int16_t seat) {
   const std::int16_t position = PositionInTrick(partner);
   if (position != 3 && position != 4) return false;
   auto lacks = [&](std::int16_t suit) {
-    return IsPlainSuit(*this, suit) && ClassCount(*this, seat, suit) > 0 && EstimatedClassCount(partner, suit) == 0;
+    return IsPlainSuit(*this, suit) && ClassCount(*this, seat, suit) > 0 &&
+           EstimatedClassCount(partner, suit) == 0;
   };
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
     if (lacks(suit) && RateClassRisk(suit)) return PlayHighestOfClass(seat, suit);
@@ -255,7 +255,8 @@ bool TrickEngine::LeadSuitPartnerLacks(std::int16_t seat) {
   const std::int16_t last = NextSeat(partner);
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!lacks(suit)) continue;
-    if (position == 3 && VoidLikelihood(last, suit) >= 35 && VoidLikelihood(last, kTrumpClass) < 100) continue;
+    if (position == 3 && VoidLikelihood(last, suit) >= 35 && VoidLikelihood(last, kTrumpClass) < 100)
+      continue;
     return PlayHighestOfClass(seat, suit);
   }
   return false;
@@ -338,7 +339,8 @@ bool TrickEngine::LeadSureTrumpForPartner(std::int16_t seat) {
       HeldOfRank(*this, seat, kMaskTen, kKaro) + PlayedOfRank(*this, kRankTen, kKaro) == 2)
     return false;
   const std::int16_t partner = positionAnalysis.partners[0];
-  if (!IsSeat(partner) || !CanSeatStillTrump(partner) || CountSureWinners(seat, kTrumpClass) < 1) return false;
+  if (!IsSeat(partner) || !CanSeatStillTrump(partner) || CountSureWinners(seat, kTrumpClass) < 1)
+    return false;
   const std::int16_t top = CardAt(*this, seat, ClassEndInHand(seat, kTrumpClass));
   const std::int16_t trick = image.play.trickNumber;
   if (trick >= 3 && trick - 2 < kMaxTricks) {
@@ -347,8 +349,8 @@ bool TrickEngine::LeadSureTrumpForPartner(std::int16_t seat) {
     const std::int16_t led = previous.cards[seat];
     if (previous.leader == seat && IsTrump(led) && BeatsOrEquals(led, top)) return false;
   }
-  if (SecondHerzTenBeatsFirst() && IsHerzTenTrump(image.gameKind) && PlayedOfRank(*this, kRankTen, kHerz) == 0 &&
-      top == kHerzTen)
+  if (SecondHerzTenBeatsFirst() && IsHerzTenTrump(image.gameKind) &&
+      PlayedOfRank(*this, kRankTen, kHerz) == 0 && top == kHerzTen)
     return false;
   return PlayHighestOfClass(seat, kTrumpClass);
 }
@@ -370,7 +372,8 @@ bool TrickEngine::PlayLowTrumpIfNoTeamInfo(std::int16_t seat, bool keepNothing) 
   if (trumps == 0) return false;
   if (!keepNothing && trumps > 1) {
     const std::uint8_t* hand = image.seats[seat].hand;
-    const bool smallBube = CountCards(hand, CardOf(kKaro, kRankBube)) + CountCards(hand, CardOf(kHerz, kRankBube)) > 0;
+    const bool smallBube =
+        CountCards(hand, CardOf(kKaro, kRankBube)) + CountCards(hand, CardOf(kHerz, kRankBube)) > 0;
     const std::int16_t lowest = CardAt(*this, seat, ClassStartInHand(seat, kTrumpClass));
     if (!smallBube && CardPoints(lowest) > 9) return false;
   }
@@ -391,7 +394,9 @@ bool TrickEngine::DrawTrumpsWithHighTrump(std::int16_t seat, bool sureLead, bool
   std::int16_t trumps = 0;
   std::int16_t rounds = 0;
   AnalyseTrumps(seat, sure, probable, trumps, rounds);
-  const bool acceptable = sureLead ? sure >= 2 && rounds <= 3 : lenient ? sure >= 1 || rounds <= 3 : sure >= 1;
+  const bool acceptable = sureLead  ? sure >= 2 && rounds <= 3
+                          : lenient ? sure >= 1 || rounds <= 3
+                                    : sure >= 1;
   if ((rounds <= 0 && trumps <= 2) || (trumps < rounds && trumps < 4) || !acceptable) return false;
   if (ClassCount(*this, seat, kTrumpClass) == 0) return false;
   const std::int16_t top = CardAt(*this, seat, ClassEndInHand(seat, kTrumpClass));
@@ -480,7 +485,8 @@ bool TrickEngine::LeadMiddleTrump(std::int16_t seat, bool anyCount, bool fromBot
             pick(kRankBube, kKreuzBit);
         }
       }
-      if ((rank < 0 || !fromBottom) && IsHerzTenTrump(image.gameKind) && held(kRankDame, kKaroBit | kHerzBit)) {
+      if ((rank < 0 || !fromBottom) && IsHerzTenTrump(image.gameKind) &&
+          held(kRankDame, kKaroBit | kHerzBit)) {
         rank = kRankDame;
         suits = kKaroBit | kHerzBit;
       }
@@ -503,7 +509,8 @@ bool TrickEngine::LeadMiddleTrump(std::int16_t seat, bool anyCount, bool fromBot
 
 bool TrickEngine::PlayPartnerCard(std::int16_t seat) {
   if (!IsSeat(seat) || announcementAsked[seat] != -1 || IsSeatInTeamLists(seat)) return false;
-  if (image.play.trickNumber >= LatePhaseTrick() || CountHigherOutstanding(seat, kKreuzDame) != 0) return false;
+  if (image.play.trickNumber >= LatePhaseTrick() || CountHigherOutstanding(seat, kKreuzDame) != 0)
+    return false;
   for (std::int16_t place = ClassEndInHand(seat, kTrumpClass); place >= 0; --place) {
     if (CardAt(*this, seat, place) == kKreuzDame) {
       ApplyPlay(seat, place, kReasonShowRe);

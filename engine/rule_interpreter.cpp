@@ -135,8 +135,8 @@ bool EngineCore::MatchRule(std::int16_t seat, const RuleTable* table, std::int16
 
 // --- The program.
 
-bool EngineCore::RuleCondition(std::int16_t seat, const std::uint8_t* bytes, int available, std::int16_t& length,
-                               const std::int16_t* binding) {
+bool EngineCore::RuleCondition(std::int16_t seat, const std::uint8_t* bytes, int available,
+                               std::int16_t& length, const std::int16_t* binding) {
   length = 0;
   if (available < 1 || !IsSeat(seat)) return false;
   switch (bytes[0]) {
@@ -161,15 +161,22 @@ bool EngineCore::RuleCondition(std::int16_t seat, const std::uint8_t* bytes, int
         group = 1;
       }
       const std::int16_t cardClass = binding != nullptr ? binding[group - 1] : kNoBinding;
-      const int n = cardClass >= 0 && cardClass <= kTrumpClass ? image.seats[seat].row[kRowClassCounts + cardClass] : 0;
+      const int n =
+          cardClass >= 0 && cardClass <= kTrumpClass ? image.seats[seat].row[kRowClassCounts + cardClass] : 0;
       const int value = bytes[3];
       switch (bytes[2]) {
-        case kCompareEqual: return n == value;
-        case kCompareNotEqual: return n != value;
-        case kCompareGreater: return n > value;
-        case kCompareLess: return n < value;
-        case kCompareAtMost: return n <= value;
-        case kCompareAtLeast: return n >= value;
+        case kCompareEqual:
+          return n == value;
+        case kCompareNotEqual:
+          return n != value;
+        case kCompareGreater:
+          return n > value;
+        case kCompareLess:
+          return n < value;
+        case kCompareAtMost:
+          return n <= value;
+        case kCompareAtLeast:
+          return n >= value;
         default:
           ShowDebugValue(" wrong vergleich :", value);
           return false;

@@ -47,7 +47,7 @@ constexpr std::uint8_t kSelectLowestTrump = 5;
 constexpr std::uint8_t kSelectTopValueTrump = 6;
 
 // Conditions after kProgramIf.
-constexpr std::uint8_t kConditionCardGone = 65;  // 'A' rank, suit
+constexpr std::uint8_t kConditionCardGone = 65;   // 'A' rank, suit
 constexpr std::uint8_t kConditionSuitCount = 66;  // 'B' group, comparison, value
 constexpr std::uint8_t kCompareEqual = 67;
 constexpr std::uint8_t kCompareNotEqual = 68;

@@ -201,10 +201,14 @@ TEST_F(DiscardTest, LowCardPlays) {
     MarkPlayed(c.played);
     auto run = [&] {
       switch (c.which) {
-        case 0: return engine.PlayLowFromSuitWithoutAce(0);
-        case 1: return engine.PlayLowNineToKingFromSuit(0);
-        case 2: return engine.PlayLowNineToKingSafely(0);
-        default: return engine.PlayLowFromSuitChoice(0);
+        case 0:
+          return engine.PlayLowFromSuitWithoutAce(0);
+        case 1:
+          return engine.PlayLowNineToKingFromSuit(0);
+        case 2:
+          return engine.PlayLowNineToKingSafely(0);
+        default:
+          return engine.PlayLowFromSuitChoice(0);
       }
     };
     EXPECT_EQ(Try(0, run), c.expected);

@@ -232,7 +232,8 @@ TEST_F(FollowTest, ShowReWhenTrumpWeak) {
   } cases[] = {
       // Two trumps against eight out: a quarter, the weak branch shows the Dame.
       {"a quarter of the trumps out", 1, "XD KK / PA", "XD KK KD KD KB KB KA KA KT KT", "XD 34"},
-      {"three of eight with an opponent behind", 1, "XD PD KK / PA", "XD PD KK KD KD KB KB KA KA KT KT", "none"},
+      {"three of eight with an opponent behind", 1, "XD PD KK / PA", "XD PD KK KD KD KB KB KA KA KT KT",
+       "none"},
       // No trump out: the seat's trumps are as strong as can be; last in the trick it shows the party.
       {"no trump out, last in the trick", 3, "XD PD / PA", "XD PD", "XD 34"},
       {"no trump out and only one high card", 3, "XD KK / PA", "XD KK", "none"},

@@ -7,7 +7,17 @@ namespace {
 
 using LeadTest = StrategyTest;
 
-enum class Lead { WithoutAceAndTen, WithoutAce, UnderAceAndTen, UnderLastAce, UnderAce, UnderAceTens, UnderTen, Single, SingleTens };
+enum class Lead {
+  WithoutAceAndTen,
+  WithoutAce,
+  UnderAceAndTen,
+  UnderLastAce,
+  UnderAce,
+  UnderAceTens,
+  UnderTen,
+  Single,
+  SingleTens
+};
 
 TEST_F(LeadTest, LeadSelectionsPickTheLowestCardOfTheirSuits) {
   struct Case {
@@ -53,15 +63,24 @@ TEST_F(LeadTest, LeadSelectionsPickTheLowestCardOfTheirSuits) {
     MarkPlayed(c.played);
     auto run = [&] {
       switch (c.lead) {
-        case Lead::WithoutAceAndTen: return engine.LeadFromSuitWithoutAceAndTen(0);
-        case Lead::WithoutAce: return engine.LeadFromSuitWithoutAce(0);
-        case Lead::UnderAceAndTen: return engine.LeadUnderAceAndTen(0);
-        case Lead::UnderLastAce: return engine.LeadUnderLastAce(0);
-        case Lead::UnderAce: return engine.LeadUnderAce(0, false);
-        case Lead::UnderAceTens: return engine.LeadUnderAce(0, true);
-        case Lead::UnderTen: return engine.LeadUnderTen(0);
-        case Lead::Single: return engine.LeadFromSingletonSuit(0, false);
-        case Lead::SingleTens: return engine.LeadFromSingletonSuit(0, true);
+        case Lead::WithoutAceAndTen:
+          return engine.LeadFromSuitWithoutAceAndTen(0);
+        case Lead::WithoutAce:
+          return engine.LeadFromSuitWithoutAce(0);
+        case Lead::UnderAceAndTen:
+          return engine.LeadUnderAceAndTen(0);
+        case Lead::UnderLastAce:
+          return engine.LeadUnderLastAce(0);
+        case Lead::UnderAce:
+          return engine.LeadUnderAce(0, false);
+        case Lead::UnderAceTens:
+          return engine.LeadUnderAce(0, true);
+        case Lead::UnderTen:
+          return engine.LeadUnderTen(0);
+        case Lead::Single:
+          return engine.LeadFromSingletonSuit(0, false);
+        case Lead::SingleTens:
+          return engine.LeadFromSingletonSuit(0, true);
       }
       return false;
     };
@@ -211,10 +230,13 @@ TEST_F(LeadTest, MiddleTrumpByGameKind) {
   } cases[] = {
       {"a Bube from the bottom", kKindNormal, kKaro, "KB PB XD / PA", true, true, "KB 27"},
       {"a Bube from the top", kKindNormal, kKaro, "KB PB XB / PA", true, false, "PB 27"},
-      {"a small Dame before the Bube from the top", kKindNormal, kKaro, "KB HD XD / PA", true, false, "HD 27"},
+      {"a small Dame before the Bube from the top", kKindNormal, kKaro, "KB HD XD / PA", true, false,
+       "HD 27"},
       {"too few trumps for a Bube", kKindNormal, kKaro, "KB XD / PA", false, true, "none"},
-      {"Damen-Buben-Könige solo: a Bube", kKindDameBubeKoenigSolo, kTrumpClass, "HB XD XK / PA", true, true, "HB 27"},
-      {"Damen-Buben-Könige solo without Bube", kKindDameBubeKoenigSolo, kTrumpClass, "XD HK PK / PA", true, true, "none"},
+      {"Damen-Buben-Könige solo: a Bube", kKindDameBubeKoenigSolo, kTrumpClass, "HB XD XK / PA", true, true,
+       "HB 27"},
+      {"Damen-Buben-Könige solo without Bube", kKindDameBubeKoenigSolo, kTrumpClass, "XD HK PK / PA", true,
+       true, "none"},
       {"pure suit solo: the König", kKindPureSuitSolo, kHerz, "HA HK HD / PA", true, true, "HK 27"},
       {"Buben solo: nothing", kKindBubenSolo, kTrumpClass, "KB XB / PA", true, true, "none"},
   };

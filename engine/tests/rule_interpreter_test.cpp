@@ -41,7 +41,7 @@ const std::vector<std::uint8_t>* g_everyGame = nullptr;
 const std::vector<std::uint8_t>* g_hochzeit = nullptr;
 
 void* TestSource(std::int16_t id) {
-  const std::vector<std::uint8_t>* table = id == kRuleTableEveryGame ? g_everyGame
+  const std::vector<std::uint8_t>* table = id == kRuleTableEveryGame  ? g_everyGame
                                            : id == kRuleTableHochzeit ? g_hochzeit
                                                                       : nullptr;
   if (table == nullptr) return nullptr;
@@ -192,17 +192,27 @@ TEST_F(RuleInterpreterTest, ProgramStatements) {
       {"continue, then a card", {kProgramContinue, C("XD")}, "", "XD"},
       {"end keeping the result", {C("PA"), C("P9"), kProgramKeep}, "PA", "P9"},
       {"stop clears the result", {C("PA"), kProgramStop}, "PA", "--"},
-      {"If 'B': three cards in the bound suit", {kProgramIf, kConditionSuitCount, 1, kCompareEqual, 3, kProgramThen, C("PK")}, "", "PK"},
-      {"If 'B' not holding: the else branch", {kProgramIf, kConditionSuitCount, 1, kCompareGreater, 3, kProgramElse, C("P9")}, "", "P9"},
-      {"If 'A' with the prefix: the card is gone", {kProgramIf, kProgramIfPrefix, kConditionCardGone, 8, 2, kProgramThen, C("PK")}, "", "PK"},
+      {"If 'B': three cards in the bound suit",
+       {kProgramIf, kConditionSuitCount, 1, kCompareEqual, 3, kProgramThen, C("PK")},
+       "",
+       "PK"},
+      {"If 'B' not holding: the else branch",
+       {kProgramIf, kConditionSuitCount, 1, kCompareGreater, 3, kProgramElse, C("P9")},
+       "",
+       "P9"},
+      {"If 'A' with the prefix: the card is gone",
+       {kProgramIf, kProgramIfPrefix, kConditionCardGone, 8, 2, kProgramThen, C("PK")},
+       "",
+       "PK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
     // A rule for a Pik suit of three cards, whatever they are.
-    const auto table = BuildTable({{{kPatternWildcard, kPatternWildcard, kPatternWildcard}, {1, 1, 1}, c.program}});
+    const auto table =
+        BuildTable({{{kPatternWildcard, kPatternWildcard, kPatternWildcard}, {1, 1, 1}, c.program}});
     Load(table, "PA PK P9 / XD KT K9");
-    MarkPlayed("HA");  // the Herz As is gone
+    MarkPlayed("HA");             // the Herz As is gone
     engine.ApplyRuleStrategy(0);  // the first trick matches the rule
     Trick(2);
     for (std::int16_t card : Cards(c.played)) engine.image.play.tricks[0].cards[0] = card;
@@ -236,7 +246,8 @@ TEST_F(RuleInterpreterTest, MalformedProgramsEndWithADiagnostic) {
       {{kProgramSelect, 9}, " code fehlt : 9"},
       {{kProgramIf, 70, 1, kProgramThen}, " wrong interpretationsbedingung : 70"},
       {{kProgramIf, kConditionSuitCount, 1, 80, 3, kProgramElse}, " wrong vergleich : 3"},
-      {{kProgramIf, kConditionSuitCount, 1, kCompareEqual, 9, kProgramThen, C("PA")}, " wrong else code fehlt : 61"},
+      {{kProgramIf, kConditionSuitCount, 1, kCompareEqual, 9, kProgramThen, C("PA")},
+       " wrong else code fehlt : 61"},
       {{kProgramIf, kConditionCardGone, 8, 7, kProgramElse, C("PA")}, " wrong Farbe bei If : 8"},
   };
   for (const Case& c : cases) {

@@ -82,8 +82,8 @@ class StrategyTest : public StartedEngineTest<StrategyEngine> {
   // The seat is certainly void in the class (likelihood 100 and its void bit).
   void Void(int seat, int cardClass) {
     Likelihood(seat, cardClass) = 100;
-    engine.image.knowledge[seat].voidBits =
-        static_cast<std::int16_t>(engine.image.knowledge[seat].voidBits | (cardClass == kTrumpClass ? 0x20 : 1 << cardClass));
+    engine.image.knowledge[seat].voidBits = static_cast<std::int16_t>(
+        engine.image.knowledge[seat].voidBits | (cardClass == kTrumpClass ? 0x20 : 1 << cardClass));
   }
   void Trick(int number) { engine.image.play.trickNumber = static_cast<std::int16_t>(number); }
   void ToMove(int seat) { engine.image.play.seatToMove = static_cast<std::int16_t>(seat); }
