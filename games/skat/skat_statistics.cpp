@@ -80,3 +80,11 @@ void CountSkatResultInStatistics(SessionState& session, const std::int16_t (&bea
                                  std::int16_t kind) {
   CountSkatGameInStatistics(session, PlaceOfSeat(beats, seat), kind);
 }
+
+void CountSkatGameInStatistics(std::int16_t place, std::int16_t kind) {
+  if (GlobalSessionState != nullptr) CountSkatGameInStatistics(*GlobalSessionState, place, kind);
+}
+
+void CountSkatResultInStatistics(const std::int16_t (&beats)[3], std::int16_t seat, std::int16_t kind) {
+  if (GlobalSessionState != nullptr) CountSkatResultInStatistics(*GlobalSessionState, beats, seat, kind);
+}

@@ -79,3 +79,6 @@ std::int16_t PlaceOfSeat(const std::int16_t (&beats)[3], std::int16_t seat);
 void CountSkatGameInStatistics(SessionState& session, std::int16_t place, std::int16_t kind);
 void CountSkatResultInStatistics(SessionState& session, const std::int16_t (&beats)[3], std::int16_t seat,
                                  std::int16_t kind);
+// The same for the session state of the run.
+void CountSkatGameInStatistics(std::int16_t place, std::int16_t kind);
+void CountSkatResultInStatistics(const std::int16_t (&beats)[3], std::int16_t seat, std::int16_t kind);

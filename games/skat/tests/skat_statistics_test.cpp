@@ -88,6 +88,15 @@ TEST(SkatStatistics, FinishedSeriesWhileTheyAreKept) {
   session.ownStatistics = 0;
   CountSkatGameInStatistics(session, 0, kSeriesTable);
   EXPECT_EQ(ReadSkatStatistics(session).tableResults[0], 1);
+
+  // The game session and the view count into the run's session state.
+  session.ownStatistics = 1;
+  GlobalSessionState = &session;
+  CountSkatResultInStatistics(beats, 1, kSeriesTable);
+  GlobalSessionState = nullptr;
+  CountSkatGameInStatistics(0, kSeriesTable);  // without a session nothing is counted
+  EXPECT_EQ(ReadSkatStatistics(session).tableResults[0], 2);
+  EXPECT_EQ(ReadSkatStatistics(session).tableResults[2], 1);
 }
 
 }  // namespace
