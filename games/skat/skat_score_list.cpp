@@ -154,7 +154,7 @@ void* NewSkatScoreList(void* list) {
   void* fresh =
       list != nullptr ? ResizeBlock(list, kNewSkatScoreListSize) : AllocBlock(kNewSkatScoreListSize);
   if (fresh == nullptr) return nullptr;
-  WriteSkatScoreHeader(static_cast<std::uint8_t*>(fresh), SkatScoreHeader{});
+  std::fill_n(static_cast<std::uint8_t*>(fresh), kNewSkatScoreListSize, std::uint8_t{0});
   return fresh;
 }
 
