@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "builds/skat_build_facades.h"
+#include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/skat/tests/skat_play_fixture.h"
 #include "players/skat/skat_engine.h"
@@ -157,6 +158,7 @@ TEST_F(SkatCardPlay, ARelayedCardOutOfTurnOrNotHeldIsRefused) {
 }
 
 TEST_F(SkatCardPlay, AWholeGameWithEveryEngineInStepAndItsValueAfterwards) {
+  table.scores = true;
   DeclareHerzHand();
   for (int trick = 1; trick <= 10; ++trick) {
     ASSERT_FALSE(table.IsGameDecided()) << trick;
@@ -194,6 +196,24 @@ TEST_F(SkatCardPlay, AWholeGameWithEveryEngineInStepAndItsValueAfterwards) {
   EXPECT_EQ(table.record->work.gameLevel, 3);
   // The engine's own hands are empty now and stay so.
   for (std::uint8_t card : table.engine->image.seats[0].hand) EXPECT_EQ(card, 0);
+
+  // Scored at the last trick: the declarer took 103 (the Skat of a Hand game is his): Schneider. Herz Hand
+  // without 1: game 2 + Hand 1 + Schneider 1 = 4 x 10 = 40, booked for seat 0 in the table's score list.
+  ASSERT_EQ(SkatScoreEntryCount(table.scoreList), 1);
+  SkatScoreEntry entry;
+  ASSERT_TRUE(GetSkatScoreEntry(table.scoreList, 0, entry));
+  EXPECT_EQ(table.record->cardPoints[0], 103);
+  EXPECT_EQ(table.record->schneider, 1);
+  EXPECT_EQ(entry.declarationWord, kDeclareHerz | kDeclareHand);
+  EXPECT_EQ(entry.scoredSeat, 0);
+  EXPECT_EQ(entry.values[0], 40);
+  EXPECT_EQ(entry.won, 1);
+  EXPECT_EQ(table.LastEntryResult(), 40);
+  SkatScoreHeader sums;
+  ASSERT_TRUE(GetSkatScoreHeader(table.scoreList, sums));
+  EXPECT_EQ(sums.sums[0], 40);
+  EXPECT_EQ(sums.ratedSums[0], 90);
+  EXPECT_EQ(sums.wonGames[0], 1);
 }
 
 TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
@@ -266,12 +286,14 @@ class ComputerTable : public SkatCardPlay {
     table.v4Facade = facade;
     for (std::int16_t seat = 0; seat < 3; ++seat) table.SetSeatPlayer(34, seat);
     table.SetComputerSeats(true, true, true);
+    table.scores = true;
   }
 
   // One game from the deal to its scoring, the bidding driven as a view would; every card checked
   // against the rules written out here and the engines compared after every trick.
   void PlayOneGame() {
     const int scoringsBefore = table.scorings;
+    const std::int32_t entriesBefore = SkatScoreEntryCount(table.scoreList);
     table.StartNewGame(false);
     std::int16_t best = -1;
     std::int16_t seat = NextSeatOfThree(table.dealer);
@@ -313,6 +335,13 @@ class ComputerTable : public SkatCardPlay {
       ExpectEnginesInStep(("trick " + std::to_string(trick)).c_str());
     }
     EXPECT_EQ(table.scorings, scoringsBefore + 1);
+    // The game is booked: one more entry, its value at the scored seat and the sums moved by it.
+    ASSERT_EQ(SkatScoreEntryCount(table.scoreList), entriesBefore + 1);
+    SkatScoreEntry entry;
+    ASSERT_TRUE(GetSkatScoreEntry(table.scoreList, entriesBefore, entry));
+    EXPECT_EQ(entry.declarationWord, static_cast<std::uint16_t>(table.declarationWord));
+    EXPECT_NE(entry.values[entry.scoredSeat], 0);
+    EXPECT_EQ(entry.won, entry.values[entry.scoredSeat] > 0 ? 1 : 0);
     // Every card once: the thirty of the hands, in Ramsch the Skat besides.
     EXPECT_EQ(PlayedByRecord().size(), game.gameClass == kSkatClassRamsch ? 32u : 30u);
     const SkatGameRecord& r = *table.record;

@@ -26,20 +26,23 @@ class ScriptedRandomServices : public FakeServices {
   std::deque<int> script;
 };
 
-// The controller with the scoring's entry counted.
+// The controller with the scoring's entry counted; with `scores` the game is also scored and booked.
 class CountingSkatController : public SkatTableController {
  public:
   void GameEndScoring(std::int16_t givenUp, std::int16_t noDeclarerAdjust) override {
     ++scorings;
     lastGivenUp = givenUp;
+    if (scores) SkatTableController::GameEndScoring(givenUp, noDeclarerAdjust);
   }
-  void RecordGameResult(std::int16_t, std::int16_t value, std::int16_t) override {
+  void RecordGameResult(std::int16_t seat, std::int16_t value, std::int16_t flag) override {
     ++recordings;
     lastRecordedValue = value;
+    if (scores) SkatTableController::RecordGameResult(seat, value, flag);
   }
   int scorings = 0;
   int recordings = 0;
   std::int16_t lastGivenUp = -1;
+  bool scores = false;
 };
 
 // The game a test plays, for the independent follow-suit rule.
