@@ -1,38 +1,7 @@
 // The Skat engine levels above the rules level: the game start with the declarer's own played-card masks,
 // the turn and trick hooks, the Null trick winner and the card choice routed by phase, role and game kind.
-// The card-choice routines themselves (declarer, defenders, Null and Ramsch play) answer "no card" here
-// until their rules are built on these routes.
 #include "frame/strings.h"
 #include "players/skat/skat_engine.h"
-
-// --- Routines that later levels of the card play fill in; until then they play nothing.
-
-bool SkatEngineLevel2::TryTrumpLead(std::int16_t, std::int16_t& trumpsOut, bool& favour) {
-  trumpsOut = 0;
-  favour = false;
-  return false;
-}
-
-bool SkatEngineLevel3::LeadCard() { return false; }
-bool SkatEngineLevel3::LeadCardLate() { return false; }
-bool SkatEngineLevel3::LeadCardInGrand() { return false; }
-bool SkatEngineLevel3::FollowCardInGrand(std::int16_t, std::int16_t) { return false; }
-bool SkatEngineLevel3::TakeOrDiscardWhenVoid(std::int16_t, bool, std::int16_t, std::int16_t) { return false; }
-bool SkatEngineLevel3::PlayWhenVoid(std::int16_t) { return false; }
-
-bool SkatEngineLevel5::FollowAsDefender(std::int16_t, std::int16_t) { return false; }
-bool SkatEngineLevel5::FollowAsDefenderLate(std::int16_t, std::int16_t) { return false; }
-bool SkatEngineLevel5::PlayVoidAsDefenderLate(std::int16_t) { return false; }
-bool SkatEngineLevel5::FollowInNullMiddle(std::int16_t, std::int16_t) { return false; }
-
-bool SkatEngine::LeadAsDeclarer() { return false; }
-bool SkatEngine::LeadAsDeclarerLate() { return false; }
-bool SkatEngine::LeadAsDeclarerInGrand() { return false; }
-bool SkatEngine::FollowAsDeclarer(std::int16_t) { return false; }
-bool SkatEngine::FollowAsDeclarerLate(std::int16_t) { return false; }
-bool SkatEngine::PlayVoidAsDeclarer(std::int16_t) { return false; }
-bool SkatEngine::PlayVoidAsDeclarerLate(std::int16_t) { return false; }
-bool SkatEngine::PlayRamschCard(std::int16_t) { return false; }
 
 // --- The Null road (every seat takes it, the declarer too).
 
@@ -116,6 +85,8 @@ void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
 
   const std::int16_t trick = image.play.trickNumber;
   if (trick <= 3) {
+    // The rule program picks its rule for a seat that does not lead; its card is not taken here.
+    if (seat != image.trickLeader) ApplyRuleStrategy(seat);
     ChooseOpeningCard(seat);
   } else if (trick < LatePhaseTrick()) {
     ChooseMiddleCard(seat);

@@ -194,6 +194,128 @@ class SkatEngineRules : public TrickEngine {
 
   SkatRuleSettings Rules() const { return SkatRuleSettings(settings); }
 
+  // ---- The Skat lead rules (skat_lead_rules.cpp, skat_lead_rules_partner.cpp, skat_long_suit_leads.cpp).
+  // Each plays one card of the seat (the seat to move) and answers true, or plays nothing and answers
+  // false; a side suit is any suit but the trump suit of a suit game.
+
+  // The declarer next: the top of an As-10 suit, or of a long suit headed by the master card.
+  virtual bool LeadThroughDeclarer(std::int16_t seat);
+  // The declarer next: back into the suit in which the partner's 10 drew this seat's As.
+  virtual bool ReturnPartnerLead(std::int16_t seat);
+  // The partner next, tricks 2 to 5: back into a suit the partner led whose As is gone.
+  virtual bool ReturnPartnerLeadTrick2to5(std::int16_t seat);
+  // The declarer next, tricks 2 to 4: back into a suit the partner led.
+  virtual bool ReturnPartnerLeadEarly(std::int16_t seat);
+  // The declarer next: on with the suit of an As this seat led, by how the partner answered it.
+  virtual bool ReturnPartnerSuitOverDeclarer(std::int16_t seat);
+  // A singleton (no 10) for the partner behind, reason 55.
+  virtual bool LeadShortestSideSuitForPartner(std::int16_t seat);
+  // From trick 4: the top of a suit the partner is void in and the declarer may hold.
+  virtual bool LeadSuitPartnerVoid(std::int16_t seat);
+  // The test of the rule above: true with the suit's cards out when there is such a suit.
+  virtual bool FindSuitPartnerVoid(std::int16_t seat, std::int16_t& outstanding);
+  // A strong defender: the As of a suit in which the declarer holds one card, so its 10 may fall.
+  virtual bool LeadSuitPartnerCanTake(std::int16_t seat);
+  // A suit the declarer lacks, so that it must trump, reason 57.
+  virtual bool LeadForPartnerToRuff(std::int16_t seat, bool force);
+  // From trick 4: the top of a suit the partner cannot hold while it may hold trumps, reason 15.
+  virtual bool LeadSafeSuitAfterTrick3(std::int16_t seat, bool force);
+  // A strong seat: the 10 of a long suit whose As is the only card out.
+  virtual bool PlayLongSuitTenForPartner(std::int16_t seat);
+  // A test: up to two side suits likely to go round (count is their cards out; -1 for no suit).
+  virtual void FindLikelyRunningSuits(std::int16_t seat, std::int16_t& count, std::int16_t& first,
+                                      std::int16_t& second);
+  // The side suit with sure top cards that brings the most tricks; mode 2 also a low card beside trumps.
+  virtual bool LeadSideSuitWithTopCards(std::int16_t seat, std::int16_t mode);
+  // First four tricks: from a long suit without its As, the card below the top run.
+  virtual bool LeadFromSequence(std::int16_t seat);
+  // A bare 10 of a suit nobody has played yet.
+  virtual bool LeadMarkedSingletonSuit(std::int16_t seat);
+  // A bare As of a suit that may be trumped later, reason 10.
+  virtual bool LeadSingleSideAce(std::int16_t seat);
+  // First five tricks: the As of a short As-10 suit.
+  virtual bool LeadAceTenDoubleton(std::int16_t seat);
+  // First five tricks: low from a short suit without As and 10 (reason 21, or 35 for the König).
+  virtual bool LeadLowFromShortSuit(std::int16_t seat);
+  // The lowest 7 to König of a side suit other than the excluded one, reason 13.
+  virtual bool LeadLowestNineToKing(std::int16_t seat, std::int16_t excludedSuit);
+  // The top of an As-10 suit, or of a suit with the 10 whose As is gone.
+  virtual bool LeadSuitForDefence(std::int16_t seat);
+  // From trick 4, a strong defender whose partner has no trumps: another suit's As or 10.
+  virtual bool LeadSuitAfterFourthTrick(std::int16_t seat);
+  // Before trick 7, a strong seat with an As: a candidate suit beside the As suits (reason 54 for a card
+  // below the top).
+  virtual bool TryLongSuitLead(std::int16_t seat, bool flag);
+  // A long suit for the partner who plays last, reason 54.
+  virtual bool LeadLongSuitForPartner(std::int16_t seat, bool flag, std::int16_t minimumTotal,
+                                      std::int16_t minimumHeld, bool strict);
+  // A short suit under a played As, the longest master suit, or a long suit for the partner, reason 54.
+  virtual bool LeadLongOrShortSuit(std::int16_t seat, bool flag, bool strict);
+  // A strong seat in the first four tricks: on with its As suit, or a suit by the declarer's position.
+  virtual bool LeadAfterOwnLead(std::int16_t seat);
+  // Tricks 2 to 4: the declarer's discarded suit or the suit it showed out of, reason 35.
+  virtual bool LeadSuitOfTrickLedByOthers(std::int16_t seat);
+
+  // ---- The Skat follow and trump rules (skat_follow_rules.cpp, skat_trump_rules.cpp).
+
+  // Following with the As of a suit without its 10 (position 2 or 3).
+  virtual bool FollowWithAceWithoutTen(std::int16_t seat, std::int16_t position, std::int16_t suit,
+                                       std::int16_t winningCard);
+  // A strong seat following with the 10 of two cards once the As is gone.
+  virtual bool FollowWithTenAfterAce(std::int16_t seat, std::int16_t position, std::int16_t suit,
+                                     std::int16_t winningCard);
+  // The lowest of the seat's Buben, reason 39.
+  virtual bool PlayHighTrumpOnly(std::int16_t seat);
+  // A strong defender's lone Bube beside one trump under the declarer's top Bube lead.
+  virtual bool TakeWithTrumpOverPartner(std::int16_t seat, std::int16_t ledCard);
+  // A strong defender third with two trumps puts its Bube on the declarer's high Bube.
+  virtual bool TakeWithBubeLate(std::int16_t seat, std::int16_t ledCard);
+  // A strong seat third with two Buben: the cheapest trump over the winning card, reason 20.
+  virtual bool OvertakeTrumpInThirdPosition(std::int16_t seat, std::int16_t winningCard);
+  // The cheapest card of the winning card's class that takes the trick, reason 20.
+  virtual bool TakeTrickCheaply(std::int16_t seat, std::int16_t winningCard, std::int16_t position);
+  // The highest card of the winning card's class that stays below it, reason 47.
+  virtual bool GiveTrickBack(std::int16_t seat, std::int16_t winningCard);
+  // Late in the game: a high Bube to draw the last trumps once the side suits stand.
+  virtual bool DrawTrumpsLate(std::int16_t seat, bool flag);
+  // A strong seat with many trumps ruffs early with the trump below its As, reason 30.
+  virtual bool TryOvertakeInSuitGame(std::int16_t seat, std::int16_t ledCard);
+  // A strong seat with four trumps answers a Bube lead.
+  virtual bool TakeWithBubeEarly(std::int16_t seat, std::int16_t ledCard);
+  // A strong seat with two Buben ruffs a cheap card with the trump below its As or 10, reason 35.
+  virtual bool PlayTrumpBelowAceOrTen(std::int16_t seat, std::int16_t card);
+  // The suit led now was led before by the next seat: trump by the trick's points and the trumps out.
+  virtual bool CheckLedSuitHistory(std::int16_t seat, std::int16_t trumpsOut, std::int16_t trickPoints,
+                                   std::int16_t classPoints, bool ledRisk, bool trumpRisk);
+  // Whether a strong seat's partner can take a trump trick: 0 when it cannot, -1 when it may (and for a
+  // plain card or a seat that is not strong).
+  virtual std::int16_t DecideTrumpSubstitution(std::int16_t seat, std::int16_t card);
+  // A test of a suit game's trump trick: the winning trump is cheap enough to ruff over.
+  virtual bool IsTrumpLeadCheap(std::int16_t seat, std::int16_t card, std::int16_t cardClass);
+  // What the declarer's plain cards in the completed tricks show: suits played, suits it is void in,
+  // cards, and the mask of the suits (bit per suit).
+  virtual void CountDeclarerSuitHistory(std::int16_t& suits, std::int16_t& voids, std::int16_t& cards,
+                                        std::int16_t& mask);
+
+  // ---- The Skat discard rules (skat_discard_rules.cpp): the seat cannot follow and does not trump.
+
+  // The discard chooser: the rules below in their order.
+  virtual bool ChooseDiscardCard(std::int16_t seat);
+  // With count 1: the low card of a short suit that will not bring a trick.
+  virtual bool DiscardFromShortSuit(std::int16_t seat, std::int16_t count);
+  // The lowest singleton that is neither As nor 10, reason 11.
+  virtual bool CollectSingletonLowCards(std::int16_t seat);
+  // The low card of a suit without As and 10, keeping the suit guarded by a König.
+  virtual bool DiscardLowFromUnguardedSuit(std::int16_t seat, std::int16_t limit, bool flag);
+  // A bare 10 whose As is still out.
+  virtual bool PlaySingletonSuitCard(std::int16_t seat);
+  // The low card beside a 10 up to a rank.
+  virtual bool PlayLowUpToRank(std::int16_t seat, std::int16_t limit);
+  // The low card beside an As up to a rank.
+  virtual bool PlayLowBesideAce(std::int16_t seat, std::int16_t limit, bool flag);
+  // A strong seat: the low card of a suit the declarer is void in, reason 9.
+  virtual bool DiscardWhereDeclarerIsVoid(std::int16_t seat);
+
   // ---- Fields.
   SkatLevelState skat;
   const SettingsImage* settings = nullptr;  // the session's settings, bound once; not owned
@@ -219,15 +341,26 @@ class SkatEngineRules : public TrickEngine {
 
 class SkatEngineLevel2 : public SkatEngineRules {
  public:
-  // The trump lead of a leader; both outputs are set before any card is chosen. Plays nothing until the
-  // declarer's card play is built.
+  // The trump lead of a leader; both outputs are set before any card is chosen.
   virtual bool TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, bool& favour);
+
+  // The declarer's trump helpers and the end-game trump play that declarer and defenders share. The
+  // follow flag is true when the seat follows the led class.
+  virtual bool ChooseTrumpToPlay(std::int16_t seat, bool flag);
+  virtual bool HasNearMasterSideSuit(std::int16_t seat, std::int16_t losingCards);
+  virtual bool NextSeatRefusedTrump(std::int16_t seat);
+  virtual bool OvertrumpAsDeclarer(std::int16_t seat, std::int16_t& trumpsOut, bool& favour);
+  virtual bool PlayFallbackCard();
+  virtual bool PlayLastTwoTricks(std::int16_t seat, std::int16_t winningCard, bool follow);
+  virtual bool PlayEndgameTrump(std::int16_t seat, std::int16_t winningCard, bool follow);
+  virtual bool DecideTakeByPointsOut(std::int16_t seat, std::int16_t winningCard, bool follow);
+  virtual bool DefenderAnswersTrumpLead(std::int16_t seat, std::int16_t winningCard, bool follow);
 };
 
 class SkatEngineLevel3 : public SkatEngineLevel2 {
  public:
   // The defenders' routines (and those that Null shares); each acts for the seat to move and answers
-  // whether it played. They play nothing until the defenders' card play is built.
+  // whether it played.
   virtual bool LeadCard();
   virtual bool LeadCardLate();
   virtual bool LeadCardInGrand();
@@ -235,6 +368,15 @@ class SkatEngineLevel3 : public SkatEngineLevel2 {
   virtual bool TakeOrDiscardWhenVoid(std::int16_t winningCard, bool holdsTrumps, std::int16_t trickPoints,
                                      std::int16_t position);
   virtual bool PlayWhenVoid(std::int16_t winningCard);
+
+  // Parts of the defenders' follow and void routines.
+  virtual bool FollowPlainInGrand(std::int16_t ledCard);
+  virtual bool FollowPlainAsDefender(std::int16_t ledCard);
+  virtual bool ChooseFollowCardByState();
+  virtual bool FollowTrumpLeadOpponentBehind(std::int16_t winningCard);
+  virtual bool FollowTrumpLeadLast(std::int16_t winningCard);
+  virtual bool FollowTrumpLeadPartnerAhead(std::int16_t winningCard, bool flag);
+  virtual bool DiscardWhenVoid();
 };
 
 class SkatEngineLevel4 : public SkatEngineLevel3 {};
@@ -246,11 +388,11 @@ class SkatEngineLevel5 : public SkatEngineLevel4 {
   virtual bool ChooseMiddleCard(std::int16_t seat);
   virtual bool ChooseEndCard(std::int16_t seat);
 
-  // Follow and void routines of the defenders that the Null road shares; they play nothing until the
-  // defenders' and the Null card play are built.
+  // Follow and void routines of the defenders that the Null road shares.
   virtual bool FollowAsDefender(std::int16_t ledCard, std::int16_t winningCard);
   virtual bool FollowAsDefenderLate(std::int16_t ledCard, std::int16_t winningCard);
   virtual bool PlayVoidAsDefenderLate(std::int16_t winningCard);
+  // Null, tricks 4 to 7: as in the first tricks (skat_null_ramsch_play.cpp).
   virtual bool FollowInNullMiddle(std::int16_t ledCard, std::int16_t winningCard);
 
  protected:
@@ -282,7 +424,18 @@ class SkatEngine : public SkatEngineLevel5 {
   virtual bool PlayDefenderEndCard();
   virtual bool PlayRamschCard(std::int16_t seat);
 
-  // The declarer's routines; they play nothing until the declarer's card play is built.
+  // Ramsch (skat_null_ramsch_play.cpp): every seat plays for itself and takes as few points as it can.
+  virtual bool LeadInRamsch(std::int16_t seat);
+  virtual bool FollowInRamsch(std::int16_t seat, std::int16_t ledCard, std::int16_t winningCard);
+  virtual bool FollowTrumpInRamsch(std::int16_t seat, std::int16_t winningCard);
+  virtual bool DiscardInRamsch(std::int16_t seat, std::int16_t winningCard);
+  // Per plain suit (index 0..3) and summed over the suits held (index 4): forced, a suit that takes
+  // tricks with every card (9 for a suit not held); escape, how well its low cards can stay below; beatable,
+  // whether its lowest card can be beaten.
+  virtual void RateSuitsForRamsch(std::int16_t seat, std::int16_t* forced, std::int16_t* escape,
+                                  std::int16_t* beatable);
+
+  // The declarer's routines.
   virtual bool LeadAsDeclarer();
   virtual bool LeadAsDeclarerLate();
   virtual bool LeadAsDeclarerInGrand();
