@@ -18,7 +18,8 @@ constexpr int kLeastWinningPoints = 61;
 constexpr int kSchneiderPoints = 91;
 constexpr int kBelowSchneiderLine = 89;
 constexpr std::int16_t kFirstEngineCode = 14;
-constexpr std::int16_t kNullDeclarations = kDeclareNull | kDeclareNullHand | kDeclareNullOuvert | kDeclareNullOuvertHand;
+constexpr std::int16_t kNullDeclarations =
+    kDeclareNull | kDeclareNullHand | kDeclareNullOuvert | kDeclareNullOuvertHand;
 
 std::uint8_t Points(int points) { return static_cast<std::uint8_t>(std::clamp(points, 0, kAllCardPoints)); }
 
@@ -162,7 +163,8 @@ bool SkatTableController::CanSeatClaimRemainingTricks(std::int16_t seat, bool fl
 bool SkatTableController::WillSeatZeroLead() {
   if (record == nullptr || engine == nullptr) return false;
   const SkatGameRecord saved = *record;
-  const std::int16_t last = engine->PreviousSeat(engine->image.play.seatToMove);
+  // The trick as it lies, counted from its leader through the seat that plays last in it.
+  const std::int16_t last = engine->PreviousSeat(engine->image.trickLeader);
   const std::int16_t winner = engine->WinningSeatThrough(last);
   *record = saved;
   return winner == 0;
@@ -176,8 +178,8 @@ std::int16_t SkatTableController::HintCard(bool& claim) {
   SkatGameRecord& r = *record;
   // Only while seat 0 still has to play in this trick.
   if (r.trickNumber < 1 || r.trickNumber > 10 || r.trickCard[0] != 0 || r.trickCardNatural[0] != 0) return -1;
-  if (ShiftHeld && hintCache.card > 0 && hintCache.trickNumber == r.trickNumber &&
-      hintCache.leader == r.leader && std::equal(std::begin(r.trickCard), std::end(r.trickCard), hintCache.trick)) {
+  if (ShiftHeld && hintCache.card > 0 && hintCache.trickNumber == r.trickNumber && hintCache.leader == r.leader &&
+      std::equal(std::begin(r.trickCard), std::end(r.trickCard), hintCache.trick)) {
     claim = hintCache.claim;
     return hintCache.card;
   }
@@ -259,7 +261,8 @@ void SkatTableController::SuggestDeclaration(std::int16_t& card1, std::int16_t& 
       DeclareSkatGameSimple(*this, r, ramsch, code, 0);
     }
     word = 0;
-    if (r.handGame != kHandGameNoGame) EncodeSkatDeclaration(word, w.gameFlags, w.nullVariant, w.trumpSuit, r.handGame == 1);
+    if (r.handGame != kHandGameNoGame)
+      EncodeSkatDeclaration(word, w.gameFlags, w.nullVariant, w.trumpSuit, r.handGame == 1);
   } else {
     r.gameClass = kSkatClassGrand;  // the evaluation reads the hand in the trump-game order
     if (code >= kFirstEngineCode) {

@@ -258,9 +258,9 @@ void SkatGameRecord::DiscardForGrand(std::int16_t code) {
   LayAway lay(*this, false);
   const int J = work.jackCount;
   const bool kreuzBube = (work.jackMask & SuitBit(3)) != 0;
-  const bool tensFirst = ((code > kCodesLayingTensAwayNoBube && J == 0) ||
-                          (code > kCodesLayingTensAwayOneBube && J == 1 && !kreuzBube)) &&
-                         work.aceCount > 2 && work.tenCount > 2;
+  const bool tensFirst =
+      ((code > kCodesLayingTensAwayNoBube && J == 0) || (code > kCodesLayingTensAwayOneBube && J == 1 && !kreuzBube)) &&
+      work.aceCount > 2 && work.tenCount > 2;
   if (tensFirst) {
     // Points that are safe in the Skat: a 10 without its As, then tens beside their As.
     for (int s = 0; s < 4; ++s) {
@@ -323,7 +323,7 @@ void SkatGameRecord::DiscardForNullByPlan() {
   if (!HoldsTwelveCards(work)) return;
   SortWorkHand();
   LayAway lay(*this, true);
-  std::uint8_t (&plan)[4] = work.suitDiscardPlan;
+  std::uint8_t(&plan)[4] = work.suitDiscardPlan;
 
   int classOne[4];
   int classOneCount = 0;

@@ -27,12 +27,12 @@ constexpr std::uint8_t kKreuzBit = 8;
 constexpr std::uint8_t kKreuzAndPik = kKreuzBit | kPikBit;
 
 // Game bytes the decision rows give.
-constexpr std::uint8_t kSuitHand = kGameSuit | kGameHand;                              // 9
-constexpr std::uint8_t kGrandHand = kGameGrand | kGameHand;                            // 10
-constexpr std::uint8_t kSuitHandSchneider = kSuitHand | kGameSchneiderAnnounced;       // 25
-constexpr std::uint8_t kGrandHandSchneider = kGrandHand | kGameSchneiderAnnounced;     // 26
+constexpr std::uint8_t kSuitHand = kGameSuit | kGameHand;                                // 9
+constexpr std::uint8_t kGrandHand = kGameGrand | kGameHand;                              // 10
+constexpr std::uint8_t kSuitHandSchneider = kSuitHand | kGameSchneiderAnnounced;         // 25
+constexpr std::uint8_t kGrandHandSchneider = kGrandHand | kGameSchneiderAnnounced;       // 26
 constexpr std::uint8_t kGrandHandSchwarz = kGrandHandSchneider | kGameSchwarzAnnounced;  // 58
-constexpr std::uint8_t kGrandOuvert = kGrandHandSchwarz | kGameOuvert;                 // 122
+constexpr std::uint8_t kGrandOuvert = kGrandHandSchwarz | kGameOuvert;                   // 122
 
 constexpr std::int16_t kMinimumBid = 18;
 constexpr std::int16_t kNullPlainValue = 23;
@@ -64,8 +64,7 @@ int NaturalRanksOfSuit(const SkatSeatRecord& hand, int suit, int (&ranks)[8]) {
 // are the danger class, the bits above a weight.
 int NullDanger(const int (&c)[8], int n, int style) {
   switch (n) {
-    case 1:
-      return c[0] == kN7 ? 0 : (c[0] == kN8 ? 7 : 5);
+    case 1: return c[0] == kN7 ? 0 : (c[0] == kN8 ? 7 : 5);
     case 2:
       if (c[0] == kN7) return c[1] == kN8 || c[1] == kN9 ? 0 : (c[1] == kN10 ? 7 : 5);
       if (c[0] == kN8) return c[1] == kN9 ? 11 : (c[1] == kN10 ? (style < 3 ? 11 : 10) : 5);
@@ -105,10 +104,8 @@ int NullDanger(const int (&c)[8], int n, int style) {
     case 5:
       if (c[0] == kN7 && (c[1] == kN8 || c[1] == kN9)) return c[2] >= kNDame && style > 2 ? kNoNull : 0;
       return kNoNull;
-    case 6:
-      return c[0] == kN7 && (c[1] == kN8 || c[1] == kN9) ? 0 : kNoNull;
-    case 7:
-      return c[0] == kN7 ? 0 : kNoNull;
+    case 6: return c[0] == kN7 && (c[1] == kN8 || c[1] == kN9) ? 0 : kNoNull;
+    case 7: return c[0] == kN7 ? 0 : kNoNull;
     default:  // no card or all eight
       return 0;
   }
@@ -149,8 +146,19 @@ struct HandFacts {
 
 HandFacts FactsOf(const SkatGameRecord& record, std::int16_t code, std::int16_t seat) {
   const SkatSeatRecord& w = record.work;
-  return HandFacts{w.trumpCount, w.aceCount, w.tenCount,  w.jackCount,       w.playStyle,         w.jackMask,
-                   w.aceMask,    w.tenMask,  w.cards[0] == 0, seat == record.leader, code};
+  HandFacts f{};
+  f.T = w.trumpCount;
+  f.A = w.aceCount;
+  f.Z = w.tenCount;
+  f.J = w.jackCount;
+  f.S = w.playStyle;
+  f.JM = w.jackMask;
+  f.AM = w.aceMask;
+  f.ZM = w.tenMask;
+  f.noSkat = w.cards[0] == 0;
+  f.forehand = seat == record.leader;
+  f.code = code;
+  return f;
 }
 
 // A row's answer: the game byte, and whether the final step still decides (falls through).
@@ -232,8 +240,7 @@ RowAnswer SixTrumps(const HandFacts& f, std::int16_t afterDiscard, std::int16_t 
   }
   const bool acesWithTens = f.A == 2 && (f.AM & ~f.ZM) == 0;
   const bool simpleGrand = f.code >= 9 && f.code <= 11 && f.kreuzBube() && f.J > 2 && f.Z > 1 && L < 4;
-  const bool engineGrand =
-      f.code > 13 && (f.J > 2 || (f.kreuzAndPikBube() && f.forehand)) && (!f.noSkat || L < 4);
+  const bool engineGrand = f.code > 13 && (f.J > 2 || (f.kreuzAndPikBube() && f.forehand)) && (!f.noSkat || L < 4);
   if (acesWithTens && (simpleGrand || engineGrand)) return Decided(kGameGrand);
   return FallThrough(1);
 }
@@ -256,8 +263,7 @@ RowAnswer SevenTrumps(const HandFacts& f, std::int16_t afterDiscard, bool second
   }
   if (f.A == 2 && f.trumpTen()) return Decided(kGameGrand);
   if (f.A == 2) {
-    if (L < 3 && f.code > 8 && f.J > 2)
-      return Decided(f.kreuzAndPikBube() && (f.Z > 0 || f.A > 1) ? kGameGrand : 1);
+    if (L < 3 && f.code > 8 && f.J > 2) return Decided(f.kreuzAndPikBube() && (f.Z > 0 || f.A > 1) ? kGameGrand : 1);
     return Decided(grandTest());
   }
   if (f.A < 2) return Decided(grandTest());
@@ -492,8 +498,8 @@ void SkatGameRecord::CheckNullOuvert(SkatTableController& controller, std::int16
 
 // ---- Bidding and declaration.
 
-void EvaluateSkatHandSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule,
-                            std::int16_t code, std::int16_t seat) {
+void EvaluateSkatHandSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule, std::int16_t code,
+                            std::int16_t seat) {
   SkatSeatRecord& w = record.work;
   record.SortWorkHand();
   record.CountAcesAndTens();
@@ -508,8 +514,8 @@ void EvaluateSkatHandSimple(SkatTableController& controller, SkatGameRecord& rec
   if (bid18Only && (w.gameFlags & kGameNull) == 0) w.bidLimit = kMinimumBid;
 }
 
-void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule,
-                           std::int16_t code, std::int16_t seat) {
+void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& record, bool ramschRule, std::int16_t code,
+                           std::int16_t seat) {
   SkatSeatRecord& w = record.work;
   record.handGame = 0;
   const bool evaluatedNull = (w.gameFlags & kGameNull) != 0;
@@ -564,8 +570,8 @@ void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& reco
       flags = static_cast<std::uint8_t>((flags | kGameHand | kGameOuvert) &
                                         ~(kGameSchwarzAnnounced | kGameNull | kGameNullPossible));
     } else if ((flags & kGameSchneiderAnnounced) != 0) {
-      flags = static_cast<std::uint8_t>((flags | kGameHand) &
-                                        ~(kGameSchneiderAnnounced | kGameNull | kGameNullPossible));
+      flags =
+          static_cast<std::uint8_t>((flags | kGameHand) & ~(kGameSchneiderAnnounced | kGameNull | kGameNullPossible));
     }
     if (flags != w.gameFlags) {
       w.gameFlags = flags;

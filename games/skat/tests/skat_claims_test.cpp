@@ -80,7 +80,7 @@ TEST_F(ClaimsTest, EndingByAClaimOrAConcession) {
       {kSkatClassSuit, 1, 1, true, 0, true, true},     // ... and loses his points
       {kSkatClassGrand, 2, 0, false, 90, true, true},  // a defender concedes: the rest to the declarer
       {kSkatClassSuit, 0, 1, false, 120, true, true},
-      {kSkatClassNull, 2, 0, false, 40, true, true},   // in Null a defender's concession changes nothing
+      {kSkatClassNull, 2, 0, false, 40, true, true},  // in Null a defender's concession changes nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.gameClass) << " seat " << c.seat << " flag " << c.flag);

@@ -102,8 +102,8 @@ TEST_F(HandOrderTest, TrumpGameArrangement) {
   };
   SetSeat(1, kHand);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.word << " " << c.sortLeft << c.diamondsLeft << c.jacksInline
-                                    << c.trumpsInline << c.variant);
+    SCOPED_TRACE(testing::Message() << c.word << " " << c.sortLeft << c.diamondsLeft << c.jacksInline << c.trumpsInline
+                                    << c.variant);
     table.declarationWord = c.word;
     Options(c.sortLeft, c.diamondsLeft, 0);
     session.skatJacksInline = static_cast<std::int16_t>(c.jacksInline);

@@ -16,22 +16,23 @@ struct BidCase {
   std::int16_t code;
   std::uint8_t game;       // work.gameFlags
   std::uint8_t trumpSuit;  // for suit games
+  std::int16_t bidLimit;   // the value of that game by the engine (17: the seat passes)
 };
 
-TEST_F(SimpleEvaluationTest, GamesOfFixedHands) {
+TEST_F(SimpleEvaluationTest, GamesAndBidLimitsOfFixedHands) {
   const BidCase cases[] = {
       // Ten trumps with the Kreuz Bube and the trump As: Grand Ouvert.
-      {"XB PB HB KB XA XT XK XD X9 X8", 2, false, 10, 122, 3},
+      {"XB PB HB KB XA XT XK XD X9 X8", 2, false, 10, 122, 3, 252},
       // Ten trumps without the Kreuz Bube: Grand Hand with Schneider announced.
-      {"PB HB KB XA XT XK XD X9 X8 X7", 2, false, 10, 26, 3},
+      {"PB HB KB XA XT XK XD X9 X8 X7", 2, false, 10, 26, 3, 120},
       // Two Buben and four Herz with an As beside: Herz with two.
-      {"XB PB HA HT HK HD KA P7 X7 X8", 2, false, 10, 1, 1},
+      {"XB PB HA HT HK HD KA P7 X7 X8", 2, false, 10, 1, 1, 30},
       // Four trumps and high cards while Ramsch looms: the minimum, in Karo.
-      {"XB PB KA K7 HA H8 PT P9 X9 X8", 2, true, 10, 1, 0},
+      {"XB PB KA K7 HA H8 PT P9 X9 X8", 2, true, 10, 1, 0, 18},
       // The same hand without the Ramsch rule passes.
-      {"XB PB KA K7 HA H8 PT P9 X9 X8", 2, false, 10, 0, 0},
+      {"XB PB KA K7 HA H8 PT P9 X9 X8", 2, false, 10, 0, 0, 17},
       // Every suit safe for Null: Null Ouvert Hand.
-      {"K7 K8 K9 H7 H8 H9 P7 P8 X7 X8", 3, false, 10, 128 | 4, 0},
+      {"K7 K8 K9 H7 H8 H9 P7 P8 X7 X8", 3, false, 10, 128 | 4, 0, 59},
   };
   for (const BidCase& c : cases) {
     SCOPED_TRACE(c.hand);
@@ -42,6 +43,7 @@ TEST_F(SimpleEvaluationTest, GamesOfFixedHands) {
     if ((c.game & kGameSuit) != 0) {
       EXPECT_EQ(Work().trumpSuit, c.trumpSuit);
     }
+    EXPECT_EQ(table.DecodeBidByte(Work().bidLimit), c.bidLimit);
   }
 }
 
