@@ -11,7 +11,9 @@ namespace {
 int Copies(int mask, int suit) { return ((mask >> (2 * suit)) & 1) + ((mask >> (2 * suit + 1)) & 1); }
 
 // Card points added through a fraction are worked out in single precision and cut off towards zero.
-int Fraction(int value, float factor) { return static_cast<int>(std::trunc(static_cast<float>(value) * factor)); }
+int Fraction(int value, float factor) {
+  return static_cast<int>(std::trunc(static_cast<float>(value) * factor));
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ double EngineCore::RateHandForAnnouncement(std::int16_t seat, bool firstTrick) {
   double r = 2 - h - PlayedCopies(kHerzTen);
   const std::int32_t trumpSuit = image.gameKind.trumpSuit;
   // A suit played twice already is less of a risk later in the game.
-  auto early = [&](int suit) { return !firstTrick || CountPlayedOfSuit(static_cast<std::int16_t>(suit)) < 2; };
+  auto early = [&](int suit) {
+    return !firstTrick || CountPlayedOfSuit(static_cast<std::int16_t>(suit)) < 2;
+  };
   for (int suit = kKaro; suit <= kKreuz; ++suit) {
     if (suit == trumpSuit || suit == kHerz) continue;
     if (row[kRowClassCounts + suit] > 0 && Copies(asse, suit) == 0) r += early(suit) ? 1.0 : 0.5;
@@ -112,7 +116,8 @@ std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t seat) {
                 HoldsSureTopCard(kTrumpClass);
     } else if (ledClass >= 0 && ledClass != kHerz && !IsTrump(winning)) {
       int inTrick = 0;
-      for (std::int16_t card : image.play.trickCards) inTrick += IsCard(card) && CardClass(card) == ledClass ? 1 : 0;
+      for (std::int16_t card : image.play.trickCards)
+        inTrick += IsCard(card) && CardClass(card) == ledClass ? 1 : 0;
       const bool firstRound = CountPlayedOfSuit(ledClass) - inTrick <= 0;
       const bool ruffs = row[kRowClassCounts + ledClass] == 0 && row[kRowClassCounts + kTrumpClass] > 0;
       canTake = firstRound && CanSeatToMoveBeat(winning) && (ruffs || HoldsSureTopCard(ledClass));

@@ -122,7 +122,8 @@ bool EngineCore::IsAnnouncementOpen(bool firstTeam, std::int16_t level) {
   bool baseMade = false;
   for (int i = 0; i < entries; ++i) {
     const AnnouncementEntry& entry = list.entries[i];
-    const bool ofSide = firstTeam ? InList(play.firstTeam, 2, entry.seat) : InList(play.secondTeam, 3, entry.seat);
+    const bool ofSide =
+        firstTeam ? InList(play.firstTeam, 2, entry.seat) : InList(play.secondTeam, 3, entry.seat);
     if (entry.level == base && ofSide) baseMade = true;
   }
   if (level == base) return !baseMade;
@@ -151,7 +152,8 @@ bool EngineCore::MakeAnnouncement(std::int16_t seat, std::int16_t level) {
   entry.beforeOwnCard = 12 - play.trickNumber != c ? 1 : 0;
   entry.trick = play.trickNumber;
 
-  const bool toFirst = level == kRe || level == kResupra || (level != kKontra && level != kSupra && firstParty);
+  const bool toFirst =
+      level == kRe || level == kResupra || (level != kKontra && level != kSupra && firstParty);
   AssignSeatToTeam(seat, toFirst);
 
   const int s = std::max<int>(play.hochzeitSettledTrick, 1);
@@ -249,7 +251,8 @@ std::int16_t EngineCore::SeatAnnouncementThisTrick(std::int16_t seat) {
   const AnnouncementList& list = image.announcements;
   for (int i = std::min<int>(list.count, kMaxAnnouncements) - 1; i >= 0; --i) {
     if (list.entries[i].seat != seat) continue;
-    return list.entries[i].trick == image.play.trickNumber ? list.entries[i].level : static_cast<std::int16_t>(-1);
+    return list.entries[i].trick == image.play.trickNumber ? list.entries[i].level
+                                                           : static_cast<std::int16_t>(-1);
   }
   return -1;
 }
@@ -281,7 +284,8 @@ std::int16_t EngineCore::ChooseReConvention(std::int16_t seat, double score, boo
   const bool trickEmpty = std::all_of(std::begin(image.play.trickCards), std::end(image.play.trickCards),
                                       [](std::int16_t card) { return card == 0; });
   const int trumps = row[kRowClassCounts + kTrumpClass];
-  const int herzTens = (row[kRowRankMasks + 1] & 0x0C) == 0x0C ? 2 : ((row[kRowRankMasks + 1] & 0x04) != 0 ? 1 : 0);
+  const int herzTens =
+      (row[kRowRankMasks + 1] & 0x0C) == 0x0C ? 2 : ((row[kRowRankMasks + 1] & 0x04) != 0 ? 1 : 0);
   if (trickEmpty && trumps >= 8) {
     if (herzTens == 2) return 10;
     if (seat == leader && herzTens == 1 && !IsCardGone(kHerzTen, false)) return 11;
@@ -311,9 +315,8 @@ std::int16_t EngineCore::ChooseReConvention(std::int16_t seat, double score, boo
       const int damen = row[kRowRankCounts + 2];
       const int damenMask = row[kRowRankMasks + 2];
       const int bubenMask = row[kRowRankMasks + 3];
-      const bool strongDamen = herzTens > 0
-                                   ? damen > 3 || (damen == 3 && damenMask > 76 && bubenMask > 48)
-                                   : damen > 4 || (damen == 4 && damenMask > 112);
+      const bool strongDamen = herzTens > 0 ? damen > 3 || (damen == 3 && damenMask > 76 && bubenMask > 48)
+                                            : damen > 4 || (damen == 4 && damenMask > 112);
       if (RunningKind() != kKindHochzeit) return 9;
       if (strongDamen) return 8;
       return g - t <= 3.0 ? 8 : 2;

@@ -27,8 +27,10 @@ std::int16_t EngineRoot::EvaluateHand(EngineSeatBlock& block, std::int32_t trump
     const std::int16_t count = block.row[kRowClassCounts + c];
     TrickEstimate estimate;
     const int first = start < kHandPlaces ? start : kHandPlaces;
-    const auto n = static_cast<std::int16_t>(count < 0 ? 0 : (first + count > kHandPlaces ? kHandPlaces - first : count));
-    EstimateClassTricks(&block.hand[first], n, image.playedMasks, estimate, block, trumpSuit, kindFlags, seat);
+    const auto n = static_cast<std::int16_t>(
+        count < 0 ? 0 : (first + count > kHandPlaces ? kHandPlaces - first : count));
+    EstimateClassTricks(&block.hand[first], n, image.playedMasks, estimate, block, trumpSuit, kindFlags,
+                        seat);
     StoreEstimate(block, c, estimate);
     start += count > 0 ? count : 0;
   }
@@ -68,8 +70,8 @@ std::int16_t EngineRoot::CountPlayedInMasks(std::int16_t cardClass, const std::i
 
 void EngineRoot::EstimateClassTricks(const std::uint8_t* classCards, std::int16_t count,
                                      const std::int16_t* playedMasks, TrickEstimate& out,
-                                     const EngineSeatBlock& block, std::int32_t trumpSuit, std::int32_t kindFlags,
-                                     std::int16_t) {
+                                     const EngineSeatBlock& block, std::int32_t trumpSuit,
+                                     std::int32_t kindFlags, std::int16_t) {
   out = TrickEstimate{};
   const int n = count;
   if (n <= 0 || !IsCard(classCards[0]) || SuitOf(classCards[0]) == trumpSuit) return;
@@ -136,12 +138,12 @@ void EngineRoot::EstimateClassTricks(const std::uint8_t* classCards, std::int16_
     const auto cardsOut = static_cast<std::int16_t>(
         ClassSize(static_cast<std::int16_t>(suit), trumpSuit, kindFlags) -
         CountPlayedInMasks(static_cast<std::int16_t>(suit), playedMasks, trumpSuit, kindFlags) - n);
-    const std::int16_t sure =
-        AdjustTrickEstimate(out.sure, cardsOut, static_cast<std::int16_t>(n), block, static_cast<std::int16_t>(suit));
+    const std::int16_t sure = AdjustTrickEstimate(out.sure, cardsOut, static_cast<std::int16_t>(n), block,
+                                                  static_cast<std::int16_t>(suit));
     if (tensPlayed + out.sureHigh == 3 && out.sureHigh < sure) ++out.sureHigh;
     out.sure = sure;
-    const std::int16_t probable = AdjustTrickEstimate(out.probable, cardsOut, static_cast<std::int16_t>(n), block,
-                                                      static_cast<std::int16_t>(suit));
+    const std::int16_t probable = AdjustTrickEstimate(out.probable, cardsOut, static_cast<std::int16_t>(n),
+                                                      block, static_cast<std::int16_t>(suit));
     if (tensPlayed + out.probableHigh == 3 && out.probableHigh < probable) ++out.probableHigh;
     out.probable = probable;
   }
@@ -151,8 +153,9 @@ void EngineRoot::EstimateClassTricks(const std::uint8_t* classCards, std::int16_
   }
 }
 
-std::int16_t EngineRoot::AdjustTrickEstimate(std::int16_t estimate, std::int16_t cardsOut, std::int16_t ownCards,
-                                             const EngineSeatBlock& block, std::int16_t cardClass) {
+std::int16_t EngineRoot::AdjustTrickEstimate(std::int16_t estimate, std::int16_t cardsOut,
+                                             std::int16_t ownCards, const EngineSeatBlock& block,
+                                             std::int16_t cardClass) {
   const int v = estimate;
   const int out = cardsOut;
   const int c = ownCards;
@@ -169,9 +172,9 @@ std::int16_t EngineRoot::AdjustTrickEstimate(std::int16_t estimate, std::int16_t
   };
   if (v >= 2) {
     if (IsAboveStrengthThreshold(code, split(v), 60, 65, 70, 75)) return ownCards;
-    if (IsAboveStrengthThreshold(code,
-                                 SplitProbability2Sum(static_cast<std::int16_t>(out), static_cast<std::int16_t>(v)),
-                                 75, 80, 85, 90))
+    if (IsAboveStrengthThreshold(
+            code, SplitProbability2Sum(static_cast<std::int16_t>(out), static_cast<std::int16_t>(v)), 75, 80,
+            85, 90))
       return ownCards;
     return estimate;
   }

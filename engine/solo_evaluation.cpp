@@ -54,8 +54,9 @@ bool FinalOrLosers(EngineRoot& engine, const EngineSeatBlock& block, std::int16_
 
 }  // namespace
 
-std::int16_t EngineRoot::RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
-                                         const GameKindRecord& kind, bool full, std::int16_t seat) {
+std::int16_t EngineRoot::RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount,
+                                         EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                         std::int16_t seat) {
   SortAndCountHand(block, kHandPlaces, kind.trumpSuit, kind.flags, seat);
   const int n = rankCount;
   const int m = rankMask;
@@ -115,9 +116,10 @@ std::int16_t EngineRoot::RateOneRankSolo(std::int16_t rankMask, std::int16_t ran
   return 0;
 }
 
-std::int16_t EngineRoot::RateTwoRankSolo(std::int16_t upperMask, std::int16_t upperCount, std::int16_t lowerMask,
-                                         std::int16_t lowerCount, EngineSeatBlock& block, const GameKindRecord& kind,
-                                         bool full, std::int16_t seat) {
+std::int16_t EngineRoot::RateTwoRankSolo(std::int16_t upperMask, std::int16_t upperCount,
+                                         std::int16_t lowerMask, std::int16_t lowerCount,
+                                         EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                         std::int16_t seat) {
   SortAndCountHand(block, kHandPlaces, kind.trumpSuit, kind.flags, seat);
   const int u = upperCount;
   const int n = u + lowerCount;
@@ -184,8 +186,9 @@ std::int16_t EngineRoot::RateTwoRankSolo(std::int16_t upperMask, std::int16_t up
       break;
     case 9:
       if (u == 3 || u == 4) {
-        const bool strong = u == 3 ? (Has(U, kPik) && Both(U, kKreuz)) || (Both(U, kKreuz) && w >= 3)
-                                   : (Both(U, kPik) && Has(U, kKreuz) && w >= 3) || (Has(U, kPik) && Both(U, kKreuz));
+        const bool strong =
+            u == 3 ? (Has(U, kPik) && Both(U, kKreuz)) || (Both(U, kKreuz) && w >= 3)
+                   : (Both(U, kPik) && Has(U, kKreuz) && w >= 3) || (Has(U, kPik) && Both(U, kKreuz));
         if (strong) {
           q = 24;
         } else if (w >= 3 && (Has(U, kKreuz) || (Has(U, kHerz) && Both(U, kPik)))) {
@@ -336,8 +339,10 @@ std::int16_t EngineRoot::RateSuitSolo(EngineSeatBlock& block, const GameKindReco
   if (!IsHerzTenTrump(kind) || kind.trumpSuit == kHerz) ++t;
   if (withoutNines) ++t;
   const int tt = row[kDamenCount] + h;
-  auto hd = [&](int pattern) { return TrumpBitCount(static_cast<std::int16_t>(zm), static_cast<std::int16_t>(dm),
-                                                    static_cast<std::int16_t>(pattern)); };
+  auto hd = [&](int pattern) {
+    return TrumpBitCount(static_cast<std::int16_t>(zm), static_cast<std::int16_t>(dm),
+                         static_cast<std::int16_t>(pattern));
+  };
   const bool advanced = row[kRowStrength] >= 11;
   if (t <= 8 || t >= 15) return 0;
 
@@ -508,8 +513,9 @@ std::int16_t EngineRoot::RatePureSuitSolo(EngineSeatBlock& block, const GameKind
   }
 }
 
-std::int16_t EngineRoot::RateRankSuitSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
-                                          const GameKindRecord& kind, bool full, std::int16_t seat) {
+std::int16_t EngineRoot::RateRankSuitSolo(std::int16_t rankMask, std::int16_t rankCount,
+                                          EngineSeatBlock& block, const GameKindRecord& kind, bool full,
+                                          std::int16_t seat) {
   SortAndCountHand(block, kHandPlaces, kind.trumpSuit, kind.flags, seat);
   const int n = block.row[kRowClassCounts + kTrumpClass] + (IsWithoutNines() ? 1 : 0);
   const int m = rankMask;

@@ -59,9 +59,8 @@ bool TrickEngine::SkatBubenRuleApplies(std::int16_t) {
 bool TrickEngine::SkatMultiplierRuleAnswer(std::int16_t h, bool& answer) {
   const std::int16_t partner = positionAnalysis.partners[0];
   const int m = SkatBidMultiplier();
-  const bool highShown = IsSeat(partner) &&
-                         (FindTrickOfPlayedCard(partner, kKreuzBube, false) ||
-                          FindTrickOfPlayedCard(partner, kPikBube, false));
+  const bool highShown = IsSeat(partner) && (FindTrickOfPlayedCard(partner, kKreuzBube, false) ||
+                                             FindTrickOfPlayedCard(partner, kPikBube, false));
   if (highShown) {
     answer = m >= 3 && h > 0;
   } else if (!(IsSeat(partner) && FindTrickOfPlayedCard(partner, kHerzBube, false) && m >= 4)) {
@@ -105,9 +104,11 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
       if (h > 0) {
         if (trickNumber == 2 && trumps) {
           const TrickRecord& first = image.play.tricks[0];
-          if (first.leader == declarer && first.winner == declarer && IsTrump(first.cards[declarer])) return false;
+          if (first.leader == declarer && first.winner == declarer && IsTrump(first.cards[declarer]))
+            return false;
         }
-        if (h > 1 || RanksAbove(HighestOutstandingCard(p1, k), w) || RanksAbove(HighestOutstandingCard(p2, k), w)) {
+        if (h > 1 || RanksAbove(HighestOutstandingCard(p1, k), w) ||
+            RanksAbove(HighestOutstandingCard(p2, k), w)) {
           if (image.play.trickCards[declarer] == w && leader == declarer && LatePhaseTrick() >= trickNumber &&
               h == 1 && CountOutstandingOfClass(k) > 2 && CardPoints(w) > 9)
             return false;
@@ -150,7 +151,8 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
       return false;
     }
     const std::int16_t behind = NextSeat(p1);
-    return MoverBelow(VoidLikelihood(behind, k), 25, 20, 20, 15) && MoverAbove(VoidLikelihood(p1, k), 65, 75, 75, 80) &&
+    return MoverBelow(VoidLikelihood(behind, k), 25, 20, 20, 15) &&
+           MoverAbove(VoidLikelihood(p1, k), 65, 75, 75, 80) &&
            MoverBelow(VoidLikelihood(p1, kTrumpClass), 25, 20, 20, 15);
   }
 
@@ -168,7 +170,8 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
   };
 
   if (trumps) {
-    const std::int16_t uDamen = IsSeat(u) ? image.seats[u].row[kRowRankMasks + 2] : static_cast<std::int16_t>(0);
+    const std::int16_t uDamen =
+        IsSeat(u) ? image.seats[u].row[kRowRankMasks + 2] : static_cast<std::int16_t>(0);
     if (HasTwoCopies() && above15 && ownFirst && (uDamen & 0xC0) != 0 && w != kHerzTen) {
       if (image.play.hochzeitSettledTrick != 0 || PartnerAnnouncement(s) > 0) return true;
     }
@@ -176,7 +179,8 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
   } else if (h == 0) {
     if (n == 0 && !MoverAbove(uTrumpVoid, 50, 55, 60, 65)) {
       if (!above5) return true;
-      if (CanSeatStillTrump(u)) return skatGrand ? EstimatedClassCount(u, kTrumpClass) >= 1 || trumpsOut > 2 : true;
+      if (CanSeatStillTrump(u))
+        return skatGrand ? EstimatedClassCount(u, kTrumpClass) >= 1 || trumpsOut > 2 : true;
     }
     const bool late = above5 && CountTricksLeft() <= 3;
     const std::int16_t uVoid = VoidLikelihood(u, k);
@@ -212,7 +216,8 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
           return false;
       }
       if (!above5 || s == declarer) return true;
-      if (trumpsOut > 0 && (MayHoldClass(declarer, kTrumpClass) || !MayHoldClass(p1, kTrumpClass))) return true;
+      if (trumpsOut > 0 && (MayHoldClass(declarer, kTrumpClass) || !MayHoldClass(p1, kTrumpClass)))
+        return true;
       const int cardsLeft = CardsPerHand() - trickNumber;
       return cardsLeft < (GameFamily() == 1 ? 4 : 3);
     }

@@ -13,7 +13,8 @@ constexpr std::int16_t kMayHold = 35;
 constexpr std::int16_t kCertainlyVoid = 100;
 
 bool IsNormalGradeKind(std::int32_t kind) {
-  return kind == 0 || kind == kKindNormal || kind == kKindSuitSolo || kind == kKindHochzeit || kind == kKindSie;
+  return kind == 0 || kind == kKindNormal || kind == kKindSuitSolo || kind == kKindHochzeit ||
+         kind == kKindSie;
 }
 
 // Grades of a one-rank-above-the-suit solo (Farb-Buben, Farb-Damen): the Karo card of the rank 2, the
@@ -229,7 +230,8 @@ bool TrickEngine::RateClassRisk(std::int16_t cardClass) {
       const std::int32_t kind = image.gameKind.flags & kSkatKindMask;
       if (kind == kSkatGrand || kind == kSkatRamsch) {
         const auto declarer = static_cast<std::int16_t>(image.declarerSeat);
-        const bool declarerShort = !IsSeat(declarer) || image.seats[declarer].row[kRowClassCounts + cardClass] < 2;
+        const bool declarerShort =
+            !IsSeat(declarer) || image.seats[declarer].row[kRowClassCounts + cardClass] < 2;
         if (!(leads && !plain) && (s == declarer || declarerShort)) {
           const std::int16_t partner = positionAnalysis.partners[0];
           if (partner == -1 || MayHoldClass(partner, cardClass)) {
@@ -313,7 +315,8 @@ bool TrickEngine::IsTrumpLeadWorthwhile(bool flag, std::int16_t cardClass) {
         f = 100;
     }
     if (r > 1 && block.row[kRowTrumpAnalysis + 2] >= r + 2) f += 15;
-    return i == q ? MoverAbove(static_cast<float>(f), 65, 70, 70, 75) : MoverAbove(static_cast<float>(f), 55, 60, 60, 65);
+    return i == q ? MoverAbove(static_cast<float>(f), 65, 70, 70, 75)
+                  : MoverAbove(static_cast<float>(f), 55, 60, 60, 65);
   }
   if (flag && above5 && listed > 0) {
     int p = 0;

@@ -73,11 +73,13 @@ std::int16_t TrickEngine::MoverCode() {
   return IsSeat(s) ? image.seats[s].row[kRowStrength] : static_cast<std::int16_t>(0);
 }
 
-bool TrickEngine::MoverAbove(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3, std::int16_t t4) {
+bool TrickEngine::MoverAbove(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3,
+                             std::int16_t t4) {
   return IsAboveStrengthThreshold(MoverCode(), value, t1, t2, t3, t4);
 }
 
-bool TrickEngine::MoverBelow(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3, std::int16_t t4) {
+bool TrickEngine::MoverBelow(float value, std::int16_t t1, std::int16_t t2, std::int16_t t3,
+                             std::int16_t t4) {
   return IsBelowStrengthThreshold(MoverCode(), value, t1, t2, t3, t4);
 }
 
@@ -158,7 +160,8 @@ bool TrickEngine::HoldsSureTopCard(std::int16_t cardClass) {
 bool TrickEngine::MayPlayHerzTen(std::int16_t seat, std::int16_t card) {
   // Only a trump Herz 10 can be overtaken by the second one.
   if ((card & 0xFF) != kHerzTen || !SecondHerzTenBeatsFirst() || !IsHerzTenTrump(image.gameKind)) return true;
-  if (PlayedCopies(kHerzTen) > 0 || PositionInTrick(seat) == 4 || HeldCopies(seat, kHerzTen) == 2) return true;
+  if (PlayedCopies(kHerzTen) > 0 || PositionInTrick(seat) == 4 || HeldCopies(seat, kHerzTen) == 2)
+    return true;
   const std::int16_t leader = image.trickLeader;
   std::int16_t x = NextSeat(seat);
   for (int i = 0; i < SeatCount() && i < kMaxSeats && x != leader; ++i, x = NextSeat(x)) {
@@ -232,7 +235,8 @@ bool TrickEngine::HighestTrumpOfGroup(const std::int16_t* group, int places, std
   const std::int16_t mover = image.play.seatToMove;
   std::int16_t best = kNoCard;
   std::int16_t seat = image.trickLeader;
-  for (int i = 0; i < SeatCount() && i < kMaxSeats && IsSeat(seat) && seat != mover; ++i, seat = NextSeat(seat)) {
+  for (int i = 0; i < SeatCount() && i < kMaxSeats && IsSeat(seat) && seat != mover;
+       ++i, seat = NextSeat(seat)) {
     const std::int16_t c = image.play.trickCards[seat];
     if (!IsTrump(c)) continue;
     if (group != nullptr && std::find(group, group + places, seat) == group + places) continue;
@@ -365,7 +369,8 @@ bool TrickEngine::IsClassWorthLeading(std::int16_t cardClass) {
       allStayInClass = false;
   }
   if (any && allTrumpVoid) return true;
-  if ((any && allStayInClass) || CountOutstandingOfClass(cardClass) + PositionInTrick(s) - 4 <= 4) return false;
+  if ((any && allStayInClass) || CountOutstandingOfClass(cardClass) + PositionInTrick(s) - 4 <= 4)
+    return false;
   return true;
 }
 
@@ -405,7 +410,8 @@ std::int16_t TrickEngine::CountOpponentsAboveThreshold(std::int16_t seat, std::i
   const std::int16_t code = IsSeat(seat) ? image.seats[seat].row[kRowStrength] : static_cast<std::int16_t>(0);
   int count = 0;
   for (std::int16_t opponent : positionAnalysis.opponents)
-    if (IsSeat(opponent) && IsAboveStrengthThreshold(code, VoidLikelihood(opponent, cardClass), 45, 50, 55, 65))
+    if (IsSeat(opponent) &&
+        IsAboveStrengthThreshold(code, VoidLikelihood(opponent, cardClass), 45, 50, 55, 65))
       ++count;
   return static_cast<std::int16_t>(count);
 }

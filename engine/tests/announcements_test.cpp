@@ -15,8 +15,8 @@ class AnnouncementsTest : public JudgementTest {
   }
   // Twelve Doppelkopf cards; the first n are dealt.
   void HoldCards(int seat, int n) {
-    static constexpr const char* kCards[] = {"K9", "KK", "KT", "KA", "KB", "HB", "PB", "XB",
-                                             "KD", "HD", "PD", "XD"};
+    static constexpr const char* kCards[] = {"K9", "KK", "KT", "KA", "KB", "HB",
+                                             "PB", "XB", "KD", "HD", "PD", "XD"};
     std::string hand;
     for (int i = 0; i < n; ++i) hand += std::string(kCards[i]) + " ";
     DealHand(engine, seat, hand);
@@ -25,10 +25,10 @@ class AnnouncementsTest : public JudgementTest {
 
 struct DeadlineCase {
   const char* name;
-  int cards;         // cards seat 0 still holds
-  int level;         // the level asked for
-  int otherTeam;     // the level the second team announced, -1 none
-  int shift;         // the trick in which a Hochzeit found its partner, 0 none
+  int cards;      // cards seat 0 still holds
+  int level;      // the level asked for
+  int otherTeam;  // the level the second team announced, -1 none
+  int shift;      // the trick in which a Hochzeit found its partner, 0 none
   bool allowed;
   bool lastMoment;
 };

@@ -1,9 +1,9 @@
 // Hand evaluation: the trick estimate of a plain suit (sure and probable tricks, the As and 10 share, the
 // split correction), the full evaluation's trump entry, the rungs of the quality classes, the compulsory
 // solos, and a table of hands per solo evaluator with their quality classes.
-#include "engine/tests/judgement_fixture.h"
-
 #include <ostream>
+
+#include "engine/tests/judgement_fixture.h"
 
 // Estimates compare word by word in the tests.
 bool operator==(const TrickEstimate& a, const TrickEstimate& b) {
@@ -46,9 +46,13 @@ TEST_F(HandEvaluationTest, TrickEstimateOfAPlainSuit) {
       {"a single As is probable, not sure", "", "PA", {0, 0, 1, 1}},
       {"As-As-10 are three sure tricks", "", "PA PA PT", {3, 3, 3, 3}},
       {"the walk stops below a card whose twin is out", "", "PA PK", {1, 1, 1, 1}},
-      {"a lone As with its twin gone is sure; the König below the out 10s is not", "PA", "PA PK",
+      {"a lone As with its twin gone is sure; the König below the out 10s is not",
+       "PA",
+       "PA PK",
        {1, 1, 1, 1}},
-      {"both 10s gone: the König follows the As, the 10s lift the As-10 share", "PA PT PT", "PA PK",
+      {"both 10s gone: the König follows the As, the 10s lift the As-10 share",
+       "PA PT PT",
+       "PA PK",
        {1, 1, 2, 2}},
       {"no As: nothing", "", "PK PK P9", {0, 0, 0, 0}},
       {"Asse and 10s draw the three cards out: the nine wins too", "", "PA PA PT PT P9", {5, 4, 5, 4}},
@@ -176,10 +180,10 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
       {"Damen: t 3, six sure Asse: m 9", kOne, kKindDamenSolo, 4, "XD XD PD PD KA KA HA HA XA XA P9 P9", 1, 2,
        false, 24},
       {"Damen: m 10", kOne, kKindDamenSolo, 4, "XD XD PD PD KA KA HA HA XA XA PA P9", 1, 2, false, 16},
-      {"Damen: eight Damen and four Asse", kOne, kKindDamenSolo, 4, "XD XD PD PD HD HD KD KD KA KA HA HA", 1, 2,
-       false, 8},
-      {"Damen: m 8 with the lead, normal", kOne, kKindDamenSolo, 4, "XD XD PD PD KA KA HA HA XA X9 P9 P9", 0, 2,
-       false, 32},
+      {"Damen: eight Damen and four Asse", kOne, kKindDamenSolo, 4, "XD XD PD PD HD HD KD KD KA KA HA HA", 1,
+       2, false, 8},
+      {"Damen: m 8 with the lead, normal", kOne, kKindDamenSolo, 4, "XD XD PD PD KA KA HA HA XA X9 P9 P9", 0,
+       2, false, 32},
       {"Damen: m 8 with the lead, careful, must play", kOne, kKindDamenSolo, 4,
        "XD XD PD PD KA KA HA HA XA X9 P9 P9", 0, 3, true, 40},
       {"Damen: m 8 without the lead, t 3, must play", kOne, kKindDamenSolo, 4,
@@ -193,19 +197,19 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
        false, 16},
       {"Damen-Buben: seven with all four high Damen, one loser", kTwo, kKindDamenBubenSolo, 4,
        "XD XD PD PD XB XB HB KA KA HA HA XA", 1, 2, false, 16},
-      {"Damen-Buben: seven, must play", kTwo, kKindDamenBubenSolo, 4, "XD XD PD PD XB XB HB KA KA HA HA XA", 1,
-       2, true, 24},
+      {"Damen-Buben: seven, must play", kTwo, kKindDamenBubenSolo, 4, "XD XD PD PD XB XB HB KA KA HA HA XA",
+       1, 2, true, 24},
       {"Damen-Buben: six with the lead, normal", kTwo, kKindDamenBubenSolo, 4,
        "XD XD PD PD XB XB KA KA HA HA PA PA", 0, 2, false, 24},
       {"Damen-Buben: six with the lead, careful: no loser lifts the 0", kTwo, kKindDamenBubenSolo, 4,
        "XD XD PD PD XB XB KA KA HA HA PA PA", 0, 3, false, 32},
       {"Damen-Buben: six, careful, Asse in two suits", kTwo, kKindDamenBubenSolo, 4,
        "XD XD PD PD XB XB KA KA HA HA K9 K9", 0, 3, false, 0},
-      {"Damen-Buben: six without the lead", kTwo, kKindDamenBubenSolo, 4, "XD XD PD PD XB XB KA KA HA HA PA PA",
-       1, 2, false, 0},
+      {"Damen-Buben: six without the lead", kTwo, kKindDamenBubenSolo, 4,
+       "XD XD PD PD XB XB KA KA HA HA PA PA", 1, 2, false, 0},
       // Damen-Buben-König.
-      {"D-B-K: nine with six Damen", kThree, kKindDameBubeKoenigSolo, 4, "XD XD PD PD HD HD XB XB XK KA KA HA", 1,
-       2, false, 16},
+      {"D-B-K: nine with six Damen", kThree, kKindDameBubeKoenigSolo, 4,
+       "XD XD PD PD HD HD XB XB XK KA KA HA", 1, 2, false, 16},
       {"D-B-K: nine with six Damen, with the lead", kThree, kKindDameBubeKoenigSolo, 4,
        "XD XD PD PD HD HD XB XB XK KA KA HA", 0, 2, false, 8},
       {"D-B-K: twelve with five Damen and a Kreuz Dame", kThree, kKindDameBubeKoenigSolo, 4,
@@ -221,11 +225,12 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
        "HT XD XD PD PD HD HD XB XB PB KA KB", 1, 2, false, 16},
       {"Farb: twelve trumps, T 7 with two high", kSuit, kKindSuitSolo, kKaro,
        "HT XD PD PD HD HD KD XB XB PB KA KT", 1, 2, false, 24},
-      {"Farb: nine trumps, one loser", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB KA HA HA PA", 1, 2,
-       false, 32},
-      {"Farb: nine trumps with the lead", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB KA HA HA PA", 0,
-       2, false, 24},
-      {"Farb: eight trumps", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB HA HA PA PA", 0, 2, true, 0},
+      {"Farb: nine trumps, one loser", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB KA HA HA PA", 1,
+       2, false, 32},
+      {"Farb: nine trumps with the lead", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB KA HA HA PA",
+       0, 2, false, 24},
+      {"Farb: eight trumps", kSuit, kKindSuitSolo, kKaro, "HT HT XD XD PD PD XB PB HA HA PA PA", 0, 2, true,
+       0},
       // Reines Farbsolo (Kreuz).
       {"pure: seven with both Asse and a 10", kPure, kKindPureSuitSolo, kKreuz,
        "XA XA XT X9 X9 XB XD KA KA HA HA PA", 1, 2, false, 8},
@@ -233,11 +238,11 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
        "XA XT X9 X9 XB XD KA KA HA H9 P9 P9", 1, 2, false, 16},
       {"pure: six with one As and a 10, two losers", kPure, kKindPureSuitSolo, kKreuz,
        "XA XT X9 X9 XB XD KA KA HA HA P9 P9", 1, 2, false, 32},
-      {"pure: four trumps", kPure, kKindPureSuitSolo, kKreuz, "XA XA XT XT KA KA HA HA PA PA P9 P9", 0, 2, true,
-       0},
+      {"pure: four trumps", kPure, kKindPureSuitSolo, kKreuz, "XA XA XT XT KA KA HA HA PA PA P9 P9", 0, 2,
+       true, 0},
       // Farb-Bubensolo (Herz): the Buben above the Herz.
-      {"Farb-Buben: eleven trumps", kRank, kKindSuitBubenSolo, kHerz, "XB PB PB HB HB HA HA HT HT HK HK KA", 1, 2,
-       false, 8},
+      {"Farb-Buben: eleven trumps", kRank, kKindSuitBubenSolo, kHerz, "XB PB PB HB HB HA HA HT HT HK HK KA",
+       1, 2, false, 8},
       {"Farb-Buben: seven with six Buben", kRank, kKindSuitBubenSolo, kHerz,
        "XB XB PB PB HB HB HA KA KA PA PA XA", 1, 2, false, 32},
       {"Farb-Buben: seven with six Buben, with the lead", kRank, kKindSuitBubenSolo, kHerz,
@@ -251,8 +256,8 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
        "XA XA XT XT XK XK PA PA PT PT HA HA", 0, 2, false, 8},
       {"Fleischloser: every suit covered, eight sure", kNone, kKindFleischloser, 4,
        "KA KA K9 HA HA H9 PA PA P9 XA XA X9", 1, 2, false, 24},
-      {"Fleischloser: a suit without an As", kNone, kKindFleischloser, 4, "KA KA K9 HA HA H9 PA PA P9 XK XK X9",
-       1, 2, false, 0},
+      {"Fleischloser: a suit without an As", kNone, kKindFleischloser, 4,
+       "KA KA K9 HA HA H9 PA PA P9 XK XK X9", 1, 2, false, 0},
   };
   for (const SoloCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,7 +269,8 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
     std::int16_t got = -1;
     switch (c.evaluator) {
       case Evaluator::kOneRank:
-        got = engine.RateOneRankSolo(row[kRowRankMasks + 2], row[kRowRankCounts + 2], block, kind, c.full, seat);
+        got = engine.RateOneRankSolo(row[kRowRankMasks + 2], row[kRowRankCounts + 2], block, kind, c.full,
+                                     seat);
         break;
       case Evaluator::kTwoRank:
         got = engine.RateTwoRankSolo(row[kRowRankMasks + 2], row[kRowRankCounts + 2], row[kRowRankMasks + 3],
@@ -280,7 +286,8 @@ TEST_F(HandEvaluationTest, SoloEvaluatorsTable) {
         got = engine.RatePureSuitSolo(block, kind, c.full, seat);
         break;
       case Evaluator::kRankSuit:
-        got = engine.RateRankSuitSolo(row[kRowRankMasks + 3], row[kRowRankCounts + 3], block, kind, c.full, seat);
+        got = engine.RateRankSuitSolo(row[kRowRankMasks + 3], row[kRowRankCounts + 3], block, kind, c.full,
+                                      seat);
         break;
       case Evaluator::kNoTrump:
         engine.SortAndCountHand(block, kHandPlaces, kind.trumpSuit, kind.flags, seat);

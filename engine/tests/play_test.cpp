@@ -543,14 +543,14 @@ TEST(PlayMemoryTest, JudgementsAllocateNothing) {
         EngineSeatBlock::Assign(engine.scratchBlock, block);
         engine.RateSuitSolo(engine.scratchBlock, kind, true, seat);
         engine.RatePureSuitSolo(engine.scratchBlock, kind, false, seat);
-        engine.RateOneRankSolo(block.row[kRowRankMasks + 2], block.row[kRowRankCounts + 2], engine.scratchBlock,
-                               kind, false, seat);
+        engine.RateOneRankSolo(block.row[kRowRankMasks + 2], block.row[kRowRankCounts + 2],
+                               engine.scratchBlock, kind, false, seat);
         engine.RateTwoRankSolo(block.row[kRowRankMasks + 2], block.row[kRowRankCounts + 2],
-                               block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3], engine.scratchBlock,
-                               kind, false, seat);
+                               block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3],
+                               engine.scratchBlock, kind, false, seat);
         engine.RateThreeRankSolo(engine.scratchBlock, kind, false, seat);
-        engine.RateRankSuitSolo(block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3], engine.scratchBlock,
-                                kind, false, seat);
+        engine.RateRankSuitSolo(block.row[kRowRankMasks + 3], block.row[kRowRankCounts + 3],
+                                engine.scratchBlock, kind, false, seat);
         engine.RateNoTrumpKind(engine.scratchBlock, kind, 0, seat);
       }
       bool last = false;

@@ -18,18 +18,18 @@ struct GradeCase {
 
 TEST_F(TrickTestsTest, TrumpGradesByGameKind) {
   const GradeCase cases[] = {
-      {kKindNormal, kKaro, "XD", 3, 3},        {kKindNormal, kKaro, "KD", 3, 2},
-      {kKindNormal, kKaro, "HB", 2, 1},        {kKindNormal, kKaro, "PB", 2, 2},
-      {kKindNormal, kKaro, "K9", 1, 1},        {kKindNormal, kKaro, "HT", 3, 3},
-      {kKindNormal, kKaro, "KA", 1, 1},        {kKindPureSuitSolo, kHerz, "H9", 1, 1},
-      {kKindPureSuitSolo, kHerz, "HB", 1, 1},  {kKindPureSuitSolo, kHerz, "HK", 2, 2},
-      {kKindPureSuitSolo, kHerz, "HA", 3, 3},  {kKindDamenSolo, 4, "KD", 1, 1},
-      {kKindDamenSolo, 4, "PD", 2, 2},         {kKindDamenSolo, 4, "XD", 3, 3},
-      {kKindSuitBubenSolo, kHerz, "KB", 2, 2}, {kKindSuitBubenSolo, kHerz, "XB", 3, 3},
-      {kKindSuitBubenSolo, kHerz, "HK", 1, 1}, {kKindSuitBubenSolo, kHerz, "HT", 2, 2},
-      {kKindBubenKoenigSolo, 4, "KB", 2, 2},   {kKindBubenKoenigSolo, 4, "KK", 1, 1},
-      {kKindBubenKoenigSolo, 4, "XK", 2, 2},   {kKindDamenBubenSolo, 4, "XD", 3, 3},
-      {kKindDamenBubenSolo, 4, "PB", 1, 1},    {kKindDameBubeKoenigSolo, 4, "PB", 2, 2},
+      {kKindNormal, kKaro, "XD", 3, 3},         {kKindNormal, kKaro, "KD", 3, 2},
+      {kKindNormal, kKaro, "HB", 2, 1},         {kKindNormal, kKaro, "PB", 2, 2},
+      {kKindNormal, kKaro, "K9", 1, 1},         {kKindNormal, kKaro, "HT", 3, 3},
+      {kKindNormal, kKaro, "KA", 1, 1},         {kKindPureSuitSolo, kHerz, "H9", 1, 1},
+      {kKindPureSuitSolo, kHerz, "HB", 1, 1},   {kKindPureSuitSolo, kHerz, "HK", 2, 2},
+      {kKindPureSuitSolo, kHerz, "HA", 3, 3},   {kKindDamenSolo, 4, "KD", 1, 1},
+      {kKindDamenSolo, 4, "PD", 2, 2},          {kKindDamenSolo, 4, "XD", 3, 3},
+      {kKindSuitBubenSolo, kHerz, "KB", 2, 2},  {kKindSuitBubenSolo, kHerz, "XB", 3, 3},
+      {kKindSuitBubenSolo, kHerz, "HK", 1, 1},  {kKindSuitBubenSolo, kHerz, "HT", 2, 2},
+      {kKindBubenKoenigSolo, 4, "KB", 2, 2},    {kKindBubenKoenigSolo, 4, "KK", 1, 1},
+      {kKindBubenKoenigSolo, 4, "XK", 2, 2},    {kKindDamenBubenSolo, 4, "XD", 3, 3},
+      {kKindDamenBubenSolo, 4, "PB", 1, 1},     {kKindDameBubeKoenigSolo, 4, "PB", 2, 2},
       {kKindDameBubeKoenigSolo, 4, "HD", 3, 3}, {kKindDameBubeKoenigSolo, 4, "KK", 1, 1},
       {kKindFleischloser, 4, "XA", 0, 0},
   };
@@ -61,7 +61,7 @@ TEST_F(TrickTestsTest, SeatsThatMayHoldAClassCountTheSeatToMove) {
   Likelihood(1, kPik) = 100;
   Likelihood(2, kPik) = 32;
   EXPECT_EQ(engine.CountSeatsMayHold(kPik), 3);  // seats 0, 2 and 3
-  SetStrength(0, kCareful);                       // a careful seat doubts seat 2
+  SetStrength(0, kCareful);                      // a careful seat doubts seat 2
   EXPECT_EQ(engine.CountSeatsMayHold(kPik), 2);
   Likelihood(0, kPik) = 40;
   EXPECT_EQ(engine.CountSeatsMayHold(kPik), 1);
