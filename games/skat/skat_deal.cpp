@@ -86,6 +86,7 @@ void SkatTableController::StartNewGame(bool replay) {
     kontraSeat = -1;
     resultMark = -1;
     overbidSteps = 0;
+    trumpResult = SkatTrumpResult{};
     for (int p = 0; p < kDeckPlaces; ++p) deck[p] = static_cast<std::uint8_t>(p + 1);
     for (int s = 0; s < 3; ++s) {
       bidLimits[s] = 0;

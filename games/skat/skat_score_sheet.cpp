@@ -80,10 +80,9 @@ void SkatTableController::RemoveLastScoreEntry() {
 std::int16_t SkatTableController::GameValueOfRecord() {
   if (record == nullptr) return -1;
   const std::uint8_t byte = record->work.bidLimit;
-  // The byte of a scored game's value may stand for another value (264, 300 and 360 share one byte);
-  // the value it was written from is the one meant.
-  if (gameScored != 0 && trumpResult.value > 0 && EncodeBidByte(trumpResult.value) == byte)
-    return trumpResult.value;
+  // The byte of a valued game may stand for another value (264, 300 and 360 share one byte); the value it
+  // was written from in this deal is the one meant.
+  if (trumpResult.value > 0 && EncodeBidByte(trumpResult.value) == byte) return trumpResult.value;
   return DecodeBidByte(byte);
 }
 

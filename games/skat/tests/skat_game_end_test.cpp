@@ -127,6 +127,10 @@ TEST_F(SkatGameEndTest, AGrandHandWorth264IsScoredByItsValue) {
   session.skatGrandOuvertValue = 36;
   Declared(kDeclareGrand | kDeclareHand | kDeclareSchneider | kDeclareSchwarz, 0, 18,
            "XB PB HB KB XA XT PA PT HA K7 / K8 H7", 25, 95);
+  // Valued before it is booked (as the early end does): the value itself, though its byte reads as 360.
+  table.ComputeGameResult(0, 0);
+  EXPECT_EQ(table.GameValueOfRecord(), 264);
+  EXPECT_EQ(table.DecodeBidByte(table.record->work.bidLimit), 360);
   table.GameEndScoring(0, 0);
   EXPECT_EQ(Last().values[0], -264);
   EXPECT_EQ(table.GameValueOfRecord(), 264);
