@@ -76,10 +76,11 @@ bool SkatTableController::BookSeatCard(std::int16_t seat, std::uint8_t displayCa
   r.seatToMove = static_cast<std::uint8_t>(seat);
   r.NoteVoidAfterCard();
 
-  // The declarer's working copy is the declarer's hand; another seat's hand is worked on in its place.
+  // The card leaves the seat's hand in the declarer's working copy; for another seat the declarer's copy is
+  // kept aside meanwhile.
   const bool isDeclarer = seat == r.declarer;
   const SkatSeatRecord savedWork = r.work;
-  if (!isDeclarer) r.work = r.seats[seat];
+  r.work = r.seats[seat];
   const std::uint8_t handCard = null ? displayCard : trumpCard;
   if (!null) CorrectCountsForCard(r.work, r.seats[seat], handCard);
   const int place = PlaceOf(r.work, handCard);

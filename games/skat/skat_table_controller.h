@@ -9,7 +9,9 @@
 //   skat_deal.cpp                the series, shuffle, deal, bid ladders, bid limits and the redeal
 //   skat_declaration.cpp         the declaration word, taking the Skat, laying away, Kontra and Re
 //   skat_card_play.cpp           the tricks: computer seats, the human's and relayed cards, completion
-//   skat_play_out.cpp            the look-aheads of the claim test and the engine state they save
+//   skat_play_out.cpp            the look-aheads of the claim test
+//   skat_engine_state.cpp        the main engine's state saved and put back around a look-ahead
+//   skat_game_end.cpp, skat_score_sheet.cpp, skat_statistics_play.cpp   scoring, score list, statistics
 //   skat_simple_evaluation.cpp   the simple hand evaluation, declaration and laying away
 //   skat_claims.cpp              claims, the early end, giving up, the hint and the declaration suggestion
 //   skat_hand_order.cpp          the arrangement of a hand for display

@@ -72,47 +72,6 @@ class SkatCardPlay : public SkatPlayTest {
     ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareHerz | kDeclareHand));
     game = TestGame{kSkatClassSuit, 1};
   }
-
-  std::uint8_t LedCard() const {
-    const SkatGameRecord& r = *table.record;
-    const std::uint8_t card = r.trickCard[r.leader];
-    if (card == 0) return 0;
-    return r.gameClass == kSkatClassNull ? r.trickCardNatural[r.leader] : SkatCardToDisplayOrder(card);
-  }
-
-  std::uint8_t TrickCardOf(std::int16_t seat) {
-    std::int16_t card = 0;
-    table.GetTrickCard(seat, card);
-    return static_cast<std::uint8_t>(card);
-  }
-
-  // The record, the main engine and both builds agree on the cards gone and the points taken.
-  void ExpectEnginesInStep(const char* when) {
-    const SkatGameRecord& r = *table.record;
-    // In Ramsch the record counts the Skat as played from the start; the engines know it as the Skat.
-    std::set<std::uint8_t> byRecord = PlayedByRecord();
-    if (r.gameClass == kSkatClassRamsch) {
-      byRecord.erase(table.deck[kSkatPlace1]);
-      byRecord.erase(table.deck[kSkatPlace2]);
-    }
-    EXPECT_EQ(byRecord, PlayedByEngine()) << when;
-    EXPECT_EQ(byRecord, PlayedByBuild(table.v4Facade->Engine())) << when;
-    EXPECT_EQ(byRecord, PlayedByBuild(table.bFacade->Engine())) << when;
-    const EnginePlayState& play = table.engine->image.play;
-    if (r.gameClass == kSkatClassRamsch) {
-      for (int s = 0; s < 3; ++s) EXPECT_EQ(r.cardPoints[s], play.pointsTaken[s]) << when;
-      return;
-    }
-    const int d = r.declarer;
-    int defenders = 0;
-    for (int s = 0; s < 3; ++s)
-      if (s != d) defenders += play.pointsTaken[s];
-    EXPECT_EQ(r.cardPoints[0], play.pointsTaken[d] + table.engine->skat.skatPoints) << when;
-    EXPECT_EQ(r.cardPoints[1], defenders) << when;
-    EXPECT_EQ(r.trickNumber, play.trickNumber) << when;
-  }
-
-  TestGame game;
 };
 
 TEST_F(SkatCardPlay, ACardThatDoesNotFollowIsRefusedWithNothingBooked) {
@@ -289,78 +248,13 @@ class ComputerTable : public SkatCardPlay {
     table.scores = true;
   }
 
-  // One game from the deal to its scoring, the bidding driven as a view would; every card checked
-  // against the rules written out here and the engines compared after every trick.
-  void PlayOneGame() {
-    const int scoringsBefore = table.scorings;
-    const std::int32_t entriesBefore = SkatScoreEntryCount(table.scoreList);
-    table.StartNewGame(false);
-    std::int16_t best = -1;
-    std::int16_t seat = NextSeatOfThree(table.dealer);
-    for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat))
-      if (table.bidLimits[seat] >= 18 && (best < 0 || table.bidLimits[seat] > table.bidLimits[best])) best = seat;
-    std::int16_t skat1 = 0, skat2 = 0;
-    table.GetSkatCards(skat1, skat2);
-    if (best < 0) {
-      table.currentBid = 17;
-      table.BeginGameRecord(-1, 0);
-      ASSERT_TRUE(table.DeclareGame(skat1, skat2, -1));
-      ASSERT_EQ(table.record->gameClass, kSkatClassRamsch);
-      game = TestGame{kSkatClassRamsch, -1};
-    } else {
-      table.currentBid = 18;
-      table.BeginGameRecord(best, 0);
-      ASSERT_TRUE(table.DeclareGame(skat1, skat2, -1));
-      game = TestGame{table.record->gameClass, table.record->seats[best].trumpSuit};
-    }
-    for (int trick = 1; !table.IsGameDecided(); ++trick) {
-      ASSERT_LE(trick, 10);
-      std::vector<std::uint8_t> hands[3] = {HandOf(0), HandOf(1), HandOf(2)};
-      std::int16_t flag = 0, claimSeat = 0;
-      table.StartCardPlay(flag, claimSeat);
-      const std::int16_t leader = table.record->leader;
-      std::int16_t s = leader;
-      for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
-        bool claim = false;
-        if (TrickCardOf(s) == 0) table.PlayComputerSeat(s, claim);
-        ASSERT_NE(TrickCardOf(s), 0) << "trick " << trick << " seat " << s;
-      }
-      s = leader;
-      for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
-        const std::uint8_t led = i == 0 ? 0 : TrickCardOf(leader);
-        const std::vector<std::uint8_t> legal = LegalCards(hands[s], led, game);
-        EXPECT_NE(std::find(legal.begin(), legal.end(), TrickCardOf(s)), legal.end()) << "trick " << trick;
-      }
-      table.CompleteTrick();
-      ExpectEnginesInStep(("trick " + std::to_string(trick)).c_str());
-    }
-    EXPECT_EQ(table.scorings, scoringsBefore + 1);
-    // The game is booked: one more entry, its value at the scored seat and the sums moved by it.
-    ASSERT_EQ(SkatScoreEntryCount(table.scoreList), entriesBefore + 1);
-    SkatScoreEntry entry;
-    ASSERT_TRUE(GetSkatScoreEntry(table.scoreList, entriesBefore, entry));
-    EXPECT_EQ(entry.declarationWord, static_cast<std::uint16_t>(table.declarationWord));
-    EXPECT_NE(entry.values[entry.scoredSeat], 0);
-    EXPECT_EQ(entry.won, entry.values[entry.scoredSeat] > 0 ? 1 : 0);
-    // Every card once: the thirty of the hands, in Ramsch the Skat besides.
-    EXPECT_EQ(PlayedByRecord().size(), game.gameClass == kSkatClassRamsch ? 32u : 30u);
-    const SkatGameRecord& r = *table.record;
-    if (game.gameClass == kSkatClassRamsch) {
-      std::int16_t skatPoints = SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat1))) +
-                                SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat2)));
-      EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1] + r.cardPoints[2] + skatPoints, 120);
-    } else {
-      EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1], 120);
-    }
-  }
-
   ChoosingFacade* facade = nullptr;
 };
 
 TEST_F(ComputerTable, ThreeComputerSeatsPlayFromTheDealToTheScoring) {
   for (std::uint32_t seed : {1u, 7u, 42u, 4711u}) {
     services.random.Seed(seed);
-    PlayOneGame();
+    PlayComputerGame();
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(table.gamesDealt, 4);
@@ -369,7 +263,7 @@ TEST_F(ComputerTable, ThreeComputerSeatsPlayFromTheDealToTheScoring) {
 TEST_F(ComputerTable, NobodyBidsAndThreeComputerSeatsPlayRamsch) {
   facade->bids = false;
   services.random.Seed(3);
-  PlayOneGame();
+  PlayComputerGame();
 }
 
 TEST_F(ComputerTable, TheComputerSeatsBeforeTheHumanPlayAtOnce) {

@@ -5,6 +5,7 @@
 
 #include "builds/skat_build_facades.h"
 #include "frame/frame_values.h"
+#include "games/skat/skat_score_list.h"
 #include "players/skat/skat_engine.h"
 
 namespace skat_test {
@@ -122,5 +123,117 @@ SkatPlayTest::TableImage SkatPlayTest::Image() const {
 }
 
 bool SkatPlayTest::Same(const TableImage& a, const TableImage& b) { return a.bytes == b.bytes; }
+
+std::uint8_t SkatPlayTest::LedCard() const {
+  const SkatGameRecord& r = *table.record;
+  const std::uint8_t card = r.trickCard[r.leader];
+  if (card == 0) return 0;
+  return r.gameClass == kSkatClassNull ? r.trickCardNatural[r.leader] : SkatCardToDisplayOrder(card);
+}
+
+std::uint8_t SkatPlayTest::TrickCardOf(std::int16_t seat) {
+  std::int16_t card = 0;
+  table.GetTrickCard(seat, card);
+  return static_cast<std::uint8_t>(card);
+}
+
+void SkatPlayTest::ExpectEnginesInStep(const char* when) {
+  const SkatGameRecord& r = *table.record;
+  // In Ramsch the record counts the Skat as played from the start; the engines know it as the Skat.
+  std::set<std::uint8_t> byRecord = PlayedByRecord();
+  if (r.gameClass == kSkatClassRamsch) {
+    byRecord.erase(table.deck[kSkatPlace1]);
+    byRecord.erase(table.deck[kSkatPlace2]);
+  }
+  EXPECT_EQ(byRecord, PlayedByEngine()) << when;
+  EXPECT_EQ(byRecord, PlayedByBuild(table.v4Facade->Engine())) << when;
+  EXPECT_EQ(byRecord, PlayedByBuild(table.bFacade->Engine())) << when;
+  const EnginePlayState& play = table.engine->image.play;
+  EXPECT_EQ(r.trickNumber, play.trickNumber) << when;
+  if (r.gameClass == kSkatClassRamsch) {
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(r.cardPoints[s], play.pointsTaken[s]) << when;
+    return;
+  }
+  const int d = r.declarer;
+  int defenders = 0;
+  for (int s = 0; s < 3; ++s)
+    if (s != d) defenders += play.pointsTaken[s];
+  EXPECT_EQ(r.cardPoints[0], play.pointsTaken[d] + table.engine->skat.skatPoints) << when;
+  EXPECT_EQ(r.cardPoints[1], defenders) << when;
+}
+
+void SkatPlayTest::PlayComputerGame() {
+  const int scoringsBefore = table.scorings;
+  const std::int32_t entriesBefore = SkatScoreEntryCount(table.scoreList);
+  table.StartNewGame(false);
+  std::int16_t best = -1;
+  std::int16_t seat = NextSeatOfThree(table.dealer);
+  for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat))
+    if (table.bidLimits[seat] >= 18 && (best < 0 || table.bidLimits[seat] > table.bidLimits[best])) best = seat;
+  std::int16_t skat1 = 0, skat2 = 0;
+  table.GetSkatCards(skat1, skat2);
+  if (best < 0) {
+    table.currentBid = 17;
+    table.BeginGameRecord(-1, 0);
+    ASSERT_TRUE(table.DeclareGame(skat1, skat2, -1));
+    ASSERT_EQ(table.record->gameClass, kSkatClassRamsch);
+  } else {
+    table.currentBid = 18;
+    table.BeginGameRecord(best, 0);
+    if (!table.DeclareGame(skat1, skat2, -1)) {
+      // No game to play: the declarer has overbid and the game ends as given up.
+      ASSERT_TRUE(table.FoundNoGameToPlay());
+      table.ScoreFinishedGame(1, 0);
+      EXPECT_EQ(table.scorings, scoringsBefore + 1);
+      return;
+    }
+  }
+  const SkatGameRecord& r = *table.record;
+  game = TestGame{r.gameClass, r.gameClass == kSkatClassSuit ? r.seats[r.declarer].trumpSuit : -1};
+  int tricks = 0;
+  while (!table.IsGameDecided()) {
+    ASSERT_LT(tricks, 10);
+    ++tricks;
+    const std::vector<std::uint8_t> hands[3] = {HandOf(0), HandOf(1), HandOf(2)};
+    std::int16_t flag = 0, claimSeat = 0;
+    table.StartCardPlay(flag, claimSeat);
+    const std::int16_t leader = r.leader;
+    std::int16_t s = leader;
+    for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
+      bool claim = false;
+      if (TrickCardOf(s) == 0) table.PlayComputerSeat(s, claim);
+      ASSERT_NE(TrickCardOf(s), 0) << "trick " << tricks << " seat " << s;
+    }
+    s = leader;
+    for (int i = 0; i < 3; ++i, s = NextSeatOfThree(s)) {
+      const std::uint8_t led = i == 0 ? 0 : TrickCardOf(leader);
+      const std::vector<std::uint8_t> legal = LegalCards(hands[s], led, game);
+      EXPECT_NE(std::find(legal.begin(), legal.end(), TrickCardOf(s)), legal.end())
+          << "trick " << tricks << " seat " << s;
+    }
+    table.CompleteTrick();
+    ExpectEnginesInStep(("trick " + std::to_string(tricks)).c_str());
+  }
+  EXPECT_EQ(table.scorings, scoringsBefore + 1);
+  if (table.scores) {
+    // The game is booked: one more entry, its value at the scored seat and the sums moved by it.
+    ASSERT_EQ(SkatScoreEntryCount(table.scoreList), entriesBefore + 1);
+    SkatScoreEntry entry;
+    ASSERT_TRUE(GetSkatScoreEntry(table.scoreList, entriesBefore, entry));
+    EXPECT_EQ(entry.declarationWord, static_cast<std::uint16_t>(table.declarationWord));
+    EXPECT_NE(entry.values[entry.scoredSeat], 0);
+    EXPECT_EQ(entry.won, entry.values[entry.scoredSeat] > 0 ? 1 : 0);
+  }
+  // Every card once: the thirty of the hands, in Ramsch the Skat besides.
+  const std::size_t played = PlayedByRecord().size();
+  EXPECT_EQ(played, 3u * static_cast<std::size_t>(tricks) + (game.gameClass == kSkatClassRamsch ? 2u : 0u));
+  if (tricks == 10 && game.gameClass != kSkatClassRamsch) {
+    EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1], 120);
+  } else if (tricks == 10) {
+    const int skatPoints = SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat1))) +
+                           SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(skat2)));
+    EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1] + r.cardPoints[2] + skatPoints, 120);
+  }
+}
 
 }  // namespace skat_test

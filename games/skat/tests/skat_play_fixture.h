@@ -75,6 +75,18 @@ class SkatPlayTest : public ::testing::Test {
   TableImage Image() const;
   static bool Same(const TableImage& a, const TableImage& b);
 
+  // The card of the trick's leader and of a seat (display order), 0 none.
+  std::uint8_t LedCard() const;
+  std::uint8_t TrickCardOf(std::int16_t seat);
+  // The record, the main engine and both builds agree on the cards gone and the points taken.
+  void ExpectEnginesInStep(const char* when);
+  // One game of computer seats from the deal to its scoring, bid as a view would (the highest bid limit
+  // declares at 18; nobody bidding plays Ramsch); every card is checked against the rules written out here
+  // and the engines are compared after every trick.
+  void PlayComputerGame();
+
+  TestGame game;
+
   ScriptedRandomServices services;
   SessionState session;
   CountingSkatController table;
