@@ -178,8 +178,11 @@ std::int16_t SkatTableController::HintCard(bool& claim) {
   SkatGameRecord& r = *record;
   // Only while seat 0 still has to play in this trick.
   if (r.trickNumber < 1 || r.trickNumber > 10 || r.trickCard[0] != 0 || r.trickCardNatural[0] != 0) return -1;
-  if (ShiftHeld && hintCache.card > 0 && hintCache.trickNumber == r.trickNumber && hintCache.leader == r.leader &&
-      std::equal(std::begin(r.trickCard), std::end(r.trickCard), hintCache.trick)) {
+  const SkatSeatRecord& hand = r.seats[0];
+  const bool samePosition = hintCache.trickNumber == r.trickNumber && hintCache.leader == r.leader &&
+                            std::equal(std::begin(r.trickCard), std::end(r.trickCard), hintCache.trick) &&
+                            std::equal(std::begin(hand.cards), std::end(hand.cards), hintCache.hand);
+  if (ShiftHeld && hintCache.card > 0 && samePosition) {
     claim = hintCache.claim;
     return hintCache.card;
   }
@@ -214,6 +217,7 @@ std::int16_t SkatTableController::HintCard(bool& claim) {
   hintCache.trickNumber = r.trickNumber;
   hintCache.leader = r.leader;
   std::copy(std::begin(r.trickCard), std::end(r.trickCard), hintCache.trick);
+  std::copy(std::begin(hand.cards), std::end(hand.cards), hintCache.hand);
   return card;
 }
 

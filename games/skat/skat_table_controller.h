@@ -279,14 +279,15 @@ class SkatTableController : public TableController {
   std::uint8_t gaveUp = 0;
   std::uint8_t statisticsOn = 0;
   std::uint8_t gameScored = 0;  // the game of this deal went to the scoring
-  // The last card hint and the trick it was worked out for: with Shift held the same hint is shown again
-  // while the trick stands as it was.
+  // The last card hint and the position it was worked out for: with Shift held the same hint is shown
+  // again while seat 0's hand and the trick stand as they were.
   struct HintCache {
     std::int16_t card = -1;
     bool claim = false;
     std::uint8_t trickNumber = 0;
     std::uint8_t leader = 0;
     std::uint8_t trick[3] = {};
+    std::uint8_t hand[12] = {};  // seat 0's cards then
   } hintCache;
   // The trump game's result as scored; the record keeps its value only as a bid byte, which cannot hold
   // every value.

@@ -87,24 +87,29 @@ TEST_F(DeclarationAndHintTest, ASafeNullHandIsDeclaredNullOuvertHand) {
 }
 
 TEST_F(DeclarationAndHintTest, TheSuggestionDeclaresWhatTheHumanCanDeclare) {
-  Deal(kDeal);
-  table.SetComputerSeats(false, true, true);
-  EndBidding(0, 18);
-  const SkatGameRecord before = *table.record;
-  std::int16_t card1 = 0, card2 = 0, word = -1;
-  table.SuggestDeclaration(card1, card2, word);
-  ASSERT_FALSE(table.FoundNoGameToPlay());
-  EXPECT_EQ(word & kDeclareHand, 0);
-  EXPECT_NE(word, 0);
-  EXPECT_EQ(std::memcmp(&before, table.record, sizeof(before)), 0) << "the suggestion changed the game";
-  // The suggested cards lie among the hand and the Skat, and the suggested game can be declared with them.
-  std::vector<std::uint8_t> twelve = HandOf(0);
-  twelve.push_back(table.deck[kSkatPlace1]);
-  twelve.push_back(table.deck[kSkatPlace2]);
-  EXPECT_NE(std::find(twelve.begin(), twelve.end(), card1), twelve.end());
-  EXPECT_NE(std::find(twelve.begin(), twelve.end(), card2), twelve.end());
-  EXPECT_NE(card1, card2);
-  EXPECT_TRUE(table.DeclareGame(card1, card2, word));
+  // Seat 0's code chooses who suggests: the simple evaluation, or the main engine (the session's default).
+  for (std::int16_t code : {10, 29}) {
+    SCOPED_TRACE(code);
+    table.SetSeatPlayer(code, 0);
+    Deal(kDeal);
+    table.SetComputerSeats(false, true, true);
+    EndBidding(0, 18);
+    const SkatGameRecord before = *table.record;
+    std::int16_t card1 = 0, card2 = 0, word = -1;
+    table.SuggestDeclaration(card1, card2, word);
+    ASSERT_FALSE(table.FoundNoGameToPlay());
+    EXPECT_EQ(word & kDeclareHand, 0);
+    EXPECT_NE(word, 0);
+    EXPECT_EQ(std::memcmp(&before, table.record, sizeof(before)), 0) << "the suggestion changed the game";
+    // The suggested cards lie among the hand and the Skat, and the game can be declared with them.
+    std::vector<std::uint8_t> twelve = HandOf(0);
+    twelve.push_back(table.deck[kSkatPlace1]);
+    twelve.push_back(table.deck[kSkatPlace2]);
+    EXPECT_NE(std::find(twelve.begin(), twelve.end(), card1), twelve.end());
+    EXPECT_NE(std::find(twelve.begin(), twelve.end(), card2), twelve.end());
+    EXPECT_NE(card1, card2);
+    EXPECT_TRUE(table.DeclareGame(card1, card2, word));
+  }
 }
 
 TEST_F(DeclarationAndHintTest, TheSuggestionForAGivenGameLaysTwoCardsAway) {
@@ -127,7 +132,7 @@ TEST_F(DeclarationAndHintTest, TheSuggestionOfAHandGameNeverTakesTheSkat) {
   EndBidding(0, 18, 1);
   std::int16_t card1 = 0, card2 = 0, word = -1;
   table.SuggestDeclaration(card1, card2, word);
-  if (table.FoundNoGameToPlay()) return;
+  ASSERT_FALSE(table.FoundNoGameToPlay());  // Kreuz with nine trumps, Hand
   EXPECT_TRUE((word & (kDeclareHand | kDeclareNullHand | kDeclareNullOuvertHand)) != 0);
   EXPECT_EQ(card1, 0);
   EXPECT_EQ(card2, 0);
@@ -147,26 +152,33 @@ class HintTest : public DeclarationAndHintTest {
 };
 
 TEST_F(HintTest, TheHintIsALegalCardAndLeavesEverythingAsItWas) {
-  StartGame();
-  const TableImage before = Image();
-  std::uint8_t deckBefore[kDeckPlaces];
-  std::memcpy(deckBefore, table.deck, kDeckPlaces);
-  bool claim = true;
-  const std::int16_t card = table.HintCard(claim);
-  EXPECT_FALSE(claim);
-  ASSERT_GT(card, 0);
-  EXPECT_TRUE(Same(before, Image())) << "the hint changed the game or an engine";
-  EXPECT_EQ(std::memcmp(deckBefore, table.deck, kDeckPlaces), 0);
-  EXPECT_EQ(table.computerSeat[0], 0);
-  const SkatGameRecord& r = *table.record;
-  std::int16_t led = 0;
-  table.GetTrickCard(r.leader, led);
-  const std::vector<std::uint8_t> legal =
-      LegalCards(HandOf(0), static_cast<std::uint8_t>(led), TestGame{kSkatClassSuit, 3});
-  EXPECT_NE(std::find(legal.begin(), legal.end(), card), legal.end());
-  // The card hinted is one the table takes.
-  std::int16_t claimSeat = -1;
-  EXPECT_TRUE(table.HumanCard(card, claimSeat));
+  // The simple player's suggestion; the main engine (the session's default code for seat 0) is asked the
+  // same way and must leave everything as it was too, whether or not its declarer's play chooses a card yet.
+  for (std::int16_t code : {29, 10}) {
+    SCOPED_TRACE(code);
+    table.SetSeatPlayer(code, 0);
+    StartGame();
+    const TableImage before = Image();
+    std::uint8_t deckBefore[kDeckPlaces];
+    std::memcpy(deckBefore, table.deck, kDeckPlaces);
+    bool claim = true;
+    const std::int16_t card = table.HintCard(claim);
+    EXPECT_TRUE(Same(before, Image())) << "the hint changed the game or an engine";
+    EXPECT_EQ(std::memcmp(deckBefore, table.deck, kDeckPlaces), 0);
+    EXPECT_EQ(table.computerSeat[0], 0);
+    if (code == 29 && card < 0) continue;
+    EXPECT_FALSE(claim);
+    ASSERT_GT(card, 0);
+    const SkatGameRecord& r = *table.record;
+    std::int16_t led = 0;
+    table.GetTrickCard(r.leader, led);
+    const std::vector<std::uint8_t> legal =
+        LegalCards(HandOf(0), static_cast<std::uint8_t>(led), TestGame{kSkatClassSuit, 3});
+    EXPECT_NE(std::find(legal.begin(), legal.end(), card), legal.end());
+    // The card hinted is one the table takes.
+    std::int16_t claimSeat = -1;
+    EXPECT_TRUE(table.HumanCard(card, claimSeat));
+  }
 }
 
 TEST_F(HintTest, WithShiftTheLastHintComesBackUntilTheTrickChanges) {
@@ -179,6 +191,11 @@ TEST_F(HintTest, WithShiftTheLastHintComesBackUntilTheTrickChanges) {
   ShiftHeld = true;
   EXPECT_EQ(table.HintCard(claim), table.hintCache.card);
   ShiftHeld = false;
+  EXPECT_EQ(table.HintCard(claim), card);
+  // Another hand at the same trick (the next deal): nothing remembered counts there.
+  table.hintCache.card = static_cast<std::int16_t>(card == 1 ? 2 : 1);
+  std::swap(table.hintCache.hand[2], table.hintCache.hand[3]);
+  ShiftHeld = true;
   EXPECT_EQ(table.HintCard(claim), card);
 }
 
