@@ -225,6 +225,38 @@ TEST_F(HintTest, WhetherSeatZeroLeadsNextIsWhatTheTrickGives) {
   }
 }
 
+TEST_F(HintTest, ADeclarersClaimThatFailsLeavesHimThePointsHeHadAtTheClaim) {
+  StartGame();
+  SkatGameRecord& r = *table.record;
+  table.RegisterClaim(0, 0);
+  const std::int16_t atClaim = table.claimDeclarerPoints;
+  EXPECT_EQ(r.seats[0].gameFlags & kGameOuvert, kGameOuvert);
+  bool lost = false;
+  for (int trick = 0; trick < 10 && !table.IsGameDecided(); ++trick) {
+    bool claim = false;
+    std::int16_t claimSeat = -1;
+    ASSERT_TRUE(table.HumanCard(table.HintCard(claim), claimSeat));
+    const bool seatZeroTakes = table.WillSeatZeroLead();
+    table.CompleteTrick();
+    if (!seatZeroTakes) {
+      lost = true;
+      break;
+    }
+    std::int16_t flag = 0;
+    table.StartCardPlay(flag, claimSeat);
+  }
+  ASSERT_TRUE(lost) << "the defenders never took a trick";
+  EXPECT_TRUE(table.IsGameDecided());
+  EXPECT_EQ(r.cardPoints[0], atClaim);
+  EXPECT_EQ(r.cardPoints[1], 120 - atClaim);
+  // The game is valued as declared, not as the open game it was shown as.
+  EXPECT_EQ(table.scorings, 1);
+  table.gameScored = 0;  // the fixture only counted the scoring; now the real one
+  table.SkatTableController::GameEndScoring(0, table.endedEarly);
+  EXPECT_EQ(r.seats[0].gameFlags, table.claimSavedFlags);
+  EXPECT_LT(table.lastRecordedValue, 0);
+}
+
 TEST_F(HintTest, TheClaimTestLeavesTheEngineAsItWas) {
   StartGame();
   const TableImage before = Image();
