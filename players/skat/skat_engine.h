@@ -377,6 +377,12 @@ class SkatEngineLevel3 : public SkatEngineLevel2 {
   virtual bool FollowTrumpLeadLast(std::int16_t winningCard);
   virtual bool FollowTrumpLeadPartnerAhead(std::int16_t winningCard, bool flag);
   virtual bool DiscardWhenVoid();
+
+ protected:
+  // The plain follow of a defender that can beat the winning card (the Grand ends it its own way), and
+  // the last seat's trump follow when the position does not ask for the trick.
+  bool FollowPlainToBeat(std::int16_t ledCard, std::int16_t winningCard, bool grand);
+  bool FollowTrumpLeadLastToBeat(std::int16_t winningCard);
 };
 
 class SkatEngineLevel4 : public SkatEngineLevel3 {};
@@ -443,6 +449,10 @@ class SkatEngine : public SkatEngineLevel5 {
   virtual bool FollowAsDeclarerLate(std::int16_t winningCard);
   virtual bool PlayVoidAsDeclarer(std::int16_t winningCard);
   virtual bool PlayVoidAsDeclarerLate(std::int16_t winningCard);
+
+ protected:
+  // The declarer's lead after the rule program: the Grand's own first rules end in it.
+  bool LeadAsDeclarerByRules(std::int16_t seat);
 
  private:
   enum class Phase { kOpening, kMiddle, kEnd };
