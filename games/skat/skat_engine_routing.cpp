@@ -20,6 +20,18 @@ constexpr std::int16_t kFirstBuildBCode = 44;
 
 int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
 
+// While a table's computer seats choose, the simple player's claim test plays out on that table.
+class PlayOutOfTable {
+ public:
+  explicit PlayOutOfTable(SkatPlayOut& playOut) : previous_(SkatRecordPlayOut) { SkatRecordPlayOut = &playOut; }
+  ~PlayOutOfTable() { SkatRecordPlayOut = previous_; }
+  PlayOutOfTable(const PlayOutOfTable&) = delete;
+  PlayOutOfTable& operator=(const PlayOutOfTable&) = delete;
+
+ private:
+  SkatPlayOut* previous_;
+};
+
 int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
   for (int p = 0; p < 12; ++p)
     if (card != 0 && hand.cards[p] == card) return p;
@@ -50,6 +62,7 @@ SkatCardPlayer SkatTableController::CardPlayerFor(std::uint8_t gameClass, std::i
 bool SkatTableController::PlayComputerSeat(std::int16_t seat, bool& claim) {
   claim = false;
   if (!IsSeat(seat) || computerSeat[seat] == 0 || record == nullptr) return false;
+  const PlayOutOfTable thisTable(playOut);
   const bool declarerPlays = seat == record->declarer && record->gameClass != kSkatClassRamsch;
   if (declarerPlays) {
     ComputerDeclarerCard(seat, 1, claim);
@@ -62,6 +75,7 @@ bool SkatTableController::PlayComputerSeat(std::int16_t seat, bool& claim) {
 bool SkatTableController::PlayNextComputerSeat(std::int16_t seat, bool& claim) {
   claim = false;
   if (!IsSeat(seat) || computerSeat[seat] == 0 || record == nullptr) return false;
+  const PlayOutOfTable thisTable(playOut);
   const bool declarerPlays = seat == record->declarer && record->gameClass != kSkatClassRamsch;
   if (declarerPlays) {
     ComputerDeclarerCard(seat, 0, claim);

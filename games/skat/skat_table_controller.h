@@ -335,6 +335,7 @@ class SkatTableController : public TableController {
   // Plays the empty places of the trick from the seat after the leader; false when a seat placed no card.
   bool FillTrick(std::int16_t from);
 
+  // What the simple player's claim test plays out on while this table's computer seats choose.
   SkatTablePlayOut playOut{*this};
 };
 

@@ -18,49 +18,6 @@ namespace {
 constexpr char kHerzDeal[] =
     "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
 
-// A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit.
-class ChoosingFacade : public SkatV4Facade {
- public:
-  std::uint8_t ChooseGame(GameKindRecord& contract, bool, std::int16_t, std::int16_t, std::int16_t, bool& lowBid,
-                          std::int16_t, bool) override {
-    lowBid = false;
-    contract = bids ? GameKindRecord{kNoTrumpSuit, kSkatGrand} : GameKindRecord{};
-    return bids ? static_cast<std::uint8_t>(kSkatGrand) : 0;
-  }
-  std::int16_t ChooseCardGrand(std::int16_t, std::int16_t seat, bool, bool& claim) override {
-    claim = false;
-    return Lowest(seat);
-  }
-  std::int16_t ChooseCardSuit(std::int16_t, std::int16_t seat, bool, bool& claim) override {
-    claim = false;
-    return Lowest(seat);
-  }
-  std::int16_t ChooseCardRamsch(std::int16_t, std::int16_t seat, bool, bool& claim) override {
-    claim = false;
-    return Lowest(seat);
-  }
-  bool bids = true;
-
- private:
-  int ClassOf(std::uint8_t card) const {
-    const GameKindRecord& game = Engine()->game;
-    if ((card & 7) == kRankBube) return 4;
-    if ((game.flags & kSkatSuitGame) != 0 && (card - 1) / 8 == game.trumpSuit) return 4;
-    return (card - 1) / 8;
-  }
-  std::int16_t Lowest(std::int16_t seat) const {
-    const SkatBuildEngine& e = *Engine();
-    const std::uint8_t led = e.trick[e.leader];
-    std::int16_t any = 0, follow = 0;
-    for (std::uint8_t card : e.hands[seat]) {
-      if (card == 0) continue;
-      if (any == 0) any = card;
-      if (follow == 0 && led != 0 && ClassOf(card) == ClassOf(led)) follow = card;
-    }
-    return follow != 0 ? follow : any;
-  }
-};
-
 class SkatCardPlay : public SkatPlayTest {
  protected:
   // Seat 0 declares a Herz Hand at 18; seats 1 and 2 are relayed (no computer seat) unless asked.

@@ -108,6 +108,49 @@ TEST_F(SkatDeal, ARedealIsDealtByTheSameDealerAndCountsOnce) {
   }
 }
 
+TEST_F(SkatDeal, ADealNobodyBidsOnIsDealtAgainByTheSameDealer) {
+  // Seats of a build that never bids: nobody would bid on any deal.
+  delete table.v4Facade;
+  auto* facade = new ChoosingFacade;
+  facade->bids = false;
+  table.v4Facade = facade;
+  for (std::int16_t seat = 0; seat < 3; ++seat) table.SetSeatPlayer(34, seat);
+  // Every hand holds a suit of three or more from the Dame up: no Null either.
+  constexpr char kFirstDeal[] =
+      "XA XK XD K7 K8 H7 H8 P7 P8 KB / HA HK HD HT H9 HB PB XB X7 X8 / PA PK PD PT P9 KA KK KD KT K9 / XT X9";
+  constexpr char kSecondDeal[] =
+      "HA HK HD HT H9 HB PB XB X7 X8 / PA PK PD PT P9 KA KK KD KT K9 / XA XK XD K7 K8 H7 H8 P7 P8 KB / XT X9";
+  struct Case {
+    bool ramsch;
+    int byte;
+    bool redealt;
+  };
+  for (const Case& c : {Case{true, 94, true}, Case{true, 93, false}, Case{false, 135, false}, Case{false, 136, true}}) {
+    session.skatRamsch = c.ramsch ? 1 : 0;
+    services.script.clear();
+    ScriptShuffle(kFirstDeal);
+    services.script.push_back(c.byte);
+    ScriptShuffle(kSecondDeal);
+    services.script.push_back(0);
+    table.dealer = 1;
+    const std::int16_t dealt = table.gamesDealt;
+    table.StartNewGame(false);
+    EXPECT_EQ(table.dealer, 2) << c.byte;
+    EXPECT_EQ(table.gamesDealt, dealt + 1) << c.byte;
+    EXPECT_EQ(0, std::memcmp(table.storedDeck, NaturalCards(c.redealt ? kSecondDeal : kFirstDeal).data(), 32))
+        << c.ramsch << " " << c.byte;
+    for (std::int16_t seat = 0; seat < 3; ++seat) EXPECT_EQ(table.bidLimits[seat], 17);
+  }
+  // A table without computer seats is never dealt again.
+  table.SetComputerSeats(false, false, false);
+  services.script.clear();
+  ScriptShuffle(kFirstDeal);
+  services.script.push_back(255);
+  ScriptShuffle(kSecondDeal);
+  table.StartNewGame(false);
+  EXPECT_EQ(0, std::memcmp(table.storedDeck, NaturalCards(kFirstDeal).data(), 32));
+}
+
 TEST_F(SkatDeal, TheEnginesBidLimitIsTheEnginesOwnAnswer) {
   // Seat 1: all four Buben and six Kreuz; the engine bids it as the engine itself values it.
   table.SetSeatPlayer(20, 1);

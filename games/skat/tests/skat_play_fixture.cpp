@@ -46,28 +46,32 @@ SkatPlayTest::SkatPlayTest() {
 
 SkatPlayTest::~SkatPlayTest() { InstallServices(&TestServices()); }
 
-void SkatPlayTest::Deal(std::string_view deckText, std::int16_t dealerBefore) {
+void SkatPlayTest::ScriptShuffle(std::string_view deckText) {
   const std::vector<std::uint8_t> target = NaturalCards(deckText);
   ASSERT_EQ(target.size(), 32u);
   // The swaps that turn the ordered deck into the target; the rest of the 600 exchange a place with itself.
   std::uint8_t deck[32];
   for (int p = 0; p < 32; ++p) deck[p] = static_cast<std::uint8_t>(p + 1);
-  services.script.clear();
   int swaps = 0;
-  for (int i = 0; i < 32; ++i) {
+  for (int i = 0; i < 32; ++i, ++swaps) {
     const int j = static_cast<int>(std::find(deck, deck + 32, target[i]) - deck);
     std::swap(deck[i], deck[j]);
     services.script.push_back(i);
     services.script.push_back(j);
-    ++swaps;
   }
   for (; swaps < 600; ++swaps) {
     services.script.push_back(0);
     services.script.push_back(0);
   }
+}
+
+void SkatPlayTest::Deal(std::string_view deckText, std::int16_t dealerBefore) {
+  services.script.clear();
+  ScriptShuffle(deckText);
   services.script.push_back(0);  // no redeal
   table.dealer = dealerBefore;
   table.StartNewGame(false);
+  const std::vector<std::uint8_t> target = NaturalCards(deckText);
   ASSERT_EQ(0, std::memcmp(table.storedDeck, target.data(), 32));
 }
 

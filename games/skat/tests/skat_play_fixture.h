@@ -15,6 +15,7 @@
 #include "frame/session_state.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/skat/tests/skat_record_fixture.h"
+#include "players/skat/skat_engine.h"
 #include "tests/support/fake_services.h"
 
 namespace skat_test {
@@ -45,6 +46,49 @@ class CountingSkatController : public SkatTableController {
   bool scores = false;
 };
 
+// A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit.
+class ChoosingFacade : public SkatV4Facade {
+ public:
+  std::uint8_t ChooseGame(GameKindRecord& contract, bool, std::int16_t, std::int16_t, std::int16_t, bool& lowBid,
+                          std::int16_t, bool) override {
+    lowBid = false;
+    contract = bids ? GameKindRecord{kNoTrumpSuit, kSkatGrand} : GameKindRecord{};
+    return bids ? static_cast<std::uint8_t>(kSkatGrand) : 0;
+  }
+  std::int16_t ChooseCardGrand(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  std::int16_t ChooseCardSuit(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  std::int16_t ChooseCardRamsch(std::int16_t, std::int16_t seat, bool, bool& claim) override {
+    claim = false;
+    return Lowest(seat);
+  }
+  bool bids = true;
+
+ private:
+  int ClassOf(std::uint8_t card) const {
+    const GameKindRecord& game = Engine()->game;
+    if ((card & 7) == kRankBube) return 4;
+    if ((game.flags & kSkatSuitGame) != 0 && (card - 1) / 8 == game.trumpSuit) return 4;
+    return (card - 1) / 8;
+  }
+  std::int16_t Lowest(std::int16_t seat) const {
+    const SkatBuildEngine& e = *Engine();
+    const std::uint8_t led = e.trick[e.leader];
+    std::int16_t any = 0, follow = 0;
+    for (std::uint8_t card : e.hands[seat]) {
+      if (card == 0) continue;
+      if (any == 0) any = card;
+      if (follow == 0 && led != 0 && ClassOf(card) == ClassOf(led)) follow = card;
+    }
+    return follow != 0 ? follow : any;
+  }
+};
+
 // The game a test plays, for the independent follow-suit rule.
 struct TestGame {
   std::uint8_t gameClass = kSkatClassGrand;
@@ -59,6 +103,8 @@ class SkatPlayTest : public ::testing::Test {
   SkatPlayTest();
   ~SkatPlayTest() override;
 
+  // The random numbers of a shuffle that produces the deck given (32 natural-order cards).
+  void ScriptShuffle(std::string_view deckText);
   // Deals the deck given as 32 natural-order cards (seat 0's ten, seat 1's, seat 2's, the Skat); `dealer` is
   // the dealer before the deal moves it on.
   void Deal(std::string_view deckText, std::int16_t dealerBefore = 2);
