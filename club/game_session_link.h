@@ -1,0 +1,59 @@
+// What the frame and the table views use of the game session (game days, league, cup, club play) and of
+// the network layer. The game session installs itself at start-up; until it is built no session exists:
+// every table is a plain local table, nothing is polled, sent or refreshed.
+#pragma once
+
+#include <cstdint>
+
+class TableController;
+class TableViewBase;
+
+// The session mode word.
+enum GameSessionMode : std::int16_t {
+  kSessionPlainTable = 1,
+  kSessionLeague = 2,
+  kSessionCup = 8,
+  kSessionClubServer = 16,
+};
+
+class GameSessionLink {
+ public:
+  virtual ~GameSessionLink() = default;
+
+  // The game session object was made.
+  virtual bool Exists() { return false; }
+  virtual std::int16_t ModeWord() { return kSessionPlainTable; }
+  virtual bool Repechage() { return false; }
+  virtual std::int16_t CurrentGameDay() { return 1; }
+  virtual std::int16_t NumberOfGameDays() { return 1; }
+  // The own seat at a session table; -1 none.
+  virtual std::int16_t OwnSeat() { return -1; }
+  // A club-server table is played.
+  virtual bool IsClubServerTable() { return false; }
+
+  virtual void SetTableView(TableViewBase* view, bool force) {}
+  virtual void ClearNameList() {}
+  // Game day 1, the session values from the settings.
+  virtual void Reset() {}
+  virtual void Leave() {}
+  virtual void SetTableValues(std::int16_t a, std::int16_t b) {}
+  virtual void Start(bool flag) {}
+  // Kind 4: change the game day.
+  virtual void SendSessionCommand(std::int16_t kind, std::int32_t data) {}
+  // A fresh session-information block (the caller frees it), or none.
+  virtual void* GetSessionInfo() { return nullptr; }
+  // The timer's step: autosave and the computer-only tables.
+  virtual void Tick() {}
+  // The room-end test on the table's game record: the game is finished for the own seat.
+  virtual bool IsRoomGameFinished(const TableController* table, std::int16_t gameIndex) { return false; }
+
+  // The network layer: the poll after every message, and the club server.
+  virtual void PollNetwork() {}
+  virtual bool IsClubServerRunning() { return false; }
+  virtual void StopClubServer() {}
+  virtual void ShowNetworkSettingsDialog() {}
+};
+
+GameSessionLink& TheGameSession();
+// None puts the neutral link (no session) back.
+void InstallGameSessionLink(GameSessionLink* link);

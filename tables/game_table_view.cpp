@@ -1,0 +1,32 @@
+#include "tables/game_table_view.h"
+
+#include <new>
+
+#include "frame/ticks.h"
+#include "games/table_controller.h"
+
+void GameTableView::Paint(const RectRecord& rect) {
+  RectRecord table;
+  GetTableRect(table);
+  const std::int16_t noPoses[4] = {-1, -1, -1, -1};
+  DrawScene(table, 0, kStateBeforeDeal, noPoses);
+  DrawStatusPicture();
+  DrawStatusLine();
+  if (controller != nullptr) DrawElapsedTime(controller->playTime, timeRect);
+  TableViewBase::Paint(rect);
+}
+
+void GameTableView::Tick(std::uint32_t now, bool flag) {
+  TableViewBase::Tick(now, flag);
+  if (controller == nullptr) return;
+  controller->AddElapsedTime(controller->playTime);
+  // The play time is drawn again once a second has passed.
+  if (controller->playTime == lastTimeDrawn) return;
+  lastTimeDrawn = controller->playTime;
+  OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
+}
+
+TableViewBase* MakeTableWindow(int gameIndex) {
+  if (gameIndex < 0 || gameIndex > 2) return nullptr;
+  return new (std::nothrow) GameTableView(static_cast<std::int16_t>(gameIndex));
+}

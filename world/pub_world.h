@@ -1,0 +1,63 @@
+// What the frame and the tables use of the pub world: the one call that reports an event to the films
+// and sounds, the films themselves, the sound that is playing, the body gauge and the restaurant. The pub
+// world installs its own at start-up; until it is built the neutral world plays nothing, is never busy
+// and has nothing to stop. Tests install a fake that records the events.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/geometry.h"
+#include "frame/services.h"
+
+class SessionState;
+
+class PubWorld {
+ public:
+  virtual ~PubWorld() = default;
+
+  // An event (number, seat; -1 no seat) for the characters to comment on.
+  virtual void SignalGameEvent(int event, int seat) {}
+  // Plays an event's film when the animation settings allow it; true when a film was played.
+  virtual bool PlayEventFilm(WindowHandle window, int category, int roomVariant, int event, int seat,
+                             bool first, bool last) {
+    return false;
+  }
+  // Stops every running film; true when one was running.
+  virtual bool StopAllFilms() { return false; }
+  virtual void StopEventFilms(int event) {}
+  // Lets the running films advance; true when there is no film player.
+  virtual bool ServiceFilms(WindowHandle window, unsigned message) { return true; }
+  virtual void StopSound() {}
+  // The sound manager's current event (-1 none) and busy words.
+  virtual int CurrentSoundEvent() { return -1; }
+  // Nonzero while a film or sound must not be interrupted.
+  virtual std::int16_t FilmSoundBusy() { return 0; }
+  // Above 0 while a spoken comment plays: clicks are ignored and game windows refuse to close.
+  virtual std::int16_t SpokenCommentCount() { return 0; }
+  virtual void AttachMovieWindow(WindowHandle window) {}
+  virtual void DetachMovieWindow() {}
+  // The modal restaurant; true when something was bought.
+  virtual bool ShowRestaurantDialog(SessionState* session) { return false; }
+  virtual void InstallFilmsCommand() {}
+};
+
+PubWorld& World();
+// None puts the neutral world back.
+void InstallPubWorld(PubWorld* world);
+
+// The calls by the names the rest of the program knows them by.
+inline void SignalGameEvent(int event, int seat) { World().SignalGameEvent(event, seat); }
+inline bool StopAllFilms() { return World().StopAllFilms(); }
+inline void StopSound() { World().StopSound(); }
+
+// The player's food-and-drink gauge, which a story-mode table takes over from the side panel.
+class BodyGauge {
+ public:
+  virtual ~BodyGauge() = default;
+  // Lowers the levels at most every 2401 ticks; true in `redraw` when a level bar changed.
+  virtual void Metabolize(std::uint32_t now, bool& redraw, int roomType) { redraw = false; }
+  virtual void DrawLevels(const RectRecord& rect) {}
+  virtual void DrawPicture(const RectRecord& rect) {}
+  // The player has neither eaten nor drunk enough.
+  std::uint8_t endFlag = 0;
+};
