@@ -19,6 +19,7 @@ class RootObject {
 struct PointRecord {
   std::int32_t v = 0;
   std::int32_t h = 0;
+  friend bool operator==(const PointRecord&, const PointRecord&) = default;
 };
 
 // A rectangle in the system's layout; right and bottom are outside.
@@ -27,6 +28,7 @@ struct RectRecord {
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
+  friend bool operator==(const RectRecord&, const RectRecord&) = default;
 };
 static_assert(sizeof(RectRecord) == 16);
 

@@ -26,7 +26,7 @@ void TableViewBase::Release(PictureHandle& picture) {
   picture = nullptr;
 }
 
-int TableViewBase::ScreenClass() const { return session != nullptr ? session->screenClass : kScreenSmall; }
+int TableViewBase::ScreenClass() const { return session != nullptr ? session->screenClass : int{kScreenSmall}; }
 
 WorldPanel* TableViewBase::SidePanel() const { return dynamic_cast<WorldPanel*>(owner); }
 
@@ -60,7 +60,10 @@ void TableViewBase::Open(TableController* newController, SessionState* newSessio
 }
 
 void TableViewBase::ApplyRoom() {
-  if (session == nullptr || GlobalRoomManager == nullptr) return;
+  if (session == nullptr || GlobalRoomManager == nullptr) {
+    LayoutScene();
+    return;
+  }
   const std::int16_t roomType = GetRoomType();
   if (roomType == session->sceneChoice) {
     std::int16_t scene = roomType;
@@ -104,7 +107,7 @@ void TableViewBase::UpdateTitle() {
   TableTitleFacts facts;
   PaneToolbox& toolbox = Toolbox();
   facts.programTitle = toolbox.ProgramTitle();
-  facts.sessionKind = gameSession.Exists() ? gameSession.ModeWord() : kSessionPlainTable;
+  facts.sessionKind = gameSession.Exists() ? gameSession.ModeWord() : int{kSessionPlainTable};
   facts.repechage = gameSession.Exists() && gameSession.Repechage();
   facts.gameIndex = GetGameIndex();
   facts.leagueDay = leagueDay;
