@@ -1,5 +1,7 @@
 #include "club/game_session_link.h"
 
+#include "frame/strings.h"
+
 namespace {
 
 GameSessionLink g_none;
@@ -10,3 +12,5 @@ GameSessionLink* g_link = &g_none;
 GameSessionLink& TheGameSession() { return *g_link; }
 
 void InstallGameSessionLink(GameSessionLink* link) { g_link = link != nullptr ? link : &g_none; }
+
+void GameSessionLink::ShowNetworkSettingsDialog() { ShowNoteAlert(1503, 55); }

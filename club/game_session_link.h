@@ -51,7 +51,8 @@ class GameSessionLink {
   virtual void PollNetwork() {}
   virtual bool IsClubServerRunning() { return false; }
   virtual void StopClubServer() {}
-  virtual void ShowNetworkSettingsDialog() {}
+  // The network settings dialog; without the network layer the player is told it is not there yet.
+  virtual void ShowNetworkSettingsDialog();
 };
 
 GameSessionLink& TheGameSession();

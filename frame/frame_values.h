@@ -15,6 +15,10 @@ extern bool SavePostponed;            // a save asked for during a wait, done by
 extern bool QuitRequested;            // an orderly end was asked for (RequestQuit)
 extern bool Quitting;                 // the Quit command was started by a quit request
 extern bool ClientMode;               // the program plays as a club-server client
+extern bool GameOpen;                 // a game document is open (a game was started, its panel not closed)
+extern bool GameChanged;              // the running game changed since it was last saved
+extern bool NetworkTableActive;       // a club-server table is being played
+extern bool RestartRequested;         // a rules dialog changed the session mode: the game starts again
 extern bool MovieToolboxReady;        // the movie toolbox was started
 extern std::string ProgramPath;       // full path of the program file
 extern std::string InstallFolder;     // the program file's folder, with a trailing backslash

@@ -36,6 +36,18 @@ void FourPlayerMenus(std::vector<MenuStep>& steps, const MenuStateFacts& f) {
 
 }  // namespace
 
+std::vector<MenuStep> SkatMenuSteps(const MenuStateFacts& facts) {
+  std::vector<MenuStep> steps;
+  SkatMenus(steps, facts);
+  return steps;
+}
+
+std::vector<MenuStep> FourPlayerMenuSteps(const MenuStateFacts& facts) {
+  std::vector<MenuStep> steps;
+  FourPlayerMenus(steps, facts);
+  return steps;
+}
+
 std::vector<MenuStep> MenuStateSteps(const MenuStateFacts& f) {
   std::vector<MenuStep> steps;
   const bool fourPlayer = f.tableView && f.viewGame != 0 && f.viewGame != 9;

@@ -27,4 +27,8 @@ struct MenuStep {
   friend bool operator==(const MenuStep&, const MenuStep&) = default;
 };
 
+// UpdateMenuState: the frame's items, then the game's part below.
 std::vector<MenuStep> MenuStateSteps(const MenuStateFacts& facts);
+// UpdateSkatMenuState and UpdateFourPlayerMenuState: the game's part alone.
+std::vector<MenuStep> SkatMenuSteps(const MenuStateFacts& facts);
+std::vector<MenuStep> FourPlayerMenuSteps(const MenuStateFacts& facts);

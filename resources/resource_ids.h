@@ -137,4 +137,91 @@
 #define CMD_SCHAF_RESULTS 505
 #define CMD_SCHAF_CARD_HINTS 508
 
+// The game panels: modeless child dialogs that fill the main window, one per game.
+#define IDD_SKAT_PANEL 1906
+#define IDD_DOKO_PANEL 1706
+#define IDD_SCHAF_PANEL 1807
+// The game choice of "Kartenspiele...".
+#define IDD_GAME_CHOICE 1120
+#define IDC_CHOICE_SKAT 1121
+#define IDC_CHOICE_DOKO 1122
+#define IDC_CHOICE_SCHAF 1123
+
+// Skat panel controls.
+#define IDC_SKAT_DEAL 201
+#define IDC_SKAT_HIGHER 202
+#define IDC_SKAT_PASS 203
+#define IDC_SKAT_BID_LIST 204
+#define IDC_SKAT_CONTINUE 205
+#define IDC_SKAT_PUSH 206
+#define IDC_SKAT_HAND 207
+#define IDC_SKAT_OPEN 208
+#define IDC_SKAT_SCHNEIDER 209
+#define IDC_SKAT_SCHWARZ 210
+#define IDC_SKAT_GAME_LIST 211
+#define IDC_SKAT_TAKE_SKAT 212
+#define IDC_SKAT_LEAVE_SKAT 213
+#define IDC_SKAT_HOLD 214
+#define IDC_SKAT_BEGIN 215
+#define IDC_SKAT_OPEN_ONCE 216
+#define IDC_SKAT_OPEN_TWICE 217
+
+// Doppelkopf panel controls.
+#define IDC_DOKO_CONTINUE 100
+#define IDC_DOKO_HEALTHY 101
+#define IDC_DOKO_RESERVATION 102
+#define IDC_DOKO_RESERVATION_TEXT 103
+#define IDC_DOKO_GAME_TEXT 104
+#define IDC_DOKO_KARO 105
+#define IDC_DOKO_HERZ 106
+#define IDC_DOKO_PIK 107
+#define IDC_DOKO_KREUZ 108
+#define IDC_DOKO_DONE 109
+#define IDC_DOKO_ANSWER_CONTINUE 110
+#define IDC_DOKO_NO 111
+#define IDC_DOKO_YES 112
+#define IDC_DOKO_QUESTION_TEXT 113
+#define IDC_SOLO_LIST 117
+
+// The four-player tables' own controls (both games).
+#define IDC_GAME_BEGIN 114
+#define IDC_PUT_AWAY 115
+#define IDC_DEAL_AGAIN 116
+
+// Schafkopf panel controls.
+#define IDC_SCHAF_PLAY 130
+#define IDC_SCHAF_PASS 131
+#define IDC_SCHAF_GOOD 133
+#define IDC_SCHAF_KARO 135
+#define IDC_SCHAF_HERZ 136
+#define IDC_SCHAF_PIK 137
+#define IDC_SCHAF_KREUZ 138
+#define IDC_SCHAF_SOLO_LIST 139
+#define IDC_SCHAF_DONE 140
+#define IDC_SCHAF_CONTINUE 141
+#define IDC_SCHAF_SOLO_CONTINUE 142
+#define IDC_SCHAF_YES 143
+#define IDC_SCHAF_NO 144
+#define IDC_SCHAF_STOCK 145
+#define IDC_SCHAF_SILENT_SOLO 146
+#define IDC_SCHAF_MARRIAGE 147
+#define IDC_SCHAF_PLAY_TEXT 148
+#define IDC_SCHAF_GAME_TEXT 149
+#define IDC_SCHAF_SOLO_TEXT 150
+
+// The side panel's controls on every game panel.
+#define IDC_WORLD_MONEY 254
+#define IDC_ROOM_LEARN 257
+#define IDC_ROOM_LEISURE 258
+#define IDC_ROOM_CLUB 259
+#define IDC_ROOM_HOLIDAY 260
+#define IDC_ROOM_SLUMBER 261
+#define IDC_ROOM_GAMBLER 262
+#define IDC_ROOM_ADVENTURE 263
+#define IDC_ROOM_DEATH 264
+#define IDC_WORLD_RETURN_FLIGHT 265
+#define IDC_WORLD_MEAL 266
+#define IDC_WORLD_GAME_LIST 267
+#define IDC_WORLD_RULES 271
+
 #endif

@@ -5,9 +5,17 @@
 #include "frame/ticks.h"
 #include "games/table_controller.h"
 
+void GameTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                         PaneBase* newOwner) {
+  TableViewBase::Open(newController, newSession, newWindow, newOwner);
+  UpdateTitle();
+}
+
 void GameTableView::Paint(const RectRecord& rect) {
   RectRecord table;
   GetTableRect(table);
+  // Below the scene the table is bare: the panels of the four-player games do not erase their background.
+  Toolbox().FillRectWhite(Toolbox().ClientRect(window));
   const std::int16_t noPoses[4] = {-1, -1, -1, -1};
   DrawScene(table, 0, kStateBeforeDeal, noPoses);
   DrawStatusPicture();

@@ -15,6 +15,8 @@ class GameTableView : public TableViewBase {
   std::int16_t GetTableKind() override { return gameIndex_ == 0 ? 0 : 1; }
   std::int16_t GetSeatCount() override { return gameIndex_ == 0 ? 3 : 4; }
   void GetPlayArea(RectRecord& rect) override { GetTableRect(rect); }
+  // Opens in its room and names the table in the window title.
+  void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
   void Paint(const RectRecord& rect) override;
   void Tick(std::uint32_t now, bool flag) override;
 

@@ -24,6 +24,10 @@ class ResetServices : public ::testing::EmptyTestEventListener {
     QuitRequested = false;
     Quitting = false;
     ClientMode = false;
+    GameOpen = false;
+    GameChanged = false;
+    NetworkTableActive = false;
+    RestartRequested = false;
   }
 };
 }  // namespace

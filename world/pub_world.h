@@ -36,9 +36,9 @@ class PubWorld {
   virtual std::int16_t SpokenCommentCount() { return 0; }
   virtual void AttachMovieWindow(WindowHandle window) {}
   virtual void DetachMovieWindow() {}
-  // The modal restaurant; true when something was bought.
-  virtual bool ShowRestaurantDialog(SessionState* session) { return false; }
-  virtual void InstallFilmsCommand() {}
+  // The modal restaurant; true when something was bought. Not there yet: the player is told so.
+  virtual bool ShowRestaurantDialog(SessionState* session);
+  virtual void InstallFilmsCommand();
 };
 
 PubWorld& World();

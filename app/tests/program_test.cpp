@@ -129,13 +129,27 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
   const HWND window = program.WaitForMainWindow();
   ASSERT_NE(window, nullptr) << "no main window";
 
+  // The title names the table of the first game, once its panel is there.
+  const std::string expected = "Halvik`s Kartenspiele 1.08  -  Spieltisch - Skat (...)";
   char title[256] = {};
-  GetWindowTextA(window, title, sizeof(title));
-  EXPECT_STREQ(title, "Halvik`s Kartenspiele 1.08");
-  RECT r = {};
-  GetWindowRect(window, &r);
-  EXPECT_EQ(r.right - r.left, 630);
-  EXPECT_EQ(r.bottom - r.top, 480);
+  for (DWORD waited = 0; waited < kTimeoutMs && expected != title; waited += kPollMs) {
+    Sleep(kPollMs);
+    GetWindowTextA(window, title, sizeof(title));
+  }
+  EXPECT_EQ(title, expected);
+  // The window was made 630 x 480 and then fitted around the game panel of the first game.
+  const HWND panel = FindWindowExA(window, nullptr, "#32770", nullptr);
+  ASSERT_NE(panel, nullptr) << "no game panel";
+  RECT r = {}, client = {}, table = {};
+  for (DWORD waited = 0; waited < kTimeoutMs && r.right - r.left <= 630; waited += kPollMs) {
+    Sleep(kPollMs);
+    GetWindowRect(window, &r);
+  }
+  GetClientRect(window, &client);
+  GetClientRect(panel, &table);
+  EXPECT_GE(client.right, table.right);
+  EXPECT_GE(client.bottom, table.bottom);
+  EXPECT_GT(r.right - r.left, 630);
 
   // The window has a menu bar. Wine keeps menus inside their process, so their items are read from the
   // program file (ProgramResources below), not through this window.

@@ -82,11 +82,34 @@ void SetDlgItemListString(HWND dialog, int item, int list, int index) {
   SetDlgItemTextA(dialog, item, LoadListString(list, index).c_str());
 }
 
-bool IsDlgItemChecked(HWND dialog, int item) { return IsDlgButtonChecked(dialog, item) == BST_CHECKED; }
+namespace {
+
+// An owner-drawn button that stands for a check box keeps its mark in its user word: the system keeps none
+// for buttons it does not draw.
+bool IsOwnerDrawnButton(HWND control) {
+  if (control == nullptr) return false;
+  char name[16] = {};
+  GetClassNameA(control, name, sizeof(name));
+  return lstrcmpiA(name, "Button") == 0 && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+}  // namespace
+
+bool IsDlgItemChecked(HWND dialog, int item) {
+  const HWND control = GetDlgItem(dialog, item);
+  if (IsOwnerDrawnButton(control)) return GetWindowLongPtrA(control, GWLP_USERDATA) != 0;
+  return IsDlgButtonChecked(dialog, item) == BST_CHECKED;
+}
 bool GetDlgItemCheck(HWND dialog, int item) { return IsDlgItemChecked(dialog, item); }
 bool IsDialogCheckOn(HWND dialog, int item) { return IsDlgItemChecked(dialog, item); }
 
 void CheckDlgItem(HWND dialog, int item, bool checked) {
+  const HWND control = GetDlgItem(dialog, item);
+  if (IsOwnerDrawnButton(control)) {
+    SetWindowLongPtrA(control, GWLP_USERDATA, checked ? 1 : 0);
+    InvalidateRect(control, nullptr, FALSE);
+    return;
+  }
   CheckDlgButton(dialog, item, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 void SetDlgItemCheck(HWND dialog, int item, bool checked) { CheckDlgItem(dialog, item, checked); }

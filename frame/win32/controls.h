@@ -13,10 +13,14 @@
 #include "frame/controls_rules.h"
 #include "frame/geometry.h"
 
-// The game windows by slot (0 the game panel, 1 last trick, ... 16 the side panel). Only the window
-// handles for now: the window objects join them with the panes.
+class PaneBase;
+
+// The game windows by slot (0 the game panel, 1 last trick, ... 16 the side panel): the window handles and
+// the panes that draw in them (slot 0 the table view, slot 16 the side panel, both on the game panel). At
+// most one window per slot; the panes are owned here and deleted when their slot is cleared.
 struct GameWindowSlotTable {
   std::array<HWND, kGameWindowSlotCount> windows{};
+  std::array<PaneBase*, kGameWindowSlotCount> objects{};
 };
 extern GameWindowSlotTable GameWindowSlots;
 

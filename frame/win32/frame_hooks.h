@@ -36,6 +36,10 @@ struct FrameHooks {
 
   // Brings the menus up to date at the end of start-up.
   void (*updateMenuState)() = nullptr;
+
+  // The frame's own menu commands (files, settings, the game switch, help); false for an id that is not
+  // one of them, which then goes to the panel of the active game.
+  bool (*frameCommand)(HWND window, int id) = nullptr;
 };
 
 extern FrameHooks Hooks;

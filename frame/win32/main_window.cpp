@@ -62,6 +62,8 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
+  if (Hooks.frameCommand != nullptr && Hooks.frameCommand(window, static_cast<std::int16_t>(LOWORD(wParam))))
+    return 1;
   const WNDPROC panel = ActivePanelProcedure();
   return panel != nullptr ? CallWindowProcA(panel, window, WM_COMMAND, wParam, lParam) : 1;
 }

@@ -4,28 +4,78 @@
 // after windows.h, which it needs
 #include <shellapi.h>
 
+#include "club/game_session_link.h"
 #include "frame/app_folders.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
-#include "frame/session_state.h"
 #include "frame/main_loop_rules.h"
 #include "frame/rooms.h"
+#include "frame/session_state.h"
 #include "frame/strings.h"
-#include "frame/win32/frame_hooks.h"
+#include "frame/win32/command_journal.h"
 #include "frame/win32/drawing.h"
+#include "frame/win32/frame_hooks.h"
+#include "frame/win32/game_controllers.h"
 #include "frame/win32/game_menu_host.h"
+#include "frame/win32/game_menu_state.h"
+#include "frame/win32/game_panels.h"
+#include "frame/win32/game_windows.h"
 #include "frame/win32/library_files.h"
 #include "frame/win32/main_window.h"
+#include "frame/win32/menu_commands.h"
+#include "frame/win32/panel_hooks.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
+#include "games/table_controller.h"
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
+#include "tables/table_view_base.h"
+#include "tables/win32/win32_pane_toolbox.h"
+#include "tables/world_panel.h"
+#include "world/pub_world.h"
 
 namespace {
 
 constexpr char kMainClass[] = "DokoClass";
 constexpr char kProgramTitle[] = "Halvik`s Kartenspiele";
 constexpr UINT kTimerPeriodMs = 400;
+
+// The game panels as the main window reaches them: its keys, menu opening and activation, and every
+// command that is not the frame's.
+LRESULT CALLBACK SkatPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return SkatPanelProc(w, m, wp, lp); }
+LRESULT CALLBACK DokoPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DokoPanelProc(w, m, wp, lp); }
+LRESULT CALLBACK SchafPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  return SchafPanelProc(w, m, wp, lp);
+}
+LRESULT CALLBACK BarePanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return BarePanelProc(w, m, wp, lp); }
+
+// Where the game panels, the table views, the pub world and the game session plug into the main window
+// and the main loop.
+bool InstallFrameHooks() {
+  InstallWin32PaneToolbox();
+  OpenCommandJournal();
+  Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc, BarePanelWindowProc};
+  Hooks.tableViewGameIndex = [] {
+    TableViewBase* view = TableView();
+    return view != nullptr ? static_cast<int>(view->GetGameIndex()) : -1;
+  };
+  Hooks.tableViewTick = [](std::uint32_t now) {
+    if (TableViewBase* view = TableView()) view->Tick(now, false);
+  };
+  Hooks.gameSessionTick = [] {
+    if (TheGameSession().Exists()) TheGameSession().Tick();
+  };
+  Hooks.pollNetwork = [] { TheGameSession().PollNetwork(); };
+  Hooks.filmSoundBusy = [] { return World().FilmSoundBusy(); };
+  Hooks.serviceFilms = [](HWND window) { World().ServiceFilms(window, WM_TIMER); };
+  Hooks.saveCurrentGame = [] { SaveCurrentGame(); };
+  Hooks.stopAllFilms = [] { World().StopAllFilms(); };
+  Hooks.closeActiveGameWindow = CloseActiveGameWindow;
+  Hooks.stopClubServer = [] { TheGameSession().StopClubServer(); };
+  Hooks.updateMenuState = UpdateMenuState;
+  Hooks.frameCommand = DispatchFrameCommand;
+  return true;
+}
 
 bool DetectInterfaceLanguage() {
   EnglishInterface =
@@ -53,16 +103,14 @@ bool CreateSessionObjects() {
   return true;
 }
 
-// 2 plays with the story, 1 at a plain table; a session state that names neither plays the story.
-bool ChooseStoryMode() {
-  if (GlobalSessionState->playMode == 0) GlobalSessionState->playMode = 2;
-  StoryMode = GlobalSessionState->playMode == 2;
-  return true;
-}
-
 // The pairing library is optional: without it the game session makes its pairings itself.
 bool LoadPairings() {
   LoadPairingLibrary(Win32LibraryFiles());
+  return true;
+}
+
+bool TakeCurrentGameKind() {
+  GetCurrentGameKind();
   return true;
 }
 
@@ -73,9 +121,35 @@ bool CreateRooms() {
   return true;
 }
 
+// 2 plays with the story, 1 at a plain table; a session state that names neither plays the story.
+bool ChooseStoryMode() {
+  if (GlobalSessionState->playMode == 0) GlobalSessionState->playMode = 2;
+  StoryMode = GlobalSessionState->playMode == 2;
+  return true;
+}
+
+// The table controllers of the three games; without memory for them nothing can be played.
+bool CreateControllers() { return CreateTableControllers(GlobalSessionState); }
+
 // A chosen deck that this interface cannot show is replaced by the first deck made for it.
 bool CheckChosenDeck() {
   ReplaceUnusableDeck(*GlobalRoomManager, *GlobalSessionState);
+  return true;
+}
+
+bool ApplySessionState() {
+  GlobalSessionState->Apply();
+  SkatController->ApplySettings(GlobalSessionState);
+  return true;
+}
+
+bool TakeHostFlag() {
+  HostFlag = (GlobalSessionState->serverMode & 0xff) != 0;
+  return true;
+}
+
+bool StartFirstGame() {
+  StartNewGame(true, true);
   return true;
 }
 
@@ -87,13 +161,19 @@ bool SelectChosenScene() {
   return true;
 }
 
-bool ApplySessionState() {
-  GlobalSessionState->Apply();
+bool ShowUsageHintsAndIntro() {
+  PanelParts.showUsageHints();
+  if (StoryMode) PanelParts.showIntro();
   return true;
 }
 
-bool TakeHostFlag() {
-  HostFlag = (GlobalSessionState->serverMode & 0xff) != 0;
+bool RestartGreeting() {
+  if (WorldPanel* side = SidePanelObject()) side->SetGreetingDone(false);
+  return true;
+}
+
+bool PlayerNamesInMenu() {
+  UpdatePlayerMenuItems();
   return true;
 }
 
@@ -104,27 +184,31 @@ struct StartStep {
 
 // The start of the run, in order. The objects that later parts of the program make join at their places.
 const StartStep kStartSteps[] = {
+    {"frame hooks", InstallFrameHooks},
     // First the restaurant texts are converted: this runs before the language is known.
     {"interface language", DetectInterfaceLanguage},
     {"main window shown", BringMainWindowForward},
     {"session state and settings records", CreateSessionObjects},
     {"pairing library", LoadPairings},
-    // Then the current game kind and the film player.
+    {"current game kind", TakeCurrentGameKind},
+    // Then the film player.
     {"room manager with the card-deck and scene libraries", CreateRooms},
     {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
     {"story mode", ChooseStoryMode},
-    // Then the saved-game document and the three controllers bound to it.
+    // Then the saved-game document, which the controllers' recording joins.
+    {"table controllers", CreateControllers},
     {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},
-    // Then the controllers' settings, the club settings, the game session and the sound manager.
+    // Then the club settings, the game session and the sound manager.
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
     {"host flag", TakeHostFlag},
-    // Then the first game.
+    {"first game", StartFirstGame},
     {"chosen scene", SelectChosenScene},
     {"main window in front", BringMainWindowForward},
-    // Then the usage hints and, in the story mode, the intro.
+    {"usage hints and intro", ShowUsageHintsAndIntro},
     {"main window in front again", BringMainWindowForward},
-    // Last the side panel's greeting and the player names in the window menu.
+    {"greeting of the side panel", RestartGreeting},
+    {"player names in the window menu", PlayerNamesInMenu},
 };
 
 bool RegisterMainClass() {
@@ -216,7 +300,7 @@ bool InitializeApp(const std::string& title) {
   StartMovieToolbox();
   StartApplication();
   if (IsQuitRequested()) return false;
-  if (Hooks.updateMenuState != nullptr) Hooks.updateMenuState();
+  UpdateMenuState();
   if (!MovieToolboxReady) OfferMovieToolboxDownload();
   return true;
 }

@@ -15,3 +15,11 @@ constexpr WebPage kMovieToolboxDownloadPage{"https://support.apple.com/downloads
 const char* PageAddress(const WebPage& page);
 // Opens the page with the shell's "open" verb in a normal window.
 void OpenWebPage(const WebPage& page);
+
+// The maker's pages, offered in the help menu. The maker keeps no pages of its own for this program: the
+// addresses are placeholders of the example domain until it does.
+constexpr WebPage kUpdatePage{"https://www.example.org/tischrund/en/update.html",
+                              "https://www.example.org/tischrund/de/update.html"};
+constexpr WebPage kHomePage{"https://www.example.org/tischrund/en/", "https://www.example.org/tischrund/de/"};
+constexpr WebPage kClubPage{"https://www.example.org/tischrund/en/club.html",
+                            "https://www.example.org/tischrund/de/club.html"};

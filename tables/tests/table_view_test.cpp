@@ -376,14 +376,17 @@ TEST_F(TableViewTest, GameTableOfAGameWithoutItsOwnWindowDrawsTheSceneBeforeTheD
   view->Open(&controller, &session, kPanel, &panel);
   EXPECT_EQ(view->GetGameIndex(), 2);
   EXPECT_EQ(view->GetSeatCount(), 4);
+  EXPECT_EQ(toolbox.mainTitle, "Halvik`s Kartenspiele 1.08  -  Spieltisch - Schafkopf (Skat.dat)");
   toolbox.drawn.clear();
   view->Paint({});
+  ASSERT_FALSE(toolbox.drawn.empty());
+  EXPECT_EQ(toolbox.drawn[0].what, "white");
   const std::vector<int> drawn = toolbox.PicturesDrawn();
   ASSERT_GE(drawn.size(), 3u);
   EXPECT_EQ(drawn[0], 1540);
   EXPECT_EQ(drawn[1], 3097);  // the status picture at the bottom of the table
   EXPECT_EQ(drawn[2], 3095);  // the play time's frame at the top right
-  EXPECT_EQ(toolbox.drawn[1].rect.bottom, 556);
-  EXPECT_EQ(toolbox.drawn[2].rect.right, 792);
+  EXPECT_EQ(toolbox.drawn[2].rect.bottom, 556);
+  EXPECT_EQ(toolbox.drawn[3].rect.right, 792);
   EXPECT_FALSE(toolbox.validated.empty());
 }

@@ -1,0 +1,43 @@
+#include "frame/win32/game_controllers.h"
+
+#include <new>
+
+#include "frame/main_loop_rules.h"
+#include "games/skat/skat_table_controller.h"
+#include "games/table_controller.h"
+
+TableController* SkatController = nullptr;
+TableController* DokoController = nullptr;
+TableController* SchafController = nullptr;
+
+bool CreateTableControllers(SessionState* session) {
+  auto* skat = new (std::nothrow) SkatTableController;
+  auto* doko = new (std::nothrow) TableController;
+  auto* schaf = new (std::nothrow) TableController;
+  if (skat == nullptr || doko == nullptr || schaf == nullptr) {
+    delete skat;
+    delete doko;
+    delete schaf;
+    RequestQuit();
+    return false;
+  }
+  SkatController = skat;
+  DokoController = doko;
+  SchafController = schaf;
+  doko->Init(session);
+  schaf->Init(session);
+  return skat->Setup(session, true);
+}
+
+TableController* ControllerOfGame(int game) {
+  switch (game) {
+    case 0:
+      return SkatController;
+    case 1:
+      return DokoController;
+    case 2:
+      return SchafController;
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,16 @@
+// The table controllers of the three games, made once at start-up and kept to the end of the run. The
+// Skat table has its controller; the four-player games have the controllers' common base until their own
+// controllers are built, so their tables open, keep their clock and score nothing.
+#pragma once
+
+class SessionState;
+class TableController;
+
+extern TableController* SkatController;
+extern TableController* DokoController;
+extern TableController* SchafController;
+
+// Makes and binds the three controllers; false (with the quit request) when memory runs out.
+bool CreateTableControllers(SessionState* session);
+// The controller of a game index (0, 1, 2); none for any other.
+TableController* ControllerOfGame(int game);

@@ -1,0 +1,34 @@
+// After a settings dialog, a menu toggle or a change of session mode, the frame applies the change to the
+// open game windows: lays them out again, redraws them, recomputes the host flag and, when asked, starts
+// the game again. It keeps the items of the active menu bar enabled and checked after the game state,
+// puts the players' names into the open-cards items, opens the rules dialog of a game and starts the game
+// session's round.
+#pragma once
+
+#include <windows.h>
+
+class TableViewBase;
+
+void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged, bool restart);
+void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool layoutChanged);
+// The rules dialog of a game (page -1: the first).
+void ShowRulesDialog(HWND owner, int game, int page);
+
+void UpdateMenuState();
+void UpdateSkatMenuState(bool gameOpen);
+void UpdateFourPlayerMenuState(bool gameOpen);
+void UpdatePlayerMenuItems();
+// The table view's title.
+void RefreshTableMenuState();
+
+void NotifySessionInfoWindows(bool all);
+void RedrawGameWindows(bool withResults, bool withSessionTables);
+void RedrawOpenCardsWindowsIfShown();
+void InvalidateAllGameWindows();
+
+// The Doppelkopf keys' announcement: the next one the human may make, in card play.
+void SuggestAnnouncement(TableViewBase* view);
+
+void StartSessionRound(bool newGame);
+// The session-information block, asked for again.
+void RefreshSessionData();

@@ -1,0 +1,324 @@
+#include "frame/win32/game_windows.h"
+
+#include <new>
+
+#include "club/game_session_link.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/game_start_rules.h"
+#include "frame/main_loop_rules.h"
+#include "frame/session_state.h"
+#include "frame/strings.h"
+#include "frame/window_placement.h"
+#include "frame/win32/controls.h"
+#include "frame/win32/drawing.h"
+#include "frame/win32/game_controllers.h"
+#include "frame/win32/game_menu_state.h"
+#include "frame/win32/game_panels.h"
+#include "frame/win32/panel_hooks.h"
+#include "frame/win32/window_values.h"
+#include "games/table_controller.h"
+#include "tables/game_table_view.h"
+#include "tables/world_panel.h"
+#include "world/pub_world.h"
+
+namespace {
+
+// The panel with no game: the smallest main window.
+constexpr int kBareMainWidth = 182;
+constexpr int kBareMainHeight = 100;
+
+HWND& SlotWindow(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
+PaneBase*& SlotObject(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
+
+HWND CreatePanel(int kind) {
+  switch (kind) {
+    case 0: {
+      const HWND panel = CreateDialogParamA(InstanceHandle, MAKEINTRESOURCEA(kSkatPanelDialog), MainWindow,
+                                            SkatPanelProc, 0);
+      if (panel != nullptr) PrepareSkatPanelDialog(panel);
+      return panel;
+    }
+    case 1:
+    case 2: {
+      const HWND panel = CreateDialogParamA(InstanceHandle,
+                                            MAKEINTRESOURCEA(kind == 1 ? kDokoPanelDialog : kSchafPanelDialog),
+                                            MainWindow, kind == 1 ? DokoPanelProc : SchafPanelProc, 0);
+      if (panel != nullptr) PreparePanelDialog(panel);
+      return panel;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+RECT ClientOf(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return r;
+}
+
+// The main window around the panel: the panel's client size and the frame of a captioned window with a
+// menu, with the given extra room.
+void FitMainWindowToPanel(HWND panel, int extraWidth) {
+  const RECT client = ClientOf(panel);
+  ResizeWindowTo(MainWindow, GetDialogFrameWidth(false) + client.right + extraWidth,
+                 GetDialogFrameHeight(false, true) + client.bottom + 5);
+}
+
+}  // namespace
+
+TableViewBase* TableView() { return dynamic_cast<TableViewBase*>(SlotObject(kPanelSlot)); }
+WorldPanel* SidePanelObject() { return dynamic_cast<WorldPanel*>(SlotObject(kSidePanelSlot)); }
+HWND GamePanel() { return SlotWindow(kPanelSlot); }
+
+void ClearGameWindowSlot(int slot) {
+  PaneBase* object = SlotObject(slot);
+  SlotObject(slot) = nullptr;
+  SlotWindow(slot) = nullptr;
+  delete object;
+}
+
+int GetCurrentGameKind() {
+  const int kind = GetActiveGameIndex(true);
+  CurrentGameKind = static_cast<std::int16_t>(kind);
+  return kind;
+}
+
+void CreateGameTable(bool reset, bool show) {
+  if (GamePanel() != nullptr) {
+    BringWindowToTop(GamePanel());
+    SetDrawingPort(GamePanel());
+    return;
+  }
+  if (reset && GlobalSessionState != nullptr) GlobalSessionState->surchargeBits = 0;
+  const int kind = GetCurrentGameKind();
+  if (kind < 0 || kind > 2) {
+    const HWND bare = CreateDialogParamA(InstanceHandle, MAKEINTRESOURCEA(kSkatPanelDialog), MainWindow,
+                                         BarePanelProc, 0);
+    if (bare == nullptr) return;
+    PreparePanelDialog(bare);
+    // Kept in the panel's slot, so that it can be closed like any panel.
+    SlotWindow(kPanelSlot) = bare;
+    ResizeWindowTo(MainWindow, kBareMainWidth, kBareMainHeight);
+    return;
+  }
+  const HWND panel = CreatePanel(kind);
+  if (panel == nullptr) {
+    PlayBeep();
+    return;
+  }
+  CurrentGameKind = static_cast<std::int16_t>(kind);
+  RECT onScreen{};
+  GetWindowRect(panel, &onScreen);
+  MainClientOrigin.x = static_cast<std::uint16_t>(onScreen.left);
+  MainClientOrigin.y = static_cast<std::uint16_t>(onScreen.top);
+  if (!show) ShowWindow(panel, SW_HIDE);
+  SetDrawingPort(panel);
+  SlotWindow(kPanelSlot) = panel;
+  ActivateGameMenu(kind);
+
+  auto* side = new (std::nothrow) WorldPanel;
+  if (side != nullptr) {
+    side->Init(GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, panel, reset);
+    SlotObject(kSidePanelSlot) = side;
+    SlotWindow(kSidePanelSlot) = panel;
+  }
+
+  PanelParts.documentGameKind(kind);
+  TableViewBase* view = MakeTableWindow(kind);
+  if (view == nullptr) {
+    RequestQuit();
+    return;
+  }
+  // Kept in its slot at once: a quit request below leaves nothing behind that is not owned.
+  SlotObject(kPanelSlot) = view;
+  view->Open(ControllerOfGame(kind), GlobalSessionState, panel, side);
+  PanelParts.documentScoreList(kind);
+  if (IsQuitRequested()) return;
+
+  if (side != nullptr) side->SetTableView(view);
+  view->ApplyChosenRoom();
+  PlaceWindowFromSettings(panel, kPanelSlot);
+  RectRecord table;
+  view->GetTableRect(table);
+  SetWindowPos(panel, nullptr, 0, 0, table.right - table.left, table.bottom - table.top + 1,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (show) ShowWindow(panel, SW_SHOW);
+  EnableWindow(panel, TRUE);
+  TheGameSession().SetTableView(view, false);
+  FitMainWindowToPanel(panel, 2);
+  SetFocus(MainWindow);
+}
+
+void StartNewGame(bool newGame, bool show) {
+  GameChanged = true;
+  if (!GameOpen) TheGameSession().ClearNameList();
+  GameOpen = true;
+  if (GlobalSessionState != nullptr && GlobalDokoSettings != nullptr &&
+      ApplyNewGameDefaults(*GlobalSessionState, *GlobalDokoSettings))
+    ShowNoteAlert(1000, 180);
+  if (newGame && GlobalSessionState != nullptr) {
+    SessionState& s = *GlobalSessionState;
+    const HostingState after = HostingForNewGame({s.sessionMode, s.serverMode, HostFlag}, StoryMode);
+    s.sessionMode = after.sessionMode;
+    s.serverMode = after.serverMode;
+    HostFlag = after.hostFlag;
+  }
+  CreateGameTable(newGame, show);
+  if (IsQuitRequested()) return;
+  if (GlobalSessionState != nullptr && GlobalSessionState->screenClass == 0)
+    RelayoutGameWindows(false, false, false);
+  if (!TheGameSession().IsClubServerTable()) StartSessionRound(newGame);
+}
+
+bool CloseGameWindow(HWND window, bool) {
+  if (World().SpokenCommentCount() > 0 || NestedWaits > 0) return false;
+  if (window != nullptr && window == GamePanel()) {
+    StopSound();
+    StopAllFilms();
+    if (GameOpen) {
+      if (GameChanged) {
+        bool yes = false;
+        if (!AskSaveCurrentGame(yes)) return false;
+        if (yes && !SaveCurrentGame()) return false;
+      }
+      PanelParts.closeDocument();
+      GameOpen = false;
+    }
+    for (int slot = kGameWindowSlotCount - 1; slot >= 0; --slot) {
+      const HWND slotWindow = SlotWindow(slot);
+      if (slotWindow == nullptr) continue;
+      // The side panel lives on the game panel: it goes with it.
+      if (slot != kSidePanelSlot) DestroyWindow(slotWindow);
+      ClearGameWindowSlot(slot);
+    }
+    if (SkatController != nullptr) SkatController->NewScoreList();
+    TheGameSession().SetTableView(nullptr, false);
+    NetworkTableActive = false;
+    ClientMode = false;
+  } else {
+    for (int slot = kGameWindowSlotCount - 1; slot >= 0; --slot) {
+      if (window == nullptr || SlotWindow(slot) != window) continue;
+      if (slot != kSidePanelSlot) {
+        ClearOpenCardsMark(SlotObject(slot));
+        DestroyWindow(window);
+      }
+      ClearGameWindowSlot(slot);
+      break;
+    }
+  }
+  SetDrawingPort(GetActiveWindow());
+  return true;
+}
+
+bool CloseActiveGameWindow(bool all) {
+  StopSound();
+  const HWND active = GetActiveWindow();
+  if (all || (active != nullptr && active == GamePanel())) {
+    for (int slot = 0; slot < kGameWindowSlotCount; ++slot) {
+      const HWND window = SlotWindow(slot);
+      if (window != nullptr && !CloseGameWindow(window, true)) return false;
+    }
+    return true;
+  }
+  for (int slot = 0; slot < kGameWindowSlotCount; ++slot)
+    if (active != nullptr && SlotWindow(slot) == active) return CloseGameWindow(active, false);
+  return true;
+}
+
+void CloseAllSecondaryWindows() {
+  for (int slot = 1; slot < kGameWindowSlotCount; ++slot)
+    if (slot != kSidePanelSlot && SlotWindow(slot) != nullptr) CloseGameWindow(SlotWindow(slot), true);
+}
+
+void CloseResultWindows() {
+  for (int slot : {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3, kPlayedCardsSlot})
+    if (SlotWindow(slot) != nullptr) CloseGameWindow(SlotWindow(slot), false);
+}
+
+void GoToReception() {
+  if (GamePanel() == nullptr) return;
+  for (int slot = 1; slot <= 15; ++slot)
+    if (SlotWindow(slot) != nullptr) CloseGameWindow(SlotWindow(slot), true);
+  if (TableViewBase* view = TableView()) view->LeaveRoom();
+}
+
+bool AskSaveCurrentGame(bool& yes) {
+  TableViewBase* view = TableView();
+  if (view != nullptr && !view->HasGameState()) {
+    yes = false;
+    return true;
+  }
+  AlertRequest request;
+  request.icon = AlertIcon::Question;
+  request.buttons = AlertButtons::YesNoCancel;
+  request.list = 1000;
+  request.index = 251;
+  request.text = LoadListString(1000, 251);
+  const AlertResult answer = Services().ShowAlert(request);
+  yes = answer == AlertResult::Yes;
+  return answer != AlertResult::Cancel;
+}
+
+bool SaveCurrentGame() {
+  TableViewBase* view = TableView();
+  if (view == nullptr) return false;
+  SavePostponed = false;
+  if (NestedWaits > 0) {
+    SavePostponed = true;
+    return false;
+  }
+  const int game = view->GetGameIndex();
+  if (game < 0 || game > 2) {
+    // A game that no file can hold: the player is told, and nothing counts as saved.
+    ShowNoteAlert(1503, 55);
+    return false;
+  }
+  if (!PanelParts.saveGame(view, game)) return false;
+  GameChanged = false;
+  return true;
+}
+
+void PlaceWindowFromSettings(HWND window, int slot) {
+  if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
+  const WindowPlacement place =
+      PlacementFromSettings(GlobalSessionState->windowRects[slot], CurrentDrawingState().screen);
+  if (!place.move) return;
+  const RECT client = ClientOf(window);
+  MoveWindow(window, place.x, place.y, client.right, client.bottom, FALSE);
+}
+
+void SaveWindowPlacement(HWND window, int slot) {
+  if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
+  RECT r{};
+  if (!GetWindowRect(window, &r)) return;
+  GlobalSessionState->windowRects[slot] = PlacementToSave(ToRectRecord(r), slot);
+}
+
+void ShowOpenCardsWindows(int seat) {
+  TableViewBase* view = TableView();
+  if (view == nullptr) return;
+  const bool anyShown = view->openCardsMarks[0] || view->openCardsMarks[1] || view->openCardsMarks[2];
+  if (anyShown && GlobalSessionState != nullptr && GlobalSessionState->sessionMode == kLearningMode) {
+    PanelParts.showOpenCards(1, 1);
+    PanelParts.showOpenCards(2, 2);
+    if (view->GetSeatCount() > 3) PanelParts.showOpenCards(3, 3);
+    return;
+  }
+  PanelParts.showOpenCards(view->GetSeatCount() > 3 ? 1 : seat, seat);
+}
+
+void MarkOpenCardsShown(int seat) {
+  TableViewBase* view = TableView();
+  if (view != nullptr && seat >= 1 && seat <= 3) view->openCardsMarks[static_cast<std::size_t>(seat - 1)] = 1;
+}
+
+PaneBase* ClearOpenCardsMark(PaneBase* object) {
+  TableViewBase* view = TableView();
+  if (view == nullptr || object == nullptr) return object;
+  const int slots[] = {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
+  for (int seat = 0; seat < 3; ++seat)
+    if (SlotObject(slots[seat]) == object) view->openCardsMarks[static_cast<std::size_t>(seat)] = 0;
+  return object;
+}

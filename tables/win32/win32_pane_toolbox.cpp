@@ -1,0 +1,112 @@
+#include "tables/win32/win32_pane_toolbox.h"
+
+#include <windows.h>
+
+#include "frame/resource_routes.h"
+#include "frame/win32/bitmaps.h"
+#include "frame/win32/drawing.h"
+#include "frame/win32/library_files.h"
+#include "frame/win32/typed_resources.h"
+#include "frame/win32/window_values.h"
+#include "tables/pane_toolbox.h"
+
+namespace {
+
+HBITMAP Bitmap(PictureHandle picture) { return static_cast<HBITMAP>(picture); }
+HWND Window(WindowHandle window) { return static_cast<HWND>(window); }
+HDC Context() { return GetDrawingDC(); }
+
+class Win32PaneToolbox : public PaneToolbox {
+ public:
+  PictureHandle LoadPicture(int id) override {
+    return LoadTypedResource(kTypePict, static_cast<std::int16_t>(id)).picture;
+  }
+  PictureHandle FindPicture(int id) override { return Win32LibraryFiles().LoadPictureQuietly(id); }
+  void ReleasePicture(PictureHandle picture) override {
+    ResourceData data;
+    data.picture = Bitmap(picture);
+    ReleaseResourceData(data, kPictureResource);
+  }
+  RectRecord PictureBounds(PictureHandle picture) override {
+    RectRecord bounds;
+    GetBitmapBounds(Bitmap(picture), bounds);
+    return bounds;
+  }
+
+  WindowHandle GetDrawingPort() override { return ::GetDrawingPort(); }
+  void SetDrawingPort(WindowHandle window) override { ::SetDrawingPort(Window(window)); }
+  void BringWindowFront(WindowHandle window) override { BringWindowToTop(Window(window)); }
+  RectRecord ClientRect(WindowHandle window) override {
+    RECT r{};
+    if (window != nullptr) GetClientRect(Window(window), &r);
+    return ToRectRecord(r);
+  }
+
+  void DrawPicture(PictureHandle picture, std::int32_t x, std::int32_t y) override {
+    if (picture != nullptr) DrawPictureAtPoint(nullptr, Bitmap(picture), x, y);
+  }
+  void FillRectWhite(const RectRecord& rect) override { ::FillRectWhite(rect); }
+  void FillRectBackground(const RectRecord& rect) override { ::FillRectBackground(rect); }
+  void FrameRect(const RectRecord& rect) override { FrameRectWithPen(rect); }
+  void InvalidateRect(const RectRecord* rect) override { InvalidatePortRect(nullptr, rect); }
+  void ValidateRect(const RectRecord& rect) override { ValidatePortRect(nullptr, rect); }
+  std::int32_t MeasureText(const std::string& text) override { return ::MeasureText(text.c_str()); }
+  void DrawTextAtPen(const std::string& text, std::int32_t x, std::int32_t y) override {
+    MovePenTo(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    ::DrawTextAtPen(text.c_str(), false);
+  }
+
+  ClipRegionHandle SaveClipRegion(std::int32_t& state) override {
+    const HRGN region = CreateRectRgn(0, 0, 1, 1);
+    state = region != nullptr && Context() != nullptr ? GetClipRgn(Context(), region) : -1;
+    return region;
+  }
+  void ExcludeClientFromClip(WindowHandle window) override {
+    RECT r{};
+    if (Context() != nullptr && GetClientRect(Window(window), &r))
+      ExcludeClipRect(Context(), r.left, r.top, r.right, r.bottom);
+  }
+  std::int32_t SelectClipRegion(ClipRegionHandle region) override {
+    if (Context() == nullptr) return -1;
+    // The answer of the clip query: 1 a region, 0 none, -1 failure.
+    return SelectClipRgn(Context(), static_cast<HRGN>(region)) == ERROR ? -1 : 1;
+  }
+  void ClipToRect(const RectRecord& rect) override { SetClipToRect(rect); }
+  void DeleteClipRegion(ClipRegionHandle region) override { DeleteObject(static_cast<HRGN>(region)); }
+
+  DesktopMeasures Desktop() override {
+    DesktopMeasures m;
+    RECT desktop{}, top{};
+    if (DesktopWindow != nullptr && GetWindowRect(DesktopWindow, &desktop)) {
+      m.desktopWidth = desktop.right - desktop.left;
+      m.desktopHeight = desktop.bottom - desktop.top;
+    }
+    if (StartTopWindow != nullptr && IsWindow(StartTopWindow) && GetWindowRect(StartTopWindow, &top)) {
+      m.topWidth = top.right - top.left;
+      m.topHeight = top.bottom - top.top;
+      m.topVisible = IsWindowVisible(StartTopWindow) != 0;
+    }
+    return m;
+  }
+  void ShowStartTopWindow(bool show) override {
+    if (StartTopWindow != nullptr && IsWindow(StartTopWindow)) ShowWindow(StartTopWindow, show ? SW_SHOW : SW_HIDE);
+  }
+
+  std::string ProgramTitle() override { return WindowTitle; }
+  std::string MainWindowTitle() override {
+    char title[256] = {};
+    if (MainWindow != nullptr) GetWindowTextA(MainWindow, title, sizeof(title));
+    return title;
+  }
+  void SetMainWindowTitle(const std::string& title) override {
+    if (MainWindow != nullptr) SetWindowTextA(MainWindow, title.c_str());
+  }
+  bool IsMainWindowActive() override { return GetActiveWindow() == MainWindow; }
+};
+
+}  // namespace
+
+void InstallWin32PaneToolbox() {
+  static Win32PaneToolbox toolbox;
+  InstallPaneToolbox(&toolbox);
+}
