@@ -172,10 +172,17 @@ void SkatTableController::CompleteTrick() {
         r.cardPoints[claimSeat] = static_cast<std::uint8_t>(r.cardPoints[claimSeat] + claimOtherPoints);
         r.tookTrick[claimSeat] = 1;
       }
-    } else {
+    } else if (claimSeat == engine->image.declarerSeat) {
       r.cardPoints[0] = static_cast<std::uint8_t>(claimDeclarerPoints);
       r.cardPoints[1] = static_cast<std::uint8_t>(kAllCardPoints - claimDeclarerPoints);
       r.tookTrick[1] = 1;
+    } else {
+      // A defender's claim that fails gives the rest to the declarer, as any failed claim gives it to the
+      // other side.
+      const int declarerPoints = claimDeclarerPoints + claimOtherPoints;
+      r.cardPoints[0] = static_cast<std::uint8_t>(declarerPoints);
+      r.cardPoints[1] = static_cast<std::uint8_t>(kAllCardPoints - declarerPoints);
+      r.tookTrick[0] = 1;
     }
   }
   if (IsGameDecided()) ScoreFinishedGame(0, endedEarly);

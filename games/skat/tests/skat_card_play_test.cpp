@@ -137,6 +137,8 @@ TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
   table.claimPending = 1;
   table.claimSeat = 1;
   table.claimDeclarerPoints = table.record->cardPoints[0];
+  const int defendersAtClaim = table.record->cardPoints[1];
+  table.claimOtherPoints = static_cast<std::int16_t>(120 - table.claimDeclarerPoints - defendersAtClaim);
   std::int16_t flag = 0, claimSeat = 0;
   table.StartCardPlay(flag, claimSeat);
   ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
@@ -144,9 +146,10 @@ TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
   ASSERT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
   table.CompleteTrick();  // the declarer's Karo As takes it
   EXPECT_EQ(table.TrickNumber(), 11);
-  EXPECT_EQ(table.record->cardPoints[0], 2);
-  EXPECT_EQ(table.record->cardPoints[1], 118);
-  EXPECT_EQ(table.record->tookTrick[1], 1);
+  // The defender claimed the rest and lost a trick: the rest goes to the declarer.
+  EXPECT_EQ(table.record->cardPoints[0], 120 - defendersAtClaim);
+  EXPECT_EQ(table.record->cardPoints[1], defendersAtClaim);
+  EXPECT_EQ(table.record->tookTrick[0], 1);
   EXPECT_TRUE(table.IsGameDecided());
   EXPECT_EQ(table.scorings, 1);
 }

@@ -257,6 +257,33 @@ TEST_F(HintTest, ADeclarersClaimThatFailsLeavesHimThePointsHeHadAtTheClaim) {
   EXPECT_LT(table.lastRecordedValue, 0);
 }
 
+TEST_F(HintTest, ADefendersClaimThatFailsGivesTheRestToTheDeclarer) {
+  StartGame();
+  SkatGameRecord& r = *table.record;
+  table.RegisterClaim(0, 1);
+  const std::int16_t declarerAtClaim = table.claimDeclarerPoints;
+  const std::int16_t untaken = table.claimOtherPoints;
+  bool broken = false;
+  for (int trick = 0; trick < 10 && !table.IsGameDecided(); ++trick) {
+    bool claim = false;
+    std::int16_t claimSeat = -1;
+    ASSERT_TRUE(table.HumanCard(table.HintCard(claim), claimSeat));
+    const bool seatZeroTakes = table.WillSeatZeroLead();
+    table.CompleteTrick();
+    if (seatZeroTakes) {
+      broken = true;
+      break;
+    }
+    std::int16_t flag = 0;
+    table.StartCardPlay(flag, claimSeat);
+  }
+  ASSERT_TRUE(broken) << "the declarer never took a trick";
+  EXPECT_TRUE(table.IsGameDecided());
+  EXPECT_EQ(r.cardPoints[0], declarerAtClaim + untaken);
+  EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1], 120);
+  EXPECT_NE(r.tookTrick[0], 0);
+}
+
 TEST_F(HintTest, TheClaimTestLeavesTheEngineAsItWas) {
   StartGame();
   const TableImage before = Image();
