@@ -81,6 +81,13 @@ class SkatEngineRules : public TrickEngine {
   bool AreTeamsGiven() override;
   bool IsHochzeitOpen() override { return false; }
   std::int16_t CountOutstandingOfClass(std::int16_t cardClass) override;
+  // In Null the trick queries rank by the Null order, where the ten stands below the Bube
+  // (skat_null_order.cpp); in every other kind they are the core's.
+  std::int16_t WinningCardOfTrick() override;
+  std::int16_t HighestLedClassCard() override;
+  std::int16_t CountHigherOutstanding(std::int16_t seat, std::int16_t card) override;
+  bool CanSeatToMoveBeat(std::int16_t card) override;
+  bool HoldsSureTopCard(std::int16_t cardClass) override;
 
   // --- Hand evaluation answers of the Skat level (skat_rules.cpp).
   void EstimateClassTricks(const std::uint8_t* classCards, std::int16_t count, const std::int16_t* playedMasks,
@@ -337,6 +344,39 @@ class SkatEngineRules : public TrickEngine {
   bool IsDefender(std::int16_t seat) const;
   // The hand place of a card the seat holds, -1 when it holds none.
   std::int16_t PlaceOfCard(std::int16_t seat, std::int16_t card) const;
+
+  // The procedure that following with the As without its 10 and with the 10 after the As share.
+  bool FollowWithHighCard(std::int16_t seat, std::int16_t position, std::int16_t suit, std::int16_t winningCard,
+                          bool ace);
+
+  // The side suit a defender leads for its partner who is void there, or -1.
+  std::int16_t SuitPartnerVoid(std::int16_t seat);
+  // How far down from the seat's top card of the suit the cards keep the top card's count of higher
+  // cards out: the place of the first card that differs (1 the second card), -1 when none does.
+  std::int16_t FirstBreakInRun(std::int16_t seat, std::int16_t suit);
+  // The seat's next lower card of the trump suit below the card (Buben passed over), or no card.
+  std::int16_t CardBelowInTrumpSuit(std::int16_t seat, std::int16_t card) const;
+
+  // ---- Readings the Skat rules share (skat_rule_support.cpp).
+  // A plain suit of the running game: any suit but the trump suit of a suit game.
+  bool IsSideSuit(std::int16_t suit) const;
+  std::int16_t HeldOfClass(std::int16_t seat, std::int16_t cardClass) const;
+  // The seat's card of the class k places below its highest (0 the highest), or no card.
+  std::int16_t CardFromTop(std::int16_t seat, std::int16_t cardClass, int k) const;
+  // The seat's card of the class k places above its lowest (0 the lowest), or no card.
+  std::int16_t CardFromBottom(std::int16_t seat, std::int16_t cardClass, int k) const;
+  // Plays a card the seat holds with the reason; false when it holds none.
+  bool PlayOwnCard(std::int16_t seat, std::int16_t card, std::int16_t reason);
+  bool IsPlayed(std::int16_t card) { return IsCardGone(card, false); }
+  // The card is of the other card's class and ranks above it in the running game.
+  bool Outranks(std::int16_t card, std::int16_t other);
+  bool IsCertainlyVoid(std::int16_t seat, std::int16_t cardClass) const;
+  std::int16_t Declarer() const { return static_cast<std::int16_t>(image.declarerSeat); }
+  std::int16_t PresumedPartner() const { return positionAnalysis.partners[0]; }
+  std::int16_t FirstOpponent() const { return positionAnalysis.opponents[0]; }
+  std::int16_t TrickNumber() const { return image.play.trickNumber; }
+  // The card the seat put into the current trick, or no card.
+  std::int16_t CardInTrick(std::int16_t seat) const { return IsSeat(seat) ? image.play.trickCards[seat] : kNoCard; }
 };
 
 class SkatEngineLevel2 : public SkatEngineRules {

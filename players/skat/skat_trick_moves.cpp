@@ -9,6 +9,8 @@ namespace {
 constexpr std::int16_t kReasonDiscardSuit = 12;
 constexpr std::int16_t kReasonSafestPlainCard = 15;
 constexpr std::int16_t kReasonHighTrump = 29;
+// The weight of a sure suit that no other seat can hold: above every weight a shared suit can reach.
+constexpr float kNobodyElseHolds = 1000.0f;
 
 // The cards of the trump suit below the Buben, from the As down.
 constexpr std::int16_t kTrumpSuitOrder[] = {kRankAce,  kRankTen,   kRankKoenig, kRankDame,
@@ -85,10 +87,13 @@ bool SkatEngineRules::LeadSafestPlainCard(std::int16_t seat, bool force) {
     if (!all) all = OpponentsMayHoldClass(suit, 55);
     const bool good = out > holders || (all && out >= 1 && holders == 2) || (out >= 2 && holders == 3) ||
                       (image.play.trickNumber > 5 && all && out == 1 && seat != declarer);
-    // Holders left unknown (or none beside the seat) give no share to weigh.
-    if (!good || holders <= 0) continue;
+    // Holders left unknown give no share to weigh.
+    if (!good || holders < 0) continue;
 
-    float w = static_cast<float>(out) / static_cast<float>(SeatCount() - 1) * 3.0f / static_cast<float>(holders);
+    // A suit that no other seat can hold runs round whatever is out: the safest lead there is.
+    float w = holders == 0 ? kNobodyElseHolds
+                           : static_cast<float>(out) / static_cast<float>(SeatCount() - 1) * 3.0f /
+                                 static_cast<float>(holders);
     if (count == 1) w += 2.0f;
     if (suitGame) {
       const bool fullCard = HoldsCard(block, CardOf(suit, kRankAce)) || HoldsCard(block, CardOf(suit, kRankTen));
@@ -174,7 +179,7 @@ bool SkatEngineRules::DiscardCard(std::int16_t seat) {
                     image.trickLeader == declarer &&
                     CardsPerHand() - image.play.trickNumber - CountOutstandingOfClass(kTrumpClass) <= 1;
   for (std::int16_t suit = kKaro; lastChance && suit <= kKreuz; ++suit)
-    if (block.row[kRowClassCounts + suit] != 0 && VoidLikelihood(declarer, suit) < 35) lastChance = false;
+    if (block.row[kRowClassCounts + suit] != 0 && MayHoldClass(declarer, suit)) lastChance = false;
   for (int place = 0; lastChance && place < kHandPlaces; ++place) {
     const std::int16_t card = block.hand[place];
     if (IsCard(card) && (RankOf(card) == kRankAce || RankOf(card) == kRankTen)) lastChance = false;
