@@ -306,8 +306,8 @@ bool SkatEngineLevel2::PlayFallbackCard() {
     if (RateCardChoice(seat, false)) return true;
   }
   if (TrickCardOf(*this, seat) != kNoCard) return false;
-  for (std::int16_t cardClass : {kTrumpClass, std::int16_t{kKreuz}, std::int16_t{kPik}, std::int16_t{kHerz},
-                                 std::int16_t{kKaro}})
+  for (std::int16_t cardClass :
+       {kTrumpClass, std::int16_t{kKreuz}, std::int16_t{kPik}, std::int16_t{kHerz}, std::int16_t{kKaro}})
     if (ClassHeld(*this, seat, cardClass) > 0) return PlayLowestOfClass(seat, cardClass);
   return false;
 }
@@ -329,8 +329,8 @@ bool SkatEngine::PlayVoidAsDeclarerLate(std::int16_t winningCard) {
     if (HoldsSureTopCard(CardClass(plain))) {
       if (TrumpTrickPlain(seat, w)) return true;
     } else {
-      const int rest = 120 - TotalPointsTaken() - CardPoints(HandCard(*this, seat, 0)) -
-                       CardPoints(HandCard(*this, seat, 1)) - p;
+      const int rest =
+          120 - TotalPointsTaken() - CardPoints(HandCard(*this, seat, 0)) - CardPoints(HandCard(*this, seat, 1)) - p;
       if (p < rest ? PlayNamedCard(seat, plain) : TrumpTrickPlain(seat, w)) return true;
     }
   }

@@ -49,8 +49,8 @@ bool SkatEngineLevel3::FollowPlainToBeat(std::int16_t ledCard, std::int16_t winn
     const std::int16_t p = TrickPoints(false);
     const std::int16_t top = HandCard(*this, seat, ClassEndInHand(seat, c));
     if (CardPoints(top) < 10 - p && PlayHighestHeld(*this, seat, c)) return true;
-    if (p <= 4 && ClassHeld(*this, seat, c) > 1 && CardPoints(HandCard(*this, seat, ClassEndInHand(seat, c) - 1)) < 10 &&
-        PlaySecondHighestHeld(*this, seat, c))
+    if (p <= 4 && ClassHeld(*this, seat, c) > 1 &&
+        CardPoints(HandCard(*this, seat, ClassEndInHand(seat, c) - 1)) < 10 && PlaySecondHighestHeld(*this, seat, c))
       return true;
   }
   const bool cashTop = CountPlayedOfClass(c) < 2 && HoldsSureTopCard(c) && !flagB;
@@ -103,7 +103,8 @@ bool SkatEngineLevel3::FollowPlainAsDefender(std::int16_t ledCard) {
     if (PositionInTrick(seat) == 2 && held > 1) {
       const std::int16_t secondLowest = HandCard(*this, seat, ClassStartInHand(seat, c) + 1);
       if (RankOf(secondLowest) == kRankNine) return PlayHeldCard(*this, seat, secondLowest, kReasonLowestPlainCard);
-      const bool highCardsOut = !PlayedMaskHas(*this, CardOf(c, kRankAce)) && !PlayedMaskHas(*this, CardOf(c, kRankTen));
+      const bool highCardsOut =
+          !PlayedMaskHas(*this, CardOf(c, kRankAce)) && !PlayedMaskHas(*this, CardOf(c, kRankTen));
       if (IsMoverStrengthAbove15() && !Holds(*this, seat, CardOf(c, kRankAce)) && highCardsOut &&
           RankOf(secondLowest) == kRankKoenig)
         return PlayHeldCard(*this, seat, secondLowest, kReasonNamedCard);

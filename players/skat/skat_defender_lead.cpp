@@ -148,6 +148,6 @@ bool SkatEngineLevel3::LeadCardInGrand() {
     if (LeadShortestSideSuitForPartner(seat) || PlaySafestPlainCard(seat, false) || PlaySureCard(seat, false))
       return true;
   }
-  return LeadLowCardOrTrump(*this, seat) || PlaySureCard(seat, true) || DrawTrumpsWithHighTrump(seat, true, true) || PlayLastTrumps(seat) ||
-         DrawTrumpsWithHighTrump(seat, true, true) || PlayLowestOfClass(seat, kTrumpClass);
+  return LeadLowCardOrTrump(*this, seat) || PlaySureCard(seat, true) || DrawTrumpsWithHighTrump(seat, true, true) ||
+         PlayLastTrumps(seat) || DrawTrumpsWithHighTrump(seat, true, true) || PlayLowestOfClass(seat, kTrumpClass);
 }

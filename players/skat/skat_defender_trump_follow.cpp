@@ -226,8 +226,8 @@ bool SkatEngineLevel3::FollowTrumpLeadLastToBeat(std::int16_t winningCard) {
         std::int16_t b = 0;
         CountSureTrumps(seat, partner, a, b);
         if (h0 == 1) {
-          const bool lowBid = !Holds(*this, seat, kSkatBuben[1]) || skat.currentBid < 25 ||
-                              (RunningFlags() & kSkatHand) != 0;
+          const bool lowBid =
+              !Holds(*this, seat, kSkatBuben[1]) || skat.currentBid < 25 || (RunningFlags() & kSkatHand) != 0;
           if ((CountHigherOutstanding(seat, w) < 2 || (BubenHeld(*this, seat) > 0 && lowBid && b == 0)) &&
               TrumpTrick(seat, w, true))
             return true;

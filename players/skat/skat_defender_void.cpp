@@ -74,8 +74,7 @@ bool SkatEngineLevel3::PlayWhenVoid(std::int16_t winningCard) {
     } else if (!flagB || IsTrickSafeForPartner()) {
       if (DiscardPointsToReachTarget(seat)) return true;
       if (!RateClassRisk(c)) {
-        if (hasTrumps && p > 13 &&
-            (LeadMiddleTrump(seat, true, true) || DrawTrumpsWithHighTrump(seat, false, true)))
+        if (hasTrumps && p > 13 && (LeadMiddleTrump(seat, true, true) || DrawTrumpsWithHighTrump(seat, false, true)))
           return true;
       } else if (ChooseDiscard(seat)) {
         return true;
@@ -85,8 +84,7 @@ bool SkatEngineLevel3::PlayWhenVoid(std::int16_t winningCard) {
     } else {
       if (hasTrumps) {
         const std::int16_t lowestTrumpOfKind = LowestTrumpOfKind(image.gameKind.trumpSuit, RunningFlags());
-        if (p > 20 && RateClassRisk(kTrumpClass) && TakeWithSureCard(seat, kTrumpClass, lowestTrumpOfKind))
-          return true;
+        if (p > 20 && RateClassRisk(kTrumpClass) && TakeWithSureCard(seat, kTrumpClass, lowestTrumpOfKind)) return true;
         if (IsTrump(w) && TrumpGrade(w) == 3) {
           if (CountHigherOutstanding(seat, w) < 2) {
             if (RateCardChoice(seat, true)) return true;
@@ -159,7 +157,7 @@ bool SkatEngineLevel3::DiscardWhenVoid() {
 }
 
 bool SkatEngineLevel3::TakeOrDiscardWhenVoid(std::int16_t winningCard, bool holdsTrumps, std::int16_t trickPoints,
-                                            std::int16_t) {
+                                             std::int16_t) {
   const std::int16_t seat = image.play.seatToMove;
   if (!IsSeat(seat)) return false;
   const std::int16_t w = winningCard;

@@ -54,7 +54,8 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
           return PlayNamedCard(seat, CardPoints(second) <= CardPoints(first) ? first : second);
       } else if (!follow && canBeat) {
         if (held == 1) {
-          if (CountHigherOutstanding(seat, TrumpCard(*this, seat, 0)) != 0) return PlayHighestHeld(*this, seat, kTrumpClass);
+          if (CountHigherOutstanding(seat, TrumpCard(*this, seat, 0)) != 0)
+            return PlayHighestHeld(*this, seat, kTrumpClass);
         } else if (two && !IsPartnerStillToPlay() && !RateClassRisk(kTrumpClass) && Beats(*this, lowest, w)) {
           return PlayHeldCard(*this, seat, MoreValuable(*this, lowest, upper), kReasonNamedCard);
         }
@@ -83,7 +84,8 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
         if (Beats(*this, lowest, w)) return PlayLowestOfClass(seat, kTrumpClass);
         const std::int16_t ace = TrumpSuitCard(*this, kRankAce);
         const std::int16_t ten = TrumpSuitCard(*this, kRankTen);
-        const bool fullTrumpOut = (IsCard(ace) && !PlayedMaskHas(*this, ace)) || (IsCard(ten) && !PlayedMaskHas(*this, ten));
+        const bool fullTrumpOut =
+            (IsCard(ace) && !PlayedMaskHas(*this, ace)) || (IsCard(ten) && !PlayedMaskHas(*this, ten));
         if (IsMoverStrengthAbove15() && IsSkatSuitGame(RunningFlags()) && fullTrumpOut && !Holds(*this, seat, ace) &&
             !Holds(*this, seat, ten) && VoidOf(*this, NextSeat(seat), kTrumpClass) > 95)
           return PlayLowestOfClass(seat, kTrumpClass);
@@ -234,7 +236,8 @@ bool SkatEngineLevel2::DecideTakeByPointsOut(std::int16_t seat, std::int16_t win
   if (!defender) {
     v = skat.skatPoints;
     int aces = AcesHeld(*this, seat);
-    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) aces += PlayedMaskHas(*this, CardOf(suit, kRankAce)) ? 1 : 0;
+    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
+      aces += PlayedMaskHas(*this, CardOf(suit, kRankAce)) ? 1 : 0;
     const int open = rest - p - v;
     if (PositionInTrick(seat) == 2 && IsMoverStrengthAbove15() && aces == 4 && (open == 11 || open == 12))
       p += open == 11 ? 3 : 4;

@@ -22,9 +22,7 @@ constexpr std::int16_t kReasonLowestPlainCard = 14;
 constexpr int kMaskWordAce = 0;
 constexpr int kMaskWordTen = 1;
 
-inline std::int16_t Row(const SkatEngineRules& e, std::int16_t seat, int word) {
-  return e.image.seats[seat].row[word];
-}
+inline std::int16_t Row(const SkatEngineRules& e, std::int16_t seat, int word) { return e.image.seats[seat].row[word]; }
 inline std::int16_t ClassHeld(const SkatEngineRules& e, std::int16_t seat, std::int16_t cardClass) {
   return cardClass >= 0 && cardClass < kClassCount ? Row(e, seat, kRowClassCounts + cardClass) : 0;
 }

@@ -44,8 +44,8 @@ bool SkatEngineLevel2::TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, 
     if (allowed) {
       if (out == 1 && PlayLowestOfClass(seat, kTrumpClass)) return true;
       const std::int16_t h = CountHigherOutstanding(seat, TrumpFromTop(*this, seat, 0));
-      if (strong && held > 3 && buben > 0 && out == 2 && h == CountHigherOutstanding(seat, TrumpFromTop(*this, seat, 1)) &&
-          PlayHighestHeld(*this, seat, kTrumpClass))
+      if (strong && held > 3 && buben > 0 && out == 2 &&
+          h == CountHigherOutstanding(seat, TrumpFromTop(*this, seat, 1)) && PlayHighestHeld(*this, seat, kTrumpClass))
         return true;
       if (held > 3 && PlayLowestOfClass(seat, kTrumpClass)) return true;
       if (h < 2) {
@@ -113,7 +113,8 @@ bool SkatEngineLevel2::TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, 
     if (goOn) {
       if (buben > 1 && (held > 4 || out < 7)) {
         if (declarer) {
-          if (!Holds(*this, seat, kKaroBube) ? PlaySecondHighestHeld(*this, seat, kTrumpClass) : PlayHighTrumpOnly(seat))
+          if (!Holds(*this, seat, kKaroBube) ? PlaySecondHighestHeld(*this, seat, kTrumpClass)
+                                             : PlayHighTrumpOnly(seat))
             return true;
         } else if (CountSureWinners(seat, kTrumpClass) > 1 && PlayHighestHeld(*this, seat, kTrumpClass)) {
           return true;

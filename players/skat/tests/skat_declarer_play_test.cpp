@@ -22,8 +22,8 @@ TEST_F(SkatDeclarerPlayTest, TrumpLeadOfADeclarerWhoseSideIsNotAhead) {
       {"one trump out: the lowest", "PB HB XA XT X9 HA HT PA PK K7", "XB XK XD X8 KB", 12, 1, "X9 9"},
       {"two out above an equal pair: the top", "PB HB XT X9 X8 HA HT PA PK K7", "KB XA XK XD", 17, 1, "PB 1"},
       {"two out, not strong: the lowest", "PB HB XT X9 X8 HA HT PA PK K7", "KB XA XK XD", 12, 1, "X8 9"},
-      {"three trumps, two out: the cheap one under the top", "PB XK X8 HA HT H9 PA PK K7 K8",
-       "KB HB XA XT XD X9", 12, 1, "XK 35"},
+      {"three trumps, two out: the cheap one under the top", "PB XK X8 HA HT H9 PA PK K7 K8", "KB HB XA XT XD X9", 12,
+       1, "XK 35"},
       {"many out, two Buben over the As: the lower Bube", "XA PB HB HA HT H9 PA PK K7 K8", "", 12, 3, "HB 39"},
       {"many out and few losers: no trump lead", "XA PB HB HA HT H9 PA PK K7 K8", "", 12, 1, "none"},
   };
@@ -246,8 +246,9 @@ TEST_F(SkatDeclarerPlayTest, GrandDeclarerFirstLeads) {
     engine.skat.skatPoints = skatPoints;
     Move(0);
     engine.plays["PlaySafestPlainCard force"] = SkatCard("KA");
-    engine.refused = {"PlayTrumpLead", "DrawTrumpsWithHighTrump", "PlaySureCard", "PlaySafestPlainCard",
-                      "PlaySingleAceEarly", "LeadLowCard", "PlayLowestPlainCard"};
+    engine.refused = {"PlayTrumpLead",       "DrawTrumpsWithHighTrump", "PlaySureCard",
+                      "PlaySafestPlainCard", "PlaySingleAceEarly",      "LeadLowCard",
+                      "PlayLowestPlainCard"};
     engine.LeadAsDeclarerInGrand();
     EXPECT_EQ(Played(0), skatPoints == 10 ? "KA 99" : "none");
   }
@@ -349,8 +350,8 @@ TEST_F(SkatDeclarerPlayTest, VoidInSecondPlace) {
     engine.risk[kTrumpClass] = c.riskTrumps;
     engine.favour = c.favour;
     engine.losing = 2;
-    engine.refused = {"ChoosePlainCard", "RateCardChoice", "LeadFromSingletonSuit", "ChooseFollowCard",
-                      "PlayLowestPlainCard", "DrawTrumpsWithHighTrump", "TryToTakeTrick", "PlayTopValueTrump"};
+    engine.refused = {"ChoosePlainCard",     "RateCardChoice",          "LeadFromSingletonSuit", "ChooseFollowCard",
+                      "PlayLowestPlainCard", "DrawTrumpsWithHighTrump", "TryToTakeTrick",        "PlayTopValueTrump"};
     engine.PlayVoidAsDeclarer(Winning());
     const std::string played = Played(0);
     if (std::string(c.played) == "P? ") {

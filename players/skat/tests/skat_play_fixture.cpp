@@ -2,8 +2,7 @@
 
 // --- The test engine.
 
-void PlayTestEngine::CountSureTrumps(std::int16_t seat, std::int16_t partner, std::int16_t& own,
-                                     std::int16_t& other) {
+void PlayTestEngine::CountSureTrumps(std::int16_t seat, std::int16_t partner, std::int16_t& own, std::int16_t& other) {
   if (!sureTrumps) return SkatEngine::CountSureTrumps(seat, partner, own, other);
   own = (*sureTrumps)[0];
   other = (*sureTrumps)[1];

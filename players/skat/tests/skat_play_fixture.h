@@ -72,7 +72,9 @@ class PlayTestEngine : public TestSkatEngine {
   bool LeadSuitPartnerVoid(std::int16_t s) override { return Rule("LeadSuitPartnerVoid", s); }
   bool FindSuitPartnerVoid(std::int16_t, std::int16_t& out) override;
   bool LeadSuitPartnerCanTake(std::int16_t s) override { return Rule("LeadSuitPartnerCanTake", s); }
-  bool LeadForPartnerToRuff(std::int16_t s, bool f) override { return Rule(f ? "LeadForPartnerToRuff force" : "LeadForPartnerToRuff", s); }
+  bool LeadForPartnerToRuff(std::int16_t s, bool f) override {
+    return Rule(f ? "LeadForPartnerToRuff force" : "LeadForPartnerToRuff", s);
+  }
   bool LeadSafeSuitAfterTrick3(std::int16_t s, bool) override { return Rule("LeadSafeSuitAfterTrick3", s); }
   bool PlayLongSuitTenForPartner(std::int16_t s) override { return Rule("PlayLongSuitTenForPartner", s); }
   void FindLikelyRunningSuits(std::int16_t, std::int16_t& count, std::int16_t& first, std::int16_t& second) override;
@@ -85,7 +87,9 @@ class PlayTestEngine : public TestSkatEngine {
   bool LeadLowestNineToKing(std::int16_t s, std::int16_t excluded) override;
   bool LeadSuitForDefence(std::int16_t s) override { return Rule("LeadSuitForDefence", s); }
   bool LeadSuitAfterFourthTrick(std::int16_t s) override { return Rule("LeadSuitAfterFourthTrick", s); }
-  bool TryLongSuitLead(std::int16_t s, bool f) override { return Rule(f ? "TryLongSuitLead flag" : "TryLongSuitLead", s); }
+  bool TryLongSuitLead(std::int16_t s, bool f) override {
+    return Rule(f ? "TryLongSuitLead flag" : "TryLongSuitLead", s);
+  }
   bool LeadLongOrShortSuit(std::int16_t s, bool, bool) override { return Rule("LeadLongOrShortSuit", s); }
   bool LeadAfterOwnLead(std::int16_t s) override { return Rule("LeadAfterOwnLead", s); }
   bool LeadSuitOfTrickLedByOthers(std::int16_t s) override { return Rule("LeadSuitOfTrickLedByOthers", s); }
@@ -119,7 +123,9 @@ class PlayTestEngine : public TestSkatEngine {
   bool DiscardWhereDeclarerIsVoid(std::int16_t s) override { return Rule("DiscardWhereDeclarerIsVoid", s); }
 
   // --- Core moves a test may refuse (noted either way).
-  bool PlayTrumpLead(std::int16_t s) override { return Move("PlayTrumpLead", s, [&] { return SkatEngine::PlayTrumpLead(s); }); }
+  bool PlayTrumpLead(std::int16_t s) override {
+    return Move("PlayTrumpLead", s, [&] { return SkatEngine::PlayTrumpLead(s); });
+  }
   bool DrawTrumpsWithHighTrump(std::int16_t s, bool a, bool b) override {
     return Move("DrawTrumpsWithHighTrump", s, [&] { return SkatEngine::DrawTrumpsWithHighTrump(s, a, b); });
   }
@@ -133,11 +139,15 @@ class PlayTestEngine : public TestSkatEngine {
   bool PlaySingleAceEarly(std::int16_t s, bool f) override {
     return Move("PlaySingleAceEarly", s, [&] { return SkatEngine::PlaySingleAceEarly(s, f); });
   }
-  bool LeadLowCard() override { return Move("LeadLowCard", Mover(), [&] { return SkatEngine::LeadLowCard(); }); }
+  bool LeadLowCard() override {
+    return Move("LeadLowCard", Mover(), [&] { return SkatEngine::LeadLowCard(); });
+  }
   bool PlayLowestPlainCard(std::int16_t s) override {
     return Move("PlayLowestPlainCard", s, [&] { return SkatEngine::PlayLowestPlainCard(s); });
   }
-  bool PlayLastTrumps(std::int16_t s) override { return Move("PlayLastTrumps", s, [&] { return SkatEngine::PlayLastTrumps(s); }); }
+  bool PlayLastTrumps(std::int16_t s) override {
+    return Move("PlayLastTrumps", s, [&] { return SkatEngine::PlayLastTrumps(s); });
+  }
   bool PlayLastSureTrump(std::int16_t s) override {
     return Move("PlayLastSureTrump", s, [&] { return SkatEngine::PlayLastSureTrump(s); });
   }
@@ -180,7 +190,9 @@ class PlayTestEngine : public TestSkatEngine {
   bool ChoosePlainCard(std::int16_t s, bool f) override {
     return Move("ChoosePlainCard", s, [&] { return SkatEngine::ChoosePlainCard(s, f); });
   }
-  bool ChooseDiscard(std::int16_t s) override { return Move("ChooseDiscard", s, [&] { return SkatEngine::ChooseDiscard(s); }); }
+  bool ChooseDiscard(std::int16_t s) override {
+    return Move("ChooseDiscard", s, [&] { return SkatEngine::ChooseDiscard(s); });
+  }
   bool DiscardPointsToReachTarget(std::int16_t s) override {
     return Move("DiscardPointsToReachTarget", s, [&] { return SkatEngine::DiscardPointsToReachTarget(s); });
   }

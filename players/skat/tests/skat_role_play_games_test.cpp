@@ -17,7 +17,9 @@ bool IsTrumpIn(std::int16_t card, const GameKindRecord& kind) {
   if (RankOf(card) == kRankBube) return true;
   return IsSkatSuitGame(kind.flags) && SuitOf(card) == kind.trumpSuit;
 }
-int ClassIn(std::int16_t card, const GameKindRecord& kind) { return IsTrumpIn(card, kind) ? kTrumpClass : SuitOf(card); }
+int ClassIn(std::int16_t card, const GameKindRecord& kind) {
+  return IsTrumpIn(card, kind) ? kTrumpClass : SuitOf(card);
+}
 
 // Skat's order within a class for the trick winner: Buben Kreuz to Karo above the trump suit's As, 10,
 // König, Dame, 9, 8, 7; plain suits As, 10, König, Dame, 9, 8, 7.
@@ -55,8 +57,7 @@ class SkatRolePlayGamesTest : public ::testing::Test {
     engine.NewGame(false);
     for (std::int16_t s = 0; s < 3; ++s) {
       EngineSeatBlock& block = engine.image.seats[s];
-      for (int p = 0; p < kHandPlaces; ++p)
-        block.hand[p] = p < 10 ? static_cast<std::uint8_t>(deal.hands[s][p]) : 0;
+      for (int p = 0; p < kHandPlaces; ++p) block.hand[p] = p < 10 ? static_cast<std::uint8_t>(deal.hands[s][p]) : 0;
       block.row[kRowStrength] = styles[s];
       block.row[kRowComputerPlayed] = 1;
     }
@@ -103,8 +104,8 @@ class SkatRolePlayGamesTest : public ::testing::Test {
         const std::int16_t card = engine.image.play.trickCards[s];
         const std::int16_t best = engine.image.play.trickCards[winner];
         const int cardClass = ClassIn(card, kind);
-        const bool beats = cardClass == ClassIn(best, kind) ? Strength(card, kind) > Strength(best, kind)
-                                                            : cardClass == kTrumpClass;
+        const bool beats =
+            cardClass == ClassIn(best, kind) ? Strength(card, kind) > Strength(best, kind) : cardClass == kTrumpClass;
         if (s != winner && beats) winner = s;
       }
       for (std::int16_t card : engine.image.play.trickCards) taken += CardPointsOf(card);
@@ -130,8 +131,8 @@ TEST_F(SkatRolePlayGamesTest, EverySeatPlaysOneLegalCardInSeededSuitGamesAndGran
     const Deal deal = Shuffle(random);
     const auto declarer = static_cast<std::int16_t>(game % 3);
     const int kindIndex = (game / 3) % 5;
-    const GameKindRecord kind = kindIndex == 4 ? GameKindRecord{kNoTrumpSuit, kSkatGrand}
-                                               : GameKindRecord{kindIndex, kSkatSuitGame};
+    const GameKindRecord kind =
+        kindIndex == 4 ? GameKindRecord{kNoTrumpSuit, kSkatGrand} : GameKindRecord{kindIndex, kSkatSuitGame};
     PlayGame(deal, kind, declarer, styleSets[game % 4], "game " + std::to_string(game));
     if (HasFatalFailure()) return;
   }
