@@ -1,0 +1,129 @@
+// skatbench: plays seeded Skat deals headless with three computer seats and prints figures: games per
+// second on one core, the time of one card decision, how the games were declared and won, the rule
+// breaches found (must be 0) and the run's signature. The last five lines are for scripts:
+//   games_per_second <x>
+//   decision_p50_us <x>
+//   decision_p99_us <x>
+//   breaches <n>
+//   signature <n>
+//
+//   skatbench [--games N] [--seed S] [--codes A,B,C]
+// plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 13,13,13).
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frame/services.h"
+#include "tools/skatbench/self_play.h"
+
+namespace {
+
+constexpr int kShownBreaches = 10;
+
+struct Options {
+  std::uint32_t games = 10000;
+  std::uint32_t seed = 1;
+  std::int16_t codes[3] = {13, 13, 13};
+};
+
+class SteadyClock : public DecisionClock {
+ public:
+  std::uint64_t Nanoseconds() override {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+  }
+};
+
+bool ParseNumber(const char* text, std::uint32_t& value) {
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(text, &end, 10);
+  if (end == text || *end != 0 || n > 0xFFFFFFFFull) return false;
+  value = static_cast<std::uint32_t>(n);
+  return true;
+}
+
+bool ParseCodes(const char* text, std::int16_t (&codes)[3]) {
+  int a = 0, b = 0, c = 0;
+  char rest = 0;
+  if (std::sscanf(text, "%d,%d,%d%c", &a, &b, &c, &rest) != 3) return false;
+  for (int code : {a, b, c})
+    if (code < 1 || code > 255) return false;
+  codes[0] = static_cast<std::int16_t>(a);
+  codes[1] = static_cast<std::int16_t>(b);
+  codes[2] = static_cast<std::int16_t>(c);
+  return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--games") == 0 && hasValue) {
+      if (!ParseNumber(argv[++i], options.games) || options.games == 0) return false;
+    } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+      if (!ParseNumber(argv[++i], options.seed)) return false;
+    } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
+      if (!ParseCodes(argv[++i], options.codes)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: skatbench [--games N] [--seed S] [--codes A,B,C]\n");
+    return 2;
+  }
+  SelfPlayServices services;
+  InstallServices(&services);
+  SteadyClock clock;
+  SkatSelfPlay selfPlay(services, options.codes, &clock);
+  if (!selfPlay.Ready()) {
+    std::fprintf(stderr, "skatbench: the table could not be set up\n");
+    return 1;
+  }
+
+  std::int64_t declared[kSelfPlayKinds] = {};
+  std::int64_t won[kSelfPlayKinds] = {};
+  std::int64_t breaches = 0;
+  std::int64_t cards = 0;
+  int shown = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (std::uint32_t i = 0; i < options.games; ++i) {
+    const SelfPlayGame game = selfPlay.PlayGame(options.seed + i);
+    ++declared[static_cast<int>(game.kind)];
+    if (game.declarerWon) ++won[static_cast<int>(game.kind)];
+    cards += game.cards;
+    breaches += game.breaches;
+    if (game.breaches > 0 && shown++ < kShownBreaches)
+      std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %d,%d,%d\n", options.games, options.seed,
+              options.seed + options.games - 1, options.codes[0], options.codes[1], options.codes[2]);
+  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f\n", cards, selfPlay.Times().Count(), seconds);
+  for (int k = 0; k < kSelfPlayKinds; ++k) {
+    const auto kind = static_cast<SelfPlayKind>(k);
+    const bool hasDeclarer = kind == SelfPlayKind::Grand || kind == SelfPlayKind::Suit || kind == SelfPlayKind::Null;
+    if (hasDeclarer)
+      std::printf("declared %s %" PRId64 " won %" PRId64 "\n", SelfPlayKindName(kind), declared[k], won[k]);
+    else
+      std::printf("declared %s %" PRId64 "\n", SelfPlayKindName(kind), declared[k]);
+  }
+  std::printf("alerts %" PRId64 "\n", services.alerts);
+  std::printf("games_per_second %.0f\n", seconds > 0 ? options.games / seconds : 0.0);
+  std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
+  std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
+  std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("signature %" PRIu64 "\n", selfPlay.Signature());
+  return breaches == 0 ? 0 : 1;
+}

@@ -1,0 +1,56 @@
+// A short self-play run in CI: seeded deals with the simple player's codes must break no rule, and their
+// signature must stay what it was. A change of play changes the signature; update it in the same commit
+// and say why.
+#include <gtest/gtest.h>
+
+#include "frame/services.h"
+#include "tests/support/fake_services.h"
+#include "tools/skatbench/self_play.h"
+
+namespace {
+
+struct SelfPlayRunCase {
+  const char* name;
+  std::int16_t codes[3];
+  std::uint32_t games;
+  std::uint64_t signature;
+};
+
+// Three styles of the simple player (9 bold, 13 the table's own evaluation, 17 careful with the engine's
+// game choice) at each seat.
+constexpr SelfPlayRunCase kRuns[] = {
+    {"simple", {13, 13, 13}, 300, 0},
+    {"simple_styles", {9, 13, 17}, 300, 0},
+};
+
+class SelfPlayRun : public ::testing::TestWithParam<SelfPlayRunCase> {
+ protected:
+  void SetUp() override { InstallServices(&services); }
+  void TearDown() override { InstallServices(&TestServices()); }
+  SelfPlayServices services;
+};
+
+TEST_P(SelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
+  const SelfPlayRunCase& run = GetParam();
+  SkatSelfPlay selfPlay(services, run.codes);
+  ASSERT_TRUE(selfPlay.Ready());
+  int breaches = 0;
+  int kinds[kSelfPlayKinds] = {};
+  for (std::uint32_t seed = 1; seed <= run.games; ++seed) {
+    const SelfPlayGame game = selfPlay.PlayGame(seed);
+    ++kinds[static_cast<int>(game.kind)];
+    EXPECT_EQ(game.breaches, 0) << "seed " << seed << ": " << game.firstBreach;
+    breaches += game.breaches;
+    if (breaches > 10) break;
+  }
+  EXPECT_EQ(services.alerts, 0) << (services.alertTexts.empty() ? "" : services.alertTexts.front());
+  // Every kind of game was played on the way.
+  for (SelfPlayKind kind : {SelfPlayKind::Grand, SelfPlayKind::Suit, SelfPlayKind::Null, SelfPlayKind::Ramsch})
+    EXPECT_GT(kinds[static_cast<int>(kind)], 0) << SelfPlayKindName(kind);
+  EXPECT_EQ(selfPlay.Signature(), run.signature);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SelfPlayRun, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<SelfPlayRunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
