@@ -189,6 +189,8 @@ void SkatTableController::EvaluateBidLimits() {
       EvaluateSkatHandSimple(*this, *record, ramsch, code, seat);
       record->work.bidLimit = limit;
     }
+    // The Null rating leaves the cards in their natural sequence: the seat record holds them sorted.
+    record->SortWorkHand();
     record->seats[seat] = record->work;
     bidLimits[seat] = DecodeBidByte(record->work.bidLimit);
   }

@@ -35,12 +35,18 @@ SelfPlayKind KindOfWord(std::int16_t word) {
 
 const char* SelfPlayKindName(SelfPlayKind kind) {
   switch (kind) {
-    case SelfPlayKind::Grand: return "grand";
-    case SelfPlayKind::Suit: return "suit";
-    case SelfPlayKind::Null: return "null";
-    case SelfPlayKind::Ramsch: return "ramsch";
-    case SelfPlayKind::Passed: return "passed";
-    case SelfPlayKind::NoGame: return "no_game";
+    case SelfPlayKind::Grand:
+      return "grand";
+    case SelfPlayKind::Suit:
+      return "suit";
+    case SelfPlayKind::Null:
+      return "null";
+    case SelfPlayKind::Ramsch:
+      return "ramsch";
+    case SelfPlayKind::Passed:
+      return "passed";
+    case SelfPlayKind::NoGame:
+      return "no_game";
   }
   return "?";
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTrumps = 4;  // the class of the trumps
+constexpr int kTrumps = 4;       // the class of the trumps
 constexpr int kNaturalBube = 5;  // rank place of the Bube in the natural order
 constexpr int kAllPoints = 120;
 constexpr int kTricks = 10;
@@ -17,7 +17,9 @@ constexpr int kTricks = 10;
 int SuitOfCard(int card) { return (card - 1) / 8; }
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 int CountOf(std::uint64_t cards) { return std::popcount(cards); }
-int PointsOf(int naturalCard) { return SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(naturalCard))); }
+int PointsOf(int naturalCard) {
+  return SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(naturalCard)));
+}
 
 int PointsOfAll(std::uint64_t cards) {
   int points = 0;
@@ -70,7 +72,8 @@ void SkatGameCheck::Dealt(const SkatTableController& table) {
   std::uint64_t all = 0;
   for (int place = 0; place < kDeckPlaces; ++place) {
     const int card = table.deck[place];
-    if (card < 1 || card > 32 || (all & Bit(card)) != 0) Breach("deal: place " + std::to_string(place) + " holds " + Name(card));
+    if (card < 1 || card > 32 || (all & Bit(card)) != 0)
+      Breach("deal: place " + std::to_string(place) + " holds " + Name(card));
     all |= Bit(card);
   }
   for (int seat = 0; seat < 3; ++seat) {
@@ -105,7 +108,8 @@ void SkatGameCheck::Declared(const SkatTableController& table) {
   for (int seat = 0; seat < 3; ++seat) {
     const std::uint64_t held = HandOf(r.seats[seat], natural);
     if (seat != declarer_) {
-      if (held != dealtHands_[seat]) Breach("declaration: seat " + std::to_string(seat) + " holds other cards");
+      if (held != dealtHands_[seat])
+        Breach("declaration: seat " + std::to_string(seat) + " holds other cards");
       continue;
     }
     const std::uint64_t twelve = dealtHands_[seat] | skat_;
@@ -115,9 +119,15 @@ void SkatGameCheck::Declared(const SkatTableController& table) {
     hands_[seat] = held;
     skat_ = twelve & ~held;  // what the declarer laid away
   }
-  if (game_ != Game::Ramsch && r.cardPoints[0] != PointsOfAll(skat_))
-    Breach("declaration: the declarer does not start with the points laid away");
-  points_[0] = game_ == Game::Ramsch ? 0 : PointsOfAll(skat_);
+  // The laid-away cards count for the declarer from the start; the Skat of a Hand game and of a Ramsch is
+  // counted apart.
+  skatBooked_ = game_ != Game::Ramsch && r.handGame != 1;
+  const int startPoints = skatBooked_ ? PointsOfAll(skat_) : 0;
+  if (r.cardPoints[0] != startPoints)
+    Breach("declaration: the declarer starts with " + std::to_string(r.cardPoints[0]) + " points, not " +
+           std::to_string(startPoints));
+  points_[0] = startPoints;
+  CheckSeatRecords(table);
   CheckEngineHands(table);
 }
 
@@ -168,15 +178,55 @@ void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
     if (Strength(trick_[i] & 0xFF, led) > Strength(trick_[best] & 0xFF, led)) best = i;
   }
   const int winner = trick_[best] >> 8;
-  if (r.leader != winner) Breach(where + "went to seat " + std::to_string(r.leader) + ", not " + std::to_string(winner));
+  if (r.leader != winner)
+    Breach(where + "went to seat " + std::to_string(r.leader) + ", not " + std::to_string(winner));
   const int side = game_ == Game::Ramsch ? winner : (winner == declarer_ ? 0 : 1);
   points_[side] += points;
+  // After the last trick the game is scored, and the scoring gives the Skat of a Hand game (or a Ramsch) to
+  // the side it belongs to.
+  const bool last = tricks_ + 1 == kTricks || table.gameScored != 0;
+  for (int s = 0; s < 3 && last && !skatBooked_; ++s) {
+    if (r.cardPoints[s] == points_[s] + PointsOfAll(skat_) && PointsOfAll(skat_) > 0) {
+      points_[s] += PointsOfAll(skat_);
+      skatBooked_ = true;
+    }
+  }
   for (int s = 0; s < 3; ++s)
-    if (r.cardPoints[s] != points_[s]) Breach(where + "card points of side " + std::to_string(s) + " disagree");
+    if (r.cardPoints[s] != points_[s])
+      Breach(where + "card points of side " + std::to_string(s) + " disagree");
   ++tricks_;
   leader_ = winner;
   inTrick_ = 0;
+  CheckSeatRecords(table);
   CheckEngineHands(table);
+}
+
+// The record keeps every hand as its players read it: the ten places sorted ascending by code, closed up,
+// and the suit counts true.
+void SkatGameCheck::CheckSeatRecords(const SkatTableController& table) {
+  for (int seat = 0; seat < 3; ++seat) {
+    const SkatSeatRecord& hand = table.record->seats[seat];
+    int counts[4] = {};
+    int previous = 0;
+    bool sorted = true;
+    for (int p = 2; p < 12; ++p) {
+      const int card = hand.cards[p];
+      if (card == 0) {
+        previous = 33;
+        continue;
+      }
+      if (card < previous) sorted = false;
+      previous = card;
+      if (card <= 32) ++counts[SuitOfCard(card)];
+    }
+    bool countsTrue = true;
+    for (int s = 0; s < 4; ++s) countsTrue = countsTrue && counts[s] == hand.suitCount[s];
+    if (!sorted || !countsTrue) {
+      Breach("trick " + std::to_string(tricks_) + ": the record's hand of seat " + std::to_string(seat) +
+             (sorted ? " miscounts its suits" : " is not sorted"));
+      return;
+    }
+  }
 }
 
 // The main engine holds every seat's hand as the rules have it: the engine books every card.
@@ -203,10 +253,11 @@ void SkatGameCheck::Finished(const SkatTableController& table, std::int32_t scor
       Breach("end: " + std::to_string(tricks_) + " tricks and nothing decided");
     if (inTrick_ != 0) Breach("end: a trick left on the table");
     int sum = points_[0] + points_[1] + points_[2];
-    if (game_ == Game::Ramsch) sum += PointsOfAll(skat_);
+    if (!skatBooked_) sum += PointsOfAll(skat_);
     for (int seat = 0; seat < 3; ++seat) sum += PointsOfAll(hands_[seat]);
     if (sum != kAllPoints) Breach("end: the card points add up to " + std::to_string(sum));
   }
   if (table.gameScored == 0) Breach("end: the game was not scored");
-  if (SkatScoreEntryCount(table.scoreList) != scoreEntriesBefore + 1) Breach("end: no score-list entry for the game");
+  if (SkatScoreEntryCount(table.scoreList) != scoreEntriesBefore + 1)
+    Breach("end: no score-list entry for the game");
 }

@@ -33,6 +33,7 @@ class SkatGameCheck {
   int Strength(int card, int led) const;
   bool Holds(int seat, int card) const { return (hands_[seat] >> card & 1u) != 0; }
   void CheckEngineHands(const SkatTableController& table);
+  void CheckSeatRecords(const SkatTableController& table);
 
   std::uint64_t hands_[3] = {};
   std::uint64_t dealtHands_[3] = {};
@@ -42,6 +43,7 @@ class SkatGameCheck {
   int trumpSuit_ = -1;
   int declarer_ = -1;
   bool ouvert_ = false;
+  bool skatBooked_ = false;  // the laid-away Skat counts in the declarer's card points
   int leader_ = -1;
   int trick_[3] = {};
   int inTrick_ = 0;

@@ -55,4 +55,6 @@ void SelfPlayServices::FreeMemory(void* memory) {
   if (memory != nullptr) std::free(HeaderOf(memory));
 }
 
-std::size_t SelfPlayServices::MemorySize(void* memory) { return memory == nullptr ? 0 : HeaderOf(memory)->size; }
+std::size_t SelfPlayServices::MemorySize(void* memory) {
+  return memory == nullptr ? 0 : HeaderOf(memory)->size;
+}

@@ -8,7 +8,7 @@
 //   signature <n>
 //
 //   skatbench [--games N] [--seed S] [--codes A,B,C]
-// plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 13,13,13).
+// plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 9,11,13).
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -26,15 +26,15 @@ constexpr int kShownBreaches = 10;
 struct Options {
   std::uint32_t games = 10000;
   std::uint32_t seed = 1;
-  std::int16_t codes[3] = {13, 13, 13};
+  std::int16_t codes[3] = {9, 11, 13};
 };
 
 class SteadyClock : public DecisionClock {
  public:
   std::uint64_t Nanoseconds() override {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
   }
 };
 
@@ -108,12 +108,15 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %d,%d,%d\n", options.games, options.seed,
-              options.seed + options.games - 1, options.codes[0], options.codes[1], options.codes[2]);
-  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f\n", cards, selfPlay.Times().Count(), seconds);
+  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %d,%d,%d\n", options.games,
+              options.seed, options.seed + options.games - 1, options.codes[0], options.codes[1],
+              options.codes[2]);
+  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f\n", cards, selfPlay.Times().Count(),
+              seconds);
   for (int k = 0; k < kSelfPlayKinds; ++k) {
     const auto kind = static_cast<SelfPlayKind>(k);
-    const bool hasDeclarer = kind == SelfPlayKind::Grand || kind == SelfPlayKind::Suit || kind == SelfPlayKind::Null;
+    const bool hasDeclarer =
+        kind == SelfPlayKind::Grand || kind == SelfPlayKind::Suit || kind == SelfPlayKind::Null;
     if (hasDeclarer)
       std::printf("declared %s %" PRId64 " won %" PRId64 "\n", SelfPlayKindName(kind), declared[k], won[k]);
     else

@@ -1,11 +1,12 @@
 // A short self-play run in CI: seeded deals with the simple player's codes must break no rule, and their
 // signature must stay what it was. A change of play changes the signature; update it in the same commit
 // and say why.
+#include "tools/skatbench/self_play.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/services.h"
 #include "tests/support/fake_services.h"
-#include "tools/skatbench/self_play.h"
 
 namespace {
 
@@ -16,12 +17,14 @@ struct SelfPlayRunCase {
   std::uint64_t signature;
 };
 
-// Three styles of the simple player (9 bold, 13 the table's own evaluation, 17 careful with the engine's
-// game choice) at each seat.
+// The simple player at every seat: bidding by the table's own simple evaluation (codes up to 13), and by
+// the main engine's game choice (codes 14 to 18).
 constexpr SelfPlayRunCase kRuns[] = {
-    {"simple", {13, 13, 13}, 300, 0},
-    {"simple_styles", {9, 13, 17}, 300, 0},
+    {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
+    {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
 };
+
+void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
 
 class SelfPlayRun : public ::testing::TestWithParam<SelfPlayRunCase> {
  protected:
@@ -45,12 +48,15 @@ TEST_P(SelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
   }
   EXPECT_EQ(services.alerts, 0) << (services.alertTexts.empty() ? "" : services.alertTexts.front());
   // Every kind of game was played on the way.
-  for (SelfPlayKind kind : {SelfPlayKind::Grand, SelfPlayKind::Suit, SelfPlayKind::Null, SelfPlayKind::Ramsch})
+  for (SelfPlayKind kind :
+       {SelfPlayKind::Grand, SelfPlayKind::Suit, SelfPlayKind::Null, SelfPlayKind::Ramsch})
     EXPECT_GT(kinds[static_cast<int>(kind)], 0) << SelfPlayKindName(kind);
   EXPECT_EQ(selfPlay.Signature(), run.signature);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SelfPlayRun, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<SelfPlayRunCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SelfPlayRunCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
