@@ -141,7 +141,11 @@ void SkatTableController::ComputerDefenderCard(std::int16_t seat, std::int16_t t
   std::memcpy(savedNatural, r.trickCardNatural, 3);
   // The defenders' players play from the place of the seat before: the record's numbering turns back one
   // seat while they choose.
-  if (table) RotateRecordBack();
+  const bool wasTurnedBack = recordTurnedBack;
+  if (table) {
+    RotateRecordBack();
+    recordTurnedBack = true;
+  }
 
   switch (CardPlayerFor(r.gameClass, code, false, table)) {
     case SkatCardPlayer::Simple: PlaySimpleCard(played, false); break;
@@ -151,6 +155,7 @@ void SkatTableController::ComputerDefenderCard(std::int16_t seat, std::int16_t t
   }
   if (table) {
     RotateRecordForward();
+    recordTurnedBack = wasTurnedBack;
     for (std::int16_t other = 0; other < 3; ++other) {
       if (other == played) continue;
       r.trickCard[other] = savedTrick[other];

@@ -24,6 +24,7 @@ struct SkatTableController::LookAheadState {
   // Look-aheads nest (the simple player asks the claim test while one runs): each keeps its own snapshots.
   void* v4Snapshot = nullptr;
   void* bSnapshot = nullptr;
+  bool turnedBack = false;  // the record was turned back for a defender's player
 };
 
 bool SkatTableController::BeginLookAhead(LookAheadState& state, bool keepCodes) {
@@ -36,6 +37,12 @@ bool SkatTableController::BeginLookAhead(LookAheadState& state, bool keepCodes) 
     RestoreSkatEngineState(*engine, state.engine);
     state.engine = nullptr;
     return false;
+  }
+  // The look-ahead plays the table's seats: a defender's turned-back record is turned forward first.
+  state.turnedBack = recordTurnedBack;
+  if (state.turnedBack) {
+    RotateRecordForward();
+    recordTurnedBack = false;
   }
   state.record.Assign(*record);
   std::memcpy(state.computerSeat, computerSeat, 3);
@@ -59,6 +66,10 @@ void SkatTableController::EndLookAhead(LookAheadState& state) {
   v4Facade->RestoreSnapshot(state.v4Snapshot);
   bFacade->RestoreSnapshot(state.bSnapshot);
   record->Assign(state.record);
+  if (state.turnedBack) {
+    RotateRecordBack();
+    recordTurnedBack = true;
+  }
 }
 
 bool SkatTableController::FillTrick(std::int16_t from) {
@@ -106,8 +117,8 @@ bool SkatTableController::PlayOutCurrentTrick(SkatGameRecord&) {
   SkatGameRecord& r = *record;
   const std::int16_t leader = r.leader;
   if (!IsSeat(leader) || r.trickCard[leader] == 0) return false;
-  const std::int16_t second = NextSeatOfThree(leader);
-  if (r.trickCard[second] != 0 && r.trickCard[NextSeatOfThree(second)] != 0) return false;
+  if (r.trickCard[NextSeatOfThree(leader)] != 0 && r.trickCard[NextSeatOfThree(NextSeatOfThree(leader))] != 0)
+    return false;
 
   LookAheadState state;
   // Without the memory to put the engine back nothing is played: the trick counts as lost.
@@ -116,7 +127,7 @@ bool SkatTableController::PlayOutCurrentTrick(SkatGameRecord&) {
   r.tookTrick[2] = 0;
   if (r.declarer <= 2) r.seats[r.declarer].gameFlags |= kOpenTrumpGame;
   bool lost = true;
-  if (FillTrick(second)) {
+  if (FillTrick(NextSeatOfThree(r.leader))) {
     const std::int16_t winner = engine->WinningSeatThrough(engine->PreviousSeat(engine->image.trickLeader));
     lost = winner != r.declarer;
   }

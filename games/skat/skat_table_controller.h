@@ -337,6 +337,9 @@ class SkatTableController : public TableController {
 
   // What the simple player's claim test plays out on while this table's computer seats choose.
   SkatTablePlayOut playOut{*this};
+  // Set while a defender's player chooses on the record turned back one seat: a look-ahead that player
+  // asks for plays on the record as the table numbers it.
+  bool recordTurnedBack = false;
 };
 
 // The simple hand evaluation and declaration (skat_simple_evaluation.cpp), for seats with codes below 14

@@ -5,7 +5,8 @@
 //
 // The answer names the card and the rule that chose it; callers that only drive the table read the card
 // from the record and may ignore it. One defender rule asks whether the rest of the game is decided, which
-// plays the position out on the table: it needs the table's play-out, and without one it does not ask.
+// plays the position out on the table: it uses the play-out given, else that of the table that registered
+// itself (SkatRecordPlayOut), and without either it does not ask.
 #pragma once
 
 #include <cstdint>

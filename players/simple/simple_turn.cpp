@@ -12,7 +12,10 @@ constexpr int kTrumpClass = 4;
 }  // namespace
 
 SimpleTurn::SimpleTurn(SkatGameRecord& record, SkatSeatRecord& workingHand, SkatPlayOut* out)
-    : rec(record), hand(workingHand), playOut(out), me(record.seatToMove) {}
+    : rec(record),
+      hand(workingHand),
+      playOut(out != nullptr ? out : SkatRecordPlayOut),
+      me(record.seatToMove) {}
 
 int SimpleTurn::CardCount() const {
   int n = 0;
@@ -62,7 +65,16 @@ int SimpleTurn::CheckedPosition(int position) {
   return FirstLegalPosition();
 }
 
+// A seat without cards has nothing to play: the caller asked out of turn.
+bool SimpleTurn::HoldsNoCard() {
+  if (CardCount() > 0) return false;
+  ReportProgramFault("Simple card");
+  move = {};
+  return true;
+}
+
 void SimpleTurn::Play(int position, SimpleReason reason) {
+  if (HoldsNoCard()) return;
   move.reason = reason;
   position = CheckedPosition(position);
   move.card = hand.cards[position];
@@ -70,6 +82,7 @@ void SimpleTurn::Play(int position, SimpleReason reason) {
 }
 
 void SimpleTurn::PlayBube(bool highest, SimpleReason reason) {
+  if (HoldsNoCard()) return;
   int position = -1;
   if (highest) {
     for (int p = kLastHandPlace; p >= kFirstHandPlace && position < 0; --p)
@@ -88,6 +101,7 @@ void SimpleTurn::PlayBube(bool highest, SimpleReason reason) {
 }
 
 void SimpleTurn::PlayNullDeclarer(int position, SimpleReason reason) {
+  if (HoldsNoCard()) return;
   move.reason = reason;
   position = CheckedPosition(position);
   const std::uint8_t card = hand.cards[position];

@@ -135,6 +135,7 @@ class SimpleTurn {
   int CardClass(int card) const;
   int FirstLegalPosition() const;
   int CheckedPosition(int position);
+  bool HoldsNoCard();
 };
 
 }  // namespace simple

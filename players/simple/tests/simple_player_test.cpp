@@ -2,8 +2,11 @@
 // cascades are walked by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "players/simple/simple_skat_player.h"
 #include "players/simple/tests/simple_position.h"
+#include "tests/support/fake_services.h"
 
 namespace simple_test {
 namespace {
@@ -38,6 +41,16 @@ TEST(SimpleEntryPoints, GrandEntryPointsLeaveNoTrumpSuitInTheDeclarersRecord) {
   defender.rec.leader = 1;
   ChooseSimpleDefenderGrandCard(defender.rec);
   EXPECT_EQ(defender.rec.work.trumpSuit, kRecordNoTrumpSuit);
+}
+
+TEST(SimpleEntryPoints, AHandWithoutCardsPlaysNothingAndReportsTheFault) {
+  Position p = Position::SuitGame(kKreuz, 0).MoverHand("").SeatToMove(1).Trick(0, "H7");
+  const SkatGameRecord before = p.rec;
+  const SimpleMove move = ChooseSimpleDefenderSuitCard(p.rec);
+  EXPECT_EQ(move.card, 0);
+  EXPECT_EQ(p.rec.trickCard[1], 0);
+  EXPECT_EQ(0, std::memcmp(p.rec.playedMaskA, before.playedMaskA, sizeof(before.playedMaskA)));
+  EXPECT_EQ(TestServices().alerts.size(), 1u);
 }
 
 // ---- Declarer in Grand and suit games.
