@@ -532,7 +532,11 @@ void SkatTableController::StartPlayInEngines(std::int16_t card1, std::int16_t ca
   } else {
     contract = ContractOf(game);
     if (!null) contract.flags &= ~(kSkatNull | kSkatNullVariants);
-    if (r.gameClass == kSkatClassGrand) contract.flags &= ~kSkatSuitGame;
+    if (r.gameClass == kSkatClassGrand) {
+      // A Grand has no trump suit, also when the declarer's evaluation turned a suit game into it.
+      contract.flags &= ~kSkatSuitGame;
+      contract.trumpSuit = kNoTrumpSuit;
+    }
   }
 
   const std::int16_t leader = r.leader;

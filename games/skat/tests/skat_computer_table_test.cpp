@@ -43,9 +43,8 @@ TEST_F(SimplePlayersTable, CodesWithoutAPlayerOfTheirOwnArePlayedByTheSimplePlay
   EXPECT_EQ(SkatScoreEntryCount(table.scoreList), 10);
 }
 
-// The main engine's seats (the default code 20): switched on once the engine's card play places a card in
-// every position; until then its routines answer with no card and the trick cannot be completed.
-TEST_F(SimplePlayersTable, DISABLED_MainEngineSeatsPlaySeededGames) {
+// The main engine's seats (the default code 20) play every card of seeded games by the rules.
+TEST_F(SimplePlayersTable, MainEngineSeatsPlaySeededGames) {
   Seat(20, 20, 20);
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     services.random.Seed(seed);

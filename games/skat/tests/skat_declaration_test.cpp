@@ -94,6 +94,22 @@ TEST_F(SkatDeclaration, AHandGameKeepsTheSkatOutOfTheHand) {
   EXPECT_EQ(table.engine->image.gameKind.flags, kSkatSuitGame | kSkatHand);
 }
 
+TEST_F(SkatDeclaration, AGrandStartsTheEnginesWithoutATrumpSuit) {
+  DealAndBid(0, 18, true);
+  ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareGrand | kDeclareHand));
+  ASSERT_EQ(table.record->gameClass, kSkatClassGrand);
+  EXPECT_EQ(table.engine->image.gameKind.trumpSuit, kNoTrumpSuit);
+  // A computer declarer's suit evaluation may have turned into the Grand and left its suit in the seat
+  // record: the engines still play a Grand, in which the suit's cards are plain.
+  table.record->seats[0].trumpSuit = 2;
+  std::int16_t skat1 = 0, skat2 = 0;
+  table.GetPushedSkat(skat1, skat2);
+  table.StartPlayInEngines(skat1, skat2);
+  EXPECT_EQ(table.engine->image.gameKind.trumpSuit, kNoTrumpSuit);
+  EXPECT_EQ(table.engine->image.gameKind.flags & kSkatKindMask, kSkatGrand);
+  EXPECT_FALSE(table.engine->IsTrump(CardOf(kPik, kRankAce)));
+}
+
 TEST_F(SkatDeclaration, AHumanNullOuvertHand) {
   DealAndBid(0, 18, true);
   ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareNullOuvertHand));
