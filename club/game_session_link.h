@@ -47,6 +47,9 @@ class GameSessionLink {
   // The room-end test on the table's game record: the game is finished for the own seat.
   virtual bool IsRoomGameFinished(const TableController* table, std::int16_t gameIndex) { return false; }
 
+  // The score list of the own table in a hosted or club session (a block the caller takes over), or none.
+  virtual void* GetTableScoreList() { return nullptr; }
+
   // The network layer: the poll after every message, and the club server.
   virtual void PollNetwork() {}
   virtual bool IsClubServerRunning() { return false; }
@@ -54,6 +57,10 @@ class GameSessionLink {
   // The network settings dialog; without the network layer the player is told it is not there yet.
   virtual void ShowNetworkSettingsDialog();
 };
+
+// Set by the table views and the claim of the remaining tricks when the player plays; the game session's
+// tick reads it.
+extern std::uint8_t PlayActivity;
 
 GameSessionLink& TheGameSession();
 // None puts the neutral link (no session) back.

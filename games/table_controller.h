@@ -13,6 +13,7 @@
 
 #include "frame/geometry.h"
 
+class EngineRoot;
 class SessionState;
 
 // A name as the earlier platform kept it: a length byte, then the text.
@@ -106,6 +107,25 @@ class TableController : public RootObject {
   virtual void AppendScoreEntry(std::int16_t seat, std::int16_t value, std::int16_t flag);
   virtual void RecordGameResult(std::int16_t seat, std::int16_t value, std::int16_t flag);
   virtual std::int16_t GameValueOfRecord();
+
+  // ---- What the information windows read of a table (not part of the slot order). The four-player
+  // controller answers them; the base answers as a table without card play.
+  // The cards of the last completed trick by seat, in the engine's order (0 none); left alone by the base.
+  virtual void GetLastTrick(std::int16_t& card1, std::int16_t& card2, std::int16_t& card3, std::int16_t& card4) {}
+  // Who led and who took the last completed trick, -1 none.
+  virtual std::int16_t GetLastTrickLeader() { return -1; }
+  virtual std::int16_t GetLastTrickWinner() { return -1; }
+  // Card play of the game has started (the game kind is settled).
+  virtual bool CardPlayStarted() { return false; }
+  // Sorts the seat's cards of the deal for display.
+  virtual void ArrangeSeatForDisplay(std::int16_t seat) {}
+  // The main card-play engine: its trick history and its move logs.
+  virtual EngineRoot* MainEngine() { return nullptr; }
+  // The score list block the table owns; SetScoreList frees the list held and takes the one given.
+  virtual void* GetScoreList() { return nullptr; }
+  virtual void SetScoreList(void* list) {}
+  // Clears the human's statistics of the game.
+  virtual void ResetStatistics() {}
 
   // ---- Not part of the slot order.
 

@@ -69,6 +69,25 @@ class PaneToolbox {
   virtual std::string MainWindowTitle() { return {}; }
   virtual void SetMainWindowTitle(const std::string& title) {}
   virtual bool IsMainWindowActive() { return true; }
+
+  // ---- The information windows.
+  // A line on the current port from one point to the other.
+  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {}
+  // Controls by number: below 1000 a combo box of the current port's dialog, 0x400 + slot and 0x800 + slot
+  // the vertical and horizontal scroll bar of a game window. Values of combo boxes are 1-based.
+  virtual std::int32_t ReadControlValue(std::int32_t control) { return 0; }
+  virtual void WriteControlValue(std::int32_t control, std::int32_t value) {}
+  virtual std::int32_t ReadControlMaximum(std::int32_t control) { return 0; }
+  virtual void WriteControlMaximum(std::int32_t control, std::int32_t maximum) {}
+  // Dialog items of a window.
+  virtual void SetItemText(WindowHandle dialog, int item, const std::string& text) {}
+  virtual void ClearComboBox(WindowHandle dialog, int item) {}
+  virtual void AddComboText(WindowHandle dialog, int item, const std::string& text) {}
+  // The item's rectangle in the dialog's client coordinates.
+  virtual RectRecord ItemRect(WindowHandle dialog, int item) { return {}; }
+  // The frame that a window of the information windows adds to its client size.
+  virtual std::int32_t DialogFrameWidth(bool withScroll) { return 0; }
+  virtual std::int32_t DialogFrameHeight(bool withScroll, bool withMenu) { return 0; }
 };
 
 PaneToolbox& Toolbox();

@@ -29,9 +29,7 @@ constexpr std::uint16_t kKindSchneider = 0x40;
 constexpr std::uint16_t kKindSchwarz = 0x80;
 constexpr std::uint16_t kKindOuvert = 0x100;
 
-std::size_t BlockSize(const void* list) {
-  return list == nullptr ? 0 : GetBlockSize(const_cast<void*>(list));
-}
+std::size_t BlockSize(const void* list) { return list == nullptr ? 0 : GetBlockSize(const_cast<void*>(list)); }
 
 template <class T>
 T ReadAt(const void* list, std::size_t offset) {

@@ -22,8 +22,7 @@ SkatGameNames LoadSkatGameNames(const std::array<std::string, 4>& suitNames);
 
 // A line's text of the game: the kind's name, then for Hand games ", Hand" and the announcements, then
 // Re, Kontra and the Bock game.
-std::string SkatSheetGameText(std::uint16_t kindWord, std::uint16_t marks, const SkatGameNames& names,
-                              bool germanDeck);
+std::string SkatSheetGameText(std::uint16_t kindWord, std::uint16_t marks, const SkatGameNames& names, bool germanDeck);
 
 // The player-code label of a computer seat stands on the first line and wherever the seat's code changed
 // from the line before.
@@ -37,13 +36,13 @@ std::string SkatSheetNameMarker(std::uint8_t playerCode);
 struct FourPlayerSheetEntry {
   std::int16_t suit = 0;
   std::uint32_t kindFlags = 0;
-  std::int16_t star = 0;   // the winners are starred
-  std::int16_t bock = 0;   // a Bock game
+  std::int16_t star = 0;  // the winners are starred
+  std::int16_t bock = 0;  // a Bock game
   std::array<std::int16_t, 4> points{};
-  std::array<std::int16_t, 3> starred{};     // the winning seats, -1 none
-  std::array<std::int16_t, 4> bracketed{};   // the card points taken, shown in brackets
+  std::array<std::int16_t, 3> starred{};    // the winning seats, -1 none
+  std::array<std::int16_t, 4> bracketed{};  // the card points taken, shown in brackets
   std::int16_t extraFlag = 0;
-  std::int16_t extraSeat = 0;                // -1: every seat
+  std::int16_t extraSeat = 0;  // -1: every seat
   std::int16_t extraValue = 0;
 };
 constexpr std::size_t kFourPlayerScoreHeaderSize = 36;

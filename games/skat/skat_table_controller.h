@@ -106,6 +106,16 @@ class SkatTableController : public TableController {
   void GiveUp(std::int16_t seat, std::int16_t value) override;                            // skat_claims.cpp
   void AllPassed() override;
 
+  // ---- What the information windows read (skat_info_queries.cpp).
+  using TableController::GetLastTrick;
+  std::int16_t GetLastTrickLeader() override { return lastLeader; }
+  // The winner of the last completed trick leads the next one.
+  std::int16_t GetLastTrickWinner() override { return lastLeader >= 0 ? nextLeader : -1; }
+  bool CardPlayStarted() override { return gameUnderWay != 0; }
+  EngineRoot* MainEngine() override;
+  void* GetScoreList() override { return scoreList; }
+  void SetScoreList(void* list) override;
+
   // ---- Own operations, in the order of the controller's table.
   // Once, right after the controller is made; false when the game record could not be allocated (the quit
   // request is raised then).

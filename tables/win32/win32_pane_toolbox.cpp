@@ -4,6 +4,7 @@
 
 #include "frame/resource_routes.h"
 #include "frame/win32/bitmaps.h"
+#include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/library_files.h"
 #include "frame/win32/typed_resources.h"
@@ -102,6 +103,35 @@ class Win32PaneToolbox : public PaneToolbox {
     if (MainWindow != nullptr) SetWindowTextA(MainWindow, title.c_str());
   }
   bool IsMainWindowActive() override { return GetActiveWindow() == MainWindow; }
+
+  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+    MovePenTo(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
+    DrawLineTo(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
+  }
+  std::int32_t ReadControlValue(std::int32_t control) override { return ::ReadControlValue(control); }
+  void WriteControlValue(std::int32_t control, std::int32_t value) override { ::WriteControlValue(control, value); }
+  std::int32_t ReadControlMaximum(std::int32_t control) override { return ::ReadControlMaximum(control); }
+  void WriteControlMaximum(std::int32_t control, std::int32_t maximum) override {
+    ::WriteControlMaximum(control, maximum);
+  }
+  void SetItemText(WindowHandle dialog, int item, const std::string& text) override {
+    SetDlgItemTextA(Window(dialog), item, text.c_str());
+  }
+  void ClearComboBox(WindowHandle dialog, int item) override { ::ClearComboBox(Window(dialog), item); }
+  void AddComboText(WindowHandle dialog, int item, const std::string& text) override {
+    SendDlgItemMessageA(Window(dialog), item, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  RectRecord ItemRect(WindowHandle dialog, int item) override {
+    RECT r{};
+    const HWND control = GetDlgItem(Window(dialog), item);
+    if (control == nullptr || !GetWindowRect(control, &r)) return {};
+    MapWindowPoints(nullptr, Window(dialog), reinterpret_cast<POINT*>(&r), 2);
+    return ToRectRecord(r);
+  }
+  std::int32_t DialogFrameWidth(bool withScroll) override { return GetDialogFrameWidth(withScroll); }
+  std::int32_t DialogFrameHeight(bool withScroll, bool withMenu) override {
+    return GetDialogFrameHeight(withScroll, withMenu);
+  }
 };
 
 }  // namespace
