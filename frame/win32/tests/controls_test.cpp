@@ -133,6 +133,22 @@ TEST_F(ControlsTest, DialogItems) {
   EXPECT_EQ(std::string(GetDialogItemText(dialog_, buffer, kEdit)), LoadListString(192, 4));
 }
 
+// The Skat panel's check buttons draw themselves: they keep their mark in their user word, and the check
+// operations read and write it there.
+TEST_F(ControlsTest, OwnerDrawnCheckButtonsKeepTheirMark) {
+  constexpr int kOwnerDrawn = 207;
+  Child("BUTTON", BS_OWNERDRAW, kOwnerDrawn, 10, 100, 120, 20);
+  EXPECT_FALSE(IsDlgItemChecked(dialog_, kOwnerDrawn));
+  CheckDlgItem(dialog_, kOwnerDrawn, true);
+  EXPECT_TRUE(IsDlgItemChecked(dialog_, kOwnerDrawn));
+  EXPECT_TRUE(GetDlgItemCheck(dialog_, kOwnerDrawn));
+  SetDlgItemCheck(dialog_, kOwnerDrawn, false);
+  EXPECT_FALSE(IsDialogCheckOn(dialog_, kOwnerDrawn));
+  // A check box the system draws keeps its own state as before.
+  CheckDlgItem(dialog_, kCheck, true);
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, kCheck), static_cast<UINT>(BST_CHECKED));
+}
+
 TEST_F(ControlsTest, MovingItemsAndTheirRectangles) {
   MoveDlgItemTo(dialog_, kCheck, 50, 60);
   RECT r{};
