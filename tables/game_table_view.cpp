@@ -28,8 +28,8 @@ void GameTableView::Tick(std::uint32_t now, bool flag) {
   TableViewBase::Tick(now, flag);
   if (controller == nullptr) return;
   controller->AddElapsedTime(controller->playTime);
-  // The play time is drawn again once a second has passed.
-  if (controller->playTime == lastTimeDrawn) return;
+  // The play time is drawn again once a second has passed, into the frame the last painting placed.
+  if (controller->playTime == lastTimeDrawn || timeRect.right == 0) return;
   lastTimeDrawn = controller->playTime;
   OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
 }
