@@ -37,7 +37,17 @@ class NoLibraries : public LibraryFiles {
 
 class RecordingWorld : public PubWorld {
  public:
+  struct Film {
+    int category, variant, event;
+    bool first, last;
+    friend bool operator==(const Film&, const Film&) = default;
+  };
   void SignalGameEvent(int event, int seat) override { events.push_back({event, seat}); }
+  bool PlayEventFilm(WindowHandle, int category, int variant, int event, int, bool first, bool last) override {
+    films.push_back({category, variant, event, first, last});
+    return category == 14;
+  }
+  std::vector<Film> films;
   std::int16_t FilmSoundBusy() override { return busy; }
   std::vector<std::pair<int, int>> events;
   std::int16_t busy = 0;
@@ -45,6 +55,10 @@ class RecordingWorld : public PubWorld {
 
 class RecordingController : public TableController {
  public:
+  bool LastEntryWon() override { return lastWon; }
+  std::int16_t DeclarerSeat() override { return declarer; }
+  bool lastWon = false;
+  std::int16_t declarer = 0;
   void SetPlayTime(std::int32_t seconds) override { playTime = seconds; }
   void NewScoreList() override { ++scoreLists; }
   void GetTableTitle(std::string& text) override { text = "Skat.dat"; }
@@ -389,4 +403,59 @@ TEST_F(TableViewTest, GameTableOfAGameWithoutItsOwnWindowDrawsTheSceneBeforeTheD
   EXPECT_EQ(toolbox.drawn[2].rect.bottom, 556);
   EXPECT_EQ(toolbox.drawn[3].rect.right, 792);
   EXPECT_FALSE(toolbox.validated.empty());
+}
+
+TEST_F(TableViewTest, DealFilmsOfTheSkatAndTheFourPlayerTables) {
+  using Film = RecordingWorld::Film;
+  session.animationsOn = 1;
+  auto skat = OpenView(0);
+  skat->roomType = 7;  // film variant 2
+  EXPECT_TRUE(skat->PlayDealFilms(2));
+  EXPECT_EQ(world.films, (std::vector<Film>{{2, 2, 1501, true, true},
+                                            {10, 2, -1, true, true},
+                                            {15, 2, -1, true, false},
+                                            {16, 2, -1, true, false},
+                                            {14, 2, -1, true, true}}));
+  // The human deals: no shuffle film, the shuffle is only heard.
+  world.films.clear();
+  world.events.clear();
+  skat->PlayDealFilms(0);
+  EXPECT_EQ(world.events, (std::vector<std::pair<int, int>>{{1501, -1}}));
+  EXPECT_EQ(world.films.front(), (Film{8, 2, -1, true, true}));
+
+  struct FourPlayerView : TestView {
+    std::int16_t GetSeatCount() override { return 4; }
+  } doko;
+  doko.Open(&controller, &session, kPanel, &panel);
+  world.films.clear();
+  world.events.clear();
+  session.animationOptions = 1;  // without the shuffle film
+  doko.PlayDealFilms(3);
+  EXPECT_EQ(world.events, (std::vector<std::pair<int, int>>{{1501, -1}}));
+  ASSERT_EQ(world.films.size(), 5u);
+  EXPECT_EQ(world.films[0].category, 7);
+  EXPECT_EQ(world.films[4], (Film{14, 0, -1, true, true}));
+}
+
+TEST_F(TableViewTest, GameResultRemarkFollowsTheHumansSide) {
+  auto view = OpenView();
+  struct Case {
+    bool lastWon;
+    std::int16_t declarer;
+    std::vector<int> events;  // one of them
+  } cases[] = {
+      {true, 0, {1505}}, {false, 0, {1504}},
+      // The human defended: the declarer's loss is the human's win.
+      {false, 1, {1505, 1512}}, {true, 2, {1504, 1511}},
+  };
+  for (const Case& c : cases) {
+    world.events.clear();
+    controller.lastWon = c.lastWon;
+    controller.declarer = c.declarer;
+    view->SignalGameResult();
+    ASSERT_EQ(world.events.size(), 1u);
+    EXPECT_NE(std::find(c.events.begin(), c.events.end(), world.events[0].first), c.events.end())
+        << world.events[0].first;
+    EXPECT_EQ(world.events[0].second, -1);
+  }
 }
