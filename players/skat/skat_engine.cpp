@@ -93,6 +93,10 @@ void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   } else {
     ChooseEndCard(seat);
   }
+  // A trial left running only noted a card: it was not played.
+  if (trialMode != 0) EndTrial(seat);
+  // A cascade whose rules all passed must not leave the table waiting for the seat's card.
+  if (image.play.trickCards[seat] == kNoCard && IsRoutedKind(RunningFlags())) PlayLastResortCard(seat);
 
   // The masks as they now stand (with the declarer's card) are its own again; its card went into the
   // saved public masks when it was played.
@@ -102,6 +106,21 @@ void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
       image.playedMasks[r] = skat.savedMasks[r];
     }
   }
+}
+
+bool SkatEngine::IsRoutedKind(std::int32_t flags) {
+  const std::int32_t kind = SkatKindPart(flags);
+  return flags == kSkatRamsch || kind == kSkatSuitGame || kind == kSkatGrand || kind == kSkatNull;
+}
+
+bool SkatEngine::PlayLastResortCard(std::int16_t seat) {
+  if (!IsSeat(seat) || HeldOfClass(seat, 0) + HeldOfClass(seat, 1) + HeldOfClass(seat, 2) + HeldOfClass(seat, 3) +
+                               HeldOfClass(seat, kTrumpClass) ==
+                           0)
+    return false;
+  if (seat != image.trickLeader && CanFollowLedClass(seat)) return PlayLowestOfClass(seat, CardClass(LedCard()));
+  return PlayLowestPlainCard(seat) || PlayLowestOfClass(seat, kTrumpClass) ||
+         PlayLowestOfClass(seat, CardClass(image.seats[seat].hand[0]));
 }
 
 bool SkatEngine::ChooseCardOfPhase(std::int16_t seat, Phase phase) {

@@ -493,8 +493,12 @@ class SkatEngine : public SkatEngineLevel5 {
  protected:
   // The declarer's lead after the rule program: the Grand's own first rules end in it.
   bool LeadAsDeclarerByRules(std::int16_t seat);
+  // The lowest card the rules allow: the card of a seat whose cascade found none.
+  virtual bool PlayLastResortCard(std::int16_t seat);
 
  private:
+  // The game kinds the card choice has a road for.
+  static bool IsRoutedKind(std::int32_t flags);
   enum class Phase { kOpening, kMiddle, kEnd };
   bool ChooseCardOfPhase(std::int16_t seat, Phase phase);
 };

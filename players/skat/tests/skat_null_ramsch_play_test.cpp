@@ -1,0 +1,238 @@
+// The Skat play without a trump contract: the Null trick queries in the Null order, the Ramsch suit
+// rating, lead, follow and discard, each as the card and reason a small position gives, and seeded whole
+// Null and Ramsch games in which every seat plays one legal card.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "players/skat/tests/skat_position_fixture.h"
+
+namespace {
+
+constexpr GameKindRecord kNull{kNoTrumpSuit, kSkatNull};
+constexpr GameKindRecord kRamsch{kNoTrumpSuit, kSkatRamsch};
+
+class SkatNullRamschTest : public SkatPositionTest {};
+
+// --- Null: the ten ranks below the Bube.
+
+TEST_F(SkatNullRamschTest, NullWinningCardFollowsTheNullOrder) {
+  Start(kNull, 0, "PT P8", "P9 PB PD", "KA H8");
+  Book("PT P9");
+  EXPECT_EQ(SkatCardName(Winning()), "PT");  // a ten led and followed by the nine keeps the trick
+  EXPECT_EQ(SkatCardName(engine.HighestLedClassCard()), "PT");
+  Book("KA");
+  EXPECT_EQ(engine.image.trickLeader, 0);  // an As of another suit does not take it
+
+  Book("P8");
+  ToMove(1);
+  // The Dame stands above the Bube and below König and As.
+  EXPECT_TRUE(engine.CanSeatToMoveBeat(SkatCard("PB")));
+  EXPECT_EQ(engine.CountHigherOutstanding(1, SkatCard("PD")), 2);
+  EXPECT_FALSE(engine.HoldsSureTopCard(kPik));
+
+  Start(kNull, 0, "KT", "KB", "K7");
+  Book("KT KB");
+  EXPECT_EQ(SkatCardName(Winning()), "KB");  // the Bube of the suit takes the ten
+  Book("K7");
+  EXPECT_EQ(engine.image.trickLeader, 1);
+}
+
+TEST_F(SkatNullRamschTest, NullCountsHigherCardsInTheNullOrder) {
+  Start(kNull, 0, "HT H7", "HB", "HA");
+  ToMove(0);
+  // Above the Herz 10: Bube, Dame, König and As; the nine is below it.
+  EXPECT_EQ(engine.CountHigherOutstanding(0, SkatCard("HT")), 4);
+  EXPECT_EQ(engine.CountHigherOutstanding(0, SkatCard("H7")), 7 - 1);
+  EXPECT_FALSE(engine.CanSeatToMoveBeat(SkatCard("HB")));
+}
+
+// --- The Ramsch suit rating.
+
+TEST_F(SkatNullRamschTest, RamschSuitRating) {
+  Start(kRamsch, -1, "K7 K8 HA P9 PD", "", "");
+  ToMove(0);
+  std::int16_t forced[5];
+  std::int16_t escape[5];
+  std::int16_t beatable[5];
+  engine.RateSuitsForRamsch(0, forced, escape, beatable);
+  // Karo goes low twice, the lone As takes its trick, Pik escapes twice, Kreuz is not held.
+  EXPECT_EQ(std::vector<int>(forced, forced + 5), (std::vector<int>{0, 1, 0, 9, 1}));
+  EXPECT_EQ(std::vector<int>(escape, escape + 5), (std::vector<int>{2, 0, 2, 0, 4}));
+  EXPECT_EQ(std::vector<int>(beatable, beatable + 5), (std::vector<int>{1, 0, 1, 0, 2}));
+}
+
+struct Position {
+  const char* name;
+  const char* hands[3];
+  const char* booked;  // cards of the trick before, from seat 0 on
+  std::int16_t seat;
+  const char* expected;
+};
+
+TEST_F(SkatNullRamschTest, RamschLead) {
+  const Position cases[] = {
+      {"a Bube first while more than one is out", {"HB KA K7 P7 P8", "", ""}, "", 0, "HB 9"},
+      {"a single seven of a suit with cards out", {"KA KK K8 P7 H9 HT HD", "", ""}, "", 0, "P7 35"},
+      {"the lower Bube under the last one out", {"KB HB PB KA KT K9", "", ""}, "", 0, "KB 9"},
+      {"low from a suit that escapes with more than two out", {"K7 K8 H7 H8", "", ""}, "", 0, "K7 35"},
+      {"the card above the lowest when both stand alike", {"K7 K8 K9 KD KK", "", ""}, "", 0, "K8 35"},
+      {"a beatable suit: the lowest when the two differ", {"KK KA", "", ""}, "", 0, "KK 35"},
+  };
+  for (const Position& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
+    Book(c.booked);
+    ToMove(c.seat);
+    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
+    EXPECT_EQ(Played(c.seat), c.expected);
+  }
+}
+
+TEST_F(SkatNullRamschTest, RamschFollow) {
+  const Position cases[] = {
+      {"a single card of the suit", {"KK", "K7 H8", ""}, "KK", 1, "K7 9"},
+      {"last after a Bube took the suit: the highest", {"K8", "HB H7", "K7 KA KD"}, "K8 HB", 2, "KA 1"},
+      {"last, the top card stays below", {"KK", "K7", "KD K8 H7"}, "KK K7", 2, "KD 47"},
+      {"last, the lowest of equal standing takes cheaply", {"K7", "K8", "K9 KD"}, "K7 K8", 2, "K9 35"},
+      {"last, the As goes with a cheap trick", {"K7", "K8", "K9 KA"}, "K7 K8", 2, "KA 35"},
+      {"last in a full trick: the highest card below", {"KA", "K7", "KK K8 H7"}, "KA K7", 2, "KK 47"},
+      {"second under a König: the card below it", {"KK", "KD K7 H8", ""}, "KK", 1, "KD 35"},
+      {"second with three cards: the one below the top", {"K9", "KD KK KT", ""}, "K9", 1, "KK 35"},
+  };
+  for (const Position& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
+    Book(c.booked);
+    engine.risk[kKaro] = 1;
+    ToMove(c.seat);
+    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
+    EXPECT_EQ(Played(c.seat), c.expected);
+  }
+}
+
+TEST_F(SkatNullRamschTest, RamschFollowOfABubeLead) {
+  const Position cases[] = {
+      {"one Bube: it goes", {"XB", "KB H7", ""}, "XB", 1, "KB 39"},
+      {"two Buben below the winning one: the higher", {"XB", "KB HB H7", ""}, "XB", 1, "HB 1"},
+      {"two Buben, one above, second in the trick: the lower", {"HB", "KB PB", ""}, "HB", 1, "KB 39"},
+      {"last over the Karo Bube: the higher", {"KB", "H7", "HB PB K7"}, "KB H7", 2, "PB 1"},
+  };
+  for (const Position& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
+    Book(c.booked);
+    ToMove(c.seat);
+    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
+    EXPECT_EQ(Played(c.seat), c.expected);
+  }
+}
+
+TEST_F(SkatNullRamschTest, RamschDiscard) {
+  const Position cases[] = {
+      {"a cheap trick takes the high Bube", {"K7", "K8", "XB H7 H8 P7"}, "K7 K8", 2, "XB 1"},
+      {"a singleton 10 under the As", {"K7", "K8", "HT P7 P8 P9"}, "K7 K8", 2, "HT 35"},
+      {"the As of a short suit", {"K7", "K8", "HA H7 P7 P8 P9"}, "K7 K8", 2, "HA 35"},
+      {"the As on top of a long suit", {"K7", "K8", "PA P7 P8 P9"}, "K7 K8", 2, "PA 35"},
+      {"else the top card of the first suit", {"X7", "X8", "K7 K8 K9 H7"}, "X7 X8", 2, "K9 35"},
+  };
+  for (const Position& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
+    Book(c.booked);
+    ToMove(c.seat);
+    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
+    EXPECT_EQ(Played(c.seat), c.expected);
+  }
+}
+
+// --- Whole games.
+
+bool IsBube(std::int16_t card) { return RankOf(card) == kRankBube; }
+
+// The class a card follows in the game: the Buben are trumps in Ramsch, Null has none.
+int ClassIn(std::int16_t card, bool null) { return !null && IsBube(card) ? kTrumpClass : SuitOf(card); }
+
+// The order within a class: Null 7, 8, 9, 10, Bube, Dame, König, As; Ramsch Buben Kreuz to Karo, the
+// suits As, 10, König, Dame, 9, 8, 7.
+int Strength(std::int16_t card, bool null) {
+  if (null) return NullOrder(card);
+  if (IsBube(card)) return 100 + SuitOf(card);
+  static constexpr int kOrder[8] = {7, 1, 2, 3, 0, 4, 5, 6};
+  return kOrder[RankOf(card)];
+}
+
+TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames) {
+  std::mt19937 random(1633);
+  int nullLastResorts = 0;
+  const std::array<std::int16_t, 3> styleSets[] = {{12, 12, 12}, {2, 7, 17}, {17, 22, 12}, {20, 16, 6}};
+  for (int game = 0; game < 300; ++game) {
+    std::vector<std::int16_t> deck;
+    for (std::int16_t card = 1; card <= 32; ++card) deck.push_back(card);
+    std::shuffle(deck.begin(), deck.end(), random);
+    const bool null = game % 2 == 0;
+    const std::int16_t declarer = null ? static_cast<std::int16_t>(game / 2 % 3) : -1;
+    const std::string name = (null ? "Null " : "Ramsch ") + std::to_string(game);
+
+    engine.NewGame(false);
+    nullLastResorts += engine.lastResorts;
+    engine.lastResorts = 0;
+    for (std::int16_t s = 0; s < 3; ++s) {
+      EngineSeatBlock& block = engine.image.seats[s];
+      for (int p = 0; p < kHandPlaces; ++p) block.hand[p] = p < 10 ? static_cast<std::uint8_t>(deck[10 * s + p]) : 0;
+      block.row[kRowStrength] = styleSets[game % 4][s];
+      block.row[kRowComputerPlayed] = 1;
+    }
+    engine.image.trickLeader = static_cast<std::int16_t>(game % 3);
+    engine.image.play.trickNumber = 1;
+    engine.skat.skatPoints = static_cast<std::int16_t>(CardPointsOf(deck[30]) + CardPointsOf(deck[31]));
+    engine.BeginSkatGame(null ? kNull : kRamsch, declarer, deck[30], deck[31]);
+
+    int taken = 0;
+    for (int trick = 1; trick <= 10; ++trick) {
+      const std::int16_t leader = engine.image.trickLeader;
+      std::int16_t seat = leader;
+      for (int i = 0; i < 3; ++i, seat = engine.NextSeat(seat)) {
+        SCOPED_TRACE(name + " trick " + std::to_string(trick) + " seat " + std::to_string(seat) + " hand " +
+                     SkatHandText(engine.image.seats[seat]));
+        std::vector<std::int16_t> before;
+        for (std::uint8_t card : engine.image.seats[seat].hand)
+          if (card != 0) before.push_back(card);
+        engine.BeginSeatTurn(seat);
+        bool claim = false;
+        engine.ChooseAndPlayCard(seat, claim);
+        const std::int16_t card = engine.image.play.trickCards[seat];
+        ASSERT_TRUE(IsCard(card)) << "no card";
+        ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << SkatCardName(card) << " not held";
+        const int led = ClassIn(engine.image.play.trickCards[leader], null);
+        const bool canFollow =
+            std::any_of(before.begin(), before.end(), [&](std::int16_t held) { return ClassIn(held, null) == led; });
+        ASSERT_TRUE(!canFollow || ClassIn(card, null) == led) << SkatCardName(card) << " does not follow";
+        ASSERT_EQ(static_cast<int>(before.size()), 11 - trick);
+      }
+      std::int16_t winner = leader;
+      for (std::int16_t s = 0; s < 3; ++s) {
+        const std::int16_t card = engine.image.play.trickCards[s];
+        const std::int16_t best = engine.image.play.trickCards[winner];
+        const bool sameClass = ClassIn(card, null) == ClassIn(best, null);
+        const bool beats = sameClass ? Strength(card, null) > Strength(best, null) : ClassIn(card, null) == kTrumpClass;
+        if (s != winner && beats) winner = s;
+      }
+      for (std::int16_t card : engine.image.play.trickCards) taken += CardPointsOf(card);
+      bool ignored = false;
+      engine.CompleteTrick(ignored);
+      ASSERT_EQ(engine.image.trickLeader, winner) << name << " trick " << trick;
+      for (std::int16_t& card : engine.image.play.trickCards) card = kNoCard;
+    }
+    if (!null) ASSERT_EQ(engine.lastResorts, 0) << name << ": a Ramsch card that no rule chose";
+    const auto& points = engine.image.play.pointsTaken;
+    ASSERT_EQ(points[0] + points[1] + points[2], taken) << name;
+    ASSERT_EQ(taken + engine.skat.skatPoints, 120) << name;
+  }
+  std::printf("Null cards that no rule chose: %d\n", nullLastResorts + engine.lastResorts);
+}
+
+}  // namespace
