@@ -33,7 +33,19 @@ class RoutingEngine : public TestSkatEngine {
   bool PlayVoidAsDefenderLate(std::int16_t) override { return Note("PlayVoidAsDefenderLate"); }
   bool FollowInNullMiddle(std::int16_t, std::int16_t) override { return Note("FollowInNullMiddle"); }
   bool PlayRamschCard(std::int16_t) override { return Note("PlayRamschCard"); }
+  // A route that found no card ends in the seat's lowest legal card; here the route alone is watched.
+  bool PlayLastResortCard(std::int16_t seat) override {
+    if (!lastResort) return false;
+    routes.emplace_back("PlayLastResortCard");
+    return SkatEngine::PlayLastResortCard(seat);
+  }
+  std::int16_t ApplyRuleStrategy(std::int16_t seat) override {
+    ruleStrategySeats.push_back(seat);
+    return TestSkatEngine::ApplyRuleStrategy(seat);
+  }
 
+  bool lastResort = false;
+  std::vector<std::int16_t> ruleStrategySeats;
   std::vector<std::string> routes;
   std::vector<std::int16_t> masksDuringChoice;
 
@@ -208,6 +220,43 @@ TEST_F(SkatEngineLevelsTest, RoutesByPhaseRoleAndKind) {
   engine.image.gameKind = {kNoTrumpSuit, kSkatRamsch | kSkatHand};
   EXPECT_EQ(Route(1), "");
   EXPECT_EQ(TestServices().beeps, 1);
+}
+
+TEST_F(SkatEngineLevelsTest, TheRuleProgramPicksItsRuleForASeatThatDoesNotLeadEarly) {
+  Start({kKaro, kSkatSuitGame}, 0, hands_, "X9 PD");
+  engine.image.trickLeader = 1;
+  for (std::int16_t trick : {1, 3, 4, 8}) {
+    engine.image.play.trickNumber = trick;
+    engine.ruleStrategySeats.clear();
+    Route(2);
+    Route(1);
+    // Seat 1 leads: only seat 2 is asked, and only in the first three tricks.
+    EXPECT_EQ(engine.ruleStrategySeats, trick <= 3 ? std::vector<std::int16_t>{2} : std::vector<std::int16_t>{})
+        << "trick " << trick;
+  }
+}
+
+TEST_F(SkatEngineLevelsTest, ARouteWithoutACardEndsInTheLowestLegalCard) {
+  Start({kKaro, kSkatSuitGame}, 0, hands_, "X9 PD");
+  engine.lastResort = true;
+  engine.image.play.trickNumber = 2;
+  engine.image.trickLeader = 0;
+  Play(0, "HA");
+  // Both follow Herz with their lowest Herz card.
+  EXPECT_EQ(Route(1), "PlayLastResortCard");
+  EXPECT_EQ(SkatCardName(engine.image.play.trickCards[1]), "HD");
+  EXPECT_EQ(Route(2), "PlayLastResortCard");
+  EXPECT_EQ(SkatCardName(engine.image.play.trickCards[2]), "H7");
+  // The leader of the next trick leads its lowest plain card.
+  engine.image.trickLeader = 1;
+  for (std::int16_t& card : engine.image.play.trickCards) card = kNoCard;
+  EXPECT_EQ(Route(1), "PlayLastResortCard");
+  EXPECT_EQ(SkatCardName(engine.image.play.trickCards[1]), "X8");
+  // A game kind without a road plays nothing.
+  engine.image.gameKind.flags = kSkatRamsch | kSkatHand;
+  engine.image.play.trickCards[1] = kNoCard;
+  Route(1);
+  EXPECT_EQ(engine.image.play.trickCards[1], kNoCard);
 }
 
 TEST_F(SkatEngineLevelsTest, CompleteTrickBooksTheWinnerEvenForNoPoints) {

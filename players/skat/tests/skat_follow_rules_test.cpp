@@ -2,14 +2,14 @@
 // the trump tricks gone by. Kreuz is trump unless a case says otherwise; seat 0 declares and leads.
 #include <string>
 
-#include "players/skat/tests/skat_play_fixture.h"
+#include "players/skat/tests/skat_position_fixture.h"
 
 namespace {
 
 constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
 constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
-class SkatFollowRulesTest : public SkatPlayTest {
+class SkatFollowRulesTest : public SkatPositionTest {
  protected:
   std::int16_t Card(const char* name) { return SkatCard(name); }
   void MarkPlayed(const char* cards) {
