@@ -49,6 +49,11 @@ class SkatPositionTest : public ::testing::Test {
     engine.image.knowledge[seat].voidLikelihood[cardClass] = likelihood;
   }
   std::int16_t Winning() { return engine.WinningCardOfTrick(); }
+  // Cards gone in earlier tricks, in the played-card masks only.
+  void Gone(const char* cards) {
+    for (std::int16_t card : SkatCards(cards))
+      engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
+  }
 
   SettingsImage settings{};
   RuleTestEngine engine;
