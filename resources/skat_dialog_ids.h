@@ -1,0 +1,152 @@
+// Numbers of the Skat settings dialogs and of their controls: the about box, the display, keyboard and
+// sound settings, the rules with their extras and the playing styles of a league or cup. Read by the
+// dialog scripts (skat_dialogs.rc) and by C++; preprocessor definitions only, for the resource compiler.
+// Control numbers repeat from dialog to dialog: each name carries its dialog.
+#ifndef TISCHRUND_SKAT_DIALOG_IDS_H
+#define TISCHRUND_SKAT_DIALOG_IDS_H
+
+#define IDD_SKAT_ABOUT 1900
+#define IDD_SKAT_DISPLAY 1901
+#define IDD_SKAT_KEYS 1902
+#define IDD_SKAT_EXTRAS 1903
+#define IDD_SKAT_RULES 1904
+#define IDD_SKAT_SOUND 1905
+#define IDD_SKAT_STYLES 1910
+
+// Pictures of the dialogs' owner-drawn items (the program's own bitmaps).
+#define IDB_ABOUT_PICTURE 100
+#define IDB_SOUND_TEST 101
+#define IDB_KEYS_PICTURE 3006
+#define IDB_DISPLAY_PICTURE_A 3026
+#define IDB_DISPLAY_PICTURE_B 3027
+
+// 1900 "Über ...": the picture button and the version text.
+#define IDC_ABOUT_PICTURE 100
+#define IDC_ABOUT_VERSION 200
+
+// 1901 "Bildschirmdarstellung".
+#define IDC_DISP_SUPER_SMALL 200
+#define IDC_DISP_FULL_SIZE 201
+#define IDC_DISP_DECKS 202
+#define IDC_DISP_SORT 203
+#define IDC_DISP_SORT_LEFT 204
+#define IDC_DISP_SORT_RIGHT 205
+#define IDC_DISP_KARO_LEFT 206
+#define IDC_DISP_KARO_RIGHT 207
+#define IDC_DISP_CLUBS_FIRST 208
+#define IDC_DISP_JACKS_INLINE 210
+#define IDC_DISP_JACKS_OUTSIDE 211
+#define IDC_DISP_TRUMPS_INLINE 212
+#define IDC_DISP_TRUMPS_OUTSIDE 213
+#define IDC_DISP_APPLY 214
+#define IDC_DISP_OWN_STATISTICS 215
+#define IDC_DISP_PLAY_PAUSE 216
+#define IDC_DISP_COLLECT_PAUSE 217
+#define IDC_DISP_COLLECT_PAUSE_ON 218
+#define IDC_DISP_SMALL 250
+#define IDC_DISP_MEDIUM 251
+#define IDC_DISP_LARGE 252
+#define IDC_DISP_SENIORS 254
+#define IDC_DISP_TASKBAR 256
+#define IDC_DISP_ANIMATION 257
+#define IDC_DISP_NO_SHUFFLE_FILM 258
+#define IDC_DISP_NO_PLAY_FILM 259
+#define IDC_DISP_STORY 260
+#define IDC_DISP_TABLE 261
+#define IDC_DISP_CURRENCY 262
+#define IDC_DISP_BIGGER_CARDS 263
+#define IDC_DISP_KARO_LABEL 300
+#define IDC_DISP_ONE_CLICK 301
+#define IDC_DISP_DOUBLE_CLICK 302
+#define IDC_DISP_CARDS_ON_GIVE_UP 303
+#define IDC_DISP_SCENES 304
+#define IDC_DISP_PICTURE_A 305
+#define IDC_DISP_PICTURE_B 306
+
+// 1902 "Tastaturbelegung": the thirteen key edits 201..213 in the order of the Skat key table.
+#define IDC_KEYS_DEFAULT 200
+#define IDC_KEYS_FIRST 201
+#define IDC_KEYS_LAST 213
+#define IDC_KEYS_PICTURE 214
+#define IDC_KEYS_HELP 400
+
+// 1903 "zusätzliche Einstellungen".
+#define IDC_EXTRA_DEFAULT 33
+#define IDC_EXTRA_COMPULSORY 117
+#define IDC_EXTRA_COMPULSORY_COUNT 120
+#define IDC_EXTRA_BOCK 201
+#define IDC_EXTRA_BOCK_GRAND_120 202
+#define IDC_EXTRA_BOCK_60 203
+#define IDC_EXTRA_BOCK_GRAND_HAND 204
+#define IDC_EXTRA_BOCK_KONTRA_WON 205
+#define IDC_EXTRA_BOCK_KONTRA_RE 206
+#define IDC_EXTRA_BOCK_SCHNEIDER 207
+#define IDC_EXTRA_BOCK_GAMES 208
+#define IDC_EXTRA_BOCK_KONTRA_LOST 209
+#define IDC_EXTRA_BOCK_DEFENDERS_SCHNEIDER 210
+#define IDC_EXTRA_END_NEVER 211
+#define IDC_EXTRA_END_BIERLACHS 212
+#define IDC_EXTRA_END_TARGET 213
+#define IDC_EXTRA_END_GAMES 214
+#define IDC_EXTRA_BIERLACHS_LIMIT 215
+#define IDC_EXTRA_TARGET_POINTS 216
+#define IDC_EXTRA_END_AFTER_GAMES 217
+#define IDC_EXTRA_TIME_LIMIT 218
+#define IDC_EXTRA_TIME_MINUTES 219
+#define IDC_EXTRA_NO_TIME_LIMIT 220
+
+// 1904 "Regeleinstellungen".
+#define IDC_RULES_OFFICIAL_98 200
+#define IDC_RULES_OFFICIAL_99 201
+#define IDC_RULES_PERFORMANCE 202
+#define IDC_RULES_RAMSCH 203
+#define IDC_RULES_JUNGFRAU_ZERO 204
+#define IDC_RULES_POINTS_AS_LOSS 205
+#define IDC_RULES_KONTRA_RE 206
+#define IDC_RULES_KONTRA_ALWAYS 207
+#define IDC_RULES_HAND_LOST_DOUBLE 208
+#define IDC_RULES_DISCARDED_LOST 209
+#define IDC_RULES_GRAND_20 210
+#define IDC_RULES_GRAND_24 211
+#define IDC_RULES_OUVERT_24 212
+#define IDC_RULES_OUVERT_30 213
+#define IDC_RULES_OUVERT_36 214
+#define IDC_RULES_SCHNEIDER_90 215
+#define IDC_RULES_SCHNEIDER_91 216
+#define IDC_RULES_MODE_TABLE 217
+#define IDC_RULES_MODE_LEARNING 218
+#define IDC_RULES_MODE_LEAGUE 219
+#define IDC_RULES_MODE_CUP 220
+#define IDC_RULES_NAME_1 221
+#define IDC_RULES_PERSON_1 222
+#define IDC_RULES_STYLE_1 223
+#define IDC_RULES_NAME_2 224
+#define IDC_RULES_PERSON_2 225
+#define IDC_RULES_STYLE_2 226
+#define IDC_RULES_STYLES 227
+#define IDC_RULES_PARTICIPANTS 228
+#define IDC_RULES_GAMES_PER_PAIRING 229
+#define IDC_RULES_ROUNDS 230
+#define IDC_RULES_OWN_WOMAN 231
+#define IDC_RULES_OWN_NAME 232
+#define IDC_RULES_SUGGESTION 233
+#define IDC_RULES_MORE 234
+#define IDC_RULES_SURE_CARDS 237
+
+// 1905 "Toneinstellung": the sound switch, the nine category boxes 202..210 and six test buttons.
+#define IDC_SOUND_ON 200
+#define IDC_SOUND_FIRST_CATEGORY 202
+#define IDC_SOUND_ANNOUNCEMENTS 203
+#define IDC_SOUND_LAST_CATEGORY 210
+#define IDC_SOUND_FIRST_TEST 141
+#define IDC_SOUND_LAST_TEST 146
+
+// 1910 "Welche Spielarten verwendet?": the twenty styles of the main levels and the sixteen of the
+// three-player builds.
+#define IDC_STYLES_FIRST 200
+#define IDC_STYLES_LAST 219
+#define IDC_STYLES_BUILD_FIRST 225
+#define IDC_STYLES_BUILD_LAST 240
+
+#endif
+

@@ -1,0 +1,47 @@
+#include "tables/skat_sound_dialog.h"
+
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "resources/skat_dialog_ids.h"
+
+namespace {
+
+constexpr int kCategoryBoxes = IDC_SOUND_LAST_CATEGORY - IDC_SOUND_FIRST_CATEGORY + 1;
+// Events of the test buttons 141..146: greeting, shuffle, a bidding remark, card played, game won, lost.
+constexpr int kTestEvents[] = {1500, 1501, 1509, 1503, 1505, 1504};
+
+int Category(int box) { return box - IDC_SOUND_FIRST_CATEGORY; }
+
+}  // namespace
+
+DialogForm ShowSkatSound(const SessionState& s, const DokoSettings& doko) {
+  DialogForm form;
+  for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box)
+    form.Check(box, box == IDC_SOUND_ANNOUNCEMENTS ? doko.announcementSounds != 0
+                                                   : s.soundCategories[Category(box)] != 0);
+  form.Check(IDC_SOUND_ON, s.soundsOn != 0);
+  EnableSoundChoices(form, s.soundsOn != 0);
+  static_assert(kCategoryBoxes <= kSoundCategoryCount);
+  return form;
+}
+
+void EnableSoundChoices(DialogForm& form, bool on) {
+  form.EnableRange(IDC_SOUND_FIRST_CATEGORY, IDC_SOUND_LAST_CATEGORY, on);
+}
+
+int SoundTestEvent(int button) {
+  if (button < IDC_SOUND_FIRST_TEST || button > IDC_SOUND_LAST_TEST) return 0;
+  return kTestEvents[button - IDC_SOUND_FIRST_TEST];
+}
+
+void StoreSkatSound(const DialogForm& form, SessionState& s, DokoSettings& doko) {
+  s.soundsOn = form.Checked(IDC_SOUND_ON);
+  doko.soundOnCopy = form.Checked(IDC_SOUND_ON);
+  doko.settingsTouched = 1;
+  for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box) {
+    if (box == IDC_SOUND_ANNOUNCEMENTS)
+      doko.announcementSounds = form.Checked(box);  // its own category entry stays as it is
+    else
+      s.soundCategories[Category(box)] = form.Checked(box);
+  }
+}

@@ -1,0 +1,15 @@
+// The Skat sound settings (dialog 1905 "Toneinstellung"): the sound switch, the nine sound categories
+// (the second of them, the bidding words, is kept in the Doppelkopf settings) and six test buttons.
+#pragma once
+
+#include "tables/dialog_form.h"
+
+class SessionState;
+struct DokoSettings;
+
+DialogForm ShowSkatSound(const SessionState& session, const DokoSettings& doko);
+// The category boxes follow the sound switch.
+void EnableSoundChoices(DialogForm& form, bool on);
+// The event a test button plays (for no seat); 0 for any other control.
+int SoundTestEvent(int button);
+void StoreSkatSound(const DialogForm& form, SessionState& session, DokoSettings& doko);
