@@ -49,14 +49,16 @@ bool ReadFormNumber(const std::string& text, bool isSigned, std::int64_t minimum
   }
   const std::size_t digitsStart = i;
   std::int64_t value = 0;
-  // More digits than any field holds make the number too large, however many follow.
-  constexpr std::int64_t kCeiling = std::numeric_limits<std::int32_t>::max() + std::int64_t{1};
+  bool tooLarge = false;  // beyond any 32-bit field, however many digits follow
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
     value = value * 10 + (text[i] - '0');
-    if (value > kCeiling) value = kCeiling;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+      tooLarge = true;
+      value = 0;
+    }
     ++i;
   }
-  if (i == digitsStart) return false;
+  if (i == digitsStart || tooLarge) return false;
   while (i < text.size() && text[i] == ' ') ++i;
   if (i != text.size()) return false;
   if (negative) value = -value;

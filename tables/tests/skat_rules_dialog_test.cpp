@@ -313,10 +313,10 @@ TEST_F(SkatRules, AVoiceThatDoesNotFitTheFigureIsNoted) {
 
 TEST_F(SkatRules, TheStyleListsChooseTheSeatsPlayerCodes) {
   DialogForm form = ShowSkatRules(session, facts);
-  // The defaults: both seats code 20 ("Normal (Expert)"), suggestions 26 ("Normal (Profi)").
+  // The defaults: both seats code 20 ("Normal (Expert)"), suggestions 26 ("Leichtsinnig (Profi)").
   EXPECT_EQ(form.Selection(IDC_RULES_STYLE_1), 9);
   EXPECT_EQ(form.entries.at(IDC_RULES_STYLE_1)[9], "Normal (Expert)");
-  EXPECT_EQ(form.Selection(IDC_RULES_SUGGESTION), 17);
+  EXPECT_EQ(form.Selection(IDC_RULES_SUGGESTION), 16);
   EXPECT_EQ(form.entries.at(IDC_RULES_SUGGESTION).size(), 36u);
   EXPECT_EQ(form.entries.at(IDC_RULES_PERSON_2)[3], "1.Mann");
 
@@ -479,7 +479,9 @@ class SkatExtras : public ::testing::Test {
     ASSERT_EQ(TestServices().alerts.size(), 1u);
     EXPECT_EQ(TestServices().alerts[0].list, list);
     EXPECT_EQ(TestServices().alerts[0].index, index);
-    if (!argument.empty()) EXPECT_NE(TestServices().alerts[0].text.find("'" + argument + "'"), std::string::npos);
+    if (!argument.empty()) {
+      EXPECT_NE(TestServices().alerts[0].text.find("'" + argument + "'"), std::string::npos);
+    }
   }
   SessionState session;
 };
