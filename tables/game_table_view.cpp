@@ -34,6 +34,10 @@ void GameTableView::Tick(std::uint32_t now, bool flag) {
   OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
 }
 
+void GameTableView::ApplySettings() {
+  if (controller != nullptr && session != nullptr) controller->ApplySettings(session);
+}
+
 TableViewBase* MakeTableWindow(int gameIndex) {
   if (gameIndex < 0 || gameIndex > 2) return nullptr;
   return new (std::nothrow) GameTableView(static_cast<std::int16_t>(gameIndex));

@@ -19,6 +19,8 @@ class GameTableView : public TableViewBase {
   void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
   void Paint(const RectRecord& rect) override;
   void Tick(std::uint32_t now, bool flag) override;
+  // A changed setting reaches the controller: the seats' players and the rules it deals and scores by.
+  void ApplySettings() override;
 
  private:
   std::int16_t gameIndex_;

@@ -5,6 +5,7 @@
 
 #include "club/league_rounds.h"
 #include "frame/frame_values.h"
+#include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "resources/skat_dialog_ids.h"
@@ -308,6 +309,11 @@ void ApplySessionMode(SessionState& s, bool& switched, int mode, WindowHandle ow
     ShowNoteAlertFor(owner, kModeList, kServerOffItem);
   }
   s.sessionMode = static_cast<std::int16_t>(mode);
+}
+
+int GetSeatFigureKind(int index) {
+  if (GlobalRoomManager == nullptr || index < 0 || index > 2) return 0;
+  return GlobalRoomManager->currentSeatCodes[static_cast<std::size_t>(index)];
 }
 
 SkatStyleChoice StylesForForm(const DialogForm& form, const SessionState& s) {

@@ -42,6 +42,9 @@ bool AcceptSkatRules(const DialogForm& form, SessionState& session, const SkatRu
 // the story mode, the learning mode never is. `switched` tells whether the server mode changed.
 void ApplySessionMode(SessionState& session, bool& switched, int mode, WindowHandle owner = nullptr);
 
+// The current room's figure kind (1 woman, 2 man) at a seat place 0..2; 0 without a room.
+int GetSeatFigureKind(int index);
+
 // What "Typ..." hands to the style dialog: the league's styles when "Liga" is checked, else the cup's; and
 // where the answer goes back.
 SkatStyleChoice StylesForForm(const DialogForm& form, const SessionState& session);

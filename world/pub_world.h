@@ -30,6 +30,8 @@ class PubWorld {
   virtual void StopSound() {}
   // The sound manager's current event (-1 none) and busy words.
   virtual int CurrentSoundEvent() { return -1; }
+  // The pub room kind of the story mode (5 to 8 for the better pubs); 0 without a pub.
+  virtual std::int32_t PubRoomKind() { return 0; }
   // Nonzero while a film or sound must not be interrupted.
   virtual std::int16_t FilmSoundBusy() { return 0; }
   // Above 0 while a spoken comment plays: clicks are ignored and game windows refuse to close.

@@ -12,12 +12,14 @@
 #include "frame/menu_state.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/game_controllers.h"
 #include "frame/win32/game_windows.h"
 #include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
+#include "games/skat/skat_table_controller.h"
 #include "games/table_controller.h"
 #include "tables/table_view_base.h"
 #include "tables/world_panel.h"
@@ -41,6 +43,15 @@ class KeptPort {
  private:
   HWND port_;
 };
+
+// The Skat seats' player codes as the controller holds them once the settings are applied: the test that
+// drives the program reads them from the journal.
+void JournalSkatPlayerCodes() {
+  const auto* skat = static_cast<const SkatTableController*>(SkatController);
+  if (skat == nullptr) return;
+  JournalLine("settings applied, skat player codes " + std::to_string(skat->playerCode[0]) + " " +
+              std::to_string(skat->playerCode[1]) + " " + std::to_string(skat->playerCode[2]));
+}
 
 void ApplyMenuSteps(const std::vector<MenuStep>& steps) {
   for (const MenuStep& step : steps) {
@@ -119,6 +130,7 @@ void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool own
       ReapplyPictures();
     }
     UpdatePlayerMenuItems();
+    JournalSkatPlayerCodes();
   }
   if (GlobalSessionState == nullptr) return;
   SessionState& s = *GlobalSessionState;

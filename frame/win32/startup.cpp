@@ -30,6 +30,7 @@
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/skat_settings_dialogs.h"
 #include "tables/win32/win32_pane_toolbox.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
@@ -185,6 +186,7 @@ struct StartStep {
 // The start of the run, in order. The objects that later parts of the program make join at their places.
 const StartStep kStartSteps[] = {
     {"frame hooks", InstallFrameHooks},
+    {"settings dialogs", InstallSkatSettingsDialogs},
     // First the restaurant texts are converted: this runs before the language is known.
     {"interface language", DetectInterfaceLanguage},
     {"main window shown", BringMainWindowForward},

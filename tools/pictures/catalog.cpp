@@ -1,6 +1,7 @@
 #include "tools/pictures/catalog.h"
 
 #include "tools/pictures/cards.h"
+#include "tools/pictures/dialog_pictures.h"
 #include "tools/pictures/interface.h"
 #include "tools/pictures/scenes.h"
 
@@ -175,6 +176,12 @@ std::vector<PictureEntry> ProgramPictures() {
   Add(out, 3308, 140, 20, [] { return DrawCheckButton(140, 20, true, false); });
   Add(out, 3309, 140, 20, [] { return DrawCheckButton(140, 20, true, true); });
   Add(out, 3310, 140, 20, [] { return DrawCheckButton(140, 20, false, true); });
+  // the settings dialogs' pictures: the about box, the sound tests, the key table and the sorting
+  Add(out, 100, 96, 96, [] { return DrawAboutEmblem(96, 96); });
+  Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
+  Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
+  Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });
+  Add(out, 3027, 96, 36, [] { return DrawSortedHand(1, 96, 36); });
   return out;
 }
 

@@ -1,0 +1,404 @@
+// The Skat settings dialogs in the program: each opens from its menu command with its controls, laid out so
+// that no control leaves the dialog, none overlaps another and every caption has the room of its text;
+// each cancels without applying anything. The rules dialog opens its two sub-dialogs and, with OK, gives
+// both computer seats a style of the simple player: the controller's player codes (from the program's
+// command journal) must be those. A screenshot of each dialog goes to skat_dialog_<number>.png beside this
+// program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kPollMs = 25;
+
+// Menu commands and the dialogs' numbers.
+constexpr int kDisplayCommand = 1101, kKeysCommand = 1102, kRulesCommand = 1103, kSoundCommand = 1104;
+constexpr int kAboutCommand = 1502;
+constexpr int kRulesMore = 234, kRulesStyles = 227, kRulesLeague = 219, kRulesTable = 217;
+constexpr int kStyleOfSeat1 = 223, kStyleOfSeat2 = 226;
+
+struct DialogFacts {
+  const char* title;
+  int number;
+  std::vector<int> controls;  // every numbered control the dialog must have
+};
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Titles as the program shows them, in Windows-1252.
+const DialogFacts kAbout{"\xDC" "ber Halvik`s Kartenspiele", 1900, {100, 200, IDOK}};
+const DialogFacts kDisplay{
+    "Bildschirmdarstellung", 1901,
+    Join(Join(Range(200, 208), Range(210, 218)), {250, 251, 252, 254, 256, 257, 258, 259, 260, 261, 262, 263, 300,
+                                                   301, 302, 303, 304, 305, 306, IDOK, IDCANCEL})};
+const DialogFacts kKeys{"Tastaturbelegung", 1902, Join(Range(200, 214), {400, IDOK, IDCANCEL})};
+const DialogFacts kSound{"Toneinstellung", 1905, Join(Join(Range(141, 146), Range(202, 210)), {200, IDOK, IDCANCEL})};
+const DialogFacts kRules{"Regeleinstellungen", 1904, Join(Range(200, 234), {237, IDOK, IDCANCEL})};
+const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", 1903,
+                          Join(Range(201, 220), {33, 117, 120, IDOK, IDCANCEL})};
+const DialogFacts kStyles{"Welche Spielarten verwendet?", 1910,
+                          Join(Join(Range(200, 219), Range(225, 240)), {IDOK, IDCANCEL})};
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path);
+  return s.substr(0, s.rfind('\\') + 1);
+}
+
+std::string UnixPath(std::string path) {
+  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// A command of the Unix side, waited for through the file its shell leaves behind (Wine gives no handle to
+// wait on for a Unix process).
+bool RunUnix(const std::string& commandLine) {
+  static int calls = 0;
+  const std::string marker = ProgramFolder() + "skat_dialogs_done_" + std::to_string(++calls);
+  DeleteFileA(marker.c_str());
+  const std::string unixMarker = UnixPath(marker);
+  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
+                        unixMarker + ".part " + unixMarker + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+    std::ifstream in(marker);
+    int code = -1;
+    if (in >> code) {
+      in.close();
+      DeleteFileA(marker.c_str());
+      return code == 0;
+    }
+    Sleep(kPollMs);
+  }
+  return false;
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+// The text the window itself answers (for a list, its selected entry); asked with the message, as
+// GetWindowText does not ask the windows of another process.
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kTimeoutMs,
+                      &copied);
+  return text;
+}
+
+// The visible top-level windows of a process: its main window and its dialogs and message boxes.
+struct ProcessWindows {
+  DWORD process = 0;
+  HWND main = nullptr;
+  std::vector<HWND> dialogs;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto* found = reinterpret_cast<ProcessWindows*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != found->process) return TRUE;
+  if (ClassOf(window) == "DokoClass") found->main = window;
+  if (ClassOf(window) == "#32770" && IsWindowVisible(window)) found->dialogs.push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+bool IsGroupBox(HWND control) {
+  return ClassOf(control) == "Button" && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// The room a control's caption has: a check box or radio button loses its box, a group box its corners.
+int CaptionRoom(HWND control, int width) {
+  if (ClassOf(control) != "Button") return width;
+  switch (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+      return width - GetSystemMetrics(SM_CXMENUCHECK) - 4;
+    case BS_GROUPBOX:
+      return width - 16;
+    default:
+      return width - 6;
+  }
+}
+
+// The caption as it is drawn: "&" marks the next letter, "&&" is one "&" (unless the static says no).
+std::string DrawnCaption(HWND control) {
+  const std::string text = TextOf(control);
+  if (ClassOf(control) == "Static" && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX) != 0) return text;
+  std::string drawn;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    drawn += text[i];
+  }
+  return drawn;
+}
+
+class SkatDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
+    DeleteFileA(journalPath_.c_str());
+    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
+    const std::string folder = ProgramFolder();
+    std::string command = "\"" + folder + "Tischrund.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                               &startup, &info_));
+    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
+    // The dialog font as the program's dialogs use it ("MS Shell Dlg", 8 points).
+    const HDC screen = GetDC(nullptr);
+    font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH, "MS Shell Dlg");
+    ReleaseDC(nullptr, screen);
+  }
+  void TearDown() override {
+    if (font_ != nullptr) DeleteObject(font_);
+    if (info_.hProcess == nullptr) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+
+  template <class Condition>
+  bool WaitFor(Condition condition) {
+    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+      if (condition()) return true;
+      Sleep(kPollMs);
+    }
+    return condition();
+  }
+
+  ProcessWindows Look() {
+    ProcessWindows found;
+    found.process = info_.dwProcessId;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+  HWND MainWindow() {
+    HWND main = nullptr;
+    WaitFor([&] {
+      main = Look().main;
+      return main != nullptr && IsWindowVisible(main);
+    });
+    return main;
+  }
+  HWND DialogTitled(const std::string& title) {
+    for (HWND d : Look().dialogs)
+      if (TextOf(d) == title) return d;
+    return nullptr;
+  }
+  // Waits for the dialog; any other box that shows up instead is reported by its text.
+  HWND WaitForDialog(const DialogFacts& facts) {
+    HWND dialog = nullptr;
+    WaitFor([&] { return (dialog = DialogTitled(facts.title)) != nullptr; });
+    if (dialog == nullptr)
+      for (HWND d : Look().dialogs) ADD_FAILURE() << "instead of " << facts.title << ": " << TextOf(d);
+    return dialog;
+  }
+  bool Gone(const DialogFacts& facts) {
+    return WaitFor([&] { return DialogTitled(facts.title) == nullptr; });
+  }
+  // Returns once the program has handled everything posted to it before.
+  void Settle(HWND main) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
+  }
+
+  std::vector<std::string> JournalLines() {
+    std::ifstream in(journalPath_);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+  }
+  bool JournalHas(const std::string& prefix) {
+    for (const std::string& line : JournalLines())
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+
+  // The dialog has its controls, all inside it, none over another, every caption whole; its picture is
+  // kept.
+  void ExpectLaidOut(HWND dialog, const DialogFacts& facts) {
+    SCOPED_TRACE(facts.title);
+    for (int id : facts.controls) {
+      const HWND control = GetDlgItem(dialog, id);
+      EXPECT_NE(control, nullptr) << "control " << id;
+      if (control != nullptr) EXPECT_TRUE(IsWindowVisible(control)) << "control " << id;
+    }
+    RECT client{};
+    GetClientRect(dialog, &client);
+    MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<HWND> children;
+    EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&children));
+    std::vector<std::pair<HWND, RECT>> placed;
+    const HDC context = GetDC(dialog);
+    const HGDIOBJ oldFont = SelectObject(context, font_);
+    for (HWND child : children) {
+      if (GetParent(child) != dialog || !IsWindowVisible(child)) continue;
+      RECT r{};
+      GetWindowRect(child, &r);
+      const std::string name = ClassOf(child) + " " + std::to_string(GetDlgCtrlID(child)) + " \"" + TextOf(child) +
+                               "\"";
+      EXPECT_TRUE(r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+                  r.bottom <= client.bottom)
+          << name << " leaves the dialog";
+      const std::string cls = ClassOf(child);
+      const LONG style = GetWindowLongA(child, GWL_STYLE);
+      const bool ownerDrawn = cls == "Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW;
+      if ((cls == "Static" || cls == "Button") && !ownerDrawn) {
+        const std::string caption = DrawnCaption(child);
+        SIZE extent{};
+        GetTextExtentPoint32A(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        EXPECT_LE(extent.cx, CaptionRoom(child, r.right - r.left)) << name << " is cut";
+      }
+      if (cls == "ComboBox") ExpectEntriesFit(child, context, r.right - r.left - GetSystemMetrics(SM_CXVSCROLL) - 6);
+      if (!IsGroupBox(child)) placed.emplace_back(child, r);
+    }
+    SelectObject(context, oldFont);
+    ReleaseDC(dialog, context);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j) {
+        RECT common{};
+        EXPECT_FALSE(IntersectRect(&common, &placed[i].second, &placed[j].second))
+            << GetDlgCtrlID(placed[i].first) << " \"" << TextOf(placed[i].first) << "\" overlaps "
+            << GetDlgCtrlID(placed[j].first) << " \"" << TextOf(placed[j].first) << "\"";
+      }
+    Screenshot(dialog, facts.number);
+  }
+
+  // Every entry of a closed list shows whole: each is chosen in turn (without a notification, so the dialog
+  // does not react) and measured; the list's own choice comes back.
+  void ExpectEntriesFit(HWND list, HDC context, int room) {
+    const LRESULT chosen = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+      const std::string entry = TextOf(list);
+      SIZE extent{};
+      GetTextExtentPoint32A(context, entry.c_str(), static_cast<int>(entry.size()), &extent);
+      EXPECT_LE(extent.cx, room) << "list " << GetDlgCtrlID(list) << " cuts \"" << entry << "\"";
+    }
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  }
+
+  void Screenshot(HWND dialog, int number) {
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    const std::string file = UnixPath(ProgramFolder() + "skat_dialog_" + std::to_string(number) + ".png");
+    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+                             std::to_string(r.left) + "+" + std::to_string(r.top);
+    EXPECT_TRUE(RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
+  }
+
+  // A dialog of the frame's menu: it opens with its controls and cancels without applying anything.
+  void OpenAndCancel(HWND main, int command, const DialogFacts& facts) {
+    PostMessageA(main, WM_COMMAND, command, 0);
+    const HWND dialog = WaitForDialog(facts);
+    ASSERT_NE(dialog, nullptr) << facts.title;
+    ExpectLaidOut(dialog, facts);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(Gone(facts)) << facts.title;
+    Settle(main);
+    EXPECT_TRUE(JournalHas("command " + std::to_string(command) + " frame"));
+    EXPECT_FALSE(JournalHas("settings applied")) << facts.title << " applied its settings on Cancel";
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  HFONT font_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeatsTheirPlayers) {
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr) << "no main window";
+
+  OpenAndCancel(main, kAboutCommand, kAbout);
+  OpenAndCancel(main, kDisplayCommand, kDisplay);
+  OpenAndCancel(main, kKeysCommand, kKeys);
+  OpenAndCancel(main, kSoundCommand, kSound);
+
+  // The rules with their two sub-dialogs.
+  PostMessageA(main, WM_COMMAND, kRulesCommand, 0);
+  const HWND rules = WaitForDialog(kRules);
+  ASSERT_NE(rules, nullptr);
+  ExpectLaidOut(rules, kRules);
+
+  PostMessageA(rules, WM_COMMAND, MAKEWPARAM(kRulesMore, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(rules, kRulesMore)));
+  const HWND extras = WaitForDialog(kExtras);
+  ASSERT_NE(extras, nullptr);
+  ExpectLaidOut(extras, kExtras);
+  PostMessageA(extras, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(Gone(kExtras));
+
+  // "Typ..." belongs to a league or cup.
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(rules, kRulesStyles)));
+  SendMessageA(GetDlgItem(rules, kRulesLeague), BM_CLICK, 0, 0);
+  ASSERT_TRUE(IsWindowEnabled(GetDlgItem(rules, kRulesStyles)));
+  PostMessageA(rules, WM_COMMAND, MAKEWPARAM(kRulesStyles, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(rules, kRulesStyles)));
+  const HWND styles = WaitForDialog(kStyles);
+  ASSERT_NE(styles, nullptr);
+  ExpectLaidOut(styles, kStyles);
+  PostMessageA(styles, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(Gone(kStyles));
+  SendMessageA(GetDlgItem(rules, kRulesTable), BM_CLICK, 0, 0);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(rules, kRulesStyles)));
+
+  // Both computer seats play the simple player: "Leichtsinnig (Heimspieler)" is code 9, "Normal
+  // (Fortgeschritten)" code 15.
+  SendMessageA(GetDlgItem(rules, kStyleOfSeat1), CB_SETCURSEL, 0, 0);
+  SendMessageA(GetDlgItem(rules, kStyleOfSeat2), CB_SETCURSEL, 5, 0);
+  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat1)), "Leichtsinnig (Heimspieler)");
+  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat2)), "Normal (Fortgeschritten)");
+  PostMessageA(rules, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(Gone(kRules)) << "the rules dialog refused its OK";
+  Settle(main);
+  std::string codes;
+  for (const std::string& line : JournalLines())
+    if (line.rfind("settings applied", 0) == 0) codes = line;
+  EXPECT_EQ(codes, "settings applied, skat player codes 29 9 15");
+  for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
+
+  PostMessageA(main, WM_COMMAND, 1008, 0);
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0);
+}

@@ -1,0 +1,15 @@
+// The pictures inside the settings dialogs: the about box's emblem, the loudspeaker of the sound tests,
+// the keyboard beside the key table, and the two hands of the display dialog that show the sorting.
+#pragma once
+
+#include "tools/pictures/canvas.h"
+
+namespace pictures {
+
+Canvas DrawAboutEmblem(int width, int height);
+Canvas DrawSpeaker(int width, int height);
+Canvas DrawKeyboard(int width, int height);
+// A fanned hand: sorted by suits (0) or with the Buben at the side (1).
+Canvas DrawSortedHand(int which, int width, int height);
+
+}  // namespace pictures
