@@ -3,7 +3,6 @@
 // Null and Ramsch games in which every seat plays one legal card.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -167,7 +166,6 @@ int Strength(std::int16_t card, bool null) {
 
 TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames) {
   std::mt19937 random(1633);
-  int nullLastResorts = 0;
   const std::array<std::int16_t, 3> styleSets[] = {{12, 12, 12}, {2, 7, 17}, {17, 22, 12}, {20, 16, 6}};
   for (int game = 0; game < 300; ++game) {
     std::vector<std::int16_t> deck;
@@ -178,7 +176,6 @@ TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames)
     const std::string name = (null ? "Null " : "Ramsch ") + std::to_string(game);
 
     engine.NewGame(false);
-    nullLastResorts += engine.lastResorts;
     engine.lastResorts = 0;
     for (std::int16_t s = 0; s < 3; ++s) {
       EngineSeatBlock& block = engine.image.seats[s];
@@ -232,7 +229,6 @@ TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames)
     ASSERT_EQ(points[0] + points[1] + points[2], taken) << name;
     ASSERT_EQ(taken + engine.skat.skatPoints, 120) << name;
   }
-  std::printf("Null cards that no rule chose: %d\n", nullLastResorts + engine.lastResorts);
 }
 
 }  // namespace

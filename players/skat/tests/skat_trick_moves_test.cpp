@@ -249,6 +249,25 @@ TEST_F(SkatTrickMovesTest, DiscardCardLateGivesTheMostPointsFirst) {
   }
 }
 
+TEST_F(SkatTrickMovesTest, DiscardCardLateAsksWhetherTheDeclarerMayHoldASuitByTheCoreTest) {
+  // The declarer's Herz likelihood says nothing, but every other Herz card is gone: for a strong seat
+  // the declarer can hold none, and the late order holds.
+  for (std::int16_t code : {2, 16}) {
+    SCOPED_TRACE(code);
+    Fresh(kSkatSuitGame, kKreuz);
+    engine.image.play.trickNumber = 8;
+    Deal(1, "HK H7 PD", code);
+    CoreSeesNoLosingSuit(1);
+    ToMove(1);
+    MarkPlayed("HA HT HD H9 H8");
+    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
+      engine.image.knowledge[0].voidLikelihood[suit] = suit == kHerz ? 0 : 100;
+    EXPECT_FALSE(engine.DiscardCard(1));
+    EXPECT_EQ(Join(engine.calls), code > 10 ? "PlayMostPointsOfSuit, GiveFullCardToPartner"
+                                            : "GiveFullCardToPartner, PlayMostPointsOfSuit");
+  }
+}
+
 // --- The take with the high cards of the trump suit.
 
 TEST_F(SkatTrickMovesTest, HighTrumpFromTheAceOrTheKoenig) {
@@ -309,6 +328,19 @@ TEST_F(SkatTrickMovesTest, SafestPlainCardOfASureSuit) {
   engine.sureTop[kKaro] = true;
   engine.holders[kKaro] = 3;
   engine.everyOpponentMayHold[kKaro] = true;
+  EXPECT_TRUE(engine.LeadSafestPlainCard(1, false));
+  EXPECT_EQ(Played(1), "KA 15");
+}
+
+TEST_F(SkatTrickMovesTest, SafestPlainCardOfASuitNobodyElseHolds) {
+  // Karo: only the seat may hold it. Herz is shared; it would be led were Karo dropped.
+  Game(kSkatGrand, kNoTrumpSuit);
+  Deal(1, "KA KK HA H8 H9 PD");
+  ToMove(1);
+  engine.sureTop[kKaro] = engine.sureTop[kHerz] = true;
+  engine.holders[kKaro] = 1;
+  engine.holders[kHerz] = 3;
+  engine.everyOpponentMayHold[kKaro] = engine.everyOpponentMayHold[kHerz] = true;
   EXPECT_TRUE(engine.LeadSafestPlainCard(1, false));
   EXPECT_EQ(Played(1), "KA 15");
 }
