@@ -236,14 +236,30 @@ bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
   return true;
 }
 
+bool TrickEngine::SkipMemoMatches() const {
+  return skipMemoFlags_ == image.gameKind.flags && skipMemoTrumpSuit_ == image.gameKind.trumpSuit &&
+         std::equal(std::begin(skipMemoMasks_), std::end(skipMemoMasks_), std::begin(image.playedMasks));
+}
+
 std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
-  const bool two = HasTwoCopies();
-  for (int guard = 0; guard < 32 && IsCard(card) && IsCardGone(card, two); ++guard) {
-    const std::int16_t lower = NextLowerCardOfClass(card);
-    if (!IsCard(lower)) return card;
-    card = lower;
+  if (!IsCard(card)) return card;
+  if (!SkipMemoMatches()) {
+    std::fill(std::begin(skipMemo_), std::end(skipMemo_), std::int16_t{0});
+    std::copy(std::begin(image.playedMasks), std::end(image.playedMasks), std::begin(skipMemoMasks_));
+    skipMemoFlags_ = image.gameKind.flags;
+    skipMemoTrumpSuit_ = image.gameKind.trumpSuit;
   }
-  return card;
+  std::int16_t& known = skipMemo_[card];
+  if (known != 0) return known;
+  const bool two = HasTwoCopies();
+  std::int16_t skipped = card;
+  for (int guard = 0; guard < 32 && IsCard(skipped) && IsCardGone(skipped, two); ++guard) {
+    const std::int16_t lower = NextLowerCardOfClass(skipped);
+    if (!IsCard(lower)) break;
+    skipped = lower;
+  }
+  known = skipped;
+  return skipped;
 }
 
 void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {

@@ -304,6 +304,15 @@ class TrickEngine : public EngineCore {
   // The presumed partner announced the Sau and has put a Karo As into the current trick.
   virtual bool IsPartnerSauPlayedHere(std::int16_t seat);
 
+ private:
+  // SkipExhaustedCards answers, kept while the played cards and the game kind stay as they are: after each
+  // card every seat's top-card bounds ask for the same few walks down a class again.
+  bool SkipMemoMatches() const;
+  std::int16_t skipMemo_[33] = {};
+  std::int16_t skipMemoMasks_[8] = {};
+  std::int32_t skipMemoFlags_ = -1;
+  std::int32_t skipMemoTrumpSuit_ = -1;
+
  protected:
   // Knowledge helpers (seat_knowledge.cpp, count_estimates.cpp, place_counts.cpp).
   std::int16_t VoidLikelihood(std::int16_t seat, std::int16_t cardClass);

@@ -43,14 +43,52 @@ void SkatEngineRules::SortHand(std::uint8_t* places, std::int16_t placeCount, st
 bool SkatEngineRules::IsTrump(std::int16_t card) {
   card &= 0xFF;
   if (!IsCard(card)) return false;
-  const std::int32_t flags = RunningFlags();
+  return (CurrentCardTables().trumps >> card & 1u) != 0;
+}
+
+std::int16_t SkatEngineRules::CardClass(std::int16_t card) {
+  const std::int16_t code = card & 0xFF;
+  if (!IsCard(code)) return -1;
+  return CurrentCardTables().cardClass[code];
+}
+
+std::int16_t SkatEngineRules::NextLowerCardOfClass(std::int16_t card) {
+  const std::int16_t code = card & 0xFF;
+  if (!IsCard(code)) return TrickEngine::NextLowerCardOfClass(card);
+  return CurrentCardTables().nextLower[code];
+}
+
+const SkatEngineRules::CardTables& SkatEngineRules::FindCardTables() {
+  const std::int32_t kind = SkatKindPart(image.gameKind.flags);
+  const std::int32_t trumpSuit = image.gameKind.trumpSuit;
+  for (int i = 0; i < kKeptCardTables; ++i) {
+    if (cardTables_[i].kind == kind && cardTables_[i].trumpSuit == trumpSuit) {
+      currentCardTables_ = i;
+      return cardTables_[i];
+    }
+  }
+  const int slot = nextCardTables_;
+  nextCardTables_ = (nextCardTables_ + 1) % kKeptCardTables;
+  CardTables& t = cardTables_[slot];
   std::int16_t ranks[kTrumpRankListSize];
   std::int16_t count = 0;
-  TrumpRankList(flags, ranks, count);
-  if (IsRankInList(card, ranks)) return true;
+  TrumpRankList(kind, ranks, count);
   // Only a suit game makes a suit trump: the trump-suit word of a Grand or Null names none.
-  const std::int32_t kind = SkatKindPart(flags);
-  return (kind == kSkatSuitGame || kind == 0) && SuitOf(card) == image.gameKind.trumpSuit;
+  const bool suitTrumps = kind == kSkatSuitGame || kind == 0;
+  t.trumps = 0;
+  t.cardClass[0] = -1;
+  for (std::int16_t card = 1; card <= 32; ++card) {
+    const bool trump = IsRankInList(card, ranks) || (suitTrumps && SuitOf(card) == trumpSuit);
+    if (trump) t.trumps |= std::uint64_t{1} << card;
+    t.cardClass[card] = trump ? kTrumpClass : static_cast<std::int16_t>(SuitOf(card));
+  }
+  t.kind = kind;
+  t.trumpSuit = trumpSuit;
+  currentCardTables_ = slot;
+  // The core's walk down a class, asked once per card now that the classes are known.
+  t.nextLower[0] = -1;
+  for (std::int16_t card = 1; card <= 32; ++card) t.nextLower[card] = TrickEngine::NextLowerCardOfClass(card);
+  return t;
 }
 
 std::int16_t SkatEngineRules::HigherCard(std::int16_t a, std::int16_t b) {

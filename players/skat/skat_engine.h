@@ -72,6 +72,8 @@ class SkatEngineRules : public TrickEngine {
   void SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit, std::int32_t kindFlags,
                 bool plainSuitOrder, bool compact) override;
   bool IsTrump(std::int16_t card) override;
+  std::int16_t CardClass(std::int16_t card) override;
+  std::int16_t NextLowerCardOfClass(std::int16_t card) override;
   std::int16_t HigherCard(std::int16_t a, std::int16_t b) override;
   std::int16_t TopCardOfClass(std::int16_t cardClass) override;
   std::int16_t LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) override;
@@ -340,6 +342,7 @@ class SkatEngineRules : public TrickEngine {
   bool OpponentsMayHold(std::int16_t cardClass, std::int16_t limit);
   // The played-card mask bit of a card.
   static void MarkCard(std::int16_t* masks, std::int16_t card);
+
   // A declarer is known and the seat is not it.
   bool IsDefender(std::int16_t seat) const;
   // The hand place of a card the seat holds, -1 when it holds none.
@@ -377,6 +380,28 @@ class SkatEngineRules : public TrickEngine {
   std::int16_t TrickNumber() const { return image.play.trickNumber; }
   // The card the seat put into the current trick, or no card.
   std::int16_t CardInTrick(std::int16_t seat) const { return IsSeat(seat) ? image.play.trickCards[seat] : kNoCard; }
+ private:
+  // The trumps of a game kind (one bit per card code), the class of every card and the next lower card of
+  // its class: asked for every card the engine books or looks at, so built once per game kind instead of
+  // from the trump rank list on every call. The Skat card model reads only the kind part of the flags and
+  // the trump suit; the game choice tries several kinds in turn, so a few are kept.
+  struct CardTables {
+    std::int32_t kind = -1;
+    std::int32_t trumpSuit = -1;
+    std::uint64_t trumps = 0;
+    std::int16_t cardClass[33] = {};
+    std::int16_t nextLower[33] = {};
+  };
+  static constexpr int kKeptCardTables = 8;
+  const CardTables& CurrentCardTables() {
+    const CardTables& t = cardTables_[currentCardTables_];
+    if (t.kind == SkatKindPart(image.gameKind.flags) && t.trumpSuit == image.gameKind.trumpSuit) return t;
+    return FindCardTables();
+  }
+  const CardTables& FindCardTables();
+  CardTables cardTables_[kKeptCardTables];
+  int currentCardTables_ = 0;
+  int nextCardTables_ = 0;
 };
 
 class SkatEngineLevel2 : public SkatEngineRules {

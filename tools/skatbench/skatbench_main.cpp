@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "frame/services.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
   std::int64_t breaches = 0;
   std::int64_t cards = 0;
   int shown = 0;
+  // Games per second are counted in the process's own CPU time: one core, whatever else the machine runs.
+  const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (std::uint32_t i = 0; i < options.games; ++i) {
     const SelfPlayGame game = selfPlay.PlayGame(options.seed + i);
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
       std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
   std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %d,%d,%d\n", options.games,
               options.seed, options.seed + options.games - 1, options.codes[0], options.codes[1],
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
       std::printf("declared %s %" PRId64 "\n", SelfPlayKindName(kind), declared[k]);
   }
   std::printf("alerts %" PRId64 "\n", services.alerts);
-  std::printf("games_per_second %.0f\n", seconds > 0 ? options.games / seconds : 0.0);
+  std::printf("games_per_second %.0f\n", cpuSeconds > 0 ? options.games / cpuSeconds : 0.0);
   std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
   std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
   std::printf("breaches %" PRId64 "\n", breaches);
