@@ -9,29 +9,29 @@
 bool IsFrameCommand(int id);
 
 enum class PanelAction : std::uint8_t {
-  SidePanel,                 // not the panel's: to the side panel
-  Nothing,                   // taken, nothing to do (the view reads the control)
-  ViewCommand,               // the view's Command (id)
-  ViewCommandAndRedraw,      // the view's Command (id), then the secondary windows are redrawn
-  ViewCommandOnSelection,    // a list: the view's Command (id) only when a selection is confirmed
-  DeclarationBox,            // the Skat check boxes "Offen", "Schneider", "Schwarz" keep each other right
-  Suggest,                   // the view's Suggest
-  NewDeal,                   // the view's SetTableState (1, false)
-  KontraRe,                  // the view's SayKontraRe
-  Replay,                    // the view's ReplayGame (true)
-  ClaimRest,                 // the claim of the remaining tricks
-  GiveUp,                    // the view's GiveUp (0, false, 0)
+  SidePanel,               // not the panel's: to the side panel
+  Nothing,                 // taken, nothing to do (the view reads the control)
+  ViewCommand,             // the view's Command (id)
+  ViewCommandAndRedraw,    // the view's Command (id), then the secondary windows are redrawn
+  ViewCommandOnSelection,  // a list: the view's Command (id) only when a selection is confirmed
+  DeclarationBox,          // the Skat check boxes "Offen", "Schneider", "Schwarz" keep each other right
+  Suggest,                 // the view's Suggest
+  NewDeal,                 // the view's SetTableState (1, false)
+  KontraRe,                // the view's SayKontraRe
+  Replay,                  // the view's ReplayGame (true)
+  ClaimRest,               // the claim of the remaining tricks
+  GiveUp,                  // the view's GiveUp (0, false, 0)
   NextPairing,
   NextGameDay,
-  Reception,                 // GoToReception
+  Reception,  // GoToReception
   Restaurant,
-  RamschOnly,                // the view's ToggleRamschOnly
-  SuperSmallCards,           // toggles the super-small cards and lays everything out again
-  RuleHints,                 // toggles the Doppelkopf settings' rule hints
-  SuggestAnnouncement,       // Doppelkopf keys: the next announcement the human may make
-  Announce,                  // the view's AnnounceFromMenu (argument)
-  PreviewSoloSort,           // the view's PreviewSoloSort (id)
-  Beep,                      // offered by the menu, not in the four-player games
+  RamschOnly,           // the view's ToggleRamschOnly
+  SuperSmallCards,      // toggles the super-small cards and lays everything out again
+  RuleHints,            // toggles the Doppelkopf settings' rule hints
+  SuggestAnnouncement,  // Doppelkopf keys: the next announcement the human may make
+  Announce,             // the view's AnnounceFromMenu (argument)
+  PreviewSoloSort,      // the view's PreviewSoloSort (id)
+  Beep,                 // offered by the menu, not in the four-player games
   ShowStatistics,
   ShowLastTrick,
   ShowPlayedCards,
@@ -42,8 +42,8 @@ enum class PanelAction : std::uint8_t {
   ShowStandings,
   ShowCupRound,
   ShowSessionWindow,
-  ShowOpenCards,             // the open cards of the seat in the argument
-  ShowOpenCardsMarked,       // the same, after marking the seat's window as shown (Skat)
+  ShowOpenCards,        // the open cards of the seat in the argument
+  ShowOpenCardsMarked,  // the same, after marking the seat's window as shown (Skat)
 };
 
 struct PanelRoute {

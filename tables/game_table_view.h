@@ -16,7 +16,8 @@ class GameTableView : public TableViewBase {
   std::int16_t GetSeatCount() override { return gameIndex_ == 0 ? 3 : 4; }
   void GetPlayArea(RectRecord& rect) override { GetTableRect(rect); }
   // Opens in its room and names the table in the window title.
-  void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
+  void Open(TableController* controller, SessionState* session, WindowHandle window,
+            PaneBase* owner) override;
   void Paint(const RectRecord& rect) override;
   void Tick(std::uint32_t now, bool flag) override;
   // A changed setting reaches the controller: the seats' players and the rules it deals and scores by.

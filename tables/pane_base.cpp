@@ -70,7 +70,8 @@ void PaneBase::DrawChoice(const CardPictureChoice& choice, const RectRecord& rec
 
 void PaneBase::DrawCard(std::int16_t code, const RectRecord& rect) {
   const CardPictureSwitches switches{reducedCards != 0, smallCards != 0, largeCards != 0};
-  DrawChoice(ChooseTableCardPicture(code, rect, switches, session != nullptr ? session->screenClass : 1), rect);
+  DrawChoice(ChooseTableCardPicture(code, rect, switches, session != nullptr ? session->screenClass : 1),
+             rect);
 }
 
 void PaneBase::DrawCardCode(std::int16_t code, const RectRecord& rect) {

@@ -24,8 +24,7 @@ class PaneBase : public RootObject {
   PaneBase(const PaneBase&) = delete;
   PaneBase& operator=(const PaneBase&) = delete;
 
-  virtual void Init(TableController* controller, SessionState* session, WindowHandle window,
-                    PaneBase* owner);
+  virtual void Init(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner);
   virtual void GetStrengthLabel(std::string& text, int playerCode);
   virtual void Layout(bool flag) {}
   virtual void GetTableRect(RectRecord& rect);

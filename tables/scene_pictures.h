@@ -26,13 +26,13 @@ int SceneKindOf(int sceneInSlot, int sceneChoice);
 
 // What the pictures of the areas depend on.
 struct ScenePictureFacts {
-  int backgroundId = 0;            // v: the background that was found
+  int backgroundId = 0;  // v: the background that was found
   int screenClass = 1;
-  bool ownSeatPositions = false;   // the room manager's currentFlagB
-  int sceneInSlot = 1;             // s: the scene's number within its library, 1..6
-  int librarySlot = 0;             // the current library slot
-  bool backgroundsSame = true;     // there is no background with persons
-  bool skatTable = false;          // three seats: seat 2 has no person
+  bool ownSeatPositions = false;  // the room manager's currentFlagB
+  int sceneInSlot = 1;            // s: the scene's number within its library, 1..6
+  int librarySlot = 0;            // the current library slot
+  bool backgroundsSame = true;    // there is no background with persons
+  bool skatTable = false;         // three seats: seat 2 has no person
 };
 // The picture offset of the screen class within a library's small pictures: 10 class 0, 0 class 1, 20
 // classes 2 and 3.

@@ -19,8 +19,8 @@ std::string TableTitle(const TableTitleFacts& f) {
   int tableText = 150;  // "Spieltisch"
   if (f.sessionKind == 2) tableText = 153;
   if (f.sessionKind == 8) tableText = f.repechage ? 152 : 151;
-  std::string title = f.programTitle + "  -  " + LoadListString(kTableTexts, tableText) + " - " +
-                      GameNameOf(f.gameIndex);
+  std::string title =
+      f.programTitle + "  -  " + LoadListString(kTableTexts, tableText) + " - " + GameNameOf(f.gameIndex);
   if (f.sessionKind == 2) {
     if (f.leagueDay >= 0) title += ": " + NumberToText(f.leagueDay) + LoadListString(kTableTexts, 177);
   } else if (f.sessionKind != 8) {

@@ -14,9 +14,9 @@
 
 TableViewBase::~TableViewBase() {
   if (backgroundPicture2 == backgroundPicture) backgroundPicture2 = nullptr;
-  for (PictureHandle* picture : {&backgroundPicture, &backgroundPicture2, &picture3040, &picture3041,
-                                 &statusPicture, &skatPadPicture, &timePicture, &infoBoxPicture, &stateValue1,
-                                 &stateValue2})
+  for (PictureHandle* picture :
+       {&backgroundPicture, &backgroundPicture2, &picture3040, &picture3041, &statusPicture, &skatPadPicture,
+        &timePicture, &infoBoxPicture, &stateValue1, &stateValue2})
     Release(*picture);
   ReleaseScenePictures();
 }
@@ -26,7 +26,9 @@ void TableViewBase::Release(PictureHandle& picture) {
   picture = nullptr;
 }
 
-int TableViewBase::ScreenClass() const { return session != nullptr ? session->screenClass : int{kScreenSmall}; }
+int TableViewBase::ScreenClass() const {
+  return session != nullptr ? session->screenClass : int{kScreenSmall};
+}
 
 WorldPanel* TableViewBase::SidePanel() const { return dynamic_cast<WorldPanel*>(owner); }
 
@@ -71,7 +73,8 @@ void TableViewBase::ApplyRoom() {
     LayoutScene();
     return;
   }
-  SetSceneKind(static_cast<std::int16_t>(SceneKindOf(GlobalRoomManager->currentSceneInSlot, session->sceneChoice)));
+  SetSceneKind(
+      static_cast<std::int16_t>(SceneKindOf(GlobalRoomManager->currentSceneInSlot, session->sceneChoice)));
   std::int16_t scene = StoryMode ? GetRoomType() : session->sceneChoice;
   GlobalRoomManager->SelectScene(scene);
   LayoutScene();
@@ -200,16 +203,16 @@ bool TableViewBase::PlayDealFilms(std::int16_t dealer) {
   const int variant = GetRoomFilmVariant();
   const bool fourPlayers = GetSeatCount() == 4;
   PubWorld& world = World();
-  const bool withShuffleFilm = session != nullptr && session->animationsOn != 0 &&
-                               (session->animationOptions & 1) == 0;
+  const bool withShuffleFilm =
+      session != nullptr && session->animationsOn != 0 && (session->animationOptions & 1) == 0;
   if (dealer != 0 && withShuffleFilm) {
     const int category = fourPlayers ? dealer - 1 : dealer == 2 ? 2 : 3;
     world.PlayEventFilm(window, category, variant, 1501, -1, true, true);
   } else {
     SignalGameEvent(1501, -1);
   }
-  const std::vector<int> deal = fourPlayers ? std::vector<int>{dealer + 4, 11, 12, 13, 14}
-                                            : std::vector<int>{dealer + 8, 15, 16, 14};
+  const std::vector<int> deal =
+      fourPlayers ? std::vector<int>{dealer + 4, 11, 12, 13, 14} : std::vector<int>{dealer + 8, 15, 16, 14};
   bool answer = false;
   for (std::size_t i = 0; i < deal.size(); ++i) {
     const bool edge = i == 0 || i + 1 == deal.size();

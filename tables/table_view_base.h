@@ -57,8 +57,7 @@ class TableViewBase : public PaneBase {
   void UpdateTitle() override;
   void SetTableState(std::int16_t state, std::int16_t flag) override;
 
-  virtual void Open(TableController* controller, SessionState* session, WindowHandle window,
-                    PaneBase* owner);
+  virtual void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner);
   // 0 here; the four-player views 1.
   virtual std::int16_t GetTableKind() { return 0; }
   virtual void HidePanelControls(std::int16_t flag) {}
@@ -125,7 +124,8 @@ class TableViewBase : public PaneBase {
   virtual void RelayedPairingEnd() {}
   virtual void RelayedBid(std::int16_t seat, std::int16_t value) {}
   virtual void RelayedHoldOrPass(std::int16_t seat, bool pass) {}
-  virtual void RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word, std::int16_t seat) {}
+  virtual void RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word,
+                                  std::int16_t seat) {}
   virtual void RelayedKontra(std::int16_t seat) {}
   virtual void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) {}
 

@@ -60,7 +60,8 @@ void TableViewBase::LayoutScene() {
   const RoomManager* rooms = GlobalRoomManager;
   const bool ownSeats = rooms != nullptr && rooms->currentFlagB != 0;
   const int sceneInSlot = rooms != nullptr ? rooms->currentSceneInSlot : 1;
-  if (GetGameIndex() == 0) skatPadPicture = LoadFirstPicture(SkatPadPictureIds(ownSeats, sceneInSlot, screenClass));
+  if (GetGameIndex() == 0)
+    skatPadPicture = LoadFirstPicture(SkatPadPictureIds(ownSeats, sceneInSlot, screenClass));
 
   ReleaseScenePictures();
   ScenePictureFacts facts;
@@ -124,7 +125,8 @@ void TableViewBase::DrawScene(const RectRecord& rect, std::int16_t, std::int16_t
                               const std::int16_t (&poses)[4]) {
   if (backgroundPicture == nullptr) return;
   PaneToolbox& toolbox = Toolbox();
-  if (state == kStateBeforeDeal || state == kStateGameEnd || state == kStateNothing || state == kStateSessionEnd) {
+  if (state == kStateBeforeDeal || state == kStateGameEnd || state == kStateNothing ||
+      state == kStateSessionEnd) {
     toolbox.DrawPicture(backgroundPicture, rect.left, rect.top);
     return;
   }

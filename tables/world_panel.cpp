@@ -18,6 +18,4 @@ void WorldPanel::SetGreetingDone(bool done) {
   greetingClock = static_cast<std::int32_t>(GetTicks());
 }
 
-bool WorldPanel::HandleCommand(std::int16_t controlId) {
-  return controlId >= 257 && controlId <= 271;
-}
+bool WorldPanel::HandleCommand(std::int16_t controlId) { return controlId >= 257 && controlId <= 271; }

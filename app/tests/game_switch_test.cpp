@@ -250,7 +250,8 @@ class DrivenProgram : public ::testing::Test {
     const HWND panel = Panel(main);
     ASSERT_NE(panel, nullptr);
     for (int other = 0; other < 3; ++other)
-      EXPECT_EQ(GetDlgItem(panel, kGames[other].panelControl) != nullptr, other == game) << kGames[other].name;
+      EXPECT_EQ(GetDlgItem(panel, kGames[other].panelControl) != nullptr, other == game)
+          << kGames[other].name;
     ClickIntoTable(main);
     SkipLines();
     const std::string panelName = " panel " + std::to_string(game);

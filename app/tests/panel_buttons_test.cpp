@@ -102,14 +102,15 @@ TEST(SkatPanel, ButtonsDrawTheirPicturesFramesAndCaptions) {
   ASSERT_NE(host, nullptr);
   ResetTextState();
   InitDrawingState(host);
-  const HWND panel = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SKAT_PANEL), host,
-                                        SkatPanelProc, 0);
+  const HWND panel =
+      CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SKAT_PANEL), host, SkatPanelProc, 0);
   ASSERT_NE(panel, nullptr);
   PrepareSkatPanelDialog(panel);
   // The panel takes its messages for a table view.
   GameWindowSlots.windows[kPanelSlot] = panel;
   GameWindowSlots.objects[kPanelSlot] = new TableViewBase;
-  for (int item : {IDC_SKAT_DEAL, IDC_SKAT_PASS, IDC_SKAT_HOLD, IDC_SKAT_HAND, IDC_SKAT_OPEN, IDC_SKAT_SCHWARZ})
+  for (int item :
+       {IDC_SKAT_DEAL, IDC_SKAT_PASS, IDC_SKAT_HOLD, IDC_SKAT_HAND, IDC_SKAT_OPEN, IDC_SKAT_SCHWARZ})
     ShowWindow(GetDlgItem(panel, item), SW_SHOW);
   EnableWindow(GetDlgItem(panel, IDC_SKAT_HOLD), FALSE);
   EnableWindow(GetDlgItem(panel, IDC_SKAT_SCHWARZ), FALSE);

@@ -168,9 +168,9 @@ TEST_F(TableScene, SkatTableInEveryScreenClassWithTheGeneratedPictures) {
     const RectRecord table = TableRectFor(screenClass, 0, DesktopMeasures{});
     RECT frame{0, 0, table.right, table.bottom};
     AdjustWindowRect(&frame, WS_OVERLAPPED | WS_CAPTION, FALSE);
-    const HWND window = CreateWindowA("TableSceneTest", "Skat", WS_OVERLAPPED | WS_CAPTION, 0, 0,
-                                      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+    const HWND window =
+        CreateWindowA("TableSceneTest", "Skat", WS_OVERLAPPED | WS_CAPTION, 0, 0, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     std::unique_ptr<TableViewBase> view(MakeTableWindow(0));
     view->Open(&controller_, GlobalSessionState, window, &panel_);

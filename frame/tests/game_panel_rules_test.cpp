@@ -25,9 +25,10 @@ TEST(MenuState, SkatTableWithAGameOpen) {
   f.tableView = true;
   f.gameOpen = true;
   f.sessionStateMode = 2;
-  const std::vector<MenuStep> expected = {Off(1001), On(1002),  Off(811), Checked(811, false), On(802),
-                                          Off(706),  Off(807),  Checked(1202, false), kView,
-                                          On(710),   On(808),   On(809),  Off(810)};
+  const std::vector<MenuStep> expected = {Off(1001), On(1002), Off(811), Checked(811, false),
+                                          On(802),   Off(706), Off(807), Checked(1202, false),
+                                          kView,     On(710),  On(808),  On(809),
+                                          Off(810)};
   EXPECT_EQ(MenuStateSteps(f), expected);
 }
 
@@ -39,10 +40,10 @@ TEST(MenuState, SkatWithoutViewUsesTheHostsSessionMode) {
   f.sessionStateMode = 2;
   f.clubServerTable = true;
   f.superSmallCards = true;
-  const std::vector<MenuStep> expected = {Off(1001), On(1002), On(811), Checked(811, true), On(802),
-                                          Off(706),  Off(807), Checked(1202, true), On(1001),
-                                          Off(803),  Off(804), Off(805), Off(814), Off(815),
-                                          On(710),   Off(808), Off(809), On(810)};
+  const std::vector<MenuStep> expected = {
+      Off(1001), On(1002), On(811),  Checked(811, true), On(802),  Off(706), Off(807), Checked(1202, true),
+      On(1001),  Off(803), Off(804), Off(805),           Off(814), Off(815), On(710),  Off(808),
+      Off(809),  On(810)};
   EXPECT_EQ(MenuStateSteps(f), expected);
 }
 
@@ -87,13 +88,11 @@ TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {
     bool move;
     std::int32_t x, y;
   } cases[] = {
-      {{100, 0, 300, 200}, false, 0, 0},  // nothing saved
-      {{100, 50, 300, 200}, true, 100, 50},
-      {{-5, -5, 100, 100}, true, -5, -5},       // the 5-pixel margin
-      {{-6, 50, 100, 100}, true, 10, 40},       // left of it
-      {{1028, 50, 1100, 100}, true, 1028, 50},
-      {{1029, 50, 1100, 100}, true, 10, 40},
-      {{100, 747, 300, 800}, true, 100, 747},   // just above the band at the bottom
+      {{100, 0, 300, 200}, false, 0, 0},                                            // nothing saved
+      {{100, 50, 300, 200}, true, 100, 50},    {{-5, -5, 100, 100}, true, -5, -5},  // the 5-pixel margin
+      {{-6, 50, 100, 100}, true, 10, 40},                                           // left of it
+      {{1028, 50, 1100, 100}, true, 1028, 50}, {{1029, 50, 1100, 100}, true, 10, 40},
+      {{100, 747, 300, 800}, true, 100, 747},  // just above the band at the bottom
       {{100, 748, 300, 800}, true, 10, 40},
   };
   for (const Case& c : cases) {
@@ -112,21 +111,19 @@ TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {
 }
 
 TEST(CommandRoutes, EveryItemOfTheMenuBarsIsTakenByTheFrameOrItsGamesPanel) {
-  const std::vector<int> skat = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
-                                 1110, 1111, 701,  1202, 714,  703,  704,  705,  706,  707,  709,  710,  712,
-                                 713,  802,  803,  804,  805,  807,  808,  809,  810,  811,  814,  815,  1501,
-                                 1506, 1507, 1508, 1512, 1511, 1502, 1505};
-  std::vector<int> doko = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
-                           1110, 1111, 1201, 1202, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1301,
-                           1302, 1303, 1304, 1305, 1306, 1308, 1309, 1402, 1403, 1404, 1405, 1407, 1406,
-                           1408, 1409, 1410, 1411, 1412, 1413, 1414, 1501, 1203, 1506, 1508, 1512, 1511,
-                           1502, 1505};
+  const std::vector<int> skat = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106,
+                                 1107, 1110, 1111, 701,  1202, 714,  703,  704,  705,  706,  707,  709,
+                                 710,  712,  713,  802,  803,  804,  805,  807,  808,  809,  810,  811,
+                                 814,  815,  1501, 1506, 1507, 1508, 1512, 1511, 1502, 1505};
+  std::vector<int> doko = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1110,
+                           1111, 1201, 1202, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1301, 1302, 1303,
+                           1304, 1305, 1306, 1308, 1309, 1402, 1403, 1404, 1405, 1407, 1406, 1408, 1409, 1410,
+                           1411, 1412, 1413, 1414, 1501, 1203, 1506, 1508, 1512, 1511, 1502, 1505};
   for (int id = 1601; id <= 1624; ++id) doko.push_back(id);
-  const std::vector<int> schaf = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106,
-                                  1107, 1110, 1111, 401,  1202, 406,  407,  408,  409,  1208, 1209, 1210,
-                                  1211, 301,  302,  303,  304,  502,  503,  504,  505,  508,  1406, 1408,
-                                  1409, 1410, 1411, 1412, 1413, 1414, 1501, 1203, 1506, 1507, 1508, 1512,
-                                  1511, 1502, 1505};
+  const std::vector<int> schaf = {
+      1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1110, 1111, 401,  1202,
+      406,  407,  408,  409,  1208, 1209, 1210, 1211, 301,  302,  303,  304,  502,  503,  504,  505,  508,
+      1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414, 1501, 1203, 1506, 1507, 1508, 1512, 1511, 1502, 1505};
   const std::vector<int>* bars[] = {&skat, &doko, &schaf};
   for (int game = 0; game < 3; ++game) {
     for (int id : *bars[game]) {
@@ -144,24 +141,41 @@ TEST(CommandRoutes, PanelActionsOfTheThreeGames) {
     int game, id;
     PanelRoute route;
   } cases[] = {
-      {0, 201, {A::ViewCommandAndRedraw, 0}}, {0, 204, {A::ViewCommandOnSelection, 0}},
-      {0, 211, {A::ViewCommandOnSelection, 0}}, {0, 214, {A::ViewCommand, 0}},
-      {0, 207, {A::Nothing, 0}},              {0, 209, {A::DeclarationBox, 0}},
-      {0, 703, {A::NewDeal, 0}},              {0, 814, {A::ShowOpenCardsMarked, 1}},
-      {0, 815, {A::ShowOpenCardsMarked, 2}},  {0, 216, {A::SidePanel, 0}},
-      {0, 257, {A::SidePanel, 0}},            {0, 1201, {A::SidePanel, 0}},  // Doppelkopf's id
-      {1, 3, {A::SuggestAnnouncement, 0}},    {1, 116, {A::ViewCommandAndRedraw, 0}},
-      {1, 117, {A::ViewCommandOnSelection, 0}}, {1, 106, {A::Nothing, 0}},
-      {1, 1306, {A::Announce, 5}},            {1, 1309, {A::Announce, 7}},
-      {1, 1210, {A::Reception, 0}},           {1, 1408, {A::Beep, 0}},
-      {1, 1414, {A::ShowOpenCards, 3}},       {1, 1617, {A::PreviewSoloSort, 1617}},
+      {0, 201, {A::ViewCommandAndRedraw, 0}},
+      {0, 204, {A::ViewCommandOnSelection, 0}},
+      {0, 211, {A::ViewCommandOnSelection, 0}},
+      {0, 214, {A::ViewCommand, 0}},
+      {0, 207, {A::Nothing, 0}},
+      {0, 209, {A::DeclarationBox, 0}},
+      {0, 703, {A::NewDeal, 0}},
+      {0, 814, {A::ShowOpenCardsMarked, 1}},
+      {0, 815, {A::ShowOpenCardsMarked, 2}},
+      {0, 216, {A::SidePanel, 0}},
+      {0, 257, {A::SidePanel, 0}},
+      {0, 1201, {A::SidePanel, 0}},  // Doppelkopf's id
+      {1, 3, {A::SuggestAnnouncement, 0}},
+      {1, 116, {A::ViewCommandAndRedraw, 0}},
+      {1, 117, {A::ViewCommandOnSelection, 0}},
+      {1, 106, {A::Nothing, 0}},
+      {1, 1306, {A::Announce, 5}},
+      {1, 1309, {A::Announce, 7}},
+      {1, 1210, {A::Reception, 0}},
+      {1, 1408, {A::Beep, 0}},
+      {1, 1414, {A::ShowOpenCards, 3}},
+      {1, 1617, {A::PreviewSoloSort, 1617}},
       // Keys of the tables that no four-player panel handles: Ctrl+B, Ctrl+D, Ctrl+G, Ctrl+1.
-      {1, 713, {A::SidePanel, 0}},            {1, 706, {A::SidePanel, 0}},
-      {2, 707, {A::SidePanel, 0}},            {2, 802, {A::SidePanel, 0}},
-      {2, 303, {A::Announce, 8}},             {2, 304, {A::Announce, 9}},
-      {2, 139, {A::ViewCommandOnSelection, 0}}, {2, 147, {A::ViewCommand, 0}},
-      {2, 1203, {A::RuleHints, 0}},           {2, 1412, {A::ShowOpenCards, 1}},
-      {2, 1601, {A::SidePanel, 0}},           {2, 3, {A::SidePanel, 0}},
+      {1, 713, {A::SidePanel, 0}},
+      {1, 706, {A::SidePanel, 0}},
+      {2, 707, {A::SidePanel, 0}},
+      {2, 802, {A::SidePanel, 0}},
+      {2, 303, {A::Announce, 8}},
+      {2, 304, {A::Announce, 9}},
+      {2, 139, {A::ViewCommandOnSelection, 0}},
+      {2, 147, {A::ViewCommand, 0}},
+      {2, 1203, {A::RuleHints, 0}},
+      {2, 1412, {A::ShowOpenCards, 1}},
+      {2, 1601, {A::SidePanel, 0}},
+      {2, 3, {A::SidePanel, 0}},
       {5, 201, {A::SidePanel, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(RoutePanelCommand(c.game, c.id), c.route) << c.game << "/" << c.id;
@@ -195,8 +209,9 @@ TEST(CommandRoutes, SuggestedAnnouncementFollowsThePartysLevel) {
     bool re;
     int level, announcement;
   } cases[] = {
-      {true, -1, 1}, {true, 0, 1}, {true, 1, 2}, {true, 2, 3}, {true, 3, 4}, {true, 4, 5}, {true, 5, -1},
-      {false, -1, 0}, {false, 0, 2}, {false, 1, -1}, {false, 2, 3}, {false, 4, 5}, {false, 7, -1},
+      {true, -1, 1}, {true, 0, 1},  {true, 1, 2},   {true, 2, 3},  {true, 3, 4},
+      {true, 4, 5},  {true, 5, -1}, {false, -1, 0}, {false, 0, 2}, {false, 1, -1},
+      {false, 2, 3}, {false, 4, 5}, {false, 7, -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SuggestedAnnouncement(c.re, c.level), c.announcement) << c.re << " " << c.level;
@@ -225,13 +240,12 @@ TEST(GameStart, NewGameDefaultsAndHosting) {
     bool story;
     HostingState after;
   } cases[] = {
-      {{2, 1, true}, true, {1, 0, false}},
-      {{8, 0, true}, false, {1, 0, false}},
+      {{2, 1, true}, true, {1, 0, false}}, {{8, 0, true}, false, {1, 0, false}},
       {{8, 1, true}, false, {8, 1, true}},  // a hosted cup outside the story goes on
-      {{1, 1, true}, true, {1, 0, false}},
-      {{4, 1, true}, false, {4, 1, true}},
+      {{1, 1, true}, true, {1, 0, false}}, {{4, 1, true}, false, {4, 1, true}},
   };
-  for (const Case& c : cases) EXPECT_EQ(HostingForNewGame(c.before, c.story), c.after) << c.before.sessionMode;
+  for (const Case& c : cases)
+    EXPECT_EQ(HostingForNewGame(c.before, c.story), c.after) << c.before.sessionMode;
 
   EXPECT_TRUE(HostFlagAfterSettings(2, 0));
   EXPECT_TRUE(HostFlagAfterSettings(8, 0));

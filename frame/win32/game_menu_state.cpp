@@ -277,7 +277,8 @@ void SuggestAnnouncement(TableViewBase* view) {
   if (view == nullptr) return;
   AnnouncementFacts facts;
   if (!PanelParts.announcementFacts(view, facts)) return;
-  if (facts.tableState != kStateCardPlay || !facts.controllerAllowsAnnouncements || !facts.humanMayAnnounceNow)
+  if (facts.tableState != kStateCardPlay || !facts.controllerAllowsAnnouncements ||
+      !facts.humanMayAnnounceNow)
     return;
   const int announcement = SuggestedAnnouncement(facts.humanIsRe, facts.partyLevel);
   if (announcement >= 0) PanelParts.announceFromMenu(view, announcement);

@@ -9,7 +9,6 @@
 #include "frame/main_loop_rules.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
-#include "frame/window_placement.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/game_controllers.h"
@@ -17,6 +16,7 @@
 #include "frame/win32/game_panels.h"
 #include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
+#include "frame/window_placement.h"
 #include "games/table_controller.h"
 #include "tables/game_table_view.h"
 #include "tables/world_panel.h"
@@ -41,9 +41,9 @@ HWND CreatePanel(int kind) {
     }
     case 1:
     case 2: {
-      const HWND panel = CreateDialogParamA(InstanceHandle,
-                                            MAKEINTRESOURCEA(kind == 1 ? kDokoPanelDialog : kSchafPanelDialog),
-                                            MainWindow, kind == 1 ? DokoPanelProc : SchafPanelProc, 0);
+      const HWND panel = CreateDialogParamA(
+          InstanceHandle, MAKEINTRESOURCEA(kind == 1 ? kDokoPanelDialog : kSchafPanelDialog), MainWindow,
+          kind == 1 ? DokoPanelProc : SchafPanelProc, 0);
       if (panel != nullptr) PreparePanelDialog(panel);
       return panel;
     }
@@ -94,8 +94,8 @@ void CreateGameTable(bool reset, bool show) {
   if (reset && GlobalSessionState != nullptr) GlobalSessionState->surchargeBits = 0;
   const int kind = GetCurrentGameKind();
   if (kind < 0 || kind > 2) {
-    const HWND bare = CreateDialogParamA(InstanceHandle, MAKEINTRESOURCEA(kSkatPanelDialog), MainWindow,
-                                         BarePanelProc, 0);
+    const HWND bare =
+        CreateDialogParamA(InstanceHandle, MAKEINTRESOURCEA(kSkatPanelDialog), MainWindow, BarePanelProc, 0);
     if (bare == nullptr) return;
     PreparePanelDialog(bare);
     // Kept in the panel's slot, so that it can be closed like any panel.

@@ -55,8 +55,8 @@ void DisplaySettings(HWND window) {
   StopAllFilms();
   if (GlobalSessionState == nullptr) return;
   SessionState& s = *GlobalSessionState;
-  const std::int16_t screenClass = s.screenClass, superSmall = s.superSmallCards, fullSize = s.fullSizeOwnCards,
-                     scene = s.sceneChoice, background = s.sceneBackground;
+  const std::int16_t screenClass = s.screenClass, superSmall = s.superSmallCards,
+                     fullSize = s.fullSizeOwnCards, scene = s.sceneChoice, background = s.sceneBackground;
   const int dialog = DialogOfGame(1901, 1701, 1701);
   if (dialog == 0 || !RunSettingsDialog(window, dialog)) return;
   NotifySessionInfoWindows(true);
@@ -116,15 +116,43 @@ void NextGameDay() {
 }
 
 const char* ActionName(PanelAction action) {
-  static const char* const kNames[] = {
-      "side-panel", "nothing",       "view-command", "view-command-redraw", "view-command-selection",
-      "declaration-box", "suggest",  "new-deal",     "kontra-re",           "replay",
-      "claim-rest", "give-up",       "next-pairing", "next-game-day",       "reception",
-      "restaurant", "ramsch-only",   "super-small-cards", "rule-hints",     "suggest-announcement",
-      "announce",   "preview-solo-sort", "beep",     "statistics",          "last-trick",
-      "played-cards", "results",     "manual-deal",  "card-hints",          "game-day-tables",
-      "standings",  "cup-round",     "session-window", "open-cards",        "open-cards-marked"};
-  static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<std::size_t>(PanelAction::ShowOpenCardsMarked) + 1);
+  static const char* const kNames[] = {"side-panel",
+                                       "nothing",
+                                       "view-command",
+                                       "view-command-redraw",
+                                       "view-command-selection",
+                                       "declaration-box",
+                                       "suggest",
+                                       "new-deal",
+                                       "kontra-re",
+                                       "replay",
+                                       "claim-rest",
+                                       "give-up",
+                                       "next-pairing",
+                                       "next-game-day",
+                                       "reception",
+                                       "restaurant",
+                                       "ramsch-only",
+                                       "super-small-cards",
+                                       "rule-hints",
+                                       "suggest-announcement",
+                                       "announce",
+                                       "preview-solo-sort",
+                                       "beep",
+                                       "statistics",
+                                       "last-trick",
+                                       "played-cards",
+                                       "results",
+                                       "manual-deal",
+                                       "card-hints",
+                                       "game-day-tables",
+                                       "standings",
+                                       "cup-round",
+                                       "session-window",
+                                       "open-cards",
+                                       "open-cards-marked"};
+  static_assert(sizeof(kNames) / sizeof(kNames[0]) ==
+                static_cast<std::size_t>(PanelAction::ShowOpenCardsMarked) + 1);
   const auto index = static_cast<std::size_t>(action);
   return index < sizeof(kNames) / sizeof(kNames[0]) ? kNames[index] : "?";
 }
@@ -247,7 +275,8 @@ INT_PTR ExecutePanelCommand(int game, TableViewBase* view, WPARAM wParam, LPARAM
   const int id = static_cast<std::int16_t>(LOWORD(wParam));
   const int notification = HIWORD(wParam);
   const PanelRoute route = RoutePanelCommand(game, id);
-  JournalLine("command " + std::to_string(id) + " panel " + std::to_string(game) + " " + ActionName(route.action));
+  JournalLine("command " + std::to_string(id) + " panel " + std::to_string(game) + " " +
+              ActionName(route.action));
   if (game == 0 && id >= kHandBox && id <= kSchwarzBox && notification == BN_CLICKED) ToggleOwnerDrawnBox(id);
   switch (route.action) {
     case PanelAction::SidePanel: {
@@ -318,7 +347,8 @@ INT_PTR ExecutePanelCommand(int game, TableViewBase* view, WPARAM wParam, LPARAM
       }
       break;
     case PanelAction::RuleHints:
-      if (GlobalDokoSettings != nullptr) GlobalDokoSettings->ruleHints = GlobalDokoSettings->ruleHints != 0 ? 0 : 1;
+      if (GlobalDokoSettings != nullptr)
+        GlobalDokoSettings->ruleHints = GlobalDokoSettings->ruleHints != 0 ? 0 : 1;
       break;
     case PanelAction::SuggestAnnouncement:
       SuggestAnnouncement(view);

@@ -36,11 +36,11 @@ void NotYetAvailable() { ShowNoteAlert(kNotesList, kInDevelopmentNote); }
 void ResetPanelHooks() {
   PanelHooks& p = PanelParts;
   p = PanelHooks{};
-  for (void (**show)() : {&p.showPlayerStatistics, &p.showLastTrick, &p.showPlayedCards, &p.showResults,
-                          &p.showManualDeal, &p.showCardPlayHints, &p.showGameDayTables, &p.showStandings,
-                          &p.showCupRound, &p.showSessionWindow, &p.claimRemainingTricks,
-                          &p.requestNextPairing, &p.showSuitNameDialog, &p.createDesktopShortcut,
-                          &p.showStrengthComparison})
+  for (void (**show)() :
+       {&p.showPlayerStatistics, &p.showLastTrick, &p.showPlayedCards, &p.showResults, &p.showManualDeal,
+        &p.showCardPlayHints, &p.showGameDayTables, &p.showStandings, &p.showCupRound, &p.showSessionWindow,
+        &p.claimRemainingTricks, &p.requestNextPairing, &p.showSuitNameDialog, &p.createDesktopShortcut,
+        &p.showStrengthComparison})
     *show = NotYetAvailable;
   p.showOpenCards = NoOpenCardsWindow;
   p.confirmGameDayChange = [] {

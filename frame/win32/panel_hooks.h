@@ -2,7 +2,7 @@
 // settings and small dialogs, the saved-game document, the table windows' mouse handling and the
 // four-player views' own operations. Each entry starts with a stand-in: a window or dialog that is not
 // built yet answers with the note that the function is still being developed (list 1503, item 55); a view
-// operation that no view has yet does nothing. The issue that builds a part sets its entry (the README
+// operation that no view has yet does nothing. The code that builds a part sets its entry (the README
 // lists them).
 #pragma once
 

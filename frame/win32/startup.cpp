@@ -43,19 +43,26 @@ constexpr UINT kTimerPeriodMs = 400;
 
 // The game panels as the main window reaches them: its keys, menu opening and activation, and every
 // command that is not the frame's.
-LRESULT CALLBACK SkatPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return SkatPanelProc(w, m, wp, lp); }
-LRESULT CALLBACK DokoPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DokoPanelProc(w, m, wp, lp); }
+LRESULT CALLBACK SkatPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  return SkatPanelProc(w, m, wp, lp);
+}
+LRESULT CALLBACK DokoPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  return DokoPanelProc(w, m, wp, lp);
+}
 LRESULT CALLBACK SchafPanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return SchafPanelProc(w, m, wp, lp);
 }
-LRESULT CALLBACK BarePanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return BarePanelProc(w, m, wp, lp); }
+LRESULT CALLBACK BarePanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  return BarePanelProc(w, m, wp, lp);
+}
 
 // Where the game panels, the table views, the pub world and the game session plug into the main window
 // and the main loop.
 bool InstallFrameHooks() {
   InstallWin32PaneToolbox();
   OpenCommandJournal();
-  Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc, BarePanelWindowProc};
+  Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc,
+                           BarePanelWindowProc};
   Hooks.tableViewGameIndex = [] {
     TableViewBase* view = TableView();
     return view != nullptr ? static_cast<int>(view->GetGameIndex()) : -1;

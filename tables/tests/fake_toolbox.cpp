@@ -42,7 +42,9 @@ void FakeToolbox::FrameRect(const RectRecord& rect) {
   drawn.push_back({"frame", CurrentDrawingState().penWidth, rect, {}});
 }
 
-void FakeToolbox::InvalidateRect(const RectRecord* rect) { invalidated.push_back(rect != nullptr ? *rect : RectRecord{}); }
+void FakeToolbox::InvalidateRect(const RectRecord* rect) {
+  invalidated.push_back(rect != nullptr ? *rect : RectRecord{});
+}
 
 std::int32_t FakeToolbox::MeasureText(const std::string& text) {
   return static_cast<std::int32_t>(text.size()) * charWidth;

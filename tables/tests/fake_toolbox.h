@@ -20,7 +20,9 @@ class FakeToolbox : public PaneToolbox {
 
   // Makes picture `id` exist with that size.
   void Add(int id, std::int32_t width = 10, std::int32_t height = 10) { sizes[id] = {0, 0, width, height}; }
-  static int IdOf(PictureHandle picture) { return static_cast<int>(reinterpret_cast<std::intptr_t>(picture)); }
+  static int IdOf(PictureHandle picture) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(picture));
+  }
   // The pictures drawn, by number, in order.
   std::vector<int> PicturesDrawn() const;
 
@@ -56,9 +58,9 @@ class FakeToolbox : public PaneToolbox {
   bool IsMainWindowActive() override { return mainActive; }
 
   std::map<int, RectRecord> sizes;
-  std::vector<int> loaded;    // through LoadPicture (the toolbox's report when missing)
-  std::vector<int> missing;   // asked for through LoadPicture and not there
-  std::map<int, int> live;    // loads minus releases, by number
+  std::vector<int> loaded;   // through LoadPicture (the toolbox's report when missing)
+  std::vector<int> missing;  // asked for through LoadPicture and not there
+  std::map<int, int> live;   // loads minus releases, by number
   std::vector<Drawn> drawn;
   std::vector<RectRecord> invalidated;  // the whole client area as an empty rectangle
   std::vector<RectRecord> validated;

@@ -11,16 +11,43 @@ TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
     int code;
     const char* label;
   } cases[] = {
-      {1, "Leicht.(Anf)"},  {4, "Sehr V.(Anf)"},  {6, "Optim."},       {7, "Jack"},
-      {9, "Leicht.(Heim)"}, {12, "Sehr V.(Heim)"}, {14, "Leicht.(Fort)"}, {17, "Sehr V.(Fort)"},
-      {19, "Leicht.(E)"},   {22, "Sehr V.(E)"},    {24, "Leicht.(P-S)"},  {26, "Vors.(P-S)"},
-      {29, "Leicht.(P)"},   {32, "Sehr V.(P)"},
+      {1, "Leicht.(Anf)"},
+      {4, "Sehr V.(Anf)"},
+      {6, "Optim."},
+      {7, "Jack"},
+      {9, "Leicht.(Heim)"},
+      {12, "Sehr V.(Heim)"},
+      {14, "Leicht.(Fort)"},
+      {17, "Sehr V.(Fort)"},
+      {19, "Leicht.(E)"},
+      {22, "Sehr V.(E)"},
+      {24, "Leicht.(P-S)"},
+      {26, "Vors.(P-S)"},
+      {29, "Leicht.(P)"},
+      {32, "Sehr V.(P)"},
       // The alternative builds: the main engine's label with V5 or V6 over its second and third letters.
-      {34, "LV5cht.(P-S)"}, {36, "VV5s.(P-S)"}, {39, "LV5cht.(P)"}, {42, "SV5r V.(P)"},
-      {44, "LV6cht.(P-S)"}, {46, "VV6s.(P-S)"}, {52, "SV6r V.(P)"},
+      {34, "LV5cht.(P-S)"},
+      {36, "VV5s.(P-S)"},
+      {39, "LV5cht.(P)"},
+      {42, "SV5r V.(P)"},
+      {44, "LV6cht.(P-S)"},
+      {46, "VV6s.(P-S)"},
+      {52, "SV6r V.(P)"},
       // Codes between the runs have none.
-      {0, ""}, {-3, ""}, {5, ""}, {8, ""}, {13, ""}, {18, ""}, {23, ""}, {28, ""}, {33, ""}, {38, ""},
-      {43, ""}, {48, ""}, {53, ""}, {99, ""},
+      {0, ""},
+      {-3, ""},
+      {5, ""},
+      {8, ""},
+      {13, ""},
+      {18, ""},
+      {23, ""},
+      {28, ""},
+      {33, ""},
+      {38, ""},
+      {43, ""},
+      {48, ""},
+      {53, ""},
+      {99, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StrengthLabel(c.code), c.label) << c.code;
 }
@@ -55,12 +82,12 @@ TEST(GameKindSymbols, NullVariantsFirstThenSuitsGrandRamschPassed) {
     bool german;
     int index;
   } cases[] = {
-      {0x200, false, 5},  {0x400, false, 6},  {0x800, false, 7},  {0x1000, false, 8},
+      {0x200, false, 5},       {0x400, false, 6},      {0x800, false, 7},   {0x1000, false, 8},
       {0x200 | 0x1, false, 5},  // a Null bit wins over a suit bit
-      {0x1, false, 0},    {0x2, false, 1},    {0x4, false, 2},    {0x8, false, 3},
-      {0x1, true, 18},    {0x8 | 0x20, true, 21},  // Hand does not change the symbol
-      {0x10, false, 4},   {0x10, true, 4},    {0x4000, false, 16}, {0x2000, false, 17},
-      {0x20, false, -1},  {0, false, -1},
+      {0x1, false, 0},         {0x2, false, 1},        {0x4, false, 2},     {0x8, false, 3},
+      {0x1, true, 18},         {0x8 | 0x20, true, 21},  // Hand does not change the symbol
+      {0x10, false, 4},        {0x10, true, 4},        {0x4000, false, 16}, {0x2000, false, 17},
+      {0x20, false, -1},       {0, false, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(GameKindSymbolIndex(c.word, c.german), c.index) << std::hex << c.word;
 }

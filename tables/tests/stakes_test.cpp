@@ -60,15 +60,15 @@ TEST(ComputeStake, HalfUnitsRoundDownAndSurchargesApplyInBitOrder) {
   f.gameEndMode = 1;  // value x 2
   f.surchargeBits = 1;
   f.surchargePercent[0] = 50;
-  EXPECT_EQ(ComputeStake(1, f), 3);   // 2 x 1.5 = 3
+  EXPECT_EQ(ComputeStake(1, f), 3);  // 2 x 1.5 = 3
   f.surchargePercent[0] = -25;
-  EXPECT_EQ(ComputeStake(1, f), 1);   // 1.5 rounds down
-  EXPECT_EQ(ComputeStake(5, f), 7);   // 7.5 rounds down
-  EXPECT_EQ(ComputeStake(3, f), 4);   // 4.5 rounds down
+  EXPECT_EQ(ComputeStake(1, f), 1);  // 1.5 rounds down
+  EXPECT_EQ(ComputeStake(5, f), 7);  // 7.5 rounds down
+  EXPECT_EQ(ComputeStake(3, f), 4);  // 4.5 rounds down
   f.surchargePercent[0] = 25;
-  EXPECT_EQ(ComputeStake(1, f), 2);   // 2.5 rounds down
-  EXPECT_EQ(ComputeStake(3, f), 7);   // 7.5 rounds down
-  f.surchargeBits = 0x41;             // bits 0 and 6, one after the other
+  EXPECT_EQ(ComputeStake(1, f), 2);  // 2.5 rounds down
+  EXPECT_EQ(ComputeStake(3, f), 7);  // 7.5 rounds down
+  f.surchargeBits = 0x41;            // bits 0 and 6, one after the other
   f.surchargePercent[6] = 100;
   EXPECT_EQ(ComputeStake(3, f), 14);  // 7, then doubled
   f.surchargeBits = 0x80;             // only bits 0 to 6 count
@@ -82,17 +82,16 @@ TEST(LeaveRoom, QuestionsByRoomTypeStateAndMoneyGame) {
     bool ask, leave;
     int index;
   } cases[] = {
-      {1, 3, false, false, false, true, 0},
-      {2, 1, true, false, true, false, 54},   {3, 2, true, false, true, false, 55},
-      {4, 3, true, false, true, false, 55},   {6, 6, true, false, true, false, 55},
-      {5, 3, false, false, true, false, 57},  {5, 1, false, false, true, false, 57},
-      {2, 0, true, false, false, true, 0},    {2, 4, false, false, false, true, 0},
-      {6, 7, true, false, false, false, 0},   {6, 9, true, false, false, false, 0},
-      {6, 11, true, false, false, false, 0},
-      {7, 0, true, false, false, true, 0},    {7, 5, true, false, false, true, 0},
-      {8, 3, true, false, true, false, 56},   {7, 3, false, true, false, true, 0},
-      {8, 3, false, false, true, false, 56},
-      {0, 3, false, false, false, false, 0},  {9, 0, false, false, false, false, 0},
+      {1, 3, false, false, false, true, 0},  {2, 1, true, false, true, false, 54},
+      {3, 2, true, false, true, false, 55},  {4, 3, true, false, true, false, 55},
+      {6, 6, true, false, true, false, 55},  {5, 3, false, false, true, false, 57},
+      {5, 1, false, false, true, false, 57}, {2, 0, true, false, false, true, 0},
+      {2, 4, false, false, false, true, 0},  {6, 7, true, false, false, false, 0},
+      {6, 9, true, false, false, false, 0},  {6, 11, true, false, false, false, 0},
+      {7, 0, true, false, false, true, 0},   {7, 5, true, false, false, true, 0},
+      {8, 3, true, false, true, false, 56},  {7, 3, false, true, false, true, 0},
+      {8, 3, false, false, true, false, 56}, {0, 3, false, false, false, false, 0},
+      {9, 0, false, false, false, false, 0},
   };
   for (const Case& c : cases) {
     const LeaveRoomQuestion q = LeaveRoomDecision({c.room, c.state, c.forNothing, c.finished});

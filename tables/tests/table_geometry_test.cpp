@@ -16,24 +16,28 @@ void PrintTo(const RectRecord& r, std::ostream* out) {
 }
 
 TEST(TableRect, SizeOfEachScreenClassLessTheTaskbar) {
-  const DesktopMeasures tall{1600, 1200, 1600, 30, true};    // every table fits
-  const DesktopMeasures short_{1024, 768, 1024, 30, true};   // 768 - 100 < 724
-  const DesktopMeasures bar{1280, 1000, 1280, 300, true};    // 1000 - 300 < 724, 1000 - 100 >= 724
+  const DesktopMeasures tall{1600, 1200, 1600, 30, true};   // every table fits
+  const DesktopMeasures short_{1024, 768, 1024, 30, true};  // 768 - 100 < 724
+  const DesktopMeasures bar{1280, 1000, 1280, 300, true};   // 1000 - 300 < 724, 1000 - 100 >= 724
   struct Case {
     int screenClass;
     std::int16_t reduce;
     DesktopMeasures desktop;
     RectRecord rect;
   } cases[] = {
-      {0, 0, short_, {0, 0, 792, 556}},   {1, 0, short_, {0, 0, 636, 436}},
-      {2, 0, short_, {0, 0, 1016, 724}},  {3, 0, short_, {0, 0, 1272, 916}},
-      {7, 0, short_, {0, 0, 636, 436}},   // any other class is the small one
-      {0, 1, tall, {0, 0, 792, 556}},     {2, 1, tall, {0, 0, 1016, 724}},
-      {2, 1, short_, {0, 0, 1016, 699}},  {3, 1, short_, {0, 0, 1272, 891}},
+      {0, 0, short_, {0, 0, 792, 556}},
+      {1, 0, short_, {0, 0, 636, 436}},
+      {2, 0, short_, {0, 0, 1016, 724}},
+      {3, 0, short_, {0, 0, 1272, 916}},
+      {7, 0, short_, {0, 0, 636, 436}},  // any other class is the small one
+      {0, 1, tall, {0, 0, 792, 556}},
+      {2, 1, tall, {0, 0, 1016, 724}},
+      {2, 1, short_, {0, 0, 1016, 699}},
+      {3, 1, short_, {0, 0, 1272, 891}},
       {0, 1, DesktopMeasures{800, 600, 800, 30, true}, {0, 0, 792, 536}},
       {2, 1, bar, {0, 0, 1016, 699}},
       {1, 1, DesktopMeasures{640, 480, 640, 30, true}, {0, 0, 636, 436}},  // class 1 never loses height
-      {2, 2, short_, {0, 0, 1016, 724}},  // only the option's value 1 counts
+      {2, 2, short_, {0, 0, 1016, 724}},                                   // only the option's value 1 counts
   };
   for (const Case& c : cases)
     EXPECT_EQ(TableRectFor(c.screenClass, c.reduce, c.desktop), c.rect) << c.screenClass << " " << c.reduce;
@@ -62,11 +66,20 @@ TEST(SceneAreas, TableRectanglesPerScreenClass) {
     int area, screenClass;
     RectRecord rect;
   } cases[] = {
-      {0, 1, {395, 239, 428, 252}},  {0, 0, {468, 318, 508, 333}},  {0, 2, {594, 461, 648, 483}},
-      {7, 0, {634, 49, 772, 303}},   {8, 2, {444, 392, 492, 407}},  {9, 1, {11, 20, -1, -1}},
-      {36, 0, {310, 305, 422, 334}}, {39, 2, {701, 144, 813, 173}}, {41, 0, {342, 152, 387, 286}},
-      {45, 2, {720, 305, 760, 341}}, {52, 1, {0, 0, -1, -1}},
-      {5, 3, {}},  {53, 0, {}},  {-1, 0, {}},  // class 3 and areas outside the table: empty
+      {0, 1, {395, 239, 428, 252}},
+      {0, 0, {468, 318, 508, 333}},
+      {0, 2, {594, 461, 648, 483}},
+      {7, 0, {634, 49, 772, 303}},
+      {8, 2, {444, 392, 492, 407}},
+      {9, 1, {11, 20, -1, -1}},
+      {36, 0, {310, 305, 422, 334}},
+      {39, 2, {701, 144, 813, 173}},
+      {41, 0, {342, 152, 387, 286}},
+      {45, 2, {720, 305, 760, 341}},
+      {52, 1, {0, 0, -1, -1}},
+      {5, 3, {}},
+      {53, 0, {}},
+      {-1, 0, {}},  // class 3 and areas outside the table: empty
   };
   for (const Case& c : cases) {
     SceneAreaFacts facts;
@@ -78,7 +91,8 @@ TEST(SceneAreas, TableRectanglesPerScreenClass) {
 TEST(SceneAreas, OwnSeatPositionsTaskbarAndRaisedLayoutMoveAreas) {
   SeatLayout layout;
   // Seats 1 to 3 for the classes 1, 0 and 2: (v, h).
-  const std::int16_t values[18] = {101, 11, 102, 12, 103, 13, 201, 21, 202, 22, 203, 23, 301, 31, 302, 32, 303, 33};
+  const std::int16_t values[18] = {101, 11,  102, 12,  103, 13,  201, 21,  202,
+                                   22,  203, 23,  301, 31,  302, 32,  303, 33};
   for (int i = 0; i < 18; ++i) layout.values[static_cast<std::size_t>(i)] = values[i];
   SceneAreaFacts facts;
   facts.seatLayout = &layout;
@@ -229,8 +243,8 @@ TEST(ScenePictures, BackgroundByRoomAndScreenClassWithItsFallback) {
   EXPECT_EQ(BackgroundPictureId(1, 2, 1, 1), 1721);
   const int rooms[][2] = {{1, 5}, {3, 3}, {5, 1}, {6, 1}, {7, 2}, {8, 4}, {0, 0}, {2, 0}, {4, 0}, {9, 0}};
   for (const auto& r : rooms) EXPECT_EQ(FilmVariantOfRoom(r[0]), r[1]) << r[0];
-  const int fallbacks[][2] = {{1940, 1640}, {1800, 1500}, {1740, 1340}, {1700, 1300}, {1640, 1940},
-                              {1400, 1700}, {1340, 1740}, {1399, 1799}};
+  const int fallbacks[][2] = {{1940, 1640}, {1800, 1500}, {1740, 1340}, {1700, 1300},
+                              {1640, 1940}, {1400, 1700}, {1340, 1740}, {1399, 1799}};
   for (const auto& f : fallbacks) EXPECT_EQ(BackgroundFallbackId(f[0]), f[1]) << f[0];
   EXPECT_EQ(StatusPictureId(0), 3097);
   EXPECT_EQ(StatusPictureId(1), 3096);

@@ -1,8 +1,6 @@
 // The table view base and the pane base over a fake toolbox: the room's pictures per screen class, the
 // scene, the information box, the idle reminders, the table states, the title, the card pictures of a
 // place and the clip bracket.
-#include "tables/table_view_base.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "frame/session_state.h"
 #include "games/table_controller.h"
 #include "tables/game_table_view.h"
+#include "tables/table_view_base.h"
 #include "tables/tests/fake_toolbox.h"
 #include "tables/world_panel.h"
 #include "tests/support/fake_services.h"
@@ -43,7 +42,8 @@ class RecordingWorld : public PubWorld {
     friend bool operator==(const Film&, const Film&) = default;
   };
   void SignalGameEvent(int event, int seat) override { events.push_back({event, seat}); }
-  bool PlayEventFilm(WindowHandle, int category, int variant, int event, int, bool first, bool last) override {
+  bool PlayEventFilm(WindowHandle, int category, int variant, int event, int, bool first,
+                     bool last) override {
     films.push_back({category, variant, event, first, last});
     return category == 14;
   }
@@ -95,8 +95,8 @@ class TableViewTest : public ::testing::Test {
     rooms->sceneLibraries3[0] = rooms->sceneLibraries4[0] = reinterpret_cast<LibraryHandle>(0x3);
     GlobalRoomManager = rooms.get();
     // The program's and the scene library's pictures of a plain room.
-    for (int id : {1540, 1520, 1560, 3096, 3097, 3098, 1505, 3050, 3040, 3041, 3095, 1500, 1501, 1502,
-                   1503, 3051, 3052, 1558, 1538, 1578})
+    for (int id : {1540, 1520, 1560, 3096, 3097, 3098, 1505, 3050, 3040, 3041,
+                   3095, 1500, 1501, 1502, 1503, 3051, 3052, 1558, 1538, 1578})
       toolbox.Add(id, 20, 10);
     toolbox.Add(1505, 180, 170);
     toolbox.Add(3097, 520, 22);
@@ -325,9 +325,9 @@ TEST_F(TableViewTest, CardsOfAPlaceComeFromTheSessionSets) {
   session.extraCardPictures[2] = handle(2037);
   for (int id : {2005, 1005, 2205, 1000, 2037}) toolbox.Add(id);
   toolbox.drawn.clear();
-  view->DrawCard(5, {10, 20, 128, 114});   // a normal place
-  view->DrawCard(5, {10, 20, 110, 110});   // narrow in class 0: reduced
-  view->DrawCard(5, {10, 20, 110, 160});   // upright: large
+  view->DrawCard(5, {10, 20, 128, 114});  // a normal place
+  view->DrawCard(5, {10, 20, 110, 110});  // narrow in class 0: reduced
+  view->DrawCard(5, {10, 20, 110, 160});  // upright: large
   view->DrawCard(37, {0, 0, 118, 94});
   view->DrawCard(0, {0, 0, 118, 94});
   EXPECT_EQ(toolbox.PicturesDrawn(), (std::vector<int>{2005, 1005, 2205, 2037}));
@@ -444,9 +444,11 @@ TEST_F(TableViewTest, GameResultRemarkFollowsTheHumansSide) {
     std::int16_t declarer;
     std::vector<int> events;  // one of them
   } cases[] = {
-      {true, 0, {1505}}, {false, 0, {1504}},
+      {true, 0, {1505}},
+      {false, 0, {1504}},
       // The human defended: the declarer's loss is the human's win.
-      {false, 1, {1505, 1512}}, {true, 2, {1504, 1511}},
+      {false, 1, {1505, 1512}},
+      {true, 2, {1504, 1511}},
   };
   for (const Case& c : cases) {
     world.events.clear();

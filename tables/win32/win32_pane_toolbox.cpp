@@ -90,7 +90,8 @@ class Win32PaneToolbox : public PaneToolbox {
     return m;
   }
   void ShowStartTopWindow(bool show) override {
-    if (StartTopWindow != nullptr && IsWindow(StartTopWindow)) ShowWindow(StartTopWindow, show ? SW_SHOW : SW_HIDE);
+    if (StartTopWindow != nullptr && IsWindow(StartTopWindow))
+      ShowWindow(StartTopWindow, show ? SW_SHOW : SW_HIDE);
   }
 
   std::string ProgramTitle() override { return WindowTitle; }
@@ -109,7 +110,9 @@ class Win32PaneToolbox : public PaneToolbox {
     DrawLineTo(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
   }
   std::int32_t ReadControlValue(std::int32_t control) override { return ::ReadControlValue(control); }
-  void WriteControlValue(std::int32_t control, std::int32_t value) override { ::WriteControlValue(control, value); }
+  void WriteControlValue(std::int32_t control, std::int32_t value) override {
+    ::WriteControlValue(control, value);
+  }
   std::int32_t ReadControlMaximum(std::int32_t control) override { return ::ReadControlMaximum(control); }
   void WriteControlMaximum(std::int32_t control, std::int32_t maximum) override {
     ::WriteControlMaximum(control, maximum);
