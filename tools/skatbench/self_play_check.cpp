@@ -17,14 +17,30 @@ constexpr int kTricks = 10;
 int SuitOfCard(int card) { return (card - 1) / 8; }
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 int CountOf(std::uint64_t cards) { return std::popcount(cards); }
+// Card points and the engine's card codes of the natural-order cards, worked out once.
+struct CardFacts {
+  int points[33] = {};
+  int naturalOfEngine[256] = {};
+  CardFacts() {
+    for (int card = 1; card <= 32; ++card) {
+      const std::uint8_t trumpOrder = SkatCardFromDisplayOrder(static_cast<std::uint8_t>(card));
+      points[card] = SkatRecordCardPoints(trumpOrder);
+      naturalOfEngine[SkatTableController::ToEngineOrder(trumpOrder)] = card;
+    }
+  }
+};
+const CardFacts& Facts() {
+  static const CardFacts facts;
+  return facts;
+}
+
 int PointsOf(int naturalCard) {
-  return SkatRecordCardPoints(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(naturalCard)));
+  return naturalCard >= 1 && naturalCard <= 32 ? Facts().points[naturalCard] : 0;
 }
 
 int PointsOfAll(std::uint64_t cards) {
   int points = 0;
-  for (int card = 1; card <= 32; ++card)
-    if ((cards & Bit(card)) != 0) points += PointsOf(card);
+  for (; cards != 0; cards &= cards - 1) points += Facts().points[std::countr_zero(cards)];
   return points;
 }
 
@@ -56,6 +72,13 @@ int SkatGameCheck::ClassOf(int card) const {
   if ((card & 7) == kNaturalBube) return kTrumps;
   if (game_ == Game::Suit && SuitOfCard(card) == trumpSuit_) return kTrumps;
   return SuitOfCard(card);
+}
+
+std::uint64_t SkatGameCheck::CardsOfClass(int cardClass) const {
+  std::uint64_t cards = 0;
+  for (int card = 1; card <= 32; ++card)
+    if (ClassOf(card) == cardClass) cards |= Bit(card);
+  return cards;
 }
 
 // How strongly a card holds the trick against the led card: trumps first (the Buben by suit above the trump
@@ -102,6 +125,7 @@ void SkatGameCheck::Declared(const SkatTableController& table) {
     Breach("declaration: word " + std::to_string(word) + " names no game");
     return;
   }
+  for (int c = 0; c <= kTrumps; ++c) classCards_[c] = CardsOfClass(c);
   const bool natural = game_ == Game::Null;
   declarer_ = game_ == Game::Ramsch ? -1 : r.declarer;
   leader_ = r.leader;
@@ -134,27 +158,22 @@ void SkatGameCheck::Declared(const SkatTableController& table) {
 int SkatGameCheck::CardPlayed(const SkatTableController& table, int seat) {
   const SkatGameRecord& r = *table.record;
   const int card = game_ == Game::Null ? r.trickCardNatural[seat] : SkatCardToDisplayOrder(r.trickCard[seat]);
-  const std::string where = "trick " + std::to_string(tricks_ + 1) + " seat " + std::to_string(seat) + " ";
+  auto where = [&] { return "trick " + std::to_string(tricks_ + 1) + " seat " + std::to_string(seat) + " "; };
   const int previous = inTrick_ == 0 ? -1 : trick_[inTrick_ - 1] >> 8;
   const int expected = inTrick_ == 0 ? leader_ : (previous + 1) % 3;
-  if (seat != expected) Breach(where + "played out of turn");
+  if (seat != expected) Breach(where() + "played out of turn");
   if (card < 1 || card > 32) {
-    Breach(where + "placed no card");
+    Breach(where() + "placed no card");
     return 0;
   }
   ++cardsPlayed_;
-  if ((played_ & Bit(card)) != 0) Breach(where + Name(card) + " played twice");
-  if (!Holds(seat, card)) Breach(where + Name(card) + " is not in its hand");
+  if ((played_ & Bit(card)) != 0) Breach(where() + Name(card) + " played twice");
+  if (!Holds(seat, card)) Breach(where() + Name(card) + " is not in its hand");
   if (inTrick_ > 0) {
     const int led = trick_[0] & 0xFF;
     const int ledClass = ClassOf(led);
-    if (ClassOf(card) != ledClass) {
-      for (int c = 1; c <= 32; ++c)
-        if (Holds(seat, c) && ClassOf(c) == ledClass) {
-          Breach(where + Name(card) + " does not follow " + Name(led));
-          break;
-        }
-    }
+    if (ClassOf(card) != ledClass && (hands_[seat] & classCards_[ledClass]) != 0)
+      Breach(where() + Name(card) + " does not follow " + Name(led));
   }
   hands_[seat] &= ~Bit(card);
   played_ |= Bit(card);
@@ -164,9 +183,9 @@ int SkatGameCheck::CardPlayed(const SkatTableController& table, int seat) {
 
 void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
   const SkatGameRecord& r = *table.record;
-  const std::string where = "trick " + std::to_string(tricks_ + 1) + " ";
+  auto where = [&] { return "trick " + std::to_string(tricks_ + 1) + " "; };
   if (inTrick_ != 3) {
-    Breach(where + "completed with " + std::to_string(inTrick_) + " cards");
+    Breach(where() + "completed with " + std::to_string(inTrick_) + " cards");
     inTrick_ = 0;
     return;
   }
@@ -179,7 +198,7 @@ void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
   }
   const int winner = trick_[best] >> 8;
   if (r.leader != winner)
-    Breach(where + "went to seat " + std::to_string(r.leader) + ", not " + std::to_string(winner));
+    Breach(where() + "went to seat " + std::to_string(r.leader) + ", not " + std::to_string(winner));
   const int side = game_ == Game::Ramsch ? winner : (winner == declarer_ ? 0 : 1);
   points_[side] += points;
   // After the last trick the game is scored, and the scoring gives the Skat of a Hand game (or a Ramsch) to
@@ -193,7 +212,7 @@ void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
   }
   for (int s = 0; s < 3; ++s)
     if (r.cardPoints[s] != points_[s])
-      Breach(where + "card points of side " + std::to_string(s) + " disagree");
+      Breach(where() + "card points of side " + std::to_string(s) + " disagree");
   ++tricks_;
   leader_ = winner;
   inTrick_ = 0;
@@ -235,7 +254,7 @@ void SkatGameCheck::CheckEngineHands(const SkatTableController& table) {
   for (int seat = 0; seat < 3; ++seat) {
     std::uint64_t held = 0;
     for (std::uint8_t card : table.engine->image.seats[seat].hand)
-      if (card != 0) held |= Bit(SkatCardToDisplayOrder(SkatTableController::FromEngineOrder(card)));
+      if (card != 0) held |= Bit(Facts().naturalOfEngine[card]);
     if (held != hands_[seat]) {
       Breach("trick " + std::to_string(tricks_) + ": the main engine's hand of seat " + std::to_string(seat) +
              " is out of step");

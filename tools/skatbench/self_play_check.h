@@ -30,6 +30,7 @@ class SkatGameCheck {
  private:
   enum class Game : std::uint8_t { None, Null, Grand, Suit, Ramsch };
   int ClassOf(int card) const;
+  std::uint64_t CardsOfClass(int cardClass) const;
   int Strength(int card, int led) const;
   bool Holds(int seat, int card) const { return (hands_[seat] >> card & 1u) != 0; }
   void CheckEngineHands(const SkatTableController& table);
@@ -39,6 +40,7 @@ class SkatGameCheck {
   std::uint64_t dealtHands_[3] = {};
   std::uint64_t skat_ = 0;
   std::uint64_t played_ = 0;
+  std::uint64_t classCards_[5] = {};  // the cards of each class (the four suits, the trumps) in this game
   Game game_ = Game::None;
   int trumpSuit_ = -1;
   int declarer_ = -1;
