@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
   std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %d,%d,%d\n", options.games,
               options.seed, options.seed + options.games - 1, options.codes[0], options.codes[1],
               options.codes[2]);
-  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f\n", cards, selfPlay.Times().Count(),
-              seconds);
+  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f cpu_seconds %.3f\n", cards,
+              selfPlay.Times().Count(), seconds, cpuSeconds);
   for (int k = 0; k < kSelfPlayKinds; ++k) {
     const auto kind = static_cast<SelfPlayKind>(k);
     const bool hasDeclarer =
