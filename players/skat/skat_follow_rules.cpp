@@ -80,8 +80,9 @@ bool SkatEngineRules::FollowWithHighCard(std::int16_t seat, std::int16_t positio
   const std::int16_t o = CountOutstandingOfClass(suit);
   const std::int16_t tricksLeft = CountTricksLeft();
   auto cashForPartner = [&](int spare) {
-    return strong && n == 1 && declarerLeads && ((o == 1 && !(IsSeat(partner) && MayHoldClass(partner, suit))) || o > 1) &&
-           !partnerMayHoldTrumps && tricksLeft >= out + spare;
+    const bool partnerMayHoldSuit = IsSeat(partner) && MayHoldClass(partner, suit);
+    return strong && n == 1 && declarerLeads && ((o == 1 && !partnerMayHoldSuit) || o > 1) && !partnerMayHoldTrumps &&
+           tricksLeft >= out + spare;
   };
 
   if (!trumpDanger) {

@@ -199,7 +199,8 @@ bool SkatEngineRules::LeadSuitForDefence(std::int16_t seat) {
   if (tenUnderGoneAce(true)) return true;
   const std::int16_t trumps = HeldOfClass(seat, kTrumpClass);
   const std::int16_t topTrump = CardFromTop(seat, kTrumpClass, 0);
-  const std::int16_t above = IsCard(topTrump) ? CountHigherOutstanding(seat, topTrump) : CountOutstandingOfClass(kTrumpClass);
+  const std::int16_t above =
+      IsCard(topTrump) ? CountHigherOutstanding(seat, topTrump) : CountOutstandingOfClass(kTrumpClass);
   return trumps < 5 && above > 1 && tenUnderGoneAce(false);
 }
 

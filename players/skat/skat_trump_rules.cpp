@@ -133,7 +133,8 @@ bool SkatEngineRules::TakeWithBubeEarly(std::int16_t seat, std::int16_t ledCard)
   if (HoldsCard(block, kHerzBube) || (IsPlayed(kHerzBube) && HoldsCard(block, kPikBube)))
     return PlayHighestOfClass(seat, kTrumpClass);
   const std::int16_t second = CardFromBottom(seat, kTrumpClass, 1);
-  const std::int16_t card = IsCard(second) && RankOf(second) == kRankTen ? CardFromBottom(seat, kTrumpClass, 0) : second;
+  const std::int16_t card =
+      IsCard(second) && RankOf(second) == kRankTen ? CardFromBottom(seat, kTrumpClass, 0) : second;
   return PlayOwnCard(seat, card, kReasonNamedCard);
 }
 

@@ -126,7 +126,9 @@ TEST_F(SkatLeadRulesTest, SafeSuitFromTheFourthTrick) {
     Void(1, kHerz);
     const bool ace = hand[1] == 'A';
     EXPECT_EQ(Ask(2, 2, safe(false)), ace ? "none" : "HK 15");
-    if (ace) EXPECT_EQ(Ask(2, 2, safe(true)), "HA 15");
+    if (ace) {
+      EXPECT_EQ(Ask(2, 2, safe(true)), "HA 15");
+    }
   }
 }
 

@@ -224,7 +224,9 @@ TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames)
       ASSERT_EQ(engine.image.trickLeader, winner) << name << " trick " << trick;
       for (std::int16_t& card : engine.image.play.trickCards) card = kNoCard;
     }
-    if (!null) ASSERT_EQ(engine.lastResorts, 0) << name << ": a Ramsch card that no rule chose";
+    if (!null) {
+      ASSERT_EQ(engine.lastResorts, 0) << name << ": a Ramsch card that no rule chose";
+    }
     const auto& points = engine.image.play.pointsTaken;
     ASSERT_EQ(points[0] + points[1] + points[2], taken) << name;
     ASSERT_EQ(taken + engine.skat.skatPoints, 120) << name;
