@@ -30,6 +30,7 @@
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/info_windows.h"
 #include "tables/win32/skat_settings_dialogs.h"
 #include "tables/win32/win32_pane_toolbox.h"
 #include "tables/world_panel.h"
@@ -60,6 +61,8 @@ LRESULT CALLBACK BarePanelWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 // and the main loop.
 bool InstallFrameHooks() {
   InstallWin32PaneToolbox();
+  InstallInfoWindows();
+  InstallInfoTestHook();
   OpenCommandJournal();
   Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc,
                            BarePanelWindowProc};
