@@ -63,12 +63,14 @@ void OpenCardsPane::Paint(const RectRecord&) {
   const RectRecord card = CardBounds(overlapped);
   const std::int32_t w = card.right, h = card.bottom;
   const int places = std::min<int>(cardsPerHand, static_cast<int>(cards.size()));
+  std::int16_t shown[12] = {};
+  for (int i = 0; i < places; ++i) shown[i] = ShownPlace(cards[i]);
   if (!overlapped) {
     const int half = cardsPerHand / 2;
     RectRecord cell{1, 1, 1 + w, 1 + h};
     for (int i = 0; i < half && i + half < places; ++i) {
-      DrawCard(cards[i], cell);
-      DrawCard(cards[i + half], {cell.left, cell.top + h + 1, cell.right, cell.bottom + h + 1});
+      DrawCard(shown[i], cell);
+      DrawCard(shown[i + half], {cell.left, cell.top + h + 1, cell.right, cell.bottom + h + 1});
       cell.left += w + 1;
       cell.right += w + 1;
     }
@@ -78,8 +80,8 @@ void OpenCardsPane::Paint(const RectRecord&) {
   RectRecord last{};
   bool drawn = false;
   for (int i = 0; i < places; ++i) {
-    if (cards[i] == 0) continue;
-    DrawCard(cards[i], cell);
+    if (shown[i] == 0) continue;
+    DrawCard(shown[i], cell);
     last = cell;
     drawn = true;
     cell.left += OverlapStep(w) + 1;
@@ -100,6 +102,8 @@ void SkatOpenCardsPane::ArrangeSeatCards() {
     skat->ArrangeHandPlain(seat);
   }
 }
+
+std::int16_t SkatOpenCardsPane::ShownPlace(std::int16_t place) { return place == kEmptyDeckPlace ? 0 : place; }
 
 void FourPlayerOpenCardsBase::ArrangeSeatCards() {
   if (controller != nullptr) controller->ArrangeSeatForDisplay(seat);

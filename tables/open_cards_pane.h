@@ -12,6 +12,8 @@ class OpenCardsPane : public PaneBase {
              std::int16_t cardsPerHand);
   // Sorts the seat's cards for display as the table shows hands.
   virtual void ArrangeSeatCards() = 0;
+  // What a place of the seat's row shows (0 nothing).
+  virtual std::int16_t ShownPlace(std::int16_t place) { return place; }
 
   void GetTableRect(RectRecord& rect) override;
   void Paint(const RectRecord& rect) override;
@@ -28,6 +30,9 @@ class OpenCardsPane : public PaneBase {
 class SkatOpenCardsPane : public OpenCardsPane {
  public:
   void ArrangeSeatCards() override;
+  // The Skat table marks the places of cards already played with the back's code: an opened hand shows
+  // them empty.
+  std::int16_t ShownPlace(std::int16_t place) override;
 };
 
 class FourPlayerOpenCardsBase : public OpenCardsPane {

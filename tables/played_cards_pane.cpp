@@ -142,10 +142,7 @@ std::int16_t SkatPlayedCardsPane::GetTrickLeader(int trick) {
 
 std::int16_t SkatPlayedCardsPane::GetSkatCard(int place) {
   if (controller == nullptr || place < 0 || place > 1) return 0;
-  std::int16_t card1 = 0, card2 = 0;
-  SkatOf(controller)->GetPushedSkat(card1, card2);
-  const std::int16_t card = place == 0 ? card1 : card2;
-  return card >= 1 && card <= 32 ? SkatCardFromDisplayOrder(static_cast<std::uint8_t>(card)) : 0;
+  return SkatOf(controller)->putAwayCards[place];
 }
 
 bool SkatPlayedCardsPane::TrickDataShown() { return controller != nullptr && SkatOf(controller)->gameUnderWay != 0; }

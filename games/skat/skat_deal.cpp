@@ -92,6 +92,7 @@ void SkatTableController::StartNewGame(bool replay) {
       bidLimits[s] = 0;
       lastTrick[s] = 0;
     }
+    putAwayCards[0] = putAwayCards[1] = 0;
     kontraSaid = 0;
     reSaid = 0;
     currentBid = kNoBid;

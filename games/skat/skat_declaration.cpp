@@ -297,6 +297,7 @@ void SkatTableController::PushCards(std::int16_t card1, std::int16_t card2) {
     r.argCard = null ? static_cast<std::uint8_t>(i == 0 ? card1 : card2) : away[i];
     r.MarkCardPlayed();
     r.trickCard[i] = away[i];
+    putAwayCards[i] = away[i];
   }
   r.argCount = 1;
   r.argSide = 0;

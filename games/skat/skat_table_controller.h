@@ -257,6 +257,7 @@ class SkatTableController : public TableController {
   std::int16_t kontraSaid = 0;
   std::int16_t reSaid = 0;
   std::int16_t lastTrick[3] = {};  // display order
+  std::uint8_t putAwayCards[2] = {};  // the two cards laid into the Skat (trump-game order), 0 none
   std::int16_t styleClass[3] = {};
   std::int16_t gameUnderWay = 0;
   std::int16_t declarationWord = 0;

@@ -313,3 +313,26 @@ TEST_F(InfoPanes, HintsOfASeatsCardInATrick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfoPanes, AnOpenedSkatHandShowsNoPlaceOfACardPlayed) {
+  DeclareHerzHand(true);
+  session.fullSizeOwnCards = 1;
+  session.superSmallCards = 0;
+  SkatOpenCardsPane pane;
+  pane.Setup(&table, 1, &session, nullptr, 10);
+  pane.window = kWindow;
+  pane.Paint({});
+  EXPECT_EQ(toolbox.PicturesDrawn().size(), 10u);
+  PlayTrick();
+  if (HasFatalFailure()) return;
+  toolbox.drawn.clear();
+  pane.Paint({});
+  // Nine cards and no back for the place of the card played.
+  const std::vector<int> pictures = toolbox.PicturesDrawn();
+  EXPECT_EQ(pictures.size(), 9u);
+  EXPECT_EQ(std::count(pictures.begin(), pictures.end(), 2200), 0);
+}
+
+}  // namespace
