@@ -8,11 +8,11 @@
 namespace {
 
 constexpr int kNoteList = 1503;
-constexpr int kQuestionItem = 21;       // "Sind Ihre restlichen Karten wirklich sicher?"
-constexpr int kRestYoursItem = 8;       // "Okay, sie bekommen die restlichen Karten."
-constexpr int kNoMoreCardsItem = 9;     // Null: "Okay, sie bekommen keine Karten mehr."
-constexpr int kNotSafeInItem = 10;      // "Ihre Karten sind in ^1 nicht sicher. ..."
-constexpr int kNotSafeItem = 11;        // Null: "Ihre Karten sind nicht sicher. ..."
+constexpr int kQuestionItem = 21;    // "Sind Ihre restlichen Karten wirklich sicher?"
+constexpr int kRestYoursItem = 8;    // "Okay, sie bekommen die restlichen Karten."
+constexpr int kNoMoreCardsItem = 9;  // Null: "Okay, sie bekommen keine Karten mehr."
+constexpr int kNotSafeInItem = 10;   // "Ihre Karten sind in ^1 nicht sicher. ..."
+constexpr int kNotSafeItem = 11;     // Null: "Ihre Karten sind nicht sicher. ..."
 
 }  // namespace
 

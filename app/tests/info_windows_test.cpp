@@ -37,8 +37,8 @@ bool RunUnix(const std::string& commandLine) {
   const std::string marker = ProgramFolder() + "info_windows_done_" + std::to_string(++calls);
   DeleteFileA(marker.c_str());
   const std::string unixMarker = UnixPath(marker);
-  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
-                        unixMarker + ".part " + unixMarker + "\"";
+  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " + unixMarker +
+                        ".part " + unixMarker + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info = {};
@@ -98,8 +98,8 @@ class InfoWindows : public ::testing::Test {
     std::string command = "\"" + folder + "Tischrund.exe\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                               &startup, &info_));
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info_));
     SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
     SetEnvironmentVariableA("TISCHRUND_INFO_TEST", nullptr);
   }
@@ -155,8 +155,7 @@ class InfoWindows : public ::testing::Test {
   void WindowMenu(const char* letter) {
     RECT r{};
     GetWindowRect(main_, &r);
-    ASSERT_TRUE(Xdo("mousemove " + std::to_string(r.right - 60) + " " + std::to_string(r.bottom - 120) +
-                    " click 1"));
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(r.right - 60) + " " + std::to_string(r.bottom - 120) + " click 1"));
     ASSERT_TRUE(Xdo("key alt+f"));
     ASSERT_TRUE(Xdo(std::string("key ") + letter));
   }

@@ -1,8 +1,9 @@
+#include "tables/claim_command.h"
+
 #include <gtest/gtest.h>
 
 #include "club/game_session_link.h"
 #include "frame/strings.h"
-#include "tables/claim_command.h"
 #include "tables/pane_base.h"
 #include "tables/tests/info_table_fixture.h"
 

@@ -71,8 +71,8 @@ bool PlayTestGames(std::ofstream& facts) {
   const std::int32_t entries = SkatScoreEntryCount(t->scoreList);
   SkatScoreEntry entry;
   if (entries < 1 || !GetSkatScoreEntry(t->scoreList, entries - 1, entry)) return false;
-  facts << "scored " << entries << " " << entry.declarationWord << " " << entry.values[0] << " "
-        << entry.values[1] << " " << entry.values[2] << "\n";
+  facts << "scored " << entries << " " << entry.declarationWord << " " << entry.values[0] << " " << entry.values[1]
+        << " " << entry.values[2] << "\n";
   // The next game's first two tricks.
   declared = false;
   for (int deal = 0; deal < kDealsTried && !declared; ++deal) declared = DealAndDeclare(*t);

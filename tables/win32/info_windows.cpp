@@ -230,8 +230,7 @@ INT_PTR InitInfoWindow(HWND window, int slot) {
     ResizeWindowTo(window, GetDialogFrameWidth(false) + kPlayedCardsWidth,
                    GetDialogFrameHeight(false, false) + kPlayedCardsHeight);
   } else {
-    const RectRecord stored =
-        GlobalSessionState != nullptr ? GlobalSessionState->windowRects[slot] : RectRecord{};
+    const RectRecord stored = GlobalSessionState != nullptr ? GlobalSessionState->windowRects[slot] : RectRecord{};
     const int height = std::max<int>(stored.bottom - stored.top, kMinimumSheetHeight);
     // The NT family draws the frame narrower than the earlier systems.
     const int allowance = Platform.nt ? -10 : 4;
@@ -265,10 +264,8 @@ INT_PTR InfoWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_HSCROLL:
     case WM_VSCROLL: {
       if (!IsSheet(kind)) return FALSE;
-      const std::int32_t control =
-          (message == WM_HSCROLL ? kHorizontalScrollControl : kVerticalScrollControl) + slot;
-      if (StepScrollControl(control, LOWORD(wParam), static_cast<short>(HIWORD(wParam))))
-        RepaintSheet(window, slot);
+      const std::int32_t control = (message == WM_HSCROLL ? kHorizontalScrollControl : kVerticalScrollControl) + slot;
+      if (StepScrollControl(control, LOWORD(wParam), static_cast<short>(HIWORD(wParam)))) RepaintSheet(window, slot);
       return TRUE;
     }
     case WM_ACTIVATEAPP:
