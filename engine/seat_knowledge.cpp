@@ -2,6 +2,7 @@
 // void likelihoods, the highest card it can still hold per class (caps and top-card bounds), read after
 // every card by the play primitive.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/trick_engine.h"
 
@@ -237,12 +238,19 @@ bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
 }
 
 bool TrickEngine::SkipMemoMatches() const {
-  return skipMemoFlags_ == image.gameKind.flags && skipMemoTrumpSuit_ == image.gameKind.trumpSuit &&
-         std::equal(std::begin(skipMemoMasks_), std::end(skipMemoMasks_), std::begin(image.playedMasks));
+  if (skipMemoFlags_ != image.gameKind.flags || skipMemoTrumpSuit_ != image.gameKind.trumpSuit) return false;
+  static_assert(sizeof(skipMemoMasks_) == 2 * sizeof(std::uint64_t));
+  std::uint64_t kept[2];
+  std::uint64_t now[2];
+  std::memcpy(kept, skipMemoMasks_, sizeof(kept));
+  std::memcpy(now, image.playedMasks, sizeof(now));
+  return kept[0] == now[0] && kept[1] == now[1];
 }
 
 std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
-  if (!IsCard(card)) return card;
+  const bool two = HasTwoCopies();
+  // A card still out is its own answer.
+  if (!IsCard(card) || !IsCardGone(card, two)) return card;
   if (!SkipMemoMatches()) {
     std::fill(std::begin(skipMemo_), std::end(skipMemo_), std::int16_t{0});
     std::copy(std::begin(image.playedMasks), std::end(image.playedMasks), std::begin(skipMemoMasks_));
@@ -251,7 +259,6 @@ std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
   }
   std::int16_t& known = skipMemo_[card];
   if (known != 0) return known;
-  const bool two = HasTwoCopies();
   std::int16_t skipped = card;
   for (int guard = 0; guard < 32 && IsCard(skipped) && IsCardGone(skipped, two); ++guard) {
     const std::int16_t lower = NextLowerCardOfClass(skipped);

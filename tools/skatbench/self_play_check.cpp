@@ -29,10 +29,8 @@ struct CardFacts {
     }
   }
 };
-const CardFacts& Facts() {
-  static const CardFacts facts;
-  return facts;
-}
+const CardFacts kFacts;
+const CardFacts& Facts() { return kFacts; }
 
 int PointsOf(int naturalCard) {
   return naturalCard >= 1 && naturalCard <= 32 ? Facts().points[naturalCard] : 0;
