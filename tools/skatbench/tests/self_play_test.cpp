@@ -17,11 +17,13 @@ struct SelfPlayRunCase {
   std::uint64_t signature;
 };
 
-// The simple player at every seat: bidding by the table's own simple evaluation (codes up to 13), and by
-// the main engine's game choice (codes 14 to 18).
+// The simple player at every seat, bidding by the table's own simple evaluation (codes up to 13) and by
+// the main engine's game choice (codes 14 to 18); and a mixed table with the main engine (20, and 24,
+// which plays Ramsch too).
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
+    {"mixed", {13, 20, 24}, 300, 15361865622715912577ull},
 };
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
