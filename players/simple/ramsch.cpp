@@ -151,11 +151,11 @@ void RamschFollowSuit(SimpleTurn& t, int s) {
       if (i < x) {
         int r = PlaceOf(i) + 1;
         while (r <= kPlaceAs && MarkedRankOfSuit(t.rec.playedMaskB, s, r)) ++r;
-        if (r != PlaceOf(t.Card(first + 1))) return t.Play(first + 1, R::RamschDuck);
-        return t.Play(first, R::RamschDuck);
+        if (r != PlaceOf(t.Card(first + 1))) return t.Play(first + 1, R::RamschCheapTrick);
+        return t.Play(first, R::RamschCheapTrick);
       }
-      if (PlaceOf(i) < kPlaceKoenig) return t.Play(first + 1, R::RamschTakeCheap);
-      return t.Play(first, R::RamschTakeCheap);
+      if (PlaceOf(i) < kPlaceKoenig) return t.Play(first + 1, R::RamschCheapTrick);
+      return t.Play(first, R::RamschCheapTrick);
     }
     return RamschPlayBelow(t, s, x, top, k + g > 6);
   }

@@ -122,7 +122,7 @@
   X(RamschDiscardTop)            \
   X(RamschFollowOnly)            \
   X(RamschTakenByBube)           \
-  X(RamschTakeCheap)             \
+  X(RamschCheapTrick)            \
   X(RamschSecondHandLow)         \
   X(LegalCardInstead)
 

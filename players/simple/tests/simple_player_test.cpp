@@ -87,6 +87,17 @@ TEST(SimpleDeclarer, MarksItsOwnVoidBeforeTrumping) {
   EXPECT_EQ(p.rec.trickCard[1], p.Card("XK"));
 }
 
+TEST(SimpleDeclarer, MainPathsOfFollowingAndRuffing) {
+  // Grand, the declarer plays third after H9 and HK: with two Buben and two out it plays its top when that
+  // beats both cards.
+  Position third = Position::Grand(2).DeclarerHand("XB PB HA H7 K7 K8 P7 P8 X7 X8").Trick(0, "H9 HK");
+  EXPECT_EQ(Actual(third, ChooseSimpleDeclarerGrandCard(third.rec)),
+            Expected(third, "HA", R::DeclarerFollowTopBeats));
+  // Grand, an As led and the declarer without the suit as second hand: the lowest Bube takes it.
+  Position ruff = Position::Grand(1).DeclarerHand("XB HB H7 H8 P7 P8 PA X7 X8 XA").Trick(0, "KA");
+  EXPECT_EQ(Actual(ruff, ChooseSimpleDeclarerGrandCard(ruff.rec)), Expected(ruff, "HB", R::DeclarerRuffHigh));
+}
+
 // ---- Defenders leading.
 
 TEST(SimpleDefenderLead, GuardedTenFollowsTheDeclarersViewOfTheAs) {
@@ -106,6 +117,14 @@ TEST(SimpleDefenderLead, GuardedTenFollowsTheDeclarersViewOfTheAs) {
     p.rec.leader = 0;
     EXPECT_EQ(Actual(p, ChooseSimpleDefenderSuitCard(p.rec)), Expected(p, c.card, c.reason)) << c.laidAway;
   }
+}
+
+TEST(SimpleDefenderLead, DrawsTrumpsWhenItHoldsTheTopBubenAndEnoughTrumps) {
+  // Herz trumps: seven own trumps against four out, the three top Buben sure; 4 <= 2 x 3 leads the Kreuz
+  // Bube.
+  Position p = Position::SuitGame(kHerz, 2).MoverHand("XB PB HB HA HT HK H9 K7 P7 X7").SeatToMove(0);
+  p.rec.leader = 0;
+  EXPECT_EQ(Actual(p, ChooseSimpleDefenderSuitCard(p.rec)), Expected(p, "XB", R::DefenderLeadDrawTrumps));
 }
 
 // The declarer (seat 0) led a Karo, the partner (seat 1) took it with the As, seat 2 has no Karo: the
@@ -138,6 +157,24 @@ TEST(SimpleDefenderLead, StandardLeadPushesTheTrumpAsAtFortyNinePoints) {
 TEST(SimpleDefenderFollow, GrandPikBubeLedIsFollowedWithTheHigherOfTwoBuben) {
   Position p = Position::Grand(0).MoverHand("HB KB H7 H8 H9 P7 P8 X7 X8 X9").SeatToMove(1).Trick(0, "PB");
   EXPECT_EQ(Actual(p, ChooseSimpleDefenderGrandCard(p.rec)), Expected(p, "HB", R::DefenderFollowBube));
+}
+
+TEST(SimpleDefenderFollow, BubeRuleOfTheLastHandAfterTheDeclarersBube) {
+  // Kreuz trumps: the declarer led the Herz Bube, the partner followed with a plain trump. Few points on
+  // the table keep the Kreuz Bube back (the lowest trump goes); the partner's As makes it worth taking.
+  struct Case {
+    const char* trick;
+    const char* card;
+    SimpleReason reason;
+  };
+  for (const Case& c :
+       {Case{"HB X7", "X8", R::DefenderLowTrump}, Case{"HB XA", "XB", R::DefenderOvertakeBube}}) {
+    Position p = Position::SuitGame(kKreuz, 0)
+                     .MoverHand("XB X8 XT H7 H8 K7 K8 P7 P8 P9")
+                     .SeatToMove(2)
+                     .Trick(0, c.trick);
+    EXPECT_EQ(Actual(p, ChooseSimpleDefenderSuitCard(p.rec)), Expected(p, c.card, c.reason)) << c.trick;
+  }
 }
 
 TEST(SimpleDefenderFollow, AsOrUnderAsCountsPointsAndLeavesTheTrickAsItWas) {
@@ -240,6 +277,12 @@ TEST(SimpleNullDeclarer, DiscardNeverPicksASuitOfFiveCards) {
   EXPECT_EQ(Actual(p, ChooseSimpleDeclarerNullCard(p.rec)), Expected(p, "X8", R::NullDiscardHighest));
 }
 
+TEST(SimpleNullDeclarer, DiscardsTheHighestCardOfAnUncoveredShortSuit) {
+  // The lone K9 has the K7 (and K8) out below it; Herz and Kreuz are covered.
+  Position p = Position::Null(0).DeclarerHand("K9 H7 H8 X7 X8 X9 XT XB XD").Trick(1, "P9 PK").TrickNumber(2);
+  EXPECT_EQ(Actual(p, ChooseSimpleDeclarerNullCard(p.rec)), Expected(p, "K9", R::NullDiscardUncovered));
+}
+
 // ---- Null defenders.
 
 TEST(SimpleNullDefender, LeadsTheSevenOfASuitWithOneOutsideCard) {
@@ -261,6 +304,20 @@ TEST(SimpleNullDefender, LeadsTheSevenOfASuitWithOneOutsideCard) {
                    .TrickNumber(5);
   q.rec.leader = 1;
   EXPECT_EQ(Actual(q, ChooseSimpleDefenderNullCard(q.rec)), Expected(q, "H7", R::NullDefenderLead7));
+}
+
+TEST(SimpleNullDefender, SecondHandUnderTheDeclarersLeadLeavesTheSevenWhenThePartnerMayDuck) {
+  // The declarer led K9; this seat holds K7 and KA. While the partner may still follow it goes high and
+  // keeps the 7 for later; with the partner void the 7 ducks.
+  Position p = Position::Null(0).MoverHand("K7 KA H9 P8 PK X9").SeatToMove(1).Trick(0, "K9").TrickNumber(4);
+  EXPECT_EQ(Actual(p, ChooseSimpleDefenderNullCard(p.rec)), Expected(p, "KA", R::NullDefenderLeaveToPartner));
+  Position q = Position::Null(0)
+                   .MoverHand("K7 KA H9 P8 PK X9")
+                   .SeatToMove(1)
+                   .Trick(0, "K9")
+                   .Void(2, kKaroBit)
+                   .TrickNumber(4);
+  EXPECT_EQ(Actual(q, ChooseSimpleDefenderNullCard(q.rec)), Expected(q, "K7", R::NullDefenderUnderDeclarer));
 }
 
 TEST(SimpleNullDefender, DiscardKeepsTheLoneSeven) {
@@ -298,6 +355,17 @@ TEST(SimpleRamsch, ASingletonAsOfAFreshSuitIsNotLed) {
   Position p = Position::Ramsch().MoverHand("HA P7 P8 P9 PK X7 X8 XD XK XT").SeatToMove(0);
   p.rec.leader = 0;
   EXPECT_EQ(Actual(p, ChooseSimpleRamschCard(p.rec)), Expected(p, "P7", R::RamschLeadLow));
+}
+
+TEST(SimpleRamsch, LastHandTakesACheapTrickWithAMiddleCard) {
+  // H9 led, H8 second: nothing on the table. The 7 would duck, but the Dame is still out between it and
+  // the König: the König goes now, the 7 stays to duck later.
+  Position p = Position::Ramsch()
+                   .MoverHand("H7 HK HA P7 P8 X7 X8 XD K7 K8")
+                   .SeatToMove(2)
+                   .Trick(0, "H9 H8")
+                   .TrickNumber(2);
+  EXPECT_EQ(Actual(p, ChooseSimpleRamschCard(p.rec)), Expected(p, "HK", R::RamschCheapTrick));
 }
 
 TEST(SimpleRamsch, DiscardWithOnlyBubenLeftThrowsTheHighest) {
