@@ -204,6 +204,10 @@ SelfPlayGame SkatSelfPlay::PlayGame(std::uint32_t seed) {
   game.kind = KindOfWord(t.declarationWord);
   game.declarer = played && game.kind != SelfPlayKind::Ramsch ? t.record->declarer : -1;
   game.value = t.LastEntryResult();
+  SkatScoreEntry entry;
+  const std::int32_t entries = SkatScoreEntryCount(t.scoreList);
+  if (entries > entriesBefore && GetSkatScoreEntry(t.scoreList, entries - 1, entry))
+    for (int seat = 0; seat < 3; ++seat) game.seatValues[seat] = entry.values[seat];
   game.declarerWon = game.declarer >= 0 && t.LastEntryWon();
   game.cards = check.CardsPlayed();
   game.breaches = check.Breaches();

@@ -31,6 +31,7 @@ struct SelfPlayGame {
   std::int16_t declarer = -1;
   bool declarerWon = false;  // trump games and Null
   std::int16_t value = 0;    // the score-list entry's value
+  std::int16_t seatValues[3] = {};  // what the entry booked for each seat (only the declarer's, but Ramsch)
   int cards = 0;             // cards played
   int breaches = 0;
   std::string firstBreach;

@@ -208,6 +208,16 @@ void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
       skatBooked_ = true;
     }
   }
+  // A Hand game that ends before its tenth trick (an Ouvert game broken early) gives the declarer all the
+  // points nobody took, the cards still in hand included.
+  const bool endedEarly = table.gameScored != 0 && tricks_ + 1 < kTricks;
+  if (endedEarly && game_ != Game::Ramsch && game_ != Game::Null && r.handGame == 1 && !restBooked_) {
+    const int rest = kAllPoints - points_[0] - points_[1];
+    if (rest > 0 && r.cardPoints[0] == points_[0] + rest) {
+      points_[0] += rest;
+      restBooked_ = true;
+    }
+  }
   for (int s = 0; s < 3; ++s)
     if (r.cardPoints[s] != points_[s])
       Breach(where() + "card points of side " + std::to_string(s) + " disagree");
@@ -270,8 +280,8 @@ void SkatGameCheck::Finished(const SkatTableController& table, std::int32_t scor
       Breach("end: " + std::to_string(tricks_) + " tricks and nothing decided");
     if (inTrick_ != 0) Breach("end: a trick left on the table");
     int sum = points_[0] + points_[1] + points_[2];
-    if (!skatBooked_) sum += PointsOfAll(skat_);
-    for (int seat = 0; seat < 3; ++seat) sum += PointsOfAll(hands_[seat]);
+    if (!skatBooked_ && !restBooked_) sum += PointsOfAll(skat_);
+    for (int seat = 0; seat < 3 && !restBooked_; ++seat) sum += PointsOfAll(hands_[seat]);
     if (sum != kAllPoints) Breach("end: the card points add up to " + std::to_string(sum));
   }
   if (table.gameScored == 0) Breach("end: the game was not scored");

@@ -46,6 +46,7 @@ class SkatGameCheck {
   int declarer_ = -1;
   bool ouvert_ = false;
   bool skatBooked_ = false;  // the laid-away Skat counts in the declarer's card points
+  bool restBooked_ = false;  // a Hand game ended early: the points nobody took went to the declarer
   int leader_ = -1;
   int trick_[3] = {};
   int inTrick_ = 0;

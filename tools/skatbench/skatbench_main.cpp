@@ -9,6 +9,11 @@
 //
 //   skatbench [--games N] [--seed S] [--codes A,B,C]
 // plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 9,11,13).
+//
+//   skatbench --duplicate A,B [--games N] [--seed S]
+// plays each of those deals in the six arrangements of the codes A and B over the seats (DuplicateMatch)
+// and ends with the points per game of A over B and their 95% interval over the deals:
+//   duplicate_mean <x> ci95 <lo> <hi>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -18,6 +23,7 @@
 #include <string>
 
 #include "frame/services.h"
+#include "tools/skatbench/duplicate.h"
 #include "tools/skatbench/self_play.h"
 
 namespace {
@@ -28,6 +34,8 @@ struct Options {
   std::uint32_t games = 10000;
   std::uint32_t seed = 1;
   std::int16_t codes[3] = {9, 11, 13};
+  bool duplicate = false;
+  std::int16_t duplicateCodes[2] = {};
 };
 
 class SteadyClock : public DecisionClock {
@@ -59,6 +67,17 @@ bool ParseCodes(const char* text, std::int16_t (&codes)[3]) {
   return true;
 }
 
+bool ParseCodePair(const char* text, std::int16_t (&codes)[2]) {
+  int a = 0, b = 0;
+  char rest = 0;
+  if (std::sscanf(text, "%d,%d%c", &a, &b, &rest) != 2) return false;
+  for (int code : {a, b})
+    if (code < 1 || code > 255) return false;
+  codes[0] = static_cast<std::int16_t>(a);
+  codes[1] = static_cast<std::int16_t>(b);
+  return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -68,6 +87,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       if (!ParseNumber(argv[++i], options.seed)) return false;
     } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
       if (!ParseCodes(argv[++i], options.codes)) return false;
+    } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
+      if (!ParseCodePair(argv[++i], options.duplicateCodes)) return false;
+      options.duplicate = true;
     } else {
       return false;
     }
@@ -75,16 +97,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: skatbench [--games N] [--seed S] [--codes A,B,C]\n");
-    return 2;
-  }
-  SelfPlayServices services;
-  InstallServices(&services);
+int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   SteadyClock clock;
   SkatSelfPlay selfPlay(services, options.codes, &clock);
   if (!selfPlay.Ready()) {
@@ -133,4 +146,88 @@ int main(int argc, char** argv) {
   std::printf("breaches %" PRId64 "\n", breaches);
   std::printf("signature %" PRIu64 "\n", selfPlay.Signature());
   return breaches == 0 ? 0 : 1;
+}
+
+struct KindTally {
+  std::int64_t declared = 0;
+  std::int64_t won = 0;
+  std::int64_t points = 0;
+};
+
+int RunDuplicate(const Options& options, SelfPlayServices& services) {
+  const std::int16_t codeA = options.duplicateCodes[0];
+  const std::int16_t codeB = options.duplicateCodes[1];
+  DuplicateMatch match(services, codeA, codeB);
+  if (!match.Ready()) {
+    std::fprintf(stderr, "skatbench: the tables could not be set up\n");
+    return 1;
+  }
+  DuplicateStatistics plain;
+  DuplicateStatistics rated;
+  KindTally tally[2][kSelfPlayKinds];
+  std::int64_t breaches = 0;
+  int shown = 0;
+  const std::clock_t cpuStart = std::clock();
+  for (std::uint32_t i = 0; i < options.games; ++i) {
+    const DuplicateDeal deal = match.PlayDeal(options.seed + i);
+    plain.Add(deal.difference);
+    rated.Add(deal.ratedDifference);
+    breaches += deal.breaches;
+    for (int k = 0; k < DuplicateMatch::kArrangements; ++k) {
+      const SelfPlayGame& game = deal.games[k];
+      if (game.breaches > 0 && shown++ < kShownBreaches)
+        std::printf("breach seed %" PRIu32 " arrangement %d: %s\n", game.seed, k, game.firstBreach.c_str());
+      const int kind = static_cast<int>(game.kind);
+      if (game.kind == SelfPlayKind::Ramsch) {
+        for (int seat = 0; seat < 3; ++seat)
+          tally[DuplicateMatch::PlayerAt(k, seat)][kind].points += game.seatValues[seat];
+        continue;
+      }
+      const int scored = DuplicateMatch::ScoredSeat(game);
+      if (scored < 0) continue;
+      KindTally& t = tally[DuplicateMatch::PlayerAt(k, scored)][kind];
+      ++t.declared;
+      if (game.seatValues[scored] > 0) ++t.won;
+      t.points += game.seatValues[scored];
+    }
+  }
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double seatGames = 9.0 * options.games;
+
+  std::printf("duplicate deals %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " A %d B %d\n", options.games,
+              options.seed, options.seed + options.games - 1, codeA, codeB);
+  std::printf("games %" PRId64 " cpu_seconds %.3f\n",
+              static_cast<std::int64_t>(options.games) * DuplicateMatch::kArrangements, cpuSeconds);
+  // Each kind's share of the mean: the points A's seats booked in it less B's, per seat and deal.
+  for (int k = 0; k < kSelfPlayKinds; ++k) {
+    const KindTally& a = tally[kPlayerA][k];
+    const KindTally& b = tally[kPlayerB][k];
+    if (k == static_cast<int>(SelfPlayKind::Passed)) continue;
+    std::printf("kind %s A declared %" PRId64 " won %" PRId64 " points %" PRId64 "  B declared %" PRId64
+                " won %" PRId64 " points %" PRId64 "  share %+.3f\n",
+                SelfPlayKindName(static_cast<SelfPlayKind>(k)), a.declared, a.won, a.points, b.declared,
+                b.won, b.points, static_cast<double>(a.points - b.points) / seatGames);
+  }
+  std::printf("alerts %" PRId64 "\n", services.alerts);
+  std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("duplicate_rated_mean %.3f ci95 %.3f %.3f\n", rated.Mean(), rated.Mean() - rated.HalfWidth95(),
+              rated.Mean() + rated.HalfWidth95());
+  std::printf("duplicate_mean %.3f ci95 %.3f %.3f\n", plain.Mean(), plain.Mean() - plain.HalfWidth95(),
+              plain.Mean() + plain.HalfWidth95());
+  return breaches == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: skatbench [--games N] [--seed S] [--codes A,B,C]\n"
+                 "       skatbench --duplicate A,B [--games N] [--seed S]\n");
+    return 2;
+  }
+  SelfPlayServices services;
+  InstallServices(&services);
+  return options.duplicate ? RunDuplicate(options, services) : RunSelfPlay(options, services);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/services.h"
+#include "games/skat/skat_table_controller.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -18,12 +19,17 @@ struct SelfPlayRunCase {
 };
 
 // The simple player at every seat, bidding by the table's own simple evaluation (codes up to 13) and by
-// the main engine's game choice (codes 14 to 18); and a mixed table with the main engine (20, and 24,
-// which plays Ramsch too).
+// the main engine's game choice (codes 14 to 18); the main engine at every seat, in the default style (20)
+// and in a spread of styles (24 and 33 play Ramsch by the engine too); and mixed tables of the main engine
+// and the simple player, with the engine at two seats and at one.
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
     {"mixed", {13, 20, 24}, 300, 15361865622715912577ull},
+    {"engine", {20, 20, 20}, 300, 13000654278368754253ull},
+    {"engine_styles", {19, 24, 33}, 300, 4096439574676462941ull},
+    {"mixed_one_engine", {20, 13, 13}, 300, 420823577434061848ull},
+    {"mixed_engine_bids", {16, 20, 18}, 300, 1650952168000435190ull},
 };
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
@@ -54,6 +60,19 @@ TEST_P(SelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
        {SelfPlayKind::Grand, SelfPlayKind::Suit, SelfPlayKind::Null, SelfPlayKind::Ramsch})
     EXPECT_GT(kinds[static_cast<int>(kind)], 0) << SelfPlayKindName(kind);
   EXPECT_EQ(selfPlay.Signature(), run.signature);
+}
+
+// Seed 934630 with these codes deals a Grand Ouvert Hand that the defenders break in the first trick: the
+// table gives the declarer every point nobody took, and the check follows it.
+TEST_F(SelfPlayRun, AHandGameEndedEarlyGivesTheDeclarerThePointsNobodyTook) {
+  const std::int16_t codes[3] = {19, 24, 33};
+  SkatSelfPlay selfPlay(services, codes);
+  ASSERT_TRUE(selfPlay.Ready());
+  const SelfPlayGame game = selfPlay.PlayGame(934630);
+  ASSERT_EQ(game.kind, SelfPlayKind::Grand);
+  ASSERT_LT(game.cards, 30) << "the deal is played to its end now: find another that ends early";
+  EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+  EXPECT_EQ(selfPlay.Table().record->cardPoints[0] + selfPlay.Table().record->cardPoints[1], 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SelfPlayRun, ::testing::ValuesIn(kRuns),

@@ -1,0 +1,84 @@
+#include "tools/skatbench/duplicate.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kZ95 = 1.959963984540054;
+constexpr int kWonBonus = 50;
+constexpr int kLostPenalty = -50;
+constexpr int kOpponentBonus = 40;
+// Over the six arrangements each player holds nine of the eighteen seats.
+constexpr double kSeatGamesEach = 9.0;
+
+}  // namespace
+
+void DuplicateStatistics::Add(double value) {
+  ++count_;
+  const double delta = value - mean_;
+  mean_ += delta / static_cast<double>(count_);
+  squares_ += delta * (value - mean_);
+}
+
+double DuplicateStatistics::HalfWidth95() const {
+  if (count_ < 2) return 0.0;
+  const double variance = squares_ / static_cast<double>(count_ - 1);
+  return kZ95 * std::sqrt(variance / static_cast<double>(count_));
+}
+
+DuplicateMatch::DuplicateMatch(SelfPlayServices& services, std::int16_t codeA, std::int16_t codeB,
+                               DecisionClock* clock) {
+  for (int k = 0; k < kArrangements; ++k) {
+    std::int16_t codes[3];
+    for (int seat = 0; seat < 3; ++seat) codes[seat] = PlayerAt(k, seat) == kPlayerA ? codeA : codeB;
+    tables_[k] = std::make_unique<SkatSelfPlay>(services, codes, clock);
+  }
+}
+
+DuplicateMatch::~DuplicateMatch() = default;
+
+bool DuplicateMatch::Ready() const {
+  for (const auto& table : tables_)
+    if (!table->Ready()) return false;
+  return true;
+}
+
+DuplicatePlayer DuplicateMatch::PlayerAt(int arrangement, int seat) {
+  const bool alone = seat == arrangement % 3;
+  const bool aloneIsA = arrangement < 3;
+  return alone == aloneIsA ? kPlayerA : kPlayerB;
+}
+
+int DuplicateMatch::ScoredSeat(const SelfPlayGame& game) {
+  if (game.kind == SelfPlayKind::Ramsch) return -1;
+  for (int seat = 0; seat < 3; ++seat)
+    if (game.seatValues[seat] != 0) return seat;
+  return -1;
+}
+
+int DuplicateMatch::SeatPoints(const SelfPlayGame& game, int seat, bool rated) {
+  int points = game.seatValues[seat];
+  const int scored = ScoredSeat(game);
+  if (!rated || scored < 0) return points;
+  const bool won = game.seatValues[scored] > 0;
+  if (seat == scored) return points + (won ? kWonBonus : kLostPenalty);
+  return won ? points : points + kOpponentBonus;
+}
+
+DuplicateDeal DuplicateMatch::PlayDeal(std::uint32_t seed) {
+  DuplicateDeal deal;
+  int sum[2] = {0, 0};
+  int ratedSum[2] = {0, 0};
+  for (int k = 0; k < kArrangements; ++k) {
+    const SelfPlayGame& game = deal.games[k] = tables_[k]->PlayGame(seed);
+    deal.breaches += game.breaches;
+    for (int seat = 0; seat < 3; ++seat) {
+      const DuplicatePlayer player = PlayerAt(k, seat);
+      sum[player] += SeatPoints(game, seat, false);
+      ratedSum[player] += SeatPoints(game, seat, true);
+    }
+  }
+  deal.difference = (sum[kPlayerA] - sum[kPlayerB]) / kSeatGamesEach;
+  deal.ratedDifference = (ratedSum[kPlayerA] - ratedSum[kPlayerB]) / kSeatGamesEach;
+  return deal;
+}

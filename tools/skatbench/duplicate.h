@@ -1,0 +1,69 @@
+// Duplicate deals: the strength of one player code against another with the luck of the cards taken out.
+// Every deal is played six times, once in each arrangement of the two players over the three seats that
+// gives both the same cards: A alone in seat 0, 1 or 2 against two seats of B, and B alone in each seat
+// against two of A. Over the six games each seat's cards are played three times by A and three times by
+// B, so what one player wins more than the other comes from the play, the bidding and the declaration.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tools/skatbench/self_play.h"
+
+// The mean of per-deal figures with its 95% confidence interval (normal approximation over the deals).
+class DuplicateStatistics {
+ public:
+  void Add(double value);
+  std::int64_t Count() const { return count_; }
+  double Mean() const { return mean_; }
+  // Half the width of the 95% interval around the mean; 0 with fewer than two values.
+  double HalfWidth95() const;
+
+ private:
+  std::int64_t count_ = 0;
+  double mean_ = 0.0;
+  double squares_ = 0.0;  // sum of squared distances from the running mean
+};
+
+// The two players of a duplicate match.
+enum DuplicatePlayer : int { kPlayerA = 0, kPlayerB = 1 };
+
+struct DuplicateDeal {
+  static constexpr int kArrangements = 6;
+  SelfPlayGame games[kArrangements];
+  // Score-list points per game of A over B: A's mean over the seats it played minus B's.
+  double difference = 0.0;
+  // The same with the performance rating added to every seat's points: +50 to a declarer that won, -50
+  // to one that lost and +40 to each of its two opponents then.
+  double ratedDifference = 0.0;
+  int breaches = 0;
+};
+
+class DuplicateMatch {
+ public:
+  static constexpr int kArrangements = DuplicateDeal::kArrangements;
+
+  // The services must be installed (InstallServices) before and stay for the whole run.
+  DuplicateMatch(SelfPlayServices& services, std::int16_t codeA, std::int16_t codeB,
+                 DecisionClock* clock = nullptr);
+  ~DuplicateMatch();
+
+  // False when a table could not be set up.
+  bool Ready() const;
+  // Plays the deal of this seed in all six arrangements.
+  DuplicateDeal PlayDeal(std::uint32_t seed);
+
+  // Which player holds the seat in an arrangement: 0 to 2 A alone in that seat, 3 to 5 B alone.
+  static DuplicatePlayer PlayerAt(int arrangement, int seat);
+  // The seat whose score-list value was booked (a declarer, won or lost, or one that gave up); -1 in
+  // Ramsch and when nothing was booked.
+  static int ScoredSeat(const SelfPlayGame& game);
+  // The points one seat earned in the game, with or without the performance rating.
+  static int SeatPoints(const SelfPlayGame& game, int seat, bool rated);
+
+  const SkatSelfPlay& Table(int arrangement) const { return *tables_[arrangement]; }
+
+ private:
+  std::unique_ptr<SkatSelfPlay> tables_[kArrangements];
+};
