@@ -49,7 +49,7 @@ bool SkatEngineLevel3::PlayWhenVoid(std::int16_t winningCard) {
       }
       // Ruffing is weighed when the position asks for the trick, the declarer's trump is cheap to ruff,
       // or the partner cannot go over it.
-      if (flagA || IsTrumpLeadCheap(seat, w, c) || DecideTrumpSubstitution(seat, w) == 0) {
+      if (!flagA || IsTrumpLeadCheap(seat, w, c) || DecideTrumpSubstitution(seat, w) == 0) {
         if (p > 7 && TakeOrDiscardWhenVoid(w, hasTrumps, p, pos)) return true;
         if (IsPartnerTrumpStrong()) {
           const std::int16_t losing = CountLosingCards(seat);

@@ -398,11 +398,12 @@ TEST_F(SkatDefenderPlayTest, VoidInSecondPlace) {
   EXPECT_TRUE(StartsWith(Calls(), "DiscardPointsToReachTarget, ChooseDiscard, ChoosePlainCard, RateCardChoice force"))
       << Calls();
 
-  // The declarer leads, no flag: the discard rules while the partner's trump may follow.
+  // The declarer leads and the seat is to take the trick, with no reason of the trumps to ruff it: the
+  // discard rules, the last trump among them.
   Game(kSkatSuitGame, kKreuz, 0, 3);
   Hand(1, "X7 PA P7 K7");
   Trick(0, "H7");
-  Move(1, false, false);
+  Move(1, true, false);
   engine.favour = false;
   engine.refused = {"DiscardPointsToReachTarget", "PlayLastTrump", "ChooseDiscard", "ChoosePlainCard"};
   engine.PlayWhenVoid(Winning());
@@ -411,11 +412,12 @@ TEST_F(SkatDefenderPlayTest, VoidInSecondPlace) {
                          "ChoosePlainCard"))
       << Calls();
 
-  // The trick is wanted and worth more than 7 points: trump or discard by the points.
+  // Without the take flag the seat weighs trumping itself: worth more than 7 points, with nobody after it
+  // who could go over, it trumps (the declarer's 10 must not run home while the seat throws its points).
   Game(kSkatSuitGame, kKreuz, 0, 3);
   Hand(1, "X7 PA P7 K7");
   Trick(0, "HT");
-  Move(1, true, false);
+  Move(1, false, false);
   engine.risk[kHerz] = false;
   engine.opponentStillToPlay = false;
   EXPECT_TRUE(engine.PlayWhenVoid(Winning()));

@@ -25,11 +25,11 @@ struct SelfPlayRunCase {
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
-    {"mixed", {13, 20, 24}, 300, 15361865622715912577ull},
-    {"engine", {20, 20, 20}, 300, 13000654278368754253ull},
-    {"engine_styles", {19, 24, 33}, 300, 4096439574676462941ull},
-    {"mixed_one_engine", {20, 13, 13}, 300, 420823577434061848ull},
-    {"mixed_engine_bids", {16, 20, 18}, 300, 1650952168000435190ull},
+    {"mixed", {13, 20, 24}, 300, 3406961000141426466ull},
+    {"engine", {20, 20, 20}, 300, 5142402852963567344ull},
+    {"engine_styles", {19, 24, 33}, 300, 3596031837136779466ull},
+    {"mixed_one_engine", {20, 13, 13}, 300, 3898156021434490008ull},
+    {"mixed_engine_bids", {16, 20, 18}, 300, 17230166282760888992ull},
 };
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
