@@ -56,29 +56,34 @@ int DuplicateMatch::ScoredSeat(const SelfPlayGame& game) {
   return -1;
 }
 
-int DuplicateMatch::SeatPoints(const SelfPlayGame& game, int seat, bool rated) {
-  int points = game.seatValues[seat];
+double DuplicateMatch::SeatPoints(const SelfPlayGame& game, int seat, DuplicateScoring scoring) {
+  const int booked = game.seatValues[seat];
+  if (scoring == DuplicateScoring::kSettled) {
+    const int others = game.seatValues[0] + game.seatValues[1] + game.seatValues[2] - booked;
+    return booked - others / 2.0;
+  }
   const int scored = ScoredSeat(game);
-  if (!rated || scored < 0) return points;
+  if (scoring == DuplicateScoring::kScoreList || scored < 0) return booked;
   const bool won = game.seatValues[scored] > 0;
-  if (seat == scored) return points + (won ? kWonBonus : kLostPenalty);
-  return won ? points : points + kOpponentBonus;
+  if (seat == scored) return booked + (won ? kWonBonus : kLostPenalty);
+  return won ? booked : booked + kOpponentBonus;
 }
 
 DuplicateDeal DuplicateMatch::PlayDeal(std::uint32_t seed) {
   DuplicateDeal deal;
-  int sum[2] = {0, 0};
-  int ratedSum[2] = {0, 0};
+  constexpr DuplicateScoring kScorings[] = {DuplicateScoring::kSettled, DuplicateScoring::kScoreList,
+                                            DuplicateScoring::kRated};
+  double sum[3][2] = {};
   for (int k = 0; k < kArrangements; ++k) {
     const SelfPlayGame& game = deal.games[k] = tables_[k]->PlayGame(seed);
     deal.breaches += game.breaches;
     for (int seat = 0; seat < 3; ++seat) {
       const DuplicatePlayer player = PlayerAt(k, seat);
-      sum[player] += SeatPoints(game, seat, false);
-      ratedSum[player] += SeatPoints(game, seat, true);
+      for (int i = 0; i < 3; ++i) sum[i][player] += SeatPoints(game, seat, kScorings[i]);
     }
   }
-  deal.difference = (sum[kPlayerA] - sum[kPlayerB]) / kSeatGamesEach;
-  deal.ratedDifference = (ratedSum[kPlayerA] - ratedSum[kPlayerB]) / kSeatGamesEach;
+  deal.difference = (sum[0][kPlayerA] - sum[0][kPlayerB]) / kSeatGamesEach;
+  deal.scoreListDifference = (sum[1][kPlayerA] - sum[1][kPlayerB]) / kSeatGamesEach;
+  deal.ratedDifference = (sum[2][kPlayerA] - sum[2][kPlayerB]) / kSeatGamesEach;
   return deal;
 }

@@ -29,13 +29,27 @@ class DuplicateStatistics {
 // The two players of a duplicate match.
 enum DuplicatePlayer : int { kPlayerA = 0, kPlayerB = 1 };
 
+// How a seat's points in one game are counted.
+enum class DuplicateScoring {
+  // As the game is settled at the table: every seat gets what the score list booked for it, less half of
+  // what it booked for the other two. The declarer's value is won from (or paid to) the two opponents in
+  // halves, so the three seats add up to 0 and a defence that saves points counts as much as a declarer
+  // who wins them.
+  kSettled,
+  // What the score list booked for the seat alone: the declarer's value, nothing for a defender.
+  kScoreList,
+  // The score list with the performance rating of the score sheet: +50 to a declarer who won; -50 to one
+  // who lost and +40 to each of its opponents then.
+  kRated,
+};
+
 struct DuplicateDeal {
   static constexpr int kArrangements = 6;
   SelfPlayGame games[kArrangements];
-  // Score-list points per game of A over B: A's mean over the seats it played minus B's.
+  // Settled points per game of A over B: A's mean over the nine seats it played minus B's.
   double difference = 0.0;
-  // The same with the performance rating added to every seat's points: +50 to a declarer that won, -50
-  // to one that lost and +40 to each of its two opponents then.
+  // The same counted by the score list alone, and with the performance rating.
+  double scoreListDifference = 0.0;
   double ratedDifference = 0.0;
   int breaches = 0;
 };
@@ -59,8 +73,8 @@ class DuplicateMatch {
   // The seat whose score-list value was booked (a declarer, won or lost, or one that gave up); -1 in
   // Ramsch and when nothing was booked.
   static int ScoredSeat(const SelfPlayGame& game);
-  // The points one seat earned in the game, with or without the performance rating.
-  static int SeatPoints(const SelfPlayGame& game, int seat, bool rated);
+  // The points one seat earned in the game.
+  static double SeatPoints(const SelfPlayGame& game, int seat, DuplicateScoring scoring);
 
   const SkatSelfPlay& Table(int arrangement) const { return *tables_[arrangement]; }
 

@@ -151,7 +151,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
 struct KindTally {
   std::int64_t declared = 0;
   std::int64_t won = 0;
-  std::int64_t points = 0;
+  std::int64_t points = 0;  // booked by the score list for the player's seats
+  double settled = 0.0;     // the player's settled points
 };
 
 int RunDuplicate(const Options& options, SelfPlayServices& services) {
@@ -162,7 +163,8 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
     std::fprintf(stderr, "skatbench: the tables could not be set up\n");
     return 1;
   }
-  DuplicateStatistics plain;
+  DuplicateStatistics settled;
+  DuplicateStatistics scoreList;
   DuplicateStatistics rated;
   KindTally tally[2][kSelfPlayKinds];
   std::int64_t breaches = 0;
@@ -170,7 +172,8 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
   const std::clock_t cpuStart = std::clock();
   for (std::uint32_t i = 0; i < options.games; ++i) {
     const DuplicateDeal deal = match.PlayDeal(options.seed + i);
-    plain.Add(deal.difference);
+    settled.Add(deal.difference);
+    scoreList.Add(deal.scoreListDifference);
     rated.Add(deal.ratedDifference);
     breaches += deal.breaches;
     for (int k = 0; k < DuplicateMatch::kArrangements; ++k) {
@@ -178,11 +181,12 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
       if (game.breaches > 0 && shown++ < kShownBreaches)
         std::printf("breach seed %" PRIu32 " arrangement %d: %s\n", game.seed, k, game.firstBreach.c_str());
       const int kind = static_cast<int>(game.kind);
-      if (game.kind == SelfPlayKind::Ramsch) {
-        for (int seat = 0; seat < 3; ++seat)
-          tally[DuplicateMatch::PlayerAt(k, seat)][kind].points += game.seatValues[seat];
-        continue;
+      for (int seat = 0; seat < 3; ++seat) {
+        KindTally& t = tally[DuplicateMatch::PlayerAt(k, seat)][kind];
+        t.settled += DuplicateMatch::SeatPoints(game, seat, DuplicateScoring::kSettled);
+        if (game.kind == SelfPlayKind::Ramsch) t.points += game.seatValues[seat];
       }
+      if (game.kind == SelfPlayKind::Ramsch) continue;
       const int scored = DuplicateMatch::ScoredSeat(game);
       if (scored < 0) continue;
       KindTally& t = tally[DuplicateMatch::PlayerAt(k, scored)][kind];
@@ -198,7 +202,7 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
               options.seed, options.seed + options.games - 1, codeA, codeB);
   std::printf("games %" PRId64 " cpu_seconds %.3f\n",
               static_cast<std::int64_t>(options.games) * DuplicateMatch::kArrangements, cpuSeconds);
-  // Each kind's share of the mean: the points A's seats booked in it less B's, per seat and deal.
+  // Each kind's share of duplicate_mean: A's settled points in it less B's, per seat and deal.
   for (int k = 0; k < kSelfPlayKinds; ++k) {
     const KindTally& a = tally[kPlayerA][k];
     const KindTally& b = tally[kPlayerB][k];
@@ -206,14 +210,16 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
     std::printf("kind %s A declared %" PRId64 " won %" PRId64 " points %" PRId64 "  B declared %" PRId64
                 " won %" PRId64 " points %" PRId64 "  share %+.3f\n",
                 SelfPlayKindName(static_cast<SelfPlayKind>(k)), a.declared, a.won, a.points, b.declared,
-                b.won, b.points, static_cast<double>(a.points - b.points) / seatGames);
+                b.won, b.points, (a.settled - b.settled) / seatGames);
   }
   std::printf("alerts %" PRId64 "\n", services.alerts);
   std::printf("breaches %" PRId64 "\n", breaches);
-  std::printf("duplicate_rated_mean %.3f ci95 %.3f %.3f\n", rated.Mean(), rated.Mean() - rated.HalfWidth95(),
-              rated.Mean() + rated.HalfWidth95());
-  std::printf("duplicate_mean %.3f ci95 %.3f %.3f\n", plain.Mean(), plain.Mean() - plain.HalfWidth95(),
-              plain.Mean() + plain.HalfWidth95());
+  auto printMean = [](const char* name, const DuplicateStatistics& d) {
+    std::printf("%s %.3f ci95 %.3f %.3f\n", name, d.Mean(), d.Mean() - d.HalfWidth95(), d.Mean() + d.HalfWidth95());
+  };
+  printMean("duplicate_scorelist_mean", scoreList);
+  printMean("duplicate_rated_mean", rated);
+  printMean("duplicate_mean", settled);
   return breaches == 0 ? 0 : 1;
 }
 

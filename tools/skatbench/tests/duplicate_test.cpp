@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "frame/services.h"
 #include "tests/support/fake_services.h"
@@ -33,28 +34,37 @@ struct SeatPointsCase {
   const char* name;
   SelfPlayKind kind;
   std::int16_t values[3];
-  int plain[3];
-  int rated[3];
+  double settled[3];
+  double scoreList[3];
+  double rated[3];
 };
 
-// The performance rating: +50 to a declarer that won; -50 to one that lost and +40 to each opponent.
+// Settled: the declarer's value changes hands with the opponents in halves. Rated: +50 to a declarer
+// that won; -50 to one that lost and +40 to each opponent.
 constexpr SeatPointsCase kSeatPoints[] = {
-    {"won", SelfPlayKind::Suit, {0, 36, 0}, {0, 36, 0}, {0, 86, 0}},
-    {"lost", SelfPlayKind::Grand, {-96, 0, 0}, {-96, 0, 0}, {-146, 40, 40}},
-    {"given_up", SelfPlayKind::NoGame, {0, 0, -44}, {0, 0, -44}, {40, 40, -94}},
-    {"ramsch", SelfPlayKind::Ramsch, {0, -31, 0}, {0, -31, 0}, {0, -31, 0}},
-    {"nothing_booked", SelfPlayKind::Passed, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    {"won", SelfPlayKind::Suit, {0, 36, 0}, {-18, 36, -18}, {0, 36, 0}, {0, 86, 0}},
+    {"lost", SelfPlayKind::Grand, {-96, 0, 0}, {-96, 48, 48}, {-96, 0, 0}, {-146, 40, 40}},
+    {"given_up", SelfPlayKind::NoGame, {0, 0, -44}, {22, 22, -44}, {0, 0, -44}, {40, 40, -94}},
+    {"ramsch", SelfPlayKind::Ramsch, {0, -31, 0}, {15.5, -31, 15.5}, {0, -31, 0}, {0, -31, 0}},
+    {"ramsch_two_losers", SelfPlayKind::Ramsch, {-40, -40, 0}, {-20, -20, 40}, {-40, -40, 0}, {-40, -40, 0}},
+    {"nothing_booked", SelfPlayKind::Passed, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
 };
 
-TEST(DuplicateMatch, SeatPointsWithAndWithoutThePerformanceRating) {
+TEST(DuplicateMatch, SeatPointsByEachWayOfCounting) {
   for (const SeatPointsCase& c : kSeatPoints) {
     SelfPlayGame game;
     game.kind = c.kind;
     for (int seat = 0; seat < 3; ++seat) game.seatValues[seat] = c.values[seat];
+    double settledSum = 0.0;
     for (int seat = 0; seat < 3; ++seat) {
-      EXPECT_EQ(DuplicateMatch::SeatPoints(game, seat, false), c.plain[seat]) << c.name << " seat " << seat;
-      EXPECT_EQ(DuplicateMatch::SeatPoints(game, seat, true), c.rated[seat]) << c.name << " seat " << seat;
+      const std::string where = std::string(c.name) + " seat " + std::to_string(seat);
+      EXPECT_DOUBLE_EQ(DuplicateMatch::SeatPoints(game, seat, DuplicateScoring::kSettled), c.settled[seat]) << where;
+      EXPECT_DOUBLE_EQ(DuplicateMatch::SeatPoints(game, seat, DuplicateScoring::kScoreList), c.scoreList[seat])
+          << where;
+      EXPECT_DOUBLE_EQ(DuplicateMatch::SeatPoints(game, seat, DuplicateScoring::kRated), c.rated[seat]) << where;
+      settledSum += DuplicateMatch::SeatPoints(game, seat, DuplicateScoring::kSettled);
     }
+    EXPECT_DOUBLE_EQ(settledSum, 0.0) << c.name;
   }
 }
 
@@ -86,6 +96,7 @@ TEST_F(DuplicateRun, TheSamePlayerOnBothSidesComesOutEvenOnEveryDeal) {
     const DuplicateDeal deal = match.PlayDeal(seed);
     EXPECT_EQ(deal.breaches, 0) << "seed " << seed;
     EXPECT_DOUBLE_EQ(deal.difference, 0.0) << "seed " << seed;
+    EXPECT_DOUBLE_EQ(deal.scoreListDifference, 0.0) << "seed " << seed;
     EXPECT_DOUBLE_EQ(deal.ratedDifference, 0.0) << "seed " << seed;
   }
 }
@@ -99,12 +110,15 @@ TEST_F(DuplicateRun, TwoPlayersPlayTheSameDealsWithoutBreakingARule) {
     const DuplicateDeal deal = match.PlayDeal(seed);
     EXPECT_EQ(deal.breaches, 0) << "seed " << seed;
     for (const SelfPlayGame& game : deal.games) EXPECT_EQ(game.seed, seed);
-    // The difference is the points of A's nine seats less B's, per seat.
-    int sum[2] = {0, 0};
+    // The difference is the settled points of A's nine seats less B's, per seat; as the three seats of a
+    // game add up to 0, that is twice A's mean.
+    double sum[2] = {0.0, 0.0};
     for (int k = 0; k < DuplicateMatch::kArrangements; ++k)
       for (int seat = 0; seat < 3; ++seat)
-        sum[DuplicateMatch::PlayerAt(k, seat)] += DuplicateMatch::SeatPoints(deal.games[k], seat, false);
-    EXPECT_DOUBLE_EQ(deal.difference, (sum[kPlayerA] - sum[kPlayerB]) / 9.0) << "seed " << seed;
+        sum[DuplicateMatch::PlayerAt(k, seat)] +=
+            DuplicateMatch::SeatPoints(deal.games[k], seat, DuplicateScoring::kSettled);
+    EXPECT_NEAR(deal.difference, (sum[kPlayerA] - sum[kPlayerB]) / 9.0, 1e-9) << "seed " << seed;
+    EXPECT_NEAR(deal.difference, 2.0 * sum[kPlayerA] / 9.0, 1e-9) << "seed " << seed;
     if (deal.games[0].kind != deal.games[3].kind || deal.games[0].value != deal.games[3].value) ++differentGames;
   }
   EXPECT_EQ(services.alerts, 0);
