@@ -50,6 +50,17 @@ class GameSessionLink {
   // The score list of the own table in a hosted or club session (a block the caller takes over), or none.
   virtual void* GetTableScoreList() { return nullptr; }
 
+  // The own seat's steps at a club table, sent to the other players (Skat: bids, holds and passes, the
+  // declaration, cards, the continue after a trick, a new game and a new deal).
+  virtual void SendBid(std::int16_t seat, std::int16_t value) {}
+  virtual void SendRaiseBid(std::int16_t seat) {}
+  virtual void SendHoldOrPass(std::int16_t seat, std::int16_t pass) {}
+  virtual void SendRedeal() {}
+  virtual void SendDeclaration(std::int16_t word, std::int16_t card1, std::int16_t card2) {}
+  virtual void SendCardPlayed(std::int16_t card) {}
+  virtual void SendContinue() {}
+  virtual void SendNewGame(std::int16_t kind) {}
+
   // The network layer: the poll after every message, and the club server.
   virtual void PollNetwork() {}
   virtual bool IsClubServerRunning() { return false; }

@@ -139,6 +139,9 @@
 
 // The game panels: modeless child dialogs that fill the main window, one per game.
 #define IDD_SKAT_PANEL 1906
+#define IDD_SKAT_BID_SUGGESTION 1911
+#define IDC_BID_SUGGESTION_VALUE 200
+#define IDC_BID_SUGGESTION_GAME 201
 #define IDD_DOKO_PANEL 1706
 #define IDD_SCHAF_PANEL 1807
 // The game choice of "Kartenspiele...".

@@ -4,6 +4,7 @@
 
 #include "frame/ticks.h"
 #include "games/table_controller.h"
+#include "tables/skat/skat_table_window.h"
 
 void GameTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                          PaneBase* newOwner) {
@@ -40,5 +41,6 @@ void GameTableView::ApplySettings() {
 
 TableViewBase* MakeTableWindow(int gameIndex) {
   if (gameIndex < 0 || gameIndex > 2) return nullptr;
+  if (gameIndex == 0) return new (std::nothrow) SkatTableWindow;
   return new (std::nothrow) GameTableView(static_cast<std::int16_t>(gameIndex));
 }

@@ -41,6 +41,8 @@ class PaneToolbox {
   virtual void FillRectBackground(const RectRecord& rect) {}
   // A frame of the drawing state's pen width: one pixel black, wider ones inverting.
   virtual void FrameRect(const RectRecord& rect) {}
+  // A one-pixel frame drawn in the inverting mix with no fill: drawn twice at one place it is gone.
+  virtual void InvertFrame(const RectRecord& rect) {}
   // Marks the rectangle (none: the whole client area) for repainting with erase.
   virtual void InvalidateRect(const RectRecord* rect) {}
   virtual void ValidateRect(const RectRecord& rect) {}

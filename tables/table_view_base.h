@@ -117,7 +117,9 @@ class TableViewBase : public PaneBase {
   virtual bool PlaysForNothing() { return false; }
   virtual void SetControllerValue(std::int32_t value) {}
   // The steps of other seats at a network table, handed over by the game session.
-  virtual void RelayedGameResult() {}
+  // The host's result of the game: its declarer, value and the facts the result panel shows.
+  virtual void RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack, bool schneider,
+                                 bool schwarz, std::int16_t matadors, bool grandBase24, std::int16_t bockGames) {}
   virtual void RelayedTrickLead(std::int16_t seat) {}
   virtual void RelayedCard(std::int16_t card, std::int16_t seat) {}
   virtual void RelayedContinue() {}

@@ -30,6 +30,7 @@
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
+#include "frame/win32/table_links.h"
 #include "tables/win32/info_windows.h"
 #include "tables/win32/skat_settings_dialogs.h"
 #include "tables/win32/win32_pane_toolbox.h"
@@ -64,6 +65,7 @@ bool InstallFrameHooks() {
   InstallInfoWindows();
   InstallInfoTestHook();
   OpenCommandJournal();
+  InstallWin32TableLinks();
   Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc,
                            BarePanelWindowProc};
   Hooks.tableViewGameIndex = [] {

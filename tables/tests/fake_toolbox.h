@@ -38,6 +38,7 @@ class FakeToolbox : public PaneToolbox {
   void FillRectWhite(const RectRecord& rect) override { drawn.push_back({"white", 0, rect, {}}); }
   void FillRectBackground(const RectRecord& rect) override { drawn.push_back({"background", 0, rect, {}}); }
   void FrameRect(const RectRecord& rect) override;
+  void InvertFrame(const RectRecord& rect) override { drawn.push_back({"invert", 0, rect, {}}); }
   void InvalidateRect(const RectRecord* rect) override;
   void ValidateRect(const RectRecord& rect) override { validated.push_back(rect); }
   std::int32_t MeasureText(const std::string& text) override;

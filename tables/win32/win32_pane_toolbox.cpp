@@ -49,6 +49,17 @@ class Win32PaneToolbox : public PaneToolbox {
   void FillRectWhite(const RectRecord& rect) override { ::FillRectWhite(rect); }
   void FillRectBackground(const RectRecord& rect) override { ::FillRectBackground(rect); }
   void FrameRect(const RectRecord& rect) override { FrameRectWithPen(rect); }
+  void InvertFrame(const RectRecord& rect) override {
+    const HDC dc = Context();
+    if (dc == nullptr) return;
+    const int mix = SetROP2(dc, R2_NOT);
+    const HGDIOBJ brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+    SelectObject(dc, pen);
+    SelectObject(dc, brush);
+    SetROP2(dc, mix);
+  }
   void InvalidateRect(const RectRecord* rect) override { InvalidatePortRect(nullptr, rect); }
   void ValidateRect(const RectRecord& rect) override { ValidatePortRect(nullptr, rect); }
   std::int32_t MeasureText(const std::string& text) override { return ::MeasureText(text.c_str()); }

@@ -1,0 +1,140 @@
+#include "frame/win32/table_links.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "frame/win32/command_journal.h"
+#include "frame/win32/controls.h"
+#include "frame/win32/game_menu_state.h"
+#include "frame/win32/game_windows.h"
+#include "frame/win32/message_loop.h"
+#include "frame/win32/panel_hooks.h"
+#include "frame/win32/window_values.h"
+#include "games/skat/skat_score_list.h"
+#include "games/skat/skat_scoring.h"
+#include "games/skat/skat_table_controller.h"
+#include "tables/skat/skat_table_window.h"
+#include "tables/table_frame_link.h"
+#include "tables/win32/skat_bid_suggestion.h"
+#include "tables/win32/win32_panel_controls.h"
+
+namespace {
+
+HWND OpenCardsWindow(int seat) {
+  const int slots[] = {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
+  if (seat < 1 || seat > 3) return nullptr;
+  return GameWindowSlots.windows[static_cast<std::size_t>(slots[seat - 1])];
+}
+
+std::string Numbers(const std::int16_t (&values)[3]) {
+  return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
+}
+
+std::string Numbers(const std::int32_t (&values)[3]) {
+  return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
+}
+
+class Win32TableLink : public TableFrameLink {
+ public:
+  void WaitWithMessages(std::int32_t ticks) override { WaitTicksWithMessages(ticks); }
+  void RedrawGameWindows(bool withResults, bool withSessionTables) override {
+    ::RedrawGameWindows(withResults, withSessionTables);
+  }
+  void InvalidateAllGameWindows() override { ::InvalidateAllGameWindows(); }
+  void NotifySessionInfoWindows(bool all) override { ::NotifySessionInfoWindows(all); }
+  void CloseResultWindows() override { ::CloseResultWindows(); }
+  void CloseAllSecondaryWindows() override { ::CloseAllSecondaryWindows(); }
+  void ShowOpenCardsWindows(int seat) override { ::ShowOpenCardsWindows(seat); }
+  bool IsOpenCardsWindowShown(int seat) override {
+    HWND window = OpenCardsWindow(seat);
+    return window != nullptr && IsWindowVisible(window) != 0;
+  }
+  bool OpenCardsWindowRect(int seat, RectRecord& rect) override {
+    HWND window = OpenCardsWindow(seat);
+    RECT r{};
+    if (window == nullptr || !GetWindowRect(window, &r)) return false;
+    rect = {r.left, r.top, r.right, r.bottom};
+    return true;
+  }
+  RectRecord MainWindowRect() override {
+    RECT r{};
+    if (MainWindow != nullptr) GetWindowRect(MainWindow, &r);
+    return {r.left, r.top, r.right, r.bottom};
+  }
+  void ShowLastTrickWindow() override { PanelParts.showLastTrick(); }
+  void EnableMenuCommand(int id, bool enabled) override { ::EnableMenuCommand(CurrentMenuBar, id, enabled); }
+  void CheckMenuCommand(int id, bool checked) override { ::CheckMenuCommand(CurrentMenuBar, id, checked); }
+  void ShowBidSuggestion(WindowHandle, std::int16_t value, std::int16_t word) override {
+    ShowSkatBidSuggestion(MainWindow, value, word);
+  }
+  // The final ranking is one of the small dialogs, which are not built yet.
+  void ShowFinalRanking(const std::int16_t (&)[3], const std::string (&)[3], bool) override { NotYetAvailable(); }
+  void ActivateMainWindow() override {
+    if (MainWindow != nullptr && GetActiveWindow() != MainWindow) SetActiveWindow(MainWindow);
+  }
+  void KeepFocus(WindowHandle panel) override {
+    if (MainWindow == nullptr || GetActiveWindow() != MainWindow) return;
+    HWND focus = GetFocus();
+    if (focus != MainWindow && (focus == nullptr || !IsWindowEnabled(focus))) {
+      SetFocus(MainWindow);
+      return;
+    }
+    // A control of the panel that was hidden or disabled since cannot take keys.
+    if (focus != nullptr && GetParent(focus) == static_cast<HWND>(panel) &&
+        (!IsWindowVisible(focus) || !IsWindowEnabled(focus)))
+      SetFocus(MainWindow);
+  }
+
+  bool JournalKept() override { return journal_; }
+  void Journal(const std::string& line) override { JournalLine(line); }
+  void GameBooked(TableController* controller) override {
+    auto* table = dynamic_cast<SkatTableController*>(controller);
+    if (!journal_ || table == nullptr || table->record == nullptr) return;
+    SkatScoreHeader header;
+    GetSkatScoreHeader(table->scoreList, header);
+    SkatScoreEntry entry;
+    GetSkatScoreEntry(table->scoreList, header.entryCount - 1, entry);
+    // What the scoring gives for the game as it was played, for the test to compare with the entry.
+    const SkatScoringRules rules = table->ScoringRules();
+    const SkatGameScore score = ValueFinishedGame(table->GatherFinishedGame(), rules);
+    std::int16_t expected[3] = {};
+    for (int i = 0; i < score.bookingCount; ++i) {
+      const SkatSeatBooking& b = score.bookings[i];
+      const bool kontra = (entry.marks & kMarkKontraBits) != 0;
+      expected[b.seat] = RecordedValue(b.value, score.word, kontra, (entry.marks & kMarkRe) != 0,
+                                       (entry.marks & kMarkBock) != 0, rules);
+    }
+    JournalLine("skat booked entries " + std::to_string(header.entryCount) + " word " +
+                std::to_string(entry.declarationWord) + " declarer " + std::to_string(table->record->declarer) +
+                " bid " + std::to_string(table->currentBid) + " tricks " +
+                std::to_string(table->record->trickNumber - 1) + " early " + std::to_string(table->endedEarly) +
+                " result " + std::to_string(table->LastEntryResult()) + " last " + Numbers(entry.values) +
+                " expected " + Numbers(expected) + " sums " + Numbers(header.sums));
+  }
+
+  bool journal_ = false;
+};
+
+Win32TableLink g_link;
+
+void SkatMouse(TableViewBase* view, const PointRecord& point, int flags, UINT message) {
+  if (auto* skat = dynamic_cast<SkatTableWindow*>(view)) {
+    skat->MouseEntry(point, flags, message);
+  } else if (message == WM_LBUTTONDOWN && view != nullptr) {
+    view->Click(point.v, point.h, false);
+  }
+}
+
+}  // namespace
+
+void InstallWin32TableLinks() {
+  InstallWin32PanelControls();
+  char path[MAX_PATH] = {};
+  g_link.journal_ = GetEnvironmentVariableA("TISCHRUND_JOURNAL", path, sizeof(path)) > 0;
+  InstallTableFrameLink(&g_link);
+  PanelParts.tableMouse = SkatMouse;
+  PanelParts.clearSkatSelection = [](TableViewBase* view) {
+    if (auto* skat = dynamic_cast<SkatTableView*>(view)) skat->ClearPushedCards(false);
+  };
+}

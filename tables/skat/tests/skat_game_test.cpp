@@ -1,0 +1,237 @@
+// Whole games at the Skat table, played through the view as a person would: seeded deals from every
+// dealer, the human passing or bidding and declaring the suggested game, every trick taken away, the
+// result panel with the booked points, the next deal; and the declaration controls, laying away, the keys,
+// "Weiter" by the timer, Kontra, replay and the menus on the way.
+#include <algorithm>
+#include <string>
+
+#include "frame/frame_values.h"
+#include "games/skat/skat_score_list.h"
+#include "tables/skat/skat_texts.h"
+#include "tables/skat/tests/skat_view_fixture.h"
+
+namespace skat_view_test {
+namespace {
+
+class SkatGames : public SkatViewTest {
+ protected:
+  void SetUp() override { OpenTable(0); }
+
+  // Deals a seeded game by the dealer given.
+  void Deal(std::uint32_t seed, std::int16_t dealer) {
+    services.SeedRandom(seed);
+    table.dealer = static_cast<std::int16_t>((dealer + 2) % 3);  // the deal moves the dealer on
+    view.Command(kSkatDeal);
+  }
+  std::string BookedLine() const {
+    const std::string prefix = "Es werden folgende Punkte gebucht: ";
+    std::string line;
+    for (const FakeToolbox::Drawn& d : toolbox.drawn)
+      if (d.what == "text" && d.text.rfind(prefix, 0) == 0) line = d.text.substr(prefix.size());
+    return line;
+  }
+};
+
+TEST_F(SkatGames, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooked) {
+  int declared = 0;
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    const std::int32_t entries = SkatScoreEntryCount(table.scoreList);
+    const int booked = frame.booked;
+    Deal(seed, static_cast<std::int16_t>(seed % 3));
+    ASSERT_EQ(view.tableState, kStateDeal) << seed;
+    // Every third game the human bids on and declares what the table suggests.
+    const bool bids = seed % 3 == 0;
+    PlayToGameEnd(bids ? 48 : 0);
+    if (view.tableState == kStateDeal) continue;  // all passed: dealt again
+    ASSERT_EQ(view.tableState, kStateGameEnd) << seed;
+    if (table.record->declarer == 0 && table.record->gameClass != kSkatClassRamsch) ++declared;
+    EXPECT_EQ(SkatScoreEntryCount(table.scoreList), entries + 1) << seed;
+    EXPECT_EQ(frame.booked, booked + 1) << seed;
+    // The result panel names the points that the score list holds.
+    toolbox.drawn.clear();
+    view.Paint({});
+    EXPECT_EQ(BookedLine(), std::to_string(table.LastEntryResult())) << seed;
+    EXPECT_TRUE(controls.Usable(kSkatDeal)) << seed;
+    // The sums are the entries added up.
+    SkatScoreHeader header;
+    ASSERT_TRUE(GetSkatScoreHeader(table.scoreList, header));
+    std::int32_t sums[3] = {};
+    for (std::int32_t i = 0; i < header.entryCount; ++i) {
+      SkatScoreEntry entry;
+      ASSERT_TRUE(GetSkatScoreEntry(table.scoreList, i, entry));
+      for (int s = 0; s < 3; ++s) sums[s] += entry.values[s];
+    }
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(header.sums[s], sums[s]) << seed << " seat " << s;
+  }
+  EXPECT_GT(declared, 0);
+}
+
+TEST_F(SkatGames, TheHumanDeclaresAfterLayingAwayTwoCardsChosenByClicks) {
+  for (std::uint32_t seed = 1; seed < 200; ++seed) {
+    Deal(seed, 2);  // the human is forehand and answers
+    while (view.tableState == kStateDeal && controls.Usable(kSkatHold)) view.Command(kSkatHold);
+    if (view.tableState == kStateDeal && controls.Usable(kSkatTakeSkat)) view.Command(kSkatTakeSkat);
+    if (view.tableState == kStateAfterBidding) break;
+    PlayToGameEnd(0);
+  }
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  EXPECT_TRUE(controls.controls[kSkatPush].visible);
+  EXPECT_FALSE(controls.Usable(kSkatPush));
+  EXPECT_EQ(controls.controls[kSkatGameList].entries.front(), "***");
+
+  // "Drücken" without a game, and with a game but without two cards.
+  view.Command(kSkatPush);
+  EXPECT_EQ(services.alerts.back().index, 10);
+  controls.controls[kSkatGameList].value = 6;  // Grand
+  view.Command(kSkatPush);
+  EXPECT_EQ(services.alerts.back().index, 29);
+
+  // One click on each Skat card marks it for laying away (one-click play is on).
+  view.PlayCardAt(0, 0, kSkatPosition1, true);
+  view.PlayCardAt(0, 0, kSkatPosition2, true);
+  EXPECT_NE(view.pushedCards[0], 0);
+  EXPECT_NE(view.pushedCards[1], 0);
+  EXPECT_TRUE(controls.Usable(kSkatPush));
+  // A third card starts the choice again.
+  view.PlayCardAt(0, 0, 1, true);
+  SeatCards cards{};
+  table.GetSeatCards(cards, 0);
+  EXPECT_EQ(view.pushedCards[0], cards[0]);
+  EXPECT_EQ(view.pushedCards[1], 0);
+  view.PlayCardAt(0, 0, 2, true);
+  EXPECT_EQ(view.pushedCards[1], cards[1]);
+
+  view.Suggest();
+  if (view.tableState == kStateAfterBidding) view.Command(kSkatPush);
+  if (view.tableState == kStateAfterBidding) GTEST_SKIP() << "the suggestion was refused";
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+  EXPECT_EQ(table.record->declarer, 0);
+  EXPECT_NE(table.declarationWord, 0);
+}
+
+TEST_F(SkatGames, TheGameListLeavesOutTheNullGamesBelowTheBid) {
+  struct Case {
+    std::int16_t bid;
+    bool hand;
+    std::vector<std::string> nulls;
+  } cases[] = {{18, false, {"Null", "Null Ouvert"}},
+               {24, false, {"Null Ouvert"}},
+               {48, false, {}},
+               {18, true, {"Null Hand", "Null Ouvert Hand"}},
+               {40, true, {"Null Ouvert Hand"}},
+               {60, true, {}}};
+  for (const Case& c : cases) {
+    table.currentBid = c.bid;
+    table.BeginGameRecord(0, c.hand ? 1 : 0);
+    view.SetTableState(kStateAfterBidding, 0);
+    std::vector<std::string> entries = controls.controls[kSkatGameList].entries;
+    entries.erase(entries.begin(), entries.begin() + 6);
+    EXPECT_EQ(entries, c.nulls) << c.bid << " " << c.hand;
+    EXPECT_EQ(controls.controls[kSkatHandBox].checked, c.hand);
+    EXPECT_EQ(controls.controls[c.hand ? kSkatBegin : kSkatPush].visible, true);
+    EXPECT_EQ(controls.IsEnabled(kPanel, kSkatOpenBox), c.hand);
+  }
+}
+
+TEST_F(SkatGames, WeiterComesByTheTimerAfterTheCollectPause) {
+  session.collectPauseOn = 1;
+  session.collectPause = 20;
+  for (std::uint32_t seed = 1; seed < 50 && view.continueArmed == 0; ++seed) {
+    Deal(seed, 1);
+    PlayToGameEnd(0);
+    if (view.tableState != kStateGameEnd) continue;
+    Deal(seed + 1000, 1);
+    // Play the first card of the human only.
+    while (view.tableState == kStateDeal && controls.Usable(kSkatPass)) view.Command(kSkatPass);
+    for (std::int16_t p = 1; p <= 10 && view.tableState == kStateCardPlay && view.continueArmed == 0; ++p)
+      view.PlayCardAt(0, 0, p, true);
+  }
+  ASSERT_EQ(view.continueArmed, 1);
+  const std::int16_t trick = table.record->trickNumber;
+  view.Tick(1000, false);  // the wait starts at the first tick
+  view.Tick(1080, false);  // 80 ticks: not yet
+  EXPECT_EQ(table.record->trickNumber, trick);
+  view.Tick(1081, false);
+  EXPECT_NE(table.record->trickNumber, trick);
+}
+
+TEST_F(SkatGames, KeysBidDeclareAndPlayByTheSessionsKeyTable) {
+  // The session's keys stand for the built-in ones: "4682" the arrows, then "p" Passe, "h" Habe ich,
+  // "n" Höher, "a" Aufnehmen, "l" Liegenlassen, "d" Drücken, "b" Beginn.
+  auto press = [this](char builtIn) {
+    const std::string keys(session.skatKeys, kSkatKeyCount);
+    view.Key(static_cast<std::int16_t>(static_cast<unsigned char>(session.skatKeys[keys.find(builtIn)])));
+  };
+  Deal(7, 1);  // the human bids to seat 2 with the bid set
+  ASSERT_TRUE(controls.Usable(kSkatHigher));
+  const std::int16_t before = table.currentBid;
+  press('n');
+  EXPECT_GT(table.currentBid, before);
+  for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step) {
+    if (controls.Usable(kSkatTakeSkat)) {
+      press('a');
+    } else {
+      press('p');
+    }
+  }
+  if (view.tableState == kStateAfterBidding) {
+    // With one-click play an arrow key that moves the selection lays the card away at once (the keypad's
+    // digits stand for the arrows only in the card play).
+    controls.controls[kSkatGameList].value = 6;  // Grand
+    view.Key(29);
+    view.Key(29);
+    EXPECT_NE(view.pushedCards[1], 0);
+    view.Key(13);  // Enter: "Drücken"
+  }
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  // The arrows select a card, Enter plays it; Enter again takes the trick away.
+  for (int trick = 0; trick < 10 && view.tableState == kStateCardPlay; ++trick) {
+    for (int tries = 0; tries < 12 && view.continueArmed == 0 && view.tableState == kStateCardPlay; ++tries) {
+      press('6');
+      view.Key(13);
+    }
+    if (view.tableState == kStateCardPlay) view.Key(13);
+  }
+  EXPECT_EQ(view.tableState, kStateGameEnd);
+  view.Key(13);
+  EXPECT_EQ(view.tableState, kStateDeal);
+}
+
+TEST_F(SkatGames, ReplayingAFinishedGameTakesItsEntryBackAndDealsTheSameCards) {
+  Deal(3, 0);
+  PlayToGameEnd(0);
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  const std::int32_t entries = SkatScoreEntryCount(table.scoreList);
+  std::uint8_t deck[32];
+  std::copy(std::begin(table.storedDeck), std::end(table.storedDeck), deck);
+  view.ReplayGame(false);
+  EXPECT_EQ(SkatScoreEntryCount(table.scoreList), entries - 1);
+  EXPECT_TRUE(std::equal(std::begin(deck), std::end(deck), std::begin(table.storedDeck)));
+}
+
+TEST_F(SkatGames, KontraIsOfferedOnlyInTheFirstTrickAndOnlyAfterABid) {
+  session.skatKontraRe = 1;
+  for (std::uint32_t seed = 1; seed < 100; ++seed) {
+    Deal(seed, 0);  // the human is rearhand and bids in the second round
+    while (view.tableState == kStateDeal && controls.Usable(kSkatHigher) && table.currentBid < 18)
+      view.Command(kSkatHigher);
+    while (view.tableState == kStateDeal && controls.Usable(kSkatPass)) view.Command(kSkatPass);
+    if (view.tableState == kStateCardPlay && table.record->declarer != 0 &&
+        table.record->gameClass != kSkatClassRamsch && table.kontraSaid == 0)
+      break;
+    PlayToGameEnd(0);
+  }
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  view.UpdateMenus();
+  EXPECT_EQ(frame.menuEnabled[kMenuKontraRe], table.bidLimits[0] >= 18);
+  table.bidLimits[0] = 18;
+  view.UpdateMenus();
+  EXPECT_TRUE(frame.menuEnabled[kMenuKontraRe]);
+  view.SayKontraRe();
+  EXPECT_NE(table.kontraSaid, 0);
+  view.UpdateMenus();
+  EXPECT_FALSE(frame.menuEnabled[kMenuKontraRe]);
+}
+
+}  // namespace
+}  // namespace skat_view_test

@@ -1,0 +1,132 @@
+// The Skat table window over fakes: a toolbox that records what is drawn, panel controls that keep each
+// control's state, a frame link and a pub world that record calls and events, card pictures of the
+// generated decks' sizes, and a real Skat controller on a session with its defaults. Helpers put the
+// bidding in a known position and play whole games through the view as a person would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/session_state.h"
+#include "games/skat/skat_table_controller.h"
+#include "tables/panel_controls.h"
+#include "tables/skat/skat_table_window.h"
+#include "tables/table_frame_link.h"
+#include "tables/tests/fake_toolbox.h"
+#include "tests/support/fake_services.h"
+#include "world/pub_world.h"
+
+namespace skat_view_test {
+
+class FakeControls : public PanelControls {
+ public:
+  struct Control {
+    bool visible = false;
+    bool enabled = true;
+    bool checked = false;
+    std::vector<std::string> entries;
+    std::int32_t value = 1;
+    RectRecord rect;
+  };
+  void Show(WindowHandle, int item, bool show) override { controls[item].visible = show; }
+  void Enable(WindowHandle, int item, bool enable) override { controls[item].enabled = enable; }
+  bool IsVisible(WindowHandle, int item) override { return controls[item].visible; }
+  bool IsEnabled(WindowHandle, int item) override { return controls[item].enabled; }
+  void Check(WindowHandle, int item, bool checked) override { controls[item].checked = checked; }
+  bool IsChecked(WindowHandle, int item) override { return controls[item].checked; }
+  std::int32_t ComboValue(WindowHandle, int item) override { return controls[item].value; }
+  void SetComboValue(WindowHandle, int item, std::int32_t value) override { controls[item].value = value; }
+  std::int32_t ComboCount(WindowHandle, int item) override {
+    return static_cast<std::int32_t>(controls[item].entries.size());
+  }
+  std::string ComboText(WindowHandle, int item, std::int32_t value) override;
+  void ClearCombo(WindowHandle, int item) override { controls[item].entries.clear(); }
+  void AddComboText(WindowHandle, int item, const std::string& text) override {
+    controls[item].entries.push_back(text);
+  }
+  void DeleteComboEntry(WindowHandle, int item, std::int32_t value) override;
+  RectRecord ItemRect(WindowHandle, int item) override { return controls[item].rect; }
+  void PlaceItem(WindowHandle, int item, const RectRecord& rect) override { controls[item].rect = rect; }
+
+  bool Usable(int item) { return controls[item].visible && controls[item].enabled; }
+  std::map<int, Control> controls;
+};
+
+class RecordingFrameLink : public TableFrameLink {
+ public:
+  void WaitWithMessages(std::int32_t ticks) override { waits.push_back(ticks); }
+  void EnableMenuCommand(int id, bool enabled) override { menuEnabled[id] = enabled; }
+  void CheckMenuCommand(int id, bool checked) override { menuChecked[id] = checked; }
+  void ShowBidSuggestion(WindowHandle, std::int16_t value, std::int16_t word) override {
+    suggestions.push_back({value, word});
+  }
+  void GameBooked(TableController*) override { ++booked; }
+  std::vector<std::int32_t> waits;
+  std::map<int, bool> menuEnabled;
+  std::map<int, bool> menuChecked;
+  std::vector<std::pair<int, int>> suggestions;
+  int booked = 0;
+};
+
+class RecordingWorld : public PubWorld {
+ public:
+  void SignalGameEvent(int event, int seat) override { events.push_back({event, seat}); }
+  // The events of a number, by seat.
+  std::vector<int> SeatsOf(int event) const;
+  int Count(int event) const;
+  std::vector<std::pair<int, int>> events;
+};
+
+// The card pictures of the session: handles that are the picture numbers, with the generated decks'
+// sizes (the toolbox knows them too).
+class FakeDecks : public DeckPictureSource {
+ public:
+  explicit FakeDecks(FakeToolbox& toolbox) : toolbox_(toolbox) {}
+  int DeckCount() override { return 1; }
+  bool SelectDeck(int) override { return true; }
+  bool AllowsBigCards() override { return true; }
+  bool HasCardPictures() override { return true; }
+  bool UpdateSuitNames() override { return false; }
+  CardPictureHandle GetDeckPicture(int id) override;
+  void ReleasePicture(CardPictureHandle) override {}
+  RectRecord PictureBounds(CardPictureHandle picture) override { return toolbox_.PictureBounds(picture); }
+
+ private:
+  FakeToolbox& toolbox_;
+};
+
+WindowHandle const kPanel = reinterpret_cast<WindowHandle>(0x1906);
+
+class SkatViewTest : public ::testing::Test {
+ protected:
+  SkatViewTest();
+  ~SkatViewTest() override;
+
+  // The table opened in a screen class, with the session's options as a test sets them before.
+  void OpenTable(int screenClass = 0);
+  // The bidding from its start with the dealer and bid limits given (the cards stay as dealt).
+  std::int16_t StartBidding(std::int16_t dealer, std::int16_t limit0, std::int16_t limit1, std::int16_t limit2);
+  // The texts drawn since `from`, in order.
+  std::vector<std::string> TextsSince(std::size_t from) const;
+
+  // Plays the running game to its end as a person would: bids by `humanBids` (pass at once when 0, else
+  // hold and bid up to that value), declares the suggested game as declarer, clicks the hand's cards from
+  // the left until the table takes one in every trick and takes each trick away. The number of tricks the human played.
+  int PlayToGameEnd(std::int16_t humanBids);
+
+  FakeServices& services = TestServices();
+  FakeToolbox toolbox;
+  FakeControls controls;
+  RecordingFrameLink frame;
+  RecordingWorld world;
+  FakeDecks decks{toolbox};
+  SessionState session;
+  SkatTableController table;
+  SkatTableWindow view;
+};
+
+}  // namespace skat_view_test
