@@ -7,4 +7,6 @@ PanelControls* Installed = &NeutralControls;
 
 PanelControls& Controls() { return *Installed; }
 
-void InstallPanelControls(PanelControls* controls) { Installed = controls != nullptr ? controls : &NeutralControls; }
+void InstallPanelControls(PanelControls* controls) {
+  Installed = controls != nullptr ? controls : &NeutralControls;
+}

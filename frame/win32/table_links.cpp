@@ -6,6 +6,7 @@
 
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
+#include "frame/win32/drawing.h"
 #include "frame/win32/game_menu_state.h"
 #include "frame/win32/game_windows.h"
 #include "frame/win32/message_loop.h"
@@ -37,7 +38,12 @@ std::string Numbers(const std::int32_t (&values)[3]) {
 
 class Win32TableLink : public TableFrameLink {
  public:
-  void WaitWithMessages(std::int32_t ticks) override { WaitTicksWithMessages(ticks); }
+  // A paint during the wait leaves no drawing port behind: the port of the caller is taken up again.
+  void WaitWithMessages(std::int32_t ticks) override {
+    const HWND port = GetDrawingPort();
+    WaitTicksWithMessages(ticks);
+    if (port != nullptr) SetDrawingPort(port);
+  }
   void RedrawGameWindows(bool withResults, bool withSessionTables) override {
     ::RedrawGameWindows(withResults, withSessionTables);
   }
@@ -69,7 +75,9 @@ class Win32TableLink : public TableFrameLink {
     ShowSkatBidSuggestion(MainWindow, value, word);
   }
   // The final ranking is one of the small dialogs, which are not built yet.
-  void ShowFinalRanking(const std::int16_t (&)[3], const std::string (&)[3], bool) override { NotYetAvailable(); }
+  void ShowFinalRanking(const std::int16_t (&)[3], const std::string (&)[3], bool) override {
+    NotYetAvailable();
+  }
   void ActivateMainWindow() override {
     if (MainWindow != nullptr && GetActiveWindow() != MainWindow) SetActiveWindow(MainWindow);
   }
@@ -106,11 +114,12 @@ class Win32TableLink : public TableFrameLink {
                                        (entry.marks & kMarkBock) != 0, rules);
     }
     JournalLine("skat booked entries " + std::to_string(header.entryCount) + " word " +
-                std::to_string(entry.declarationWord) + " declarer " + std::to_string(table->record->declarer) +
-                " bid " + std::to_string(table->currentBid) + " tricks " +
-                std::to_string(table->record->trickNumber - 1) + " early " + std::to_string(table->endedEarly) +
-                " result " + std::to_string(table->LastEntryResult()) + " last " + Numbers(entry.values) +
-                " expected " + Numbers(expected) + " sums " + Numbers(header.sums));
+                std::to_string(entry.declarationWord) + " declarer " +
+                std::to_string(table->record->declarer) + " bid " + std::to_string(table->currentBid) +
+                " tricks " + std::to_string(table->record->trickNumber - 1) + " early " +
+                std::to_string(table->endedEarly) + " result " + std::to_string(table->LastEntryResult()) +
+                " last " + Numbers(entry.values) + " expected " + Numbers(expected) + " sums " +
+                Numbers(header.sums));
   }
 
   bool journal_ = false;

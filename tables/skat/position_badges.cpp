@@ -66,11 +66,13 @@ void PositionBadges::SetMark(std::int16_t newMark, bool redraw) {
 }
 
 void PositionBadges::Draw(std::int32_t h, std::int32_t v) {
-  if (position < 0 || position > 2) return;
+  // Before the table drew the badges once there is no place to draw them again at.
+  if (position < 0 || position > 2 || h < 0 || v < 0) return;
   originH = h;
   originV = v;
   PaneToolbox& toolbox = Toolbox();
-  if (pictures[0] != nullptr) toolbox.DrawPicture(pictures[0], h + pictureRects[0].left, v + pictureRects[0].top);
+  if (pictures[0] != nullptr)
+    toolbox.DrawPicture(pictures[0], h + pictureRects[0].left, v + pictureRects[0].top);
   SetTextFont(kArialFont);
   SetTextSize(kBadgeTextSize);
   for (const LabelPlace& place : kLabels[position])
@@ -89,8 +91,7 @@ void PositionBadges::Draw(std::int32_t h, std::int32_t v) {
       case 2:
         if (pictures[3] != nullptr) toolbox.DrawPicture(pictures[3], h + 80, v + 4);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   SetTextFont(kCourierFont);

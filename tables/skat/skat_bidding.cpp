@@ -72,8 +72,8 @@ void SkatTableView::DrawSeatBidText(const RectRecord&, std::int16_t seat) {
     return;  // the dealer sits out the first round
   } else {
     const std::int16_t dealer = table->dealer;
-    const bool bidder = seat == dealer ||
-                        (seat == MiddlehandOf(dealer) && passed[static_cast<std::size_t>(ForehandOf(dealer))] == 0);
+    const bool bidder = seat == dealer || (seat == MiddlehandOf(dealer) &&
+                                           passed[static_cast<std::size_t>(ForehandOf(dealer))] == 0);
     const std::int16_t bid = table->currentBid;
     const std::int16_t limit = table->bidLimits[s];
     if (bidder) {
@@ -96,7 +96,8 @@ void SkatTableView::DrawCurrentBid() {
     RectRecord status;
     GetStatusRect(status);
     const std::string value = table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid);
-    toolbox.DrawTextAtPen(bidTexts[kBidValueText] + value, status.left + 7, status.bottom - GetStatusTextGap() - 4);
+    toolbox.DrawTextAtPen(bidTexts[kBidValueText] + value, status.left + 7,
+                          status.bottom - GetStatusTextGap() - 4);
   });
 }
 
@@ -120,7 +121,8 @@ void SkatTableView::RedrawBidTexts() {
       const int lift = ScreenClass() == 0 ? 6 : ScreenClass() == 1 ? 4 : 8;
       const std::int16_t room = GetRoomType();
       const std::int32_t width = status.right - status.left;
-      const std::int32_t x = room >= 6 && room <= 8 ? status.left + width / 2 - 30 : status.left + (width / 3) * 2 - 40;
+      const std::int32_t x =
+          room >= 6 && room <= 8 ? status.left + width / 2 - 30 : status.left + (width / 3) * 2 - 40;
       SetStatusFont();
       toolbox.DrawTextAtPen(SkatGameNames[kSkatNameBock], x, status.bottom - lift);
     }
@@ -156,7 +158,8 @@ void SkatTableView::SetBidControlsEnabled(bool disable) {
   if (!disable) {
     SkatTableController* table = Skat();
     if (table != nullptr)
-      controls.SetComboValue(window, kSkatBidList, LadderPosition(SkatBidLadder, ladderCount, table->currentBid) + 1);
+      controls.SetComboValue(window, kSkatBidList,
+                             LadderPosition(SkatBidLadder, ladderCount, table->currentBid) + 1);
     controls.InvalidateItem(window, kSkatBidList);
   }
 }
@@ -170,7 +173,8 @@ void SkatTableView::ShowBidMode() {
   controls.Show(window, kSkatPass, true);
   controls.Show(window, kSkatHold, false);
   if (SkatTableController* table = Skat())
-    controls.SetComboValue(window, kSkatBidList, LadderPosition(SkatBidLadder, ladderCount, table->currentBid) + 1);
+    controls.SetComboValue(window, kSkatBidList,
+                           LadderPosition(SkatBidLadder, ladderCount, table->currentBid) + 1);
   if (session != nullptr && session->soundsOn != 0 && passed[2] == 0) {
     OnOwnPort([this](PaneToolbox& toolbox) { toolbox.InvalidateRect(&trickRects[2]); });
   }
@@ -398,7 +402,8 @@ std::int16_t SkatTableView::FinishBiddingCheck() {
 
 void SkatTableView::BiddingCommand(std::int16_t id) {
   SkatTableController* table = Skat();
-  if (table == nullptr || tableState != kStateDeal) return;
+  // A step is ignored while a pause runs (a click that came in meanwhile would act twice).
+  if (table == nullptr || tableState != kStateDeal || NestedWaits > 0) return;
   PanelControls& controls = Controls();
   const bool remote = remoteDriven != 0;
   // At a network table the controls wait for the other players' answers.
@@ -452,8 +457,10 @@ void SkatTableView::BiddingCommand(std::int16_t id) {
       }
       if (outcome == kBiddingRuns || IsNetwork()) return;
       table->BeginGameRecord(outcome, 0);
-      const std::int16_t evaluated = table->record != nullptr ? table->DecodeBidByte(table->record->seats[0].bidLimit) : 0;
-      if (table->bidLimits[0] < 18 && evaluated > 17 && table->currentBid < 30 && table->currentBid < evaluated)
+      const std::int16_t evaluated =
+          table->record != nullptr ? table->DecodeBidByte(table->record->seats[0].bidLimit) : 0;
+      if (table->bidLimits[0] < 18 && evaluated > 17 && table->currentBid < 30 &&
+          table->currentBid < evaluated)
         SignalGameEvent(kEarlyPassRemark, 1 + RandomNumber() % 2);
       SetTableState(kStateCardPlay, 0);
       return;
@@ -467,8 +474,7 @@ void SkatTableView::BiddingCommand(std::int16_t id) {
       table->BeginGameRecord(0, id == kSkatLeaveSkat ? 1 : 0);
       SetTableState(kStateAfterBidding, 0);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

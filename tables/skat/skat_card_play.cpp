@@ -3,10 +3,10 @@
 // giving up, Kontra and Re, replaying a deal, the suggestions and the steps relayed at a network table.
 #include "club/game_session_link.h"
 #include "frame/controls_input.h"
+#include "frame/drawing_text.h"
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
-#include "frame/drawing_text.h"
 #include "frame/ticks.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
@@ -59,8 +59,9 @@ std::int32_t EngineKindFlags(const SkatTableController* table) {
 }
 
 std::int16_t EngineDeclarer(const SkatTableController* table) {
-  return table != nullptr && table->engine != nullptr ? static_cast<std::int16_t>(table->engine->image.declarerSeat)
-                                                      : -1;
+  return table != nullptr && table->engine != nullptr
+             ? static_cast<std::int16_t>(table->engine->image.declarerSeat)
+             : -1;
 }
 
 // The engine's phase: 1 right after a declaration, 2 during the card play, 0 before.
@@ -146,7 +147,9 @@ void SkatTableView::StartTrick(bool show) {
         return;
       }
       ShowTrickCards(true);
-      if (AskOkCancel(kNotesList, kClaimQuestion, name)) {
+      const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
+      Toolbox().SetDrawingPort(window);
+      if (givesUp) {
         ResetIdleClocks();
         if (IsNetwork()) gameSession.SendNewGame(1);
         table->claimSeat = claimSeat;
@@ -196,8 +199,8 @@ bool SkatTableView::PlayHumanCard(std::int16_t card, bool& done) {
     FrameLink().RedrawGameWindows(false, false);
     return true;
   }
-  const bool wrongCardLoses =
-      session != nullptr && (session->skatDiscardedLost != 0 || (StoryMode && (session->surchargeBits & 1) != 0));
+  const bool wrongCardLoses = session != nullptr && (session->skatDiscardedLost != 0 ||
+                                                     (StoryMode && (session->surchargeBits & 1) != 0));
   if (!wrongCardLoses) {
     ShowStopAlert(kTableList, kRefusedCardAlert);
     return false;
@@ -205,7 +208,7 @@ bool SkatTableView::PlayHumanCard(std::int16_t card, bool& done) {
   SignalGameEvent(table->record->declarer == 0 ? kWrongCardDeclarerEvent : kWrongCardDefenderEvent, -1);
   const std::uint8_t gameClass = table->record->gameClass;
   ShowNoteAlert(kTableList, gameClass == kSkatClassNull || gameClass == kSkatClassRamsch ? kWrongCardNullNote
-                                                                                       : kWrongCardNote);
+                                                                                         : kWrongCardNote);
   if (IsNetwork()) TheGameSession().SendNewGame(1);
   gameEndedEarly = controller->EndGameEarly(0) ? 1 : 0;
   SetTableState(kStateGameEnd, 0);
@@ -260,7 +263,8 @@ void SkatTableView::PlayCardAt(std::int32_t, std::int32_t, std::int16_t position
     std::int16_t skat1 = 0, skat2 = 0;
     table->GetSkatCards(skat1, skat2);
     const std::int16_t card = position == kSkatPosition1 ? skat1 : skat2;
-    const RectRecord place = placeRects[static_cast<std::size_t>(kSkatPlaceFirst + position - kSkatPosition1)];
+    const RectRecord place =
+        placeRects[static_cast<std::size_t>(kSkatPlaceFirst + position - kSkatPosition1)];
     if (card <= 0) return;
     SetSelection(card);
     if ((play && previous == card) || oneClick) PushCard(card, place);
@@ -318,8 +322,11 @@ void SkatTableView::DragCard(std::int32_t v, std::int32_t h, std::int16_t positi
 // ---- The table's mouse and keys.
 
 std::int16_t SkatTableView::HitTest(std::int32_t v, std::int32_t h) {
-  if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd) return 0;
-  auto inside = [v, h](const RectRecord& r) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; };
+  if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd)
+    return 0;
+  auto inside = [v, h](const RectRecord& r) {
+    return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
+  };
   if (tableState == kStateAfterBidding) {
     const std::int16_t base = TableViewBase::HitTest(v, h);
     if (base != 0) return base;
@@ -340,6 +347,7 @@ std::int16_t SkatTableView::HitTest(std::int32_t v, std::int32_t h) {
 
 void SkatTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
   if (World().SpokenCommentCount() > 0) return;
+  Toolbox().SetDrawingPort(window);
   if (tableState == kStateEntrance || tableState == kStateCemetery) {
     if (owner != nullptr) owner->Click(v, h, isDouble);
     return;
@@ -454,11 +462,15 @@ std::int16_t SkatTableView::PreviousHandPosition(std::int16_t position, bool jum
 }
 
 void SkatTableView::Key(std::int16_t code) {
+  Toolbox().SetDrawingPort(window);
+  if (FrameLink().JournalKept())
+    FrameLink().Journal("skat key " + std::to_string(code) + " selection " + std::to_string(selection));
   if (tableState == kStateEntrance || tableState == kStateCemetery) {
     if (owner != nullptr) owner->Key(code);
     return;
   }
-  if (session != nullptr) code = MapSkatKey(session->skatKeys, code, [this](char key) { return IsKeyUsable(key); });
+  if (session != nullptr)
+    code = MapSkatKey(session->skatKeys, code, [this](char key) { return IsKeyUsable(key); });
   PanelControls& controls = Controls();
   auto commandIfUsable = [&](int id) {
     if (!controls.IsUsable(window, id)) return false;
@@ -517,8 +529,12 @@ void SkatTableView::Key(std::int16_t code) {
       switch (code) {
         case 28: next = PreviousHandPosition(position, false); break;
         case 29: next = NextHandPosition(position, false); break;
-        case 30: if (!fullSize) next = PreviousHandPosition(position, true); break;
-        case 31: if (!fullSize) next = NextHandPosition(position, true); break;
+        case 30:
+          if (!fullSize) next = PreviousHandPosition(position, true);
+          break;
+        case 31:
+          if (!fullSize) next = NextHandPosition(position, true);
+          break;
         default: return;
       }
       if (next > 0) PlayCardAt(0, 0, next, false);
@@ -532,8 +548,7 @@ void SkatTableView::Key(std::int16_t code) {
         commandIfUsable(kSkatDeal);
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -583,7 +598,8 @@ void SkatTableView::ShowTrickCards(bool animate) {
   }
   SetTextFont(kArialFont);
   SetTextSize(9);
-  bool anim = session != nullptr && session->animationsOn != 0 && (session->animationOptions & kNoPlayFilms) == 0;
+  bool anim =
+      session != nullptr && session->animationsOn != 0 && (session->animationOptions & kNoPlayFilms) == 0;
   std::int16_t own = 0;
   table->GetTrickCard(0, own);
   if (selection > 0 && own != 0) {
@@ -626,7 +642,8 @@ void SkatTableView::ShowTrickCards(bool animate) {
       } else if (!ledBySeat) {
         FrameLink().WaitWithMessages(playPause);
       }
-      if (animate) toolbox.SetDrawingPort(window);
+      // A film or a pause lets the program paint, which leaves no drawing port.
+      toolbox.SetDrawingPort(window);
       trickCardFresh[s] = 0;
     }
     RectRecord place;
@@ -685,8 +702,8 @@ void SkatTableView::CollectTrick() {
   }
   if (!ramsch && gain > 24 && base < 40) SignalGameEvent(kRichTrickEvent, -1);
   if (positionBadges != nullptr) {
-    positionBadges->SetPosition(winner, false);
-    positionBadges->SetMark(0, false);
+    positionBadges->SetPosition(winner, true);
+    positionBadges->SetMark(0, true);
   }
   OnOwnPort([&](PaneToolbox& toolbox) {
     for (std::int16_t seat = 0; seat < 3; ++seat) {
@@ -857,7 +874,8 @@ void SkatTableView::Suggest() {
         table->GetSkatCards(skat1, skat2);
         for (std::int16_t card : {card1, card2}) {
           for (int p = 0; p < kOwnHandPlaces; ++p)
-            if (cards[static_cast<std::size_t>(p)] == card) PushCard(card, placeRects[static_cast<std::size_t>(p)]);
+            if (cards[static_cast<std::size_t>(p)] == card)
+              PushCard(card, placeRects[static_cast<std::size_t>(p)]);
           if (card == skat1) PushCard(card, placeRects[kSkatPlaceFirst]);
           if (card == skat2) PushCard(card, placeRects[kSkatPlaceFirst + 1]);
         }
@@ -884,8 +902,7 @@ void SkatTableView::Suggest() {
         }
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -907,7 +924,8 @@ void SkatTableView::ToggleSort(bool flag) {
 
 // ---- The steps relayed at a network table.
 
-void SkatTableView::RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word, std::int16_t seat) {
+void SkatTableView::RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word,
+                                       std::int16_t seat) {
   SkatTableController* table = Skat();
   if (table == nullptr || seat < 0 || seat > 2) return;
   controller->BeginGameRecord(seat, 0);
@@ -921,7 +939,8 @@ void SkatTableView::RelayedDeclaration(std::int16_t card1, std::int16_t card2, s
     }
     return;
   }
-  const std::int16_t evaluated = table->record != nullptr ? table->DecodeBidByte(table->record->seats[0].bidLimit) : 0;
+  const std::int16_t evaluated =
+      table->record != nullptr ? table->DecodeBidByte(table->record->seats[0].bidLimit) : 0;
   if (table->bidLimits[0] < 18 && evaluated > 17 && table->currentBid < 30 && table->currentBid < evaluated)
     SignalGameEvent(1514, 1 + RandomNumber() % 2);
   // A declaration that the table refuses is not played: the game session hears of it from the controller.

@@ -35,7 +35,8 @@ void SkatTableView::FillGameList() {
   controls.AddComboText(window, kSkatGameList, "***");
   // The copy of the suit names for a deck with German suits holds the same names as the first.
   const int firstSuit = AltSuitNamesFlag ? kSkatNameGermanSuits : 0;
-  for (int s = 0; s < 4; ++s) controls.AddComboText(window, kSkatGameList, SkatGameNames[static_cast<std::size_t>(firstSuit + s)]);
+  for (int s = 0; s < 4; ++s)
+    controls.AddComboText(window, kSkatGameList, SkatGameNames[static_cast<std::size_t>(firstSuit + s)]);
   for (int i = kSkatNameGrand; i <= kSkatNameNull + 3; ++i)
     controls.AddComboText(window, kSkatGameList, SkatGameNames[static_cast<std::size_t>(i)]);
   controls.SetComboValue(window, kSkatGameList, kGameEntryNone);
@@ -76,7 +77,8 @@ void SkatTableView::PushCard(std::int16_t card, const RectRecord& rect) {
     const std::array<RectRecord, 2> oldRects = pushedRects;
     pushedCards = {};
     OnOwnPort([&](PaneToolbox&) {
-      for (int i = 0; i < 2; ++i) DrawCard(old[static_cast<std::size_t>(i)], oldRects[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < 2; ++i)
+        DrawCard(old[static_cast<std::size_t>(i)], oldRects[static_cast<std::size_t>(i)]);
     });
   }
   const std::size_t slot = pushedCards[0] == 0 ? 0 : 1;
@@ -111,7 +113,8 @@ void SkatTableView::EnterDeclarerState(bool) {
   pushedCards = {};
   for (int id : {kSkatTakeSkat, kSkatLeaveSkat, kSkatPass, kSkatHigher, kSkatHold, kSkatBidList})
     controls.Show(window, id, false);
-  for (int id : {kSkatHandBox, kSkatOpenBox, kSkatSchneiderBox, kSkatSchwarzBox, kSkatGameList}) controls.Show(window, id, true);
+  for (int id : {kSkatHandBox, kSkatOpenBox, kSkatSchneiderBox, kSkatSchwarzBox, kSkatGameList})
+    controls.Show(window, id, true);
   for (int id : {kSkatOpenBox, kSkatSchneiderBox, kSkatSchwarzBox}) controls.Check(window, id, false);
   controls.Enable(window, kSkatHandBox, false);
   continueArmed = 0;
@@ -130,7 +133,7 @@ void SkatTableView::EnterDeclarerState(bool) {
 }
 
 void SkatTableView::DeclareCommand() {
-  if (tableState != kStateAfterBidding) return;
+  if (tableState != kStateAfterBidding || NestedWaits > 0) return;
   SkatTableController* table = Skat();
   InvalidateWindow();
   const std::int16_t word = ReadDeclaration();
@@ -168,6 +171,7 @@ void SkatTableView::EnterCardPlayState(bool continued) {
   HidePanelControls(1);
   trickCardFresh = {};
   playEnabled = 1;
+  toolbox.SetDrawingPort(window);
   if (session != nullptr && session->skatRamsch == 0 && table->currentBid < 18) {
     // All passed and no Ramsch: the game is booked as passed and dealt again.
     DrawStatusPicture();
@@ -247,7 +251,8 @@ void SkatTableView::EnterCardPlayState(bool continued) {
   if (sortByOptions == 0 || !null) sortByOptions = sortByOptions != 0 ? 0 : 1;
   ToggleSort(true);
   FrameLink().RedrawGameWindows(false, false);
-  const bool open = (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
+  const bool open =
+      (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
   if (open && r.declarer != 0 && r.gameClass != kSkatClassRamsch) {
     FrameLink().ShowOpenCardsWindows(r.declarer);
     toolbox.SetDrawingPort(window);
@@ -269,6 +274,7 @@ void SkatTableView::EnterCardPlayState(bool continued) {
     ShowTrickCards(false);
     toolbox.ValidateRect(toolbox.ClientRect(window));
     AnnounceDeclaration();
+    toolbox.SetDrawingPort(window);
   }
   SeatCards cards{};
   controller->GetSeatCards(cards, 0);
@@ -278,6 +284,8 @@ void SkatTableView::EnterCardPlayState(bool continued) {
   StartTrick(false);
   bockRound = table->bockGamesLeft > 0 ? 1 : 0;
   markedRectCount = 0;
+  // The cards that the seats before the human played are shown with the whole table.
+  if (tableState == kStateCardPlay) InvalidateWindow();
 }
 
 void SkatTableView::AnnounceDeclaration() {
@@ -288,18 +296,10 @@ void SkatTableView::AnnounceDeclaration() {
   const SkatSeatRecord& w = r.seats[declarer];
   if (declarer != 0 || r.gameClass == kSkatClassRamsch) {
     switch (r.gameClass) {
-      case kSkatClassNull:
-        SignalGameEvent(1526 + w.nullVariant, declarer);
-        return;
-      case kSkatClassRamsch:
-        SignalGameEvent(1533, -1);
-        return;
-      case kSkatClassGrand:
-        SignalGameEvent(1532, declarer);
-        break;
-      default:
-        SignalGameEvent(1518 + w.trumpSuit, declarer);
-        break;
+      case kSkatClassNull: SignalGameEvent(1526 + w.nullVariant, declarer); return;
+      case kSkatClassRamsch: SignalGameEvent(1533, -1); return;
+      case kSkatClassGrand: SignalGameEvent(1532, declarer); break;
+      default: SignalGameEvent(1518 + w.trumpSuit, declarer); break;
     }
     if ((w.gameFlags & kGameHand) != 0) {
       SignalGameEvent(1522, declarer);

@@ -78,7 +78,9 @@ double SkatTableView::GetScale() { return SkatLayoutScale(ScreenClass()); }
 
 std::int16_t SkatTableView::GetInfoBoxWidth() { return SkatInfoBoxWidth(ScreenClass()); }
 
-std::int32_t SkatTableView::GetHandCardStep(std::int32_t cardWidth) { return HandCardStep(LayoutFacts(), cardWidth); }
+std::int32_t SkatTableView::GetHandCardStep(std::int32_t cardWidth) {
+  return HandCardStep(LayoutFacts(), cardWidth);
+}
 
 void SkatTableView::GetPlayArea(RectRecord& rect) {
   SkatLayoutFacts f;
@@ -127,7 +129,8 @@ void SkatTableView::Layout(bool flag) {
   SkatControlFacts controlFacts;
   controlFacts.layout = f;
   controlFacts.client = Toolbox().ClientRect(window);
-  if (Width(controlFacts.client) <= 0) controlFacts.client = {f.table.left, f.table.top, f.table.right, f.table.bottom + 1};
+  if (Width(controlFacts.client) <= 0)
+    controlFacts.client = {f.table.left, f.table.top, f.table.right, f.table.bottom + 1};
   if (resultPanelPicture != nullptr) controlFacts.resultPanel = Toolbox().PictureBounds(resultPanelPicture);
   RectRecord status;
   GetStatusRect(status);
@@ -140,7 +143,8 @@ void SkatTableView::Layout(bool flag) {
     largeScale = GetScale() >= 1.01 ? 1 : 0;
     if (session != nullptr && session->sceneBackground == 0)
       for (int id = 1; id <= kSkatBegin; ++id)
-        if (id != 13 && id != kSkatContinue) itemRects[static_cast<std::size_t>(id)] = controls.ItemRect(window, id);
+        if (id != 13 && id != kSkatContinue)
+          itemRects[static_cast<std::size_t>(id)] = controls.ItemRect(window, id);
   }
   LayoutComputerHands();
 }
@@ -154,7 +158,8 @@ void SkatTableView::GetAreaRect(int area, RectRecord& rect) {
     if (area == 3) rect = Moved(rect, 95, 0);
     if (area == 8) {
       // The Skat pad in the middle of the table.
-      RectRecord background = backgroundPicture != nullptr ? Toolbox().PictureBounds(backgroundPicture) : RectRecord{};
+      RectRecord background =
+          backgroundPicture != nullptr ? Toolbox().PictureBounds(backgroundPicture) : RectRecord{};
       const std::int32_t left = (Width(background) - 35) / 2;
       const std::int32_t top = Height(background) / 2;
       rect = {left, top, left + 35, top + 25};
@@ -163,7 +168,8 @@ void SkatTableView::GetAreaRect(int area, RectRecord& rect) {
   if (!facts.raisedLayout) return;
   const bool large = facts.screenClass >= 2;
   if (area == 33 || area == 37) rect = Moved(rect, 70, !compact ? 0 : large ? -55 : -25);
-  if (area == 35 || area == 39) rect = Moved(rect, !compact ? -70 : large ? -95 : -70, !compact ? 0 : large ? -55 : -25);
+  if (area == 35 || area == 39)
+    rect = Moved(rect, !compact ? -70 : large ? -95 : -70, !compact ? 0 : large ? -55 : -25);
 }
 
 void SkatTableView::LayoutScene() {
@@ -203,9 +209,9 @@ void SkatTableView::DrawCard(std::int16_t code, const RectRecord& rect) {
   RectRecord playArea;
   GetPlayArea(playArea);
   if (code > 0 && code == selection && (rect.top >= playArea.bottom || tableState == kStateAfterBidding)) {
-    SetPenSize(3, 3);
-    toolbox.FrameRect(rect);
-    SetPenSize(1, 1);
+    // A 3-pixel frame in the inverting mix that leaves the card's face as it is.
+    for (std::int32_t inset = 0; inset < 3; ++inset)
+      toolbox.InvertFrame({rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset});
   }
   const bool laidAway = code > 0 && (code == pushedCards[0] || code == pushedCards[1]);
   if (tableState == kStateAfterBidding && laidAway && controller != nullptr && !controller->IsHandGame()) {
@@ -255,6 +261,8 @@ void SkatTableView::DrawOwnHand(const SeatCards& cards) {
     const RectRecord visible = VisibleHandPlace(p);
     visibleRects[place] = visible;
     std::int16_t card = cards[place];
+    // Before the first deal the places are empty (the deck's empty place).
+    if (card == kCardBack) card = 0;
     if (tableState == kStateCardPlay && continueArmed != 0 && card == selection) card = 0;
     if (card == 0 && full) {
       toolbox.FillRectWhite(visible);
@@ -268,7 +276,8 @@ void SkatTableView::DrawOwnHand(const SeatCards& cards) {
 bool SkatTableView::IsSeatHandOpen(std::int16_t seat) {
   SkatTableController* table = Skat();
   if (table != nullptr && table->record != nullptr && tableState == kStateCardPlay) {
-    const bool open = (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
+    const bool open =
+        (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
     if (open && table->record->declarer != 0 && table->record->gameClass != kSkatClassRamsch)
       return seat == table->record->declarer;
   }
@@ -279,10 +288,22 @@ void SkatTableView::DrawSeatHand(std::int16_t seat) {
   if (!AreaFacts().raisedLayout || controller == nullptr || (seat != 1 && seat != 2)) return;
   SeatCards held{};
   controller->GetSeatCards(held, seat);
+  SkatTableController* table = Skat();
+  // The deck keeps a computer seat's cards as dealt: the engine's hand tells which are still held.
+  auto stillHeld = [table, seat](std::uint8_t card) {
+    if (card < 1 || card > 32 || table == nullptr || table->engine == nullptr || table->gameUnderWay == 0)
+      return true;
+    const std::uint8_t engineCard = SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(card));
+    for (std::uint8_t c : table->engine->image.seats[seat].hand)
+      if (c == engineCard) return true;
+    return false;
+  };
   std::int16_t cards[10] = {};
   int count = 0;
-  for (int p = 0; p < 10; ++p)
-    if (held[static_cast<std::size_t>(p)] != 0) cards[count++] = held[static_cast<std::size_t>(p)];
+  for (int p = 0; p < 10; ++p) {
+    const std::uint8_t card = held[static_cast<std::size_t>(p)];
+    if (card != 0 && stillHeld(card)) cards[count++] = card;
+  }
   const std::size_t first = seat == 1 ? 0 : 10;
   PaneToolbox& toolbox = Toolbox();
   if (count < 10 && backgroundPicture2 != nullptr) {
@@ -383,10 +404,13 @@ void SkatTableView::DrawGameLine(std::int32_t x, std::int32_t y) {
   std::string game;
   const bool germanSuits = AltSuitNamesFlag;
   switch (r.gameClass) {
-    case kSkatClassNull: game = SkatGameNames[static_cast<std::size_t>(kSkatNameNull + (nullVariant & 3))]; break;
+    case kSkatClassNull:
+      game = SkatGameNames[static_cast<std::size_t>(kSkatNameNull + (nullVariant & 3))];
+      break;
     case kSkatClassGrand: game = SkatGameNames[kSkatNameGrand]; break;
     case kSkatClassSuit:
-      game = SkatGameNames[static_cast<std::size_t>((germanSuits ? kSkatNameGermanSuits : 0) + (w.trumpSuit & 3))];
+      game = SkatGameNames[static_cast<std::size_t>((germanSuits ? kSkatNameGermanSuits : 0) +
+                                                    (w.trumpSuit & 3))];
       break;
     default: game = SkatGameNames[kSkatNameRamsch]; break;
   }
@@ -474,12 +498,14 @@ void SkatTableView::DrawInfoBox(RectRecord& rect) {
   line(name);
   line(bidTexts[4] + (hideBid ? std::string("---") : NumberToText(table->bidLimits[seat])));
   const SkatEngine* engine = table->engine;
-  const std::int16_t engineDeclarer = engine != nullptr ? static_cast<std::int16_t>(engine->image.declarerSeat) : -1;
+  const std::int16_t engineDeclarer =
+      engine != nullptr ? static_cast<std::int16_t>(engine->image.declarerSeat) : -1;
   std::int32_t points = engine != nullptr ? engine->image.play.pointsTaken[seat] : 0;
   if (seat == 0 && engineDeclarer == 0 && engine != nullptr) points += engine->skat.skatPoints;
   line(LoadListString(kGeneralList, 185) + (hidePoints ? std::string("---") : NumberToText(points)));
   const std::uint8_t gameClass = table->record->gameClass;
-  if ((gameClass == kSkatClassGrand || gameClass == kSkatClassSuit) && seat != engineDeclarer && engine != nullptr) {
+  if ((gameClass == kSkatClassGrand || gameClass == kSkatClassSuit) && seat != engineDeclarer &&
+      engine != nullptr) {
     std::int32_t partner = 0;
     for (int s = 0; s < 3; ++s)
       if (s != seat && s != engineDeclarer) partner = engine->image.play.pointsTaken[s];
@@ -492,7 +518,8 @@ void SkatTableView::DrawInfoBox(RectRecord& rect) {
   std::string strength;
   GetStrengthLabel(strength, table->playerCode[seat]);
   line(LoadListString(kGeneralList, 187) + strength);
-  if (tableState == kStateCardPlay && seat == table->record->declarer && (table->declarationWord & kDeclareRamsch) == 0)
+  if (tableState == kStateCardPlay && seat == table->record->declarer &&
+      (table->declarationWord & kDeclareRamsch) == 0)
     line(EnglishInterface ? "*S*" : "ESP");
   if (seat == 0 && StoryMode && session != nullptr) {
     y += 4;
@@ -521,10 +548,10 @@ void SkatTableView::DrawSkatPlaces() {
       toolbox.DrawPicture(skatPlacePicture, pad.left + (Width(pad) - Width(size)) / 2,
                           pad.top + (Height(pad) - Height(size)) / 2);
     }
-    RectRecord list = Controls().ItemRect(window, kSkatGameList);
+    const PointRecord hint = DeclarationHintPlace(LayoutFacts(), Controls().ItemRect(window, kSkatGameList));
     SetTextFont(kCourierFont);
     SetTextSize(12);
-    toolbox.DrawTextAtPen(LoadListString(kGeneralList, kHintText), list.left - 2, list.top - 27 + 12);
+    toolbox.DrawTextAtPen(LoadListString(kGeneralList, kHintText), hint.h, hint.v);
     if (controller != nullptr && !controller->IsHandGame() && table != nullptr) {
       std::int16_t skat1 = 0, skat2 = 0;
       table->GetSkatCards(skat1, skat2);
@@ -556,15 +583,18 @@ void SkatTableView::DrawTablePictures() {
     if (tableState == kStateAfterBidding) {
       toolbox.FillRectWhite(rightOfHand);
     } else if (tableState == kStateCardPlay) {
-      if (PictureHandle mat = load(stateValue2, kBeerMatPicture)) toolbox.DrawPicture(mat, last.right + 45, first.top + 30);
+      if (PictureHandle mat = load(stateValue2, kBeerMatPicture))
+        toolbox.DrawPicture(mat, last.right + 45, first.top + 30);
     } else if (PictureHandle pad = load(stateValue1, kScorePadPicture)) {
       toolbox.DrawPicture(pad, last.right + 45, first.top + 30);
     }
   } else if (screenClass == 0) {
     if (tableState == kStateCardPlay)
-      if (PictureHandle mat = load(stateValue2, kBeerMatPicture)) toolbox.DrawPicture(mat, last.right + 45, first.top + 30);
+      if (PictureHandle mat = load(stateValue2, kBeerMatPicture))
+        toolbox.DrawPicture(mat, last.right + 45, first.top + 30);
   } else if (tableState == kStateCardPlay || tableState == kStateBeforeDeal) {
-    if (PictureHandle mat = load(stateValue2, kBeerMatPicture)) toolbox.DrawPicture(mat, last.right + 5, first.top + 10);
+    if (PictureHandle mat = load(stateValue2, kBeerMatPicture))
+      toolbox.DrawPicture(mat, last.right + 5, first.top + 10);
   } else if (tableState == kStateDeal) {
     toolbox.FillRectWhite(rightOfHand);
   }
@@ -591,15 +621,9 @@ void SkatTableView::Paint(const RectRecord& rect) {
   RectRecord box;
   DrawInfoBox(box);
   switch (tableState) {
-    case kStateBeforeDeal:
-      DrawStatusLine();
-      break;
-    case kStateDeal:
-      RedrawBidTexts();
-      break;
-    case kStateAfterBidding:
-      DrawSkatPlaces();
-      break;
+    case kStateBeforeDeal: DrawStatusLine(); break;
+    case kStateDeal: RedrawBidTexts(); break;
+    case kStateAfterBidding: DrawSkatPlaces(); break;
     case kStateCardPlay: {
       if (positionBadges != nullptr) {
         RectRecord seat1, seat2;
@@ -616,10 +640,8 @@ void SkatTableView::Paint(const RectRecord& rect) {
       DrawResultPanel();
       AfterPaint();
       return;
-    case kStateNothing:
-      return;
-    default:
-      break;
+    case kStateNothing: return;
+    default: break;
   }
   DrawTablePictures();
   DrawOwnHand(cards);

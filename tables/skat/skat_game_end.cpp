@@ -96,8 +96,9 @@ void SkatTableView::EnterGameEndState(bool continued) {
   placeRects[kSelectedCardPlace] = {};
 }
 
-void SkatTableView::RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack, bool schneider,
-                                      bool schwarz, std::int16_t matadors, bool grandBase24, std::int16_t bockGames) {
+void SkatTableView::RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack,
+                                      bool schneider, bool schwarz, std::int16_t matadors, bool grandBase24,
+                                      std::int16_t bockGames) {
   SkatTableController* table = Skat();
   if (table == nullptr || table->record == nullptr || declarer < 0 || declarer > 2) return;
   PaneToolbox& toolbox = Toolbox();
@@ -129,7 +130,8 @@ void SkatTableView::RelayedGameResult(std::int16_t declarer, std::int16_t value,
 
 void SkatTableView::DrawPairingEndLine() {
   SkatTableController* table = Skat();
-  const bool null = table != nullptr && table->record != nullptr && table->record->gameClass == kSkatClassNull;
+  const bool null =
+      table != nullptr && table->record != nullptr && table->record->gameClass == kSkatClassNull;
   SetTextFont(null ? kCourierFont : kArialFont);
   SetTextStyle(null ? 0 : 1);
   SetTextSize(12);
@@ -143,6 +145,7 @@ void SkatTableView::DrawResultPanel() {
   const WindowHandle kept = toolbox.GetDrawingPort();
   toolbox.SetDrawingPort(window);
   DrawStatusPicture();
+  if (table != nullptr) DrawElapsedTime(table->playTime, timeRect);
   RectRecord P;
   CenterAtBottom(resultPanelPicture, P);
   resultPanelRect = P;
@@ -150,7 +153,9 @@ void SkatTableView::DrawResultPanel() {
   SetAreaFont();
   const std::int32_t e = ScreenClass() >= 2 && session != nullptr && session->seniorsView == 1 ? 2 : 0;
   SetTextStyle(0);
-  auto text = [&toolbox](const std::string& s, std::int32_t x, std::int32_t y) { toolbox.DrawTextAtPen(s, x, y); };
+  auto text = [&toolbox](const std::string& s, std::int32_t x, std::int32_t y) {
+    toolbox.DrawTextAtPen(s, x, y);
+  };
   auto rightAligned = [&toolbox](const std::string& s, std::int32_t right, std::int32_t y) {
     toolbox.DrawTextAtPen(s, right - toolbox.MeasureText(s), y);
   };
@@ -171,7 +176,7 @@ void SkatTableView::DrawResultPanel() {
       base = LoadListString(kTableList, 27);
     } else if (r.gameClass == kSkatClassGrand && (word & kDeclareOuvert) != 0) {
       const std::int16_t ouvert = session != nullptr ? session->skatGrandOuvertValue : 24;
-      base = ouvert == 30 ? LoadListString(kTableList, 70)
+      base = ouvert == 30   ? LoadListString(kTableList, 70)
              : ouvert == 36 ? LoadListString(kTableList, 69)
                             : LoadListString(kNotesList, 59);
     } else if (r.gameClass == kSkatClassGrand) {
@@ -181,12 +186,13 @@ void SkatTableView::DrawResultPanel() {
     }
     text(LoadListString(kTableList, kBaseValueText) + base, P.left + 70, P.bottom - 42);
   }
-  text(bidTexts[4] + (table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid)), P.left + 20,
-       P.top + 90);
+  text(bidTexts[4] + (table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid)),
+       P.left + 20, P.top + 90);
   text(LoadListString(kTableList, kSkatText) + ":", P.left + 20, P.top + 118);
   RectRecord cardSize;
   if (session != nullptr) session->CardSizeB(cardSize);
-  const RectRecord skat1{P.left + 20, P.top + 125, P.left + 20 + Width(cardSize), P.top + 125 + Height(cardSize)};
+  const RectRecord skat1{P.left + 20, P.top + 125, P.left + 20 + Width(cardSize),
+                         P.top + 125 + Height(cardSize)};
   const RectRecord skat2{skat1.right + 10, skat1.top, skat1.right + 10 + Width(cardSize), skat1.bottom};
   smallCards = 1;
   DrawCard(table->storedDeck[kSkatPlace1], skat1);
@@ -201,7 +207,8 @@ void SkatTableView::DrawResultPanel() {
     DrawGameLine(P.left + 20, P.bottom - 45);
     SetAreaFont();
   } else if (r.gameClass == kSkatClassGrand || r.gameClass == kSkatClassSuit) {
-    const RectRecord score = scorePicture != nullptr ? toolbox.PictureBounds(scorePicture) : RectRecord{0, 0, 110, 140};
+    const RectRecord score =
+        scorePicture != nullptr ? toolbox.PictureBounds(scorePicture) : RectRecord{0, 0, 110, 140};
     if (scorePicture != nullptr) toolbox.DrawPicture(scorePicture, xr + 3, P.top + 77);
     columnWidth = Width(score) - 2;
     const std::int32_t s = ScreenClass() >= 2 ? 17 : 14;
@@ -212,6 +219,8 @@ void SkatTableView::DrawResultPanel() {
     SetTextStyle(0);
     bool first = true;
     std::int32_t v = 0;
+    // The column's lines in the status font: the lined paper is narrow.
+    SetStatusFont();
     auto row = [&](const std::string& label, std::int32_t value, std::int32_t indent = 6) {
       text(label, xr + indent, y);
       rightAligned(NumberToText(value), xr + columnWidth, y);
@@ -219,12 +228,13 @@ void SkatTableView::DrawResultPanel() {
       first = false;
     };
     v = r.matadors + 1;
-    row(LoadListString(kTableList, r.withTopJack != 0 ? kWithText : kWithoutText) + " " + NumberToText(r.matadors) + " " +
-            LoadListString(kTableList, kGameText),
+    row(LoadListString(kTableList, r.withTopJack != 0 ? kWithText : kWithoutText) + " " +
+            NumberToText(r.matadors) + " " + LoadListString(kTableList, kGameText),
         v);
     const bool schneiderAnnounced = (word & kDeclareSchneider) != 0;
     const bool schwarzAnnounced = (word & kDeclareSchwarz) != 0;
-    if (r.schneider != 0 || schneiderAnnounced) row(LoadListString(kTableList, kSchneiderText), v = r.matadors + 2);
+    if (r.schneider != 0 || schneiderAnnounced)
+      row(LoadListString(kTableList, kSchneiderText), v = r.matadors + 2);
     if (schneiderAnnounced) row(LoadListString(kTableList, kAnnouncedText), ++v, 30);
     if (r.schwarz != 0 || schwarzAnnounced) row(LoadListString(kTableList, kSchwarzText), ++v);
     if (schwarzAnnounced) row(LoadListString(kTableList, kAnnouncedText), ++v, 30);
@@ -232,7 +242,8 @@ void SkatTableView::DrawResultPanel() {
     const std::int16_t ouvertValue = session != nullptr ? session->skatGrandOuvertValue : 24;
     if ((word & kDeclareOuvert) != 0 && (r.gameClass != kSkatClassGrand || ouvertValue == 24))
       row(LoadListString(kTableList, kOpenText), ++v);
-    if (!won && table->overbidSteps > 0) row(LoadListString(kNotesList, kOverbidText), v += table->overbidSteps);
+    if (!won && table->overbidSteps > 0)
+      row(LoadListString(kNotesList, kOverbidText), v += table->overbidSteps);
     if (table->kontraSaid != 0) row(LoadListString(kTableList, kKontraText), v *= 2);
     if (table->reSaid != 0) row(LoadListString(kTableList, kReText), v *= 2);
     if (bockRound != 0) row(SkatGameNames[kSkatNameBock], v *= 2);
@@ -249,9 +260,13 @@ void SkatTableView::DrawResultPanel() {
       }
       row(LoadListString(kTableList, kLostText), lost);
     }
-    const std::int32_t pointsY = P.top + 77 + Height(score) + e + 13;
+    // The points close the column on the paper, clear of the series sums below it.
+    const std::int32_t pointsY = std::min(y + 3, P.top + 77 + Height(score) - 4);
+    SetTextStyle(1);
     text(LoadListString(kTableList, kPointsText), xr + 6, pointsY);
     rightAligned(NumberToText(controller->LastEntryResult()), xr + columnWidth, pointsY);
+    SetAreaFont();
+    SetTextStyle(0);
   } else if (r.gameClass == kSkatClassRamsch) {
     const std::string calculation = LoadListString(kTableList, kCalculationText);
     const std::int32_t xm = xr - 9 * e - 55 - 90;
@@ -327,8 +342,8 @@ void SkatTableView::DrawResultPanel() {
       }
       if (trump) verdict += NumberToText(r.cardPoints[0]) + LoadListString(kTableList, kEyesText);
       text(verdict, P.left + 110, P.top + 30);
-      text(LoadListString(kTableList, kBookedText) + NumberToText(controller->LastEntryResult()), P.left + 110,
-           P.top + 50);
+      text(LoadListString(kTableList, kBookedText) + NumberToText(controller->LastEntryResult()),
+           P.left + 110, P.top + 50);
     }
   }
   SetTextFont(kCourierFont);
@@ -364,8 +379,8 @@ void SkatTableView::LeaveRoom() {
              tableState != kStateSessionEnd && !TheGameSession().IsRoomGameFinished(controller, kGameSkat)) {
     toCemetery(kCemeteryUnfinished);
   } else if ((roomType == 7 || roomType == 8) && PlaysForNothing() && tableState != kStateBeforeDeal &&
-             tableState != kStateGameEnd && tableState != kStateGameEndNoPanel && tableState != kStateNothing &&
-             tableState != kStateSessionEnd) {
+             tableState != kStateGameEnd && tableState != kStateGameEndNoPanel &&
+             tableState != kStateNothing && tableState != kStateSessionEnd) {
     // Leaving a game that plays for nothing unfinished costs the game as well.
     toCemetery(kCemeteryUnfinished);
   } else {
@@ -444,6 +459,12 @@ void SkatTableView::ApplySettings() {
   ApplyRoom();
   if (WorldPanel* panel = SidePanel(); panel != nullptr && session != nullptr && session->playMode == 2)
     panel->LoadPictures();
+  if (tableState == kStateEntrance && !StoryMode) {
+    // Play at a plain table was chosen in the pub: the table waits for its first deal.
+    SetTableState(kStateBeforeDeal, 0);
+    InvalidateWindow();
+    return;
+  }
   if (tableState == kStateBeforeDeal || tableState == kStateEntrance) {
     InvalidatePlayArea(true);
     FrameLink().RedrawGameWindows(true, true);
@@ -453,7 +474,8 @@ void SkatTableView::ApplySettings() {
   FillGameList();
   SkatTableController* table = Skat();
   if (tableState == kStateCardPlay && table != nullptr && table->record != nullptr) {
-    const bool open = (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
+    const bool open =
+        (table->declarationWord & (kDeclareOuvert | kDeclareNullOuvert | kDeclareNullOuvertHand)) != 0;
     if (open && table->record->declarer != 0) FrameLink().ShowOpenCardsWindows(table->record->declarer);
   }
   InvalidatePlayArea(true);

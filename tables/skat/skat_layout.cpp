@@ -84,7 +84,8 @@ std::array<RectRecord, 10> OwnHandPlaces(const SkatLayoutFacts& f) {
     const CardSize c = f.fullCard;
     const std::int32_t step = HandCardStep(f, c.width) + 1;
     const std::int32_t top = f.table.bottom + 1 - c.height;
-    for (int i = 0; i < 10; ++i) places[static_cast<std::size_t>(i)] = At(3 + i * step, top, c.width, c.height);
+    for (int i = 0; i < 10; ++i)
+      places[static_cast<std::size_t>(i)] = At(3 + i * step, top, c.width, c.height);
     return places;
   }
   const CardSize c = f.smallCard;
@@ -149,8 +150,8 @@ std::array<RectRecord, 3> TrickPlaces(const SkatLayoutFacts& f) {
     const int row = f.screenClass == 0 ? 0 : f.screenClass == 1 ? 1 : f.screenClass == 2 ? 2 : -1;
     if (row >= 0)
       for (int i = 0; i < 3; ++i)
-        places[static_cast<std::size_t>(i)] = Moved(places[static_cast<std::size_t>(i)], kShift[row][i][0],
-                                                     kShift[row][i][1]);
+        places[static_cast<std::size_t>(i)] =
+            Moved(places[static_cast<std::size_t>(i)], kShift[row][i][0], kShift[row][i][1]);
   }
   return places;
 }
@@ -181,6 +182,18 @@ RectRecord SkatPadRect(const SkatLayoutFacts& f, std::int32_t buttonHeight) {
           skat[0].bottom + 8 + buttonHeight + 13};
 }
 
+bool IsCompactDeclaration(const SkatLayoutFacts& f) { return f.screenClass == 0 || f.screenClass == 1; }
+
+PointRecord DeclarationHintPlace(const SkatLayoutFacts& f, const RectRecord& gameList) {
+  // The hint's pen position (its base line): above the game list, or above the Skat where the list lies
+  // under it.
+  if (IsCompactDeclaration(f)) {
+    const std::array<RectRecord, 2> skat = SkatPlaces(f);
+    return {skat[0].top - 8, skat[0].left};
+  }
+  return {gameList.top - 27 + 12, gameList.left - 2};
+}
+
 RectRecord ResultPanelPlace(const RectRecord& client, const RectRecord& picture) {
   const std::int32_t w = Width(picture), h = Height(picture);
   const std::int32_t left = client.left + (Width(client) - w) / 2;
@@ -207,7 +220,8 @@ std::map<int, RectRecord> SkatControlPlaces(const SkatControlFacts& facts) {
   if (columnBottom - columnTop < needed + 4 * gap) gap = 2;
   const RectRecord pass = At(pushLeft, columnBottom - kPushHeight, kPushWidth, kPushHeight);
   const RectRecord higher = Moved(pass, 0, -(kPushHeight + gap));
-  const RectRecord bidList = At(right - kBidListWidth, higher.top - gap - kComboHeight, kBidListWidth, kComboHeight);
+  const RectRecord bidList =
+      At(right - kBidListWidth, higher.top - gap - kComboHeight, kBidListWidth, kComboHeight);
   places[kSkatPass] = pass;
   places[kSkatHigher] = higher;
   places[kSkatHold] = higher;
@@ -230,21 +244,41 @@ std::map<int, RectRecord> SkatControlPlaces(const SkatControlFacts& facts) {
 
   // "Neuausteilen" on the result panel's place.
   const RectRecord panel = ResultPanelPlace(facts.client, facts.resultPanel);
-  places[kSkatDeal] = At(panel.left + (Width(panel) - kPushWidth) / 2, panel.bottom - 12 - kPushHeight, kPushWidth,
-                         kPushHeight);
+  places[kSkatDeal] = At(panel.left + (Width(panel) - kPushWidth) / 2, panel.bottom - 12 - kPushHeight,
+                         kPushWidth, kPushHeight);
 
-  // The declaration: "Drücken" and "Beginn" under the Skat on its pad, the game list and the four boxes
-  // beside the pad, kept inside the table above the hand.
+  // The declaration. On the larger tables "Drücken" and "Beginn" lie under the Skat on its pad and the game
+  // list with the four boxes beside the pad; on the smaller ones the computer seats' cards take the sides,
+  // so the list, the button and the boxes (two by two) go under the Skat.
+  const std::int32_t playBottom = f.table.bottom - (2 * f.smallCard.height + 2);
+  const std::int32_t statusTop = playBottom - facts.statusHeight;
+  if (IsCompactDeclaration(f)) {
+    const std::array<RectRecord, 2> skat = SkatPlaces(f);
+    const std::int32_t width = 2 * kCheckWidth + kGroupGap;
+    const std::int32_t left = (skat[0].left + skat[1].right) / 2 - width / 2;
+    const std::int32_t top =
+        std::min(skat[0].bottom + 6, statusTop - 4 - (kComboHeight + 2 * kCheckHeight + 2 * kGroupGap));
+    places[kSkatGameList] = At(left, top, kGameListWidth, kComboHeight);
+    const RectRecord push = At(left + kCheckWidth + kGroupGap, top - 1, kPushWidth, kPushHeight);
+    places[kSkatPush] = push;
+    places[kSkatBegin] = push;
+    const std::int32_t row = top + kComboHeight + kGroupGap;
+    places[kSkatHandBox] = At(left, row, kCheckWidth, kCheckHeight);
+    places[kSkatOpenBox] = At(left + kCheckWidth + kGroupGap, row, kCheckWidth, kCheckHeight);
+    places[kSkatSchneiderBox] = At(left, row + kCheckHeight + kGroupGap, kCheckWidth, kCheckHeight);
+    places[kSkatSchwarzBox] =
+        At(left + kCheckWidth + kGroupGap, row + kCheckHeight + kGroupGap, kCheckWidth, kCheckHeight);
+    return places;
+  }
   const RectRecord pad = SkatPadRect(f, kPushHeight);
-  const RectRecord push = At(pad.left + (Width(pad) - kPushWidth) / 2, pad.bottom - 13 - kPushHeight, kPushWidth,
-                             kPushHeight);
+  const RectRecord push =
+      At(pad.left + (Width(pad) - kPushWidth) / 2, pad.bottom - 13 - kPushHeight, kPushWidth, kPushHeight);
   places[kSkatPush] = push;
   places[kSkatBegin] = push;
   std::int32_t groupLeft = pad.right + (f.screenClass == 0 ? 4 : 18);
   groupLeft = std::min(groupLeft, f.table.right - kGroupWidth - 6);
-  std::int32_t groupTop = pad.top + 64;
-  const std::int32_t playBottom = f.table.bottom - (2 * f.smallCard.height + 2);
-  groupTop = std::min(groupTop, playBottom - 4 - kGroupHeight);
+  // Above the status line, which lies at the bottom of the play area.
+  const std::int32_t groupTop = std::min(pad.top + 64, statusTop - 4 - kGroupHeight);
   places[kSkatGameList] = At(groupLeft, groupTop, kGameListWidth, kComboHeight);
   std::int32_t y = groupTop + kComboHeight + 6;
   for (int id : {kSkatHandBox, kSkatOpenBox, kSkatSchneiderBox, kSkatSchwarzBox}) {

@@ -20,9 +20,9 @@ struct SkatLayoutFacts {
   int screenClass = 0;
   int tableState = 0;
   bool fullSizeOwnCards = false;
-  bool storyTable = false;       // the session's playMode is 2 or more
-  bool compactLayout = false;    // set by the layout for a flat table with the bigger table cards
-  bool raisedLayout = false;     // the scene's raised-layout flag
+  bool storyTable = false;     // the session's playMode is 2 or more
+  bool compactLayout = false;  // set by the layout for a flat table with the bigger table cards
+  bool raisedLayout = false;   // the scene's raised-layout flag
   bool sortLeft = false;
   std::int32_t taskbarAllowance = 0;
   RectRecord table;       // GetTableRect
@@ -60,11 +60,15 @@ RectRecord SkatPadRect(const SkatLayoutFacts& facts, std::int32_t buttonHeight);
 // placed for the question it belongs to so that no two controls of one question meet.
 struct SkatControlFacts {
   SkatLayoutFacts layout;
-  RectRecord client;         // the panel's client area
-  RectRecord resultPanel;    // the result panel picture's size at (0, 0)
+  RectRecord client;       // the panel's client area
+  RectRecord resultPanel;  // the result panel picture's size at (0, 0)
   std::int32_t statusHeight = 0;
   bool reduceByTaskbar = false;
 };
 std::map<int, RectRecord> SkatControlPlaces(const SkatControlFacts& facts);
+// The smaller tables put the declaration controls under the Skat (the computer seats' cards take the sides).
+bool IsCompactDeclaration(const SkatLayoutFacts& facts);
+// Where the hint "Was spielen Sie?" is written: the pen position of its base line.
+PointRecord DeclarationHintPlace(const SkatLayoutFacts& facts, const RectRecord& gameList);
 // The result panel's place: centred, its bottom 6 pixels above the client area's bottom (CenterAtBottom).
 RectRecord ResultPanelPlace(const RectRecord& client, const RectRecord& picture);

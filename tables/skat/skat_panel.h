@@ -4,23 +4,23 @@
 
 #include <cstdint>
 
-constexpr int kSkatDeal = 201;        // "Neuausteilen": deal (state 0) and the next game (game end)
-constexpr int kSkatHigher = 202;      // "Höher": the next value of the ladder
-constexpr int kSkatPass = 203;        // "Passe"
-constexpr int kSkatBidList = 204;     // entry 1 "***", then the ladder's values from the second on
-constexpr int kSkatContinue = 205;    // "Weiter": the finished trick is taken away
-constexpr int kSkatPush = 206;        // "Drücken": the two chosen cards are laid away, the game declared
-constexpr int kSkatHandBox = 207;        // "Handspiel"
-constexpr int kSkatOpenBox = 208;        // "Offen"
-constexpr int kSkatSchneiderBox = 209;   // "Schneider"
-constexpr int kSkatSchwarzBox = 210;     // "Schwarz"
-constexpr int kSkatGameList = 211;    // the game kinds
-constexpr int kSkatTakeSkat = 212;    // "Aufnehmen"
-constexpr int kSkatLeaveSkat = 213;   // "Liegenlassen": a Hand game
-constexpr int kSkatHold = 214;        // "Habe ich"
-constexpr int kSkatBegin = 215;       // "Beginn": a Hand game is declared
-constexpr int kSkatOpenOnce = 216;    // "Einmal offen", never shown
-constexpr int kSkatOpenTwice = 217;   // "Zweimal offen", never shown
+constexpr int kSkatDeal = 201;          // "Neuausteilen": deal (state 0) and the next game (game end)
+constexpr int kSkatHigher = 202;        // "Höher": the next value of the ladder
+constexpr int kSkatPass = 203;          // "Passe"
+constexpr int kSkatBidList = 204;       // entry 1 "***", then the ladder's values from the second on
+constexpr int kSkatContinue = 205;      // "Weiter": the finished trick is taken away
+constexpr int kSkatPush = 206;          // "Drücken": the two chosen cards are laid away, the game declared
+constexpr int kSkatHandBox = 207;       // "Handspiel"
+constexpr int kSkatOpenBox = 208;       // "Offen"
+constexpr int kSkatSchneiderBox = 209;  // "Schneider"
+constexpr int kSkatSchwarzBox = 210;    // "Schwarz"
+constexpr int kSkatGameList = 211;      // the game kinds
+constexpr int kSkatTakeSkat = 212;      // "Aufnehmen"
+constexpr int kSkatLeaveSkat = 213;     // "Liegenlassen": a Hand game
+constexpr int kSkatHold = 214;          // "Habe ich"
+constexpr int kSkatBegin = 215;         // "Beginn": a Hand game is declared
+constexpr int kSkatOpenOnce = 216;      // "Einmal offen", never shown
+constexpr int kSkatOpenTwice = 217;     // "Zweimal offen", never shown
 constexpr int kSkatItemRectCount = 216;
 
 // The commands that clicks on the table's fixed areas give (Click).

@@ -22,10 +22,10 @@ constexpr int kFirstSuitPicture = 3020;
 constexpr int kGreetingEvent = 1500;
 
 // The controls that HidePanelControls hides, in its order.
-constexpr int kPanelControls[] = {kSkatBidList, kSkatGameList, kSkatOpenOnce, kSkatOpenTwice, kSkatPass,
-                                  kSkatHigher,  kSkatDeal,     kSkatContinue, kSkatPush,      kSkatHandBox,
-                                  kSkatOpenBox,    kSkatSchneiderBox, kSkatSchwarzBox, kSkatTakeSkat,  kSkatLeaveSkat,
-                                  kSkatHold,    kSkatBegin};
+constexpr int kPanelControls[] = {
+    kSkatBidList,    kSkatGameList, kSkatOpenOnce,  kSkatOpenTwice, kSkatPass,    kSkatHigher,
+    kSkatDeal,       kSkatContinue, kSkatPush,      kSkatHandBox,   kSkatOpenBox, kSkatSchneiderBox,
+    kSkatSchwarzBox, kSkatTakeSkat, kSkatLeaveSkat, kSkatHold,      kSkatBegin};
 
 }  // namespace
 
@@ -48,8 +48,9 @@ void SkatTableView::Open(TableController* newController, SessionState* newSessio
   OpenTable(newController, newSession, newWindow, newOwner, 0, false, true);
 }
 
-void SkatTableView::OpenTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
-                              PaneBase* newOwner, std::int32_t, bool continueSeries, bool resetPlayTime) {
+void SkatTableView::OpenTable(TableController* newController, SessionState* newSession,
+                              WindowHandle newWindow, PaneBase* newOwner, std::int32_t, bool continueSeries,
+                              bool resetPlayTime) {
   TableViewBase::Open(newController, newSession, newWindow, newOwner);
   SkatTableController* table = Skat();
   if (table != nullptr) {
@@ -66,7 +67,8 @@ void SkatTableView::OpenTable(TableController* newController, SessionState* newS
   bockRound = 0;
   UpdateTitle();
   PanelControls& controls = Controls();
-  for (int id = kSkatDeal; id <= kSkatBegin; ++id) itemRects[static_cast<std::size_t>(id)] = controls.ItemRect(window, id);
+  for (int id = kSkatDeal; id <= kSkatBegin; ++id)
+    itemRects[static_cast<std::size_t>(id)] = controls.ItemRect(window, id);
   PaneToolbox& toolbox = Toolbox();
   Release(skatPlacePicture);
   skatPlacePicture = toolbox.LoadPicture(kSkatPlacePicture);
@@ -101,8 +103,9 @@ void SkatTableView::ResetBidding() {
   pictureFlag = 0;
   StopSound();
   OnOwnPort([this](PaneToolbox& toolbox) { toolbox.ClipToRect(toolbox.ClientRect(window)); });
-  const bool learningWithOpenCards = session != nullptr && session->sessionMode == kLearningMode &&
-                                     (FrameLink().IsOpenCardsWindowShown(1) || FrameLink().IsOpenCardsWindowShown(2));
+  const bool learningWithOpenCards =
+      session != nullptr && session->sessionMode == kLearningMode &&
+      (FrameLink().IsOpenCardsWindowShown(1) || FrameLink().IsOpenCardsWindowShown(2));
   if (!learningWithOpenCards) FrameLink().CloseResultWindows();
   HidePanelControls(0);
   passed = {};
@@ -133,7 +136,8 @@ void SkatTableView::SetTableState(std::int16_t state, std::int16_t continued) {
   const bool storyTable = panel != nullptr && session != nullptr && session->playMode == 2;
   // The side panel's body gauge goes to the table with the pub world, which is not built yet.
   if (continued != 0 && storyTable) panel->HideWorldControls();
-  if (session != nullptr && session->fullSizeOwnCards != 0 && state != kStateEntrance) LayoutOwnHandFull(playArea);
+  if (session != nullptr && session->fullSizeOwnCards != 0 && state != kStateEntrance)
+    LayoutOwnHandFull(playArea);
   TableViewBase::SetTableState(state, continued);
   switch (state) {
     case kStateBeforeDeal: {
@@ -148,27 +152,19 @@ void SkatTableView::SetTableState(std::int16_t state, std::int16_t continued) {
       if (storyTable) panel->HideWorldControls();
       break;
     }
-    case kStateDeal:
-      EnterDealState(previous, continued != 0);
-      break;
-    case kStateAfterBidding:
-      EnterDeclarerState(continued != 0);
-      break;
-    case kStateCardPlay:
-      EnterCardPlayState(continued != 0);
-      break;
+    case kStateDeal: EnterDealState(previous, continued != 0); break;
+    case kStateAfterBidding: EnterDeclarerState(continued != 0); break;
+    case kStateCardPlay: EnterCardPlayState(continued != 0); break;
     case kStateGameEnd:
-    case kStateSessionEnd:
-      EnterGameEndState(continued != 0);
-      break;
+    case kStateSessionEnd: EnterGameEndState(continued != 0); break;
     case kStateEntrance:
       HidePanelControls(1);
       if (panel != nullptr) panel->ShowWorldControls();
       break;
-    default:
-      break;
+    default: break;
   }
-  if (tableState != kStateEntrance && (session == nullptr || session->fullSizeOwnCards != 0 || ScreenClass() != 1)) {
+  if (tableState != kStateEntrance &&
+      (session == nullptr || session->fullSizeOwnCards != 0 || ScreenClass() != 1)) {
     RectRecord table;
     GetTableRect(table);
     const RectRecord& place = placeRects[4];
@@ -195,16 +191,17 @@ void SkatTableView::JournalHand() {
   std::string line = "skat turn " + std::to_string(++journalTurns) + " state " + std::to_string(tableState) +
                      " trick " + std::to_string(table->record->trickNumber);
   auto place = [&line](int position, int card, const RectRecord& r, bool legal) {
-    line += " " + std::to_string(position) + ":" + std::to_string(card) + ":" + std::to_string((r.left + r.right) / 2) +
-            "," + std::to_string((r.top + r.bottom) / 2) + ":" + (legal ? "1" : "0");
+    line += " " + std::to_string(position) + ":" + std::to_string(card) + ":" +
+            std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2) + ":" +
+            (legal ? "1" : "0");
   };
   for (int p = 0; p < kOwnHandPlaces; ++p) {
     const int card = cards[static_cast<std::size_t>(p)];
     if (card < 1 || card > 32) continue;
     bool legal = tableState == kStateAfterBidding;
     if (tableState == kStateCardPlay && table->engine != nullptr)
-      legal = table->engine->IsLegalCard(
-                  0, SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(static_cast<std::uint8_t>(card)))) == 1;
+      legal = table->engine->IsLegalCard(0, SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(
+                                                static_cast<std::uint8_t>(card)))) == 1;
     place(p + 1, card, VisibleHandPlace(p), legal);
   }
   if (tableState == kStateAfterBidding && !controller->IsHandGame()) {
@@ -238,6 +235,7 @@ void SkatTableView::EnterDealState(std::uint8_t previous, bool continued) {
   tableState = kStateNothing;
   if (previous != kStateBeforeDeal) Paint(playArea);
   const bool dealFilm = !continued && table != nullptr ? PlayDealFilms(table->dealer) : false;
+  toolbox.SetDrawingPort(window);
   tableState = kStateDeal;
   drawBidTexts = 1;
   if (continued && previous == kStateGameEnd && table != nullptr) table->RemoveLastScoreEntry();
@@ -281,48 +279,32 @@ void SkatTableView::EnterDealState(std::uint8_t previous, bool continued) {
 }
 
 void SkatTableView::Command(std::int16_t id) {
+  // Every step draws on the panel; a paint since the last one left no drawing port.
+  Toolbox().SetDrawingPort(window);
   switch (id) {
     case kSkatHigher:
     case kSkatBidList:
     case kSkatHold:
     case kSkatPass:
     case kSkatTakeSkat:
-    case kSkatLeaveSkat:
-      BiddingCommand(id);
-      return;
-    case kSkatDeal:
-      DealCommand();
-      return;
+    case kSkatLeaveSkat: BiddingCommand(id); return;
+    case kSkatDeal: DealCommand(); return;
     case kSkatPush:
-    case kSkatBegin:
-      DeclareCommand();
-      return;
-    case kSkatContinue:
-      ContinueCommand();
-      return;
-    case kCommandBeep:
-      PlayBeep();
-      return;
-    case kCommandInfoBoxSeat0:
-      ShowInfoBox(4);
-      return;
-    case kCommandInfoBoxSeat1:
-      ShowInfoBox(5);
-      return;
-    case kCommandInfoBoxSeat2:
-      ShowInfoBox(7);
-      return;
+    case kSkatBegin: DeclareCommand(); return;
+    case kSkatContinue: ContinueCommand(); return;
+    case kCommandBeep: PlayBeep(); return;
+    case kCommandInfoBoxSeat0: ShowInfoBox(4); return;
+    case kCommandInfoBoxSeat1: ShowInfoBox(5); return;
+    case kCommandInfoBoxSeat2: ShowInfoBox(7); return;
     case kCommandLastTrick1:
     case kCommandLastTrick2:
-    case kCommandLastTrick3:
-      FrameLink().ShowLastTrickWindow();
-      return;
-    default:
-      return;
+    case kCommandLastTrick3: FrameLink().ShowLastTrickWindow(); return;
+    default: return;
   }
 }
 
 void SkatTableView::DealCommand() {
+  if (NestedWaits > 0) return;
   if (RandomNumber() > 10000 && tableState != kStateBeforeDeal) SignalGameEvent(1507, -1);
   PanelControls& controls = Controls();
   if (!IsNetwork() || tableState != kStateGameEnd) {

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "games/table_controller.h"
 #include "tables/skat/position_badges.h"
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_panel.h"
-#include "games/table_controller.h"
 #include "tables/table_view_base.h"
 
 class SkatTableController;
@@ -113,23 +113,26 @@ class SkatTableView : public TableViewBase {
   void LeaveRoom() override;
   bool PlaysForNothing() override;
   void SetControllerValue(std::int32_t value) override;
-  void RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack, bool schneider, bool schwarz,
-                         std::int16_t matadors, bool grandBase24, std::int16_t bockGames) override;
+  void RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack, bool schneider,
+                         bool schwarz, std::int16_t matadors, bool grandBase24,
+                         std::int16_t bockGames) override;
   void RelayedTrickLead(std::int16_t seat) override;
   void RelayedCard(std::int16_t card, std::int16_t seat) override;
   void RelayedContinue() override;
   void RelayedPairingEnd() override;
   void RelayedBid(std::int16_t seat, std::int16_t value) override;
   void RelayedHoldOrPass(std::int16_t seat, bool pass) override;
-  void RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word, std::int16_t seat) override;
+  void RelayedDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word,
+                          std::int16_t seat) override;
   void RelayedKontra(std::int16_t seat) override;
 
   // The frame opens every table through Open: the Skat table opens as a new series.
-  void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
+  void Open(TableController* controller, SessionState* session, WindowHandle window,
+            PaneBase* owner) override;
 
   // ---- New operations of SkatTableView, in table order.
-  virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner,
-                         std::int32_t value, bool continueSeries, bool resetPlayTime);
+  virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window,
+                         PaneBase* owner, std::int32_t value, bool continueSeries, bool resetPlayTime);
   // Empty here: the Skat window fills the bid list.
   virtual void FillBidList() {}
   virtual void LayoutOwnHandFull(const RectRecord& rect);

@@ -11,9 +11,10 @@
 namespace {
 
 // The controls drawn again after the table is painted, in this order.
-constexpr int kRedrawnControls[] = {kSkatBidList, kSkatGameList, kSkatDeal,      kSkatContinue, kSkatPush,
-                                    kSkatHigher,  kSkatPass,     kSkatTakeSkat,  kSkatLeaveSkat, kSkatHold,
-                                    kSkatBegin,   kSkatHandBox,     kSkatOpenBox,      kSkatSchneiderBox, kSkatSchwarzBox};
+constexpr int kRedrawnControls[] = {kSkatBidList,   kSkatGameList,     kSkatDeal,      kSkatContinue,
+                                    kSkatPush,      kSkatHigher,       kSkatPass,      kSkatTakeSkat,
+                                    kSkatLeaveSkat, kSkatHold,         kSkatBegin,     kSkatHandBox,
+                                    kSkatOpenBox,   kSkatSchneiderBox, kSkatSchwarzBox};
 // While a card is dragged the window takes a breath between two messages.
 constexpr std::uint32_t kDragPause = 30;
 
@@ -78,10 +79,12 @@ void SkatTableWindow::FillBidList() {
   PanelControls& controls = Controls();
   controls.ClearCombo(window, kSkatBidList);
   controls.AddComboText(window, kSkatBidList, "***");
-  for (int k = 1; k < SkatBidLadderCount; ++k) controls.AddComboText(window, kSkatBidList, NumberToText(SkatBidLadder[k]));
+  for (int k = 1; k < SkatBidLadderCount; ++k)
+    controls.AddComboText(window, kSkatBidList, NumberToText(SkatBidLadder[k]));
 }
 
 void SkatTableWindow::MouseEntry(const PointRecord& point, int flags, unsigned message) {
+  Toolbox().SetDrawingPort(window);
   if (dragging != 0) {
     Drag(point, dragPosition);
     return;

@@ -13,7 +13,8 @@ constexpr int kBockText = 158;
 
 void LoadSkatViewTexts(SkatTableView& view) {
   view.skatLabel = LoadListString(kTableList, kSkatLabel);
-  for (int i = 0; i < 5; ++i) view.bidTexts[static_cast<std::size_t>(i)] = LoadListString(kTableList, kFirstBidText + i);
+  for (int i = 0; i < 5; ++i)
+    view.bidTexts[static_cast<std::size_t>(i)] = LoadListString(kTableList, kFirstBidText + i);
   for (int i = 0; i < 2; ++i)
     view.claimTexts[static_cast<std::size_t>(i)] = LoadListString(kNotesList, kFirstClaimText + i);
   // Both copies of the suit names hold the same names: the deck decides which names they are.
@@ -24,6 +25,7 @@ void LoadSkatViewTexts(SkatTableView& view) {
     SkatGameNames[static_cast<std::size_t>(kSkatNameGermanSuits + s)] = name;
   }
   for (int i = 0; i < 14; ++i)
-    SkatGameNames[static_cast<std::size_t>(kSkatNameGrand + i)] = LoadListString(kTableList, kFirstGameName + i);
+    SkatGameNames[static_cast<std::size_t>(kSkatNameGrand + i)] =
+        LoadListString(kTableList, kFirstGameName + i);
   SkatGameNames[kSkatNameBock] = LoadListString(kTableList, kBockText);
 }

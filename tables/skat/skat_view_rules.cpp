@@ -52,8 +52,8 @@ int GameEntryOfDeclaration(std::int16_t word) {
   }
 }
 
-std::int16_t DeclarationOfEntry(std::int32_t selection, const std::string& entryText, const DeclarationBoxes& boxes,
-                                const std::string (&nullNames)[3]) {
+std::int16_t DeclarationOfEntry(std::int32_t selection, const std::string& entryText,
+                                const DeclarationBoxes& boxes, const std::string (&nullNames)[3]) {
   std::int16_t word = 0;
   if (selection == kGameEntryNone) return -1;
   if (selection >= kGameEntryFirstSuit && selection < kGameEntryGrand) {
@@ -109,7 +109,8 @@ std::int16_t Step(std::int16_t position, bool jump, bool forward, int lastPositi
 }
 
 std::int16_t Seek(std::int16_t position, bool jump, bool forward, const bool (&held)[13], int lastPosition) {
-  if (position < 1 || position > lastPosition) position = forward ? static_cast<std::int16_t>(lastPosition) : 1;
+  if (position < 1 || position > lastPosition)
+    position = forward ? static_cast<std::int16_t>(lastPosition) : 1;
   std::int16_t next = Step(position, jump, forward, lastPosition);
   // Empty places are stepped over one by one in the direction of the move.
   for (int tries = 0; tries < lastPosition; ++tries) {
@@ -125,7 +126,8 @@ std::int16_t NextHandPosition(std::int16_t position, bool jump, const bool (&hel
   return Seek(position, jump, true, held, lastPosition);
 }
 
-std::int16_t PreviousHandPosition(std::int16_t position, bool jump, const bool (&held)[13], int lastPosition) {
+std::int16_t PreviousHandPosition(std::int16_t position, bool jump, const bool (&held)[13],
+                                  int lastPosition) {
   return Seek(position, jump, false, held, lastPosition);
 }
 
@@ -180,19 +182,20 @@ std::vector<MenuStep> SkatViewMenuSteps(const SkatMenuFacts& f) {
   enable(kMenuSaveAs, !f.clientMode && state != 0);
 
   if (state == 9) {
-    for (int id : {701, 703, 704, 705, 706, 707, 709, 710, 712, 713, 714, 802, 803, 804, 805, 807, 808, 809, 810,
-                   811, 814, 815})
+    for (int id : {701, 703, 704, 705, 706, 707, 709, 710, 712, 713, 714,
+                   802, 803, 804, 805, 807, 808, 809, 810, 811, 814, 815})
       enable(id, false);
     return steps;
   }
   const bool settingsAnyway = state == 7 || f.roomType == 1;
   if (state == 7) {
-    for (int id : {701, 703, 704, 705, 706, 707, 708, 709, 710, 712, 714, 803, 804, 805, 806, 807, 808, 809, 810,
-                   811, 814, 815, 817})
+    for (int id : {701, 703, 704, 705, 706, 707, 708, 709, 710, 712, 714, 803,
+                   804, 805, 806, 807, 808, 809, 810, 811, 814, 815, 817})
       enable(id, false);
     enable(kMenuRestaurant, true);
   } else {
-    enable(kMenuClaimRest, state == 3 && !f.claimPending && !f.ramschGame && (f.continueArmed || f.humanLeads));
+    enable(kMenuClaimRest,
+           state == 3 && !f.claimPending && !f.ramschGame && (f.continueArmed || f.humanLeads));
     enable(kMenuUnused708, false);
     enable(kMenuRamschOnly, !f.storyMode && !remote);
     check(kMenuRamschOnly, f.ramschOnly);

@@ -44,8 +44,8 @@ struct DeclarationBoxes {
 };
 // ReadDeclaration: -1 when nothing was chosen, -2 for a selection outside the list (the caller beeps).
 // The Null entries are told apart by their text; suit games and Grand take the boxes' additions.
-std::int16_t DeclarationOfEntry(std::int32_t selection, const std::string& entryText, const DeclarationBoxes& boxes,
-                                const std::string (&nullNames)[3]);
+std::int16_t DeclarationOfEntry(std::int32_t selection, const std::string& entryText,
+                                const DeclarationBoxes& boxes, const std::string (&nullNames)[3]);
 
 // The Null entries that the bid leaves out, from the end of the list so that positions stay valid.
 std::vector<int> NullEntriesBelowBid(std::int16_t bid, bool hand);
@@ -77,8 +77,8 @@ std::int16_t PreviousHandPosition(std::int16_t position, bool jump, const bool (
 // ---- Kontra and Re.
 
 struct KontraReFacts {
-  bool kontraReRule = false;   // the session's skatKontraRe
-  bool kontraAlways = false;   // skatKontraAlways
+  bool kontraReRule = false;  // the session's skatKontraRe
+  bool kontraAlways = false;  // skatKontraAlways
   std::int16_t tableState = 0;
   std::int16_t trickNumber = 0;
   bool humanDeclares = false;
@@ -111,7 +111,7 @@ struct SkatMenuFacts {
   bool claimPending = false;
   bool ramschGame = false;
   bool continueArmed = false;
-  bool humanLeads = false;        // the record's leader is seat 0
+  bool humanLeads = false;  // the record's leader is seat 0
   bool ramschOnly = false;
   bool dealButtonUsable = false;  // 201 visible and enabled
   bool sortByOptions = false;

@@ -30,8 +30,7 @@ INT_PTR CALLBACK BidSuggestionProc(HWND dialog, UINT message, WPARAM wParam, LPA
         return TRUE;
       }
       return FALSE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 

@@ -59,7 +59,8 @@ class Win32PanelControls : public PanelControls {
     const LRESULT length = SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_GETLBTEXTLEN, index, 0);
     if (value < 1 || length < 0) return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_GETLBTEXT, index,
+                        reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
   }
@@ -67,7 +68,8 @@ class Win32PanelControls : public PanelControls {
     SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_RESETCONTENT, 0, 0);
   }
   void AddComboText(WindowHandle panel, int item, const std::string& text) override {
-    SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendDlgItemMessageA(static_cast<HWND>(panel), item, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(text.c_str()));
   }
   void DeleteComboEntry(WindowHandle panel, int item, std::int32_t value) override {
     if (value >= 1)
@@ -86,7 +88,8 @@ class Win32PanelControls : public PanelControls {
     if (c == nullptr) return;
     int height = rect.bottom - rect.top;
     if (IsComboBox(c)) height += kDroppedListHeight;
-    SetWindowPos(c, nullptr, rect.left, rect.top, rect.right - rect.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(c, nullptr, rect.left, rect.top, rect.right - rect.left, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void RedrawItem(WindowHandle panel, int item) override {
     HWND c = Item(panel, item);

@@ -114,12 +114,9 @@ TEST_F(SkatGames, TheGameListLeavesOutTheNullGamesBelowTheBid) {
     std::int16_t bid;
     bool hand;
     std::vector<std::string> nulls;
-  } cases[] = {{18, false, {"Null", "Null Ouvert"}},
-               {24, false, {"Null Ouvert"}},
-               {48, false, {}},
-               {18, true, {"Null Hand", "Null Ouvert Hand"}},
-               {40, true, {"Null Ouvert Hand"}},
-               {60, true, {}}};
+  } cases[] = {
+      {18, false, {"Null", "Null Ouvert"}},          {24, false, {"Null Ouvert"}},     {48, false, {}},
+      {18, true, {"Null Hand", "Null Ouvert Hand"}}, {40, true, {"Null Ouvert Hand"}}, {60, true, {}}};
   for (const Case& c : cases) {
     table.currentBid = c.bid;
     table.BeginGameRecord(0, c.hand ? 1 : 0);

@@ -51,8 +51,8 @@ TEST(SkatLayout, ScaleInfoBoxAndHandStepPerScreenClass) {
     int screenClass, state;
     bool story;
     std::int32_t step;
-  } cases[] = {{0, 1, false, 59}, {0, 2, false, 48}, {0, 3, false, 73}, {0, 3, true, 70}, {1, 1, false, 44},
-               {1, 3, false, 57}, {1, 3, true, 55}, {2, 1, false, 84}, {2, 2, false, 73}, {2, 3, true, 95}};
+  } cases[] = {{0, 1, false, 59}, {0, 2, false, 48}, {0, 3, false, 73}, {0, 3, true, 70},  {1, 1, false, 44},
+               {1, 3, false, 57}, {1, 3, true, 55},  {2, 1, false, 84}, {2, 2, false, 73}, {2, 3, true, 95}};
   for (const Case& c : cases) {
     SkatLayoutFacts f = Facts(kClasses[c.screenClass], c.state, true, true);
     f.storyTable = c.story;
@@ -64,12 +64,30 @@ TEST(SkatLayout, HandSkatAndTrickPlacesPerScreenClass) {
   struct Expected {
     RectRecord first, sixth, fifth, skat1, skat2, trick1, trick0, trick2;
   } expected[] = {
-      {{25, 368, 143, 462}, {25, 463, 143, 557}, {501, 368, 619, 462}, {251, 159, 369, 253}, {451, 159, 569, 253},
-       {246, 144, 347, 224}, {344, 242, 445, 322}, {444, 144, 545, 224}},
-      {{1, 276, 102, 356}, {1, 357, 102, 437}, {409, 276, 510, 356}, {215, 87, 316, 167}, {386, 87, 487, 167},
-       {218, 123, 294, 183}, {302, 205, 378, 265}, {386, 123, 462, 183}},
-      {{131, 536, 249, 630}, {131, 631, 249, 725}, {607, 536, 725, 630}, {215, 323, 333, 417}, {403, 323, 521, 417},
-       {335, 265, 436, 345}, {458, 390, 559, 470}, {591, 265, 692, 345}},
+      {{25, 368, 143, 462},
+       {25, 463, 143, 557},
+       {501, 368, 619, 462},
+       {251, 159, 369, 253},
+       {451, 159, 569, 253},
+       {246, 144, 347, 224},
+       {344, 242, 445, 322},
+       {444, 144, 545, 224}},
+      {{1, 276, 102, 356},
+       {1, 357, 102, 437},
+       {409, 276, 510, 356},
+       {215, 87, 316, 167},
+       {386, 87, 487, 167},
+       {218, 123, 294, 183},
+       {302, 205, 378, 265},
+       {386, 123, 462, 183}},
+      {{131, 536, 249, 630},
+       {131, 631, 249, 725},
+       {607, 536, 725, 630},
+       {215, 323, 333, 417},
+       {403, 323, 521, 417},
+       {335, 265, 436, 345},
+       {458, 390, 559, 470},
+       {591, 265, 692, 345}},
   };
   for (int k = 0; k < 3; ++k) {
     const SkatLayoutFacts f = Facts(kClasses[k], 3);
@@ -128,24 +146,31 @@ TEST(SkatLayout, TheControlsOfEachQuestionNeverMeetEachOtherTheCardsOrTheTableEd
         facts.layout = Facts(c, states[q], true, full);
         facts.client = {0, 0, c.table.right, c.table.bottom + 1};
         facts.resultPanel = c.screenClass == 2 ? RectRecord{0, 0, 640, 330} : RectRecord{0, 0, 540, 280};
-        facts.statusHeight = 22;
+        facts.statusHeight = c.screenClass == 0 ? 22 : c.screenClass == 1 ? 20 : 26;
         const auto places = SkatControlPlaces(facts);
+        const std::int32_t playBottom = c.table.bottom - (2 * c.small.height + 2);
+        const std::int32_t statusWidth = c.screenClass == 0 ? 520 : c.screenClass == 1 ? 420 : 660;
+        const RectRecord status{0, playBottom - facts.statusHeight, statusWidth, playBottom};
         const auto hand = OwnHandPlaces(facts.layout);
         const auto skat = SkatPlaces(facts.layout);
+        const auto seats = ComputerHandPlaces(facts.layout);
         for (std::size_t i = 0; i < questions[q].size(); ++i) {
           const RectRecord a = places.at(questions[q][i]);
-          const std::string where = "class " + std::to_string(c.screenClass) + (full ? " full" : "") + " control " +
-                                    std::to_string(questions[q][i]);
+          const std::string where = "class " + std::to_string(c.screenClass) + (full ? " full" : "") +
+                                    " control " + std::to_string(questions[q][i]);
           EXPECT_GE(a.left, 0) << where;
           EXPECT_GE(a.top, 0) << where;
           EXPECT_LE(a.right, c.table.right) << where;
           EXPECT_LE(a.bottom, c.table.bottom + 1) << where;
           for (std::size_t j = i + 1; j < questions[q].size(); ++j)
             EXPECT_FALSE(Meet(a, places.at(questions[q][j]))) << where << " and " << questions[q][j];
-          if (states[q] == 4) continue;  // the result panel replaces the hand
+          if (states[q] == 4) continue;  // the result panel replaces the hand and the status line
+          EXPECT_FALSE(Meet(a, status)) << where << " and the status line";
           for (const RectRecord& card : hand) EXPECT_FALSE(Meet(a, card)) << where << " and the hand";
           if (states[q] == 2)
             for (const RectRecord& card : skat) EXPECT_FALSE(Meet(a, card)) << where << " and the Skat";
+          for (const RectRecord& card : seats)
+            EXPECT_FALSE(Meet(a, card)) << where << " and a computer seat's cards";
         }
       }
 }

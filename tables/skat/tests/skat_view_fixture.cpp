@@ -11,8 +11,9 @@ namespace skat_view_test {
 
 std::string FakeControls::ComboText(WindowHandle, int item, std::int32_t value) {
   const std::vector<std::string>& entries = controls[item].entries;
-  return value >= 1 && value <= static_cast<std::int32_t>(entries.size()) ? entries[static_cast<std::size_t>(value - 1)]
-                                                                            : std::string{};
+  return value >= 1 && value <= static_cast<std::int32_t>(entries.size())
+             ? entries[static_cast<std::size_t>(value - 1)]
+             : std::string{};
 }
 
 void FakeControls::DeleteComboEntry(WindowHandle, int item, std::int32_t value) {
@@ -48,11 +49,12 @@ SkatViewTest::SkatViewTest() {
   for (const auto& set : sets)
     for (int i = 0; i <= 32; ++i) toolbox.Add(set.base + i, set.width, set.height);
   for (const auto& [id, w, h] : std::vector<std::tuple<int, int, int>>{
-           {3042, 792, 346}, {3097, 520, 22}, {3096, 420, 20}, {3098, 660, 26}, {3095, 64, 20}, {1504, 540, 280},
-           {3054, 640, 330}, {3007, 110, 140}, {3053, 120, 170}, {1508, 260, 115}, {1505, 180, 170},
-           {3050, 230, 230}, {3010, 89, 20}, {3011, 10, 10}, {3012, 10, 6}, {3013, 8, 8}, {3020, 16, 16},
-           {3021, 16, 16}, {3022, 16, 16}, {3023, 16, 16}, {3040, 24, 24}, {3041, 24, 24}, {3210, 120, 60},
-           {3211, 60, 60}, {1500, 72, 29}, {1501, 72, 29}, {1502, 112, 29}, {1503, 112, 29}})
+           {3042, 792, 346}, {3097, 520, 22},  {3096, 420, 20},  {3098, 660, 26},  {3095, 64, 20},
+           {1504, 540, 280}, {3054, 640, 330}, {3007, 110, 140}, {3053, 120, 170}, {1508, 260, 115},
+           {1505, 180, 170}, {3050, 230, 230}, {3010, 89, 20},   {3011, 10, 10},   {3012, 10, 6},
+           {3013, 8, 8},     {3020, 16, 16},   {3021, 16, 16},   {3022, 16, 16},   {3023, 16, 16},
+           {3040, 24, 24},   {3041, 24, 24},   {3210, 120, 60},  {3211, 60, 60},   {1500, 72, 29},
+           {1501, 72, 29},   {1502, 112, 29},  {1503, 112, 29}})
     toolbox.Add(id, w, h);
   session.SetDefaults(800);
   session.BindDeckPictures(&decks);
@@ -139,7 +141,8 @@ int SkatViewTest::PlayToGameEnd(std::int16_t humanBids) {
   }
   if (view.tableState == kStateAfterBidding) {
     view.Suggest();
-    if (view.tableState == kStateAfterBidding) view.Command(controls.Usable(kSkatBegin) ? kSkatBegin : kSkatPush);
+    if (view.tableState == kStateAfterBidding)
+      view.Command(controls.Usable(kSkatBegin) ? kSkatBegin : kSkatPush);
     // A suggestion that the rules refuse leaves the human to give up.
     if (view.tableState == kStateAfterBidding) {
       services.alertAnswers.push_back(AlertResult::Ok);
@@ -159,7 +162,8 @@ int SkatViewTest::PlayToGameEnd(std::int16_t humanBids) {
       if (cards[static_cast<std::size_t>(position - 1)] == 0) continue;
       const std::size_t before = services.alerts.size();
       view.PlayCardAt(0, 0, position, true);
-      played = services.alerts.size() == before && (view.continueArmed != 0 || view.tableState != kStateCardPlay);
+      played =
+          services.alerts.size() == before && (view.continueArmed != 0 || view.tableState != kStateCardPlay);
     }
     if (!played) {
       ADD_FAILURE() << "no card of the hand was taken; alerts " << services.alerts.size() - alertsBefore;

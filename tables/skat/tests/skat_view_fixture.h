@@ -109,13 +109,15 @@ class SkatViewTest : public ::testing::Test {
   // The table opened in a screen class, with the session's options as a test sets them before.
   void OpenTable(int screenClass = 0);
   // The bidding from its start with the dealer and bid limits given (the cards stay as dealt).
-  std::int16_t StartBidding(std::int16_t dealer, std::int16_t limit0, std::int16_t limit1, std::int16_t limit2);
+  std::int16_t StartBidding(std::int16_t dealer, std::int16_t limit0, std::int16_t limit1,
+                            std::int16_t limit2);
   // The texts drawn since `from`, in order.
   std::vector<std::string> TextsSince(std::size_t from) const;
 
   // Plays the running game to its end as a person would: bids by `humanBids` (pass at once when 0, else
   // hold and bid up to that value), declares the suggested game as declarer, clicks the hand's cards from
-  // the left until the table takes one in every trick and takes each trick away. The number of tricks the human played.
+  // the left until the table takes one in every trick and takes each trick away. The number of tricks the
+  // human played.
   int PlayToGameEnd(std::int16_t humanBids);
 
   FakeServices& services = TestServices();

@@ -46,9 +46,10 @@ TEST(SkatViewRules, TheGameListReadsAsADeclarationWord) {
       {0, "", none, -2},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DeclarationOfEntry(c.selection, c.text, c.boxes, nulls), c.word) << c.selection << " " << c.text;
-  for (std::int16_t word : {kDeclareKaro, kDeclareHerz, kDeclarePik, kDeclareKreuz, kDeclareGrand, kDeclareNull,
-                            kDeclareNullHand, kDeclareNullOuvert, kDeclareNullOuvertHand})
+    EXPECT_EQ(DeclarationOfEntry(c.selection, c.text, c.boxes, nulls), c.word)
+        << c.selection << " " << c.text;
+  for (std::int16_t word : {kDeclareKaro, kDeclareHerz, kDeclarePik, kDeclareKreuz, kDeclareGrand,
+                            kDeclareNull, kDeclareNullHand, kDeclareNullOuvert, kDeclareNullOuvertHand})
     EXPECT_EQ(DeclarationOfEntry(GameEntryOfDeclaration(static_cast<std::int16_t>(word | kDeclareHand)),
                                  word == kDeclareNull         ? "Null"
                                  : word == kDeclareNullHand   ? "Null Hand"

@@ -1,0 +1,543 @@
+// Plays Skat at the program as a person would, with xdotool on the virtual display: switches from the pub to
+// the plain table in the display settings, gives both computer seats (and the suggestions) a style of the
+// simple player in the rules dialog, then plays whole games by mouse (bids, takes the Skat or plays Hand,
+// lays two cards away, declares, plays every trick, takes each trick away, reads the result panel and deals
+// again) and one game by the keyboard alone; then the same at the medium screen class. After every game the
+// score list that the program's journal reports (TISCHRUND_JOURNAL) is checked against the game's own
+// scoring: the entry counts, the sums and the booked values. Screenshots of the bidding, the Skat pick-up,
+// the card play, a completed trick and the result panel go to skat_play_<class>_<step>.png beside this
+// program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+// The Skat panel's controls.
+constexpr int kDeal = 201, kHigher = 202, kPass = 203, kContinue = 205, kPush = 206, kGameList = 211;
+constexpr int kTakeSkat = 212, kLeaveSkat = 213, kHold = 214, kBegin = 215;
+// The display dialog and the rules dialog.
+constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesSuggestion = 233, kRulesOwnName = 232;
+// "Normal (Heimspieler)": the simple player's second style, player code 10 (suggestion code 7).
+constexpr int kSimpleStyleIndex = 1;
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path);
+  return s.substr(0, s.rfind('\\') + 1);
+}
+
+std::string UnixPath(std::string path) {
+  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// A command of the Unix side, waited for through the file its shell leaves behind.
+bool RunUnix(const std::string& commandLine) {
+  static int calls = 0;
+  const std::string marker = ProgramFolder() + "skat_play_done_" + std::to_string(++calls);
+  DeleteFileA(marker.c_str());
+  const std::string unixMarker = UnixPath(marker);
+  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
+                        unixMarker + ".part " + unixMarker + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  if (info.hThread != nullptr) CloseHandle(info.hThread);
+  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
+  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+    std::ifstream in(marker);
+    int code = -1;
+    if (in >> code) {
+      in.close();
+      DeleteFileA(marker.c_str());
+      return code == 0;
+    }
+    Sleep(kPollMs);
+  }
+  return false;
+}
+
+bool Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
+bool ClickAt(int x, int y) {
+  return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+bool ClickOn(HWND window) {
+  RECT r{};
+  if (window == nullptr || !GetWindowRect(window, &r)) return false;
+  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof(text));
+  return text;
+}
+bool Usable(HWND control) {
+  return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+// A card of the human's hand as the journal reports it: its position, code, centre and whether the rules
+// let it be played now.
+struct HandCard {
+  int position = 0, card = 0, x = 0, y = 0;
+  bool legal = false;
+};
+struct Turn {
+  int number = 0, state = 0, trick = 0;
+  std::vector<HandCard> cards;
+};
+Turn ParseTurn(const std::string& line) {
+  Turn turn;
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
+  turn.number = std::stoi(w[2]);
+  turn.state = std::stoi(w[4]);
+  turn.trick = std::stoi(w[6]);
+  for (std::size_t i = 7; i < w.size(); ++i) {
+    HandCard c;
+    int legal = 0;
+    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &legal) != 5) continue;
+    c.legal = legal != 0;
+    turn.cards.push_back(c);
+  }
+  return turn;
+}
+
+struct Booking {
+  int entries = 0, word = 0, tricks = 0, early = 0, result = 0;
+  int last[3] = {}, expected[3] = {}, sums[3] = {};
+};
+bool ParseBooking(const std::string& line, Booking& b) {
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 28 || w[0] != "skat" || w[1] != "booked") return false;
+  auto at = [&w](const std::string& key) {
+    const auto found = std::find(w.begin(), w.end(), key);
+    return static_cast<std::size_t>(found - w.begin()) + 1;
+  };
+  b.entries = std::stoi(w[at("entries")]);
+  b.word = std::stoi(w[at("word")]);
+  b.tricks = std::stoi(w[at("tricks")]);
+  b.early = std::stoi(w[at("early")]);
+  b.result = std::stoi(w[at("result")]);
+  for (int s = 0; s < 3; ++s) {
+    b.last[s] = std::stoi(w[at("last") + s]);
+    b.expected[s] = std::stoi(w[at("expected") + s]);
+    b.sums[s] = std::stoi(w[at("sums") + s]);
+  }
+  return true;
+}
+
+class SkatPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journalPath_ = ProgramFolder() + "skat_play_journal.txt";
+    DeleteFileA(journalPath_.c_str());
+    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
+    const std::string folder = ProgramFolder();
+    std::string command = "\"" + folder + "Tischrund.exe\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                               &startup, &info_));
+    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
+  }
+  void TearDown() override {
+    if (info_.hProcess == nullptr) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    for (DWORD waited = 0; waited < timeout; waited += kPollMs) {
+      if (condition()) return true;
+      Sleep(kPollMs);
+    }
+    return condition();
+  }
+
+  // The program's visible top-level windows: the main window and its dialogs and message boxes.
+  struct Windows {
+    HWND main = nullptr;
+    std::vector<HWND> dialogs;
+  };
+  static BOOL CALLBACK Collect(HWND window, LPARAM param) {
+    auto* self = reinterpret_cast<SkatPlay*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != self->info_.dwProcessId) return TRUE;
+    if (ClassOf(window) == "DokoClass") self->found_.main = window;
+    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) self->found_.dialogs.push_back(window);
+    return TRUE;
+  }
+  Windows Look() {
+    found_ = Windows{};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(this));
+    return found_;
+  }
+  HWND Main() {
+    HWND main = nullptr;
+    WaitFor([&] {
+      main = Look().main;
+      return main != nullptr && IsWindowVisible(main);
+    });
+    return main;
+  }
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  HWND Dialog(const std::string& title) {
+    HWND dialog = nullptr;
+    WaitFor([&] {
+      for (HWND d : Look().dialogs)
+        if (TextOf(d) == title) dialog = d;
+      return dialog != nullptr;
+    });
+    return dialog;
+  }
+
+  // The boxes that the game puts up (a note, a question): answered by a click on their first button, and
+  // remembered.
+  bool AnswerBoxes() {
+    bool answered = false;
+    for (HWND d : Look().dialogs) {
+      // A question to save the game is answered No; every other box with its first button.
+      HWND button = GetDlgItem(d, IDNO);
+      if (button == nullptr) button = GetDlgItem(d, IDOK);
+      if (button == nullptr) button = GetDlgItem(d, IDYES);
+      if (button == nullptr) continue;
+      std::string text;
+      for (HWND child = GetWindow(d, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassOf(child) == "Static") text += TextOf(child);
+      boxes_.push_back(TextOf(d) + ": " + text);
+      ClickOn(button);
+      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
+      answered = true;
+    }
+    return answered;
+  }
+
+  std::vector<std::string> Journal() {
+    std::ifstream in(journalPath_);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  std::string LastStartingWith(const std::string& prefix) {
+    std::string last;
+    for (const std::string& line : Journal())
+      if (line.rfind(prefix, 0) == 0) last = line;
+    return last;
+  }
+  int State() {
+    const std::string line = LastStartingWith("skat state ");
+    return line.empty() ? -1 : std::stoi(line.substr(11));
+  }
+  Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
+
+  void Shot(const std::string& step) {
+    const std::string name = "skat_play_" + screenClass_ + "_" + step + ".png";
+    if (!shots_.insert(name).second) return;
+    Sleep(300);  // let the table finish drawing
+    EXPECT_TRUE(RunUnix("/usr/bin/import -window root " + UnixPath(ProgramFolder() + name))) << name;
+  }
+
+  // A dialog's control clicked as a person does.
+  void ClickItem(HWND dialog, int id) {
+    ASSERT_TRUE(ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id;
+  }
+  // A drop-down list opened with the mouse, its entry chosen with the keys.
+  void Choose(HWND dialog, int id, int index) {
+    ClickItem(dialog, id);
+    ASSERT_TRUE(Xdo("key Home"));
+    for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Down"));
+    ASSERT_TRUE(Xdo("key Return"));
+  }
+
+  // "Einstellungen > Darstellung": the plain table, short pauses, and the screen class when asked.
+  void DisplaySettings(bool medium) {
+    ASSERT_TRUE(Xdo("key alt+e"));
+    ASSERT_TRUE(Xdo("key d"));
+    const HWND display = Dialog("Bildschirmdarstellung");
+    ASSERT_NE(display, nullptr);
+    ClickItem(display, kDisplayTable);
+    if (medium) ClickItem(display, kDisplayMedium);
+    // One tenth of a second between the computer seats' cards.
+    ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    ClickItem(display, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
+  }
+
+  // "Einstellungen > Spielweise": the player's name, and both computer seats and the suggestions play the
+  // simple player.
+  void SimplePlayers() {
+    ASSERT_TRUE(Xdo("key alt+e"));
+    ASSERT_TRUE(Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    // The player's own name, which the table shows at the result and in the game line.
+    ClickItem(rules, kRulesOwnName);
+    ASSERT_TRUE(Xdo("type Anna"));
+    Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
+    Choose(rules, kRulesStyleSeat2, kSimpleStyleIndex);
+    Choose(rules, kRulesSuggestion, kSimpleStyleIndex);
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules); }));
+    EXPECT_TRUE(WaitFor([&] {
+      return LastStartingWith("settings applied").find("codes 10 10 10") != std::string::npos;
+    })) << LastStartingWith("settings applied");
+  }
+
+  // The panel's control by a click.
+  void Press(int id) { ASSERT_TRUE(ClickOn(Item(id))) << id; }
+  POINT OnPanel(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(Panel(), &p);
+    return p;
+  }
+
+  // Waits until the program is quiet: its window answers and the journal stood still for a while (the
+  // computer seats bid and play with pauses in between).
+  void Settle() {
+    std::size_t lines = Journal().size();
+    for (int quiet = 0, tries = 0; quiet < 3 && tries < 200; ++tries) {
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
+      Sleep(150);
+      const std::size_t now = Journal().size();
+      quiet = now == lines && Look().dialogs.empty() ? quiet + 1 : 0;
+      lines = now;
+      AnswerBoxes();
+    }
+  }
+
+  // Waits until the table asks something of the human: a control to use, a card to play, or the next deal.
+  enum class Ask { Bid, Declare, Card, Continue, Deal, None };
+  Ask WaitForQuestion(int lastTurn) {
+    Ask ask = Ask::None;
+    WaitFor([&] {
+      Settle();
+      const int state = State();
+      if (state == 4 && Usable(Item(kDeal))) ask = Ask::Deal;
+      if (state == 1 && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) ask = Ask::Bid;
+      if (state == 2 && LastTurn().number > lastTurn) ask = Ask::Declare;
+      if (state == 3 && Usable(Item(kContinue))) ask = Ask::Continue;
+      if (state == 3 && LastTurn().number > lastTurn && LastTurn().state == 3 && !Usable(Item(kContinue)))
+        ask = Ask::Card;
+      return ask != Ask::None;
+    });
+    return ask;
+  }
+
+  // One whole game from "Neuausteilen" to the result panel, by mouse (or by keys alone).
+  void PlayGame(bool byKeys, bool bid, bool hand) {
+    SCOPED_TRACE(std::string("game ") + std::to_string(games_ + 1) + (byKeys ? " by keys" : " by mouse"));
+    const int turnsBefore = LastTurn().number;
+    int lastTurn = turnsBefore;
+    const std::size_t bookedBefore = Bookings().size();
+    // The deal: "Neuausteilen", or F2 (and Enter on the result panel) with the keys.
+    if (byKeys) {
+      ASSERT_TRUE(Xdo(State() == 4 ? "key Return" : "key F2"));
+    } else {
+      Press(kDeal);
+    }
+    ASSERT_TRUE(WaitFor([&] { return State() != 4 && State() != 0; })) << "no deal";
+    int bids = 0;
+    bool shownTrick = false;
+    for (int step = 0; step < 200; ++step) {
+      const Ask ask = WaitForQuestion(lastTurn);
+      ASSERT_NE(ask, Ask::None) << "the table asks nothing; state " << State();
+      if (ask == Ask::Deal && Bookings().size() > bookedBefore) break;
+      switch (ask) {
+        case Ask::Bid:
+          Shot("bidding");
+          if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
+            // The human has won the bidding: the Skat, or Hand.
+            if (byKeys) {
+              ASSERT_TRUE(Xdo(hand ? "key l" : "key a"));
+            } else {
+              Press(hand ? kLeaveSkat : kTakeSkat);
+            }
+          } else if (bid && bids < 2 && (Usable(Item(kHold)) || Usable(Item(kHigher)))) {
+            ++bids;
+            if (byKeys) {
+              ASSERT_TRUE(Xdo(Usable(Item(kHold)) ? "key h" : "key n"));
+            } else {
+              Press(Usable(Item(kHold)) ? kHold : kHigher);
+            }
+          } else if (byKeys) {
+            ASSERT_TRUE(Xdo("key p"));
+          } else {
+            Press(kPass);
+          }
+          break;
+        case Ask::Declare: {
+          const Turn turn = LastTurn();
+          lastTurn = turn.number;
+          Shot("skat");
+          // Grand is worth more than any bid these seats reach.
+          Choose(Panel(), kGameList, 5);
+          if (!IsWindowVisible(Item(kBegin))) {
+            // Lay away the two Skat cards, a click on each.
+            for (const HandCard& c : turn.cards)
+              if (c.position >= 11) {
+                const POINT p = OnPanel(c.x, c.y);
+                ASSERT_TRUE(ClickAt(p.x, p.y));
+              }
+            EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
+          }
+          Shot("laid_away");
+          Press(Usable(Item(kBegin)) ? kBegin : kPush);
+          break;
+        }
+        case Ask::Card: {
+          const Turn turn = LastTurn();
+          lastTurn = turn.number;
+          if (turn.trick == 1) Shot("card_play");
+          int index = 0;
+          const HandCard* chosen = nullptr;
+          for (const HandCard& c : turn.cards) {
+            ++index;
+            if (c.legal) {
+              chosen = &c;
+              break;
+            }
+          }
+          ASSERT_NE(chosen, nullptr) << "no legal card in the journal";
+          if (byKeys) {
+            // The selection starts before the first card; each Right moves to the next card held.
+            for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Right"));
+            ASSERT_TRUE(Xdo("key Return"));
+          } else {
+            const POINT p = OnPanel(chosen->x, chosen->y);
+            ASSERT_TRUE(ClickAt(p.x, p.y));
+          }
+          if (!WaitFor([&] { return Usable(Item(kContinue)) || State() != 3 || !Look().dialogs.empty(); })) {
+            Shot("failure");
+            FAIL() << "the card at position " << chosen->position << " was not taken";
+          }
+          break;
+        }
+        case Ask::Continue:
+          if (!shownTrick) Shot("trick");
+          shownTrick = true;
+          if (byKeys) {
+            ASSERT_TRUE(Xdo("key Return"));
+          } else {
+            Press(kContinue);
+          }
+          WaitFor([&] { return !Usable(Item(kContinue)) || State() != 3; }, 5000);
+          break;
+        case Ask::Deal:
+          // The game ended before the journal was read again; the loop ends on the booking.
+          break;
+        default: break;
+      }
+    }
+    ASSERT_TRUE(WaitFor([&] { return State() == 4 && Usable(Item(kDeal)); }));
+    Shot("result");
+    ++games_;
+    CheckScoreList();
+  }
+
+  std::vector<Booking> Bookings() {
+    std::vector<Booking> bookings;
+    for (const std::string& line : Journal()) {
+      Booking b;
+      if (ParseBooking(line, b)) bookings.push_back(b);
+    }
+    return bookings;
+  }
+
+  // The score list after each game: one entry per booked game (all-passed games included), the sums are
+  // the entries added up, and a game played to its end is booked as the scoring values it.
+  void CheckScoreList() {
+    const std::vector<Booking> bookings = Bookings();
+    int sums[3] = {};
+    int entries = 0;
+    for (const Booking& b : bookings) {
+      ++entries;
+      EXPECT_EQ(b.entries, entries);
+      for (int s = 0; s < 3; ++s) sums[s] += b.last[s];
+      for (int s = 0; s < 3; ++s) EXPECT_EQ(b.sums[s], sums[s]) << "seat " << s << " after entry " << entries;
+      if (b.word == 8192) continue;  // all passed
+      int first = 0;
+      for (int s = 0; s < 3 && first == 0; ++s) first = b.last[s];
+      EXPECT_EQ(b.result, first) << "the result panel's points";
+      if (b.early == 0 && b.tricks == 10) {
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(b.last[s], b.expected[s]) << "word " << b.word << " seat " << s;
+      }
+    }
+    ASSERT_FALSE(bookings.empty());
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  Windows found_;
+  std::vector<std::string> boxes_;
+  std::set<std::string> shots_;
+  std::string screenClass_ = "large";
+  int games_ = 0;
+};
+
+}  // namespace
+
+TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
+  const HWND main = Main();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return State() == 7; })) << "the table does not start in the pub";
+  DisplaySettings(false);
+  ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  SimplePlayers();
+
+  // The keys reach the table while no control of the panel has the focus: the first game by keys alone.
+  PlayGame(true, false, false);
+  PlayGame(false, true, false);   // bids and takes the Skat when it wins
+  PlayGame(false, true, true);    // bids and plays Hand when it wins
+  PlayGame(false, false, false);  // passes
+
+  screenClass_ = "medium";
+  DisplaySettings(true);
+  ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
+  PlayGame(false, true, false);
+  PlayGame(false, false, false);
+
+  for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
+  PostMessageA(main, WM_COMMAND, 1008, 0);
+  WaitFor([&] { return AnswerBoxes() || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; });
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0);
+}
