@@ -238,11 +238,21 @@ class SkatWindowDrag : public SkatViewTest {
     for (const auto& d : toolbox.drawn) n += d.what == "invert" ? 1 : 0;
     return n;
   }
-  // Inverting frames drawn twice at one place are gone.
+  // The drag's inverting frames, drawn twice at one place, are gone (the selection's three nested frames
+  // around a card are no part of the drag).
   bool FramesGone() const {
-    std::map<std::tuple<int, int, int, int>, int> count;
+    std::vector<RectRecord> frames;
     for (const auto& d : toolbox.drawn)
-      if (d.what == "invert") ++count[{d.rect.left, d.rect.top, d.rect.right, d.rect.bottom}];
+      if (d.what == "invert") frames.push_back(d.rect);
+    std::map<std::tuple<int, int, int, int>, int> count;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const RectRecord& r = frames[i];
+      if (i + 1 < frames.size() && frames[i + 1].left == r.left + 1 && frames[i + 1].top == r.top + 1) {
+        i += 2;
+        continue;
+      }
+      ++count[{r.left, r.top, r.right, r.bottom}];
+    }
     for (const auto& [rect, n] : count)
       if (n % 2 != 0) return false;
     return true;
