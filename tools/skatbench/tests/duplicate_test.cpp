@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "frame/game_settings.h"
 #include "frame/services.h"
+#include "frame/session_state.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -84,7 +86,12 @@ TEST(DuplicateStatistics, MeanAndIntervalOverTheDeals) {
 class DuplicateRun : public ::testing::Test {
  protected:
   void SetUp() override { InstallServices(&services); }
-  void TearDown() override { InstallServices(&TestServices()); }
+  // The session and settings that the first table made live in blocks of these services: they go before
+  // the next test clears the block table.
+  void TearDown() override {
+    if (GlobalSessionState != nullptr) DestroySessionAndSettings();
+    InstallServices(&TestServices());
+  }
   SelfPlayServices services;
 };
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/game_settings.h"
 #include "frame/services.h"
+#include "frame/session_state.h"
 #include "games/skat/skat_table_controller.h"
 #include "tests/support/fake_services.h"
 
@@ -37,7 +39,12 @@ void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; 
 class SelfPlayRun : public ::testing::TestWithParam<SelfPlayRunCase> {
  protected:
   void SetUp() override { InstallServices(&services); }
-  void TearDown() override { InstallServices(&TestServices()); }
+  // The session and settings that the first table made live in blocks of these services: they go before
+  // the next test clears the block table.
+  void TearDown() override {
+    if (GlobalSessionState != nullptr) DestroySessionAndSettings();
+    InstallServices(&TestServices());
+  }
   SelfPlayServices services;
 };
 
