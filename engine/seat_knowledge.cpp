@@ -310,28 +310,76 @@ void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {
   }
 }
 
+bool TrickEngine::TopBoundsMemo::Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily,
+                                        std::int16_t nowHandSize) const {
+  if (!valid || family != nowFamily || handSize != nowHandSize) return false;
+  if (kind.flags != now.gameKind.flags || kind.trumpSuit != now.gameKind.trumpSuit) return false;
+  const SeatPlaceRecord& record = now.seatPlaces[seat];
+  return std::memcmp(places, record.places, sizeof(places)) == 0 &&
+         std::memcmp(tops, record.topCards, sizeof(tops)) == 0;
+}
+
 void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   if (!IsSeat(seat)) return;
+  SeatPlaceRecord& record = image.seatPlaces[seat];
+  TopBoundsMemo& memo = topBoundsMemo_[seat];
+  const std::int16_t family = GameFamily();
+  const std::int16_t handSize = CardsPerHand();
+  // Cards are only ever added to the played masks during a game; fewer played cards start afresh.
+  static_assert(sizeof(image.playedMasks) == 2 * sizeof(std::uint64_t));
+  std::uint64_t before[2];
+  std::uint64_t now[2];
+  std::memcpy(before, memo.masks, sizeof(before));
+  std::memcpy(now, image.playedMasks, sizeof(now));
+  const bool morePlayed = ((before[0] & ~now[0]) | (before[1] & ~now[1])) == 0;
+  const std::uint64_t freshWords[2] = {now[0] & ~before[0], now[1] & ~before[1]};
+  const bool fresh = (freshWords[0] | freshWords[1]) != 0;
+  std::int16_t freshMasks[8];
+  std::memcpy(freshMasks, freshWords, sizeof(freshMasks));
+  if (morePlayed && memo.Covers(image, seat, family, handSize)) {
+    // The same played places and game kind give the same bounds before the skip over played cards. That
+    // skip ends on a card still out (or the bottom of the class), so only a bound whose own card was
+    // played since moves, and it moves on from there.
+    for (int c = 0; c < kClassCount && fresh; ++c) {
+      if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
+      const std::int16_t top = record.topCards[c];
+      if (IsCard(top) && (freshMasks[RankOf(top)] & (3 << (2 * SuitOf(top)))) != 0)
+        record.topCards[c] = SkipExhaustedCards(top);
+    }
+  } else {
+    DeriveTopCardBounds(seat);
+    memo.valid = true;
+    memo.kind = image.gameKind;
+    memo.family = family;
+    memo.handSize = handSize;
+    std::memcpy(memo.places, record.places, sizeof(memo.places));
+  }
+  std::memcpy(memo.tops, record.topCards, sizeof(memo.tops));
+  std::memcpy(memo.masks, image.playedMasks, sizeof(memo.masks));
+}
+
+void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   ResetSeatCardRanges(seat);
   SeatPlaceRecord& record = image.seatPlaces[seat];
   const int n = std::min<int>(CardsPerHand(), kHandPlaces);
   // A played card at the top of its class run (the next place played from another class, or the last
   // place): the cards left of that class lie below the lowest card of the played run down from it.
+  std::int16_t classes[kHandPlaces];  // of the played places; the empty ones are never read
+  for (int j = 0; j < n; ++j)
+    if (record.places[j] != 0) classes[j] = CardClass(record.places[j]);
   for (int j = 0; j < n; ++j) {
-    const std::int16_t card = record.places[j];
-    if (card == 0) continue;
-    const std::int16_t cardClass = CardClass(card);
+    if (record.places[j] == 0) continue;
+    const std::int16_t cardClass = classes[j];
     if (cardClass < 0) continue;
-    const bool topOfClass =
-        j == n - 1 || (record.places[j + 1] != 0 && CardClass(record.places[j + 1]) != cardClass);
+    const bool topOfClass = j == n - 1 || (record.places[j + 1] != 0 && classes[j + 1] != cardClass);
     if (!topOfClass) continue;
     int low = j;
-    while (low > 0 && record.places[low - 1] != 0 && CardClass(record.places[low - 1]) == cardClass) --low;
+    while (low > 0 && record.places[low - 1] != 0 && classes[low - 1] == cardClass) --low;
     record.topCards[cardClass] = record.places[low];
   }
   // The lowest place played: the seat was dealt nothing of the classes below it.
   if (record.places[0] != 0) {
-    const std::int16_t first = CardClass(record.places[0]);
+    const std::int16_t first = n > 0 ? classes[0] : CardClass(record.places[0]);
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
   for (int c = 0; c < kClassCount; ++c) {

@@ -308,6 +308,21 @@ class TrickEngine : public EngineCore {
   // SkipExhaustedCards answers, kept while the played cards and the game kind stay as they are: after each
   // card every seat's top-card bounds ask for the same few walks down a class again.
   bool SkipMemoMatches() const;
+  // Each seat's top-card bounds as last derived, with what they were derived from. While the seat's played
+  // places and the game kind stay, the bounds before the skip over played cards stay too, and a bound
+  // moves only when it is itself played: booking a card redoes the whole derivation for one seat alone.
+  struct TopBoundsMemo {
+    bool valid = false;
+    std::int16_t family = 0;
+    std::int16_t handSize = 0;
+    GameKindRecord kind;
+    std::uint8_t places[kHandPlaces] = {};
+    std::int16_t masks[8] = {};
+    std::int16_t tops[kClassCount] = {};
+    bool Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily, std::int16_t nowHandSize) const;
+  };
+  void DeriveTopCardBounds(std::int16_t seat);
+  TopBoundsMemo topBoundsMemo_[kMaxSeats];
   std::int16_t skipMemo_[33] = {};
   std::int16_t skipMemoMasks_[8] = {};
   std::int32_t skipMemoFlags_ = -1;

@@ -115,6 +115,46 @@ TEST_F(SeatKnowledgeTest, TopCardBoundsFromThePlacesPlayed) {
   EXPECT_EQ(engine.SkipExhaustedCards(Card("HA")), Card("H9"));
 }
 
+// The bounds are kept from card to card and redone only where a card can move them: they must be what an
+// engine that derives them afresh from the same image finds, after every card (whose own mask bit the
+// play primitive sets after the bounds), also when a new deal takes the played cards back or a bound is
+// set from outside.
+TEST_F(SeatKnowledgeTest, TopCardBoundsKeptFromCardToCardEqualAFreshDerivation) {
+  auto expectFresh = [&](const char* when) {
+    KnowledgeEngine fresh;
+    fresh.Init();
+    fresh.BindRules(rules.Record());
+    fresh.image = engine.image;
+    for (std::int16_t seat = 0; seat < 4; ++seat) {
+      engine.UpdateTopCardBounds(seat);
+      fresh.UpdateTopCardBounds(seat);
+      for (int c = 0; c < kClassCount; ++c)
+        EXPECT_EQ(engine.image.seatPlaces[seat].topCards[c], fresh.image.seatPlaces[seat].topCards[c])
+            << when << ": seat " << seat << " class " << c;
+    }
+  };
+  DealFour("XD HA HK PA P9 KA", "HA HK PK P9 XA KT", "KT H9 H9 PA XT K9", "HT PT PK XA X9 KK");
+  const char* tricks[] = {"HA HA H9 HT", "PA PK PA PT", "KA KT K9 KK"};
+  for (const char* trick : tricks) {
+    std::int16_t seat = engine.image.trickLeader;
+    for (std::int16_t card : Cards(trick)) {
+      engine.image.play.seatToMove = seat;
+      ASSERT_TRUE(engine.PlayCard(seat, card, kReasonHumanCard));
+      expectFresh(trick);
+      seat = engine.NextSeat(seat);
+    }
+  }
+  engine.image.seatPlaces[1].topCards[kHerz] = Card("H9");
+  engine.UpdateTopCardBounds(1);
+  expectFresh("a bound set from outside");
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+  DealFour("XD HA HK", "P9 PK XA", "KT H9 PA", "P9 PA HK");
+  engine.image.play.seatToMove = 1;
+  ASSERT_TRUE(engine.PlayCard(1, Card("P9"), kReasonHumanCard));
+  expectFresh("a new deal");
+}
+
 TEST_F(SeatKnowledgeTest, TopCardBoundsOfTheTrumpsInARankSolo) {
   // A Damensolo's trump suit word is 4: the trump class is bounded like the others.
   engine.image.gameKind = {4, kKindDamenSolo};

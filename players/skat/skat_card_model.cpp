@@ -58,6 +58,20 @@ std::int16_t SkatEngineRules::NextLowerCardOfClass(std::int16_t card) {
   return CurrentCardTables().nextLower[code];
 }
 
+std::int16_t SkatEngineRules::SkipExhaustedCards(std::int16_t card) {
+  // One copy of every card: a card is gone once its bit in the played masks is set.
+  auto gone = [this](std::int16_t c) { return (image.playedMasks[RankOf(c)] >> (2 * SuitOf(c)) & 1) != 0; };
+  if (!IsCard(card) || !gone(card)) return card;
+  const CardTables& t = CurrentCardTables();
+  std::int16_t skipped = card;
+  for (int guard = 0; guard < 32 && gone(skipped); ++guard) {
+    const std::int16_t lower = t.nextLower[skipped];
+    if (!IsCard(lower)) break;
+    skipped = lower;
+  }
+  return skipped;
+}
+
 const SkatEngineRules::CardTables& SkatEngineRules::FindCardTables() {
   const std::int32_t kind = SkatKindPart(image.gameKind.flags);
   const std::int32_t trumpSuit = image.gameKind.trumpSuit;

@@ -74,6 +74,8 @@ class SkatEngineRules : public TrickEngine {
   bool IsTrump(std::int16_t card) override;
   std::int16_t CardClass(std::int16_t card) override;
   std::int16_t NextLowerCardOfClass(std::int16_t card) override;
+  // The core's walk down a class over the played cards, read from the class tables and the played masks.
+  std::int16_t SkipExhaustedCards(std::int16_t card) override;
   std::int16_t HigherCard(std::int16_t a, std::int16_t b) override;
   std::int16_t TopCardOfClass(std::int16_t cardClass) override;
   std::int16_t LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) override;

@@ -132,6 +132,31 @@ TEST_F(SkatCardModelTest, ClassSizesAndBounds) {
   EXPECT_EQ(TestServices().beeps, 1);
 }
 
+// The Skat engine walks down a class over the played cards by its own tables: the same answers as the
+// core's walk for every kind, card and set of played cards.
+TEST_F(SkatCardModelTest, SkipOverPlayedCardsMatchesTheCoreWalk) {
+  const std::int32_t kinds[][2] = {{kSkatSuitGame, kKaro}, {kSkatSuitGame, kHerz}, {kSkatSuitGame, kPik},
+                                   {kSkatSuitGame, kKreuz}, {kSkatGrand, kNoTrumpSuit},
+                                   {kSkatNull, kNoTrumpSuit}, {kSkatRamsch, kNoTrumpSuit}};
+  std::uint32_t state = 12345;
+  for (const auto& kind : kinds) {
+    Game(kind[0], kind[1]);
+    for (int round = 0; round < 60; ++round) {
+      // From no card played to nearly all of them.
+      std::fill(std::begin(engine.image.playedMasks), std::end(engine.image.playedMasks), std::int16_t{0});
+      for (std::int16_t card = 1; card <= 32; ++card) {
+        state = state * 1103515245u + 12345u;
+        if (static_cast<int>(state >> 16) % 60 >= round) continue;
+        std::int16_t& mask = engine.image.playedMasks[RankOf(card)];
+        mask = static_cast<std::int16_t>(mask | 1 << (2 * SuitOf(card)));
+      }
+      for (std::int16_t card = -1; card <= 33; ++card)
+        ASSERT_EQ(engine.SkipExhaustedCards(card), engine.TrickEngine::SkipExhaustedCards(card))
+            << "kind " << kind[0] << " suit " << kind[1] << " round " << round << " card " << card;
+    }
+  }
+}
+
 TEST_F(SkatCardModelTest, SortedHandLeavesTheEmptyPlacesAtTheEnd) {
   Game(kSkatSuitGame, kHerz);
   Deal(0, "XB HA K7 PT H7 KB P8 XA HT X9");
