@@ -2,6 +2,7 @@
 // and the Null order 7, 8, 9, 10, Bube, Dame, König, As; class sizes, top and bottom cards, and the sorted
 // hand of twelve places with the empty places at the end.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "frame/strings.h"
@@ -102,7 +103,56 @@ const SkatEngineRules::CardTables& SkatEngineRules::FindCardTables() {
   // The core's walk down a class, asked once per card now that the classes are known.
   t.nextLower[0] = -1;
   for (std::int16_t card = 1; card <= 32; ++card) t.nextLower[card] = TrickEngine::NextLowerCardOfClass(card);
+  // The played-card mask bits (both copies, as the core counts them) that the core's counts of a suit and
+  // of the trumps add up: a suit without the Buben unless in Null; the Buben and, in a suit game, the
+  // trump suit; in Null no trumps.
+  const bool null = kind == kSkatNull;
+  std::int16_t suitBits[4][8] = {};
+  std::int16_t trumpBits[8] = {};
+  for (int rank = 0; rank < 8; ++rank) {
+    for (int suit = kKaro; suit <= kKreuz; ++suit) {
+      const auto both = static_cast<std::int16_t>(3 << (2 * suit));
+      const bool bube = rank == kRankBube && !null;
+      if (!bube) suitBits[suit][rank] = static_cast<std::int16_t>(suitBits[suit][rank] | both);
+      if (!null && (bube || (kind == kSkatSuitGame && suit == trumpSuit)))
+        trumpBits[rank] = static_cast<std::int16_t>(trumpBits[rank] | both);
+    }
+  }
+  for (int suit = kKaro; suit <= kKreuz; ++suit)
+    std::memcpy(t.suitCountBits[suit], suitBits[suit], sizeof(suitBits[suit]));
+  std::memcpy(t.trumpCountBits, trumpBits, sizeof(trumpBits));
   return t;
+}
+
+namespace {
+
+// Set bits of a word, without a popcount instruction the portable build may not have.
+int SetBits(std::uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555ull);
+  v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+}
+
+}  // namespace
+
+std::int16_t SkatEngineRules::CountPlayedInBits(const std::uint64_t (&bits)[2]) const {
+  std::uint64_t played[2];
+  static_assert(sizeof(played) == sizeof(image.playedMasks));
+  std::memcpy(played, image.playedMasks, sizeof(played));
+  return static_cast<std::int16_t>(SetBits(played[0] & bits[0]) + SetBits(played[1] & bits[1]));
+}
+
+std::int16_t SkatEngineRules::CountPlayedOfSuit(std::int16_t suit) {
+  if (suit < kKaro || suit > kKreuz) return 0;
+  return CountPlayedInBits(CurrentCardTables().suitCountBits[suit]);
+}
+
+std::int16_t SkatEngineRules::CountPlayedTrumps() { return CountPlayedInBits(CurrentCardTables().trumpCountBits); }
+
+std::int16_t SkatEngineRules::CountPlayedOfClass(std::int16_t cardClass) {
+  if (cardClass == kTrumpClass || cardClass == image.gameKind.trumpSuit) return CountPlayedTrumps();
+  return CountPlayedOfSuit(cardClass);
 }
 
 std::int16_t SkatEngineRules::HigherCard(std::int16_t a, std::int16_t b) {

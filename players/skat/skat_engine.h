@@ -85,6 +85,10 @@ class SkatEngineRules : public TrickEngine {
   bool AreTeamsGiven() override;
   bool IsHochzeitOpen() override { return false; }
   std::int16_t CountOutstandingOfClass(std::int16_t cardClass) override;
+  // The core's counts of played cards, read from the played masks by the kind's tables.
+  std::int16_t CountPlayedOfSuit(std::int16_t suit) override;
+  std::int16_t CountPlayedTrumps() override;
+  std::int16_t CountPlayedOfClass(std::int16_t cardClass) override;
   // In Null the trick queries rank by the Null order, where the ten stands below the Bube
   // (skat_null_order.cpp); in every other kind they are the core's.
   std::int16_t WinningCardOfTrick() override;
@@ -393,7 +397,12 @@ class SkatEngineRules : public TrickEngine {
     std::uint64_t trumps = 0;
     std::int16_t cardClass[33] = {};
     std::int16_t nextLower[33] = {};
+    // The played-mask bits counted as played cards of each suit and of the trumps (two words of the
+    // eight rank masks each).
+    std::uint64_t suitCountBits[4][2] = {};
+    std::uint64_t trumpCountBits[2] = {};
   };
+  std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
   static constexpr int kKeptCardTables = 8;
   const CardTables& CurrentCardTables() {
     const CardTables& t = cardTables_[currentCardTables_];

@@ -157,6 +157,31 @@ TEST_F(SkatCardModelTest, SkipOverPlayedCardsMatchesTheCoreWalk) {
   }
 }
 
+// The played cards of a suit, of the trumps and of a class, counted by the kind's tables: the core's counts
+// for every kind (also before a game is chosen and for a Grand whose trump-suit word names a suit) and any
+// played masks, a second copy's bit included.
+TEST_F(SkatCardModelTest, PlayedCountsMatchTheCoreCounts) {
+  const std::int32_t kinds[][2] = {{kSkatSuitGame, kKaro}, {kSkatSuitGame, kKreuz}, {kSkatGrand, kNoTrumpSuit},
+                                   {kSkatGrand, kHerz}, {kSkatNull, kNoTrumpSuit}, {kSkatRamsch, kNoTrumpSuit},
+                                   {0, kPik}, {kSkatSuitGame | kSkatHand, kPik}};
+  std::uint32_t state = 777;
+  for (const auto& kind : kinds) {
+    Game(kind[0], kind[1]);
+    for (int round = 0; round < 40; ++round) {
+      for (std::int16_t& mask : engine.image.playedMasks) {
+        state = state * 1103515245u + 12345u;
+        mask = static_cast<std::int16_t>((state >> 8) & (round % 4 == 0 ? 0xFF : 0x55));
+      }
+      const std::string where = "kind " + std::to_string(kind[0]) + " suit " + std::to_string(kind[1]);
+      ASSERT_EQ(engine.CountPlayedTrumps(), engine.EngineCore::CountPlayedTrumps()) << where;
+      for (std::int16_t c = -1; c <= kTrumpClass + 1; ++c) {
+        ASSERT_EQ(engine.CountPlayedOfSuit(c), engine.EngineCore::CountPlayedOfSuit(c)) << where << " class " << c;
+        ASSERT_EQ(engine.CountPlayedOfClass(c), engine.EngineCore::CountPlayedOfClass(c)) << where << " class " << c;
+      }
+    }
+  }
+}
+
 TEST_F(SkatCardModelTest, SortedHandLeavesTheEmptyPlacesAtTheEnd) {
   Game(kSkatSuitGame, kHerz);
   Deal(0, "XB HA K7 PT H7 KB P8 XA HT X9");
