@@ -13,6 +13,15 @@ class RandomGenerator {
     state_ = state_ * 214013u + 2531011u;
     return static_cast<int>((state_ >> 16) & 0x7fffu);
   }
+  // The next `count` numbers, as Next would give them one by one.
+  void Fill(int* numbers, int count) {
+    std::uint32_t state = state_;
+    for (int i = 0; i < count; ++i) {
+      state = state * 214013u + 2531011u;
+      numbers[i] = static_cast<int>((state >> 16) & 0x7fffu);
+    }
+    state_ = state;
+  }
 
  private:
   std::uint32_t state_;

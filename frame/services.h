@@ -36,6 +36,11 @@ class FrameServices {
 
   // The C library's generator: a number 0..32767 (see RandomGenerator for the one both builds share).
   virtual int RandomNumber() = 0;
+  // The next `count` numbers of the same generator in the order RandomNumber would give them; for callers
+  // that need many at once (the shuffle).
+  virtual void RandomNumbers(int* numbers, int count) {
+    for (int i = 0; i < count; ++i) numbers[i] = RandomNumber();
+  }
   virtual void SeedRandom(std::uint32_t seed) = 0;
   // Milliseconds since the system started (wraps at 2^32).
   virtual std::uint32_t Milliseconds() = 0;

@@ -21,3 +21,5 @@ void WaitTicks(std::uint32_t ticks, std::uint32_t* elapsed) {
 void GetUptimeSeconds(std::uint32_t& seconds) { seconds = Services().Milliseconds() / 1000; }
 
 int RandomNumber() { return Services().RandomNumber(); }
+
+void RandomNumbers(int* numbers, int count) { Services().RandomNumbers(numbers, count); }

@@ -10,3 +10,5 @@ void WaitTicks(std::uint32_t ticks, std::uint32_t* elapsed = nullptr);
 void GetUptimeSeconds(std::uint32_t& seconds);
 // 0..32767
 int RandomNumber();
+// The next `count` of them at once, in the same order.
+void RandomNumbers(int* numbers, int count);

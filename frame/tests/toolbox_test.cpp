@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
@@ -186,6 +187,36 @@ TEST(Random, SameSeedSameNumbersInEveryBuild) {
     ASSERT_GE(n, 0);
     ASSERT_LE(n, 32767);
   }
+}
+
+// Numbers drawn many at once are the ones drawn one by one, and the generator goes on from the same place:
+// the deals do not change with the way they are drawn.
+TEST(Random, ManyAtOnceAsOneByOne) {
+  // The program's and the benchmark's services fill from their generator at once; the fake keeps the
+  // services' own way through RandomNumber, which scripted fakes replace.
+  struct Batch : FakeServices {
+    void RandomNumbers(int* numbers, int count) override { random.Fill(numbers, count); }
+  };
+  Batch batch;
+  FakeServices single;
+  RandomGenerator reference(77);
+  batch.SeedRandom(77);
+  single.SeedRandom(77);
+  for (int count : {0, 1, 1200, 7}) {
+    std::vector<int> fromBatch(static_cast<std::size_t>(count) + 1, -1);
+    std::vector<int> fromSingle(fromBatch);
+    batch.RandomNumbers(fromBatch.data(), count);
+    single.RandomNumbers(fromSingle.data(), count);
+    for (int i = 0; i < count; ++i) {
+      const int expected = reference.Next();
+      ASSERT_EQ(fromBatch[static_cast<std::size_t>(i)], expected) << count << " at " << i;
+      ASSERT_EQ(fromSingle[static_cast<std::size_t>(i)], expected) << count << " at " << i;
+    }
+    EXPECT_EQ(fromBatch.back(), -1);  // nothing written past the count
+  }
+  const int next = reference.Next();
+  EXPECT_EQ(batch.RandomNumber(), next);
+  EXPECT_EQ(single.RandomNumber(), next);
 }
 
 TEST(Texts, NumbersAndUnderscores) {

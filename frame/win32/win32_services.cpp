@@ -34,6 +34,7 @@ void ShowErrorText(DWORD code, const char* title) {
 }  // namespace
 
 int Win32Services::RandomNumber() { return random_.Next(); }
+void Win32Services::RandomNumbers(int* numbers, int count) { random_.Fill(numbers, count); }
 
 void Win32Services::SeedRandom(std::uint32_t seed) { random_.Seed(seed); }
 

@@ -13,6 +13,7 @@
 class Win32Services : public FrameServices {
  public:
   int RandomNumber() override;
+  void RandomNumbers(int* numbers, int count) override;
   void SeedRandom(std::uint32_t seed) override;
   std::uint32_t Milliseconds() override;
   void Beep() override;

@@ -62,11 +62,10 @@ void SkatTableController::NewSession() {
 }
 
 void SkatTableController::Shuffle() {
-  for (int n = 0; n < kShuffleExchanges; ++n) {
-    const int i = RandomNumber() & 31;
-    const int j = RandomNumber() & 31;
-    std::swap(deck[i], deck[j]);
-  }
+  // Two numbers per exchange, the first naming one place and the second the other; drawn at once.
+  int numbers[2 * kShuffleExchanges];
+  RandomNumbers(numbers, 2 * kShuffleExchanges);
+  for (int n = 0; n < kShuffleExchanges; ++n) std::swap(deck[numbers[2 * n] & 31], deck[numbers[2 * n + 1] & 31]);
   std::memcpy(storedDeck, deck, kDeckPlaces);
 }
 

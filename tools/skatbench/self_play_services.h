@@ -13,6 +13,7 @@
 class SelfPlayServices : public FrameServices {
  public:
   int RandomNumber() override { return random.Next(); }
+  void RandomNumbers(int* numbers, int count) override { random.Fill(numbers, count); }
   void SeedRandom(std::uint32_t seed) override { random.Seed(seed); }
   std::uint32_t Milliseconds() override { return clockMs++; }
   void Beep() override { ++beeps; }
