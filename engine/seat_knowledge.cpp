@@ -59,11 +59,10 @@ void TrickEngine::UpdateVoidKnowledgeAfterCard() {
 
   UpdateCapsAfterTrick(s);
   const bool last = IsLastSeatOfTrick(s);
-  const std::int16_t winning = WinningCardOfTrick();
 
   if (played != led) {
     const EngineSeatBlock& block = image.seats[s];
-    if (led != kTrumpClass && !IsTrump(winning) && s != leader && block.row[kRowStrength] >= 6 &&
+    if (led != kTrumpClass && !IsTrump(WinningCardOfTrick()) && s != leader && block.row[kRowStrength] >= 6 &&
         played != kTrumpClass && IsPointsGame() && last) {
       const std::int16_t winner = WinningSeatThrough(s);
       const bool partnerWins = IsSeatInTeamLists(winner) && IsPartnerWinningTrick();
@@ -333,14 +332,17 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   std::memcpy(now, image.playedMasks, sizeof(now));
   const bool morePlayed = ((before[0] & ~now[0]) | (before[1] & ~now[1])) == 0;
   const std::uint64_t freshWords[2] = {now[0] & ~before[0], now[1] & ~before[1]};
-  const bool fresh = (freshWords[0] | freshWords[1]) != 0;
-  std::int16_t freshMasks[8];
-  std::memcpy(freshMasks, freshWords, sizeof(freshMasks));
   if (morePlayed && memo.Covers(image, seat, family, handSize)) {
     // The same played places and game kind give the same bounds before the skip over played cards. That
     // skip ends on a card still out (or the bottom of the class), so only a bound whose own card was
     // played since moves, and it moves on from there.
-    for (int c = 0; c < kClassCount && fresh; ++c) {
+    if (((freshWords[0] & memo.watch[0]) | (freshWords[1] & memo.watch[1])) == 0) {
+      std::memcpy(memo.masks, image.playedMasks, sizeof(memo.masks));
+      return;
+    }
+    std::int16_t freshMasks[8];
+    std::memcpy(freshMasks, freshWords, sizeof(freshMasks));
+    for (int c = 0; c < kClassCount; ++c) {
       if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
       const std::int16_t top = record.topCards[c];
       if (IsCard(top) && (freshMasks[RankOf(top)] & (3 << (2 * SuitOf(top)))) != 0)
@@ -356,6 +358,11 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   }
   std::memcpy(memo.tops, record.topCards, sizeof(memo.tops));
   std::memcpy(memo.masks, image.playedMasks, sizeof(memo.masks));
+  // The mask bits of the bounds (either copy): only a card played among them can move a bound.
+  std::int16_t watch[8] = {};
+  for (std::int16_t top : memo.tops)
+    if (IsCard(top)) watch[RankOf(top)] = static_cast<std::int16_t>(watch[RankOf(top)] | 3 << (2 * SuitOf(top)));
+  std::memcpy(memo.watch, watch, sizeof(watch));
 }
 
 void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {

@@ -319,6 +319,7 @@ class TrickEngine : public EngineCore {
     std::uint8_t places[kHandPlaces] = {};
     std::int16_t masks[8] = {};
     std::int16_t tops[kClassCount] = {};
+    std::uint64_t watch[2] = {};  // the played-mask bits of the bounds' cards
     bool Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily, std::int16_t nowHandSize) const;
   };
   void DeriveTopCardBounds(std::int16_t seat);
