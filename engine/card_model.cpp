@@ -331,13 +331,15 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
   int empty = 0;
   for (int p = 0; p < placeCount; ++p) empty += places[p] == 0 ? 1 : 0;
   int next = placeCount - 1 - (IsWithoutNines() ? std::min(empty, 2) : 0);
+  // How often each byte lies in the places (the empty places counted as byte 0, as a card 0 would take
+  // them): taking a card then costs no pass over the places.
+  std::uint8_t held[256] = {};
+  for (int p = 0; p < placeCount; ++p) ++held[places[p]];
   // Takes every copy of the card, highest place of the buffer first.
   auto take = [&](int card) {
-    for (int p = 0; p < placeCount; ++p) {
-      if (places[p] != card) continue;
-      places[p] = 0;
-      if (next >= 0) sorted[next--] = static_cast<std::uint8_t>(card);
-    }
+    if (card < 0 || card > 255) return;
+    for (int n = held[card]; n > 0 && next >= 0; --n) sorted[next--] = static_cast<std::uint8_t>(card);
+    held[card] = 0;
   };
 
   if (sauAnnouncer != -1) {
@@ -390,19 +392,25 @@ std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16
 }
 
 void EngineRoot::ComputeRankMasks(EngineSeatBlock& block) {
+  // The mask index of each rank index (-1: a rank without a mask).
+  constexpr std::int8_t kMaskOfRank[8] = {0, -1, -1, -1, 3, 2, 4, 1};
+  static_assert(kMaskRanks[0] == kRankAce && kMaskRanks[1] == kRankTen && kMaskRanks[2] == kRankDame &&
+                kMaskRanks[3] == kRankBube && kMaskRanks[4] == kRankKoenig);
+  std::int16_t masks[5] = {};
+  std::int16_t counts[5] = {};
   const int places = std::min<int>(MaxHandSize(), kHandPlaces);
+  for (int p = 0; p < places; ++p) {
+    const std::int16_t card = block.hand[p];
+    if (!IsCard(card)) continue;
+    const int r = kMaskOfRank[RankOf(card)];
+    if (r < 0) continue;
+    const int bit = 2 * SuitOf(card);
+    masks[r] = static_cast<std::int16_t>(masks[r] | ((masks[r] & (1 << bit)) != 0 ? (2 << bit) : (1 << bit)));
+    ++counts[r];
+  }
   for (int r = 0; r < 5; ++r) {
-    std::int16_t mask = 0;
-    std::int16_t count = 0;
-    for (int p = 0; p < places; ++p) {
-      const std::int16_t card = block.hand[p];
-      if (!IsCard(card) || RankOf(card) != kMaskRanks[r]) continue;
-      const int bit = 2 * SuitOf(card);
-      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (2 << bit) : (1 << bit)));
-      ++count;
-    }
-    block.row[kRowRankMasks + r] = mask;
-    block.row[kRowRankCounts + r] = count;
+    block.row[kRowRankMasks + r] = masks[r];
+    block.row[kRowRankCounts + r] = counts[r];
   }
 }
 
