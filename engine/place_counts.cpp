@@ -33,10 +33,20 @@ void TrickEngine::DeriveExactClassCounts(std::int16_t seat) {
   const int first = FirstPlaceClass();
   const int last = LastPlaceClass();
   // A class the seat cannot hold: the trump suit's plain cards are trumps, and a certain void.
-  auto possible = [&](int c) {
+  auto possibleClass = [&](int c) {
     if (c == image.gameKind.trumpSuit && c != kTrumpClass && HasTrumpSuitNow()) return false;
     return VoidLikelihood(seat, static_cast<std::int16_t>(c)) != 100;
   };
+  // Asked for every open place: worked out once per class.
+  bool possibleOf[kClassCount];
+  for (int c = 0; c < kClassCount; ++c) possibleOf[c] = possibleClass(c);
+  auto possible = [&](int c) { return c >= 0 && c < kClassCount ? possibleOf[c] : possibleClass(c); };
+  // The class of the next played place above each place (the last class above the last one).
+  int aboveOf[kHandPlaces];
+  for (int j = n - 1, above = last; j >= 0; --j) {
+    aboveOf[j] = above;
+    if (classes[j] != kOpen) above = classes[j];
+  }
   int pinned[kClassCount] = {};
   bool open[kClassCount] = {};
   int below = first;
@@ -45,13 +55,7 @@ void TrickEngine::DeriveExactClassCounts(std::int16_t seat) {
       below = classes[j];
       continue;
     }
-    int above = last;
-    for (int q = j + 1; q < n; ++q) {
-      if (classes[q] != kOpen) {
-        above = classes[q];
-        break;
-      }
-    }
+    const int above = aboveOf[j];
     int candidates = 0;
     int only = -1;
     for (int c = below; c <= above; ++c) {
