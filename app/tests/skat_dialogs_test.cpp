@@ -2,7 +2,8 @@
 // that no control leaves the dialog, none overlaps another and every caption has the room of its text;
 // each cancels without applying anything. The rules dialog opens its two sub-dialogs and, with OK, gives
 // both computer seats a style of the simple player: the controller's player codes (from the program's
-// command journal) must be those. A screenshot of each dialog goes to skat_dialog_<number>.png beside this
+// command journal) must be those. Quitting then asks whether to save the game of the table, and No ends the
+// program. A screenshot of each dialog goes to skat_dialog_<number>.png beside this
 // program.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -19,7 +20,7 @@ constexpr DWORD kPollMs = 25;
 
 // Menu commands and the dialogs' numbers.
 constexpr int kDisplayCommand = 1101, kKeysCommand = 1102, kRulesCommand = 1103, kSoundCommand = 1104;
-constexpr int kAboutCommand = 1502;
+constexpr int kAboutCommand = 1502, kQuitCommand = 1008;
 constexpr int kRulesMore = 234, kRulesStyles = 227, kRulesLeague = 219, kRulesTable = 217;
 constexpr int kStyleOfSeat1 = 223, kStyleOfSeat2 = 226;
 
@@ -52,6 +53,8 @@ const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", 1903,
                           Join(Range(201, 220), {33, 117, 120, IDOK, IDCANCEL})};
 const DialogFacts kStyles{"Welche Spielarten verwendet?", 1910,
                           Join(Join(Range(200, 219), Range(225, 240)), {IDOK, IDCANCEL})};
+
+const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
 std::string ProgramFolder() {
   char path[MAX_PATH] = {};
@@ -108,6 +111,14 @@ std::string TextOf(HWND window) {
   DWORD_PTR copied = 0;
   SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kTimeoutMs,
                       &copied);
+  return text;
+}
+
+// What a message box says: the text of its static controls.
+std::string StaticTextOf(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static") text += TextOf(child);
   return text;
 }
 
@@ -260,7 +271,9 @@ class SkatDialogs : public ::testing::Test {
     for (int id : facts.controls) {
       const HWND control = GetDlgItem(dialog, id);
       EXPECT_NE(control, nullptr) << "control " << id;
-      if (control != nullptr) EXPECT_TRUE(IsWindowVisible(control)) << "control " << id;
+      if (control != nullptr) {
+        EXPECT_TRUE(IsWindowVisible(control)) << "control " << id;
+      }
     }
     RECT client{};
     GetClientRect(dialog, &client);
@@ -399,6 +412,19 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   EXPECT_EQ(codes, "settings applied, skat player codes 29 9 15");
   for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
 
-  PostMessageA(main, WM_COMMAND, 1008, 0);
-  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0);
+  // The table stands in the pub, a game state worth keeping, so quitting asks to save it first; No quits.
+  PostMessageA(main, WM_COMMAND, kQuitCommand, 0);
+  HWND question = nullptr;
+  WaitFor([&] {
+    for (HWND d : Look().dialogs)
+      if (GetDlgItem(d, IDNO) != nullptr) question = d;
+    return question != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
+  });
+  ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
+  EXPECT_EQ(StaticTextOf(question), kSaveQuestion);
+  EXPECT_NE(GetDlgItem(question, IDYES), nullptr);
+  EXPECT_NE(GetDlgItem(question, IDCANCEL), nullptr);
+  PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(question, IDNO)));
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
 }
