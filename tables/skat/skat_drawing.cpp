@@ -255,19 +255,24 @@ void SkatTableView::DrawOwnHand(const SeatCards& cards) {
   const bool sortLeft = session != nullptr && session->sortLeft != 0;
   const bool full = largeCards != 0;
   PaneToolbox& toolbox = Toolbox();
-  for (int k = 0; k < kOwnHandPlaces; ++k) {
-    const int p = sortLeft ? kOwnHandPlaces - 1 - k : k;
-    const auto place = static_cast<std::size_t>(p);
-    const RectRecord visible = VisibleHandPlace(p);
-    visibleRects[place] = visible;
+  auto shown = [&](std::size_t place) {
     std::int16_t card = cards[place];
     // Before the first deal the places are empty (the deck's empty place).
     if (card == kCardBack) card = 0;
     if (tableState == kStateCardPlay && continueArmed != 0 && card == selection) card = 0;
-    if (card == 0 && full) {
-      toolbox.FillRectWhite(visible);
-      continue;
-    }
+    return card;
+  };
+  // Empty places are erased before any card is drawn: a card played from overlapping cards uncovers
+  // its neighbour, which is then drawn whole instead of being cut by the erased place.
+  for (int p = 0; p < kOwnHandPlaces; ++p) {
+    const auto place = static_cast<std::size_t>(p);
+    visibleRects[place] = VisibleHandPlace(p);
+    if (full && shown(place) == 0) toolbox.FillRectWhite(visibleRects[place]);
+  }
+  for (int k = 0; k < kOwnHandPlaces; ++k) {
+    const auto place = static_cast<std::size_t>(sortLeft ? kOwnHandPlaces - 1 - k : k);
+    const std::int16_t card = shown(place);
+    if (card == 0 && full) continue;
     DrawCard(card, placeRects[place]);
   }
   largeCards = 0;

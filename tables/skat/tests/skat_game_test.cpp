@@ -230,5 +230,26 @@ TEST_F(SkatGames, KontraIsOfferedOnlyInTheFirstTrickAndOnlyAfterABid) {
   EXPECT_FALSE(frame.menuEnabled[kMenuKontraRe]);
 }
 
+TEST_F(SkatGames, ACardPlayedFromOverlappingFullSizeCardsLeavesItsNeighbourWhole) {
+  session.fullSizeOwnCards = 1;
+  OpenTable(0);
+  SeatCards cards{};
+  for (std::size_t p = 0; p < 10; ++p) cards[p] = static_cast<std::uint8_t>(p + 1);
+  cards[1] = 0;  // played
+  toolbox.drawn.clear();
+  view.DrawOwnHand(cards);
+  ASSERT_GT(view.placeRects[0].right, view.placeRects[1].left) << "the full-size cards overlap";
+  int erased = -1, neighbour = -1;
+  for (std::size_t i = 0; i < toolbox.drawn.size(); ++i) {
+    const FakeToolbox::Drawn& d = toolbox.drawn[i];
+    if (d.what == "white" && d.rect == view.visibleRects[1]) erased = static_cast<int>(i);
+    if (d.what == "picture" && d.rect.left == view.placeRects[0].left && d.rect.top == view.placeRects[0].top)
+      neighbour = static_cast<int>(i);
+  }
+  ASSERT_GE(erased, 0) << "the empty place is erased";
+  ASSERT_GE(neighbour, 0);
+  EXPECT_LT(erased, neighbour) << "the erased place cuts the card beside it";
+}
+
 }  // namespace
 }  // namespace skat_view_test
