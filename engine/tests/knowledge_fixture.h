@@ -3,11 +3,9 @@
 // cards marked as played without a trick.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string_view>
 
-#include "engine/tests/engine_fixture.h"
+#include "engine/tests/table_fixture.h"
 #include "tests/support/fake_services.h"
 
 class KnowledgeEngine : public TrickEngine {
@@ -28,28 +26,13 @@ class KnowledgeEngine : public TrickEngine {
   bool classRisk = false;
 };
 
-class KnowledgeTest : public StartedEngineTest<KnowledgeEngine> {
+class KnowledgeTest : public EngineTableTest<KnowledgeEngine> {
  protected:
   void SetUp() override {
-    StartedEngineTest::SetUp();
+    EngineTableTest::SetUp();
     engine.image.declarerSeat = -1;
   }
 
-  // Books cards as played (masks only), as if they had fallen in earlier tricks.
-  void MarkPlayed(std::string_view cards) {
-    for (std::int16_t card : Cards(cards)) {
-      std::int16_t& mask = engine.image.playedMasks[RankOf(card)];
-      const int bit = 2 * SuitOf(card);
-      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
-    }
-  }
-  void SetStrength(int seat, int code) {
-    engine.image.seats[seat].row[kRowStrength] = static_cast<std::int16_t>(code);
-  }
-  void SetParty(int seat, bool first) { engine.image.seats[seat].row[kRowOwnParty] = first ? 1 : 0; }
-  std::int16_t& Likelihood(int seat, int cardClass) {
-    return engine.image.knowledge[seat].voidLikelihood[cardClass];
-  }
   std::int16_t Belief(int viewer, int seat) {
     return engine.image.seats[viewer].row[kRowPartyBeliefs + seat];
   }
@@ -64,7 +47,6 @@ class KnowledgeTest : public StartedEngineTest<KnowledgeEngine> {
     }
     engine.image.play.seatToMove = seat;
   }
-
 };
 
 // A Doppelkopf normal game in which seats 0 and 2 are the Re party.
@@ -80,9 +62,5 @@ class ReTeamTest : public KnowledgeTest {
     engine.image.play.firstTeam[1] = 2;
     engine.image.play.secondTeam[0] = 1;
     engine.image.play.secondTeam[1] = 3;
-  }
-  void Announce(std::int16_t seat, std::int16_t level, std::int16_t timing = 2) {
-    AnnouncementList& list = engine.image.announcements;
-    list.entries[list.count++] = AnnouncementEntry{level, seat, 1, timing, engine.image.play.trickNumber};
   }
 };

@@ -3,13 +3,10 @@
 // answer what a test sets, so that each case shows the move's own choice as card and reason.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
-#include "engine/tests/engine_fixture.h"
+#include "engine/tests/table_fixture.h"
 
 class MoveTestEngine : public TrickEngine {
  public:
@@ -79,10 +76,10 @@ class MoveTestEngine : public TrickEngine {
   Answers answers;
 };
 
-class MoveTest : public StartedEngineTest<MoveTestEngine> {
+class MoveTest : public EngineTableTest<MoveTestEngine> {
  protected:
   void SetUp() override {
-    StartedEngineTest::SetUp();
+    EngineTableTest::SetUp();
     Fresh();
   }
   // A new normal game in its first trick, seat 0 to lead, nothing known about the other seats.
@@ -93,9 +90,7 @@ class MoveTest : public StartedEngineTest<MoveTestEngine> {
     engine.image.trickLeader = 0;
     engine.sauAnnouncer = engine.supersauAnnouncer = -1;
     ToMove(0);
-    for (std::int16_t& opponent : engine.positionAnalysis.opponents) opponent = -1;
-    for (std::int16_t& partner : engine.positionAnalysis.partners) partner = -1;
-    engine.positionAnalysis.opponentCount = 0;
+    Presume({}, {});
     engine.positionAnalysis.takeFlag = engine.positionAnalysis.followFlag = 0;
     engine.answers = {};
   }
@@ -105,16 +100,6 @@ class MoveTest : public StartedEngineTest<MoveTestEngine> {
   void Deal(int seat, std::string_view cards, std::int16_t strength = 1) {
     DealHand(engine, seat, cards);
     engine.image.seats[seat].row[kRowStrength] = strength;
-  }
-  void ToMove(std::int16_t seat) { engine.image.play.seatToMove = seat; }
-  void Trick(std::int16_t number) { engine.image.play.trickNumber = number; }
-  // Cards gone in earlier tricks (masks only).
-  void MarkPlayed(std::string_view cards) {
-    for (std::int16_t card : Cards(cards)) {
-      std::int16_t& mask = engine.image.playedMasks[RankOf(card)];
-      const int bit = 2 * SuitOf(card);
-      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
-    }
   }
   // Lays cards into the current trick from the leader on (no bookkeeping); the next seat is to move.
   void Lay(std::int16_t leader, std::string_view cards) {
@@ -130,25 +115,5 @@ class MoveTest : public StartedEngineTest<MoveTestEngine> {
     int n = 0;
     for (std::int16_t seat : seats) engine.positionAnalysis.opponents[n++] = seat;
     engine.positionAnalysis.opponentCount = static_cast<std::int16_t>(n);
-  }
-
-  // Runs a move for the seat: "card reason" of the card it played, "none" when it played nothing. A move
-  // whose answer disagrees with what it did shows that instead.
-  template <class Move>
-  std::string Try(int seat, Move move) {
-    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
-    const int before = log->count;
-    const bool played = move();
-    const bool moved = log->count != before;
-    if (played != moved) return played ? "true without a card" : "false after " + Played(seat);
-    return moved ? Played(seat) : "none";
-  }
-
-  // The seat's last move as "card reason", or "none".
-  std::string Played(int seat) {
-    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
-    if (log == nullptr || log->count == 0) return "none";
-    const MoveLogEntry& entry = log->entries[log->count - 1];
-    return CardName(entry.card) + " " + std::to_string(entry.reason);
   }
 };

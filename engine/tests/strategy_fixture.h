@@ -3,13 +3,10 @@
 // laid into the current trick or marked as played, and each strategy run as card and reason.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "engine/tests/engine_fixture.h"
+#include "engine/tests/table_fixture.h"
 
 // The real trick level; a test may set the game family, the deck's copies and its lowest rank to see the
 // rules that differ for Skat (one copy of each card, sevens and eights) and Schafkopf.
@@ -24,19 +21,12 @@ class StrategyEngine : public TrickEngine {
   std::int16_t lowestRank = kRankNine;
 };
 
-class StrategyTest : public StartedEngineTest<StrategyEngine> {
+class StrategyTest : public EngineTableTest<StrategyEngine> {
  protected:
   void SetUp() override {
-    StartedEngineTest::SetUp();
+    EngineTableTest::SetUp();
     Fresh();
   }
-
-  // Strength codes by risk column: 2 normal; 7 and 17 the normal column above 5 and above 15; 5 names no
-  // column.
-  static constexpr int kNormal = 2;
-  static constexpr int kNormalAbove5 = 7;
-  static constexpr int kNormalAbove10 = 12;
-  static constexpr int kNormalAbove15 = 17;
 
   // A new normal game in its first trick, seat 0 to lead, nothing known about the other seats.
   void Fresh(std::int32_t flags = kKindNormal, std::int32_t trumpSuit = kKaro) {
@@ -69,31 +59,14 @@ class StrategyTest : public StartedEngineTest<StrategyEngine> {
     words[1] = static_cast<std::int16_t>(sureHigh);
     words[2] = static_cast<std::int16_t>(probable);
   }
-  void SetStrength(int seat, int code) {
-    engine.image.seats[seat].row[kRowStrength] = static_cast<std::int16_t>(code);
-  }
-  void SetParty(int seat, bool first) { engine.image.seats[seat].row[kRowOwnParty] = first ? 1 : 0; }
   void SetBelief(int viewer, int seat, int belief) {
     engine.image.seats[viewer].row[kRowPartyBeliefs + seat] = static_cast<std::int16_t>(belief);
-  }
-  std::int16_t& Likelihood(int seat, int cardClass) {
-    return engine.image.knowledge[seat].voidLikelihood[cardClass];
   }
   // The seat is certainly void in the class (likelihood 100 and its void bit).
   void Void(int seat, int cardClass) {
     Likelihood(seat, cardClass) = 100;
     engine.image.knowledge[seat].voidBits = static_cast<std::int16_t>(
         engine.image.knowledge[seat].voidBits | (cardClass == kTrumpClass ? 0x20 : 1 << cardClass));
-  }
-  void Trick(int number) { engine.image.play.trickNumber = static_cast<std::int16_t>(number); }
-  void ToMove(int seat) { engine.image.play.seatToMove = static_cast<std::int16_t>(seat); }
-  // Cards gone in earlier tricks (masks only).
-  void MarkPlayed(std::string_view cards) {
-    for (std::int16_t card : Cards(cards)) {
-      std::int16_t& mask = engine.image.playedMasks[RankOf(card)];
-      const int bit = 2 * SuitOf(card);
-      mask = static_cast<std::int16_t>(mask | ((mask & (1 << bit)) != 0 ? (3 << bit) : (1 << bit)));
-    }
   }
   // Every trump of a normal game but the given ones, marked as played.
   void MarkTrumpsPlayedExcept(std::string_view kept) {
@@ -111,64 +84,5 @@ class StrategyTest : public StartedEngineTest<StrategyEngine> {
       played += name + " ";
     }
     MarkPlayed(played);
-  }
-  // Lays cards into the current trick from the leader on (marked as played, the hands keep theirs); the
-  // next seat is to move.
-  void LayTrick(int leader, std::string_view cards) {
-    engine.image.trickLeader = static_cast<std::int16_t>(leader);
-    for (std::int16_t& card : engine.image.play.trickCards) card = 0;
-    std::int16_t seat = static_cast<std::int16_t>(leader);
-    for (std::int16_t card : Cards(cards)) {
-      engine.image.play.trickCards[seat] = card;
-      MarkPlayed(CardName(card));
-      seat = engine.NextSeat(seat);
-    }
-    engine.image.play.seatToMove = seat;
-  }
-  // The presumed partners and opponents of the seat to move (-1 fills the rest).
-  void Presume(std::initializer_list<int> partners, std::initializer_list<int> opponents) {
-    PositionAnalysis& analysis = engine.positionAnalysis;
-    analysis.partners[0] = analysis.partners[1] = -1;
-    for (std::int16_t& o : analysis.opponents) o = -1;
-    int i = 0;
-    for (int p : partners) analysis.partners[i++] = static_cast<std::int16_t>(p);
-    i = 0;
-    for (int o : opponents) analysis.opponents[i++] = static_cast<std::int16_t>(o);
-    analysis.opponentCount = static_cast<std::int16_t>(opponents.size());
-  }
-  // Both team lists known: the seats of the first list get the party flag.
-  void SetLists(std::initializer_list<int> first, std::initializer_list<int> second) {
-    EnginePlayState& play = engine.image.play;
-    play.firstTeam[0] = play.firstTeam[1] = -1;
-    for (std::int16_t& s : play.secondTeam) s = -1;
-    int i = 0;
-    for (int s : first) {
-      play.firstTeam[i++] = static_cast<std::int16_t>(s);
-      SetParty(s, true);
-    }
-    i = 0;
-    for (int s : second) {
-      play.secondTeam[i++] = static_cast<std::int16_t>(s);
-      SetParty(s, false);
-    }
-  }
-
-  // Runs a strategy for the seat: "card reason" of the card it played, "none" when it played nothing. A
-  // strategy whose answer disagrees with what it did shows that instead.
-  template <class Strategy>
-  std::string Try(int seat, Strategy strategy) {
-    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
-    const int before = log->count;
-    const bool played = strategy();
-    const bool moved = log->count != before;
-    if (played != moved) return played ? "true without a card" : "false after " + Played(seat);
-    return moved ? Played(seat) : "none";
-  }
-  // The seat's last move as "card reason", or "none".
-  std::string Played(int seat) {
-    const MoveLog* log = engine.SeatMoveLog(static_cast<std::int16_t>(seat));
-    if (log == nullptr || log->count == 0) return "none";
-    const MoveLogEntry& entry = log->entries[log->count - 1];
-    return CardName(entry.card) + " " + std::to_string(entry.reason);
   }
 };
