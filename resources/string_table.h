@@ -9,3 +9,6 @@ struct StringTableEntry {
 
 extern const StringTableEntry kStringTable[];
 extern const int kStringTableSize;
+
+// The UTF-8 text of string-table id `id`; empty when missing.
+const char* StringTableText(int id);

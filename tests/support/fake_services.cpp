@@ -1,27 +1,10 @@
 #include "tests/support/fake_services.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "frame/charset.h"
+#include "frame/sized_memory.h"
 #include "resources/string_table.h"
 
-namespace {
-// Each allocation carries its size in front of it, as the system's memory objects do.
-struct Header {
-  std::size_t size;
-  std::max_align_t align;
-};
-Header* HeaderOf(void* memory) {
-  return reinterpret_cast<Header*>(static_cast<char*>(memory) - offsetof(Header, align));
-}
-}  // namespace
-
-std::string FakeServices::LoadResourceString(int id) {
-  for (int i = 0; i < kStringTableSize; ++i)
-    if (kStringTable[i].id == id) return Utf8ToCp1252(kStringTable[i].text);
-  return {};
-}
+std::string FakeServices::LoadResourceString(int id) { return Utf8ToCp1252(StringTableText(id)); }
 
 AlertResult FakeServices::ShowAlert(const AlertRequest& request) {
   alerts.push_back(request);
@@ -36,31 +19,24 @@ AlertResult FakeServices::ShowAlert(const AlertRequest& request) {
 void* FakeServices::AllocateMemory(std::size_t bytes) {
   if (failAllocationsAfter == 0) return nullptr;
   if (failAllocationsAfter > 0) --failAllocationsAfter;
-  auto* h = static_cast<Header*>(std::calloc(1, sizeof(Header) + bytes));
-  if (h == nullptr) return nullptr;
-  h->size = bytes;
-  ++liveAllocations;
-  return &h->align;
+  void* memory = AllocateSizedMemory(bytes);
+  if (memory != nullptr) ++liveAllocations;
+  return memory;
 }
 
 void* FakeServices::ResizeMemory(void* memory, std::size_t bytes) {
   if (failAllocationsAfter == 0) return nullptr;
-  Header* old = HeaderOf(memory);
-  const std::size_t oldSize = old->size;
-  auto* h = static_cast<Header*>(std::realloc(old, sizeof(Header) + bytes));
-  if (h == nullptr) return nullptr;
-  if (bytes > oldSize) std::memset(reinterpret_cast<char*>(&h->align) + oldSize, 0, bytes - oldSize);
-  h->size = bytes;
-  return &h->align;
+  if (memory == nullptr) return AllocateMemory(bytes);
+  return ResizeSizedMemory(memory, bytes);
 }
 
 void FakeServices::FreeMemory(void* memory) {
   if (memory == nullptr) return;
   --liveAllocations;
-  std::free(HeaderOf(memory));
+  FreeSizedMemory(memory);
 }
 
-std::size_t FakeServices::MemorySize(void* memory) { return HeaderOf(memory)->size; }
+std::size_t FakeServices::MemorySize(void* memory) { return SizedMemorySize(memory); }
 
 void FakeServices::Reset() {
   random.Seed(1);
