@@ -52,6 +52,21 @@ bool FinalOrLosers(EngineRoot& engine, const EngineSeatBlock& block, std::int16_
   return false;
 }
 
+// The usual confirmation by L: no loser moves the class up a rung, one keeps it, two move it down; with
+// more only a class 8 or 16 hand stays playable, as a 32.
+std::int16_t ClassByLosers(EngineRoot& engine, std::int16_t quality, int losers) {
+  switch (losers) {
+    case 0:
+      return engine.StepQualityClass(quality, 1);
+    case 1:
+      return quality;
+    case 2:
+      return engine.StepQualityClass(quality, -1);
+    default:
+      return quality == 8 || quality == 16 ? 32 : 0;
+  }
+}
+
 }  // namespace
 
 std::int16_t EngineRoot::RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount,
@@ -313,16 +328,7 @@ std::int16_t EngineRoot::RateThreeRankSolo(EngineSeatBlock& block, const GameKin
 
   int losers = 0;
   if (FinalOrLosers(*this, block, q, full, seat, n, losers)) return q;
-  switch (losers) {
-    case 0:
-      return StepQualityClass(q, 1);
-    case 1:
-      return q;
-    case 2:
-      return StepQualityClass(q, -1);
-    default:
-      return q == 8 || q == 16 ? 32 : 0;
-  }
+  return ClassByLosers(*this, q, losers);
 }
 
 std::int16_t EngineRoot::RateSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool full,
@@ -449,17 +455,7 @@ std::int16_t EngineRoot::RateSuitSolo(EngineSeatBlock& block, const GameKindReco
 
   int losers = 0;
   if (FinalOrLosers(*this, block, q, full, seat, t - (withoutNines ? 1 : 0), losers)) return q;
-  switch (losers) {
-    case -1:
-    case 0:
-      return StepQualityClass(q, 1);
-    case 1:
-      return q;
-    case 2:
-      return StepQualityClass(q, -1);
-    default:
-      return q == 8 || q == 16 ? 32 : 0;
-  }
+  return ClassByLosers(*this, q, losers == -1 ? 0 : losers);
 }
 
 std::int16_t EngineRoot::RatePureSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool full,
@@ -569,16 +565,7 @@ std::int16_t EngineRoot::RateRankSuitSolo(std::int16_t rankMask, std::int16_t ra
 
   int losers = 0;
   if (FinalOrLosers(*this, block, q, full, seat, n, losers)) return q;
-  switch (losers) {
-    case 0:
-      return StepQualityClass(q, 1);
-    case 1:
-      return q;
-    case 2:
-      return StepQualityClass(q, -1);
-    default:
-      return q == 8 || q == 16 ? 32 : 0;
-  }
+  return ClassByLosers(*this, q, losers);
 }
 
 std::int16_t EngineRoot::RateNoTrumpKind(EngineSeatBlock& block, const GameKindRecord&, std::int16_t,
