@@ -363,8 +363,23 @@ class SkatPlay : public ::testing::Test {
     return ask;
   }
 
-  // One whole game from "Neuausteilen" to the result panel, by mouse (or by keys alone).
-  void PlayGame(bool byKeys, bool bid, bool hand) {
+  // One whole game from "Neuausteilen" to the result panel, by mouse (or by keys alone); what the human
+  // declared, when the human won the bidding.
+  enum class Declared { Nothing, Skat, Hand };
+  Declared PlayGame(bool byKeys, bool bid, bool hand) {
+    declared_ = Declared::Nothing;
+    PlayGameSteps(byKeys, bid, hand);
+    return declared_;
+  }
+  // Games with bids until the human has taken the Skat (or played Hand): at most `games` of them.
+  void PlayUntilDeclared(Declared wanted, int games) {
+    for (int i = 0; i < games; ++i) {
+      const Declared got = PlayGame(false, true, wanted == Declared::Hand);
+      if (HasFatalFailure() || got == wanted) return;
+    }
+    ADD_FAILURE() << "the human never declared in " << games << " games";
+  }
+  void PlayGameSteps(bool byKeys, bool bid, bool hand) {
     SCOPED_TRACE(std::string("game ") + std::to_string(games_ + 1) + (byKeys ? " by keys" : " by mouse"));
     const int turnsBefore = LastTurn().number;
     int lastTurn = turnsBefore;
@@ -385,6 +400,17 @@ class SkatPlay : public ::testing::Test {
       switch (ask) {
         case Ask::Bid:
           Shot("bidding");
+          if (!byKeys && !suggested_) {
+            // "Spiel > Vorschlag" (Ctrl+H) shows the bid suggestion: the highest value and the game.
+            suggested_ = true;
+            ASSERT_TRUE(Xdo("key ctrl+h"));
+            const HWND suggestion = Dialog("Reizvorschlag");
+            ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
+            EXPECT_FALSE(TextOf(GetDlgItem(suggestion, 200)).empty());
+            Shot("suggestion");
+            ClickItem(suggestion, IDOK);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(suggestion); }));
+          }
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
             if (byKeys) {
@@ -392,7 +418,7 @@ class SkatPlay : public ::testing::Test {
             } else {
               Press(hand ? kLeaveSkat : kTakeSkat);
             }
-          } else if (bid && bids < 2 && (Usable(Item(kHold)) || Usable(Item(kHigher)))) {
+          } else if (bid && bids < 8 && (Usable(Item(kHold)) || Usable(Item(kHigher)))) {
             ++bids;
             if (byKeys) {
               ASSERT_TRUE(Xdo(Usable(Item(kHold)) ? "key h" : "key n"));
@@ -408,7 +434,8 @@ class SkatPlay : public ::testing::Test {
         case Ask::Declare: {
           const Turn turn = LastTurn();
           lastTurn = turn.number;
-          Shot("skat");
+          Shot(IsWindowVisible(Item(kBegin)) ? "hand" : "skat");
+          declared_ = IsWindowVisible(Item(kBegin)) ? Declared::Hand : Declared::Skat;
           // Grand is worth more than any bid these seats reach.
           Choose(Panel(), kGameList, 5);
           if (!IsWindowVisible(Item(kBegin))) {
@@ -420,7 +447,7 @@ class SkatPlay : public ::testing::Test {
               }
             EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
           }
-          Shot("laid_away");
+          if (declared_ == Declared::Skat) Shot("laid_away");
           Press(Usable(Item(kBegin)) ? kBegin : kPush);
           break;
         }
@@ -512,6 +539,8 @@ class SkatPlay : public ::testing::Test {
   std::set<std::string> shots_;
   std::string screenClass_ = "large";
   int games_ = 0;
+  Declared declared_ = Declared::Nothing;
+  bool suggested_ = false;
 };
 
 }  // namespace
@@ -526,14 +555,20 @@ TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
 
   // The keys reach the table while no control of the panel has the focus: the first game by keys alone.
   PlayGame(true, false, false);
-  PlayGame(false, true, false);   // bids and takes the Skat when it wins
-  PlayGame(false, true, true);    // bids and plays Hand when it wins
-  PlayGame(false, false, false);  // passes
+  if (HasFatalFailure()) return;
+  // By mouse: bids until the human wins, takes the Skat and lays it away; then a Hand game; then a pass.
+  PlayUntilDeclared(Declared::Skat, 6);
+  if (HasFatalFailure()) return;
+  PlayUntilDeclared(Declared::Hand, 6);
+  if (HasFatalFailure()) return;
+  PlayGame(false, false, false);
+  if (HasFatalFailure()) return;
 
   screenClass_ = "medium";
   DisplaySettings(true);
   ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
-  PlayGame(false, true, false);
+  PlayUntilDeclared(Declared::Skat, 6);
+  if (HasFatalFailure()) return;
   PlayGame(false, false, false);
 
   for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
