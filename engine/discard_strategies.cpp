@@ -12,26 +12,6 @@ using namespace strategy;
 bool TrickEngine::GameDiscardRule(std::int16_t, std::int16_t) { return false; }
 bool TrickEngine::GameFollowRule(std::int16_t) { return false; }
 
-namespace {
-
-std::int16_t CardAt(const TrickEngine& engine, std::int16_t seat, int place) {
-  return place >= 0 && place < kHandPlaces ? engine.image.seats[seat].hand[place] : kNoCard;
-}
-
-// The suits of a discard selection, each given by its top card's place.
-struct Selection {
-  std::int16_t count = 0;
-  std::int16_t suits[4] = {};
-  std::int16_t places[4] = {};
-  void Add(std::int16_t suit, std::int16_t place) {
-    suits[count] = suit;
-    places[count] = place;
-    ++count;
-  }
-};
-
-}  // namespace
-
 // --- The plain-card cascade.
 
 bool TrickEngine::ChoosePlainCard(std::int16_t seat, bool flag) {

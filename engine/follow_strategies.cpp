@@ -11,10 +11,6 @@ using namespace strategy;
 
 namespace {
 
-std::int16_t CardAt(const TrickEngine& engine, std::int16_t seat, int place) {
-  return place >= 0 && place < kHandPlaces ? engine.image.seats[seat].hand[place] : kNoCard;
-}
-
 // A Dame that is no Karo Dame, or the Herz 10: the cards a partner shows its party with.
 bool IsPartyCard(std::int16_t card) {
   return (RankOf(card) == kRankDame && card != CardOf(kKaro, kRankDame)) || card == kHerzTen;

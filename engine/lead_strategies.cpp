@@ -11,27 +11,6 @@ using namespace strategy;
 // The core level counts no sure trumps: the caller's values stay as they are.
 void EngineCore::CountSureTrumps(std::int16_t, std::int16_t, std::int16_t&, std::int16_t&) {}
 
-namespace {
-
-// Candidate suits of a lead or discard selection, each given by one hand place.
-struct Selection {
-  std::int16_t count = 0;
-  std::int16_t suits[4] = {};
-  std::int16_t places[4] = {};
-  void Add(std::int16_t suit, std::int16_t place) {
-    suits[count] = suit;
-    places[count] = place;
-    ++count;
-  }
-};
-
-// Lowest place first, then the top: the whole hand is sorted by class and within a class upward.
-std::int16_t CardAt(const TrickEngine& engine, std::int16_t seat, std::int16_t place) {
-  return place >= 0 && place < kHandPlaces ? engine.image.seats[seat].hand[place] : kNoCard;
-}
-
-}  // namespace
-
 // --- The four lead selections and the singleton lead.
 
 namespace {
@@ -47,96 +26,80 @@ int PlainTens(TrickEngine& engine, std::int16_t seat, int suit) {
   return HeldOfRank(engine, seat, kMaskTen, suit);
 }
 
+// Plays the lowest card of the plain suits the seat (a valid one) holds that pass the test (given the
+// suit and the seat's count of it).
+template <class Passes>
+bool LeadLowestOfSuits(TrickEngine& engine, std::int16_t seat, Passes passes) {
+  Selection selection;
+  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
+    const int n = ClassCount(engine, seat, suit);
+    if (!IsPlainSuit(engine, suit) || n == 0) continue;
+    if (passes(suit, n)) selection.Add(suit, engine.ClassStartInHand(seat, suit));
+  }
+  return engine.PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+}
+
 }  // namespace
 
 bool TrickEngine::LeadFromSuitWithoutAceAndTen(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    if (!IsPlainSuit(*this, suit) || ClassCount(*this, seat, suit) == 0) continue;
-    if (HeldOfRank(*this, seat, kMaskAce, suit) == 0 && PlainTens(*this, seat, suit) == 0)
-      selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int) {
+    return HeldOfRank(*this, seat, kMaskAce, suit) == 0 && PlainTens(*this, seat, suit) == 0;
+  });
 }
 
 bool TrickEngine::LeadFromSuitWithoutAce(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    const int n = ClassCount(*this, seat, suit);
-    if (!IsPlainSuit(*this, suit) || n == 0 || HeldOfRank(*this, seat, kMaskAce, suit) != 0) continue;
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int n) {
+    if (HeldOfRank(*this, seat, kMaskAce, suit) != 0) return false;
     const int t = PlainTens(*this, seat, suit);
-    bool candidate = t == 0;
-    if (!candidate) {
-      if (Estimate(*this, seat, suit, kEstimateSure) == 0) {
-        const int missing = 4 - PlayedOfRank(*this, kRankAce, suit) - PlayedOfRank(*this, kRankTen, suit) - t;
-        candidate = missing == 1 ? n > 2 : n >= t + 1;
-      } else {
-        candidate = t == 2 || PlayedOfRank(*this, kRankTen, suit) > 0 ? n > t : n >= t + 2;
-      }
+    if (t == 0) return true;
+    if (Estimate(*this, seat, suit, kEstimateSure) == 0) {
+      const int missing = 4 - PlayedOfRank(*this, kRankAce, suit) - PlayedOfRank(*this, kRankTen, suit) - t;
+      return missing == 1 ? n > 2 : n >= t + 1;
     }
-    if (candidate) selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+    return t == 2 || PlayedOfRank(*this, kRankTen, suit) > 0 ? n > t : n >= t + 2;
+  });
 }
 
 bool TrickEngine::LeadUnderAceAndTen(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    const int n = ClassCount(*this, seat, suit);
-    if (!IsPlainSuit(*this, suit) || n == 0) continue;
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int n) {
     const int aces = HeldOfRank(*this, seat, kMaskAce, suit);
     const int tens = HeldOfRank(*this, seat, kMaskTen, suit);
     // The other As is still out.
-    if (aces > 0 && tens > 0 && AcesAccounted(*this, seat, suit) == 1 && n >= tens + aces + 2)
-      selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+    return aces > 0 && tens > 0 && AcesAccounted(*this, seat, suit) == 1 && n >= tens + aces + 2;
+  });
 }
 
 bool TrickEngine::LeadUnderLastAce(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    const int n = ClassCount(*this, seat, suit);
-    if (!IsPlainSuit(*this, suit) || n == 0) continue;
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int n) {
     const int aces = HeldOfRank(*this, seat, kMaskAce, suit);
     const int tens = HeldOfRank(*this, seat, kMaskTen, suit);
     // Both aces are accounted for: nobody else can take the suit with an As.
-    if (aces > 0 && AcesAccounted(*this, seat, suit) == 2 && n > tens + aces)
-      selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+    return aces > 0 && AcesAccounted(*this, seat, suit) == 2 && n > tens + aces;
+  });
 }
 
 bool TrickEngine::LeadUnderAce(std::int16_t seat, bool withTens) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    const int n = ClassCount(*this, seat, suit);
-    if (!IsPlainSuit(*this, suit) || n == 0) continue;
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int n) {
     const int aces = HeldOfRank(*this, seat, kMaskAce, suit);
-    if (aces == 0) continue;
+    if (aces == 0) return false;
     const int need = aces == 2 || PlayedOfRank(*this, kRankAce, suit) > 0 || !HasTwoCopies() ? 1 : 2;
     const int others = n - aces - (withTens ? PlainTens(*this, seat, suit) : 0);
-    if (others >= need) selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+    return others >= need;
+  });
 }
 
 bool TrickEngine::LeadUnderTen(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  Selection selection;
   const bool herzTenTrump = IsHerzTenTrump(image.gameKind);
-  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    const int n = ClassCount(*this, seat, suit);
-    if (!IsPlainSuit(*this, suit) || n == 0 || HeldOfRank(*this, seat, kMaskAce, suit) != 0) continue;
-    if ((suit == kHerz && herzTenTrump) || (HeldOfRank(*this, seat, kMaskTen, suit) > 0 && n > 2))
-      selection.Add(suit, ClassStartInHand(seat, suit));
-  }
-  return PlayLowestOfSelection(seat, selection.count, selection.suits, selection.places);
+  return LeadLowestOfSuits(*this, seat, [&](std::int16_t suit, int n) {
+    if (HeldOfRank(*this, seat, kMaskAce, suit) != 0) return false;
+    return (suit == kHerz && herzTenTrump) || (HeldOfRank(*this, seat, kMaskTen, suit) > 0 && n > 2);
+  });
 }
 
 bool TrickEngine::LeadFromSingletonSuit(std::int16_t seat, bool withTens) {

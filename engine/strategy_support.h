@@ -84,6 +84,24 @@ inline bool IsPlainSuit(const TrickEngine& engine, int suit) {
   return suit != engine.image.gameKind.trumpSuit;
 }
 
+// The card at a hand place (lowest place first, then the top: the hand is sorted by class and within a
+// class upward); no card outside the hand.
+inline std::int16_t CardAt(const TrickEngine& engine, std::int16_t seat, int place) {
+  return place >= 0 && place < kHandPlaces ? engine.image.seats[seat].hand[place] : kNoCard;
+}
+
+// Candidate suits of a lead or discard selection, each given by one hand place.
+struct Selection {
+  std::int16_t count = 0;
+  std::int16_t suits[4] = {};
+  std::int16_t places[4] = {};
+  void Add(std::int16_t suit, std::int16_t place) {
+    suits[count] = suit;
+    places[count] = place;
+    ++count;
+  }
+};
+
 inline int CountCards(const std::uint8_t* hand, std::int16_t card) {
   int n = 0;
   for (int p = 0; p < kHandPlaces; ++p) n += hand[p] == card ? 1 : 0;
