@@ -339,15 +339,8 @@ void SkatTableController::DeclareByEngine(std::int16_t code, std::int16_t seat) 
   SkatGameRecord& r = *record;
   SkatSeatRecord& w = r.work;
   r.handGame = 0;
+  if (r.DeclareEvaluatedNullHand()) return;
   const bool evaluatedNull = (w.gameFlags & kGameNull) != 0;
-  if (evaluatedNull && (w.nullVariant & kNullVariantHand) != 0) {
-    r.handGame = 1;
-    r.gameClass = kSkatClassNull;
-    w.cards[0] = w.cards[1] = 0;
-    r.WorkHandToDisplayOrder();
-    r.SortWorkHand();
-    return;
-  }
   if (!evaluatedNull && (w.gameFlags & kGameHand) != 0) {
     r.handGame = 1;
     r.gameClass = (w.gameFlags & kGameSuit) != 0 ? kSkatClassSuit : kSkatClassGrand;
@@ -470,15 +463,7 @@ void SkatTableController::DeclareByEngine(std::int16_t code, std::int16_t seat) 
     r.SortWorkHand();
     r.DiscardForGrand(code);
   }
-  const bool null = r.gameClass == kSkatClassNull;
-  for (int i = 0; i < 2; ++i) {
-    r.argCard = w.cards[i];
-    r.MarkCardPlayed();
-    r.trickCard[i] = null ? SkatCardFromDisplayOrder(w.cards[i]) : w.cards[i];
-  }
-  r.argCount = 1;
-  r.argSide = 0;
-  r.BookTrickPoints();
+  r.BookLaidAwayCards();
 }
 
 // ---- Kontra and Re.

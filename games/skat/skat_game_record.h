@@ -179,6 +179,12 @@ struct SkatGameRecord {
   // Lays away the suit's card of that rank place (trump-game order), with `laidSoFar` cards already in
   // front; false when the hand holds no such card.
   bool DiscardCardOfSuit(std::int16_t suit, std::uint8_t rankPlace, std::int16_t laidSoFar);
+  // A Null Hand as evaluated before the Skat is declared as it stands, the Skat left lying; false (and
+  // nothing changed) for any other evaluation.
+  bool DeclareEvaluatedNullHand();
+  // The two cards laid away into places 0 and 1 of `work` are booked as played and count for the
+  // declarer.
+  void BookLaidAwayCards();
 
   // ---- Whether the rest of the game is decided for the declarer (the claim test). `count` receives the
   // suit that is not safe, kBubenNotSafe, or the led suit when the trick in progress is lost. The

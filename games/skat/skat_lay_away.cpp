@@ -387,3 +387,26 @@ void SkatGameRecord::DiscardForNullByPlan() {
   }
   while (!lay.Done()) lay.TakeTopOfHand();
 }
+
+bool SkatGameRecord::DeclareEvaluatedNullHand() {
+  SkatSeatRecord& w = work;
+  if ((w.gameFlags & kGameNull) == 0 || (w.nullVariant & kNullVariantHand) == 0) return false;
+  handGame = 1;
+  gameClass = kSkatClassNull;
+  w.cards[0] = w.cards[1] = 0;
+  WorkHandToDisplayOrder();
+  SortWorkHand();
+  return true;
+}
+
+void SkatGameRecord::BookLaidAwayCards() {
+  for (int place = 0; place < 2; ++place) {
+    const std::uint8_t card = work.cards[place];
+    argCard = card;
+    MarkCardPlayed();
+    trickCard[place] = gameClass == kSkatClassNull ? SkatCardFromDisplayOrder(card) : card;
+  }
+  argCount = 1;
+  argSide = 0;
+  BookTrickPoints();
+}

@@ -518,15 +518,8 @@ void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& reco
                            std::int16_t seat) {
   SkatSeatRecord& w = record.work;
   record.handGame = 0;
+  if (record.DeclareEvaluatedNullHand()) return;
   const bool evaluatedNull = (w.gameFlags & kGameNull) != 0;
-  if (evaluatedNull && (w.nullVariant & kNullVariantHand) != 0) {
-    record.handGame = 1;
-    record.gameClass = kSkatClassNull;
-    w.cards[0] = w.cards[1] = 0;
-    record.WorkHandToDisplayOrder();
-    record.SortWorkHand();
-    return;
-  }
   if (!evaluatedNull && (w.gameFlags & kGameHand) != 0 && (w.gameFlags & (kGameSuit | kGameGrand)) != 0) {
     record.handGame = 1;
     record.gameClass = (w.gameFlags & kGameGrand) != 0 ? kSkatClassGrand : kSkatClassSuit;
@@ -641,14 +634,5 @@ void DeclareSkatGameSimple(SkatTableController& controller, SkatGameRecord& reco
       return;
   }
 
-  // The laid-away cards count for the declarer.
-  for (int place = 0; place < 2; ++place) {
-    const std::uint8_t card = w.cards[place];
-    record.argCard = card;
-    record.MarkCardPlayed();
-    record.trickCard[place] = record.gameClass == kSkatClassNull ? SkatCardFromDisplayOrder(card) : card;
-  }
-  record.argCount = 1;
-  record.argSide = 0;
-  record.BookTrickPoints();
+  record.BookLaidAwayCards();
 }
