@@ -4,25 +4,62 @@
 
 #include <cstdint>
 
+namespace random_detail {
+
+constexpr std::uint32_t kMultiplier = 214013u;
+constexpr std::uint32_t kIncrement = 2531011u;
+
+// Some steps taken as one: state * multiplier + increment.
+struct Jump {
+  std::uint32_t multiplier;
+  std::uint32_t increment;
+};
+
+constexpr Jump JumpOf(int steps) {
+  Jump jump{1u, 0u};
+  for (int k = 0; k < steps; ++k) jump = {jump.multiplier * kMultiplier, jump.increment * kMultiplier + kIncrement};
+  return jump;
+}
+
+}  // namespace random_detail
+
 class RandomGenerator {
  public:
   explicit RandomGenerator(std::uint32_t seed = 1) : state_(seed) {}
   void Seed(std::uint32_t seed) { state_ = seed; }
   // 0..32767
   int Next() {
-    state_ = state_ * 214013u + 2531011u;
-    return static_cast<int>((state_ >> 16) & 0x7fffu);
+    state_ = Step(state_);
+    return Output(state_);
   }
-  // The next `count` numbers, as Next would give them one by one.
+  // The next `count` numbers, as Next would give them one by one. The shuffle asks for 1,200 at a time: one
+  // chain of multiplications would wait on itself at every number, so the numbers are worked out in
+  // kLanes interleaved chains, each jumping kLanes steps at once.
   void Fill(int* numbers, int count) {
     std::uint32_t state = state_;
-    for (int i = 0; i < count; ++i) {
-      state = state * 214013u + 2531011u;
-      numbers[i] = static_cast<int>((state >> 16) & 0x7fffu);
+    int i = 0;
+    if (count >= kLanes) {
+      std::uint32_t lanes[kLanes];
+      for (std::uint32_t& lane : lanes) lane = state = Step(state);
+      for (;;) {
+        for (int j = 0; j < kLanes; ++j) numbers[i + j] = Output(lanes[j]);
+        i += kLanes;
+        state = lanes[kLanes - 1];
+        if (count - i < kLanes) break;
+        for (std::uint32_t& lane : lanes) lane = lane * kJump.multiplier + kJump.increment;
+      }
     }
+    for (; i < count; ++i) numbers[i] = Output(state = Step(state));
     state_ = state;
   }
 
  private:
+  static constexpr int kLanes = 8;
+  static constexpr random_detail::Jump kJump = random_detail::JumpOf(kLanes);
+  static std::uint32_t Step(std::uint32_t state) {
+    return state * random_detail::kMultiplier + random_detail::kIncrement;
+  }
+  static int Output(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7fffu); }
+
   std::uint32_t state_;
 };

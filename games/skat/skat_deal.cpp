@@ -65,8 +65,13 @@ void SkatTableController::Shuffle() {
   // Two numbers per exchange, the first naming one place and the second the other; drawn at once.
   int numbers[2 * kShuffleExchanges];
   RandomNumbers(numbers, 2 * kShuffleExchanges);
-  for (int n = 0; n < kShuffleExchanges; ++n) std::swap(deck[numbers[2 * n] & 31], deck[numbers[2 * n + 1] & 31]);
-  std::memcpy(storedDeck, deck, kDeckPlaces);
+  // The exchanges run on a copy of the deck the compiler knows no other pointer reaches, so that each
+  // exchange does not read the numbers again after the last one's stores.
+  std::uint8_t places[kDeckPlaces];
+  std::memcpy(places, deck, kDeckPlaces);
+  for (int n = 0; n < kShuffleExchanges; ++n) std::swap(places[numbers[2 * n] & 31], places[numbers[2 * n + 1] & 31]);
+  std::memcpy(deck, places, kDeckPlaces);
+  std::memcpy(storedDeck, places, kDeckPlaces);
 }
 
 void SkatTableController::GetDealer(std::int16_t& seat) { seat = dealer; }
