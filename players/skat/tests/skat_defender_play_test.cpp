@@ -231,38 +231,34 @@ TEST_F(SkatDefenderPlayTest, ThePlainFollowOfADefender) {
 }
 
 TEST_F(SkatDefenderPlayTest, FollowingAPlainLeadInAGrand) {
-  // The declarer's side trumped: the lowest unless the trick is wanted.
-  Game(kSkatGrand, kNoTrumpSuit, 0, 3);
-  Hand(1, "HA H8 H7");
-  Trick(2, "HK KB");
-  Move(1, false, false);
-  EXPECT_TRUE(engine.FollowCardInGrand(Led(), Winning()));
-  EXPECT_EQ(Played(1), "H7 9");
-
-  // Last behind the declarer's lead, holding the As while the partner wins and more than two are out: low.
-  Game(kSkatGrand, kNoTrumpSuit, 0, 3);
-  Hand(2, "HA H8");
-  Trick(0, "H9 HT");
-  Move(2);
-  EXPECT_TRUE(engine.FollowCardInGrand(Led(), Winning()));
-  EXPECT_EQ(Played(2), "H8 9");
-
-  // The same with the declarer's card winning: the As takes it.
-  Game(kSkatGrand, kNoTrumpSuit, 0, 3);
-  Hand(2, "HA H8");
-  Trick(0, "HT H9");
-  Move(2);
-  EXPECT_TRUE(engine.FollowCardInGrand(Led(), Winning()));
-  EXPECT_EQ(Played(2), "HA 1");
-
-  // It cannot beat: the Grand's plain follow, here the lowest with the declarer behind and no flag.
-  Game(kSkatGrand, kNoTrumpSuit, 0, 3);
-  Hand(1, "HK H8 H7");
-  Trick(0, "HA");
-  Move(1);
-  engine.trickSafe = false;
-  EXPECT_TRUE(engine.FollowCardInGrand(Led(), Winning()));
-  EXPECT_EQ(Played(1), "H7 9");
+  struct Case {
+    const char* name;
+    std::int16_t seat;
+    const char* hand;
+    std::int16_t leader;
+    const char* trick;
+    bool unsafe;  // the partner's trick is not safe
+    const char* played;
+  };
+  const Case cases[] = {
+      {"the declarer's side trumped: the lowest unless the trick is wanted", 1, "HA H8 H7", 2, "HK KB", false,
+       "H7 9"},
+      {"last behind the declarer's lead, holding the As while the partner wins and more than two are out: low", 2,
+       "HA H8", 0, "H9 HT", false, "H8 9"},
+      {"the same with the declarer's card winning: the As takes it", 2, "HA H8", 0, "HT H9", false, "HA 1"},
+      {"it cannot beat: the Grand's plain follow, here the lowest with the declarer behind and no flag", 1,
+       "HK H8 H7", 0, "HA", true, "H7 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game(kSkatGrand, kNoTrumpSuit, 0, 3);
+    Hand(c.seat, c.hand);
+    Trick(c.leader, c.trick);
+    Move(c.seat);
+    if (c.unsafe) engine.trickSafe = false;
+    EXPECT_TRUE(engine.FollowCardInGrand(Led(), Winning()));
+    EXPECT_EQ(Played(c.seat), c.played);
+  }
 }
 
 TEST_F(SkatDefenderPlayTest, TheGrandPlainFollowOfASeatThatCannotTake) {

@@ -14,7 +14,30 @@ namespace {
 constexpr GameKindRecord kNull{kNoTrumpSuit, kSkatNull};
 constexpr GameKindRecord kRamsch{kNoTrumpSuit, kSkatRamsch};
 
-class SkatNullRamschTest : public SkatPositionTest {};
+struct Position {
+  const char* name;
+  const char* hands[3];
+  const char* booked;  // cards of the trick before, from seat 0 on
+  std::int16_t seat;
+  const char* expected;
+};
+
+class SkatNullRamschTest : public SkatPositionTest {
+ protected:
+  // Each Ramsch position as the card and reason its seat plays; `karoRisky` rates Karo as a risky suit.
+  template <std::size_t N>
+  void ExpectRamschCards(const Position (&cases)[N], bool karoRisky = false) {
+    for (const Position& c : cases) {
+      SCOPED_TRACE(c.name);
+      Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
+      Book(c.booked);
+      if (karoRisky) engine.risk[kKaro] = 1;
+      ToMove(c.seat);
+      EXPECT_TRUE(engine.PlayRamschCard(c.seat));
+      EXPECT_EQ(Played(c.seat), c.expected);
+    }
+  }
+};
 
 // --- Null: the ten ranks below the Bube.
 
@@ -64,14 +87,6 @@ TEST_F(SkatNullRamschTest, RamschSuitRating) {
   EXPECT_EQ(std::vector<int>(beatable, beatable + 5), (std::vector<int>{1, 0, 1, 0, 2}));
 }
 
-struct Position {
-  const char* name;
-  const char* hands[3];
-  const char* booked;  // cards of the trick before, from seat 0 on
-  std::int16_t seat;
-  const char* expected;
-};
-
 TEST_F(SkatNullRamschTest, RamschLead) {
   const Position cases[] = {
       {"a Bube first while more than one is out", {"HB KA K7 P7 P8", "", ""}, "", 0, "HB 9"},
@@ -81,14 +96,7 @@ TEST_F(SkatNullRamschTest, RamschLead) {
       {"the card above the lowest when both stand alike", {"K7 K8 K9 KD KK", "", ""}, "", 0, "K8 35"},
       {"a beatable suit: the lowest when the two differ", {"KK KA", "", ""}, "", 0, "KK 35"},
   };
-  for (const Position& c : cases) {
-    SCOPED_TRACE(c.name);
-    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
-    Book(c.booked);
-    ToMove(c.seat);
-    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
-    EXPECT_EQ(Played(c.seat), c.expected);
-  }
+  ExpectRamschCards(cases);
 }
 
 TEST_F(SkatNullRamschTest, RamschFollow) {
@@ -102,15 +110,7 @@ TEST_F(SkatNullRamschTest, RamschFollow) {
       {"second under a König: the card below it", {"KK", "KD K7 H8", ""}, "KK", 1, "KD 35"},
       {"second with three cards: the one below the top", {"K9", "KD KK KT", ""}, "K9", 1, "KK 35"},
   };
-  for (const Position& c : cases) {
-    SCOPED_TRACE(c.name);
-    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
-    Book(c.booked);
-    engine.risk[kKaro] = 1;
-    ToMove(c.seat);
-    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
-    EXPECT_EQ(Played(c.seat), c.expected);
-  }
+  ExpectRamschCards(cases, true);
 }
 
 TEST_F(SkatNullRamschTest, RamschFollowOfABubeLead) {
@@ -120,14 +120,7 @@ TEST_F(SkatNullRamschTest, RamschFollowOfABubeLead) {
       {"two Buben, one above, second in the trick: the lower", {"HB", "KB PB", ""}, "HB", 1, "KB 39"},
       {"last over the Karo Bube: the higher", {"KB", "H7", "HB PB K7"}, "KB H7", 2, "PB 1"},
   };
-  for (const Position& c : cases) {
-    SCOPED_TRACE(c.name);
-    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
-    Book(c.booked);
-    ToMove(c.seat);
-    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
-    EXPECT_EQ(Played(c.seat), c.expected);
-  }
+  ExpectRamschCards(cases);
 }
 
 TEST_F(SkatNullRamschTest, RamschDiscard) {
@@ -138,14 +131,7 @@ TEST_F(SkatNullRamschTest, RamschDiscard) {
       {"the As on top of a long suit", {"K7", "K8", "PA P7 P8 P9"}, "K7 K8", 2, "PA 35"},
       {"else the top card of the first suit", {"X7", "X8", "K7 K8 K9 H7"}, "X7 X8", 2, "K9 35"},
   };
-  for (const Position& c : cases) {
-    SCOPED_TRACE(c.name);
-    Start(kRamsch, -1, c.hands[0], c.hands[1], c.hands[2]);
-    Book(c.booked);
-    ToMove(c.seat);
-    EXPECT_TRUE(engine.PlayRamschCard(c.seat));
-    EXPECT_EQ(Played(c.seat), c.expected);
-  }
+  ExpectRamschCards(cases);
 }
 
 // --- Whole games.
