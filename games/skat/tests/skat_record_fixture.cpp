@@ -42,6 +42,11 @@ std::string NaturalName(std::uint8_t card) {
   return std::string{kSuits[(card - 1) / 8], kNaturalRanks[card & 7]};
 }
 
+std::string TrumpName(std::uint8_t card) {
+  if (card == 0) return "--";
+  return NaturalName(SkatCardToDisplayOrder(card));
+}
+
 void SetHand(SkatSeatRecord& hand, std::string_view trumpOrderCards) {
   std::vector<std::uint8_t> cards = TrumpCards(trumpOrderCards);
   std::sort(cards.begin(), cards.end());

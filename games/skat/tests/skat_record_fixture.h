@@ -18,8 +18,9 @@ std::uint8_t TrumpCard(std::string_view name);
 std::uint8_t NaturalCard(std::string_view name);
 std::vector<std::uint8_t> TrumpCards(std::string_view text);
 std::vector<std::uint8_t> NaturalCards(std::string_view text);
-// The name of a natural-order card.
+// The name of a natural-order card; of a trump-game-order card ("XB", "HT").
 std::string NaturalName(std::uint8_t card);
+std::string TrumpName(std::uint8_t card);
 // A hand's places 2..11 from up to ten trump-game-order cards, sorted, with its suit and Buben counts.
 void SetHand(SkatSeatRecord& hand, std::string_view trumpOrderCards);
 

@@ -27,11 +27,6 @@ void SkatTableTest::SetWork(std::string_view trumpOrderCards, std::uint8_t style
   Record().MarkTrumpAceAndTen();
 }
 
-std::string TrumpName(std::uint8_t card) {
-  if (card == 0) return "--";
-  return NaturalName(SkatCardToDisplayOrder(card));
-}
-
 std::vector<std::string> SkatTableTest::WorkCards(int from) const {
   std::vector<std::string> names;
   for (int p = from; p < 12; ++p) names.push_back(TrumpName(table.record->work.cards[p]));

@@ -31,7 +31,4 @@ class SkatTableTest : public ::testing::Test {
   SkatTableController table;
 };
 
-// The name of a trump-game-order card ("XB", "HT").
-std::string TrumpName(std::uint8_t card);
-
 }  // namespace skat_test

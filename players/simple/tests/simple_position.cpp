@@ -7,29 +7,12 @@ namespace simple_test {
 
 namespace {
 
-constexpr char kSuits[] = "KHPX";
-constexpr char kTrumpRanks[] = "B789DKTA";    // by rank place 0..7
-constexpr char kNaturalRanks[] = "A789TBDK";  // by rank place 0..7
-
-std::uint8_t CardIn(std::string_view name, const char* ranks) {
-  if (name.size() != 2) return 0;
-  const char* suit = std::strchr(kSuits, name[0]);
-  const char* rank = std::strchr(ranks, name[1]);
-  if (suit == nullptr || rank == nullptr) return 0;
-  const int place = static_cast<int>(rank - ranks);
-  return static_cast<std::uint8_t>((suit - kSuits) * 8 + (place == 0 ? 8 : place));
-}
-
 int Suit(std::uint8_t card) { return (card - 1) / 8; }
 
 }  // namespace
 
-std::uint8_t TrumpCard(std::string_view name) { return CardIn(name, kTrumpRanks); }
-std::uint8_t NaturalCard(std::string_view name) { return CardIn(name, kNaturalRanks); }
-
 std::string CardName(std::uint8_t card, bool natural) {
-  if (card == 0) return "--";
-  return std::string{kSuits[Suit(card)], (natural ? kNaturalRanks : kTrumpRanks)[card & 7]};
+  return natural ? skat_test::NaturalName(card) : skat_test::TrumpName(card);
 }
 
 void SetHand(SkatSeatRecord& hand, const std::vector<std::uint8_t>& unsorted) {
@@ -100,16 +83,7 @@ Position Position::Ramsch() {
 }
 
 std::vector<std::uint8_t> Position::Cards(std::string_view text) const {
-  std::vector<std::uint8_t> cards;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == ' ' || text[i] == '/') {
-      ++i;
-      continue;
-    }
-    cards.push_back(Card(text.substr(i, 2)));
-    i += 2;
-  }
-  return cards;
+  return natural_ ? skat_test::NaturalCards(text) : skat_test::TrumpCards(text);
 }
 
 void Position::Mark(std::uint8_t card, bool inTricks) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "games/skat/skat_game_record.h"
+#include "games/skat/tests/skat_record_fixture.h"
 #include "players/simple/simple_skat_player.h"
 
 namespace simple_test {
 
-std::uint8_t TrumpCard(std::string_view name);
-std::uint8_t NaturalCard(std::string_view name);
+using skat_test::NaturalCard;
+using skat_test::TrumpCard;
 std::string CardName(std::uint8_t card, bool natural);
 
 // Fills a seat record's places 2.. with the cards, sorted, and derives its counts and masks.
