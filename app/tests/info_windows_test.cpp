@@ -1,21 +1,46 @@
-// Drives the information windows as a person would, with the menu "Fenster" on the virtual display: the
-// program plays Skat games through its test hook (TISCHRUND_INFO_TEST), one to its score and two tricks of
-// the next, and writes what the windows must show. Then the last trick, the played cards, the score sheet,
-// the open cards of seat 1 and the statistics are opened from the menu, and the card-play hints through the
-// hook (the Skat menus do not offer them); each window must show the game's facts, and a screenshot of each
-// goes to info_*.png beside this program.
+// Drives the information windows as a person would, with xdotool on the virtual display: switches from the pub to the
+// plain table, plays one Skat game at the table by mouse to its score and two tricks of the next, then opens the last
+// trick, the played cards, the score sheet, the open cards of seat 1 and the statistics from the menu "Fenster". Each
+// window must show the game as it was played: the cards the player laid, the tricks the played-cards grid records, the
+// entries the score list booked (the program's journal, TISCHRUND_JOURNAL, records what the table asked and what each
+// window painted). The card-play hints, which the Skat menus do not offer, are opened through the program's test hook
+// (TISCHRUND_INFO_TEST) and read as the player reads them: a seat chosen in the list, its card and the reason shown. A
+// screenshot of each window goes to info_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
+
+// The Skat panel's controls.
+constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
+// The display dialog and the rules dialog.
+constexpr int kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesLearning = 218;
+// "Normal (Heimspieler)": the simple player's second style.
+constexpr int kSimpleStyleIndex = 1;
+// The hints dialog: the seat list, the reason and the hook's message that opens it.
+constexpr int kHintSeat = 201, kHintReason = 204;
+constexpr UINT kOpenHints = WM_APP + 1;
+// The reasons of the computer's moves: string 3000 + code.
+constexpr int kReasonStrings = 3000, kReasonCodes = 59;
+// Half the height of a drop-down list's field.
+constexpr int kListFieldHalf = 8;
+// How far into the menu bar the first menu's name ("Ablage") lies.
+constexpr int kFirstMenuX = 20;
+// The table's states.
+constexpr int kStatePub = 7, kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 
 std::string ProgramFolder() {
   char path[MAX_PATH] = {};
@@ -26,8 +51,7 @@ std::string ProgramFolder() {
 
 std::string UnixPath(std::string path) {
   if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
-  for (char& c : path)
-    if (c == '\\') c = '/';
+  std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
 
@@ -60,12 +84,88 @@ bool RunUnix(const std::string& commandLine) {
 }
 
 bool Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
+bool ClickAt(int x, int y) { return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
+bool ClickOn(HWND window) {
+  RECT r{};
+  if (window == nullptr || !GetWindowRect(window, &r)) return false;
+  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
 
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
 std::string TextOf(HWND window) {
   char text[512] = {};
   SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
                       nullptr);
   return text;
+}
+bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+std::vector<int> Numbers(const std::string& text, char separator) {
+  std::vector<int> numbers;
+  std::istringstream in(text);
+  std::string part;
+  while (std::getline(in, part, separator)) numbers.push_back(std::stoi(part));
+  return numbers;
+}
+
+// A card of the player's hand as the journal reports it at a turn: position, code, centre, and whether the rules let it
+// be played now.
+struct HandCard {
+  int position = 0, card = 0, x = 0, y = 0;
+  bool legal = false;
+};
+struct Turn {
+  int number = 0, state = 0, trick = 0;
+  std::vector<HandCard> cards;
+};
+Turn ParseTurn(const std::string& line) {
+  Turn turn;
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
+  turn.number = std::stoi(w[2]);
+  turn.state = std::stoi(w[4]);
+  turn.trick = std::stoi(w[6]);
+  for (std::size_t i = 7; i < w.size(); ++i) {
+    HandCard c;
+    int legal = 0;
+    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &legal) != 5) continue;
+    c.legal = legal != 0;
+    turn.cards.push_back(c);
+  }
+  return turn;
+}
+
+// A trick of the played-cards grid: the seats' cards and the leader it marks (-1 none).
+struct GridTrick {
+  std::vector<int> cards;
+  int leader = -1;
+};
+std::map<int, GridTrick> ParseGrid(const std::string& line) {
+  std::map<int, GridTrick> grid;
+  const std::vector<std::string> w = Words(line);
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    const std::vector<std::string> parts = [&] {
+      std::vector<std::string> p;
+      std::istringstream in(w[i]);
+      std::string part;
+      while (std::getline(in, part, ':')) p.push_back(part);
+      return p;
+    }();
+    if (parts.size() != 3) continue;
+    grid[std::stoi(parts[0])] = GridTrick{Numbers(parts[1], ','), std::stoi(parts[2])};
+  }
+  return grid;
 }
 
 struct Found {
@@ -90,11 +190,9 @@ class InfoWindows : public ::testing::Test {
   void SetUp() override {
     const std::string folder = ProgramFolder();
     journalPath_ = folder + "info_windows_journal.txt";
-    factsPath_ = folder + "info_windows_facts.txt";
     DeleteFileA(journalPath_.c_str());
-    DeleteFileA(factsPath_.c_str());
     SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_INFO_TEST", factsPath_.c_str());
+    SetEnvironmentVariableA("TISCHRUND_INFO_TEST", "1");
     std::string command = "\"" + folder + "Tischrund.exe\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
@@ -106,13 +204,14 @@ class InfoWindows : public ::testing::Test {
   void TearDown() override {
     if (info_.hProcess == nullptr) return;
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+    WaitForSingleObject(info_.hProcess, 5000);
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
   }
 
   template <class Condition>
-  bool WaitFor(Condition condition) {
-    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    for (DWORD waited = 0; waited < timeout; waited += kPollMs) {
       if (condition()) return true;
       Sleep(kPollMs);
     }
@@ -128,43 +227,203 @@ class InfoWindows : public ::testing::Test {
     });
     return window;
   }
-  // The journal line that begins with `prefix`, the last one written.
-  std::string JournalLine(const std::string& prefix) {
+
+  // The program's visible dialogs and message boxes.
+  static BOOL CALLBACK CollectDialogs(HWND window, LPARAM param) {
+    auto* self = reinterpret_cast<InfoWindows*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == self->info_.dwProcessId && ClassOf(window) == "#32770" && IsWindowVisible(window))
+      self->dialogs_.push_back(window);
+    return TRUE;
+  }
+  std::vector<HWND> Dialogs() {
+    dialogs_.clear();
+    EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(this));
+    return dialogs_;
+  }
+  HWND Panel() { return FindWindowExA(main_, nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  POINT OnPanel(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(Panel(), &p);
+    return p;
+  }
+  void Press(int id) { ASSERT_TRUE(ClickOn(Item(id))) << id; }
+  void ClickItem(HWND dialog, int id) { ASSERT_TRUE(ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id; }
+  // A drop-down list opened with the mouse (a click on its field), its entry chosen with the keys.
+  void Choose(HWND dialog, int id, int index) {
+    const HWND list = GetDlgItem(dialog, id);
+    RECT r{};
+    ASSERT_TRUE(list != nullptr && GetWindowRect(list, &r)) << TextOf(dialog) << " " << id;
+    ASSERT_TRUE(ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000))
+        << TextOf(dialog) << " " << id << " did not open";
+    ASSERT_TRUE(Xdo("key Home"));
+    for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Down"));
+    ASSERT_TRUE(Xdo("key Return"));
+  }
+
+  std::vector<std::string> Journal() {
+    std::ifstream in(journalPath_);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  std::string LastStartingWith(const std::string& prefix) {
     std::string last;
-    WaitFor([&] {
-      std::ifstream in(journalPath_);
-      std::string line;
-      while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0) last = line;
-      return !last.empty();
-    });
+    for (const std::string& line : Journal())
+      if (line.rfind(prefix, 0) == 0) last = line;
     return last;
   }
-  std::string Fact(const std::string& key) {
-    std::ifstream in(factsPath_);
-    std::string line;
-    while (std::getline(in, line))
-      if (line.rfind(key + " ", 0) == 0) return line.substr(key.size() + 1);
-    return {};
+  // The journal line that begins with `prefix` and was written after the journal held `after` lines.
+  std::string NewLine(const std::string& prefix, std::size_t after) {
+    std::string found;
+    WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = after; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
+      return !found.empty();
+    });
+    return found;
   }
+  int State() {
+    const std::string line = LastStartingWith("skat state ");
+    return line.empty() ? -1 : std::stoi(line.substr(11));
+  }
+  Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
+  int Bookings() {
+    int count = 0;
+    for (const std::string& line : Journal()) count += line.rfind("skat booked ", 0) == 0 ? 1 : 0;
+    return count;
+  }
+
+  // A box the game puts up (a note, a question) is answered with its first button; a question to save the game with No.
+  void AnswerBoxes() {
+    for (HWND d : Dialogs()) {
+      HWND button = GetDlgItem(d, IDNO);
+      if (button == nullptr) button = GetDlgItem(d, IDOK);
+      if (button == nullptr) button = GetDlgItem(d, IDYES);
+      if (button == nullptr) continue;
+      ClickOn(button);
+      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
+    }
+  }
+  // Waits until the program is quiet: its window answers and the journal stood still for a while.
+  void Settle() {
+    std::size_t lines = Journal().size();
+    for (int quiet = 0, tries = 0; quiet < 3 && tries < 200; ++tries) {
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
+      Sleep(150);
+      const std::size_t now = Journal().size();
+      quiet = now == lines && Dialogs().empty() ? quiet + 1 : 0;
+      lines = now;
+      AnswerBoxes();
+    }
+  }
+
   void Screenshot(const char* name) {
+    Sleep(300);  // let the window finish drawing
     EXPECT_TRUE(RunUnix("/usr/bin/import -window root " + UnixPath(ProgramFolder() + name))) << name;
   }
-  // "Fenster" and the item's letter, with the keys of the menu bar of the main window, which a click
-  // into the lower part of the table (where no window opens) brings to the front first.
+
+  // "Einstellungen > Darstellung": the plain table and short pauses between the computer seats' cards.
+  void PlainTable() {
+    ASSERT_TRUE(Xdo("key alt+e"));
+    ASSERT_TRUE(Xdo("key d"));
+    const HWND display = Titled("Bildschirmdarstellung");
+    ASSERT_NE(display, nullptr);
+    ClickItem(display, kDisplayTable);
+    ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    ClickItem(display, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
+  }
+  // "Einstellungen > Spielweise": the learning mode, in which the menu offers the played cards and the open cards of
+  // the computer seats, and both computer seats play the simple player.
+  void LearningWithSimplePlayers() {
+    ASSERT_TRUE(Xdo("key alt+e"));
+    ASSERT_TRUE(Xdo("key s"));
+    const HWND rules = Titled("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    ClickItem(rules, kRulesLearning);
+    Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
+    Choose(rules, kRulesStyleSeat2, kSimpleStyleIndex);
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules); }));
+  }
+
+  // Plays at the table by mouse from "Neuausteilen": the player passes, plays the first legal card when asked and takes
+  // each trick away when the table asks. Ends when the game is booked or, with `tricks` above 0, when that many tricks
+  // are complete and the player is asked for a card of the next. The cards the player laid go to `laid` by trick.
+  void Play(int tricks, std::map<int, int>& laid) {
+    const int bookedBefore = Bookings();
+    Press(kDeal);
+    ASSERT_TRUE(WaitFor([&] { return State() != kStateGameOver && State() != 0; })) << "no deal";
+    int lastTurn = LastTurn().number;
+    for (int step = 0; step < 200; ++step) {
+      Settle();
+      const int state = State();
+      if (Bookings() > bookedBefore && state == kStateGameOver) return;
+      if (state == kStateBidding && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) {
+        // Passing: nobody bids against the computer, or the player is left with the game (then Hand).
+        Press(Usable(Item(kPass)) ? kPass : kTakeSkat);
+      } else if (state == kStateCardPlay && Usable(Item(kContinue))) {
+        Press(kContinue);
+        WaitFor([&] { return !Usable(Item(kContinue)) || State() != kStateCardPlay; }, 5000);
+      } else if (state == kStateCardPlay && LastTurn().number > lastTurn && LastTurn().state == kStateCardPlay) {
+        const Turn turn = LastTurn();
+        // The player's turn in the trick after those asked for: they are complete, and the table waits.
+        if (tricks > 0 && turn.trick > tricks) return;
+        lastTurn = turn.number;
+        const auto chosen =
+            std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+        ASSERT_NE(chosen, turn.cards.end()) << "no legal card in the journal";
+        laid[turn.trick] = chosen->card;
+        const POINT p = OnPanel(chosen->x, chosen->y);
+        ASSERT_TRUE(ClickAt(p.x, p.y));
+        ASSERT_TRUE(WaitFor([&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); }))
+            << "the card was not taken";
+      }
+    }
+    FAIL() << "the game did not come to the point asked for; state " << State();
+  }
+
+  // "Fenster" and the item's letter: a click on the first menu of the main window's menu bar ("Ablage"), the arrow keys
+  // over to "Fenster", then the item's letter. The click works wherever the focus is; the menu's keys (Alt+F) do not
+  // reach the menu bar while a control of the table's panel has the focus.
   void WindowMenu(const char* letter) {
-    RECT r{};
-    GetWindowRect(main_, &r);
-    ASSERT_TRUE(Xdo("mousemove " + std::to_string(r.right - 60) + " " + std::to_string(r.bottom - 120) + " click 1"));
-    ASSERT_TRUE(Xdo("key alt+f"));
+    POINT client{0, 0};
+    ASSERT_TRUE(ClientToScreen(main_, &client));
+    ASSERT_TRUE(ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(Xdo("key Right Right Right"));
     ASSERT_TRUE(Xdo(std::string("key ") + letter));
   }
 
   PROCESS_INFORMATION info_ = {};
   HWND main_ = nullptr;
   std::string journalPath_;
-  std::string factsPath_;
+  std::vector<HWND> dialogs_;
 };
+
+// The sentences of the computer's reasons as the program's resources hold them.
+std::set<std::string> ReasonSentences() {
+  std::set<std::string> sentences;
+  const HMODULE program =
+      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (program == nullptr) return sentences;
+  for (int code = 1; code <= kReasonCodes; ++code) {
+    char text[512] = {};
+    if (LoadStringA(program, kReasonStrings + code, text, sizeof(text)) > 0) sentences.insert(text);
+  }
+  FreeLibrary(program);
+  return sentences;
+}
 
 }  // namespace
 
@@ -173,40 +432,75 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
     main_ = FindWindowA("DokoClass", nullptr);
     return main_ != nullptr && IsWindowVisible(main_);
   }));
-  HWND hook = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; }));
-  DWORD_PTR played = 0;
-  ASSERT_NE(SendMessageTimeoutA(hook, WM_APP + 1, 0, 0, SMTO_ABORTIFHUNG, 20000, &played), 0);
-  ASSERT_EQ(played, 1u) << Fact("failed");
+  ASSERT_TRUE(WaitFor([&] { return State() == kStatePub; })) << "the table does not start in the pub";
+  PlainTable();
+  ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  LearningWithSimplePlayers();
 
-  // The last trick: the cards of the trick just completed.
-  WindowMenu("l");
-  const HWND lastTrick = Titled("Letzter Stich");
-  ASSERT_NE(lastTrick, nullptr);
-  std::istringstream trick(Fact("trick"));
-  std::string c0, c1, c2, word, leader;
-  trick >> c0 >> c1 >> c2 >> word >> leader;
-  EXPECT_EQ(JournalLine("paint last-trick"), "paint last-trick " + c0 + " " + c1 + " " + c2 + " leader " + leader);
-  Screenshot("info_last_trick.png");
+  // One game to its score, then the next one until two tricks have been taken away (a game that all pass is dealt
+  // again).
+  std::map<int, int> first;
+  Play(0, first);
+  ASSERT_FALSE(HasFatalFailure());
+  std::map<int, int> laid;
+  for (int deal = 0; deal < 5; ++deal) {
+    laid.clear();
+    Play(2, laid);
+    ASSERT_FALSE(HasFatalFailure());
+    if (State() == kStateCardPlay) break;
+  }
+  ASSERT_EQ(State(), kStateCardPlay) << "no game with two tricks";
+  ASSERT_EQ(laid.size(), 2u);
 
-  // All played cards.
+  // All played cards: the first two tricks with the player's cards, the second led by the first's winner.
+  std::size_t before = Journal().size();
   WindowMenu("a");
   ASSERT_NE(Titled("Alle gespielten Karten"), nullptr);
-  EXPECT_EQ(JournalLine("paint played-cards"), "paint played-cards");
+  const std::map<int, GridTrick> grid = ParseGrid(NewLine("paint played-cards", before));
+  ASSERT_TRUE(grid.count(1) && grid.count(2)) << LastStartingWith("paint played-cards");
+  for (int trick : {1, 2}) {
+    ASSERT_EQ(grid.at(trick).cards.size(), 3u);
+    EXPECT_EQ(grid.at(trick).cards[0], laid[trick]) << "trick " << trick;
+    for (int card : grid.at(trick).cards) EXPECT_TRUE(card >= 1 && card <= 32) << "trick " << trick;
+  }
+  EXPECT_EQ(grid.at(1).leader, -1);
+  EXPECT_TRUE(grid.at(2).leader >= 0 && grid.at(2).leader <= 2);
   Screenshot("info_played_cards.png");
 
-  // The score sheet holds the game just scored.
+  // The last trick: the second trick's cards, seat by seat, and its leader.
+  before = Journal().size();
+  WindowMenu("l");
+  ASSERT_NE(Titled("Letzter Stich"), nullptr);
+  const GridTrick& second = grid.at(2);
+  EXPECT_EQ(NewLine("paint last-trick", before),
+            "paint last-trick " + std::to_string(second.cards[0]) + " " + std::to_string(second.cards[1]) + " " +
+                std::to_string(second.cards[2]) + " leader " + std::to_string(second.leader));
+  Screenshot("info_last_trick.png");
+
+  // The score sheet holds every game the score list booked.
+  before = Journal().size();
   WindowMenu("s");
   ASSERT_NE(Titled("Spielergebnisse"), nullptr);
-  std::istringstream scored(Fact("scored"));
-  std::string entries;
-  scored >> entries;
-  EXPECT_EQ(JournalLine("paint score-sheet"), "paint score-sheet entries " + entries);
+  const std::vector<std::string> booked = Words(LastStartingWith("skat booked entries"));
+  ASSERT_GE(booked.size(), 4u);
+  EXPECT_EQ(NewLine("paint score-sheet", before), "paint score-sheet entries " + booked[3]);
   Screenshot("info_score_sheet.png");
 
-  // The open cards of the first computer seat, titled with its name.
+  // The open cards of the first computer seat, titled with its name: the cards it still holds, none of them played, ten
+  // with those it played.
+  before = Journal().size();
   WindowMenu("1");
-  EXPECT_EQ(JournalLine("paint open-cards"), "paint open-cards 1");
+  const std::vector<std::string> open = Words(NewLine("paint open-cards", before));
+  ASSERT_GE(open.size(), 4u);
+  EXPECT_EQ(open[2], "1");
+  std::set<int> held;
+  for (std::size_t i = 4; i < open.size(); ++i) held.insert(std::stoi(open[i]));
+  int playedBySeat1 = 0;
+  for (const auto& [trick, cards] : ParseGrid(LastStartingWith("paint played-cards"))) {
+    for (int card : cards.cards) EXPECT_EQ(held.count(card), 0u) << "card " << card << " of trick " << trick;
+    playedBySeat1 += cards.cards.size() > 1 && cards.cards[1] != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(held.size() + playedBySeat1, 10u) << "open cards: " << NewLine("paint open-cards", before);
   Screenshot("info_open_cards.png");
 
   // The statistics: a modal dialog with its counters.
@@ -216,26 +510,35 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 200)).empty());
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 208)).empty());
   Screenshot("info_statistics.png");
-  SendMessageTimeoutA(statistics, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ClickItem(statistics, IDOK);
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics); }));
 
-  // The card-play hints: seat 1's card of the first trick with the reason the engine gave.
-  PostMessageA(hook, WM_APP + 2, 0, 0);
+  // The card-play hints, read as the player reads them: each computer seat chosen in the list shows the card it laid in
+  // the chosen trick, as the grid records it, and one of the reason sentences.
+  HWND hook = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; }));
+  PostMessageA(hook, kOpenHints, 0, 0);
   const HWND hints = Titled("Kartenspielhinweise");
   ASSERT_NE(hints, nullptr);
-  const HWND seats = GetDlgItem(hints, 201);
-  SendMessageTimeoutA(seats, CB_SETCURSEL, 1, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-  SendMessageTimeoutA(hints, WM_COMMAND, MAKEWPARAM(201, CBN_SELCHANGE), reinterpret_cast<LPARAM>(seats),
-                      SMTO_ABORTIFHUNG, 5000, nullptr);
-  std::istringstream reason(Fact("reason 1"));
-  std::string trickNumber, card, text;
-  reason >> trickNumber >> card;
-  std::getline(reason, text);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  EXPECT_EQ(JournalLine("hint 1"), "hint 1 1 card " + card);
-  EXPECT_FALSE(text.empty());
-  EXPECT_EQ(TextOf(GetDlgItem(hints, 204)), text);
+  const std::set<std::string> sentences = ReasonSentences();
+  ASSERT_EQ(sentences.size(), static_cast<std::size_t>(kReasonCodes));
+  int reasons = 0;
+  for (int seat : {1, 2}) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    before = Journal().size();
+    Choose(hints, kHintSeat, seat);
+    const std::vector<std::string> hint = Words(NewLine("hint " + std::to_string(seat), before));
+    ASSERT_EQ(hint.size(), 5u);
+    const int trick = std::stoi(hint[2]);
+    ASSERT_TRUE(grid.count(trick)) << "trick " << trick;
+    EXPECT_EQ(std::stoi(hint[4]), grid.at(trick).cards[static_cast<std::size_t>(seat)]) << "trick " << trick;
+    // A move the engine logged no reason for shows no sentence.
+    const std::string reason = TextOf(GetDlgItem(hints, kHintReason));
+    EXPECT_TRUE(reason.empty() || sentences.count(reason) == 1) << "\"" << reason << "\"";
+    reasons += reason.empty() ? 0 : 1;
+  }
+  EXPECT_GT(reasons, 0) << "no computer move with its reason";
   Screenshot("info_hints.png");
-  SendMessageTimeoutA(hints, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ClickItem(hints, IDOK);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(hints); }));
 }

@@ -1,5 +1,6 @@
 #include "tables/win32/info_windows.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -139,9 +140,33 @@ void JournalPaint(int slot, PaneBase* pane) {
     auto* sheet = static_cast<ScoreSheetPane*>(pane);
     JournalLine("paint score-sheet entries " + std::to_string(sheet->GetEntryCount()));
   } else if (slot == kPlayedCardsSlot) {
-    JournalLine("paint played-cards");
+    // Each trick the grid shows: its number, the seats' cards and the leader it marks. The Skat grid keeps
+    // the cards in trump-game order; the line gives them in the order of the pictures, as the other windows do.
+    auto* grid = static_cast<PlayedCardsPane*>(pane);
+    const bool skat = TableGame() == 0;
+    std::string line = "paint played-cards";
+    for (int t = 0; grid->TrickDataShown() && t < grid->TrickCount(); ++t) {
+      std::string cards;
+      bool any = false;
+      for (int s = 0; s < grid->SeatCount(); ++s) {
+        std::int16_t card = grid->GetTrickCard(t, s);
+        if (skat) card = SkatCardToDisplayOrder(static_cast<std::uint8_t>(card));
+        any = any || card != 0;
+        cards += (s == 0 ? "" : ",") + std::to_string(card);
+      }
+      if (any) line += " " + std::to_string(t + 1) + ":" + cards + ":" + std::to_string(grid->GetTrickLeader(t));
+    }
+    JournalLine(line);
   } else if (KindOfSlot(slot) == InfoKind::OpenCards) {
-    JournalLine("paint open-cards " + std::to_string(static_cast<OpenCardsPane*>(pane)->seat));
+    // The cards the window shows, as it shows them.
+    auto* open = static_cast<OpenCardsPane*>(pane);
+    std::string line = "paint open-cards " + std::to_string(open->seat) + " cards";
+    SeatCards cards{};
+    if (open->controller != nullptr) open->controller->GetSeatCards(cards, open->seat);
+    for (int i = 0; i < std::min<int>(open->cardsPerHand, static_cast<int>(cards.size())); ++i)
+      if (const std::int16_t shown = open->ShownPlace(cards[static_cast<std::size_t>(i)]); shown != 0)
+        line += " " + std::to_string(shown);
+    JournalLine(line);
   }
 }
 
