@@ -3,8 +3,11 @@
 // games with the game choice of "Einstellungen > Kartenspiele...", by mouse and by keyboard. After every
 // switch the title, the game panel, the menu bar and the accelerator table must be the new game's: the
 // program's command journal (TISCHRUND_JOURNAL) says which command each key and menu item produced and
-// which panel took it. Screenshots of the three games' tables go to table_skat.png, table_doko.png and
-// table_schaf.png beside this program.
+// which panel took it. The Skat table starts in the pub, where nothing can be dealt or suggested; the test
+// moves it to the plain table, and there a command reaches the panel only while its menu item is usable:
+// dealing before the deal, suggesting (the bid suggestion) while the deal is bid. Leaving a dealt Skat game
+// asks whether to save it, which the test answers No. Screenshots of the three games' tables go to
+// table_skat.png, table_doko.png and table_schaf.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -115,6 +118,27 @@ const GameFacts kGames[] = {
     {"Schafkopf", "table_schaf.png", 130, 401, 406},
 };
 
+// The Skat table's states as its journal reports them, and the controls the test looks at.
+constexpr int kSkatBeforeDeal = 0, kSkatBidding = 1, kSkatPub = 7;
+constexpr int kSkatPass = 203;
+constexpr int kDisplayPlainTable = 261;
+// The boxes the test expects besides the game choice.
+const char* const kBidSuggestionTitle = "Reizvorschlag";
+const char* const kDisplayTitle = "Bildschirmdarstellung";
+const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
+
+// The text of a message box: its static controls.
+std::string BoxText(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static") text += TitleOf(child);
+  return text;
+}
+
+bool Usable(HWND control) {
+  return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
 class DrivenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,8 +164,12 @@ class DrivenProgram : public ::testing::Test {
     ProcessWindows found;
     found.process = info_.dwProcessId;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
-    for (HWND d : found.dialogs)
-      if (TitleOf(d) != "Kartenspiele") unexpectedBox_ = TitleOf(d);
+    for (HWND d : found.dialogs) {
+      const std::string title = TitleOf(d);
+      if (title == "Kartenspiele" || title == kBidSuggestionTitle || title == kDisplayTitle) continue;
+      if (BoxText(d) == kSaveQuestion) continue;
+      unexpectedBox_ = title + ": " + BoxText(d);
+    }
     return found;
   }
 
@@ -154,29 +182,53 @@ class DrivenProgram : public ::testing::Test {
     return condition();
   }
 
-  // The journal lines that came since the last one taken.
-  std::vector<std::string> NewLines() {
+  std::vector<std::string> Journal() {
     std::ifstream in(journalPath_);
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  // The journal also holds what the Skat table reports of itself (its states, keys and hands); the
+  // commands that the dispatcher took and the games it switched to are what this test follows.
+  static bool IsDispatchLine(const std::string& line) {
+    return line.rfind("command ", 0) == 0 || line.rfind("game ", 0) == 0;
+  }
+  // The dispatcher's lines that came since the last one taken.
+  std::vector<std::string> NewLines() {
+    const std::vector<std::string> lines = Journal();
     std::vector<std::string> fresh;
-    for (std::size_t i = taken_; i < lines.size(); ++i) fresh.push_back(lines[i]);
+    for (std::size_t i = taken_; i < lines.size(); ++i)
+      if (IsDispatchLine(lines[i])) fresh.push_back(lines[i]);
     return fresh;
   }
-  // Waits for the next journal line and takes it.
+  // Waits for the dispatcher's next line and takes it (the table's lines before it with it).
   std::string NextLine() {
     std::string line;
     WaitFor([&] {
-      const std::vector<std::string> fresh = NewLines();
-      if (fresh.empty()) return false;
-      line = fresh.front();
-      return true;
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = taken_; i < lines.size(); ++i)
+        if (IsDispatchLine(lines[i])) {
+          line = lines[i];
+          taken_ = i + 1;
+          return true;
+        }
+      return false;
     });
-    if (!line.empty()) ++taken_;
     return line;
   }
-  void SkipLines() { taken_ += NewLines().size(); }
+  void SkipLines() { taken_ = Journal().size(); }
+
+  // The Skat table's state as it last reported it; -1 before its first report.
+  int SkatState() {
+    int state = -1;
+    for (const std::string& line : Journal())
+      if (line.rfind("skat state ", 0) == 0) state = std::stoi(line.substr(11));
+    return state;
+  }
 
   HWND MainWindow() {
     HWND main = nullptr;
@@ -188,19 +240,32 @@ class DrivenProgram : public ::testing::Test {
   }
   // The game panel: the dialog inside the main window.
   static HWND Panel(HWND main) { return FindWindowExA(main, nullptr, "#32770", nullptr); }
+  HWND Dialog(const std::string& title) {
+    HWND dialog = nullptr;
+    WaitFor([&] {
+      for (HWND d : Look().dialogs)
+        if (TitleOf(d) == title) dialog = d;
+      return dialog != nullptr;
+    });
+    return dialog;
+  }
+  bool Gone(HWND dialog) {
+    return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+  }
   bool GameChoiceGone() {
     for (HWND d : Look().dialogs)
       if (TitleOf(d) == "Kartenspiele") return false;
     return true;
   }
-  HWND GameChoice() {
-    HWND dialog = nullptr;
+  HWND GameChoice() { return Dialog("Kartenspiele"); }
+  HWND SaveQuestion() {
+    HWND box = nullptr;
     WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (TitleOf(d) == "Kartenspiele") dialog = d;
-      return dialog != nullptr;
+        if (BoxText(d) == kSaveQuestion) box = d;
+      return box != nullptr;
     });
-    return dialog;
+    return box;
   }
 
   // Into the table, so that the keys go to the program.
@@ -212,8 +277,27 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(ClickAt(centre.x, centre.y));
   }
 
+  // The Skat table starts in the pub; "Einstellungen > Darstellung" moves it to the plain table. In the
+  // pub neither dealing nor suggesting is possible: their keys reach no panel, and the next command is
+  // that of the settings.
+  void ToThePlainTable(HWND main) {
+    ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatPub; }))
+        << "the Skat table does not start in the pub";
+    ClickIntoTable(main);
+    SkipLines();
+    ASSERT_TRUE(Xdo("key ctrl+h ctrl+k F2"));
+    ASSERT_TRUE(Xdo("key alt+e d"));
+    EXPECT_EQ(NextLine(), "command 1101 frame");
+    const HWND display = Dialog(kDisplayTitle);
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(ClickOn(GetDlgItem(display, kDisplayPlainTable)));
+    ASSERT_TRUE(ClickOn(GetDlgItem(display, IDOK)));
+    ASSERT_TRUE(Gone(display));
+    ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatBeforeDeal; })) << SkatState();
+  }
+
   // "Einstellungen > Kartenspiele..." with the mouse: a click on the first menu of the bar, one to the
-  // right, the item's letter; then the game's button and OK.
+  // right, the item's letter; then the game's button and OK, and No to saving a dealt game.
   void SwitchByMouse(HWND main, int game) {
     POINT client{0, 0};
     ClientToScreen(main, &client);
@@ -224,9 +308,14 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_NE(choice, nullptr) << "no game choice";
     ASSERT_TRUE(ClickOn(GetDlgItem(choice, 1121 + game)));
     ASSERT_TRUE(ClickOn(GetDlgItem(choice, IDOK)));
+    if (skatDealt_) {
+      const HWND question = SaveQuestion();
+      ASSERT_NE(question, nullptr) << "leaving the dealt Skat game asks nothing";
+      ASSERT_TRUE(ClickOn(GetDlgItem(question, IDNO)));
+    }
     ExpectSwitchTo(game);
   }
-  // The same with the keys alone: Alt+E, K, the game's letter, Return.
+  // The same with the keys alone: Alt+E, K, the game's letter, Return, and N for No.
   void SwitchByKeys(int game) {
     ASSERT_TRUE(Xdo("key alt+e"));
     ASSERT_TRUE(Xdo("key k"));
@@ -234,17 +323,21 @@ class DrivenProgram : public ::testing::Test {
     const char* letters[] = {"s", "d", "h"};
     ASSERT_TRUE(Xdo(std::string("key ") + letters[game]));
     ASSERT_TRUE(Xdo("key Return"));
+    if (skatDealt_) {
+      ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt Skat game asks nothing";
+      ASSERT_TRUE(Xdo("key n"));
+    }
     ExpectSwitchTo(game);
   }
   void ExpectSwitchTo(int game) {
     EXPECT_EQ(NextLine(), "command 1107 frame");
     EXPECT_EQ(NextLine(), "game " + std::to_string(game));
+    skatDealt_ = false;
   }
 
-  // The title, the panel, the menu bar and the accelerator table are the game's.
-  void ExpectGameInForce(HWND main, int game) {
+  // The title and the panel are the game's.
+  void ExpectTitleAndPanel(HWND main, int game) {
     const GameFacts& g = kGames[game];
-    SCOPED_TRACE(g.name);
     const std::string title = std::string(" - ") + g.name + " (";
     EXPECT_TRUE(WaitFor([&] { return TitleOf(main).find(title) != std::string::npos; })) << TitleOf(main);
     const HWND panel = Panel(main);
@@ -252,6 +345,14 @@ class DrivenProgram : public ::testing::Test {
     for (int other = 0; other < 3; ++other)
       EXPECT_EQ(GetDlgItem(panel, kGames[other].panelControl) != nullptr, other == game)
           << kGames[other].name;
+  }
+
+  // The title, the panel, the menu bar and the accelerator table are the game's (Doppelkopf's or
+  // Schafkopf's table, where every command is usable at any time).
+  void ExpectGameInForce(HWND main, int game) {
+    const GameFacts& g = kGames[game];
+    SCOPED_TRACE(g.name);
+    ExpectTitleAndPanel(main, game);
     ClickIntoTable(main);
     SkipLines();
     const std::string panelName = " panel " + std::to_string(game);
@@ -266,15 +367,51 @@ class DrivenProgram : public ::testing::Test {
     // F2 is Skat's alone, L Doppelkopf's alone: in the other games they produce no command, and the
     // next command seen is that of the Ctrl+H that follows.
     ASSERT_TRUE(Xdo("key F2"));
-    if (game == 0) {
-      EXPECT_EQ(NextLine(), "command 703 panel 0 new-deal");
-    }
     ASSERT_TRUE(Xdo("key l"));
     if (game == 1) {
       EXPECT_EQ(NextLine(), "command 3 panel 1 suggest-announcement");
     }
     ASSERT_TRUE(Xdo("key ctrl+h"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
+  }
+
+  // Suggesting while the deal is bid shows the bid suggestion, closed with its OK.
+  void ExpectSkatSuggestion() {
+    EXPECT_EQ(NextLine(), "command 701 panel 0 suggest");
+    const HWND suggestion = Dialog(kBidSuggestionTitle);
+    ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
+    ASSERT_TRUE(ClickOn(GetDlgItem(suggestion, IDOK)));
+    ASSERT_TRUE(Gone(suggestion));
+  }
+
+  // The same for the Skat table at the plain table before its deal. Before the deal nothing can be
+  // suggested and Doppelkopf's L produces no command; the cards are dealt by dealKeys (F2, Ctrl+K or the
+  // menu's "Karten &neu austeilen"); while the deal is bid, suggesting shows the bid suggestion and
+  // neither deal key produces a command. (L is not pressed while bidding: it is the Skat table's own key
+  // for playing Hand, which the human may be offered.)
+  void ExpectSkatInForce(HWND main, const std::string& dealKeys) {
+    SCOPED_TRACE("Skat, dealt by " + dealKeys);
+    ExpectTitleAndPanel(main, 0);
+    ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatBeforeDeal; })) << SkatState();
+    // No click into the table here: at the plain table a click deals. The keys go to the program all
+    // the same, which had the focus when the game choice or the settings closed.
+    SkipLines();
+    ASSERT_TRUE(Xdo("key ctrl+h l"));
+    ASSERT_TRUE(Xdo("key " + dealKeys));
+    EXPECT_EQ(NextLine(), "command 703 panel 0 new-deal");
+    skatDealt_ = true;
+    // The seats before the human bid with pauses; the table then waits for the human's bid.
+    ASSERT_TRUE(WaitFor([&] {
+      return SkatState() == kSkatBidding && Usable(GetDlgItem(Panel(main), kSkatPass));
+    })) << "no bidding; state " << SkatState();
+    ASSERT_TRUE(Xdo("key alt+s Return"));
+    ExpectSkatSuggestion();
+    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ExpectSkatSuggestion();
+    ASSERT_TRUE(Xdo("key ctrl+k F2"));
+    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ExpectSkatSuggestion();
+    EXPECT_EQ(SkatState(), kSkatBidding);
   }
 
   void Screenshot(const char* name) {
@@ -292,6 +429,7 @@ class DrivenProgram : public ::testing::Test {
   std::string journalPath_;
   std::size_t taken_ = 0;
   std::string unexpectedBox_;
+  bool skatDealt_ = false;  // the Skat game in force has been dealt: leaving it asks to save it
 };
 
 }  // namespace
@@ -299,7 +437,8 @@ class DrivenProgram : public ::testing::Test {
 TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenusKeysAndPanel) {
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr) << "no main window";
-  ExpectGameInForce(main, 0);
+  ToThePlainTable(main);
+  ExpectSkatInForce(main, "F2");
   Screenshot(kGames[0].picture);
 
   SwitchByMouse(main, 1);
@@ -311,15 +450,15 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   Screenshot(kGames[2].picture);
 
   SwitchByMouse(main, 0);
-  ExpectGameInForce(main, 0);
+  ExpectSkatInForce(main, "ctrl+k");
   SwitchByKeys(1);
   ExpectGameInForce(main, 1);
   SwitchByMouse(main, 2);
   ExpectGameInForce(main, 2);
   SwitchByKeys(0);
-  ExpectGameInForce(main, 0);
+  ExpectSkatInForce(main, "alt+s n");
 
-  // Choosing the game that is already running changes nothing.
+  // Choosing the game that is already running changes nothing: the dealt game goes on, unasked.
   ASSERT_TRUE(Xdo("key alt+e"));
   ASSERT_TRUE(Xdo("key k"));
   ASSERT_NE(GameChoice(), nullptr);
@@ -327,9 +466,13 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   EXPECT_EQ(NextLine(), "command 1107 frame");
   ASSERT_TRUE(WaitFor([&] { return GameChoiceGone(); }));
   ASSERT_TRUE(Xdo("key ctrl+h"));
-  EXPECT_EQ(NextLine(), "command 701 panel 0 suggest");
+  ExpectSkatSuggestion();
+  EXPECT_EQ(SkatState(), kSkatBidding);
 
+  // Quitting asks to save the dealt game too.
   ASSERT_TRUE(Xdo("key ctrl+q"));
+  ASSERT_NE(SaveQuestion(), nullptr);
+  ASSERT_TRUE(Xdo("key n"));
   EXPECT_EQ(WaitForEnd(), 1);
   EXPECT_EQ(unexpectedBox_, "") << "a message box appeared";
 }
