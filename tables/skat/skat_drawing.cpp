@@ -262,12 +262,24 @@ void SkatTableView::DrawOwnHand(const SeatCards& cards) {
     if (tableState == kStateCardPlay && continueArmed != 0 && card == selection) card = 0;
     return card;
   };
-  // Empty places are erased before any card is drawn: a card played from overlapping cards uncovers
-  // its neighbour, which is then drawn whole instead of being cut by the erased place.
+  // A card played from overlapping cards uncovers its neighbour, which is drawn whole again: each card is
+  // cut only at the nearest card lying over it, and empty places are erased before any card is drawn.
+  const std::int32_t step = GetHandCardStep(0) + 1;
+  const int over = sortLeft ? -1 : 1;
   for (int p = 0; p < kOwnHandPlaces; ++p) {
     const auto place = static_cast<std::size_t>(p);
-    visibleRects[place] = VisibleHandPlace(p);
-    if (full && shown(place) == 0) toolbox.FillRectWhite(visibleRects[place]);
+    RectRecord visible = placeRects[place];
+    for (int q = p + over, k = 1; full && q >= 0 && q < kOwnHandPlaces; q += over, ++k) {
+      if (shown(static_cast<std::size_t>(q)) == 0) continue;
+      if (sortLeft) {
+        visible.left = std::max(visible.left, placeRects[place].right - k * step);
+      } else {
+        visible.right = std::min(visible.right, placeRects[place].left + k * step);
+      }
+      break;
+    }
+    visibleRects[place] = visible;
+    if (full && shown(place) == 0) toolbox.FillRectWhite(visible);
   }
   for (int k = 0; k < kOwnHandPlaces; ++k) {
     const auto place = static_cast<std::size_t>(sortLeft ? kOwnHandPlaces - 1 - k : k);

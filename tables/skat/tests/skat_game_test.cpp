@@ -249,6 +249,8 @@ TEST_F(SkatGames, ACardPlayedFromOverlappingFullSizeCardsLeavesItsNeighbourWhole
   ASSERT_GE(erased, 0) << "the empty place is erased";
   ASSERT_GE(neighbour, 0);
   EXPECT_LT(erased, neighbour) << "the erased place cuts the card beside it";
+  EXPECT_EQ(view.visibleRects[0], view.placeRects[0]) << "the card beside the played one is drawn whole";
+  EXPECT_EQ(view.visibleRects[2], view.VisibleHandPlace(2)) << "the others stay cut at the next card";
 }
 
 }  // namespace
