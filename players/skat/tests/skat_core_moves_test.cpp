@@ -17,25 +17,10 @@ class SkatCoreMovesTest : public SkatEngineTest {
     engine.image.play.trickNumber = 1;
   }
   void DealShort(std::int16_t seat, const char* cards, std::int16_t code) {
-    EngineSeatBlock& block = Block(seat);
-    const std::vector<std::int16_t> list = SkatCards(cards);
-    for (int p = 0; p < kHandPlaces; ++p)
-      block.hand[p] = p < static_cast<int>(list.size()) ? static_cast<std::uint8_t>(list[p]) : 0;
-    engine.ComputeRankMasks(block);
-    engine.SortAndCountHand(block, static_cast<std::int16_t>(list.size()), engine.image.gameKind.trumpSuit,
-                            engine.image.gameKind.flags, seat);
-    block.row[kRowStrength] = code;
+    DealShortSkatHand(engine, seat, cards, code);
   }
-  void MarkPlayed(const char* cards) {
-    for (std::int16_t card : SkatCards(cards))
-      engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
-  }
-  std::string Played(std::int16_t seat) {
-    const MoveLog* log = engine.SeatMoveLog(seat);
-    if (log == nullptr || log->count == 0) return "none";
-    const MoveLogEntry& entry = log->entries[log->count - 1];
-    return SkatCardName(entry.card) + " " + std::to_string(entry.reason);
-  }
+  void MarkPlayed(const char* cards) { MarkSkatCardsGone(engine, cards); }
+  std::string Played(std::int16_t seat) { return LastSkatMove(engine, seat); }
 };
 
 TEST_F(SkatCoreMovesTest, LowestTrumpGivesTheCheapestOfEqualTrumps) {

@@ -43,6 +43,29 @@ std::string SkatHandText(const EngineSeatBlock& block) {
   return text;
 }
 
+void DealShortSkatHand(EngineRoot& engine, std::int16_t seat, std::string_view cards, std::int16_t code) {
+  EngineSeatBlock& block = engine.image.seats[seat];
+  const std::vector<std::int16_t> list = SkatCards(cards);
+  for (int p = 0; p < kHandPlaces; ++p)
+    block.hand[p] = p < static_cast<int>(list.size()) ? static_cast<std::uint8_t>(list[p]) : 0;
+  engine.ComputeRankMasks(block);
+  engine.SortAndCountHand(block, static_cast<std::int16_t>(list.size()), engine.image.gameKind.trumpSuit,
+                          engine.image.gameKind.flags, seat);
+  block.row[kRowStrength] = code;
+}
+
+void MarkSkatCardsGone(EngineRoot& engine, std::string_view cards) {
+  for (std::int16_t card : SkatCards(cards))
+    engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
+}
+
+std::string LastSkatMove(const EngineRoot& engine, std::int16_t seat) {
+  const MoveLog* log = engine.SeatMoveLog(seat);
+  if (log == nullptr || log->count == 0) return "none";
+  const MoveLogEntry& entry = log->entries[log->count - 1];
+  return SkatCardName(entry.card) + " " + std::to_string(entry.reason);
+}
+
 SkatEngineTest::SkatEngineTest() {
   settings.skatRamsch = 1;
   settings.skatGrandValue24 = 1;

@@ -21,6 +21,14 @@ std::string SkatCardName(std::int16_t card);
 // The cards in the seat's hand places, in place order (empty places left out).
 std::string SkatHandText(const EngineSeatBlock& block);
 
+// Puts a short hand into the seat's places, sorted and counted over its own places for the running game
+// (the sort puts empty places first), with the seat's strength code.
+void DealShortSkatHand(EngineRoot& engine, std::int16_t seat, std::string_view cards, std::int16_t code);
+// Cards gone in earlier tricks, in the played-card masks only.
+void MarkSkatCardsGone(EngineRoot& engine, std::string_view cards);
+// The seat's last move as "card reason", or "none".
+std::string LastSkatMove(const EngineRoot& engine, std::int16_t seat);
+
 // A Skat engine whose hand evaluation and trump analysis a test can fix, so that the decision tables
 // can be reached through whole hands before the core estimates them. Without fixed values it is the
 // Skat engine unchanged.

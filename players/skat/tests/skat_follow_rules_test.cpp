@@ -12,10 +12,6 @@ constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 class SkatFollowRulesTest : public SkatPositionTest {
  protected:
   std::int16_t Card(const char* name) { return SkatCard(name); }
-  void MarkPlayed(const char* cards) {
-    for (std::int16_t card : SkatCards(cards))
-      engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
-  }
 };
 
 // --- The As without its 10 and the 10 after the As.
@@ -268,7 +264,7 @@ TEST_F(SkatFollowRulesTest, TrumpSubstitutionAnswer) {
   EXPECT_EQ(engine.DecideTrumpSubstitution(1, Card("H7")), -1);  // no trump
   EXPECT_EQ(engine.DecideTrumpSubstitution(1, Card("HB")), -1);  // a Bube
   EXPECT_EQ(engine.DecideTrumpSubstitution(1, Card("XA")), -1);  // nothing shown yet
-  MarkPlayed("KB HB PB XB");
+  Gone("KB HB PB XB");
   EXPECT_EQ(engine.DecideTrumpSubstitution(1, Card("XA")), 0);  // every Bube gone, nothing above
   EXPECT_EQ(engine.DecideTrumpSubstitution(1, Card("X7")), -1);
   Void(2, kTrumpClass);

@@ -105,21 +105,10 @@ void SkatPlayTest::Game(std::int32_t flags, std::int32_t trumpSuit, std::int16_t
 }
 
 void SkatPlayTest::Hand(std::int16_t seat, const char* cards, std::int16_t code) {
-  EngineSeatBlock& block = engine.image.seats[seat];
-  const std::vector<std::int16_t> list = SkatCards(cards);
-  for (int p = 0; p < kHandPlaces; ++p)
-    block.hand[p] = p < static_cast<int>(list.size()) ? static_cast<std::uint8_t>(list[p]) : 0;
-  engine.ComputeRankMasks(block);
-  // A short hand is sorted over its own places: the sort puts empty places first.
-  engine.SortAndCountHand(block, static_cast<std::int16_t>(list.size()), engine.image.gameKind.trumpSuit,
-                          engine.image.gameKind.flags, seat);
-  block.row[kRowStrength] = code;
+  DealShortSkatHand(engine, seat, cards, code);
 }
 
-void SkatPlayTest::Gone(const char* cards) {
-  for (std::int16_t card : SkatCards(cards))
-    engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
-}
+void SkatPlayTest::Gone(const char* cards) { MarkSkatCardsGone(engine, cards); }
 
 void SkatPlayTest::Earlier(int trick, std::int16_t leader, const char* cards, std::int16_t winner) {
   TrickRecord& record = engine.image.play.tricks[trick - 1];

@@ -50,10 +50,7 @@ class SkatPositionTest : public ::testing::Test {
   }
   std::int16_t Winning() { return engine.WinningCardOfTrick(); }
   // Cards gone in earlier tricks, in the played-card masks only.
-  void Gone(const char* cards) {
-    for (std::int16_t card : SkatCards(cards))
-      engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
-  }
+  void Gone(const char* cards) { MarkSkatCardsGone(engine, cards); }
 
   SettingsImage settings{};
   RuleTestEngine engine;

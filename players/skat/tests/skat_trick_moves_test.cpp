@@ -104,15 +104,7 @@ class SkatTrickMovesTest : public ::testing::Test {
     engine.positionAnalysis.partners[0] = -1;
   }
   void Deal(std::int16_t seat, const char* cards, std::int16_t code = 2) {
-    EngineSeatBlock& block = engine.image.seats[seat];
-    const std::vector<std::int16_t> list = SkatCards(cards);
-    for (int p = 0; p < kHandPlaces; ++p)
-      block.hand[p] = p < static_cast<int>(list.size()) ? static_cast<std::uint8_t>(list[p]) : 0;
-    engine.ComputeRankMasks(block);
-    // A short hand is sorted over its own places: the sort puts empty places first.
-    engine.SortAndCountHand(block, static_cast<std::int16_t>(list.size()), engine.image.gameKind.trumpSuit,
-                            engine.image.gameKind.flags, seat);
-    block.row[kRowStrength] = code;
+    DealShortSkatHand(engine, seat, cards, code);
   }
   void ToMove(std::int16_t seat) { engine.image.play.seatToMove = seat; }
   // Every held suit brings the seat a trick by its estimate: the core discard rule then finds no suit to
@@ -124,18 +116,8 @@ class SkatTrickMovesTest : public ::testing::Test {
       row[kRowTrickEstimates + 4 * suit + 2] = row[kRowClassCounts + suit];
     }
   }
-  // Cards gone in earlier tricks (masks only).
-  void MarkPlayed(const char* cards) {
-    for (std::int16_t card : SkatCards(cards))
-      engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));
-  }
-  // The seat's last move as "card reason", or "none".
-  std::string Played(std::int16_t seat) {
-    const MoveLog* log = engine.SeatMoveLog(seat);
-    if (log == nullptr || log->count == 0) return "none";
-    const MoveLogEntry& entry = log->entries[log->count - 1];
-    return SkatCardName(entry.card) + " " + std::to_string(entry.reason);
-  }
+  void MarkPlayed(const char* cards) { MarkSkatCardsGone(engine, cards); }
+  std::string Played(std::int16_t seat) { return LastSkatMove(engine, seat); }
 
   SettingsImage settings{};
   MovesEngine engine;
