@@ -113,7 +113,7 @@ bool TrickEngine::GiveFullCardToPartner(std::int16_t seat) {
     const std::int16_t ten = CardOf(suit, kRankTen);
     // A plain 10 under the seat's As whose twin As is still out.
     if (IsTrump(ten) || CountCards(image.seats[seat].hand, ten) == 0) continue;
-    if (CountHigherOutstanding(seat, ten) > 0) return PlayCard(seat, ten, kReasonFullCard);
+    if (CountHigherOutstanding(seat, ten) > 0) return PlayCard(seat, ten, move_reason::kFullCardToPartner);
   }
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     const std::int16_t n = ClassCount(*this, seat, suit);
@@ -180,7 +180,7 @@ bool TrickEngine::DiscardTenOrAce(std::int16_t seat) {
     std::int16_t listed = 0;
     if (CountOpponentsAboveThreshold(seat, suit, listed) != listed) --place;
   }
-  ApplyPlay(seat, place, kReasonDiscardTenOrAce);
+  ApplyPlay(seat, place, move_reason::kDiscardTenOrAce);
   return true;
 }
 
@@ -208,7 +208,7 @@ bool TrickEngine::DiscardCardOfRank(std::int16_t seat, std::int16_t rank, bool l
     const std::int16_t card = CardAt(*this, seat, place);
     if (rank == kRankAce) {
       if (lastSeat || WasCardPlayedBy(seat, card)) {
-        ApplyPlay(seat, place, kReasonDiscardRank);
+        ApplyPlay(seat, place, move_reason::kDiscardOfRank);
         return true;
       }
       continue;
@@ -220,7 +220,7 @@ bool TrickEngine::DiscardCardOfRank(std::int16_t seat, std::int16_t rank, bool l
     } else if (family == 2 && higherFollows && CardTestHook(seat, CardAt(*this, seat, place + 1))) {
       ++place;
     }
-    ApplyPlay(seat, place, kReasonDiscardRank);
+    ApplyPlay(seat, place, move_reason::kDiscardOfRank);
     return true;
   }
   return false;
@@ -274,7 +274,7 @@ bool TrickEngine::DiscardLowestCard(std::int16_t seat) {
     return false;
   };
   auto discard = [&](std::int16_t place) {
-    ApplyPlay(seat, place, kReasonDiscardLowest);
+    ApplyPlay(seat, place, move_reason::kDiscardLowest);
     return true;
   };
 
@@ -350,7 +350,7 @@ bool TrickEngine::PlayLeastLikelyToGoRound(std::int16_t seat) {
     }
   }
   if (chosen < 0 || smallest <= 0.5f || smallest >= 1.0f) return false;
-  ApplyPlay(seat, ClassStartInHand(seat, chosen), kReasonLeastLikelyRound);
+  ApplyPlay(seat, ClassStartInHand(seat, chosen), move_reason::kLeastLikelyToGoRound);
   return true;
 }
 
@@ -362,7 +362,7 @@ bool TrickEngine::PlayLowFromSuitWithoutAce(std::int16_t seat) {
       const std::int16_t place = ClassStartInHand(seat, suit);
       const std::int16_t card = CardAt(*this, seat, place);
       if (IsTrump(card) || HeldOfRank(*this, seat, kMaskAce, suit) != 0 || RankOf(card) != rank) continue;
-      ApplyPlay(seat, place, kReasonLowWithoutAce);
+      ApplyPlay(seat, place, move_reason::kLowFromSuitWithoutAce);
       return true;
     }
   }
@@ -392,7 +392,7 @@ bool TrickEngine::PlayLowNineToKingFromSuit(std::int16_t seat) {
         if (!IsPlainSuit(*this, suit) || n == 0) continue;
         const std::int16_t first = ClassStartInHand(seat, suit);
         if (RankOf(CardAt(*this, seat, first)) != rank || !fits(suit, first, n)) continue;
-        ApplyPlay(seat, first, kReasonLowNineToKing);
+        ApplyPlay(seat, first, move_reason::kLowNineToKoenigFromSuit);
         return true;
       }
     }
@@ -419,7 +419,7 @@ bool TrickEngine::PlayLowNineToKingSafely(std::int16_t seat) {
         const std::int16_t card = CardAt(*this, seat, first);
         if (IsTrump(card) || RankOf(card) != rank) continue;
         if (guarded && GuardsSureTwin(*this, seat, first, n, true)) continue;
-        ApplyPlay(seat, first, kReasonLowNineToKing);
+        ApplyPlay(seat, first, move_reason::kLowNineToKoenigFromSuit);
         return true;
       }
     }
@@ -447,7 +447,7 @@ bool TrickEngine::PlayLowFromSuitChoice(std::int16_t seat) {
         tenNoted = true;
         continue;
       }
-      ApplyPlay(seat, place, kReasonLowNineToKing);
+      ApplyPlay(seat, place, move_reason::kLowNineToKoenigFromSuit);
       return true;
     }
   }
@@ -458,7 +458,7 @@ bool TrickEngine::PlayLowFromSuitChoice(std::int16_t seat) {
     const std::int16_t place = ClassStartInHand(seat, suit);
     if (n == Estimate(*this, seat, suit, kEstimateSure) && CardPoints(CardAt(*this, seat, place)) == 0 &&
         CountOutstandingOfClass(suit) == 0) {
-      ApplyPlay(seat, place, kReasonLowNineToKing);
+      ApplyPlay(seat, place, move_reason::kLowNineToKoenigFromSuit);
       return true;
     }
   }
@@ -466,7 +466,7 @@ bool TrickEngine::PlayLowFromSuitChoice(std::int16_t seat) {
     if (!IsPlainSuit(*this, suit) || ClassCount(*this, seat, suit) == 0) continue;
     const std::int16_t place = ClassStartInHand(seat, suit);
     if (RankOf(CardAt(*this, seat, place)) == kRankTen && Estimate(*this, seat, suit, kEstimateSure) == 0) {
-      ApplyPlay(seat, place, kReasonLowNineToKing);
+      ApplyPlay(seat, place, move_reason::kLowNineToKoenigFromSuit);
       return true;
     }
   }
@@ -484,7 +484,7 @@ bool TrickEngine::PlayMostPointsOfSuit(std::int16_t seat) {
         // A sure winner stays while its twin may still fall on it.
         if (guarded && CountHigherOutstanding(seat, card) == 0 && !IsCardGone(card, false) && HasTwoCopies())
           continue;
-        ApplyPlay(seat, place, kReasonMostPoints);
+        ApplyPlay(seat, place, move_reason::kMostPointsOfSuit);
         return true;
       }
     }

@@ -243,7 +243,7 @@ bool TrickEngine::TakeTrickForAces(std::int16_t seat, std::int16_t card) {
                CardAt(*this, seat, candidate - 2) == kKreuzDame)
         chosen = static_cast<std::int16_t>(candidate - 2);
     }
-    ApplyPlay(seat, chosen, kReasonTakeForAces);
+    ApplyPlay(seat, chosen, move_reason::kTakeForAces);
     return true;
   }
   if (!AreTeamsGiven()) {
@@ -270,7 +270,7 @@ bool TrickEngine::TakeTrickForAces(std::int16_t seat, std::int16_t card) {
     }
   }
   if (trumpCard && BeatsOrEquals(card, CardAt(*this, seat, chosen))) return false;
-  ApplyPlay(seat, chosen, kReasonTakeForAces);
+  ApplyPlay(seat, chosen, move_reason::kTakeForAces);
   return true;
 }
 
@@ -340,7 +340,7 @@ bool TrickEngine::TakeWithTrumpOverSmallTrumps(std::int16_t seat, std::int16_t c
   if (trumps == 1) {
     // A lone small trump falls anyway: it may as well take this trick.
     if (topHigher > 1) {
-      ApplyPlay(seat, topPlace, kReasonOverSmallTrumps);
+      ApplyPlay(seat, topPlace, move_reason::kTrumpOverSmallTrumps);
       return true;
     }
     if (topHigher == 0 && (!HasTwoCopies() || IsCardGone(top, false))) return false;
@@ -388,7 +388,7 @@ bool TrickEngine::TakeWithSureCard(std::int16_t seat, std::int16_t cardClass, st
     if (top != kHerzTen || MayPlayHerzTen(seat, kHerzTen)) {
       if (BeatsOrEquals(card, top)) return false;
       if (CountHigherOutstanding(seat, top) == 0) {
-        ApplyPlay(seat, topPlace, kReasonTakeSure);
+        ApplyPlay(seat, topPlace, move_reason::kTakeWithSureCard);
         return true;
       }
     }
@@ -396,7 +396,7 @@ bool TrickEngine::TakeWithSureCard(std::int16_t seat, std::int16_t cardClass, st
   }
   if (Estimate(*this, seat, cardClass, kEstimateSure) == 0 || top <= card || SuitOf(top) != SuitOf(card))
     return false;
-  ApplyPlay(seat, topPlace, kReasonTakeSure);
+  ApplyPlay(seat, topPlace, move_reason::kTakeWithSureCard);
   return true;
 }
 
@@ -441,7 +441,7 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
       const std::int16_t trump = CardAt(*this, seat, p);
       if (BeatsOrEquals(card, trump)) continue;
       if (!last && IsSpecialPointCard(trump) && !safeBehind) continue;
-      ApplyPlay(seat, p, kReasonTakeSensibly);
+      ApplyPlay(seat, p, move_reason::kTakeSensibly);
       return true;
     }
     return false;
@@ -456,11 +456,11 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
   if (IsOpponentStillToPlay()) {
     if (skatOrSchaf && RankOf(CardAt(*this, seat, place)) == kRankTen && !HoldsSureTopCard(cardClass))
       return false;
-    ApplyPlay(seat, place, kReasonTakeSensibly);
+    ApplyPlay(seat, place, move_reason::kTakeSensibly);
     return true;
   }
   if (place == end) {
-    ApplyPlay(seat, place, kReasonTakeSensibly);
+    ApplyPlay(seat, place, move_reason::kTakeSensibly);
     return true;
   }
   if (skatOrSchaf) {
@@ -473,7 +473,7 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
     else
       place = CountHigherOutstanding(seat, CardAt(*this, seat, q)) < 2 ? static_cast<std::int16_t>(q - 1) : q;
     if (place == end) {
-      ApplyPlay(seat, place, kReasonTakeSensibly);
+      ApplyPlay(seat, place, move_reason::kTakeSensibly);
       return true;
     }
   }
@@ -486,7 +486,7 @@ bool TrickEngine::TakeTrickSensibly(std::int16_t seat, std::int16_t card) {
     up = true;
   else
     up = CountHigherOutstanding(seat, CardAt(*this, seat, place)) == 0;
-  ApplyPlay(seat, up ? static_cast<std::int16_t>(place + 1) : place, kReasonTakeSensibly);
+  ApplyPlay(seat, up ? static_cast<std::int16_t>(place + 1) : place, move_reason::kTakeSensibly);
   return true;
 }
 
@@ -508,7 +508,7 @@ bool TrickEngine::TryToTakeTrick(std::int16_t seat, std::int16_t cardClass, std:
       image.seats[seat].row[kRowRankCounts + kMaskBube] == 0) {
     const std::int16_t top = ClassEndInHand(seat, kTrumpClass);
     if (CountHigherOutstanding(seat, CardAt(*this, seat, top)) == 0) {
-      ApplyPlay(seat, static_cast<std::int16_t>(top - 1), kReasonTryToTake);
+      ApplyPlay(seat, static_cast<std::int16_t>(top - 1), move_reason::kTryToTake);
       return true;
     }
   }
@@ -529,8 +529,9 @@ bool TrickEngine::PlayTenOrAce(std::int16_t seat, std::int16_t cardClass, std::i
     return false;
   };
   // Doppelkopf gives the 10 before the As; the other games keep the 10 behind the As.
-  if (GameFamily() == 1) return playFirst(kRankTen, kReasonTenOut) || playFirst(kRankAce, kReasonAceOut);
-  return playFirst(kRankAce, kReasonAceOut) || playFirst(kRankTen, kReasonTenOut);
+  if (GameFamily() == 1)
+    return playFirst(kRankTen, move_reason::kLeadTen) || playFirst(kRankAce, move_reason::kLeadAce);
+  return playFirst(kRankAce, move_reason::kLeadAce) || playFirst(kRankTen, move_reason::kLeadTen);
 }
 
 bool TrickEngine::PlaySecondHighestInLongSuit(std::int16_t seat, std::int16_t cardClass) {
@@ -563,12 +564,12 @@ bool TrickEngine::ShowReWhenTrumpWeak(std::int16_t seat, std::int16_t card) {
     if (last && share < 0.42f) return false;
     if (share >= 0.34f) {
       if (IsPartnerWinningTrick() || IsOpponentStillToPlay() || positionAnalysis.takeFlag != 0) return false;
-      return PlayCard(seat, kKreuzDame, kReasonShowRe);
+      return PlayCard(seat, kKreuzDame, move_reason::kShowReParty);
     }
   }
   std::int16_t flags = 0;
   if (trumps >= 3 && !HeldSpecialCards(flags)) return false;
-  return PlayCard(seat, kKreuzDame, kReasonShowRe);
+  return PlayCard(seat, kKreuzDame, move_reason::kShowReParty);
 }
 
 bool TrickEngine::PlayLastTrump(std::int16_t seat, std::int16_t card) {
@@ -577,11 +578,11 @@ bool TrickEngine::PlayLastTrump(std::int16_t seat, std::int16_t card) {
   const std::int16_t place = ClassStartInHand(seat, kTrumpClass);
   std::int16_t index = -1;
   if (!FindSeatInPartyGroups(seat, index) && CardAt(*this, seat, place) == kKreuzDame) {
-    ApplyPlay(seat, place, kReasonShowRe);
+    ApplyPlay(seat, place, move_reason::kShowReParty);
     return true;
   }
   if (!IsPartnerTrumpStrong()) return false;
-  ApplyPlay(seat, place, kReasonLastTrump);
+  ApplyPlay(seat, place, move_reason::kLastTrumpPartnerStrong);
   return true;
 }
 
@@ -636,7 +637,7 @@ bool TrickEngine::PlayLastTrumps(std::int16_t seat) {
       std::int16_t flags = 0;
       if (IsMoverStrengthAbove5() && out <= 1 && HeldSpecialCards(flags) && (flags & 4) != 0) {
         // The Kreuz Bube waits for the last trick.
-        ApplyPlay(seat, h1 == kKreuzBube ? 0 : 1, kReasonNamedCard);
+        ApplyPlay(seat, h1 == kKreuzBube ? 0 : 1, move_reason::kNamedCard);
         return true;
       }
       if (!AreLastTrickCardsAccountedFor(seat) && out > 3 && OpponentsMayHoldClass(kTrumpClass, 55))

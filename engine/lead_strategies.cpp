@@ -291,7 +291,7 @@ bool TrickEngine::PlayTopTrumpsAsDeclarer(std::int16_t seat) {
   // The lowest of the run of sure top trumps keeps the higher ones hidden.
   const std::int16_t top = ClassEndInHand(seat, kTrumpClass);
   const std::int16_t place = static_cast<std::int16_t>(top - (std::min(own, trumps) - 1));
-  ApplyPlay(seat, place, kReasonHighest);
+  ApplyPlay(seat, place, move_reason::kHighestCard);
   return true;
 }
 
@@ -461,7 +461,7 @@ bool TrickEngine::LeadMiddleTrump(std::int16_t seat, bool anyCount, bool fromBot
     const int place = fromBottom ? first + i : first + trumps - 1 - i;
     const std::int16_t card = CardAt(*this, seat, static_cast<std::int16_t>(place));
     if (RankOf(card) == rank && (suits & (1 << SuitOf(card))) != 0) {
-      ApplyPlay(seat, static_cast<std::int16_t>(place), kReasonMiddleTrump);
+      ApplyPlay(seat, static_cast<std::int16_t>(place), move_reason::kLeadMiddleTrump);
       return true;
     }
   }
@@ -476,7 +476,7 @@ bool TrickEngine::PlayPartnerCard(std::int16_t seat) {
     return false;
   for (std::int16_t place = ClassEndInHand(seat, kTrumpClass); place >= 0; --place) {
     if (CardAt(*this, seat, place) == kKreuzDame) {
-      ApplyPlay(seat, place, kReasonShowRe);
+      ApplyPlay(seat, place, move_reason::kShowReParty);
       return true;
     }
   }
@@ -492,7 +492,7 @@ bool TrickEngine::PlayFoxToPartner(std::int16_t seat) {
   // Both Kreuz Damen accounted for by the seat and the table: no partner holds one to take the Fuchs.
   if (HeldOfRank(*this, seat, kMaskDame, kKreuz) + PlayedOfRank(*this, kRankDame, kKreuz) == 2) return false;
   if (image.noWaitingMode != 0) return false;
-  return PlayCard(seat, kKaroAce, kReasonFoxToPartner);
+  return PlayCard(seat, kKaroAce, move_reason::kFoxToPartner);
 }
 
 // --- Sure trumps of the seat and its partner.

@@ -6,33 +6,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/move_reasons.h"
 #include "engine/trick_engine.h"
 
 namespace strategy {
-
-// Reason codes of the strategies' own plays (string 3000 + code explains each).
-constexpr std::int16_t kReasonHighest = 1;
-constexpr std::int16_t kReasonTenOut = 17;
-constexpr std::int16_t kReasonAceOut = 18;
-constexpr std::int16_t kReasonTakeSure = 19;
-constexpr std::int16_t kReasonTakeSensibly = 20;
-constexpr std::int16_t kReasonDiscardLowest = 21;
-constexpr std::int16_t kReasonLeastLikelyRound = 22;
-constexpr std::int16_t kReasonLowWithoutAce = 23;
-constexpr std::int16_t kReasonLowNineToKing = 24;
-constexpr std::int16_t kReasonDiscardRank = 25;
-constexpr std::int16_t kReasonDiscardTenOrAce = 26;
-constexpr std::int16_t kReasonMiddleTrump = 27;
-constexpr std::int16_t kReasonTryToTake = 30;
-constexpr std::int16_t kReasonShowRe = 34;
-constexpr std::int16_t kReasonNamedCard = 35;
-constexpr std::int16_t kReasonLastTrump = 36;
-constexpr std::int16_t kReasonFullCard = 37;
-constexpr std::int16_t kReasonTakeForAces = 40;
-constexpr std::int16_t kReasonFoxToPartner = 43;
-constexpr std::int16_t kReasonRuleStrategy = 52;
-constexpr std::int16_t kReasonOverSmallTrumps = 56;
-constexpr std::int16_t kReasonMostPoints = 58;
 
 // Rank masks of a seat block, in the order of its mask words.
 constexpr int kMaskAce = 0;

@@ -21,7 +21,7 @@ bool SkatEngine::LeadAsDeclarer() {
   const std::int16_t seat = image.play.seatToMove;
   if (!IsSeat(seat)) return false;
   const std::int16_t ruleCard = ApplyRuleStrategy(seat);
-  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, kReasonRuleStrategy)) return true;
+  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, move_reason::kOpeningStrategy)) return true;
   return LeadAsDeclarerByRules(seat);
 }
 
@@ -80,7 +80,7 @@ bool SkatEngine::LeadAsDeclarerInGrand() {
   const std::int16_t seat = image.play.seatToMove;
   if (!IsSeat(seat)) return false;
   const std::int16_t ruleCard = ApplyRuleStrategy(seat);
-  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, kReasonRuleStrategy)) return true;
+  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, move_reason::kOpeningStrategy)) return true;
 
   const std::int16_t held = TrumpsHeld(*this, seat);
   const std::int16_t aces = AcesHeld(*this, seat);

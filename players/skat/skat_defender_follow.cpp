@@ -102,12 +102,13 @@ bool SkatEngineLevel3::FollowPlainAsDefender(std::int16_t ledCard) {
     if (flagA) return PlayHighestHeld(*this, seat, c);
     if (PositionInTrick(seat) == 2 && held > 1) {
       const std::int16_t secondLowest = HandCard(*this, seat, ClassStartInHand(seat, c) + 1);
-      if (RankOf(secondLowest) == kRankNine) return PlayHeldCard(*this, seat, secondLowest, kReasonLowestPlainCard);
+      if (RankOf(secondLowest) == kRankNine)
+        return PlayHeldCard(*this, seat, secondLowest, move_reason::kLowestPlainCard);
       const bool highCardsOut =
           !PlayedMaskHas(*this, CardOf(c, kRankAce)) && !PlayedMaskHas(*this, CardOf(c, kRankTen));
       if (IsMoverStrengthAbove15() && !Holds(*this, seat, CardOf(c, kRankAce)) && highCardsOut &&
           RankOf(secondLowest) == kRankKoenig)
-        return PlayHeldCard(*this, seat, secondLowest, kReasonNamedCard);
+        return PlayHeldCard(*this, seat, secondLowest, move_reason::kNamedCard);
     }
     return PlayLowestOfClass(seat, c);
   }

@@ -38,7 +38,7 @@ bool SkatEngineLevel3::LeadCard() {
   const std::int16_t seat = image.play.seatToMove;
   if (!IsSeat(seat)) return false;
   const std::int16_t ruleCard = ApplyRuleStrategy(seat);
-  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, kReasonRuleStrategy)) return true;
+  if (IsCard(ruleCard) && PlayCard(seat, ruleCard, move_reason::kOpeningStrategy)) return true;
   if (PlayTrumpLead(seat)) return true;
   std::int16_t out = 0;
   bool favour = false;

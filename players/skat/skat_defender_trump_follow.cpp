@@ -213,11 +213,11 @@ bool SkatEngineLevel3::FollowTrumpLeadLastToBeat(std::int16_t winningCard) {
       if (pos == 2 && held == 3 && IsMoverStrengthAbove15() && suitGame) {
         if (VoidOf(*this, partner, kTrumpClass) == kCertainlyVoid && h1 > 1 && BeatsOrEquals(below, w)) {
           const std::int16_t card = h0 < 2 ? below : (CardPoints(below) > CardPoints(top) ? below : top);
-          if (PlayHeldCard(*this, seat, card, kReasonFullCardToPartner)) return true;
+          if (PlayHeldCard(*this, seat, card, move_reason::kFullCardToPartner)) return true;
         }
         if (w == kKaroBube && image.playedByClass[seat][kTrumpClass] == 0) {
-          if (PlayHeldCard(*this, seat, TrumpSuitCard(*this, kRankAce), kReasonFullCardToPartner) ||
-              PlayHeldCard(*this, seat, TrumpSuitCard(*this, kRankTen), kReasonFullCardToPartner))
+          if (PlayHeldCard(*this, seat, TrumpSuitCard(*this, kRankAce), move_reason::kFullCardToPartner) ||
+              PlayHeldCard(*this, seat, TrumpSuitCard(*this, kRankTen), move_reason::kFullCardToPartner))
             return true;
           if (BubenHeld(*this, seat) == 1 && Holds(*this, seat, kHerzBube) && PlayHighTrumpOnly(seat)) return true;
         }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonTenOrAce = 26;
-
 struct SuitRating {
   float rate = 1.0f;
   bool blank = false;   // not even a careful look finds an opponent who may hold the suit
@@ -71,7 +69,7 @@ bool SkatEngineRules::RateCardChoice(std::int16_t seat, bool force) {
   auto play = [&](std::int16_t card) {
     for (int place = 0; place < kHandPlaces; ++place) {
       if (block.hand[place] == card) {
-        ApplyPlay(seat, static_cast<std::int16_t>(place), kReasonTenOrAce);
+        ApplyPlay(seat, static_cast<std::int16_t>(place), move_reason::kDiscardTenOrAce);
         return true;
       }
     }

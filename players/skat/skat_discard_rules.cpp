@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonLowestCard = 9;
-
 bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 bool IsSevenToNine(std::int16_t card) {
   return IsCard(card) && RankOf(card) >= kRankSeven && RankOf(card) <= kRankNine;
@@ -209,7 +207,7 @@ bool SkatEngineRules::DiscardWhereDeclarerIsVoid(std::int16_t seat) {
   for (std::int16_t rank = kRankSeven; rank <= kRankTen; ++rank)
     for (int i = 0; i < n; ++i)
       if (IsRank(CardFromBottom(seat, collected[i], 0), rank))
-        return PlayOwnCard(seat, CardFromBottom(seat, collected[i], 0), kReasonLowestCard);
+        return PlayOwnCard(seat, CardFromBottom(seat, collected[i], 0), move_reason::kLowestCard);
   for (int i = 0; i < n; ++i)
     if (HeldOfClass(seat, collected[i]) > 0) return PlayLowestOfClass(seat, collected[i]);
   return false;

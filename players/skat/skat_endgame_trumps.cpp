@@ -57,18 +57,19 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
           if (CountHigherOutstanding(seat, TrumpCard(*this, seat, 0)) != 0)
             return PlayHighestHeld(*this, seat, kTrumpClass);
         } else if (two && !IsPartnerStillToPlay() && !RateClassRisk(kTrumpClass) && Beats(*this, lowest, w)) {
-          return PlayHeldCard(*this, seat, MoreValuable(*this, lowest, upper), kReasonNamedCard);
+          return PlayHeldCard(*this, seat, MoreValuable(*this, lowest, upper), move_reason::kNamedCard);
         }
       }
     } else if (a < 1 && b >= 1 && two) {
       if (!IsPartnerStillToPlay() && !IsPartnerWinningTrick()) {
-        if (CardPoints(upper) < CardPoints(lowest)) return PlayHeldCard(*this, seat, upper, kReasonSacrificeHighTrump);
+        if (CardPoints(upper) < CardPoints(lowest))
+          return PlayHeldCard(*this, seat, upper, move_reason::kSacrificeHighTrump);
         if (canBeat && CardPoints(upper) < 4 && TrumpTrickPlain(seat, w)) return true;
-        return PlayHeldCard(*this, seat, lowest, kReasonSacrificeHighTrump);
+        return PlayHeldCard(*this, seat, lowest, move_reason::kSacrificeHighTrump);
       }
     } else if (a >= 1 && !canBeat) {
       if (CanPartnerTakeFullCard(seat, w))
-        return PlayHeldCard(*this, seat, TrumpFromTop(*this, seat, 0), kReasonSacrificeHighTrump);
+        return PlayHeldCard(*this, seat, TrumpFromTop(*this, seat, 0), move_reason::kSacrificeHighTrump);
     } else if (a >= 1 && b < 1 && canBeat) {
       if (!IsPartnerStillToPlay()) {
         if (CountLosingCards(seat) == 0 && CountOutstandingOfClass(kTrumpClass) == 0)
@@ -77,7 +78,7 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
         return PlayLowestOfClass(seat, kTrumpClass);
       }
       if (CardPoints(LedCardOf(*this)) == 0) {
-        if (n == 2 && !follow) return PlayHeldCard(*this, seat, first, kReasonDiscardLowest);
+        if (n == 2 && !follow) return PlayHeldCard(*this, seat, first, move_reason::kDiscardLowest);
         return false;
       }
       if (two) {
@@ -120,10 +121,11 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
     }
     if (a >= 1) {
       if (defender && (two || !follow) && IsPartnerWinningTrick())
-        return PlayHeldCard(*this, seat, follow ? lowest : first, kReasonNamedCard);
+        return PlayHeldCard(*this, seat, follow ? lowest : first, move_reason::kNamedCard);
       if (!canBeat) {
         if (CanPartnerTakeFullCard(seat, w))
-          return PlayHeldCard(*this, seat, held == 1 ? lowest : TrumpCard(*this, seat, 1), kReasonSacrificeHighTrump);
+          return PlayHeldCard(*this, seat, held == 1 ? lowest : TrumpCard(*this, seat, 1),
+                              move_reason::kSacrificeHighTrump);
         if (!follow && (held == 1 || held != n)) return false;
         return PlayLowestOfClass(seat, kTrumpClass);
       }

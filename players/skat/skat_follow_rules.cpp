@@ -5,13 +5,6 @@
 
 #include "players/skat/skat_engine.h"
 
-namespace {
-
-constexpr std::int16_t kReasonTakeSensibly = 20;
-constexpr std::int16_t kReasonGiveTrickBack = 47;
-
-}  // namespace
-
 bool SkatEngineRules::FollowWithAceWithoutTen(std::int16_t seat, std::int16_t position, std::int16_t suit,
                                               std::int16_t winningCard) {
   if (!IsSeat(seat) || !IsSideSuit(suit) || HeldOfClass(seat, suit) < 2) return false;
@@ -171,7 +164,7 @@ bool SkatEngineRules::TakeTrickCheaply(std::int16_t seat, std::int16_t winningCa
   if (held == 0) return false;
   const std::int16_t top = CardFromTop(seat, cardClass, 0);
   if (position == 3 && held == 2 && Outranks(top, winningCard) && CountHigherOutstanding(seat, top) > 0)
-    return PlayOwnCard(seat, top, kReasonTakeSensibly);
+    return PlayOwnCard(seat, top, move_reason::kTakeSensibly);
   if (cardClass == kTrumpClass) return false;
 
   // The first card above the winning card, and how many cards out still beat it.
@@ -180,11 +173,11 @@ bool SkatEngineRules::TakeTrickCheaply(std::int16_t seat, std::int16_t winningCa
   if (i == held) return false;
   const std::int16_t first = CardFromBottom(seat, cardClass, i);
   const std::int16_t h = CountHigherOutstanding(seat, first);
-  if (h == 0) return PlayOwnCard(seat, top, kReasonTakeSensibly);
-  if (IsOpponentStillToPlay() || i == held - 1) return PlayOwnCard(seat, first, kReasonTakeSensibly);
+  if (h == 0) return PlayOwnCard(seat, top, move_reason::kTakeSensibly);
+  if (IsOpponentStillToPlay() || i == held - 1) return PlayOwnCard(seat, first, move_reason::kTakeSensibly);
   // Cards of the same standing are worth the same here: the highest of the run goes.
   while (i + 1 < held && CountHigherOutstanding(seat, CardFromBottom(seat, cardClass, i + 1)) == h) ++i;
-  return PlayOwnCard(seat, CardFromBottom(seat, cardClass, i), kReasonTakeSensibly);
+  return PlayOwnCard(seat, CardFromBottom(seat, cardClass, i), move_reason::kTakeSensibly);
 }
 
 bool SkatEngineRules::GiveTrickBack(std::int16_t seat, std::int16_t winningCard) {
@@ -192,7 +185,7 @@ bool SkatEngineRules::GiveTrickBack(std::int16_t seat, std::int16_t winningCard)
   const std::int16_t cardClass = CardClass(winningCard);
   for (int k = 0; k < HeldOfClass(seat, cardClass); ++k) {
     const std::int16_t card = CardFromTop(seat, cardClass, k);
-    if (!Outranks(card, winningCard)) return PlayOwnCard(seat, card, kReasonGiveTrickBack);
+    if (!Outranks(card, winningCard)) return PlayOwnCard(seat, card, move_reason::kGiveTrickAway);
   }
   return false;
 }

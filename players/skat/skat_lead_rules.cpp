@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonSingleAce = 10;
-constexpr std::int16_t kReasonLowestNineToKing = 13;
-constexpr std::int16_t kReasonDiscardLowest = 21;
-constexpr std::int16_t kReasonNamedCard = 35;
-
 bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 
 }  // namespace
@@ -122,7 +117,7 @@ bool SkatEngineRules::LeadSingleSideAce(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || !IsRank(CardFromTop(seat, suit, 0), kRankAce)) continue;
     if (RateClassRisk(suit) && CountPlayedOfClass(suit) <= 2)
-      return PlayOwnCard(seat, CardFromTop(seat, suit, 0), kReasonSingleAce);
+      return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kSingleAce);
   }
   return false;
 }
@@ -155,15 +150,15 @@ bool SkatEngineRules::LeadLowFromShortSuit(std::int16_t seat) {
       const bool highOut = !IsPlayed(CardOf(suit, kRankAce)) && !IsPlayed(CardOf(suit, kRankTen));
       // A defender leads a König into both full cards; otherwise only a card that holds.
       if (seat != Declarer() && highOut) {
-        if (IsRank(upper, kRankKoenig)) return PlayOwnCard(seat, upper, kReasonNamedCard);
+        if (IsRank(upper, kRankKoenig)) return PlayOwnCard(seat, upper, move_reason::kNamedCard);
       } else if (HoldsSureTopCard(suit)) {
-        return PlayOwnCard(seat, upper, kReasonNamedCard);
+        return PlayOwnCard(seat, upper, move_reason::kNamedCard);
       }
     }
-    return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), kReasonDiscardLowest);
+    return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), move_reason::kDiscardLowest);
   }
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
-    if (passes(suit, 3)) return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), kReasonDiscardLowest);
+    if (passes(suit, 3)) return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), move_reason::kDiscardLowest);
   return false;
 }
 
@@ -172,7 +167,7 @@ bool SkatEngineRules::LeadLowestNineToKing(std::int16_t seat, std::int16_t exclu
     for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
       if (!IsSideSuit(suit) || suit == excludedSuit || HeldOfClass(seat, suit) == 0) continue;
       const std::int16_t lowest = CardFromBottom(seat, suit, 0);
-      if (IsRank(lowest, rank) && !IsTrump(lowest)) return PlayOwnCard(seat, lowest, kReasonLowestNineToKing);
+      if (IsRank(lowest, rank) && !IsTrump(lowest)) return PlayOwnCard(seat, lowest, move_reason::kLowestNineToKoenig);
     }
   }
   return false;

@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonSafestPlainCard = 15;
-constexpr std::int16_t kReasonNamedCard = 35;
-constexpr std::int16_t kReasonShortestForPartner = 55;
-constexpr std::int16_t kReasonSuitDeclarerLacks = 57;
-
 bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 // Below the 10 in the order of a suit: 7 to König (an As and a 10 are not).
 bool BelowTen(std::int16_t card) { return IsCard(card) && RankOf(card) != kRankTen && RankOf(card) != kRankAce; }
@@ -134,7 +129,7 @@ bool SkatEngineRules::LeadShortestSideSuitForPartner(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || image.playedByClass[seat][suit] != 0) continue;
     if (CountPlayedOfClass(suit) > 1 || IsRank(CardFromTop(seat, suit, 0), kRankTen)) continue;
-    return PlayOwnCard(seat, CardFromTop(seat, suit, 0), kReasonShortestForPartner);
+    return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kShortestSuitPartnerNext);
   }
   return false;
 }
@@ -194,7 +189,7 @@ bool SkatEngineRules::LeadForPartnerToRuff(std::int16_t seat, bool force) {
       if (!force && IsRank(card, kRankTen) && !IsPlayed(CardOf(suit, kRankAce)) && HeldOfClass(seat, suit) > 1)
         card = CardFromTop(seat, suit, 1);
     }
-    return PlayOwnCard(seat, card, kReasonSuitDeclarerLacks);
+    return PlayOwnCard(seat, card, move_reason::kSuitDeclarerLacks);
   }
   return false;
 }
@@ -211,7 +206,7 @@ bool SkatEngineRules::LeadSafeSuitAfterTrick3(std::int16_t seat, bool force) {
     const bool goes = declarerVoids < 2 ? RateClassRisk(suit) : CountOutstandingOfClass(suit) > 0;
     if (!goes) continue;
     const std::int16_t top = CardFromTop(seat, suit, 0);
-    if (BelowTen(top) || force) return PlayOwnCard(seat, top, kReasonSafestPlainCard);
+    if (BelowTen(top) || force) return PlayOwnCard(seat, top, move_reason::kSafestPlainCard);
   }
   return false;
 }
@@ -255,8 +250,8 @@ bool SkatEngineRules::LeadSuitOfTrickLedByOthers(std::int16_t seat) {
       if (HoldsCard(block, ace) || (HoldsCard(block, ten) && IsPlayed(ace))) return PlayHighestOfClass(seat, suit);
       if (IsPlayed(ace) && IsPlayed(ten)) continue;
       const std::int16_t top = CardFromTop(seat, suit, 0);
-      if (SkatCardPoints(top) < 5) return PlayOwnCard(seat, top, kReasonNamedCard);
-      if (HeldOfClass(seat, suit) > 1) return PlayOwnCard(seat, CardFromTop(seat, suit, 1), kReasonNamedCard);
+      if (SkatCardPoints(top) < 5) return PlayOwnCard(seat, top, move_reason::kNamedCard);
+      if (HeldOfClass(seat, suit) > 1) return PlayOwnCard(seat, CardFromTop(seat, suit, 1), move_reason::kNamedCard);
     }
     return false;
   }

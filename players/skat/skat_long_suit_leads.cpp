@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonLongSuitPartnerLast = 54;
-
 bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 
 }  // namespace
@@ -77,7 +75,7 @@ bool SkatEngineRules::TryLongSuitLead(std::int16_t seat, bool flag) {
       // The lowest card that only one card out can beat.
       for (int k = 0; k < held; ++k) {
         const std::int16_t card = CardFromBottom(seat, candidate, k);
-        if (CountHigherOutstanding(seat, card) == 1) return PlayOwnCard(seat, card, kReasonLongSuitPartnerLast);
+        if (CountHigherOutstanding(seat, card) == 1) return PlayOwnCard(seat, card, move_reason::kLongSuitPartnerLast);
       }
     }
     return PlayLowestOfClass(seat, candidate);
@@ -109,15 +107,15 @@ bool SkatEngineRules::LeadLongSuitForPartner(std::int16_t seat, bool flag, std::
     if (!flag && !(previousMayHold && !RateClassRisk(suit))) continue;
 
     const std::int16_t top = CardFromTop(seat, suit, 0);
-    if (!IsRank(top, kRankTen) || IsPlayed(ace)) return PlayOwnCard(seat, top, kReasonLongSuitPartnerLast);
+    if (!IsRank(top, kRankTen) || IsPlayed(ace)) return PlayOwnCard(seat, top, move_reason::kLongSuitPartnerLast);
     if (!previousMayHold) {
-      if (!partnerVoidInTrumps) return PlayOwnCard(seat, top, kReasonLongSuitPartnerLast);
+      if (!partnerVoidInTrumps) return PlayOwnCard(seat, top, move_reason::kLongSuitPartnerLast);
       if (!strict) return PlayLowestOfClass(seat, suit);
       continue;
     }
     if (held == 1) return false;
     if (held == 4 && IsRank(CardFromTop(seat, suit, 2), kRankDame))
-      return PlayOwnCard(seat, CardFromTop(seat, suit, 2), kReasonLongSuitPartnerLast);
+      return PlayOwnCard(seat, CardFromTop(seat, suit, 2), move_reason::kLongSuitPartnerLast);
     if (!(IsMoverStrengthAbove15() && partnerVoidInTrumps && strict)) return PlaySecondHighestOfClass(seat, suit);
   }
   return false;
@@ -136,13 +134,13 @@ bool SkatEngineRules::LeadLongOrShortSuit(std::int16_t seat, bool flag, bool str
     // A short suit whose As is gone brings its 10 home at once.
     if ((count < 3 || (flag && !RateClassRisk(suit))) && acePlayed && CountPlayedOfClass(suit) <= 2 &&
         HoldsCard(block, CardOf(suit, kRankTen)))
-      return PlayOwnCard(seat, CardFromTop(seat, suit, 0), kReasonLongSuitPartnerLast);
+      return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kLongSuitPartnerLast);
     if ((acePlayed || HoldsSureTopCard(suit)) && (candidate < 0 || count > candidateCount)) {
       candidate = suit;
       candidateCount = count;
     }
   }
-  if (candidate >= 0) return PlayOwnCard(seat, CardFromTop(seat, candidate, 0), kReasonLongSuitPartnerLast);
+  if (candidate >= 0) return PlayOwnCard(seat, CardFromTop(seat, candidate, 0), move_reason::kLongSuitPartnerLast);
   constexpr std::int16_t kLengths[4][2] = {{5, 4}, {4, 3}, {3, 2}, {3, 1}};
   for (const auto& length : kLengths)
     if (LeadLongSuitForPartner(seat, flag, length[0], length[1], strict)) return true;

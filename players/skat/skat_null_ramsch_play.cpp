@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonNamedCard = 35;
-constexpr std::int16_t kReasonGiveTrickBack = 47;
 // The forced rating of a suit the seat does not hold.
 constexpr std::int16_t kSuitNotHeld = 9;
 constexpr int kSumIndex = 4;
@@ -67,14 +65,14 @@ bool SkatEngine::LeadInRamsch(std::int16_t seat) {
     if (forced[suit] != 0 || HeldOfClass(seat, suit) != 1) continue;
     const std::int16_t rank = RankOf(card);
     if (rank == kRankSeven || rank == kRankEight || rank == kRankNine || rank == kRankDame || rank == kRankKoenig)
-      return PlayOwnCard(seat, card, kReasonNamedCard);
+      return PlayOwnCard(seat, card, move_reason::kNamedCard);
   }
   if (buben > 0 && bubenOut == 1 && CountHigherOutstanding(seat, CardFromBottom(seat, kTrumpClass, 0)) > 0 &&
       PlayLowestOfClass(seat, kTrumpClass))
     return true;
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
     if (forced[suit] == 0 && escape[suit] > 0 && CountOutstandingOfClass(suit) > 2)
-      return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), kReasonNamedCard);
+      return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), move_reason::kNamedCard);
   // The lowest card, or the one above it when both stand the same against the cards out.
   auto lowOf = [&](const std::int16_t* rating) {
     for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
@@ -82,13 +80,13 @@ bool SkatEngine::LeadInRamsch(std::int16_t seat) {
       const std::int16_t lowest = CardFromBottom(seat, suit, 0);
       const std::int16_t next = CardFromBottom(seat, suit, 1);
       const bool same = IsCard(next) && CountHigherOutstanding(seat, lowest) == CountHigherOutstanding(seat, next);
-      return PlayOwnCard(seat, same ? next : lowest, kReasonNamedCard);
+      return PlayOwnCard(seat, same ? next : lowest, move_reason::kNamedCard);
     }
     return false;
   };
   if (lowOf(escape) || lowOf(beatable)) return true;
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit)
-    if (forced[suit] == 0) return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), kReasonNamedCard);
+    if (forced[suit] == 0) return PlayOwnCard(seat, CardFromBottom(seat, suit, 0), move_reason::kNamedCard);
   return LeadLowCard() || PlayLowestPlainCard(seat) || PlayLowestOfClass(seat, kTrumpClass);
 }
 
@@ -110,21 +108,21 @@ bool SkatEngine::FollowInRamsch(std::int16_t seat, std::int16_t ledCard, std::in
     // Last in the trick.
     if (IsBube(winningCard)) return PlayHighestOfClass(seat, ledClass);
     if (points < 7 && out > 0 && MayHoldClass(NextSeat(leader), ledClass)) {
-      if (BeatsOrEquals(winningCard, top)) return PlayOwnCard(seat, top, kReasonGiveTrickBack);
+      if (BeatsOrEquals(winningCard, top)) return PlayOwnCard(seat, top, move_reason::kGiveTrickAway);
       const bool differ = higher(lowest) != higher(second);
       if (Outranks(lowest, winningCard)) {
         // The trick is taken anyway: with the suit still open take it with the card that is master.
         if (held == 2 && out > 2 && points < 5 && higher(lowest) > 0 && higher(second) == 0)
-          return PlayOwnCard(seat, second, kReasonNamedCard);
-        return PlayOwnCard(seat, SkatCardPoints(lowest) < 4 && differ ? second : lowest, kReasonNamedCard);
+          return PlayOwnCard(seat, second, move_reason::kNamedCard);
+        return PlayOwnCard(seat, SkatCardPoints(lowest) < 4 && differ ? second : lowest, move_reason::kNamedCard);
       }
-      return PlayOwnCard(seat, differ ? second : lowest, kReasonNamedCard);
+      return PlayOwnCard(seat, differ ? second : lowest, move_reason::kNamedCard);
     }
     return GiveTrickBack(seat, winningCard) || PlayLowestOfClass(seat, ledClass);
   }
 
   if (PositionInTrick(seat) == 2 && points < 10 && out > 1 && RateClassRisk(ledClass)) {
-    if (BeatsOrEquals(winningCard, top)) return PlayOwnCard(seat, top, kReasonNamedCard);
+    if (BeatsOrEquals(winningCard, top)) return PlayOwnCard(seat, top, move_reason::kNamedCard);
     // The place of the card to play: below the As, and below the top of a longer suit.
     int k = held;
     int i = held - 1;  // counted from the lowest card
@@ -145,7 +143,7 @@ bool SkatEngine::FollowInRamsch(std::int16_t seat, std::int16_t ledCard, std::in
     } else if ((RankOf(at) != kRankKoenig || points > 2) && k == held) {
       --i;
     }
-    return PlayOwnCard(seat, CardFromBottom(seat, ledClass, i), kReasonNamedCard);
+    return PlayOwnCard(seat, CardFromBottom(seat, ledClass, i), move_reason::kNamedCard);
   }
   return GiveTrickBack(seat, winningCard) || PlayLowestOfClass(seat, ledClass);
 }
@@ -191,7 +189,9 @@ bool SkatEngine::DiscardInRamsch(std::int16_t seat, std::int16_t winningCard) {
     const std::int16_t top = CardFromTop(seat, suit, 0);
     return IsCard(top) && RankOf(top) == rank;
   };
-  auto playTop = [&](std::int16_t suit) { return PlayOwnCard(seat, CardFromTop(seat, suit, 0), kReasonNamedCard); };
+  auto playTop = [&](std::int16_t suit) {
+    return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kNamedCard);
+  };
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (forced[suit] != 0 || HeldOfClass(seat, suit) != 1 || escape[suit] == 1) continue;
     if (topIs(suit, kRankDame) || topIs(suit, kRankKoenig) || topIs(suit, kRankTen) || topIs(suit, kRankAce))

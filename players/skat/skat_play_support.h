@@ -6,17 +6,10 @@
 
 #include <cstdint>
 
+#include "engine/move_reasons.h"
 #include "players/skat/skat_engine.h"
 
 namespace skat_play {
-
-// Reason codes the routines name themselves (string 3000 + code explains each).
-constexpr std::int16_t kReasonDiscardLowest = 21;
-constexpr std::int16_t kReasonNamedCard = 35;
-constexpr std::int16_t kReasonFullCardToPartner = 37;
-constexpr std::int16_t kReasonSacrificeHighTrump = 42;
-constexpr std::int16_t kReasonRuleStrategy = 52;
-constexpr std::int16_t kReasonLowestPlainCard = 14;
 
 // The position of the trump suit's As and 10 in the rank masks.
 constexpr int kMaskWordAce = 0;

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonDiscardSuit = 12;
-constexpr std::int16_t kReasonSafestPlainCard = 15;
-constexpr std::int16_t kReasonHighTrump = 29;
 // The weight of a sure suit that no other seat can hold: above every weight a shared suit can reach.
 constexpr float kNobodyElseHolds = 1000.0f;
 
@@ -110,7 +107,7 @@ bool SkatEngineRules::LeadSafestPlainCard(std::int16_t seat, bool force) {
   for (int suit = kKaro; suit <= kKreuz; ++suit)
     if (best < 0 || weight[suit] > weight[best]) best = suit;
   if (IsAboveStrengthThreshold(code, weight[best] * 100.0f, 60, 60, 60, 60)) {
-    ApplyPlay(seat, ClassEndInHand(seat, static_cast<std::int16_t>(best)), kReasonSafestPlainCard);
+    ApplyPlay(seat, ClassEndInHand(seat, static_cast<std::int16_t>(best)), move_reason::kSafestPlainCard);
     return true;
   }
 
@@ -125,7 +122,7 @@ bool SkatEngineRules::LeadSafestPlainCard(std::int16_t seat, bool force) {
         CountOutstandingOfClass(suit) == 2 &&
         CountHigherOutstanding(seat, block.hand[place + 1]) < CountHigherOutstanding(seat, block.hand[place]))
       ++place;
-    ApplyPlay(seat, place, kReasonSafestPlainCard);
+    ApplyPlay(seat, place, move_reason::kSafestPlainCard);
     return true;
   }
   if (strong) return false;
@@ -141,7 +138,7 @@ bool SkatEngineRules::ChooseDiscardSuit(std::int16_t seat, bool doubledTop) {
       if (suit == trumpSuit || block.row[kRowClassCounts + suit] == 0) return false;
       const std::int16_t place = ClassEndInHand(seat, suit);
       if (RankOf(block.hand[place]) != rank || !mayGo(suit)) return false;
-      ApplyPlay(seat, place, kReasonDiscardSuit);
+      ApplyPlay(seat, place, move_reason::kHighestOfSelection);
       return true;
     };
     auto opponentsCannotHold = [&](std::int16_t suit) { return !OpponentsMayHoldClass(suit, 40); };
@@ -220,7 +217,7 @@ bool SkatEngineRules::TakeWithHighTrumpIfSafe(std::int16_t seat, bool fromAce) {
       if (!started) continue;
       const std::int16_t place = PlaceOfCard(seat, CardOf(suit, rank));
       if (place < 0) continue;
-      ApplyPlay(seat, place, kReasonHighTrump);
+      ApplyPlay(seat, place, move_reason::kTopValueTrump);
       return true;
     }
   }

@@ -5,10 +5,6 @@
 
 #include "players/skat/skat_engine.h"
 
-namespace {
-constexpr std::int16_t kReasonMiddleTrump = 27;
-}  // namespace
-
 std::int16_t SkatEngineRules::TrumpGrade(std::int16_t card) {
   const std::int32_t kind = SkatKindPart(RunningFlags());
   if (kind == kSkatNull) return TrickEngine::TrumpGrade(card);
@@ -71,7 +67,7 @@ bool SkatEngineRules::LeadMiddleTrump(std::int16_t seat, bool force, bool ascend
     const int place = ascending ? first + i : last - i;
     const std::int16_t card = block.hand[place];
     if (card == kKaroBube || card == kHerzBube) {
-      ApplyPlay(seat, static_cast<std::int16_t>(place), kReasonMiddleTrump);
+      ApplyPlay(seat, static_cast<std::int16_t>(place), move_reason::kLeadMiddleTrump);
       return true;
     }
   }

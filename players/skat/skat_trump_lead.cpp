@@ -51,7 +51,8 @@ bool SkatEngineLevel2::TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, 
       if (h < 2) {
         if (out == 2 && h == 1) {
           const std::int16_t card = FirstTrumpWithOneAbove(*this, seat);
-          if (IsCard(card) && CardPoints(card) < 10 && PlayHeldCard(*this, seat, card, kReasonNamedCard)) return true;
+          if (IsCard(card) && CardPoints(card) < 10 && PlayHeldCard(*this, seat, card, move_reason::kNamedCard))
+            return true;
         }
         if (PlayLowestOfClass(seat, kTrumpClass)) return true;
       }
@@ -85,7 +86,7 @@ bool SkatEngineLevel2::TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, 
               break;
             }
           }
-          if (PlayHeldCard(*this, seat, chosen, kReasonNamedCard)) return true;
+          if (PlayHeldCard(*this, seat, chosen, move_reason::kNamedCard)) return true;
         } else if (h == 0 && PlayHighestHeld(*this, seat, kTrumpClass)) {
           return true;
         }
@@ -193,17 +194,17 @@ bool SkatEngineLevel2::ChooseTrumpToPlay(std::int16_t seat, bool flag) {
     if (held > 3 && e > 1) {
       if (g >= e && h < g) {
         if (CardPoints(third) < 5) {
-          if (PlayHeldCard(*this, seat, third, kReasonNamedCard)) return true;
+          if (PlayHeldCard(*this, seat, third, move_reason::kNamedCard)) return true;
         } else if (buben > 0 && PlayHighestHeld(*this, seat, kTrumpClass)) {
           return true;
         }
-      } else if (g < e && CardPoints(second) <= 4 && PlayHeldCard(*this, seat, second, kReasonNamedCard)) {
+      } else if (g < e && CardPoints(second) <= 4 && PlayHeldCard(*this, seat, second, move_reason::kNamedCard)) {
         return true;
       }
     }
   }
-  if (e - g > 1) return CardPoints(second) <= 4 && PlayHeldCard(*this, seat, second, kReasonNamedCard);
-  if (g - h >= 2 && CardPoints(third) <= 4 && PlayHeldCard(*this, seat, third, kReasonNamedCard)) return true;
+  if (e - g > 1) return CardPoints(second) <= 4 && PlayHeldCard(*this, seat, second, move_reason::kNamedCard);
+  if (g - h >= 2 && CardPoints(third) <= 4 && PlayHeldCard(*this, seat, third, move_reason::kNamedCard)) return true;
   if (seat == image.trickLeader && IsSkatSuitGame(RunningFlags()) && IsMoverStrengthAbove15() && g == 1) {
     // The cheapest of the trumps that are no longer worth keeping back.
     const int count = h == 1 ? held : held - 1;
@@ -212,7 +213,7 @@ bool SkatEngineLevel2::ChooseTrumpToPlay(std::int16_t seat, bool flag) {
       const std::int16_t card = TrumpCard(*this, seat, k);
       if (cheapest == kNoCard || CardPoints(card) < CardPoints(cheapest)) cheapest = card;
     }
-    if (PlayHeldCard(*this, seat, cheapest, kReasonNamedCard)) return true;
+    if (PlayHeldCard(*this, seat, cheapest, move_reason::kNamedCard)) return true;
   }
   return false;
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::int16_t kReasonTakeSensibly = 20;
-constexpr std::int16_t kReasonTryToTake = 30;
-constexpr std::int16_t kReasonNamedCard = 35;
-constexpr std::int16_t kReasonHighTrumpOnly = 39;
 constexpr std::int16_t kPikBube = 20;
 
 bool IsBube(std::int16_t card) { return IsCard(card) && RankOf(card) == kRankBube; }
@@ -20,7 +16,7 @@ bool SkatEngineRules::PlayHighTrumpOnly(std::int16_t seat) {
   // The trumps are held upward with the Buben last: the first Bube is the lowest.
   for (int k = 0; k < HeldOfClass(seat, kTrumpClass); ++k) {
     const std::int16_t card = CardFromBottom(seat, kTrumpClass, k);
-    if (IsBube(card)) return PlayOwnCard(seat, card, kReasonHighTrumpOnly);
+    if (IsBube(card)) return PlayOwnCard(seat, card, move_reason::kHighGradeTrump);
   }
   return false;
 }
@@ -77,7 +73,7 @@ bool SkatEngineRules::OvertakeTrumpInThirdPosition(std::int16_t seat, std::int16
     const std::int16_t card = CardFromBottom(seat, kTrumpClass, k);
     if (!Outranks(card, winningCard)) continue;
     // A trump that is master anyway is kept for a trick it alone can take.
-    return CountHigherOutstanding(seat, card) > 0 && PlayOwnCard(seat, card, kReasonTakeSensibly);
+    return CountHigherOutstanding(seat, card) > 0 && PlayOwnCard(seat, card, move_reason::kTakeSensibly);
   }
   return false;
 }
@@ -120,7 +116,7 @@ bool SkatEngineRules::TryOvertakeInSuitGame(std::int16_t seat, std::int16_t ledC
   const std::int16_t played = CountPlayedTrumps();
   if (!((played == 0 && trumps >= 6) || (played >= 3 && trumps >= 5))) return false;
   const std::int16_t below = CardBelowInTrumpSuit(seat, ace);
-  return IsCard(below) && PlayOwnCard(seat, below, kReasonTryToTake);
+  return IsCard(below) && PlayOwnCard(seat, below, move_reason::kTryToTake);
 }
 
 bool SkatEngineRules::TakeWithBubeEarly(std::int16_t seat, std::int16_t ledCard) {
@@ -135,7 +131,7 @@ bool SkatEngineRules::TakeWithBubeEarly(std::int16_t seat, std::int16_t ledCard)
   const std::int16_t second = CardFromBottom(seat, kTrumpClass, 1);
   const std::int16_t card =
       IsCard(second) && RankOf(second) == kRankTen ? CardFromBottom(seat, kTrumpClass, 0) : second;
-  return PlayOwnCard(seat, card, kReasonNamedCard);
+  return PlayOwnCard(seat, card, move_reason::kNamedCard);
 }
 
 bool SkatEngineRules::PlayTrumpBelowAceOrTen(std::int16_t seat, std::int16_t card) {
@@ -156,7 +152,7 @@ bool SkatEngineRules::PlayTrumpBelowAceOrTen(std::int16_t seat, std::int16_t car
   if (trumps >= 5 && holdsAce != holdsTen) head = holdsAce ? ace : ten;
   if (trumps == 4 && holdsAce && !holdsTen) head = ace;
   const std::int16_t below = IsCard(head) ? CardBelowInTrumpSuit(seat, head) : kNoCard;
-  return IsCard(below) && PlayOwnCard(seat, below, kReasonNamedCard);
+  return IsCard(below) && PlayOwnCard(seat, below, move_reason::kNamedCard);
 }
 
 std::int16_t SkatEngineRules::CardBelowInTrumpSuit(std::int16_t seat, std::int16_t card) const {
