@@ -318,6 +318,17 @@ bool TrickEngine::TopBoundsMemo::Covers(const EngineImage& now, std::int16_t sea
          std::memcmp(tops, record.topCards, sizeof(tops)) == 0;
 }
 
+namespace {
+
+// The played masks are eight words of 16 bits, one per rank with two bits per suit; read as two 64-bit
+// words, the bits of a card (either copy) lie at these places.
+int MaskWord(std::int16_t card) { return RankOf(card) >> 2; }
+std::uint64_t MaskBitsOf(std::int16_t card) {
+  return std::uint64_t{3} << (16 * (RankOf(card) & 3) + 2 * SuitOf(card));
+}
+
+}  // namespace
+
 void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   if (!IsSeat(seat)) return;
   SeatPlaceRecord& record = image.seatPlaces[seat];
@@ -326,27 +337,24 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   const std::int16_t handSize = CardsPerHand();
   // Cards are only ever added to the played masks during a game; fewer played cards start afresh.
   static_assert(sizeof(image.playedMasks) == 2 * sizeof(std::uint64_t));
-  std::uint64_t before[2];
   std::uint64_t now[2];
-  std::memcpy(before, memo.masks, sizeof(before));
   std::memcpy(now, image.playedMasks, sizeof(now));
+  const std::uint64_t* before = memo.masks;
   const bool morePlayed = ((before[0] & ~now[0]) | (before[1] & ~now[1])) == 0;
-  const std::uint64_t freshWords[2] = {now[0] & ~before[0], now[1] & ~before[1]};
+  const std::uint64_t fresh[2] = {now[0] & ~before[0], now[1] & ~before[1]};
   if (morePlayed && memo.Covers(image, seat, family, handSize)) {
     // The same played places and game kind give the same bounds before the skip over played cards. That
     // skip ends on a card still out (or the bottom of the class), so only a bound whose own card was
     // played since moves, and it moves on from there.
-    if (((freshWords[0] & memo.watch[0]) | (freshWords[1] & memo.watch[1])) == 0) {
-      std::memcpy(memo.masks, image.playedMasks, sizeof(memo.masks));
+    if (((fresh[0] & memo.watch[0]) | (fresh[1] & memo.watch[1])) == 0) {
+      memo.masks[0] = now[0];
+      memo.masks[1] = now[1];
       return;
     }
-    std::int16_t freshMasks[8];
-    std::memcpy(freshMasks, freshWords, sizeof(freshMasks));
     for (int c = 0; c < kClassCount; ++c) {
       if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
       const std::int16_t top = record.topCards[c];
-      if (IsCard(top) && (freshMasks[RankOf(top)] & (3 << (2 * SuitOf(top)))) != 0)
-        record.topCards[c] = SkipExhaustedCards(top);
+      if (IsCard(top) && (fresh[MaskWord(top)] & MaskBitsOf(top)) != 0) record.topCards[c] = SkipExhaustedCards(top);
     }
   } else {
     DeriveTopCardBounds(seat);
@@ -357,12 +365,15 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
     std::memcpy(memo.places, record.places, sizeof(memo.places));
   }
   std::memcpy(memo.tops, record.topCards, sizeof(memo.tops));
-  std::memcpy(memo.masks, image.playedMasks, sizeof(memo.masks));
-  // The mask bits of the bounds (either copy): only a card played among them can move a bound.
-  std::int16_t watch[8] = {};
+  memo.masks[0] = now[0];
+  memo.masks[1] = now[1];
+  // The mask bits of the bounds (either copy): only a card played among them can move a bound. Built in
+  // the two words themselves: 16-bit stores read back as one wider word stall the load.
+  std::uint64_t watch[2] = {0, 0};
   for (std::int16_t top : memo.tops)
-    if (IsCard(top)) watch[RankOf(top)] = static_cast<std::int16_t>(watch[RankOf(top)] | 3 << (2 * SuitOf(top)));
-  std::memcpy(memo.watch, watch, sizeof(watch));
+    if (IsCard(top)) watch[MaskWord(top)] |= MaskBitsOf(top);
+  memo.watch[0] = watch[0];
+  memo.watch[1] = watch[1];
 }
 
 void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
@@ -370,23 +381,29 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   SeatPlaceRecord& record = image.seatPlaces[seat];
   const int n = std::min<int>(CardsPerHand(), kHandPlaces);
   // A played card at the top of its class run (the next place played from another class, or the last
-  // place): the cards left of that class lie below the lowest card of the played run down from it.
-  std::int16_t classes[kHandPlaces];  // of the played places; the empty ones are never read
-  for (int j = 0; j < n; ++j)
-    if (record.places[j] != 0) classes[j] = CardClass(record.places[j]);
+  // place): the cards left of that class lie below the lowest card of the played run down from it. The
+  // runs are read in one pass, the start of the run at hand kept; a later run of a class overrides an
+  // earlier one.
+  std::int16_t previousClass = -1;  // of the place before, -1 when it was not played
+  std::int16_t firstClass = -1;
+  int runStart = 0;
   for (int j = 0; j < n; ++j) {
-    if (record.places[j] == 0) continue;
-    const std::int16_t cardClass = classes[j];
-    if (cardClass < 0) continue;
-    const bool topOfClass = j == n - 1 || (record.places[j + 1] != 0 && classes[j + 1] != cardClass);
-    if (!topOfClass) continue;
-    int low = j;
-    while (low > 0 && record.places[low - 1] != 0 && classes[low - 1] == cardClass) --low;
-    record.topCards[cardClass] = record.places[low];
+    const std::uint8_t card = record.places[j];
+    if (card == 0) {
+      previousClass = -1;
+      continue;
+    }
+    const std::int16_t cardClass = CardClass(card);
+    if (j == 0) firstClass = cardClass;
+    // The place before closes its run when this one is played from another class.
+    if (previousClass >= 0 && cardClass != previousClass) record.topCards[previousClass] = record.places[runStart];
+    if (previousClass < 0 || cardClass != previousClass) runStart = j;
+    previousClass = cardClass;
   }
+  if (n > 0 && previousClass >= 0 && record.places[n - 1] != 0) record.topCards[previousClass] = record.places[runStart];
   // The lowest place played: the seat was dealt nothing of the classes below it.
   if (record.places[0] != 0) {
-    const std::int16_t first = n > 0 ? classes[0] : CardClass(record.places[0]);
+    const std::int16_t first = n > 0 ? firstClass : CardClass(record.places[0]);
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
   for (int c = 0; c < kClassCount; ++c) {

@@ -317,7 +317,7 @@ class TrickEngine : public EngineCore {
     std::int16_t handSize = 0;
     GameKindRecord kind;
     std::uint8_t places[kHandPlaces] = {};
-    std::int16_t masks[8] = {};
+    std::uint64_t masks[2] = {};  // the played masks, as two words
     std::int16_t tops[kClassCount] = {};
     std::uint64_t watch[2] = {};  // the played-mask bits of the bounds' cards
     bool Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily, std::int16_t nowHandSize) const;
