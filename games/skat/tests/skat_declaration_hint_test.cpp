@@ -149,6 +149,24 @@ class HintTest : public DeclarationAndHintTest {
     std::int16_t flag = 0, claimSeat = -1;
     table.StartCardPlay(flag, claimSeat);
   }
+  // Seat 0 plays the hinted cards trick by trick until a trick goes to seat 0 (`toSeatZero`) or to the
+  // other side; false when no trick went that way before the game was decided.
+  bool PlayHintsUntilATrickGoes(bool toSeatZero) {
+    for (int trick = 0; trick < 10 && !table.IsGameDecided(); ++trick) {
+      bool claim = false;
+      std::int16_t claimSeat = -1;
+      if (!table.HumanCard(table.HintCard(claim), claimSeat)) {
+        ADD_FAILURE() << "the hinted card was refused in trick " << trick;
+        return false;
+      }
+      const bool seatZeroTakes = table.WillSeatZeroLead();
+      table.CompleteTrick();
+      if (seatZeroTakes == toSeatZero) return true;
+      std::int16_t flag = 0;
+      table.StartCardPlay(flag, claimSeat);
+    }
+    return false;
+  }
 };
 
 TEST_F(HintTest, TheHintIsALegalCardAndLeavesEverythingAsItWas) {
@@ -231,21 +249,7 @@ TEST_F(HintTest, ADeclarersClaimThatFailsLeavesHimThePointsHeHadAtTheClaim) {
   table.RegisterClaim(0, 0);
   const std::int16_t atClaim = table.claimDeclarerPoints;
   EXPECT_EQ(r.seats[0].gameFlags & kGameOuvert, kGameOuvert);
-  bool lost = false;
-  for (int trick = 0; trick < 10 && !table.IsGameDecided(); ++trick) {
-    bool claim = false;
-    std::int16_t claimSeat = -1;
-    ASSERT_TRUE(table.HumanCard(table.HintCard(claim), claimSeat));
-    const bool seatZeroTakes = table.WillSeatZeroLead();
-    table.CompleteTrick();
-    if (!seatZeroTakes) {
-      lost = true;
-      break;
-    }
-    std::int16_t flag = 0;
-    table.StartCardPlay(flag, claimSeat);
-  }
-  ASSERT_TRUE(lost) << "the defenders never took a trick";
+  ASSERT_TRUE(PlayHintsUntilATrickGoes(false)) << "the defenders never took a trick";
   EXPECT_TRUE(table.IsGameDecided());
   EXPECT_EQ(r.cardPoints[0], atClaim);
   EXPECT_EQ(r.cardPoints[1], 120 - atClaim);
@@ -263,21 +267,7 @@ TEST_F(HintTest, ADefendersClaimThatFailsGivesTheRestToTheDeclarer) {
   table.RegisterClaim(0, 1);
   const std::int16_t declarerAtClaim = table.claimDeclarerPoints;
   const std::int16_t untaken = table.claimOtherPoints;
-  bool broken = false;
-  for (int trick = 0; trick < 10 && !table.IsGameDecided(); ++trick) {
-    bool claim = false;
-    std::int16_t claimSeat = -1;
-    ASSERT_TRUE(table.HumanCard(table.HintCard(claim), claimSeat));
-    const bool seatZeroTakes = table.WillSeatZeroLead();
-    table.CompleteTrick();
-    if (seatZeroTakes) {
-      broken = true;
-      break;
-    }
-    std::int16_t flag = 0;
-    table.StartCardPlay(flag, claimSeat);
-  }
-  ASSERT_TRUE(broken) << "the declarer never took a trick";
+  ASSERT_TRUE(PlayHintsUntilATrickGoes(true)) << "the declarer never took a trick";
   EXPECT_TRUE(table.IsGameDecided());
   EXPECT_EQ(r.cardPoints[0], declarerAtClaim + untaken);
   EXPECT_EQ(r.cardPoints[0] + r.cardPoints[1], 120);
