@@ -1,12 +1,12 @@
 // The Skat play without a trump contract: the Null trick queries in the Null order, the Ramsch suit
 // rating, lead, follow and discard, each as the card and reason a small position gives, and seeded whole
 // Null and Ramsch games in which every seat plays one legal card.
-#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "players/skat/tests/skat_checked_game.h"
 #include "players/skat/tests/skat_position_fixture.h"
 
 namespace {
@@ -136,86 +136,24 @@ TEST_F(SkatNullRamschTest, RamschDiscard) {
 
 // --- Whole games.
 
-bool IsBube(std::int16_t card) { return RankOf(card) == kRankBube; }
-
-// The class a card follows in the game: the Buben are trumps in Ramsch, Null has none.
-int ClassIn(std::int16_t card, bool null) { return !null && IsBube(card) ? kTrumpClass : SuitOf(card); }
-
-// The order within a class: Null 7, 8, 9, 10, Bube, Dame, König, As; Ramsch Buben Kreuz to Karo, the
-// suits As, 10, König, Dame, 9, 8, 7.
-int Strength(std::int16_t card, bool null) {
-  if (null) return NullOrder(card);
-  if (IsBube(card)) return 100 + SuitOf(card);
-  static constexpr int kOrder[8] = {7, 1, 2, 3, 0, 4, 5, 6};
-  return kOrder[RankOf(card)];
-}
-
 TEST_F(SkatNullRamschTest, EverySeatPlaysOneLegalCardInSeededNullAndRamschGames) {
   std::mt19937 random(1633);
   const std::array<std::int16_t, 3> styleSets[] = {{12, 12, 12}, {2, 7, 17}, {17, 22, 12}, {20, 16, 6}};
   for (int game = 0; game < 300; ++game) {
-    std::vector<std::int16_t> deck;
-    for (std::int16_t card = 1; card <= 32; ++card) deck.push_back(card);
-    std::shuffle(deck.begin(), deck.end(), random);
+    const SkatTestDeal deal = ShuffleSkatDeal(random);
     const bool null = game % 2 == 0;
-    const std::int16_t declarer = null ? static_cast<std::int16_t>(game / 2 % 3) : -1;
-    const std::string name = (null ? "Null " : "Ramsch ") + std::to_string(game);
-
-    engine.NewGame(false);
+    CheckedSkatGame checked;
+    checked.kind = null ? kNull : kRamsch;
+    checked.declarer = null ? static_cast<std::int16_t>(game / 2 % 3) : -1;
+    checked.leader = static_cast<std::int16_t>(game % 3);
+    checked.styles = styleSets[game % 4];
+    checked.name = (null ? "Null " : "Ramsch ") + std::to_string(game);
     engine.lastResorts = 0;
-    for (std::int16_t s = 0; s < 3; ++s) {
-      EngineSeatBlock& block = engine.image.seats[s];
-      for (int p = 0; p < kHandPlaces; ++p) block.hand[p] = p < 10 ? static_cast<std::uint8_t>(deck[10 * s + p]) : 0;
-      block.row[kRowStrength] = styleSets[game % 4][s];
-      block.row[kRowComputerPlayed] = 1;
-    }
-    engine.image.trickLeader = static_cast<std::int16_t>(game % 3);
-    engine.image.play.trickNumber = 1;
-    engine.skat.skatPoints = static_cast<std::int16_t>(CardPointsOf(deck[30]) + CardPointsOf(deck[31]));
-    engine.BeginSkatGame(null ? kNull : kRamsch, declarer, deck[30], deck[31]);
-
-    int taken = 0;
-    for (int trick = 1; trick <= 10; ++trick) {
-      const std::int16_t leader = engine.image.trickLeader;
-      std::int16_t seat = leader;
-      for (int i = 0; i < 3; ++i, seat = engine.NextSeat(seat)) {
-        SCOPED_TRACE(name + " trick " + std::to_string(trick) + " seat " + std::to_string(seat) + " hand " +
-                     SkatHandText(engine.image.seats[seat]));
-        std::vector<std::int16_t> before;
-        for (std::uint8_t card : engine.image.seats[seat].hand)
-          if (card != 0) before.push_back(card);
-        engine.BeginSeatTurn(seat);
-        bool claim = false;
-        engine.ChooseAndPlayCard(seat, claim);
-        const std::int16_t card = engine.image.play.trickCards[seat];
-        ASSERT_TRUE(IsCard(card)) << "no card";
-        ASSERT_NE(std::find(before.begin(), before.end(), card), before.end()) << SkatCardName(card) << " not held";
-        const int led = ClassIn(engine.image.play.trickCards[leader], null);
-        const bool canFollow =
-            std::any_of(before.begin(), before.end(), [&](std::int16_t held) { return ClassIn(held, null) == led; });
-        ASSERT_TRUE(!canFollow || ClassIn(card, null) == led) << SkatCardName(card) << " does not follow";
-        ASSERT_EQ(static_cast<int>(before.size()), 11 - trick);
-      }
-      std::int16_t winner = leader;
-      for (std::int16_t s = 0; s < 3; ++s) {
-        const std::int16_t card = engine.image.play.trickCards[s];
-        const std::int16_t best = engine.image.play.trickCards[winner];
-        const bool sameClass = ClassIn(card, null) == ClassIn(best, null);
-        const bool beats = sameClass ? Strength(card, null) > Strength(best, null) : ClassIn(card, null) == kTrumpClass;
-        if (s != winner && beats) winner = s;
-      }
-      for (std::int16_t card : engine.image.play.trickCards) taken += CardPointsOf(card);
-      bool ignored = false;
-      engine.CompleteTrick(ignored);
-      ASSERT_EQ(engine.image.trickLeader, winner) << name << " trick " << trick;
-      for (std::int16_t& card : engine.image.play.trickCards) card = kNoCard;
-    }
+    PlayCheckedSkatGame(engine, deal, checked);
+    if (HasFatalFailure()) return;
     if (!null) {
-      ASSERT_EQ(engine.lastResorts, 0) << name << ": a Ramsch card that no rule chose";
+      ASSERT_EQ(engine.lastResorts, 0) << checked.name << ": a Ramsch card that no rule chose";
     }
-    const auto& points = engine.image.play.pointsTaken;
-    ASSERT_EQ(points[0] + points[1] + points[2], taken) << name;
-    ASSERT_EQ(taken + engine.skat.skatPoints, 120) << name;
   }
 }
 
