@@ -5,16 +5,6 @@
 
 using namespace skat_play;
 
-namespace {
-
-// The led card of the current trick, 0 before the lead.
-std::int16_t LedCardOf(const SkatEngineRules& e) {
-  const std::int16_t leader = e.image.trickLeader;
-  return leader >= 0 && leader < kMaxSeats ? e.image.play.trickCards[leader] : kNoCard;
-}
-
-}  // namespace
-
 // --- Leads.
 
 bool SkatEngine::LeadAsDeclarer() {

@@ -6,11 +6,6 @@ using namespace skat_play;
 
 namespace {
 
-std::int16_t LedCardOf(const SkatEngineRules& e) {
-  const std::int16_t leader = e.image.trickLeader;
-  return leader >= 0 && leader < kMaxSeats ? e.image.play.trickCards[leader] : kNoCard;
-}
-
 bool IsBube(std::int16_t card) { return IsCard(card) && RankOf(card) == kRankBube; }
 
 // Card points of the trumps the seat holds.

@@ -5,15 +5,6 @@
 
 using namespace skat_play;
 
-namespace {
-
-std::int16_t LedCardOf(const SkatEngineRules& e) {
-  const std::int16_t leader = e.image.trickLeader;
-  return leader >= 0 && leader < kMaxSeats ? e.image.play.trickCards[leader] : kNoCard;
-}
-
-}  // namespace
-
 bool SkatEngineLevel3::PlayWhenVoid(std::int16_t winningCard) {
   const std::int16_t seat = image.play.seatToMove;
   if (!IsSeat(seat)) return false;

@@ -7,11 +7,6 @@ using namespace skat_play;
 
 namespace {
 
-std::int16_t LedCardOf(const SkatEngineRules& e) {
-  const std::int16_t leader = e.image.trickLeader;
-  return leader >= 0 && leader < kMaxSeats ? e.image.play.trickCards[leader] : kNoCard;
-}
-
 // The card beats w: w does not hold against it.
 bool Beats(SkatEngineRules& e, std::int16_t card, std::int16_t w) { return IsCard(card) && !e.BeatsOrEquals(w, card); }
 

@@ -35,6 +35,8 @@ inline bool Holds(const SkatEngineRules& e, std::int16_t seat, std::int16_t card
 inline std::int16_t TrickCardOf(const SkatEngineRules& e, std::int16_t seat) {
   return seat >= 0 && seat < kMaxSeats ? e.image.play.trickCards[seat] : kNoCard;
 }
+// The led card of the current trick, 0 before the lead.
+inline std::int16_t LedCardOf(const SkatEngineRules& e) { return TrickCardOf(e, e.image.trickLeader); }
 inline bool PlayedMaskHas(const SkatEngineRules& e, std::int16_t card) {
   return IsCard(card) && (e.image.playedMasks[RankOf(card)] & (1 << (2 * SuitOf(card)))) != 0;
 }
