@@ -14,6 +14,23 @@ constexpr int kTenPosition = 6;
 
 bool IsPlainSuit(const TrickEngine& engine, int suit) { return suit != engine.image.gameKind.trumpSuit; }
 
+// Plays the lowest plain card from the deck's lowest rank up to `topRank`, looking at the lowest card of
+// each plain suit and taking the suits in order within a rank; false when no suit starts that low.
+bool PlayLowestPlainUpTo(TrickEngine& engine, std::int16_t seat, std::int16_t topRank, std::int16_t reason) {
+  const EngineSeatBlock& block = engine.image.seats[seat];
+  for (std::int16_t rank = engine.LowestRankCode(); rank <= topRank; ++rank) {
+    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
+      if (!IsPlainSuit(engine, suit) || block.row[kRowClassCounts + suit] == 0) continue;
+      const std::int16_t place = engine.ClassStartInHand(seat, suit);
+      const std::int16_t card = block.hand[place];
+      if (engine.IsTrump(card) || RankOf(card) != rank) continue;
+      engine.ApplyPlay(seat, place, reason);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TrickEngine::PlaySingleAce(std::int16_t seat) {
@@ -63,33 +80,13 @@ bool TrickEngine::PlayDealtSingleton(std::int16_t seat) {
 
 bool TrickEngine::PlayLowestNineToKing(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
-  const EngineSeatBlock& block = image.seats[seat];
-  for (std::int16_t rank = LowestRankCode(); rank <= kRankKoenig; ++rank) {
-    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-      if (!IsPlainSuit(*this, suit) || block.row[kRowClassCounts + suit] == 0) continue;
-      const std::int16_t place = ClassStartInHand(seat, suit);
-      const std::int16_t card = block.hand[place];
-      if (IsTrump(card) || RankOf(card) != rank) continue;
-      ApplyPlay(seat, place, kLowestNineToKoenig);
-      return true;
-    }
-  }
-  return false;
+  return PlayLowestPlainUpTo(*this, seat, kRankKoenig, kLowestNineToKoenig);
 }
 
 bool TrickEngine::PlayLowestPlainCard(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
+  if (PlayLowestPlainUpTo(*this, seat, kRankTen, kLowestPlainCard)) return true;
   const EngineSeatBlock& block = image.seats[seat];
-  for (std::int16_t rank = LowestRankCode(); rank <= kRankTen; ++rank) {
-    for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-      if (!IsPlainSuit(*this, suit) || block.row[kRowClassCounts + suit] == 0) continue;
-      const std::int16_t place = ClassStartInHand(seat, suit);
-      const std::int16_t card = block.hand[place];
-      if (IsTrump(card) || RankOf(card) != rank) continue;
-      ApplyPlay(seat, place, kLowestPlainCard);
-      return true;
-    }
-  }
   // Only Asse left in the plain suits.
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsPlainSuit(*this, suit) || block.row[kRowClassCounts + suit] == 0) continue;

@@ -33,29 +33,35 @@ struct SkatEngineState {
 
 namespace {
 
+// The fields the state keeps beside the image, copied the same way in both directions.
+template <class From, class To>
+void CopyBesideImage(const From& from, To& to) {
+  to.skat = from.skat;
+  to.scratchBlock = from.scratchBlock;
+  to.positionAnalysis = from.positionAnalysis;
+  to.lastAnnouncementTicks = from.lastAnnouncementTicks;
+  to.lastAnnouncementSeat = from.lastAnnouncementSeat;
+  to.trickFlagA = from.trickFlagA;
+  to.choiceTick = from.choiceTick;
+  to.trickFlagB = from.trickFlagB;
+  to.trialMode = from.trialMode;
+  to.trialPlace = from.trialPlace;
+  to.trialReason = from.trialReason;
+  to.sauAnnouncer = from.sauAnnouncer;
+  to.supersauAnnouncer = from.supersauAnnouncer;
+  to.thinkingTimeSkipSeat = from.thinkingTimeSkipSeat;
+  to.coreWord = from.coreWord;
+  for (int i = 0; i < kMaxSeats; ++i) to.announcementAsked[i] = from.announcementAsked[i];
+  for (int t = 0; t < kMaxTricks; ++t) to.previousTricks[t] = from.previousTricks[t];
+}
+
 void Capture(const SkatEngine& e, SkatEngineState& s) {
   s.image = e.image;
-  s.skat = e.skat;
-  s.scratchBlock = e.scratchBlock;
-  s.positionAnalysis = e.positionAnalysis;
-  s.lastAnnouncementTicks = e.lastAnnouncementTicks;
-  s.lastAnnouncementSeat = e.lastAnnouncementSeat;
-  s.trickFlagA = e.trickFlagA;
-  s.choiceTick = e.choiceTick;
-  s.trickFlagB = e.trickFlagB;
-  s.trialMode = e.trialMode;
-  s.trialPlace = e.trialPlace;
-  s.trialReason = e.trialReason;
-  s.sauAnnouncer = e.sauAnnouncer;
-  s.supersauAnnouncer = e.supersauAnnouncer;
-  s.thinkingTimeSkipSeat = e.thinkingTimeSkipSeat;
-  s.coreWord = e.coreWord;
+  CopyBesideImage(e, s);
   for (int i = 0; i < kMaxSeats; ++i) {
-    s.announcementAsked[i] = e.announcementAsked[i];
     s.hasLog[i] = e.moveLogs[i] != nullptr;
     if (s.hasLog[i]) s.logs[i] = *e.moveLogs[i];
   }
-  for (int t = 0; t < kMaxTricks; ++t) s.previousTricks[t] = e.previousTricks[t];
 }
 
 void PutBack(const SkatEngineState& s, SkatEngine& e) {
@@ -64,26 +70,9 @@ void PutBack(const SkatEngineState& s, SkatEngine& e) {
   for (int i = 0; i < kMaxSeats; ++i) logRefs[i] = e.image.seats[i].moveLogRef;
   e.image = s.image;
   for (int i = 0; i < kMaxSeats; ++i) e.image.seats[i].moveLogRef = logRefs[i];
-  e.skat = s.skat;
-  e.scratchBlock = s.scratchBlock;
-  e.positionAnalysis = s.positionAnalysis;
-  e.lastAnnouncementTicks = s.lastAnnouncementTicks;
-  e.lastAnnouncementSeat = s.lastAnnouncementSeat;
-  e.trickFlagA = s.trickFlagA;
-  e.choiceTick = s.choiceTick;
-  e.trickFlagB = s.trickFlagB;
-  e.trialMode = s.trialMode;
-  e.trialPlace = s.trialPlace;
-  e.trialReason = s.trialReason;
-  e.sauAnnouncer = s.sauAnnouncer;
-  e.supersauAnnouncer = s.supersauAnnouncer;
-  e.thinkingTimeSkipSeat = s.thinkingTimeSkipSeat;
-  e.coreWord = s.coreWord;
-  for (int i = 0; i < kMaxSeats; ++i) {
-    e.announcementAsked[i] = s.announcementAsked[i];
+  CopyBesideImage(s, e);
+  for (int i = 0; i < kMaxSeats; ++i)
     if (s.hasLog[i] && e.moveLogs[i] != nullptr) *e.moveLogs[i] = s.logs[i];
-  }
-  for (int t = 0; t < kMaxTricks; ++t) e.previousTricks[t] = s.previousTricks[t];
 }
 
 }  // namespace
