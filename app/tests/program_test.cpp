@@ -1,5 +1,6 @@
 // Starts Tischrund.exe (beside this program), looks at its main window and menus, quits it through the
-// menu command, and checks that a second start while it runs ends at once. No message box may appear.
+// menu command, and checks that a second start while it runs ends at once. No message box may appear but
+// the save question of quitting: the Skat table starts in the pub, which counts as a game under way.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,11 +29,25 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+
 struct Sighting {
   DWORD process = 0;
   HWND mainWindow = nullptr;
-  bool dialog = false;  // a message box or any other dialog of the process
+  HWND saveQuestion = nullptr;
+  bool dialog = false;  // any other message box or dialog of the process
 };
+
+std::string StaticTextOf(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) != "Static") continue;
+    char part[512] = {};
+    GetWindowTextA(child, part, sizeof(part));
+    text += part;
+  }
+  return text;
+}
 
 BOOL CALLBACK Look(HWND window, LPARAM param) {
   auto* s = reinterpret_cast<Sighting*>(param);
@@ -41,7 +56,12 @@ BOOL CALLBACK Look(HWND window, LPARAM param) {
   if (process != s->process) return TRUE;
   const std::string cls = ClassOf(window);
   if (cls == "DokoClass") s->mainWindow = window;
-  if (cls == "#32770") s->dialog = true;
+  if (cls != "#32770" || !IsWindowVisible(window)) return TRUE;
+  if (StaticTextOf(window) == kSaveQuestion) {
+    s->saveQuestion = window;
+  } else {
+    s->dialog = true;
+  }
   return TRUE;
 }
 
@@ -78,11 +98,17 @@ class RunningProgram {
     }
     return nullptr;
   }
-  // Polls until the process ends; its exit code, or -1 when it did not end in time.
+  // Polls until the process ends, answering the save question with No; the exit code, or -1 when it did
+  // not end in time.
   long WaitForEnd(bool* windowSeen = nullptr) {
     for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
       const Sighting s = Look();
       if (windowSeen != nullptr && s.mainWindow != nullptr) *windowSeen = true;
+      if (s.saveQuestion != nullptr && !saveAsked_) {
+        saveAsked_ = true;
+        PostMessageA(s.saveQuestion, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(s.saveQuestion, IDNO)));
+      }
       if (Ended()) {
         DWORD code = 0;
         GetExitCodeProcess(info_.hProcess, &code);
@@ -94,10 +120,12 @@ class RunningProgram {
   }
   bool Ended() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }
   bool DialogSeen() const { return dialogSeen_; }
+  bool SaveAsked() const { return saveAsked_; }
 
  private:
   PROCESS_INFORMATION info_ = {};
   bool dialogSeen_ = false;
+  bool saveAsked_ = false;
 };
 
 std::string MenuText(HMENU menu, UINT position) {
@@ -157,6 +185,7 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
 
   PostMessageA(window, WM_COMMAND, 1008, 0);
   EXPECT_EQ(program.WaitForEnd(), 1);
+  EXPECT_TRUE(program.SaveAsked()) << "the table in the pub is a game under way";
   EXPECT_FALSE(program.DialogSeen());
 }
 
@@ -176,6 +205,7 @@ TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
   EXPECT_FALSE(first.Ended());
   PostMessageA(window, WM_COMMAND, 1008, 0);
   EXPECT_EQ(first.WaitForEnd(), 1);
+  EXPECT_TRUE(first.SaveAsked());
   EXPECT_FALSE(first.DialogSeen());
 }
 
