@@ -371,6 +371,18 @@ class CountingServices : public FakeServices {
   int blockRequests = 0;
 };
 
+// The bound engine in a new game of the fixed deal, and the cards of its scripted tricks in the order of
+// play, read before anything is counted.
+void DealTheScript(TrickEngine& engine, std::int16_t (&cards)[kMaxTricks][kMaxSeats]) {
+  engine.NewGame(false);
+  engine.image.play.trickNumber = 1;
+  for (int s = 0; s < kMaxSeats; ++s) DealHand(engine, s, kDeal[s]);
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
+    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
+  }
+}
+
 TEST(PlayMemoryTest, PlayAllocatesNothingAfterInit) {
   CountingServices services;
   InstallServices(&services);
@@ -380,14 +392,8 @@ TEST(PlayMemoryTest, PlayAllocatesNothingAfterInit) {
     engine.Init();
     EXPECT_EQ(services.blockRequests, kMaxSeats);
     engine.BindRules(rules.Record());
-    engine.NewGame(false);
-    engine.image.play.trickNumber = 1;
-    for (int s = 0; s < kMaxSeats; ++s) DealHand(engine, s, kDeal[s]);
     std::int16_t cards[kMaxTricks][kMaxSeats];
-    for (int t = 0; t < kMaxTricks; ++t) {
-      const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
-      for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
-    }
+    DealTheScript(engine, cards);
 
     services.blockRequests = 0;
     const long heapBefore = g_heapAllocations;
@@ -425,14 +431,8 @@ TEST(PlayMemoryTest, MovesAllocateNothing) {
   TrickEngine engine;
   engine.Init();
   engine.BindRules(rules.Record());
-  engine.NewGame(false);
-  engine.image.play.trickNumber = 1;
-  for (int s = 0; s < kMaxSeats; ++s) DealHand(engine, s, kDeal[s]);
   std::int16_t cards[kMaxTricks][kMaxSeats];
-  for (int t = 0; t < kMaxTricks; ++t) {
-    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
-    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
-  }
+  DealTheScript(engine, cards);
   const std::int16_t places[] = {0, 1, 2};
   const std::int16_t suits[] = {kHerz, kPik, kKreuz};
 
@@ -497,17 +497,9 @@ TEST(PlayMemoryTest, JudgementsAllocateNothing) {
   TrickEngine engine;
   engine.Init();
   engine.BindRules(rules.Record());
-  engine.NewGame(false);
-  engine.image.play.trickNumber = 1;
-  for (int s = 0; s < kMaxSeats; ++s) {
-    DealHand(engine, s, kDeal[s]);
-    engine.image.seats[s].row[kRowStrength] = static_cast<std::int16_t>(2 + 5 * s);
-  }
   std::int16_t cards[kMaxTricks][kMaxSeats];
-  for (int t = 0; t < kMaxTricks; ++t) {
-    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
-    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
-  }
+  DealTheScript(engine, cards);
+  for (int s = 0; s < kMaxSeats; ++s) engine.image.seats[s].row[kRowStrength] = static_cast<std::int16_t>(2 + 5 * s);
   const GameKindRecord solos[] = {{kKaro, kKindSuitSolo},       {kKreuz, kKindPureSuitSolo},
                                   {4, kKindDamenSolo},          {4, kKindDamenBubenSolo},
                                   {4, kKindDameBubeKoenigSolo}, {kHerz, kKindSuitBubenSolo},
@@ -626,17 +618,10 @@ TEST(PlayMemoryTest, StrategiesAllocateNothing) {
   TrickEngine engine;
   engine.Init();
   engine.BindRules(rules.Record());
-  engine.NewGame(false);
-  engine.image.play.trickNumber = 1;
-  for (int s = 0; s < kMaxSeats; ++s) {
-    DealHand(engine, s, kDeal[s]);
-    engine.image.seats[s].row[kRowStrength] = 17;  // the strongest style tries the most rules
-  }
   std::int16_t cards[kMaxTricks][kMaxSeats];
-  for (int t = 0; t < kMaxTricks; ++t) {
-    const std::vector<std::int16_t> trick = Cards(kTricks[t].cards);
-    for (int i = 0; i < kMaxSeats; ++i) cards[t][i] = trick[i];
-  }
+  DealTheScript(engine, cards);
+  // The strongest style tries the most rules.
+  for (int s = 0; s < kMaxSeats; ++s) engine.image.seats[s].row[kRowStrength] = 17;
 
   const long heapBefore = g_heapAllocations;
   int played = 0;
