@@ -368,12 +368,17 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   memo.masks[0] = now[0];
   memo.masks[1] = now[1];
   // The mask bits of the bounds (either copy): only a card played among them can move a bound. Built in
-  // the two words themselves: 16-bit stores read back as one wider word stall the load.
-  std::uint64_t watch[2] = {0, 0};
-  for (std::int16_t top : memo.tops)
-    if (IsCard(top)) watch[MaskWord(top)] |= MaskBitsOf(top);
-  memo.watch[0] = watch[0];
-  memo.watch[1] = watch[1];
+  // two words held apart: narrow stores read back as one wider word stall the load.
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  for (std::int16_t top : memo.tops) {
+    if (!IsCard(top)) continue;
+    const std::uint64_t bits = MaskBitsOf(top);
+    low |= MaskWord(top) == 0 ? bits : 0;
+    high |= MaskWord(top) == 0 ? 0 : bits;
+  }
+  memo.watch[0] = low;
+  memo.watch[1] = high;
 }
 
 void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {

@@ -59,10 +59,20 @@ std::int16_t SkatEngineRules::NextLowerCardOfClass(std::int16_t card) {
   return CurrentCardTables().nextLower[code];
 }
 
-std::int16_t SkatEngineRules::SkipExhaustedCards(std::int16_t card) {
+bool SkatEngineRules::IsPlayedCard(std::int16_t card) const {
   // One copy of every card: a card is gone once its bit in the played masks is set.
-  auto gone = [this](std::int16_t c) { return (image.playedMasks[RankOf(c)] >> (2 * SuitOf(c)) & 1) != 0; };
-  if (!IsCard(card) || !gone(card)) return card;
+  return (image.playedMasks[RankOf(card)] >> (2 * SuitOf(card)) & 1) != 0;
+}
+
+std::int16_t SkatEngineRules::SkipExhaustedCards(std::int16_t card) {
+  // Most cards asked for are still out: that answer needs no tables, and the walk is kept out of line so
+  // that this path saves no registers for it.
+  if (!IsCard(card) || !IsPlayedCard(card)) return card;
+  return SkipPlayedCards(card);
+}
+
+std::int16_t SkatEngineRules::SkipPlayedCards(std::int16_t card) {
+  auto gone = [this](std::int16_t c) { return IsPlayedCard(c); };
   const CardTables& t = CurrentCardTables();
   std::int16_t skipped = card;
   for (int guard = 0; guard < 32 && gone(skipped); ++guard) {

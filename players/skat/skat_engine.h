@@ -403,6 +403,9 @@ class SkatEngineRules : public TrickEngine {
     std::uint64_t trumpCountBits[2] = {};
   };
   std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
+  bool IsPlayedCard(std::int16_t card) const;
+  // The walk down a class from a played card.
+  [[gnu::noinline]] std::int16_t SkipPlayedCards(std::int16_t card);
   static constexpr int kKeptCardTables = 8;
   const CardTables& CurrentCardTables() {
     const CardTables& t = cardTables_[currentCardTables_];
