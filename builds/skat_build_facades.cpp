@@ -67,8 +67,8 @@ void SkatBuildFacade::EndTrick() { ++MadeEngine().tricksEnded; }
 bool SkatBuildFacade::CardPlayed(std::int16_t card, std::int16_t seat) {
   if (!IsTableSeat(seat) || card < 1 || card > 32) return true;
   SkatBuildEngine& e = MadeEngine();
-  for (std::uint8_t& held : e.hands[seat])
-    if (held == card) held = 0;
+  // Written without a branch, so that the places are compared side by side.
+  for (std::uint8_t& held : e.hands[seat]) held = held == card ? 0 : held;
   e.trick[seat] = static_cast<std::uint8_t>(card);
   e.playedCards |= 1u << (card - 1);
   ++e.cardsPlayed;

@@ -3,6 +3,7 @@
 #include "games/skat/skat_game_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "frame/strings.h"
@@ -49,7 +50,9 @@ std::int16_t SkatRecordCardPoints(std::uint8_t card) {
   }
 }
 
-std::uint8_t SkatCardFromDisplayOrder(std::uint8_t card) {
+namespace {
+
+constexpr std::uint8_t FromDisplayOrder(std::uint8_t card) {
   if (card == 0) return 0;
   switch (card & 7) {
     case 0: return static_cast<std::uint8_t>(card - 1);  // As
@@ -61,7 +64,7 @@ std::uint8_t SkatCardFromDisplayOrder(std::uint8_t card) {
   }
 }
 
-std::uint8_t SkatCardToDisplayOrder(std::uint8_t card) {
+constexpr std::uint8_t ToDisplayOrder(std::uint8_t card) {
   if (card == 0) return 0;
   switch (card & 7) {
     case 0: return static_cast<std::uint8_t>(card - 3);  // Bube
@@ -72,6 +75,26 @@ std::uint8_t SkatCardToDisplayOrder(std::uint8_t card) {
     default: return card;
   }
 }
+
+// Whole hands are turned between the orders at every deal, declaration and card: a table read instead of
+// a jump on the rank, which the processor cannot foresee from card to card.
+struct OrderTables {
+  std::uint8_t fromDisplay[256] = {};
+  std::uint8_t toDisplay[256] = {};
+  constexpr OrderTables() {
+    for (int card = 0; card < 256; ++card) {
+      fromDisplay[card] = FromDisplayOrder(static_cast<std::uint8_t>(card));
+      toDisplay[card] = ToDisplayOrder(static_cast<std::uint8_t>(card));
+    }
+  }
+};
+constexpr OrderTables kOrders;
+
+}  // namespace
+
+std::uint8_t SkatCardFromDisplayOrder(std::uint8_t card) { return kOrders.fromDisplay[card]; }
+
+std::uint8_t SkatCardToDisplayOrder(std::uint8_t card) { return kOrders.toDisplay[card]; }
 
 std::int16_t NextSeatOfThree(std::int16_t seat) { return static_cast<std::int16_t>(seat >= 2 ? 0 : seat + 1); }
 
@@ -241,11 +264,27 @@ std::int16_t SkatGameRecord::CountPlayedNonJacksOfSuit(bool maskA, std::int16_t 
 
 void SkatGameRecord::SortWorkHand() {
   const int from = work.cards[0] != 0 ? 0 : 2;
-  // Ascending by code, the empty places behind the cards.
-  std::sort(work.cards + from, work.cards + 12, [](std::uint8_t a, std::uint8_t b) {
-    if (a == 0 || b == 0) return a != 0 && b == 0;
-    return a < b;
-  });
+  // Ascending by code, the empty places behind the cards. The cards of a hand are set as bits of one word
+  // and read back in order; a hand that holds a code twice or one beyond the word is sorted the long way.
+  std::uint64_t cards = 0;
+  bool asBits = true;
+  for (int p = from; p < 12; ++p) {
+    const std::uint8_t card = work.cards[p];
+    if (card == 0) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (card & 63);
+    asBits = asBits && card < 64 && (cards & bit) == 0;
+    cards |= bit;
+  }
+  if (!asBits) {
+    std::sort(work.cards + from, work.cards + 12, [](std::uint8_t a, std::uint8_t b) {
+      if (a == 0 || b == 0) return a != 0 && b == 0;
+      return a < b;
+    });
+    return;
+  }
+  int p = from;
+  for (; cards != 0; cards &= cards - 1) work.cards[p++] = static_cast<std::uint8_t>(std::countr_zero(cards));
+  for (; p < 12; ++p) work.cards[p] = 0;
 }
 
 void SkatGameRecord::CountAcesAndTens() {

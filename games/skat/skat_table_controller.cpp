@@ -193,7 +193,9 @@ std::int16_t SkatTableController::MapCodeForBuilds(std::int16_t code) {
   }
 }
 
-std::uint8_t SkatTableController::ToEngineOrder(std::uint8_t card) {
+namespace {
+
+constexpr std::uint8_t EngineOrderOf(std::uint8_t card) {
   if (card == 0) return 0;
   const int base = card & ~7;
   switch (card & 7) {
@@ -205,6 +207,20 @@ std::uint8_t SkatTableController::ToEngineOrder(std::uint8_t card) {
     default: return card;
   }
 }
+
+// Every card the engine books passes through here: a table read instead of a jump on the rank, which the
+// processor cannot foresee from card to card.
+struct EngineOrderTable {
+  std::uint8_t of[256] = {};
+  constexpr EngineOrderTable() {
+    for (int card = 0; card < 256; ++card) of[card] = EngineOrderOf(static_cast<std::uint8_t>(card));
+  }
+};
+constexpr EngineOrderTable kEngineOrder;
+
+}  // namespace
+
+std::uint8_t SkatTableController::ToEngineOrder(std::uint8_t card) { return kEngineOrder.of[card]; }
 
 std::uint8_t SkatTableController::FromEngineOrder(std::uint8_t card) {
   if (card == 0) return 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "games/skat/tests/skat_record_fixture.h"
 #include "tests/support/fake_services.h"
@@ -419,6 +421,28 @@ TEST_F(SkatGameRecordTest, NullSuitsOfLowCardsAreSafeAndAGapIsPlayedOut) {
   EXPECT_EQ(playOut.calls, 1);  // the gap above the Herz 7 was played out
   playOut.declarerTakesATrick = true;
   EXPECT_FALSE(r.IsNullSuitSafe(1, playOut));
+}
+
+// The work hand comes out ascending with its empty places behind, from place 0 when it holds twelve cards
+// and from place 2 otherwise; a hand holding a code twice, or one past 63, is sorted all the same.
+TEST_F(SkatGameRecordTest, SortingTheWorkHandOrdersEveryHand) {
+  const std::vector<std::vector<std::uint8_t>> hands = {
+      {32, 1, 17, 9, 25, 2, 31, 8, 16, 24, 3, 4},  // twelve cards
+      {0, 0, 12, 0, 5, 30, 0, 7, 19, 0, 1, 26},     // ten places with gaps
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},         // nothing
+      {0, 0, 9, 3, 9, 0, 21, 3, 1, 0, 0, 2},        // a code twice
+      {7, 200, 0, 64, 5, 63, 1, 0, 90, 2, 3, 4},    // codes past the word
+  };
+  for (const auto& hand : hands) {
+    std::memcpy(r.work.cards, hand.data(), 12);
+    const int from = hand[0] != 0 ? 0 : 2;
+    std::vector<std::uint8_t> expected(hand.begin() + from, hand.end());
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](std::uint8_t a, std::uint8_t b) { return a != 0 && (b == 0 || a < b); });
+    r.SortWorkHand();
+    EXPECT_EQ(std::vector<std::uint8_t>(r.work.cards + from, r.work.cards + 12), expected);
+    EXPECT_EQ(0, std::memcmp(r.work.cards, hand.data(), static_cast<std::size_t>(from)));
+  }
 }
 
 }  // namespace
