@@ -68,13 +68,7 @@ class SkatEngineLevelsTest : public ::testing::Test {
   // Deals the three hands (seat 0 is forehand) and starts the game with the two Skat cards.
   void Start(GameKindRecord kind, std::int16_t declarer, const char* hands[3], const char* skat) {
     engine.NewGame(false);
-    for (std::int16_t s = 0; s < 3; ++s) {
-      const auto cards = SkatCards(hands[s]);
-      EngineSeatBlock& block = engine.image.seats[s];
-      for (int p = 0; p < kHandPlaces; ++p)
-        block.hand[p] = p < static_cast<int>(cards.size()) ? static_cast<std::uint8_t>(cards[p]) : 0;
-      block.row[kRowStrength] = 2;
-    }
+    PlaceSkatHands(engine, hands);
     engine.image.trickLeader = 0;
     engine.image.play.trickNumber = 1;
     const auto skatCards = SkatCards(skat);

@@ -54,6 +54,16 @@ void DealShortSkatHand(EngineRoot& engine, std::int16_t seat, std::string_view c
   block.row[kRowStrength] = code;
 }
 
+void PlaceSkatHands(EngineRoot& engine, const char* const hands[3]) {
+  for (std::int16_t s = 0; s < 3; ++s) {
+    const auto cards = SkatCards(hands[s]);
+    EngineSeatBlock& block = engine.image.seats[s];
+    for (int p = 0; p < kHandPlaces; ++p)
+      block.hand[p] = p < static_cast<int>(cards.size()) ? static_cast<std::uint8_t>(cards[p]) : 0;
+    block.row[kRowStrength] = 2;
+  }
+}
+
 void MarkSkatCardsGone(EngineRoot& engine, std::string_view cards) {
   for (std::int16_t card : SkatCards(cards))
     engine.image.playedMasks[RankOf(card)] |= static_cast<std::int16_t>(1 << (2 * SuitOf(card)));

@@ -24,6 +24,8 @@ std::string SkatHandText(const EngineSeatBlock& block);
 // Puts a short hand into the seat's places, sorted and counted over its own places for the running game
 // (the sort puts empty places first), with the seat's strength code.
 void DealShortSkatHand(EngineRoot& engine, std::int16_t seat, std::string_view cards, std::int16_t code);
+// Puts the three hands into the seats' places as dealt (unsorted), each seat with strength code 2.
+void PlaceSkatHands(EngineRoot& engine, const char* const hands[3]);
 // Cards gone in earlier tricks, in the played-card masks only.
 void MarkSkatCardsGone(EngineRoot& engine, std::string_view cards);
 // The seat's last move as "card reason", or "none".
