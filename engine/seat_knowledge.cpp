@@ -364,14 +364,16 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
     memo.handSize = handSize;
     std::memcpy(memo.places, record.places, sizeof(memo.places));
   }
-  std::memcpy(memo.tops, record.topCards, sizeof(memo.tops));
   memo.masks[0] = now[0];
   memo.masks[1] = now[1];
   // The mask bits of the bounds (either copy): only a card played among them can move a bound. Built in
-  // two words held apart: narrow stores read back as one wider word stall the load.
+  // two words held apart, and the bounds copied one by one: the bounds were just stored word by word, and
+  // narrow stores read back as one wider word stall the load.
   std::uint64_t low = 0;
   std::uint64_t high = 0;
-  for (std::int16_t top : memo.tops) {
+  for (int c = 0; c < kClassCount; ++c) {
+    const std::int16_t top = record.topCards[c];
+    memo.tops[c] = top;
     if (!IsCard(top)) continue;
     const std::uint64_t bits = MaskBitsOf(top);
     low |= MaskWord(top) == 0 ? bits : 0;

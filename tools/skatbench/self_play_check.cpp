@@ -72,11 +72,9 @@ int SkatGameCheck::ClassOf(int card) const {
   return SuitOfCard(card);
 }
 
-std::uint64_t SkatGameCheck::CardsOfClass(int cardClass) const {
-  std::uint64_t cards = 0;
-  for (int card = 1; card <= 32; ++card)
-    if (ClassOf(card) == cardClass) cards |= Bit(card);
-  return cards;
+void SkatGameCheck::SortCardsIntoClasses() {
+  for (std::uint64_t& cards : classCards_) cards = 0;
+  for (int card = 1; card <= 32; ++card) classCards_[ClassOf(card)] |= Bit(card);
 }
 
 // How strongly a card holds the trick against the led card: trumps first (the Buben by suit above the trump
@@ -123,7 +121,7 @@ void SkatGameCheck::Declared(const SkatTableController& table) {
     Breach("declaration: word " + std::to_string(word) + " names no game");
     return;
   }
-  for (int c = 0; c <= kTrumps; ++c) classCards_[c] = CardsOfClass(c);
+  SortCardsIntoClasses();
   const bool natural = game_ == Game::Null;
   declarer_ = game_ == Game::Ramsch ? -1 : r.declarer;
   leader_ = r.leader;

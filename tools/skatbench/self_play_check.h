@@ -30,7 +30,8 @@ class SkatGameCheck {
  private:
   enum class Game : std::uint8_t { None, Null, Grand, Suit, Ramsch };
   int ClassOf(int card) const;
-  std::uint64_t CardsOfClass(int cardClass) const;
+  // The cards of each class in this game, into classCards_.
+  void SortCardsIntoClasses();
   int Strength(int card, int led) const;
   bool Holds(int seat, int card) const { return (hands_[seat] >> card & 1u) != 0; }
   void CheckEngineHands(const SkatTableController& table);
