@@ -137,6 +137,27 @@ TEST_F(SkatGameEndTest, AGrandHandWorth264IsScoredByItsValue) {
   EXPECT_EQ(table.record->work.gameLevel, 11);
 }
 
+TEST_F(SkatGameEndTest, GrandOuvertValuesNoBidByteHoldsAreScoredByTheirValue) {
+  // Grand Ouvert with 4: 10 levels, schneidered 11, lost and halved for Hand. 330 and 396 have no byte of
+  // their own: the byte reads as the top value of the setting.
+  struct Row {
+    std::int16_t grandOuvertValue, value, byteReads;
+  };
+  const Row rows[] = {{30, 330, 300}, {36, 396, 360}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.value);
+    session.skatGrandOuvertValue = r.grandOuvertValue;
+    Declared(kDeclareGrand | kDeclareHand | kDeclareSchneider | kDeclareSchwarz | kDeclareOuvert, 0, 18,
+             "XB PB HB KB XA XT PA PT HA HT / KA KT", 25, 95);
+    table.ComputeGameResult(0, 0);
+    EXPECT_EQ(table.GameValueOfRecord(), r.value);
+    EXPECT_EQ(table.DecodeBidByte(table.record->work.bidLimit), r.byteReads);
+    table.GameEndScoring(0, 0);
+    EXPECT_EQ(Last().values[0], -r.value);
+    EXPECT_EQ(table.GameValueOfRecord(), r.value);
+  }
+}
+
 TEST_F(SkatGameEndTest, AnOverbidGameShowsItsSteps) {
   Declared(kDeclareKreuz, 0, 30, "XB XA XT X9 HA HT PA K7 K8 H7 / P7 P8", 70, 50);
   table.GameEndScoring(0, 0);

@@ -55,6 +55,12 @@ SkatScoringRules With(bool SkatScoringRules::*option) {
   return r;
 }
 
+SkatScoringRules GrandOuvertAt(std::int16_t value) {
+  SkatScoringRules r;
+  r.grandOuvertValue = value;
+  return r;
+}
+
 struct Expect {
   std::int16_t values[3];
   std::int16_t won;
@@ -76,6 +82,7 @@ constexpr const char* kKreuzWith2 = "XB PB XA XT X9 HA HT PA K7 K8 / H7 P7";
 constexpr const char* kPikWithout2 = "HB PA PT PK P9 P8 HA KA XA X7 / K7 K8";
 constexpr const char* kKreuzWith1 = "XB XA XT X9 HA HT PA K7 K8 H7 / P7 P8";
 constexpr const char* kKaroWith1 = "XB KA KT K9 HA HT PA PT XA XT / K7 K8";
+constexpr const char* kGrandOuvertWith4 = "XB PB HB KB XA XT PA PT HA HT / KA KT";
 
 const FinishedGameCase kCases[] = {
     // Kreuz with 2 (Kreuz and Pik Bube, no Herz Bube) + 1 game = 3 x 12 = 36; 75 points win. Seat 0 +36,
@@ -165,6 +172,29 @@ const FinishedGameCase kCases[] = {
      Rules(),
      {},
      {{-264, 0, 0}, 0, {-264, 0, 0}, {-314, 40, 40}, -528}},
+    // Grand Ouvert with 4 (5) + Hand 1 + Schneider 2 + Schwarz 2 = 10 x 36 (no Ouvert level at 36); 25
+    // points: Schneider suffered, 11 x 36 = 396, lost: -792, halved for Hand: -396. No won game reaches
+    // 396 (a won Grand Ouvert tops out at 10 levels), and no bid byte holds it: the value itself is booked.
+    {"Grand Ouvert worth 396 lost",
+     Game(kDeclareGrand | kDeclareHand | kDeclareSchneider | kDeclareSchwarz | kDeclareOuvert, 0, 18,
+          kGrandOuvertWith4, {25, 95, 0}, {1, 1, 0}),
+     Rules(),
+     {},
+     {{-396, 0, 0}, 0, {-396, 0, 0}, {-446, 40, 40}, -792}},
+    // The same game where a Grand Ouvert is worth 30 a level: 11 x 30 = 330, lost: -660, halved: -330.
+    {"Grand Ouvert worth 330 lost",
+     Game(kDeclareGrand | kDeclareHand | kDeclareSchneider | kDeclareSchwarz | kDeclareOuvert, 0, 18,
+          kGrandOuvertWith4, {25, 95, 0}, {1, 1, 0}),
+     GrandOuvertAt(30),
+     {},
+     {{-330, 0, 0}, 0, {-330, 0, 0}, {-380, 40, 40}, -660}},
+    // Doubled by Kontra, the same game's 330 (Kontra by seat 1): -660 on the sheet.
+    {"Grand Ouvert worth 330 lost with Kontra",
+     Game(kDeclareGrand | kDeclareHand | kDeclareSchneider | kDeclareSchwarz | kDeclareOuvert, 0, 18,
+          kGrandOuvertWith4, {25, 95, 0}, {1, 1, 0}),
+     GrandOuvertAt(30),
+     {true, 1, false},
+     {{-660, 0, 0}, 0, {-660, 0, 0}, {-710, 40, 40}, -1320}},
     // Kreuz with 1 = 2 x 12 = 24, won in points at a bid of 30: overbid, raised by one step of 12 to 36,
     // lost: -72.
     {"Overbid, won in points",
