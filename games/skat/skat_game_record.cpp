@@ -27,6 +27,15 @@ int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
   return n;
 }
 
+// The plain (non-Bube) cards of each suit, read in one pass over the places.
+void PlainSuitLengths(const SkatSeatRecord& hand, int (&length)[4]) {
+  for (int& n : length) n = 0;
+  for (std::uint8_t card : hand.cards) {
+    const int suit = SuitOfCard(card);
+    if (card != 0 && suit < 4 && !IsBubeCard(card)) ++length[suit];
+  }
+}
+
 bool HoldsCard(const SkatSeatRecord& hand, std::uint8_t card) {
   return std::find(std::begin(hand.cards), std::end(hand.cards), card) != std::end(hand.cards);
 }
@@ -123,7 +132,7 @@ std::int16_t SkatSeatRecord::CardsUpToSuitWithoutJack(std::int16_t suit) const {
 
 std::int16_t SkatSeatRecord::CountSuitsAfterDiscard() const {
   int length[4];
-  for (int s = 0; s < 4; ++s) length[s] = PlainCardsOfSuit(*this, s);
+  PlainSuitLengths(*this, length);
   int toRemove = cards[0] != 0 ? 2 : 0;
   for (int len = 1; len <= 6 && toRemove > 0; ++len) {
     for (int s = 0; s < 4 && toRemove > 0; ++s) {
@@ -314,13 +323,14 @@ void SkatGameRecord::CountJacks() {
 }
 
 void SkatGameRecord::ChooseLongestSuit() {
+  int lengths[4];
+  PlainSuitLengths(work, lengths);
   int best = 0;
   int bestLength = -1;
   for (int s = 0; s < 4; ++s) {
-    const int length = PlainCardsOfSuit(work, s);
-    if (length >= bestLength) {
+    if (lengths[s] >= bestLength) {
       best = s;
-      bestLength = length;
+      bestLength = lengths[s];
     }
   }
   work.trumpSuit = static_cast<std::uint8_t>(best);
