@@ -151,6 +151,49 @@ TEST_F(SkatDeclaration, AGivenDeclarationThatCannotBeMadeChangesNothing) {
   }
 }
 
+// A peer's declaration relayed for seat 1 (a seat the network plays, not this table's computer).
+TEST_F(SkatDeclaration, ARelayedDeclarationIsTakenOnlyWhenTheSeatCanMakeIt) {
+  session.serverMode = 1;
+  DealAndBid(1, 18, false);
+  const TableImage before = Image();
+  struct Case {
+    const char* why;
+    std::int16_t card1, card2, word;
+  };
+  const Case refused[] = {
+      {"no game", NaturalCard("X7"), NaturalCard("KK"), 0},
+      {"all passed", NaturalCard("X7"), NaturalCard("KK"), kDeclareAllPassed},
+      {"Ramsch", NaturalCard("X7"), NaturalCard("KK"), kDeclareRamsch},
+      {"Hand without a game", NaturalCard("PB"), NaturalCard("X7"), kDeclareHand},
+      {"the Herz As is seat 0's", NaturalCard("X7"), NaturalCard("HA"), kDeclareKreuz},
+      {"the Pik 10 is seat 2's", NaturalCard("PT"), NaturalCard("KK"), kDeclareKreuz},
+      {"one card twice", NaturalCard("KK"), NaturalCard("KK"), kDeclareKreuz},
+      {"Hand lays the Skat away", NaturalCard("KK"), NaturalCard("X7"), kDeclareKreuz | kDeclareHand},
+      {"no card", 0, NaturalCard("KK"), kDeclareGrand},
+  };
+  for (const Case& c : refused) {
+    EXPECT_FALSE(table.DeclareGame(c.card1, c.card2, c.word)) << c.why;
+    EXPECT_TRUE(Same(before, Image())) << c.why;
+    EXPECT_EQ(table.gameUnderWay, 0) << c.why;
+    EXPECT_EQ(table.declarationWord, 0) << c.why;
+  }
+
+  // The same seat's Kreuz game, the Karo König and the Kreuz 7 laid away, is taken as relayed: the engine
+  // does not choose for it.
+  ASSERT_TRUE(table.DeclareGame(NaturalCard("KK"), NaturalCard("X7"), kDeclareKreuz));
+  const SkatGameRecord& r = *table.record;
+  EXPECT_EQ(table.declarationWord, kDeclareKreuz);
+  EXPECT_EQ(r.gameClass, kSkatClassSuit);
+  EXPECT_EQ(r.handGame, 0);
+  EXPECT_EQ(r.seats[1].trumpSuit, 3);
+  std::vector<std::uint8_t> hand = HandOf(1);
+  EXPECT_EQ(hand.size(), 10u);
+  EXPECT_NE(std::find(hand.begin(), hand.end(), NaturalCard("PB")), hand.end());
+  EXPECT_EQ(std::find(hand.begin(), hand.end(), NaturalCard("KK")), hand.end());
+  EXPECT_EQ(table.engine->image.declarerSeat, 1);
+  EXPECT_EQ(table.engine->image.gameKind.trumpSuit, 3);
+}
+
 TEST_F(SkatDeclaration, NobodyBidMeansRamsch) {
   DealAndBid(-1, 17, false);
   ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), 123));
