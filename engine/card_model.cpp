@@ -396,21 +396,24 @@ void EngineRoot::ComputeRankMasks(EngineSeatBlock& block) {
   constexpr std::int8_t kMaskOfRank[8] = {0, -1, -1, -1, 3, 2, 4, 1};
   static_assert(kMaskRanks[0] == kRankAce && kMaskRanks[1] == kRankTen && kMaskRanks[2] == kRankDame &&
                 kMaskRanks[3] == kRankBube && kMaskRanks[4] == kRankKoenig);
-  std::int16_t masks[5] = {};
-  std::int16_t counts[5] = {};
+  // The five masks (eight bits each: two per suit) and counts are gathered as bytes of one word each, in
+  // registers: an array read and written at a place that depends on the card waits on its last store.
+  std::uint64_t masks = 0;
+  std::uint64_t counts = 0;
   const int places = std::min<int>(MaxHandSize(), kHandPlaces);
   for (int p = 0; p < places; ++p) {
     const std::int16_t card = block.hand[p];
     if (!IsCard(card)) continue;
     const int r = kMaskOfRank[RankOf(card)];
     if (r < 0) continue;
-    const int bit = 2 * SuitOf(card);
-    masks[r] = static_cast<std::int16_t>(masks[r] | ((masks[r] & (1 << bit)) != 0 ? (2 << bit) : (1 << bit)));
-    ++counts[r];
+    // The first copy's bit, or the second's when the first is set.
+    const int shift = 8 * r + 2 * SuitOf(card);
+    masks |= std::uint64_t{1} << (shift + static_cast<int>(masks >> shift & 1u));
+    counts += std::uint64_t{1} << (8 * r);
   }
   for (int r = 0; r < 5; ++r) {
-    block.row[kRowRankMasks + r] = masks[r];
-    block.row[kRowRankCounts + r] = counts[r];
+    block.row[kRowRankMasks + r] = static_cast<std::int16_t>(masks >> (8 * r) & 0xFF);
+    block.row[kRowRankCounts + r] = static_cast<std::int16_t>(counts >> (8 * r) & 0xFF);
   }
 }
 

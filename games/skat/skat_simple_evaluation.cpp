@@ -53,18 +53,10 @@ int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
 
 // The natural ranks of a suit's cards, lowest first.
 int NaturalRanksOfSuit(const SkatSeatRecord& hand, int suit, int (&ranks)[8]) {
-  // The ranks are 0 to 7: counted by rank and read back in order instead of sorted.
-  int count[8] = {};
   int n = 0;
-  for (std::uint8_t card : hand.cards) {
-    if (card != 0 && SuitOf(card) == suit && n < 8) {
-      ++count[NaturalRank(card)];
-      ++n;
-    }
-  }
-  int i = 0;
-  for (int rank = 0; rank < 8; ++rank)
-    for (int k = 0; k < count[rank]; ++k) ranks[i++] = rank;
+  for (std::uint8_t card : hand.cards)
+    if (card != 0 && SuitOf(card) == suit && n < 8) ranks[n++] = NaturalRank(card);
+  std::sort(ranks, ranks + n);
   return n;
 }
 
