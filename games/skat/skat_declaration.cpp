@@ -131,6 +131,12 @@ bool SkatTableController::DecodeSkatDeclaration(std::int16_t word, std::uint8_t&
 
 bool SkatTableController::IsValidDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word) {
   if (record == nullptr || record->declarer > 2) return false;
+  return IsValidDeclarationOf(record->declarer, card1, card2, word);
+}
+
+bool SkatTableController::IsValidDeclarationOf(std::int16_t declarer, std::int16_t card1, std::int16_t card2,
+                                               std::int16_t word) {
+  if (!IsSeat(declarer)) return false;
   std::uint8_t flags = 0, variant = 0, trump = 0;
   if (!DecodeSkatDeclaration(word, flags, variant, trump)) return false;
   const std::uint8_t skat1 = deck[kSkatPlace1];
@@ -140,7 +146,7 @@ bool SkatTableController::IsValidDeclaration(std::int16_t card1, std::int16_t ca
     return (card1 == skat1 && card2 == skat2) || (card1 == skat2 && card2 == skat1);
   }
   if (card1 == card2) return false;
-  const std::uint8_t* row = deck + 10 * record->declarer;
+  const std::uint8_t* row = deck + 10 * declarer;
   auto held = [&](std::int16_t card) {
     if (card < 1 || card > 32) return false;
     return card == skat1 || card == skat2 || std::find(row, row + 10, card) != row + 10;
@@ -163,6 +169,20 @@ bool SkatTableController::FoundNoGameToPlay() { return record != nullptr && reco
 
 // ---- Bidding's end and the declaration.
 
+bool SkatTableController::ComputerChoosesDeclaration(std::int16_t declarer, std::int16_t word) {
+  // A peer's seat is a computer here, but its declaration comes over the network unless it leaves the choice.
+  return computerSeat[declarer] != 0 && (!IsNetworkTable(declarer) || word < 0);
+}
+
+bool SkatTableController::TakesDeclarationOf(std::int16_t declarer, std::int16_t card1, std::int16_t card2,
+                                             std::int16_t word) {
+  if (record == nullptr || !IsSeat(declarer)) return false;
+  // The same test as DeclareGame's, at the bid the game record would be begun with.
+  const bool ramsch = EncodeBidByte(currentBid) <= kNoBid;
+  if (ramsch || ComputerChoosesDeclaration(declarer, word)) return true;
+  return IsValidDeclarationOf(declarer, card1, card2, word);
+}
+
 void SkatTableController::BeginGameRecord(std::int16_t declarerWord, std::int16_t handFlag) {
   if (record == nullptr) return;
   record->gameClass = kSkatClassNone;
@@ -180,7 +200,7 @@ bool SkatTableController::DeclareGame(std::int16_t card1, std::int16_t card2, st
   SkatGameRecord& r = *record;
   const std::int16_t declarer = r.declarer;
   const bool ramsch = r.highestBid <= kNoBid;
-  const bool computerDeclares = !ramsch && computerSeat[declarer] != 0 && (!IsNetworkTable(declarer) || word < 0);
+  const bool computerDeclares = !ramsch && ComputerChoosesDeclaration(declarer, word);
   // A declaration given by a person or a peer must be one the declarer can make; else nothing changes.
   if (!ramsch && !computerDeclares && !IsValidDeclaration(card1, card2, word)) return false;
 

@@ -182,6 +182,12 @@ class SkatTableController : public TableController {
                                     std::uint8_t& trumpSuit);
   // Whether a human or relayed declarer can make this declaration with these two cards laid away.
   bool IsValidDeclaration(std::int16_t card1, std::int16_t card2, std::int16_t word);
+  bool IsValidDeclarationOf(std::int16_t declarer, std::int16_t card1, std::int16_t card2, std::int16_t word);
+  // Whether the engine chooses the declarer's game (a computer seat, or a peer's seat that leaves it open).
+  bool ComputerChoosesDeclaration(std::int16_t declarer, std::int16_t word);
+  // Whether DeclareGame would take this declaration once the game record is begun for `declarer` at the
+  // current bid: lets a relayed declaration be refused before anything of the game is touched.
+  bool TakesDeclarationOf(std::int16_t declarer, std::int16_t card1, std::int16_t card2, std::int16_t word);
   void GetPushedSkat(std::int16_t& card1, std::int16_t& card2);
   bool FoundNoGameToPlay();
   void SayKontraOrRe(std::int16_t seat);

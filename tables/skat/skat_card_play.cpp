@@ -928,6 +928,9 @@ void SkatTableView::RelayedDeclaration(std::int16_t card1, std::int16_t card2, s
                                        std::int16_t seat) {
   SkatTableController* table = Skat();
   if (table == nullptr || seat < 0 || seat > 2) return;
+  // A declaration the table refuses leaves the game as it was: not even the declarer, bid or leader of the
+  // record may change, so it is tested before the record is begun for the seat.
+  if (card1 != -1 && !table->TakesDeclarationOf(seat, card1, card2, word)) return;
   controller->BeginGameRecord(seat, 0);
   std::string name;
   controller->GetSeatNameText(name, seat);
@@ -943,7 +946,7 @@ void SkatTableView::RelayedDeclaration(std::int16_t card1, std::int16_t card2, s
       table->record != nullptr ? table->DecodeBidByte(table->record->seats[0].bidLimit) : 0;
   if (table->bidLimits[0] < 18 && evaluated > 17 && table->currentBid < 30 && table->currentBid < evaluated)
     SignalGameEvent(1514, 1 + RandomNumber() % 2);
-  // A declaration that the table refuses is not played: the game session hears of it from the controller.
+  // A declaration that the table still refuses is not played: the game session hears of it from the controller.
   if (table->DeclareGame(card1, card2, word)) SetTableState(kStateCardPlay, 0);
 }
 
