@@ -392,20 +392,21 @@ std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16
 }
 
 void EngineRoot::ComputeRankMasks(EngineSeatBlock& block) {
-  // The mask index of each rank index (-1: a rank without a mask).
-  constexpr std::int8_t kMaskOfRank[8] = {0, -1, -1, -1, 3, 2, 4, 1};
-  static_assert(kMaskRanks[0] == kRankAce && kMaskRanks[1] == kRankTen && kMaskRanks[2] == kRankDame &&
-                kMaskRanks[3] == kRankBube && kMaskRanks[4] == kRankKoenig);
   // The five masks (eight bits each: two per suit) and counts are gathered as bytes of one word each, in
   // registers: an array read and written at a place that depends on the card waits on its last store.
+  // The byte of each rank index; the ranks without a mask go to a sixth byte nobody reads, so that there is
+  // no branch on the rank, which the processor cannot foresee from card to card.
+  constexpr int kUnreadByte = 5;
+  constexpr std::int8_t kByteOfRank[8] = {0, kUnreadByte, kUnreadByte, kUnreadByte, 3, 2, 4, 1};
+  static_assert(kMaskRanks[0] == kRankAce && kMaskRanks[1] == kRankTen && kMaskRanks[2] == kRankDame &&
+                kMaskRanks[3] == kRankBube && kMaskRanks[4] == kRankKoenig);
   std::uint64_t masks = 0;
   std::uint64_t counts = 0;
   const int places = std::min<int>(MaxHandSize(), kHandPlaces);
   for (int p = 0; p < places; ++p) {
     const std::int16_t card = block.hand[p];
     if (!IsCard(card)) continue;
-    const int r = kMaskOfRank[RankOf(card)];
-    if (r < 0) continue;
+    const int r = kByteOfRank[RankOf(card)];
     // The first copy's bit, or the second's when the first is set.
     const int shift = 8 * r + 2 * SuitOf(card);
     masks |= std::uint64_t{1} << (shift + static_cast<int>(masks >> shift & 1u));

@@ -44,10 +44,11 @@ class RandomGenerator {
       for (;;) {
         for (int j = 0; j < kLanes; ++j) numbers[i + j] = Output(lanes[j]);
         i += kLanes;
-        state = lanes[kLanes - 1];
         if (count - i < kLanes) break;
         for (std::uint32_t& lane : lanes) lane = lane * kJump.multiplier + kJump.increment;
       }
+      // Read once at the end: read in the loop, the lanes would go through memory at every jump.
+      state = lanes[kLanes - 1];
     }
     for (; i < count; ++i) numbers[i] = Output(state = Step(state));
     state_ = state;
