@@ -274,6 +274,7 @@ bool SkatTableController::BookCardIntoEngines(std::int16_t seat, const char* eng
   const std::uint8_t card = record->trickCard[seat];
   if (card == 0) return true;
   const std::uint8_t engineCard = ToEngineOrder(card);
+  bool booked = true;
   if (engine->image.play.trickCards[seat] == 0) {
     // The rules first: a card the main engine would refuse goes into no engine.
     if (engine->IsLegalCard(seat, engineCard) != 1) {
@@ -282,16 +283,18 @@ bool SkatTableController::BookCardIntoEngines(std::int16_t seat, const char* eng
     }
     engine->BeginSeatTurn(seat);
     engine->trialMode = 0;
+    // A legal card the main engine still refuses is a program fault; the builds take it all the same, so
+    // that they stay in step with the table.
     if (!engine->PlayCard(seat, engineCard, kReasonHumanCard)) {
       fault(engineTag);
-      return false;
+      booked = false;
     }
   }
   if (!BuildsTakeCard(engineCard, seat)) {
     fault(buildTag);
-    return false;
+    booked = false;
   }
-  return true;
+  return booked;
 }
 
 bool SkatTableController::BuildsTakeCard(std::int16_t engineCard, std::int16_t seat) {

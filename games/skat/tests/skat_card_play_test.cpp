@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <string>
 
 #include "builds/skat_build_facades.h"
+#include "engine/rules_record.h"
+#include "frame/game_settings.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/skat/tests/skat_play_fixture.h"
@@ -249,6 +253,95 @@ TEST_F(ComputerTable, TheComputerSeatsBeforeTheHumanPlayAtOnce) {
     ASSERT_TRUE(table.HumanCard(lead.front(), claimSeat));
     EXPECT_NE(TrickCardOf(1), 0);
     EXPECT_NE(TrickCardOf(2), 0);
+  }
+}
+
+// Engines that refuse every card while `refusing` is set, though the rules allow it: a program fault.
+template <class Facade>
+class RefusingFacade : public Facade {
+ public:
+  bool CardPlayed(std::int16_t card, std::int16_t seat) override {
+    return !refusing && Facade::CardPlayed(card, seat);
+  }
+  bool refusing = false;
+};
+
+class RefusingEngine : public SkatEngine {
+ public:
+  bool PlayCard(std::int16_t seat, std::int16_t card, std::int16_t reason) override {
+    return !refusing && SkatEngine::PlayCard(seat, card, reason);
+  }
+  bool refusing = false;
+};
+
+class RefusingEngines : public SkatCardPlay {
+ protected:
+  RefusingEngines() {
+    delete table.engine;
+    table.engine = engine = new RefusingEngine;
+    engine->BindSettings(&session);
+    engine->BindRules(DokoRulesView(GlobalDokoSettings));
+    delete table.v4Facade;
+    table.v4Facade = v4 = new RefusingFacade<SkatV4Facade>;
+    delete table.bFacade;
+    table.bFacade = b = new RefusingFacade<SkatEngineBFacade>;
+    v4->StartGame(table.computerSeat, &session, GlobalDokoSettings);
+    b->StartGame(table.computerSeat, &session, GlobalDokoSettings);
+    table.v4Engine = v4->Engine();
+    table.bEngine = b->Engine();
+    for (std::int16_t seat = 1; seat < 3; ++seat) table.SetSeatPlayer(10, seat);
+    // The statistics' look-ahead plays the trick through the engines too; only the table's own cards count.
+    table.statisticsOn = 0;
+  }
+
+  RefusingEngine* engine = nullptr;
+  RefusingFacade<SkatV4Facade>* v4 = nullptr;
+  RefusingFacade<SkatEngineBFacade>* b = nullptr;
+};
+
+// A card that passed the rules and that one engine still refuses goes into every other engine, so that they
+// stay in step with the table; the refusal is reported as the program fault of the road the card came by.
+TEST_F(RefusingEngines, ALegalCardOneEngineRefusesIsBookedIntoTheOthersAndReported) {
+  enum Refuser { kMain, kV4, kB };
+  struct Case {
+    Refuser refuser;
+    bool computerSeats;  // else seat 1's card is relayed
+    const char* fault;
+  };
+  const Case cases[] = {
+      {kMain, false, "Human card OOP Netz"}, {kV4, false, "Human-LIB card OOP"}, {kB, false, "Human-LIB card OOP"},
+      {kMain, true, "Human card"},           {kV4, true, "Mit-LIB card OOP"},    {kB, true, "Mit-LIB card OOP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault + std::string(c.computerSeats ? ", computer seats" : ", relayed"));
+    engine->refusing = v4->refusing = b->refusing = false;
+    DeclareHerzHand(c.computerSeats);
+    std::int16_t flag = 0, claimSeat = 0;
+    auto refuse = [&] {
+      engine->refusing = c.refuser == kMain;
+      v4->refusing = c.refuser == kV4;
+      b->refusing = c.refuser == kB;
+    };
+    std::size_t alerts = services.alerts.size();
+    if (c.computerSeats) {
+      refuse();
+      ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+    } else {
+      ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+      alerts = services.alerts.size();
+      refuse();
+      EXPECT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+    }
+
+    // Seat 1 leads, seat 2 follows at once when both are computer seats.
+    const std::set<std::uint8_t> byRecord = PlayedByRecord();
+    ASSERT_EQ(byRecord.size(), c.computerSeats ? 2u : 1u);
+    const std::set<std::uint8_t> none;
+    EXPECT_EQ(PlayedByEngine(), c.refuser == kMain ? none : byRecord);
+    EXPECT_EQ(PlayedByBuild(v4->Engine()), c.refuser == kV4 ? none : byRecord);
+    EXPECT_EQ(PlayedByBuild(b->Engine()), c.refuser == kB ? none : byRecord);
+    ASSERT_EQ(services.alerts.size(), alerts + byRecord.size());
+    EXPECT_NE(services.alerts.back().text.find(c.fault), std::string::npos) << services.alerts.back().text;
   }
 }
 
