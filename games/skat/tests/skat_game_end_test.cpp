@@ -180,6 +180,24 @@ TEST_F(SkatGameEndTest, BockRoundsCountDownAndStart) {
   EXPECT_EQ(table.bockGamesLeft, 3);
 }
 
+TEST_F(SkatGameEndTest, AKontraWhoseSeatIsNotKnownIsMarkedOnTheFirstDefender) {
+  struct Row {
+    std::int16_t declarer, kontraSeat, markedSeat;
+  };
+  // -1: a relayed Kontra that did not say who gave it.
+  const Row rows[] = {{0, -1, 1}, {1, -1, 2}, {2, -1, 0}, {0, 2, 2}, {2, 5, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "declarer " << row.declarer << ", Kontra seat " << row.kontraSeat);
+    Declared(kDeclareKreuz, row.declarer, 36, kKreuzWith2, 75, 45);
+    table.kontraSaid = 1;
+    table.kontraSeat = row.kontraSeat;
+    table.GameEndScoring(0, 0);
+    const SkatScoreEntry e = Last();
+    EXPECT_EQ(e.marks, kMarkKontraSeat0 << row.markedSeat);
+    EXPECT_EQ(e.values[row.declarer], 72);  // Kreuz with 2 won, doubled
+  }
+}
+
 TEST_F(SkatGameEndTest, StyleClassesFollowTheScoreAndTheBockRound) {
   // Seat 1 (code 6) leads by far, seat 2 (code 1) plays boldly only in Bock rounds.
   table.playerCode[1] = 6;
