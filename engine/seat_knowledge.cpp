@@ -371,13 +371,16 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   // narrow stores read back as one wider word stall the load.
   std::uint64_t low = 0;
   std::uint64_t high = 0;
+  // Without a branch: whether a class has a bound, and in which word, cannot be foreseen from seat to seat.
   for (int c = 0; c < kClassCount; ++c) {
     const std::int16_t top = record.topCards[c];
     memo.tops[c] = top;
-    if (!IsCard(top)) continue;
-    const std::uint64_t bits = MaskBitsOf(top);
-    low |= MaskWord(top) == 0 ? bits : 0;
-    high |= MaskWord(top) == 0 ? 0 : bits;
+    const bool bound = IsCard(top);
+    const std::int16_t card = bound ? top : std::int16_t{1};
+    const std::uint64_t bits = MaskBitsOf(card) & (std::uint64_t{0} - static_cast<std::uint64_t>(bound));
+    const std::uint64_t inHigh = std::uint64_t{0} - static_cast<std::uint64_t>(MaskWord(card));
+    low |= bits & ~inHigh;
+    high |= bits & inHigh;
   }
   memo.watch[0] = low;
   memo.watch[1] = high;
