@@ -166,6 +166,63 @@ TEST_F(LeadTest, PartnerCanTrumpTakesTheBeliefAboveFortyTwo) {
   EXPECT_EQ(Try(0, [&] { return engine.LeadSuitPartnerCanTrump(0); }), "PK 1");
 }
 
+// Seat 0 leads; its partner is read to hold no Herz and no Kreuz but Pik. The first pass takes a suit the
+// partner lacks only when it is at risk; the second pass any such suit, except that with the partner third
+// it leaves a suit the last seat likely lacks while that seat may still trump over the partner.
+TEST_F(LeadTest, SuitThePartnerLacksAtRiskFirstThenByTheSeatAfterThePartner) {
+  constexpr int kNoRisk = 20, kFollows = 0, kLikelyVoid = 50, kNoTrump = 100;
+  struct Case {
+    const char* name;
+    int partner;
+    int kreuzRisk;   // the opponents' Kreuz void likelihood: below 15 the Kreuz is at risk
+    int lastHerz;    // the void likelihoods of the seat after the partner
+    int lastKreuz;
+    int lastTrump;
+    const char* expected;
+  } cases[] = {
+      {"last: the Kreuz at risk before the Herz", 3, 0, kNoRisk, kNoRisk, 0, "XK 1"},
+      {"last: nothing at risk, the first suit", 3, kNoRisk, kNoRisk, kNoRisk, 0, "HK 1"},
+      {"third: the Kreuz at risk", 2, 0, kLikelyVoid, 0, 0, "XK 1"},
+      {"third: the last seat follows Herz", 2, kNoRisk, kFollows, kLikelyVoid, 0, "HK 1"},
+      {"third: the last seat may trump the Herz", 2, kNoRisk, kLikelyVoid, kFollows, 0, "XK 1"},
+      {"third: the last seat has no trump", 2, kNoRisk, kLikelyVoid, kLikelyVoid, kNoTrump, "HK 1"},
+      {"third: the last seat may trump both", 2, kNoRisk, kLikelyVoid, kLikelyVoid, 0, "none"},
+      {"second: not even a suit at risk", 1, 0, kNoRisk, 0, 0, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Deal(0, "HK H9 / XK X9 / PK / KD", kNormalAbove5);
+    const int last = (c.partner + 1) % 4;
+    // The two seats besides seat 0 and its partner are the opponents.
+    const int opponents[2] = {c.partner == 1 ? 2 : 1, c.partner == 3 ? 2 : 3};
+    Presume({c.partner}, {opponents[0], opponents[1]});
+    engine.image.positionReading = 1;
+    std::int16_t* counts = engine.image.seatPlaces[c.partner].exactCounts;
+    counts[kHerz] = counts[kKreuz] = 0;
+    counts[kPik] = 2;
+    for (int o : opponents) {
+      Likelihood(o, kHerz) = kNoRisk;  // the Herz is never at risk
+      Likelihood(o, kKreuz) = static_cast<std::int16_t>(c.kreuzRisk);
+    }
+    if (last != 0) {  // an opponent; seat 1 keeps the Herz (and without risk the Kreuz) from risk
+      Likelihood(last, kHerz) = static_cast<std::int16_t>(c.lastHerz);
+      Likelihood(last, kKreuz) = static_cast<std::int16_t>(c.lastKreuz);
+      Likelihood(last, kTrumpClass) = static_cast<std::int16_t>(c.lastTrump);
+    }
+    ASSERT_FALSE(engine.RateClassRisk(kHerz));
+    ASSERT_EQ(engine.RateClassRisk(kKreuz), c.kreuzRisk == 0);
+    EXPECT_EQ(Try(0, [&] { return engine.LeadSuitPartnerLacks(0); }), c.expected);
+  }
+  // Below strength code 6 the seat does not lead for the partner.
+  Fresh();
+  Deal(0, "HK H9 / XK X9 / PK / KD", kNormal);
+  Presume({3}, {1, 2});
+  engine.image.positionReading = 1;
+  engine.image.seatPlaces[3].exactCounts[kHerz] = 0;
+  EXPECT_EQ(Try(0, [&] { return engine.LeadSuitPartnerLacks(0); }), "none");
+}
+
 TEST_F(LeadTest, ForPartnerToTrumpLeadsASureSuitTheLastSeatLacks) {
   Deal(0, "XA X9 / PK / KB KD");
   Presume({3}, {1, 2});
