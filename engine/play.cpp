@@ -1,6 +1,7 @@
 // The play primitive: every card of every seat enters the engine here, whether a computer seat chose it
 // or the table booked it. Also the legality test, trick recording and the trick queries.
 #include <algorithm>
+#include <bit>
 
 #include "engine/trick_engine.h"
 #include "frame/strings.h"
@@ -134,17 +135,15 @@ void TrickEngine::RemoveCardFromCounts(EngineSeatBlock& block, std::int16_t card
 
 void TrickEngine::RecordPlayedPlace(std::int16_t seat, std::int16_t card, std::int16_t place) {
   if (!IsSeat(seat)) return;
+  if (place < 0) return;
   std::uint8_t* places = image.seatPlaces[seat].places;
   const int n = std::min<int>(CardsPerHand(), kHandPlaces);
-  int empty = 0;
-  for (int p = 0; p < n; ++p) {
-    if (places[p] != 0) continue;
-    if (empty == place) {
-      places[p] = static_cast<std::uint8_t>(card);
-      return;
-    }
-    ++empty;
-  }
+  // The card goes to the place-th empty place. The empty places are taken as bits and the ones before it
+  // struck off: which places are empty cannot be foreseen from card to card, so no branch asks each one.
+  std::uint32_t empty = 0;
+  for (int p = 0; p < n; ++p) empty |= static_cast<std::uint32_t>(places[p] == 0) << p;
+  for (int k = 0; k < place && empty != 0; ++k) empty &= empty - 1;
+  if (empty != 0) places[std::countr_zero(empty)] = static_cast<std::uint8_t>(card);
 }
 
 void TrickEngine::UpdateKnowledgeAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t place) {
