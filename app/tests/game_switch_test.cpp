@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/leftover_programs.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 15000;
@@ -142,6 +144,7 @@ bool Usable(HWND control) {
 class DrivenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
+    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "game_switch_journal.txt";
     DeleteFileA(journalPath_.c_str());
     SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/leftover_programs.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
@@ -188,6 +190,7 @@ BOOL CALLBACK FindTitled(HWND window, LPARAM param) {
 class InfoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
+    EndLeftoverPrograms();
     const std::string folder = ProgramFolder();
     journalPath_ = folder + "info_windows_journal.txt";
     DeleteFileA(journalPath_.c_str());
@@ -256,9 +259,13 @@ class InfoWindows : public ::testing::Test {
     const HWND list = GetDlgItem(dialog, id);
     RECT r{};
     ASSERT_TRUE(list != nullptr && GetWindowRect(list, &r)) << TextOf(dialog) << " " << id;
-    ASSERT_TRUE(ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000))
-        << TextOf(dialog) << " " << id << " did not open";
+    // A busy display can swallow a click: the field is clicked again, up to three times.
+    bool dropped = false;
+    for (int attempt = 0; attempt < 3 && !dropped; ++attempt) {
+      ASSERT_TRUE(ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
+      dropped = WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000);
+    }
+    ASSERT_TRUE(dropped) << TextOf(dialog) << " " << id << " did not open";
     ASSERT_TRUE(Xdo("key Home"));
     for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Down"));
     ASSERT_TRUE(Xdo("key Return"));

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/tests/leftover_programs.h"
 #include "frame/charset.h"
 
 namespace {
@@ -152,6 +153,7 @@ std::vector<std::string> Titles(HMENU bar) {
 }  // namespace
 
 TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
+  EndLeftoverPrograms();
   RunningProgram program;
   ASSERT_TRUE(program.Start());
   const HWND window = program.WaitForMainWindow();
@@ -190,6 +192,7 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
 }
 
 TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
+  EndLeftoverPrograms();
   RunningProgram first;
   ASSERT_TRUE(first.Start());
   const HWND window = first.WaitForMainWindow();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/leftover_programs.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 15000;
@@ -181,6 +183,7 @@ std::string DrawnCaption(HWND control) {
 class SkatDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
+    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
     DeleteFileA(journalPath_.c_str());
     SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());

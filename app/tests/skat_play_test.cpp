@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/leftover_programs.h"
+
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
@@ -159,6 +161,7 @@ bool ParseBooking(const std::string& line, Booking& b) {
 class SkatPlay : public ::testing::Test {
  protected:
   void SetUp() override {
+    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_play_journal.txt";
     DeleteFileA(journalPath_.c_str());
     SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
