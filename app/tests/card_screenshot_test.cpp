@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/tests/program_driver.h"
 #include "frame/resource_routes.h"
 #include "frame/session_state.h"
 #include "frame/settings_image.h"
@@ -24,13 +23,6 @@ constexpr int kMargin = 8;
 constexpr int kColumns = 9;  // the eight ranks of a suit, and the back beside the first row
 constexpr int kRows = 4;     // the suits
 constexpr COLORREF kFelt = RGB(22, 96, 52);
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
 
 struct Table {
   HBITMAP cards[kCardPictureCount] = {};
@@ -63,51 +55,7 @@ LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 // The client area as 24-bit rows, top down.
-struct Screenshot {
-  int width = 0, height = 0, stride = 0;
-  std::vector<std::uint8_t> bits;
-  COLORREF At(int x, int y) const {
-    const std::uint8_t* p = &bits[static_cast<std::size_t>(y * stride + 3 * x)];
-    return RGB(p[2], p[1], p[0]);
-  }
-  bool Take(HWND window) {
-    RECT client;
-    GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    stride = (3 * width + 3) / 4 * 4;
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* pixels = nullptr;
-    const HDC screen = GetDC(window);
-    const HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HGDIOBJ old = SelectObject(memory, shot);
-    const bool copied = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
-    GdiFlush();
-    bits.assign(static_cast<const std::uint8_t*>(pixels),
-                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(stride) * height);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(shot);
-    ReleaseDC(window, screen);
-    return copied;
-  }
-  // A bottom-up bitmap file, as every viewer reads it.
-  bool Save(const std::string& path) const {
-    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    header.biSizeImage = static_cast<DWORD>(stride * height);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + header.biSizeImage;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    for (int y = height - 1; y >= 0; --y)
-      out.write(reinterpret_cast<const char*>(&bits[static_cast<std::size_t>(y * stride)]), stride);
-    return out.good();
-  }
+struct Screenshot : ClientScreenshot {
   std::vector<COLORREF> Pixels(const RectRecord& r) const {
     std::vector<COLORREF> out;
     for (int y = r.top; y < r.bottom; ++y)

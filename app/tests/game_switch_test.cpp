@@ -11,101 +11,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/tests/leftover_programs.h"
+#include "app/tests/program_driver.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 15000;
 constexpr DWORD kPollMs = 25;
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
-// "Z:\a\b" as the Unix programs see it.
-std::string UnixPath(std::string path) {
-  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
-}
-
-// Runs a command of the Unix side and waits for its end. Wine starts a Unix program as a native process
-// but gives no handle to wait on: the shell around it leaves its exit code in a file when it is done.
-bool RunUnix(const std::string& commandLine) {
-  static int calls = 0;
-  const std::string marker = ProgramFolder() + "game_switch_done_" + std::to_string(++calls);
-  DeleteFileA(marker.c_str());
-  const std::string unixMarker = UnixPath(marker);
-  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
-                        unixMarker + ".part " + unixMarker + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return false;
-  if (info.hThread != nullptr) CloseHandle(info.hThread);
-  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
-  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-    std::ifstream in(marker);
-    int code = -1;
-    if (in >> code) {
-      in.close();
-      DeleteFileA(marker.c_str());
-      return code == 0;
-    }
-    Sleep(kPollMs);
-  }
-  return false;
-}
-
-bool Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
-
-bool ClickAt(int x, int y) {
-  return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-}
-
-bool ClickOn(HWND window) {
-  RECT r{};
-  if (window == nullptr || !GetWindowRect(window, &r)) return false;
-  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
-std::string TitleOf(HWND window) {
-  char title[256] = {};
-  GetWindowTextA(window, title, sizeof(title));
-  return title;
-}
-
-struct ProcessWindows {
-  DWORD process = 0;
-  HWND main = nullptr;
-  std::vector<HWND> dialogs;  // top-level dialogs and message boxes
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
-  auto* found = reinterpret_cast<ProcessWindows*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process != found->process) return TRUE;
-  const std::string cls = ClassOf(window);
-  if (cls == "DokoClass") found->main = window;
-  if (cls == "#32770" && IsWindowVisible(window)) found->dialogs.push_back(window);
-  return TRUE;
-}
+UnixDesktop desktop("game_switch_done_", kTimeoutMs, kPollMs);
 
 // The ids of a game's own panel controls: one that only its panel has, and the others' that it must not.
 struct GameFacts {
@@ -129,72 +45,33 @@ const char* const kBidSuggestionTitle = "Reizvorschlag";
 const char* const kDisplayTitle = "Bildschirmdarstellung";
 const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
 
-// The text of a message box: its static controls.
-std::string BoxText(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static") text += TitleOf(child);
-  return text;
-}
-
-bool Usable(HWND control) {
-  return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
-}
-
 class DrivenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "game_switch_journal.txt";
     DeleteFileA(journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
-    const std::string folder = ProgramFolder();
-    std::string command = "\"" + folder + "Tischrund.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                               &startup, &info_));
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
+    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
   }
-  void TearDown() override {
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
+  void TearDown() override { EndProgram(info_); }
 
   ProcessWindows Look() {
-    ProcessWindows found;
-    found.process = info_.dwProcessId;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+    ProcessWindows found = LookAtWindows(info_.dwProcessId);
     for (HWND d : found.dialogs) {
-      const std::string title = TitleOf(d);
+      const std::string title = WindowTextOf(d);
       if (title == "Kartenspiele" || title == kBidSuggestionTitle || title == kDisplayTitle) continue;
-      if (BoxText(d) == kSaveQuestion) continue;
-      unexpectedBox_ = title + ": " + BoxText(d);
+      if (StaticTextOf(d) == kSaveQuestion) continue;
+      unexpectedBox_ = title + ": " + StaticTextOf(d);
     }
     return found;
   }
 
   template <class Condition>
   bool WaitFor(Condition condition) {
-    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-      if (condition()) return true;
-      Sleep(kPollMs);
-    }
-    return condition();
+    return WaitUntil(condition, kTimeoutMs, kPollMs);
   }
 
-  std::vector<std::string> Journal() {
-    std::ifstream in(journalPath_);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   // The journal also holds what the Skat table reports of itself (its states, keys and hands); the
   // commands that the dispatcher took and the games it switched to are what this test follows.
   static bool IsDispatchLine(const std::string& line) {
@@ -226,12 +103,7 @@ class DrivenProgram : public ::testing::Test {
   void SkipLines() { taken_ = Journal().size(); }
 
   // The Skat table's state as it last reported it; -1 before its first report.
-  int SkatState() {
-    int state = -1;
-    for (const std::string& line : Journal())
-      if (line.rfind("skat state ", 0) == 0) state = std::stoi(line.substr(11));
-    return state;
-  }
+  int SkatState() { return LastSkatState(Journal()); }
 
   HWND MainWindow() {
     HWND main = nullptr;
@@ -247,7 +119,7 @@ class DrivenProgram : public ::testing::Test {
     HWND dialog = nullptr;
     WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (TitleOf(d) == title) dialog = d;
+        if (WindowTextOf(d) == title) dialog = d;
       return dialog != nullptr;
     });
     return dialog;
@@ -257,7 +129,7 @@ class DrivenProgram : public ::testing::Test {
   }
   bool GameChoiceGone() {
     for (HWND d : Look().dialogs)
-      if (TitleOf(d) == "Kartenspiele") return false;
+      if (WindowTextOf(d) == "Kartenspiele") return false;
     return true;
   }
   HWND GameChoice() { return Dialog("Kartenspiele"); }
@@ -265,7 +137,7 @@ class DrivenProgram : public ::testing::Test {
     HWND box = nullptr;
     WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (BoxText(d) == kSaveQuestion) box = d;
+        if (StaticTextOf(d) == kSaveQuestion) box = d;
       return box != nullptr;
     });
     return box;
@@ -277,7 +149,7 @@ class DrivenProgram : public ::testing::Test {
     GetClientRect(main, &client);
     POINT centre{client.right / 2, client.bottom / 3};
     ClientToScreen(main, &centre);
-    ASSERT_TRUE(ClickAt(centre.x, centre.y));
+    ASSERT_TRUE(desktop.ClickAt(centre.x, centre.y));
   }
 
   // The Skat table starts in the pub; "Einstellungen > Darstellung" moves it to the plain table. In the
@@ -288,13 +160,13 @@ class DrivenProgram : public ::testing::Test {
         << "the Skat table does not start in the pub";
     ClickIntoTable(main);
     SkipLines();
-    ASSERT_TRUE(Xdo("key ctrl+h ctrl+k F2"));
-    ASSERT_TRUE(Xdo("key alt+e d"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h ctrl+k F2"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e d"));
     EXPECT_EQ(NextLine(), "command 1101 frame");
     const HWND display = Dialog(kDisplayTitle);
     ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(ClickOn(GetDlgItem(display, kDisplayPlainTable)));
-    ASSERT_TRUE(ClickOn(GetDlgItem(display, IDOK)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayPlainTable)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
     ASSERT_TRUE(Gone(display));
     ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatBeforeDeal; })) << SkatState();
   }
@@ -304,31 +176,31 @@ class DrivenProgram : public ::testing::Test {
   void SwitchByMouse(HWND main, int game) {
     POINT client{0, 0};
     ClientToScreen(main, &client);
-    ASSERT_TRUE(ClickAt(client.x + 15, client.y - GetSystemMetrics(SM_CYMENU) / 2));
-    ASSERT_TRUE(Xdo("key Right"));
-    ASSERT_TRUE(Xdo("key k"));
+    ASSERT_TRUE(desktop.ClickAt(client.x + 15, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.Xdo("key Right"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
     const HWND choice = GameChoice();
     ASSERT_NE(choice, nullptr) << "no game choice";
-    ASSERT_TRUE(ClickOn(GetDlgItem(choice, 1121 + game)));
-    ASSERT_TRUE(ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, 1121 + game)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
     if (skatDealt_) {
       const HWND question = SaveQuestion();
       ASSERT_NE(question, nullptr) << "leaving the dealt Skat game asks nothing";
-      ASSERT_TRUE(ClickOn(GetDlgItem(question, IDNO)));
+      ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
     }
     ExpectSwitchTo(game);
   }
   // The same with the keys alone: Alt+E, K, the game's letter, Return, and N for No.
   void SwitchByKeys(int game) {
-    ASSERT_TRUE(Xdo("key alt+e"));
-    ASSERT_TRUE(Xdo("key k"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
     ASSERT_NE(GameChoice(), nullptr) << "no game choice";
     const char* letters[] = {"s", "d", "h"};
-    ASSERT_TRUE(Xdo(std::string("key ") + letters[game]));
-    ASSERT_TRUE(Xdo("key Return"));
+    ASSERT_TRUE(desktop.Xdo(std::string("key ") + letters[game]));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
     if (skatDealt_) {
       ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt Skat game asks nothing";
-      ASSERT_TRUE(Xdo("key n"));
+      ASSERT_TRUE(desktop.Xdo("key n"));
     }
     ExpectSwitchTo(game);
   }
@@ -342,7 +214,7 @@ class DrivenProgram : public ::testing::Test {
   void ExpectTitleAndPanel(HWND main, int game) {
     const GameFacts& g = kGames[game];
     const std::string title = std::string(" - ") + g.name + " (";
-    EXPECT_TRUE(WaitFor([&] { return TitleOf(main).find(title) != std::string::npos; })) << TitleOf(main);
+    EXPECT_TRUE(WaitFor([&] { return WindowTextOf(main).find(title) != std::string::npos; })) << WindowTextOf(main);
     const HWND panel = Panel(main);
     ASSERT_NE(panel, nullptr);
     for (int other = 0; other < 3; ++other)
@@ -360,21 +232,21 @@ class DrivenProgram : public ::testing::Test {
     SkipLines();
     const std::string panelName = " panel " + std::to_string(game);
     // The menu bar: "&Spiel", its first item.
-    ASSERT_TRUE(Xdo("key alt+s Return"));
+    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
     // The accelerator table: Ctrl+H and Ctrl+K are every game's, with the game's own commands.
-    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
-    ASSERT_TRUE(Xdo("key ctrl+k"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.newDeal) + panelName + " new-deal");
     // F2 is Skat's alone, L Doppelkopf's alone: in the other games they produce no command, and the
     // next command seen is that of the Ctrl+H that follows.
-    ASSERT_TRUE(Xdo("key F2"));
-    ASSERT_TRUE(Xdo("key l"));
+    ASSERT_TRUE(desktop.Xdo("key F2"));
+    ASSERT_TRUE(desktop.Xdo("key l"));
     if (game == 1) {
       EXPECT_EQ(NextLine(), "command 3 panel 1 suggest-announcement");
     }
-    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
   }
 
@@ -383,7 +255,7 @@ class DrivenProgram : public ::testing::Test {
     EXPECT_EQ(NextLine(), "command 701 panel 0 suggest");
     const HWND suggestion = Dialog(kBidSuggestionTitle);
     ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
-    ASSERT_TRUE(ClickOn(GetDlgItem(suggestion, IDOK)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
     ASSERT_TRUE(Gone(suggestion));
   }
 
@@ -399,26 +271,26 @@ class DrivenProgram : public ::testing::Test {
     // No click into the table here: at the plain table a click deals. The keys go to the program all
     // the same, which had the focus when the game choice or the settings closed.
     SkipLines();
-    ASSERT_TRUE(Xdo("key ctrl+h l"));
-    ASSERT_TRUE(Xdo("key " + dealKeys));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h l"));
+    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
     EXPECT_EQ(NextLine(), "command 703 panel 0 new-deal");
     skatDealt_ = true;
     // The seats before the human bid with pauses; the table then waits for the human's bid.
     ASSERT_TRUE(WaitFor([&] {
       return SkatState() == kSkatBidding && Usable(GetDlgItem(Panel(main), kSkatPass));
     })) << "no bidding; state " << SkatState();
-    ASSERT_TRUE(Xdo("key alt+s Return"));
+    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
     ExpectSkatSuggestion();
-    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     ExpectSkatSuggestion();
-    ASSERT_TRUE(Xdo("key ctrl+k F2"));
-    ASSERT_TRUE(Xdo("key ctrl+h"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+k F2"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     ExpectSkatSuggestion();
     EXPECT_EQ(SkatState(), kSkatBidding);
   }
 
   void Screenshot(const char* name) {
-    EXPECT_TRUE(RunUnix("/usr/bin/import -window root " + UnixPath(ProgramFolder() + name))) << name;
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
   long WaitForEnd() {
@@ -462,20 +334,20 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   ExpectSkatInForce(main, "alt+s n");
 
   // Choosing the game that is already running changes nothing: the dealt game goes on, unasked.
-  ASSERT_TRUE(Xdo("key alt+e"));
-  ASSERT_TRUE(Xdo("key k"));
+  ASSERT_TRUE(desktop.Xdo("key alt+e"));
+  ASSERT_TRUE(desktop.Xdo("key k"));
   ASSERT_NE(GameChoice(), nullptr);
-  ASSERT_TRUE(Xdo("key Return"));
+  ASSERT_TRUE(desktop.Xdo("key Return"));
   EXPECT_EQ(NextLine(), "command 1107 frame");
   ASSERT_TRUE(WaitFor([&] { return GameChoiceGone(); }));
-  ASSERT_TRUE(Xdo("key ctrl+h"));
+  ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
   ExpectSkatSuggestion();
   EXPECT_EQ(SkatState(), kSkatBidding);
 
   // Quitting asks to save the dealt game too.
-  ASSERT_TRUE(Xdo("key ctrl+q"));
+  ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
   ASSERT_NE(SaveQuestion(), nullptr);
-  ASSERT_TRUE(Xdo("key n"));
+  ASSERT_TRUE(desktop.Xdo("key n"));
   EXPECT_EQ(WaitForEnd(), 1);
   EXPECT_EQ(unexpectedBox_, "") << "a message box appeared";
 }

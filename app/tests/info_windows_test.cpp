@@ -10,20 +10,20 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/tests/leftover_programs.h"
+#include "app/tests/program_driver.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("info_windows_done_", kTimeoutMs, kPollMs);
 
 // The Skat panel's controls.
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
@@ -44,108 +44,13 @@ constexpr int kFirstMenuX = 20;
 // The table's states.
 constexpr int kStatePub = 7, kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
-std::string UnixPath(std::string path) {
-  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-// A command of the Unix side, waited for through the file its shell leaves when it is done.
-bool RunUnix(const std::string& commandLine) {
-  static int calls = 0;
-  const std::string marker = ProgramFolder() + "info_windows_done_" + std::to_string(++calls);
-  DeleteFileA(marker.c_str());
-  const std::string unixMarker = UnixPath(marker);
-  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " + unixMarker +
-                        ".part " + unixMarker + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return false;
-  if (info.hThread != nullptr) CloseHandle(info.hThread);
-  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
-  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-    std::ifstream in(marker);
-    int code = -1;
-    if (in >> code) {
-      in.close();
-      DeleteFileA(marker.c_str());
-      return code == 0;
-    }
-    Sleep(kPollMs);
-  }
-  return false;
-}
-
-bool Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
-bool ClickAt(int x, int y) { return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
-bool ClickOn(HWND window) {
-  RECT r{};
-  if (window == nullptr || !GetWindowRect(window, &r)) return false;
-  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-                      nullptr);
-  return text;
-}
-bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
-}
+std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_ABORTIFHUNG, 5000); }
 std::vector<int> Numbers(const std::string& text, char separator) {
   std::vector<int> numbers;
   std::istringstream in(text);
   std::string part;
   while (std::getline(in, part, separator)) numbers.push_back(std::stoi(part));
   return numbers;
-}
-
-// A card of the player's hand as the journal reports it at a turn: position, code, centre, and whether the rules let it
-// be played now.
-struct HandCard {
-  int position = 0, card = 0, x = 0, y = 0;
-  bool legal = false;
-};
-struct Turn {
-  int number = 0, state = 0, trick = 0;
-  std::vector<HandCard> cards;
-};
-Turn ParseTurn(const std::string& line) {
-  Turn turn;
-  const std::vector<std::string> w = Words(line);
-  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
-  turn.number = std::stoi(w[2]);
-  turn.state = std::stoi(w[4]);
-  turn.trick = std::stoi(w[6]);
-  for (std::size_t i = 7; i < w.size(); ++i) {
-    HandCard c;
-    int legal = 0;
-    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &legal) != 5) continue;
-    c.legal = legal != 0;
-    turn.cards.push_back(c);
-  }
-  return turn;
 }
 
 // A trick of the played-cards grid: the seats' cards and the leader it marks (-1 none).
@@ -194,31 +99,13 @@ class InfoWindows : public ::testing::Test {
     const std::string folder = ProgramFolder();
     journalPath_ = folder + "info_windows_journal.txt";
     DeleteFileA(journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_INFO_TEST", "1");
-    std::string command = "\"" + folder + "Tischrund.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    ASSERT_TRUE(
-        CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &info_));
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
-    SetEnvironmentVariableA("TISCHRUND_INFO_TEST", nullptr);
+    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}, {"TISCHRUND_INFO_TEST", "1"}}));
   }
-  void TearDown() override {
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-    WaitForSingleObject(info_.hProcess, 5000);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
+  void TearDown() override { EndProgram(info_, 5000); }
 
   template <class Condition>
   bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
-    for (DWORD waited = 0; waited < timeout; waited += kPollMs) {
-      if (condition()) return true;
-      Sleep(kPollMs);
-    }
-    return condition();
+    return WaitUntil(condition, timeout, kPollMs);
   }
   HWND Titled(const std::string& title) {
     HWND window = nullptr;
@@ -232,19 +119,7 @@ class InfoWindows : public ::testing::Test {
   }
 
   // The program's visible dialogs and message boxes.
-  static BOOL CALLBACK CollectDialogs(HWND window, LPARAM param) {
-    auto* self = reinterpret_cast<InfoWindows*>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == self->info_.dwProcessId && ClassOf(window) == "#32770" && IsWindowVisible(window))
-      self->dialogs_.push_back(window);
-    return TRUE;
-  }
-  std::vector<HWND> Dialogs() {
-    dialogs_.clear();
-    EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(this));
-    return dialogs_;
-  }
+  std::vector<HWND> Dialogs() { return LookAtWindows(info_.dwProcessId).dialogs; }
   HWND Panel() { return FindWindowExA(main_, nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   POINT OnPanel(int x, int y) {
@@ -252,8 +127,10 @@ class InfoWindows : public ::testing::Test {
     ClientToScreen(Panel(), &p);
     return p;
   }
-  void Press(int id) { ASSERT_TRUE(ClickOn(Item(id))) << id; }
-  void ClickItem(HWND dialog, int id) { ASSERT_TRUE(ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id; }
+  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
+  void ClickItem(HWND dialog, int id) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id;
+  }
   // A drop-down list opened with the mouse (a click on its field), its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) {
     const HWND list = GetDlgItem(dialog, id);
@@ -262,31 +139,17 @@ class InfoWindows : public ::testing::Test {
     // A busy display can swallow a click: the field is clicked again, up to three times.
     bool dropped = false;
     for (int attempt = 0; attempt < 3 && !dropped; ++attempt) {
-      ASSERT_TRUE(ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
+      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
       dropped = WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000);
     }
     ASSERT_TRUE(dropped) << TextOf(dialog) << " " << id << " did not open";
-    ASSERT_TRUE(Xdo("key Home"));
-    for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Down"));
-    ASSERT_TRUE(Xdo("key Return"));
+    ASSERT_TRUE(desktop.Xdo("key Home"));
+    for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
   }
 
-  std::vector<std::string> Journal() {
-    std::ifstream in(journalPath_);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  std::string LastStartingWith(const std::string& prefix) {
-    std::string last;
-    for (const std::string& line : Journal())
-      if (line.rfind(prefix, 0) == 0) last = line;
-    return last;
-  }
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
   // The journal line that begins with `prefix` and was written after the journal held `after` lines.
   std::string NewLine(const std::string& prefix, std::size_t after) {
     std::string found;
@@ -298,10 +161,7 @@ class InfoWindows : public ::testing::Test {
     });
     return found;
   }
-  int State() {
-    const std::string line = LastStartingWith("skat state ");
-    return line.empty() ? -1 : std::stoi(line.substr(11));
-  }
+  int State() { return LastSkatState(Journal()); }
   Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
   int Bookings() {
     int count = 0;
@@ -316,7 +176,7 @@ class InfoWindows : public ::testing::Test {
       if (button == nullptr) button = GetDlgItem(d, IDOK);
       if (button == nullptr) button = GetDlgItem(d, IDYES);
       if (button == nullptr) continue;
-      ClickOn(button);
+      desktop.ClickOn(button);
       WaitFor([&] { return !IsWindowVisible(d); }, 5000);
     }
   }
@@ -336,26 +196,26 @@ class InfoWindows : public ::testing::Test {
 
   void Screenshot(const char* name) {
     Sleep(300);  // let the window finish drawing
-    EXPECT_TRUE(RunUnix("/usr/bin/import -window root " + UnixPath(ProgramFolder() + name))) << name;
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
   // "Einstellungen > Darstellung": the plain table and short pauses between the computer seats' cards.
   void PlainTable() {
-    ASSERT_TRUE(Xdo("key alt+e"));
-    ASSERT_TRUE(Xdo("key d"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Titled("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
-    ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
     ClickItem(display, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
   }
   // "Einstellungen > Spielweise": the learning mode, in which the menu offers the played cards and the open cards of
   // the computer seats, and both computer seats play the simple player.
   void LearningWithSimplePlayers() {
-    ASSERT_TRUE(Xdo("key alt+e"));
-    ASSERT_TRUE(Xdo("key s"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
     const HWND rules = Titled("Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     ClickItem(rules, kRulesLearning);
@@ -393,7 +253,7 @@ class InfoWindows : public ::testing::Test {
         ASSERT_NE(chosen, turn.cards.end()) << "no legal card in the journal";
         laid[turn.trick] = chosen->card;
         const POINT p = OnPanel(chosen->x, chosen->y);
-        ASSERT_TRUE(ClickAt(p.x, p.y));
+        ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
         ASSERT_TRUE(WaitFor([&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); }))
             << "the card was not taken";
       }
@@ -407,15 +267,14 @@ class InfoWindows : public ::testing::Test {
   void WindowMenu(const char* letter) {
     POINT client{0, 0};
     ASSERT_TRUE(ClientToScreen(main_, &client));
-    ASSERT_TRUE(ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
-    ASSERT_TRUE(Xdo("key Right Right Right"));
-    ASSERT_TRUE(Xdo(std::string("key ") + letter));
+    ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.Xdo("key Right Right Right"));
+    ASSERT_TRUE(desktop.Xdo(std::string("key ") + letter));
   }
 
   PROCESS_INFORMATION info_ = {};
   HWND main_ = nullptr;
   std::string journalPath_;
-  std::vector<HWND> dialogs_;
 };
 
 // The sentences of the computer's reasons as the program's resources hold them.

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/tests/program_driver.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/game_panels.h"
@@ -20,58 +19,8 @@
 
 namespace {
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
 // The client area of a window as 24-bit pixels.
-struct Screenshot {
-  int width = 0, height = 0, stride = 0;
-  std::vector<std::uint8_t> bits;
-  COLORREF At(int x, int y) const {
-    const std::uint8_t* p = &bits[static_cast<std::size_t>(y * stride + 3 * x)];
-    return RGB(p[2], p[1], p[0]);
-  }
-  bool Take(HWND window) {
-    RECT client;
-    GetClientRect(window, &client);
-    width = client.right;
-    height = client.bottom;
-    stride = (3 * width + 3) / 4 * 4;
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* pixels = nullptr;
-    const HDC screen = GetDC(window);
-    const HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HGDIOBJ old = SelectObject(memory, shot);
-    const bool copied = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
-    GdiFlush();
-    bits.assign(static_cast<const std::uint8_t*>(pixels),
-                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(stride) * height);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(shot);
-    ReleaseDC(window, screen);
-    return copied;
-  }
-  bool Save(const std::string& path) const {
-    BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    header.biSizeImage = static_cast<DWORD>(stride * height);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + header.biSizeImage;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    for (int y = height - 1; y >= 0; --y)
-      out.write(reinterpret_cast<const char*>(&bits[static_cast<std::size_t>(y * stride)]), stride);
-    return out.good();
-  }
+struct Screenshot : ClientScreenshot {
   // The pixels of an item's rectangle (in the panel's client coordinates).
   std::vector<COLORREF> Pixels(const RECT& r) const {
     std::vector<COLORREF> out;

@@ -9,26 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "app/tests/leftover_programs.h"
+#include "app/tests/program_driver.h"
 #include "frame/charset.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 10000;
 constexpr DWORD kPollMs = 20;
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
 
 const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
@@ -38,17 +25,6 @@ struct Sighting {
   HWND saveQuestion = nullptr;
   bool dialog = false;  // any other message box or dialog of the process
 };
-
-std::string StaticTextOf(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (ClassOf(child) != "Static") continue;
-    char part[512] = {};
-    GetWindowTextA(child, part, sizeof(part));
-    text += part;
-  }
-  return text;
-}
 
 BOOL CALLBACK Look(HWND window, LPARAM param) {
   auto* s = reinterpret_cast<Sighting*>(param);
@@ -68,20 +44,8 @@ BOOL CALLBACK Look(HWND window, LPARAM param) {
 
 class RunningProgram {
  public:
-  bool Start() {
-    const std::string folder = ProgramFolder();
-    std::string command = "\"" + folder + "Tischrund.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                          &startup, &info_) != 0;
-  }
-  ~RunningProgram() {
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
+  bool Start() { return StartProgram(info_, {}); }
+  ~RunningProgram() { EndProgram(info_); }
   Sighting Look() {
     Sighting s;
     s.process = info_.dwProcessId;

@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/tests/leftover_programs.h"
+#include "app/tests/program_driver.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 15000;
 constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("skat_dialogs_done_", kTimeoutMs, kPollMs);
 
 // Menu commands and the dialogs' numbers.
 constexpr int kDisplayCommand = 1101, kKeysCommand = 1102, kRulesCommand = 1103, kSoundCommand = 1104;
@@ -58,88 +58,9 @@ const DialogFacts kStyles{"Welche Spielarten verwendet?", 1910,
 
 const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
-std::string UnixPath(std::string path) {
-  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-// A command of the Unix side, waited for through the file its shell leaves behind (Wine gives no handle to
-// wait on for a Unix process).
-bool RunUnix(const std::string& commandLine) {
-  static int calls = 0;
-  const std::string marker = ProgramFolder() + "skat_dialogs_done_" + std::to_string(++calls);
-  DeleteFileA(marker.c_str());
-  const std::string unixMarker = UnixPath(marker);
-  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
-                        unixMarker + ".part " + unixMarker + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return false;
-  CloseHandle(info.hThread);
-  CloseHandle(info.hProcess);
-  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-    std::ifstream in(marker);
-    int code = -1;
-    if (in >> code) {
-      in.close();
-      DeleteFileA(marker.c_str());
-      return code == 0;
-    }
-    Sleep(kPollMs);
-  }
-  return false;
-}
-
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-
 // The text the window itself answers (for a list, its selected entry); asked with the message, as
 // GetWindowText does not ask the windows of another process.
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kTimeoutMs,
-                      &copied);
-  return text;
-}
-
-// What a message box says: the text of its static controls.
-std::string StaticTextOf(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-    if (ClassOf(child) == "Static") text += TextOf(child);
-  return text;
-}
-
-// The visible top-level windows of a process: its main window and its dialogs and message boxes.
-struct ProcessWindows {
-  DWORD process = 0;
-  HWND main = nullptr;
-  std::vector<HWND> dialogs;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
-  auto* found = reinterpret_cast<ProcessWindows*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process != found->process) return TRUE;
-  if (ClassOf(window) == "DokoClass") found->main = window;
-  if (ClassOf(window) == "#32770" && IsWindowVisible(window)) found->dialogs.push_back(window);
-  return TRUE;
-}
+std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_NORMAL, kTimeoutMs); }
 
 BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
   reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
@@ -186,14 +107,7 @@ class SkatDialogs : public ::testing::Test {
     EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
     DeleteFileA(journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
-    const std::string folder = ProgramFolder();
-    std::string command = "\"" + folder + "Tischrund.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                               &startup, &info_));
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
+    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
     // The dialog font as the program's dialogs use it ("MS Shell Dlg", 8 points).
     const HDC screen = GetDC(nullptr);
     font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
@@ -203,26 +117,16 @@ class SkatDialogs : public ::testing::Test {
   }
   void TearDown() override {
     if (font_ != nullptr) DeleteObject(font_);
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
+    EndProgram(info_);
   }
 
   template <class Condition>
   bool WaitFor(Condition condition) {
-    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-      if (condition()) return true;
-      Sleep(kPollMs);
-    }
-    return condition();
+    return WaitUntil(condition, kTimeoutMs, kPollMs);
   }
 
   ProcessWindows Look() {
-    ProcessWindows found;
-    found.process = info_.dwProcessId;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return LookAtWindows(info_.dwProcessId);
   }
   HWND MainWindow() {
     HWND main = nullptr;
@@ -254,15 +158,8 @@ class SkatDialogs : public ::testing::Test {
     SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
   }
 
-  std::vector<std::string> JournalLines() {
-    std::ifstream in(journalPath_);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-  }
   bool JournalHas(const std::string& prefix) {
-    for (const std::string& line : JournalLines())
+    for (const std::string& line : JournalLines(journalPath_))
       if (line.rfind(prefix, 0) == 0) return true;
     return false;
   }
@@ -340,7 +237,7 @@ class SkatDialogs : public ::testing::Test {
     const std::string file = UnixPath(ProgramFolder() + "skat_dialog_" + std::to_string(number) + ".png");
     const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
                              std::to_string(r.left) + "+" + std::to_string(r.top);
-    EXPECT_TRUE(RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
+    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
   }
 
   // A dialog of the frame's menu: it opens with its controls and cancels without applying anything.
@@ -410,7 +307,7 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   ASSERT_TRUE(Gone(kRules)) << "the rules dialog refused its OK";
   Settle(main);
   std::string codes;
-  for (const std::string& line : JournalLines())
+  for (const std::string& line : JournalLines(journalPath_))
     if (line.rfind("settings applied", 0) == 0) codes = line;
   EXPECT_EQ(codes, "settings applied, skat player codes 29 9 15");
   for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
@@ -424,7 +321,7 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
     return question != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
   });
   ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
-  EXPECT_EQ(StaticTextOf(question), kSaveQuestion);
+  EXPECT_EQ(StaticTextOf(question, TextOf), kSaveQuestion);
   EXPECT_NE(GetDlgItem(question, IDYES), nullptr);
   EXPECT_NE(GetDlgItem(question, IDCANCEL), nullptr);
   PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),

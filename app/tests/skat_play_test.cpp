@@ -11,19 +11,20 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/tests/leftover_programs.h"
+#include "app/tests/program_driver.h"
 
 namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("skat_play_done_", kTimeoutMs, kPollMs);
 
 // The Skat panel's controls.
 constexpr int kDeal = 201, kHigher = 202, kPass = 203, kContinue = 205, kPush = 206, kGameList = 211;
@@ -33,106 +34,6 @@ constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesSuggestion = 233, kRulesOwnName = 232;
 // "Normal (Heimspieler)": the simple player's second style, player code 10 (suggestion code 7).
 constexpr int kSimpleStyleIndex = 1;
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s(path);
-  return s.substr(0, s.rfind('\\') + 1);
-}
-
-std::string UnixPath(std::string path) {
-  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-// A command of the Unix side, waited for through the file its shell leaves behind.
-bool RunUnix(const std::string& commandLine) {
-  static int calls = 0;
-  const std::string marker = ProgramFolder() + "skat_play_done_" + std::to_string(++calls);
-  DeleteFileA(marker.c_str());
-  const std::string unixMarker = UnixPath(marker);
-  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " +
-                        unixMarker + ".part " + unixMarker + "\"";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION info = {};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-    return false;
-  if (info.hThread != nullptr) CloseHandle(info.hThread);
-  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
-  for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-    std::ifstream in(marker);
-    int code = -1;
-    if (in >> code) {
-      in.close();
-      DeleteFileA(marker.c_str());
-      return code == 0;
-    }
-    Sleep(kPollMs);
-  }
-  return false;
-}
-
-bool Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
-bool ClickAt(int x, int y) {
-  return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-}
-bool ClickOn(HWND window) {
-  RECT r{};
-  if (window == nullptr || !GetWindowRect(window, &r)) return false;
-  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-std::string ClassOf(HWND window) {
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof(name));
-  return name;
-}
-std::string TextOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
-}
-bool Usable(HWND control) {
-  return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
-}
-
-// A card of the human's hand as the journal reports it: its position, code, centre and whether the rules
-// let it be played now.
-struct HandCard {
-  int position = 0, card = 0, x = 0, y = 0;
-  bool legal = false;
-};
-struct Turn {
-  int number = 0, state = 0, trick = 0;
-  std::vector<HandCard> cards;
-};
-Turn ParseTurn(const std::string& line) {
-  Turn turn;
-  const std::vector<std::string> w = Words(line);
-  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
-  turn.number = std::stoi(w[2]);
-  turn.state = std::stoi(w[4]);
-  turn.trick = std::stoi(w[6]);
-  for (std::size_t i = 7; i < w.size(); ++i) {
-    HandCard c;
-    int legal = 0;
-    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &legal) != 5) continue;
-    c.legal = legal != 0;
-    turn.cards.push_back(c);
-  }
-  return turn;
-}
 
 struct Booking {
   int entries = 0, word = 0, tricks = 0, early = 0, result = 0;
@@ -164,50 +65,16 @@ class SkatPlay : public ::testing::Test {
     EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_play_journal.txt";
     DeleteFileA(journalPath_.c_str());
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", journalPath_.c_str());
-    const std::string folder = ProgramFolder();
-    std::string command = "\"" + folder + "Tischrund.exe\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                               &startup, &info_));
-    SetEnvironmentVariableA("TISCHRUND_JOURNAL", nullptr);
+    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
   }
-  void TearDown() override {
-    if (info_.hProcess == nullptr) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
+  void TearDown() override { EndProgram(info_); }
 
   template <class Condition>
   bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
-    for (DWORD waited = 0; waited < timeout; waited += kPollMs) {
-      if (condition()) return true;
-      Sleep(kPollMs);
-    }
-    return condition();
+    return WaitUntil(condition, timeout, kPollMs);
   }
 
-  // The program's visible top-level windows: the main window and its dialogs and message boxes.
-  struct Windows {
-    HWND main = nullptr;
-    std::vector<HWND> dialogs;
-  };
-  static BOOL CALLBACK Collect(HWND window, LPARAM param) {
-    auto* self = reinterpret_cast<SkatPlay*>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != self->info_.dwProcessId) return TRUE;
-    if (ClassOf(window) == "DokoClass") self->found_.main = window;
-    if (ClassOf(window) == "#32770" && IsWindowVisible(window)) self->found_.dialogs.push_back(window);
-    return TRUE;
-  }
-  Windows Look() {
-    found_ = Windows{};
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(this));
-    return found_;
-  }
+  ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
   HWND Main() {
     HWND main = nullptr;
     WaitFor([&] {
@@ -222,7 +89,7 @@ class SkatPlay : public ::testing::Test {
     HWND dialog = nullptr;
     WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (TextOf(d) == title) dialog = d;
+        if (WindowTextOf(d) == title) dialog = d;
       return dialog != nullptr;
     });
     return dialog;
@@ -238,69 +105,49 @@ class SkatPlay : public ::testing::Test {
       if (button == nullptr) button = GetDlgItem(d, IDOK);
       if (button == nullptr) button = GetDlgItem(d, IDYES);
       if (button == nullptr) continue;
-      std::string text;
-      for (HWND child = GetWindow(d, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (ClassOf(child) == "Static") text += TextOf(child);
-      boxes_.push_back(TextOf(d) + ": " + text);
-      ClickOn(button);
+      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
+      desktop.ClickOn(button);
       WaitFor([&] { return !IsWindowVisible(d); }, 5000);
       answered = true;
     }
     return answered;
   }
 
-  std::vector<std::string> Journal() {
-    std::ifstream in(journalPath_);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  std::string LastStartingWith(const std::string& prefix) {
-    std::string last;
-    for (const std::string& line : Journal())
-      if (line.rfind(prefix, 0) == 0) last = line;
-    return last;
-  }
-  int State() {
-    const std::string line = LastStartingWith("skat state ");
-    return line.empty() ? -1 : std::stoi(line.substr(11));
-  }
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
+  int State() { return LastSkatState(Journal()); }
   Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
 
   void Shot(const std::string& step) {
     const std::string name = "skat_play_" + screenClass_ + "_" + step + ".png";
     if (!shots_.insert(name).second) return;
     Sleep(300);  // let the table finish drawing
-    EXPECT_TRUE(RunUnix("/usr/bin/import -window root " + UnixPath(ProgramFolder() + name))) << name;
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
   // A dialog's control clicked as a person does.
   void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
   // A drop-down list opened with the mouse, its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) {
     ClickItem(dialog, id);
-    ASSERT_TRUE(Xdo("key Home"));
-    for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Down"));
-    ASSERT_TRUE(Xdo("key Return"));
+    ASSERT_TRUE(desktop.Xdo("key Home"));
+    for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
   }
 
   // "Einstellungen > Darstellung": the plain table, short pauses, and the screen class when asked.
   void DisplaySettings(bool medium) {
-    ASSERT_TRUE(Xdo("key alt+e"));
-    ASSERT_TRUE(Xdo("key d"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Dialog("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
     if (medium) ClickItem(display, kDisplayMedium);
     // One tenth of a second between the computer seats' cards.
-    ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
     ClickItem(display, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
   }
@@ -308,13 +155,13 @@ class SkatPlay : public ::testing::Test {
   // "Einstellungen > Spielweise": the player's name, and both computer seats and the suggestions play the
   // simple player.
   void SimplePlayers() {
-    ASSERT_TRUE(Xdo("key alt+e"));
-    ASSERT_TRUE(Xdo("key s"));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
     const HWND rules = Dialog("Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     // The player's own name, which the table shows at the result and in the game line.
     ClickItem(rules, kRulesOwnName);
-    ASSERT_TRUE(Xdo("type Anna"));
+    ASSERT_TRUE(desktop.Xdo("type Anna"));
     Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
     Choose(rules, kRulesStyleSeat2, kSimpleStyleIndex);
     Choose(rules, kRulesSuggestion, kSimpleStyleIndex);
@@ -326,7 +173,7 @@ class SkatPlay : public ::testing::Test {
   }
 
   // The panel's control by a click.
-  void Press(int id) { ASSERT_TRUE(ClickOn(Item(id))) << id; }
+  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
     ClientToScreen(Panel(), &p);
@@ -389,7 +236,7 @@ class SkatPlay : public ::testing::Test {
     const std::size_t bookedBefore = Bookings().size();
     // The deal: "Neuausteilen", or F2 (and Enter on the result panel) with the keys.
     if (byKeys) {
-      ASSERT_TRUE(Xdo(State() == 4 ? "key Return" : "key F2"));
+      ASSERT_TRUE(desktop.Xdo(State() == 4 ? "key Return" : "key F2"));
     } else {
       Press(kDeal);
     }
@@ -406,10 +253,10 @@ class SkatPlay : public ::testing::Test {
           if (!byKeys && !suggested_) {
             // "Spiel > Vorschlag" (Ctrl+H) shows the bid suggestion: the highest value and the game.
             suggested_ = true;
-            ASSERT_TRUE(Xdo("key ctrl+h"));
+            ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
             const HWND suggestion = Dialog("Reizvorschlag");
             ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
-            EXPECT_FALSE(TextOf(GetDlgItem(suggestion, 200)).empty());
+            EXPECT_FALSE(WindowTextOf(GetDlgItem(suggestion, 200)).empty());
             Shot("suggestion");
             ClickItem(suggestion, IDOK);
             ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(suggestion); }));
@@ -417,19 +264,19 @@ class SkatPlay : public ::testing::Test {
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
             if (byKeys) {
-              ASSERT_TRUE(Xdo(hand ? "key l" : "key a"));
+              ASSERT_TRUE(desktop.Xdo(hand ? "key l" : "key a"));
             } else {
               Press(hand ? kLeaveSkat : kTakeSkat);
             }
           } else if (bid && bids < 8 && (Usable(Item(kHold)) || Usable(Item(kHigher)))) {
             ++bids;
             if (byKeys) {
-              ASSERT_TRUE(Xdo(Usable(Item(kHold)) ? "key h" : "key n"));
+              ASSERT_TRUE(desktop.Xdo(Usable(Item(kHold)) ? "key h" : "key n"));
             } else {
               Press(Usable(Item(kHold)) ? kHold : kHigher);
             }
           } else if (byKeys) {
-            ASSERT_TRUE(Xdo("key p"));
+            ASSERT_TRUE(desktop.Xdo("key p"));
           } else {
             Press(kPass);
           }
@@ -446,7 +293,7 @@ class SkatPlay : public ::testing::Test {
             for (const HandCard& c : turn.cards)
               if (c.position >= 11) {
                 const POINT p = OnPanel(c.x, c.y);
-                ASSERT_TRUE(ClickAt(p.x, p.y));
+                ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
               }
             EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
           }
@@ -470,11 +317,11 @@ class SkatPlay : public ::testing::Test {
           ASSERT_NE(chosen, nullptr) << "no legal card in the journal";
           if (byKeys) {
             // The selection starts before the first card; each Right moves to the next card held.
-            for (int i = 0; i < index; ++i) ASSERT_TRUE(Xdo("key Right"));
-            ASSERT_TRUE(Xdo("key Return"));
+            for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Right"));
+            ASSERT_TRUE(desktop.Xdo("key Return"));
           } else {
             const POINT p = OnPanel(chosen->x, chosen->y);
-            ASSERT_TRUE(ClickAt(p.x, p.y));
+            ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
           }
           if (!WaitFor([&] { return Usable(Item(kContinue)) || State() != 3 || !Look().dialogs.empty(); })) {
             Shot("failure");
@@ -486,7 +333,7 @@ class SkatPlay : public ::testing::Test {
           if (!shownTrick) Shot("trick");
           shownTrick = true;
           if (byKeys) {
-            ASSERT_TRUE(Xdo("key Return"));
+            ASSERT_TRUE(desktop.Xdo("key Return"));
           } else {
             Press(kContinue);
           }
@@ -537,7 +384,6 @@ class SkatPlay : public ::testing::Test {
 
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
-  Windows found_;
   std::vector<std::string> boxes_;
   std::set<std::string> shots_;
   std::string screenClass_ = "large";

@@ -1,0 +1,241 @@
+#include "app/tests/program_driver.h"
+
+// windows.h first: the tool-help header needs its types.
+#include <tlhelp32.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s(path);
+  return s.substr(0, s.rfind('\\') + 1);
+}
+
+std::string UnixPath(std::string path) {
+  if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+void EndLeftoverPrograms() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (_wcsicmp(entry.szExeFile, L"Tischrund.exe") != 0) continue;
+    const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+    if (process == nullptr) continue;
+    TerminateProcess(process, 98);
+    WaitForSingleObject(process, 10000);
+    CloseHandle(process);
+  }
+  CloseHandle(snapshot);
+}
+
+bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment) {
+  for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), value.c_str());
+  const std::string folder = ProgramFolder();
+  std::string command = "\"" + folder + "Tischrund.exe\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                                      &startup, &info) != 0;
+  for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), nullptr);
+  return started;
+}
+
+void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
+  if (info.hProcess == nullptr) return;
+  if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 99);
+  if (waitMs > 0) WaitForSingleObject(info.hProcess, waitMs);
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+}
+
+UnixDesktop::UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs)
+    : markerName_(std::move(markerName)), timeoutMs_(timeoutMs), pollMs_(pollMs) {}
+
+bool UnixDesktop::RunUnix(const std::string& commandLine) {
+  const std::string marker = ProgramFolder() + markerName_ + std::to_string(++calls_);
+  DeleteFileA(marker.c_str());
+  const std::string unixMarker = UnixPath(marker);
+  std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " + unixMarker +
+                        ".part " + unixMarker + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    return false;
+  if (info.hThread != nullptr) CloseHandle(info.hThread);
+  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
+  for (DWORD waited = 0; waited < timeoutMs_; waited += pollMs_) {
+    std::ifstream in(marker);
+    int code = -1;
+    if (in >> code) {
+      in.close();
+      DeleteFileA(marker.c_str());
+      return code == 0;
+    }
+    Sleep(pollMs_);
+  }
+  return false;
+}
+
+bool UnixDesktop::Xdo(const std::string& arguments) { return RunUnix("/usr/bin/xdotool " + arguments); }
+
+bool UnixDesktop::ClickAt(int x, int y) {
+  return Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+bool UnixDesktop::ClickOn(HWND window) {
+  RECT r{};
+  if (window == nullptr || !GetWindowRect(window, &r)) return false;
+  return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+bool UnixDesktop::ShootScreen(const std::string& path) {
+  return RunUnix("/usr/bin/import -window root " + UnixPath(path));
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+std::string WindowTextOf(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof(text));
+  return text;
+}
+
+std::string AskedTextOf(HWND window, UINT flags, DWORD timeoutMs) {
+  char text[512] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text), flags, timeoutMs, &copied);
+  return text;
+}
+
+std::string StaticTextOf(HWND box, std::string (*textOf)(HWND)) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (ClassOf(child) == "Static") text += textOf(child);
+  return text;
+}
+
+bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  auto* found = reinterpret_cast<ProcessWindows*>(param);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != found->process) return TRUE;
+  const std::string cls = ClassOf(window);
+  if (cls == "DokoClass") found->main = window;
+  if (cls == "#32770" && IsWindowVisible(window)) found->dialogs.push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+ProcessWindows LookAtWindows(DWORD process) {
+  ProcessWindows found;
+  found.process = process;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::vector<std::string> JournalLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::string last;
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) last = line;
+  return last;
+}
+
+int LastSkatState(const std::vector<std::string>& lines) {
+  const std::string line = LastStartingWith(lines, "skat state ");
+  return line.empty() ? -1 : std::stoi(line.substr(11));
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+Turn ParseTurn(const std::string& line) {
+  Turn turn;
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
+  turn.number = std::stoi(w[2]);
+  turn.state = std::stoi(w[4]);
+  turn.trick = std::stoi(w[6]);
+  for (std::size_t i = 7; i < w.size(); ++i) {
+    HandCard c;
+    int legal = 0;
+    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &legal) != 5) continue;
+    c.legal = legal != 0;
+    turn.cards.push_back(c);
+  }
+  return turn;
+}
+
+bool ClientScreenshot::Take(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  width = client.right;
+  height = client.bottom;
+  stride = (3 * width + 3) / 4 * 4;
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* pixels = nullptr;
+  const HDC screen = GetDC(window);
+  const HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HGDIOBJ old = SelectObject(memory, shot);
+  const bool copied = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
+  GdiFlush();
+  bits.assign(static_cast<const std::uint8_t*>(pixels),
+              static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(stride) * height);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(shot);
+  ReleaseDC(window, screen);
+  return copied;
+}
+
+bool ClientScreenshot::Save(const std::string& path) const {
+  BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  header.biSizeImage = static_cast<DWORD>(stride * height);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + header.biSizeImage;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  for (int y = height - 1; y >= 0; --y)
+    out.write(reinterpret_cast<const char*>(&bits[static_cast<std::size_t>(y * stride)]), stride);
+  return out.good();
+}

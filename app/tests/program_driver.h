@@ -1,0 +1,109 @@
+// What the program tests share to drive Tischrund.exe under Wine as a person would: the program's folder,
+// starting and ending the program, its windows and their texts, the journal it keeps of itself, commands of
+// the Unix side (xdotool for the mouse and the keys, import for screenshots) and screenshots of a window.
+// What a single test looks for stays in that test.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The folder of this test program, with its closing backslash: Tischrund.exe lies there, and journals and
+// screenshots go there.
+std::string ProgramFolder();
+
+// "Z:\a\b" as the Unix programs see it.
+std::string UnixPath(std::string path);
+
+// The program runs as one instance only: a test whose program was left running (a test stopped at its
+// time limit, or a process that outlived its TerminateProcess) would make every later start end at once.
+// Each program test begins by ending whatever Tischrund.exe is still running.
+void EndLeftoverPrograms();
+
+// Starts Tischrund.exe from its own folder with the environment variables given (set only for the start).
+bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment);
+// Ends the program if it still runs, waits up to `waitMs` for its end, and closes its handles.
+void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs = 0);
+
+// Polls until the condition holds or the time is up; the condition is asked once more at the end.
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs, DWORD pollMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += pollMs) {
+    if (condition()) return true;
+    Sleep(pollMs);
+  }
+  return condition();
+}
+
+// Commands of the Unix side, each waited for. Wine starts a Unix program as a native process but gives no
+// handle to wait on: the shell around it leaves its exit code in a marker file (named after `markerName`
+// and numbered) when it is done.
+class UnixDesktop {
+ public:
+  UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs);
+  bool RunUnix(const std::string& commandLine);
+  bool Xdo(const std::string& arguments);
+  bool ClickAt(int x, int y);
+  bool ClickOn(HWND window);  // in its middle
+  // The whole virtual screen into a picture file.
+  bool ShootScreen(const std::string& path);
+
+ private:
+  std::string markerName_;
+  DWORD timeoutMs_;
+  DWORD pollMs_;
+  int calls_ = 0;
+};
+
+std::string ClassOf(HWND window);
+// The window's text as GetWindowText reads it (a caption, or a control's text in this process).
+std::string WindowTextOf(HWND window);
+// The text the window itself answers (for a list, its selected entry); asked with the message, as
+// GetWindowText does not ask the windows of another process.
+std::string AskedTextOf(HWND window, UINT flags, DWORD timeoutMs);
+// What a message box says: the text of its static controls.
+std::string StaticTextOf(HWND box, std::string (*textOf)(HWND) = WindowTextOf);
+bool Usable(HWND control);
+
+// The visible top-level windows of a process: its main window and its dialogs and message boxes.
+struct ProcessWindows {
+  DWORD process = 0;
+  HWND main = nullptr;
+  std::vector<HWND> dialogs;
+};
+ProcessWindows LookAtWindows(DWORD process);
+
+// The program's journal (TISCHRUND_JOURNAL), line by line.
+std::vector<std::string> JournalLines(const std::string& path);
+std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
+// The Skat table's state as it last reported it; -1 before its first report.
+int LastSkatState(const std::vector<std::string>& lines);
+std::vector<std::string> Words(const std::string& line);
+
+// A card of the player's hand as the journal reports it at a turn: position, code, centre, and whether the
+// rules let it be played now.
+struct HandCard {
+  int position = 0, card = 0, x = 0, y = 0;
+  bool legal = false;
+};
+struct Turn {
+  int number = 0, state = 0, trick = 0;
+  std::vector<HandCard> cards;
+};
+Turn ParseTurn(const std::string& line);
+
+// The client area of a window as 24-bit rows, top down.
+struct ClientScreenshot {
+  int width = 0, height = 0, stride = 0;
+  std::vector<std::uint8_t> bits;
+  COLORREF At(int x, int y) const {
+    const std::uint8_t* p = &bits[static_cast<std::size_t>(y * stride + 3 * x)];
+    return RGB(p[2], p[1], p[0]);
+  }
+  bool Take(HWND window);
+  // A bottom-up bitmap file, as every viewer reads it.
+  bool Save(const std::string& path) const;
+};
