@@ -48,10 +48,8 @@ const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
 class DrivenProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "game_switch_journal.txt";
-    DeleteFileA(journalPath_.c_str());
-    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
   }
   void TearDown() override { EndProgram(info_); }
 

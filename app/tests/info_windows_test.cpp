@@ -95,11 +95,8 @@ BOOL CALLBACK FindTitled(HWND window, LPARAM param) {
 class InfoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    EndLeftoverPrograms();
-    const std::string folder = ProgramFolder();
-    journalPath_ = folder + "info_windows_journal.txt";
-    DeleteFileA(journalPath_.c_str());
-    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}, {"TISCHRUND_INFO_TEST", "1"}}));
+    journalPath_ = ProgramFolder() + "info_windows_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}}));
   }
   void TearDown() override { EndProgram(info_, 5000); }
 

@@ -50,6 +50,14 @@ bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::st
   return started;
 }
 
+bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
+                             std::vector<std::pair<std::string, std::string>> environment) {
+  EndLeftoverPrograms();
+  DeleteFileA(journalPath.c_str());
+  environment.insert(environment.begin(), {"TISCHRUND_JOURNAL", journalPath});
+  return StartProgram(info, environment);
+}
+
 void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
   if (info.hProcess == nullptr) return;
   if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 99);

@@ -25,6 +25,10 @@ void EndLeftoverPrograms();
 
 // Starts Tischrund.exe from its own folder with the environment variables given (set only for the start).
 bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment);
+// Ends any program left running, clears the journal at `journalPath` and starts the program keeping its
+// journal there (TISCHRUND_JOURNAL), with the further environment variables given.
+bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
+                             std::vector<std::pair<std::string, std::string>> environment = {});
 // Ends the program if it still runs, waits up to `waitMs` for its end, and closes its handles.
 void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs = 0);
 

@@ -104,10 +104,8 @@ std::string DrawnCaption(HWND control) {
 class SkatDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
-    DeleteFileA(journalPath_.c_str());
-    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
     // The dialog font as the program's dialogs use it ("MS Shell Dlg", 8 points).
     const HDC screen = GetDC(nullptr);
     font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,

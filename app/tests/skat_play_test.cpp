@@ -62,10 +62,8 @@ bool ParseBooking(const std::string& line, Booking& b) {
 class SkatPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    EndLeftoverPrograms();
     journalPath_ = ProgramFolder() + "skat_play_journal.txt";
-    DeleteFileA(journalPath_.c_str());
-    ASSERT_TRUE(StartProgram(info_, {{"TISCHRUND_JOURNAL", journalPath_}}));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
   }
   void TearDown() override { EndProgram(info_); }
 
