@@ -64,6 +64,11 @@ void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
   if (waitMs > 0) WaitForSingleObject(info.hProcess, waitMs);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
+  // Wine can report the program ended while its Unix process lingers, still holding the output pipe of the
+  // test run, so that CTest waits for it until its time limit. Such a process of this Wine prefix is killed.
+  UnixDesktop("ended_program_", 10000, 50)
+      .RunUnix("for p in $(pgrep -f '[T]ischrund.exe'); do "
+               "grep -qz \"^WINEPREFIX=$WINEPREFIX$\" /proc/$p/environ 2>/dev/null && kill -9 $p; done; true");
 }
 
 UnixDesktop::UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs)

@@ -178,6 +178,17 @@ class SkatPlay : public ::testing::Test {
     return p;
   }
 
+  // Keys for the table, which must have the keyboard: an information window that the table opened itself
+  // (the open cards of an Ouvert declarer) takes it, and a person would bring the table back to the front.
+  bool TableKeys(const std::string& keys) {
+    const HWND main = Main();
+    if (GetForegroundWindow() != main) {
+      SetForegroundWindow(main);
+      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
+    }
+    return desktop.Xdo(keys);
+  }
+
   // Waits until the program is quiet: its window answers and the journal stood still for a while (the
   // computer seats bid and play with pauses in between).
   void Settle() {
@@ -187,7 +198,9 @@ class SkatPlay : public ::testing::Test {
       SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
       Sleep(150);
       const std::size_t now = Journal().size();
-      quiet = now == lines && Look().dialogs.empty() ? quiet + 1 : 0;
+      // A box or a modal dialog disables the main window; the modeless information windows (the open cards
+      // of an Ouvert declarer) do not, and the table goes on beside them.
+      quiet = now == lines && IsWindowEnabled(Main()) ? quiet + 1 : 0;
       lines = now;
       AnswerBoxes();
     }
@@ -234,7 +247,7 @@ class SkatPlay : public ::testing::Test {
     const std::size_t bookedBefore = Bookings().size();
     // The deal: "Neuausteilen", or F2 (and Enter on the result panel) with the keys.
     if (byKeys) {
-      ASSERT_TRUE(desktop.Xdo(State() == 4 ? "key Return" : "key F2"));
+      ASSERT_TRUE(TableKeys(State() == 4 ? "key Return" : "key F2"));
     } else {
       Press(kDeal);
     }
@@ -262,19 +275,19 @@ class SkatPlay : public ::testing::Test {
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
             if (byKeys) {
-              ASSERT_TRUE(desktop.Xdo(hand ? "key l" : "key a"));
+              ASSERT_TRUE(TableKeys(hand ? "key l" : "key a"));
             } else {
               Press(hand ? kLeaveSkat : kTakeSkat);
             }
           } else if (bid && bids < 8 && (Usable(Item(kHold)) || Usable(Item(kHigher)))) {
             ++bids;
             if (byKeys) {
-              ASSERT_TRUE(desktop.Xdo(Usable(Item(kHold)) ? "key h" : "key n"));
+              ASSERT_TRUE(TableKeys(Usable(Item(kHold)) ? "key h" : "key n"));
             } else {
               Press(Usable(Item(kHold)) ? kHold : kHigher);
             }
           } else if (byKeys) {
-            ASSERT_TRUE(desktop.Xdo("key p"));
+            ASSERT_TRUE(TableKeys("key p"));
           } else {
             Press(kPass);
           }
@@ -315,13 +328,13 @@ class SkatPlay : public ::testing::Test {
           ASSERT_NE(chosen, nullptr) << "no legal card in the journal";
           if (byKeys) {
             // The selection starts before the first card; each Right moves to the next card held.
-            for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Right"));
-            ASSERT_TRUE(desktop.Xdo("key Return"));
+            for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
+            ASSERT_TRUE(TableKeys("key Return"));
           } else {
             const POINT p = OnPanel(chosen->x, chosen->y);
             ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
           }
-          if (!WaitFor([&] { return Usable(Item(kContinue)) || State() != 3 || !Look().dialogs.empty(); })) {
+          if (!WaitFor([&] { return Usable(Item(kContinue)) || State() != 3 || !IsWindowEnabled(Main()); })) {
             Shot("failure");
             FAIL() << "the card at position " << chosen->position << " was not taken";
           }
@@ -331,7 +344,7 @@ class SkatPlay : public ::testing::Test {
           if (!shownTrick) Shot("trick");
           shownTrick = true;
           if (byKeys) {
-            ASSERT_TRUE(desktop.Xdo("key Return"));
+            ASSERT_TRUE(TableKeys("key Return"));
           } else {
             Press(kContinue);
           }
