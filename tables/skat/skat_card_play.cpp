@@ -435,29 +435,31 @@ struct HeldPlaces {
   bool held[13] = {};
   int last = kOwnHandPlaces;
 };
+
+// The places the cursor keys may stop at: the own cards, and the two skat places while they are taken up.
+HeldPlaces HandPlacesHeld(TableController* controller, bool skatTakenUp) {
+  HeldPlaces places;
+  const SeatCards cards = OwnCards(controller);
+  for (int p = 0; p < kOwnHandPlaces; ++p) places.held[p + 1] = cards[static_cast<std::size_t>(p)] != 0;
+  if (skatTakenUp) {
+    places.held[kSkatPosition1] = places.held[kSkatPosition2] = true;
+    places.last = kSkatPosition2;
+  }
+  return places;
+}
 }  // namespace
 
 std::int16_t SkatTableView::NextHandPosition(std::int16_t position, bool jump) {
   if (continueArmed != 0) return 0;
-  HeldPlaces places;
-  const SeatCards cards = OwnCards(controller);
-  for (int p = 0; p < kOwnHandPlaces; ++p) places.held[p + 1] = cards[static_cast<std::size_t>(p)] != 0;
-  if (tableState == kStateAfterBidding && !controller->IsHandGame()) {
-    places.held[kSkatPosition1] = places.held[kSkatPosition2] = true;
-    places.last = kSkatPosition2;
-  }
+  const HeldPlaces places =
+      HandPlacesHeld(controller, tableState == kStateAfterBidding && !controller->IsHandGame());
   return ::NextHandPosition(position, jump, places.held, places.last);
 }
 
 std::int16_t SkatTableView::PreviousHandPosition(std::int16_t position, bool jump) {
   if (continueArmed != 0) return 0;
-  HeldPlaces places;
-  const SeatCards cards = OwnCards(controller);
-  for (int p = 0; p < kOwnHandPlaces; ++p) places.held[p + 1] = cards[static_cast<std::size_t>(p)] != 0;
-  if (tableState == kStateAfterBidding && !controller->IsHandGame()) {
-    places.held[kSkatPosition1] = places.held[kSkatPosition2] = true;
-    places.last = kSkatPosition2;
-  }
+  const HeldPlaces places =
+      HandPlacesHeld(controller, tableState == kStateAfterBidding && !controller->IsHandGame());
   return ::PreviousHandPosition(position, jump, places.held, places.last);
 }
 
