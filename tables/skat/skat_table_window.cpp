@@ -2,6 +2,7 @@
 
 #include "frame/controls_input.h"
 #include "frame/frame_values.h"
+#include "frame/geometry.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/skat/skat_table_controller.h"
@@ -17,10 +18,6 @@ constexpr int kRedrawnControls[] = {kSkatBidList,   kSkatGameList,     kSkatDeal
                                     kSkatOpenBox,   kSkatSchneiderBox, kSkatSchwarzBox};
 // While a card is dragged the window takes a breath between two messages.
 constexpr std::uint32_t kDragPause = 30;
-
-bool Intersects(const RectRecord& a, const RectRecord& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 }  // namespace
 
@@ -134,7 +131,8 @@ void SkatTableWindow::Drag(const PointRecord& point, std::int16_t position) {
     dragging = 0;
     RectRecord trick;
     GetTrickPlaceRect(trick, 0);
-    PlayCardAt(point.v, point.h, dragPosition, Intersects(last, trick));
+    RectRecord overlap;
+    PlayCardAt(point.v, point.h, dragPosition, IntersectRects(last, trick, overlap));
     return;
   }
   WaitTicks(kDragPause);
