@@ -72,9 +72,6 @@ int EnginePhase(const SkatTableController* table) {
   return 2;
 }
 
-std::int32_t Width(const RectRecord& r) { return r.right - r.left; }
-std::int32_t Height(const RectRecord& r) { return r.bottom - r.top; }
-
 }  // namespace
 
 // ---- A trick.

@@ -34,14 +34,7 @@ constexpr int kOfText = 132;
 constexpr int kPositionTexts = 74;  // "Ich bin in Vorderhand.", "... Mittelhand.", "... Hinterhand."
 constexpr int kGameKindText = 34;   // "Spielart"
 
-std::int32_t Width(const RectRecord& r) { return r.right - r.left; }
-std::int32_t Height(const RectRecord& r) { return r.bottom - r.top; }
-
 CardSize SizeOf(const RectRecord& r) { return {Width(r), Height(r)}; }
-
-RectRecord Moved(const RectRecord& r, std::int32_t dx, std::int32_t dy) {
-  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
 
 }  // namespace
 

@@ -21,9 +21,6 @@
 
 namespace {
 
-std::int32_t Width(const RectRecord& r) { return r.right - r.left; }
-std::int32_t Height(const RectRecord& r) { return r.bottom - r.top; }
-
 constexpr int kCemeteryUnfinished = 4;
 constexpr int kCemeteryNoMoney = 5;
 constexpr int kActivePairingsQuestion = 135;

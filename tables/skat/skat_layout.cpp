@@ -11,13 +11,6 @@ RectRecord At(std::int32_t left, std::int32_t top, std::int32_t width, std::int3
   return {left, top, left + width, top + height};
 }
 
-RectRecord Moved(const RectRecord& r, std::int32_t dx, std::int32_t dy) {
-  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
-std::int32_t Width(const RectRecord& r) { return r.right - r.left; }
-std::int32_t Height(const RectRecord& r) { return r.bottom - r.top; }
-
 bool LargeClass(int screenClass) { return screenClass == 2 || screenClass == 3; }
 
 // The panel's controls at their sizes in pixels: the owner-drawn buttons take their pictures' sizes.

@@ -11,6 +11,12 @@
 
 #include "frame/geometry.h"
 
+inline std::int32_t Width(const RectRecord& r) { return r.right - r.left; }
+inline std::int32_t Height(const RectRecord& r) { return r.bottom - r.top; }
+inline RectRecord Moved(const RectRecord& r, std::int32_t dx, std::int32_t dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
 struct CardSize {
   std::int32_t width = 0;
   std::int32_t height = 0;
