@@ -236,36 +236,14 @@ bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
   return true;
 }
 
-bool TrickEngine::SkipMemoMatches() const {
-  if (skipMemoFlags_ != image.gameKind.flags || skipMemoTrumpSuit_ != image.gameKind.trumpSuit) return false;
-  static_assert(sizeof(skipMemoMasks_) == 2 * sizeof(std::uint64_t));
-  std::uint64_t kept[2];
-  std::uint64_t now[2];
-  std::memcpy(kept, skipMemoMasks_, sizeof(kept));
-  std::memcpy(now, image.playedMasks, sizeof(now));
-  return kept[0] == now[0] && kept[1] == now[1];
-}
-
 std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
   const bool two = HasTwoCopies();
-  // A card still out is its own answer.
-  if (!IsCard(card) || !IsCardGone(card, two)) return card;
-  if (!SkipMemoMatches()) {
-    std::fill(std::begin(skipMemo_), std::end(skipMemo_), std::int16_t{0});
-    std::copy(std::begin(image.playedMasks), std::end(image.playedMasks), std::begin(skipMemoMasks_));
-    skipMemoFlags_ = image.gameKind.flags;
-    skipMemoTrumpSuit_ = image.gameKind.trumpSuit;
+  for (int guard = 0; guard < 32 && IsCard(card) && IsCardGone(card, two); ++guard) {
+    const std::int16_t lower = NextLowerCardOfClass(card);
+    if (!IsCard(lower)) return card;
+    card = lower;
   }
-  std::int16_t& known = skipMemo_[card];
-  if (known != 0) return known;
-  std::int16_t skipped = card;
-  for (int guard = 0; guard < 32 && IsCard(skipped) && IsCardGone(skipped, two); ++guard) {
-    const std::int16_t lower = NextLowerCardOfClass(skipped);
-    if (!IsCard(lower)) break;
-    skipped = lower;
-  }
-  known = skipped;
-  return skipped;
+  return card;
 }
 
 void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {

@@ -305,9 +305,6 @@ class TrickEngine : public EngineCore {
   virtual bool IsPartnerSauPlayedHere(std::int16_t seat);
 
  private:
-  // SkipExhaustedCards answers, kept while the played cards and the game kind stay as they are: after each
-  // card every seat's top-card bounds ask for the same few walks down a class again.
-  bool SkipMemoMatches() const;
   // Each seat's top-card bounds as last derived, with what they were derived from. While the seat's played
   // places and the game kind stay, the bounds before the skip over played cards stay too, and a bound
   // moves only when it is itself played: booking a card redoes the whole derivation for one seat alone.
@@ -324,10 +321,6 @@ class TrickEngine : public EngineCore {
   };
   void DeriveTopCardBounds(std::int16_t seat);
   TopBoundsMemo topBoundsMemo_[kMaxSeats];
-  std::int16_t skipMemo_[33] = {};
-  std::int16_t skipMemoMasks_[8] = {};
-  std::int32_t skipMemoFlags_ = -1;
-  std::int32_t skipMemoTrumpSuit_ = -1;
 
  protected:
   // Knowledge helpers (seat_knowledge.cpp, count_estimates.cpp, place_counts.cpp).
