@@ -373,7 +373,6 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   // runs are read in one pass, the start of the run at hand kept; a later run of a class overrides an
   // earlier one.
   std::int16_t previousClass = -1;  // of the place before, -1 when it was not played
-  std::int16_t firstClass = -1;
   int runStart = 0;
   for (int j = 0; j < n; ++j) {
     const std::uint8_t card = record.places[j];
@@ -382,7 +381,6 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
       continue;
     }
     const std::int16_t cardClass = CardClass(card);
-    if (j == 0) firstClass = cardClass;
     // The place before closes its run when this one is played from another class.
     if (previousClass >= 0 && cardClass != previousClass) record.topCards[previousClass] = record.places[runStart];
     if (previousClass < 0 || cardClass != previousClass) runStart = j;
@@ -391,7 +389,7 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   if (n > 0 && previousClass >= 0 && record.places[n - 1] != 0) record.topCards[previousClass] = record.places[runStart];
   // The lowest place played: the seat was dealt nothing of the classes below it.
   if (record.places[0] != 0) {
-    const std::int16_t first = n > 0 ? firstClass : CardClass(record.places[0]);
+    const std::int16_t first = CardClass(record.places[0]);
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
   for (int c = 0; c < kClassCount; ++c) {
