@@ -7,10 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/game_settings.h"
-#include "frame/services.h"
-#include "frame/session_state.h"
-#include "tests/support/fake_services.h"
+#include "tools/skatbench/tests/self_play_fixture.h"
 
 namespace {
 
@@ -83,17 +80,7 @@ TEST(DuplicateStatistics, MeanAndIntervalOverTheDeals) {
   EXPECT_NEAR(spread.HalfWidth95(), 1.959963984540054 * std::sqrt(4.0 / 3.0) / 2.0, 1e-12);
 }
 
-class DuplicateRun : public ::testing::Test {
- protected:
-  void SetUp() override { InstallServices(&services); }
-  // The session and settings that the first table made live in blocks of these services: they go before
-  // the next test clears the block table.
-  void TearDown() override {
-    if (GlobalSessionState != nullptr) DestroySessionAndSettings();
-    InstallServices(&TestServices());
-  }
-  SelfPlayServices services;
-};
+using DuplicateRun = SelfPlayFixture<>;
 
 // With the same code on both sides the six games of a deal are one game six times: nobody gains.
 TEST_F(DuplicateRun, TheSamePlayerOnBothSidesComesOutEvenOnEveryDeal) {

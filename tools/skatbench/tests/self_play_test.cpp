@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/game_settings.h"
-#include "frame/services.h"
-#include "frame/session_state.h"
 #include "games/skat/skat_table_controller.h"
-#include "tests/support/fake_services.h"
+#include "tools/skatbench/tests/self_play_fixture.h"
 
 namespace {
 
@@ -36,17 +33,7 @@ constexpr SelfPlayRunCase kRuns[] = {
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
 
-class SelfPlayRun : public ::testing::TestWithParam<SelfPlayRunCase> {
- protected:
-  void SetUp() override { InstallServices(&services); }
-  // The session and settings that the first table made live in blocks of these services: they go before
-  // the next test clears the block table.
-  void TearDown() override {
-    if (GlobalSessionState != nullptr) DestroySessionAndSettings();
-    InstallServices(&TestServices());
-  }
-  SelfPlayServices services;
-};
+class SelfPlayRun : public SelfPlayFixture<::testing::TestWithParam<SelfPlayRunCase>> {};
 
 TEST_P(SelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
   const SelfPlayRunCase& run = GetParam();
