@@ -30,15 +30,14 @@ struct CardFacts {
   }
 };
 const CardFacts kFacts;
-const CardFacts& Facts() { return kFacts; }
 
 int PointsOf(int naturalCard) {
-  return naturalCard >= 1 && naturalCard <= 32 ? Facts().points[naturalCard] : 0;
+  return naturalCard >= 1 && naturalCard <= 32 ? kFacts.points[naturalCard] : 0;
 }
 
 int PointsOfAll(std::uint64_t cards) {
   int points = 0;
-  for (; cards != 0; cards &= cards - 1) points += Facts().points[std::countr_zero(cards)];
+  for (; cards != 0; cards &= cards - 1) points += kFacts.points[std::countr_zero(cards)];
   return points;
 }
 
@@ -260,7 +259,7 @@ void SkatGameCheck::CheckEngineHands(const SkatTableController& table) {
   for (int seat = 0; seat < 3; ++seat) {
     std::uint64_t held = 0;
     for (std::uint8_t card : table.engine->image.seats[seat].hand)
-      if (card != 0) held |= Bit(Facts().naturalOfEngine[card]);
+      if (card != 0) held |= Bit(kFacts.naturalOfEngine[card]);
     if (held != hands_[seat]) {
       Breach("trick " + std::to_string(tricks_) + ": the main engine's hand of seat " + std::to_string(seat) +
              " is out of step");
