@@ -145,7 +145,6 @@ void SkatTableView::DrawResultPanel() {
   if (table != nullptr) DrawElapsedTime(table->playTime, timeRect);
   RectRecord P;
   CenterAtBottom(resultPanelPicture, P);
-  resultPanelRect = P;
   if (resultPanelPicture != nullptr) toolbox.DrawPicture(resultPanelPicture, P.left, P.top);
   SetAreaFont();
   const std::int32_t e = ScreenClass() >= 2 && session != nullptr && session->seniorsView == 1 ? 2 : 0;

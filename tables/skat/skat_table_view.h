@@ -253,7 +253,5 @@ class SkatTableView : public TableViewBase {
   std::uint8_t ramschOnly = 0;
   // The visible part of each own hand place when full-size own cards overlap.
   std::array<RectRecord, kOwnHandPlaces> visibleRects{};
-  // The rectangle of the result panel as last drawn.
-  RectRecord resultPanelRect{};
   std::int32_t journalTurns = 0;
 };
