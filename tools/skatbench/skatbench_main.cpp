@@ -14,6 +14,7 @@
 // plays each of those deals in the six arrangements of the codes A and B over the seats (DuplicateMatch)
 // and ends with the points per game of A over B and their 95% interval over the deals:
 //   duplicate_mean <x> ci95 <lo> <hi>
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -55,26 +56,21 @@ bool ParseNumber(const char* text, std::uint32_t& value) {
   return true;
 }
 
-bool ParseCodes(const char* text, std::int16_t (&codes)[3]) {
-  int a = 0, b = 0, c = 0;
-  char rest = 0;
-  if (std::sscanf(text, "%d,%d,%d%c", &a, &b, &c, &rest) != 3) return false;
-  for (int code : {a, b, c})
-    if (code < 1 || code > 255) return false;
-  codes[0] = static_cast<std::int16_t>(a);
-  codes[1] = static_cast<std::int16_t>(b);
-  codes[2] = static_cast<std::int16_t>(c);
-  return true;
-}
-
-bool ParseCodePair(const char* text, std::int16_t (&codes)[2]) {
-  int a = 0, b = 0;
-  char rest = 0;
-  if (std::sscanf(text, "%d,%d%c", &a, &b, &rest) != 2) return false;
-  for (int code : {a, b})
-    if (code < 1 || code > 255) return false;
-  codes[0] = static_cast<std::int16_t>(a);
-  codes[1] = static_cast<std::int16_t>(b);
+// Exactly N player codes, separated by commas.
+template <std::size_t N>
+bool ParseCodes(const char* text, std::int16_t (&codes)[N]) {
+  std::int16_t parsed[N];
+  const char* p = text;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0 && *p++ != ',') return false;
+    char* end = nullptr;
+    const long code = std::strtol(p, &end, 10);
+    if (end == p || code < 1 || code > 255) return false;
+    parsed[i] = static_cast<std::int16_t>(code);
+    p = end;
+  }
+  if (*p != '\0') return false;
+  std::copy(std::begin(parsed), std::end(parsed), std::begin(codes));
   return true;
 }
 
@@ -88,7 +84,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
       if (!ParseCodes(argv[++i], options.codes)) return false;
     } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
-      if (!ParseCodePair(argv[++i], options.duplicateCodes)) return false;
+      if (!ParseCodes(argv[++i], options.duplicateCodes)) return false;
       options.duplicate = true;
     } else {
       return false;
