@@ -8,8 +8,6 @@ constexpr double kZ95 = 1.959963984540054;
 constexpr int kWonBonus = 50;
 constexpr int kLostPenalty = -50;
 constexpr int kOpponentBonus = 40;
-// Over the six arrangements each player holds nine of the eighteen seats.
-constexpr double kSeatGamesEach = 9.0;
 
 }  // namespace
 
@@ -82,8 +80,8 @@ DuplicateDeal DuplicateMatch::PlayDeal(std::uint32_t seed) {
       for (int i = 0; i < 3; ++i) sum[i][player] += SeatPoints(game, seat, kScorings[i]);
     }
   }
-  deal.difference = (sum[0][kPlayerA] - sum[0][kPlayerB]) / kSeatGamesEach;
-  deal.scoreListDifference = (sum[1][kPlayerA] - sum[1][kPlayerB]) / kSeatGamesEach;
-  deal.ratedDifference = (sum[2][kPlayerA] - sum[2][kPlayerB]) / kSeatGamesEach;
+  deal.difference = (sum[0][kPlayerA] - sum[0][kPlayerB]) / DuplicateMatch::kSeatGamesEach;
+  deal.scoreListDifference = (sum[1][kPlayerA] - sum[1][kPlayerB]) / DuplicateMatch::kSeatGamesEach;
+  deal.ratedDifference = (sum[2][kPlayerA] - sum[2][kPlayerB]) / DuplicateMatch::kSeatGamesEach;
   return deal;
 }

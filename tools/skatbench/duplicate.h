@@ -57,6 +57,8 @@ struct DuplicateDeal {
 class DuplicateMatch {
  public:
   static constexpr int kArrangements = DuplicateDeal::kArrangements;
+  // Over the six arrangements each player holds nine of the eighteen seats.
+  static constexpr int kSeatGamesEach = 9;
 
   // The services must be installed (InstallServices) before and stay for the whole run.
   DuplicateMatch(SelfPlayServices& services, std::int16_t codeA, std::int16_t codeB,

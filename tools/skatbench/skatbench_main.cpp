@@ -192,7 +192,7 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
     }
   }
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-  const double seatGames = 9.0 * options.games;
+  const double seatGames = static_cast<double>(DuplicateMatch::kSeatGamesEach) * options.games;
 
   std::printf("duplicate deals %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " A %d B %d\n", options.games,
               options.seed, options.seed + options.games - 1, codeA, codeB);
