@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frame/controls_rules.h"
+
 namespace {
 
 std::string ItemText(HWND item) {
@@ -59,4 +61,14 @@ void ReadForm(HWND dialog, DialogForm& form) {
     const HWND item = GetDlgItem(dialog, id);
     if (item != nullptr) position = static_cast<int>(SendMessageA(item, CB_GETCURSEL, 0, 0));
   }
+}
+
+bool IsChangeNotification(WPARAM wParam) {
+  const int code = HIWORD(wParam);
+  return code == BN_CLICKED || code == CBN_SELCHANGE;
+}
+
+void EndSettingsDialog(HWND dialog, bool accepted) {
+  DialogAccepted = accepted;
+  EndDialog(dialog, accepted ? 1 : 0);
 }

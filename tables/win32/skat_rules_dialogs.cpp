@@ -34,16 +34,6 @@ SkatRulesFacts CurrentRulesFacts() {
   return facts;
 }
 
-bool IsChangeNotification(WPARAM wParam) {
-  const int code = HIWORD(wParam);
-  return code == BN_CLICKED || code == CBN_SELCHANGE;
-}
-
-void EndSettingsDialog(HWND dialog, bool accepted) {
-  DialogAccepted = accepted;
-  EndDialog(dialog, accepted ? 1 : 0);
-}
-
 void OpenStyles(HWND dialog) {
   ReadForm(dialog, g_rulesForm);
   SkatStyleChoice choice = StylesForForm(g_rulesForm, *GlobalSessionState);
@@ -102,11 +92,7 @@ INT_PTR CALLBACK SkatRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
           OpenExtras(dialog);
           return TRUE;
         default:
-          if (!IsChangeNotification(wParam)) return FALSE;
-          ReadForm(dialog, g_rulesForm);
-          SkatRulesCommand(g_rulesForm, id);
-          WriteForm(dialog, g_rulesForm);
-          return TRUE;
+          return ApplyFormChange(dialog, g_rulesForm, wParam, SkatRulesCommand);
       }
     }
     default:
@@ -131,11 +117,7 @@ INT_PTR CALLBACK SkatExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, 
           EndSettingsDialog(dialog, false);
           return TRUE;
         default:
-          if (!IsChangeNotification(wParam)) return FALSE;
-          ReadForm(dialog, g_extrasForm);
-          SkatExtrasCommand(g_extrasForm, id);
-          WriteForm(dialog, g_extrasForm);
-          return TRUE;
+          return ApplyFormChange(dialog, g_extrasForm, wParam, SkatExtrasCommand);
       }
     }
     default:

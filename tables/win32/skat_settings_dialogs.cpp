@@ -48,17 +48,6 @@ class DialogPicture {
   HBITMAP bitmap_ = nullptr;
 };
 
-void EndSettingsDialog(HWND dialog, bool accepted) {
-  DialogAccepted = accepted;
-  EndDialog(dialog, accepted ? 1 : 0);
-}
-
-// A click that changes other rows: a button's notification or a new selection of a list.
-bool IsChangeNotification(WPARAM wParam) {
-  const int code = HIWORD(wParam);
-  return code == BN_CLICKED || code == CBN_SELCHANGE;
-}
-
 // ---- 1900 about ----
 
 DialogPicture g_aboutPicture;
@@ -193,11 +182,9 @@ INT_PTR CALLBACK SkatDisplayDialogProc(HWND dialog, UINT message, WPARAM wParam,
           EndDisplay(dialog, false);
           return TRUE;
         default:
-          if (!IsChangeNotification(wParam)) return FALSE;
-          ReadForm(dialog, g_display->form);
-          SkatDisplayCommand(g_display->form, id, *g_display->rooms);
-          WriteForm(dialog, g_display->form);
-          return TRUE;
+          return ApplyFormChange(dialog, g_display->form, wParam, [](DialogForm& form, int changed) {
+            SkatDisplayCommand(form, changed, *g_display->rooms);
+          });
       }
     }
     default:
