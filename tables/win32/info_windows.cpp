@@ -71,6 +71,14 @@ bool IsSheet(InfoKind kind) { return kind == InfoKind::Sheet || kind == InfoKind
 HWND& Window(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
 PaneBase*& Object(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
 
+// A mouse message handed to the window's pane at the pointer; the dialog manager still gets it.
+void ForwardMouse(PaneBase* pane, UINT message) {
+  if (pane == nullptr) return;
+  PointRecord point;
+  GetMousePosition(point);
+  pane->Click(point.v, point.h, message == WM_LBUTTONDBLCLK);
+}
+
 int TableGame() {
   TableViewBase* view = TableView();
   return view != nullptr ? view->GetGameIndex() : -1;
@@ -307,11 +315,7 @@ INT_PTR InfoWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
-      if (PaneBase* pane = Object(slot)) {
-        PointRecord point;
-        GetMousePosition(point);
-        pane->Click(point.v, point.h, message == WM_LBUTTONDBLCLK);
-      }
+      ForwardMouse(Object(slot), message);
       return FALSE;
     case WM_MOVE:
       if (kind == InfoKind::PlayedCards && Window(slot) == window) SaveWindowPlacement(window, slot);
@@ -467,11 +471,7 @@ INT_PTR CALLBACK StatisticsDialogProc(HWND window, UINT message, WPARAM wParam, 
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
-      if (g_statistics != nullptr) {
-        PointRecord point;
-        GetMousePosition(point);
-        g_statistics->Click(point.v, point.h, message == WM_LBUTTONDBLCLK);
-      }
+      ForwardMouse(g_statistics.get(), message);
       return FALSE;
     case WM_DESTROY:
       ReleasePortWindow(window);
@@ -538,11 +538,7 @@ INT_PTR CALLBACK CardPlayHintsDialogProc(HWND window, UINT message, WPARAM wPara
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
-      if (g_hints != nullptr) {
-        PointRecord point;
-        GetMousePosition(point);
-        g_hints->Click(point.v, point.h, message == WM_LBUTTONDBLCLK);
-      }
+      ForwardMouse(g_hints.get(), message);
       return FALSE;
     case WM_DESTROY:
       SaveWindowPlacement(window, kCardHintsSlot);
