@@ -9,8 +9,6 @@
 #include "frame/win32/window_values.h"
 #include "tables/win32/info_windows.h"
 
-void ShowCardPlayHintsForGame(int game);
-
 namespace {
 
 constexpr UINT kOpenHints = WM_APP + 1;

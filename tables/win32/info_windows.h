@@ -17,6 +17,8 @@ void ShowPlayedCardsWindow();
 void ShowResultsWindow();
 void ShowPlayerStatisticsDialog();
 void ShowCardPlayHintsDialog();
+// The test hook's way to the hints of the Skat table, whose menus do not offer them.
+void ShowCardPlayHintsForGame(int game);
 void ShowGameDayTablesWindow();
 void ShowStandingsWindow();
 void ShowCupRoundWindow();
