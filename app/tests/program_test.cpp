@@ -20,68 +20,60 @@ constexpr DWORD kPollMs = 20;
 const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
 struct Sighting {
-  DWORD process = 0;
   HWND mainWindow = nullptr;
   HWND saveQuestion = nullptr;
   bool dialog = false;  // any other message box or dialog of the process
 };
-
-BOOL CALLBACK Look(HWND window, LPARAM param) {
-  auto* s = reinterpret_cast<Sighting*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process != s->process) return TRUE;
-  const std::string cls = ClassOf(window);
-  if (cls == "DokoClass") s->mainWindow = window;
-  if (cls != "#32770" || !IsWindowVisible(window)) return TRUE;
-  if (StaticTextOf(window) == kSaveQuestion) {
-    s->saveQuestion = window;
-  } else {
-    s->dialog = true;
-  }
-  return TRUE;
-}
 
 class RunningProgram {
  public:
   bool Start() { return StartProgram(info_, {}); }
   ~RunningProgram() { EndProgram(info_); }
   Sighting Look() {
+    const ProcessWindows windows = LookAtWindows(info_.dwProcessId);
     Sighting s;
-    s.process = info_.dwProcessId;
-    EnumWindows(::Look, reinterpret_cast<LPARAM>(&s));
+    s.mainWindow = windows.main;
+    for (HWND dialog : windows.dialogs) {
+      if (StaticTextOf(dialog) == kSaveQuestion) {
+        s.saveQuestion = dialog;
+      } else {
+        s.dialog = true;
+      }
+    }
     dialogSeen_ = dialogSeen_ || s.dialog;
     return s;
   }
   // Polls until the main window is there, or the process ended, or the time is up.
   HWND WaitForMainWindow() {
-    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-      const Sighting s = Look();
-      if (s.mainWindow != nullptr && IsWindowVisible(s.mainWindow)) return s.mainWindow;
-      if (Ended()) return nullptr;
-      Sleep(kPollMs);
-    }
-    return nullptr;
+    HWND window = nullptr;
+    WaitUntil(
+        [&] {
+          const Sighting s = Look();
+          if (s.mainWindow != nullptr && IsWindowVisible(s.mainWindow)) window = s.mainWindow;
+          return window != nullptr || Ended();
+        },
+        kTimeoutMs, kPollMs);
+    return window;
   }
   // Polls until the process ends, answering the save question with No; the exit code, or -1 when it did
   // not end in time.
   long WaitForEnd(bool* windowSeen = nullptr) {
-    for (DWORD waited = 0; waited < kTimeoutMs; waited += kPollMs) {
-      const Sighting s = Look();
-      if (windowSeen != nullptr && s.mainWindow != nullptr) *windowSeen = true;
-      if (s.saveQuestion != nullptr && !saveAsked_) {
-        saveAsked_ = true;
-        PostMessageA(s.saveQuestion, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(s.saveQuestion, IDNO)));
-      }
-      if (Ended()) {
-        DWORD code = 0;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return static_cast<long>(code);
-      }
-      Sleep(kPollMs);
-    }
-    return -1;
+    const bool ended = WaitUntil(
+        [&] {
+          const Sighting s = Look();
+          if (windowSeen != nullptr && s.mainWindow != nullptr) *windowSeen = true;
+          if (s.saveQuestion != nullptr && !saveAsked_) {
+            saveAsked_ = true;
+            PostMessageA(s.saveQuestion, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(s.saveQuestion, IDNO)));
+          }
+          return Ended();
+        },
+        kTimeoutMs, kPollMs);
+    if (!ended) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return static_cast<long>(code);
   }
   bool Ended() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }
   bool DialogSeen() const { return dialogSeen_; }
@@ -125,20 +117,13 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
 
   // The title names the table of the first game, once its panel is there.
   const std::string expected = "Halvik`s Kartenspiele 1.08  -  Spieltisch - Skat (...)";
-  char title[256] = {};
-  for (DWORD waited = 0; waited < kTimeoutMs && expected != title; waited += kPollMs) {
-    Sleep(kPollMs);
-    GetWindowTextA(window, title, sizeof(title));
-  }
-  EXPECT_EQ(title, expected);
+  WaitUntil([&] { return WindowTextOf(window) == expected; }, kTimeoutMs, kPollMs);
+  EXPECT_EQ(WindowTextOf(window), expected);
   // The window was made 630 x 480 and then fitted around the game panel of the first game.
   const HWND panel = FindWindowExA(window, nullptr, "#32770", nullptr);
   ASSERT_NE(panel, nullptr) << "no game panel";
   RECT r = {}, client = {}, table = {};
-  for (DWORD waited = 0; waited < kTimeoutMs && r.right - r.left <= 630; waited += kPollMs) {
-    Sleep(kPollMs);
-    GetWindowRect(window, &r);
-  }
+  WaitUntil([&] { return GetWindowRect(window, &r) && r.right - r.left > 630; }, kTimeoutMs, kPollMs);
   GetClientRect(window, &client);
   GetClientRect(panel, &table);
   EXPECT_GE(client.right, table.right);
