@@ -28,11 +28,8 @@ HWND OpenCardsWindow(int seat) {
   return GameWindowSlots.windows[static_cast<std::size_t>(slots[seat - 1])];
 }
 
-std::string Numbers(const std::int16_t (&values)[3]) {
-  return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
-}
-
-std::string Numbers(const std::int32_t (&values)[3]) {
+template <class Number>
+std::string Numbers(const Number (&values)[3]) {
   return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]);
 }
 
