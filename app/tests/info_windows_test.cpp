@@ -169,9 +169,7 @@ class InfoWindows : public ::testing::Test {
   // A box the game puts up (a note, a question) is answered with its first button; a question to save the game with No.
   void AnswerBoxes() {
     for (HWND d : Dialogs()) {
-      HWND button = GetDlgItem(d, IDNO);
-      if (button == nullptr) button = GetDlgItem(d, IDOK);
-      if (button == nullptr) button = GetDlgItem(d, IDYES);
+      const HWND button = AnswerButtonOf(d);
       if (button == nullptr) continue;
       desktop.ClickOn(button);
       WaitFor([&] { return !IsWindowVisible(d); }, 5000);

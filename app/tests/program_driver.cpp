@@ -144,6 +144,12 @@ std::string StaticTextOf(HWND box, std::string (*textOf)(HWND)) {
 
 bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
 
+HWND AnswerButtonOf(HWND box) {
+  for (int id : {IDNO, IDOK, IDYES})
+    if (const HWND button = GetDlgItem(box, id); button != nullptr) return button;
+  return nullptr;
+}
+
 namespace {
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {

@@ -71,6 +71,9 @@ std::string AskedTextOf(HWND window, UINT flags, DWORD timeoutMs);
 // What a message box says: the text of its static controls.
 std::string StaticTextOf(HWND box, std::string (*textOf)(HWND) = WindowTextOf);
 bool Usable(HWND control);
+// The button that answers a box the game puts up (a note, a question): No, so that a question to save the
+// game is declined; otherwise OK or Yes. Null when the box has none of them.
+HWND AnswerButtonOf(HWND box);
 
 // The visible top-level windows of a process: its main window and its dialogs and message boxes.
 struct ProcessWindows {

@@ -98,10 +98,7 @@ class SkatPlay : public ::testing::Test {
   bool AnswerBoxes() {
     bool answered = false;
     for (HWND d : Look().dialogs) {
-      // A question to save the game is answered No; every other box with its first button.
-      HWND button = GetDlgItem(d, IDNO);
-      if (button == nullptr) button = GetDlgItem(d, IDOK);
-      if (button == nullptr) button = GetDlgItem(d, IDYES);
+      const HWND button = AnswerButtonOf(d);
       if (button == nullptr) continue;
       boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
       desktop.ClickOn(button);
