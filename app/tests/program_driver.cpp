@@ -172,6 +172,17 @@ ProcessWindows LookAtWindows(DWORD process) {
   return found;
 }
 
+HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs) {
+  HWND main = nullptr;
+  WaitUntil(
+      [&] {
+        main = LookAtWindows(process).main;
+        return main != nullptr && IsWindowVisible(main);
+      },
+      timeoutMs, pollMs);
+  return main;
+}
+
 std::vector<std::string> JournalLines(const std::string& path) {
   std::ifstream in(path);
   std::vector<std::string> lines;

@@ -82,6 +82,8 @@ struct ProcessWindows {
   std::vector<HWND> dialogs;
 };
 ProcessWindows LookAtWindows(DWORD process);
+// Polls until the process shows its main window; null when the time is up first.
+HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs);
 
 // The program's journal (TISCHRUND_JOURNAL), line by line.
 std::vector<std::string> JournalLines(const std::string& path);

@@ -126,14 +126,7 @@ class SkatDialogs : public ::testing::Test {
   ProcessWindows Look() {
     return LookAtWindows(info_.dwProcessId);
   }
-  HWND MainWindow() {
-    HWND main = nullptr;
-    WaitFor([&] {
-      main = Look().main;
-      return main != nullptr && IsWindowVisible(main);
-    });
-    return main;
-  }
+  HWND MainWindow() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND DialogTitled(const std::string& title) {
     for (HWND d : Look().dialogs)
       if (TextOf(d) == title) return d;

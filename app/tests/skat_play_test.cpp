@@ -73,14 +73,7 @@ class SkatPlay : public ::testing::Test {
   }
 
   ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
-  HWND Main() {
-    HWND main = nullptr;
-    WaitFor([&] {
-      main = Look().main;
-      return main != nullptr && IsWindowVisible(main);
-    });
-    return main;
-  }
+  HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   HWND Dialog(const std::string& title) {
