@@ -149,11 +149,7 @@ class SkatDialogs : public ::testing::Test {
     SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result);
   }
 
-  bool JournalHas(const std::string& prefix) {
-    for (const std::string& line : JournalLines(journalPath_))
-      if (line.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
+  bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
 
   // The dialog has its controls, all inside it, none over another, every caption whole; its picture is
   // kept.
