@@ -20,6 +20,15 @@
 
 namespace {
 
+// Marks a visible window of the process as needing paint (the program paints it from its own loop).
+BOOL CALLBACK RepaintProcessWindow(HWND window, LPARAM process) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == static_cast<DWORD>(process) && IsWindowVisible(window))
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
@@ -351,6 +360,10 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   // with those it played.
   before = Journal().size();
   WindowMenu("1");
+  // The table may have opened this window itself during play (an Ouvert declarer, a claim): the menu then
+  // only brings it to the front, so the program's windows are asked to paint again.
+  Sleep(500);
+  EnumWindows(RepaintProcessWindow, static_cast<LPARAM>(info_.dwProcessId));
   const std::vector<std::string> open = Words(NewLine("paint open-cards", before));
   ASSERT_GE(open.size(), 4u);
   EXPECT_EQ(open[2], "1");
