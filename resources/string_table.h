@@ -1,4 +1,4 @@
-// The program's string table as compiled-in data (generated from resources/strings.rc), for builds and
+// The program's string table as compiled-in data (generated from resources/strings*.rc), for builds and
 // tests that read texts without the Windows resources. Texts are UTF-8 here.
 #pragma once
 

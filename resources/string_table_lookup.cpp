@@ -1,7 +1,11 @@
 #include "resources/string_table.h"
 
+#include <algorithm>
+
 const char* StringTableText(int id) {
-  for (int i = 0; i < kStringTableSize; ++i)
-    if (kStringTable[i].id == id) return kStringTable[i].text;
-  return "";
+  // The generator writes the table in id order.
+  const StringTableEntry* end = kStringTable + kStringTableSize;
+  const StringTableEntry* at =
+      std::lower_bound(kStringTable, end, id, [](const StringTableEntry& e, int wanted) { return e.id < wanted; });
+  return at != end && at->id == id ? at->text : "";
 }

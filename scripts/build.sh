@@ -6,8 +6,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-native}
 jobs=${JOBS:-$(nproc)}
+# TISCH_CCACHE=1 compiles through ccache when it is installed (for developers' worktrees; CI leaves it unset).
+launcher=()
+if [ "${TISCH_CCACHE:-0}" = 1 ] && command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cfg() { # dir, extra args...
   local dir=$1; shift
+  set -- "$@" ${launcher[@]+"${launcher[@]}"}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   fi
