@@ -2,10 +2,10 @@
 // accelerator tables of the games, and the orderly end.
 #include <windows.h>
 
+#include "app/shell/startup.h"
 #include "frame/main_loop_rules.h"
 #include "frame/services.h"
 #include "frame/win32/message_loop.h"
-#include "frame/win32/startup.h"
 #include "frame/win32/win32_services.h"
 #include "frame/win32/window_values.h"
 #include "resources/resource_ids.h"

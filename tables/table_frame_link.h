@@ -1,5 +1,5 @@
 // What the table views need of the frame beyond drawing: the waits that keep the program alive, the
-// other game windows (information windows, open cards, last trick), the menu items, the small dialogs
+// game controllers, the settings applied to the open windows, the other game windows (information windows, open cards, last trick), the menu items, the small dialogs
 // and alerts of a game's end, the main window's activation and focus, and the journal of booked games.
 // The program installs the frame's own at start-up; tests install a fake that records the calls. Until
 // one is installed the neutral link waits for nothing and opens nothing.
@@ -20,6 +20,14 @@ class TableFrameLink {
   // WaitTicksWithMessages: waits of 30 ticks or more keep the message loop running (NestedWaits counts
   // them), shorter ones hold the program.
   virtual void WaitWithMessages(std::int32_t ticks) {}
+
+  // The table controller of a game (0 Skat, 1 Doppelkopf, 2 Schafkopf), made once at start-up; none for
+  // any other index.
+  virtual TableController* ControllerOfGame(int game) { return nullptr; }
+  // After a settings dialog stored its changes: the open game windows are laid out again and redrawn, and
+  // the game starts again when asked.
+  virtual void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged,
+                                    bool restart) {}
 
   virtual void RedrawGameWindows(bool withResults, bool withSessionTables) {}
   virtual void InvalidateAllGameWindows() {}

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/game_panels.h"
+#include "app/shell/game_windows.h"
 #include "app/tests/program_driver.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_panels.h"
-#include "frame/win32/game_windows.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
 #include "tests/support/fake_services.h"

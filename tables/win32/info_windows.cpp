@@ -13,10 +13,6 @@
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_controllers.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/game_windows.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
 #include "games/skat/skat_table_controller.h"
 #include "resources/resource_ids.h"
@@ -27,7 +23,10 @@
 #include "tables/played_cards_pane.h"
 #include "tables/score_sheet_pane.h"
 #include "tables/statistics_pane.h"
+#include "tables/table_frame_link.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/game_window_slots.h"
+#include "tables/win32/panel_hooks.h"
 
 std::int16_t PendingOpenCardsSeat = 0;
 ScoreSheetPane* (*MakeSessionTablePane)(int slot, int game) = nullptr;
@@ -86,7 +85,7 @@ int TableGame() {
 
 // The pane of a window by the game of the table.
 PaneBase* MakePane(int slot, int game, HWND dialog) {
-  TableController* controller = ControllerOfGame(game);
+  TableController* controller = FrameLink().ControllerOfGame(game);
   SessionState* session = GlobalSessionState;
   switch (KindOfSlot(slot)) {
     case InfoKind::LastTrick: {
@@ -437,13 +436,13 @@ INT_PTR CALLBACK StatisticsDialogProc(HWND window, UINT message, WPARAM wParam, 
       const int game = static_cast<int>(lParam);
       if (game == 0) {
         g_statistics = std::make_unique<SkatStatisticsPane>();
-        g_statistics->Setup(ControllerOfGame(0), GlobalSessionState, window);
+        g_statistics->Setup(FrameLink().ControllerOfGame(0), GlobalSessionState, window);
       } else if (game == 1) {
         g_statistics = std::make_unique<DokoStatisticsPane>();
-        g_statistics->Setup(ControllerOfGame(1), GlobalDokoSettings, window);
+        g_statistics->Setup(FrameLink().ControllerOfGame(1), GlobalDokoSettings, window);
       } else {
         g_statistics = std::make_unique<SchafStatisticsPane>();
-        g_statistics->Setup(ControllerOfGame(2), GlobalSchafSettings, window);
+        g_statistics->Setup(FrameLink().ControllerOfGame(2), GlobalSchafSettings, window);
       }
       Object(kStatisticsSlot) = g_statistics.get();
       JournalLine("statistics " + std::to_string(game));
@@ -504,7 +503,7 @@ INT_PTR CALLBACK CardPlayHintsDialogProc(HWND window, UINT message, WPARAM wPara
       // The hints are the four-player games' (the menus of Skat do not offer them).
       if (game == 1 || game == 2 || game == g_hintsGame) {
         g_hints = std::make_unique<CardPlayHintsPane>();
-        g_hints->Setup(ControllerOfGame(game), GlobalSessionState, window);
+        g_hints->Setup(FrameLink().ControllerOfGame(game), GlobalSessionState, window);
         Object(kCardHintsSlot) = g_hints.get();
       }
       return TRUE;
@@ -569,8 +568,8 @@ void ClaimRemainingTricksCommand() {
   ClaimCommandTargets targets;
   targets.view = TableView();
   targets.game = static_cast<std::int16_t>(TableGame());
-  targets.skat = static_cast<SkatTableController*>(ControllerOfGame(0));
-  targets.redrawWindows = [] { RedrawGameWindows(true, true); };
+  targets.skat = static_cast<SkatTableController*>(FrameLink().ControllerOfGame(0));
+  targets.redrawWindows = [] { FrameLink().RedrawGameWindows(true, true); };
   ::ClaimRemainingTricksCommand(targets);
 }
 

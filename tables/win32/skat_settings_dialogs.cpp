@@ -10,14 +10,14 @@
 #include "frame/strings.h"
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/skat_display_dialog.h"
 #include "tables/skat_keys_dialog.h"
 #include "tables/skat_sound_dialog.h"
+#include "tables/table_frame_link.h"
 #include "tables/win32/dialog_form_win32.h"
+#include "tables/win32/panel_hooks.h"
 #include "world/pub_world.h"
 
 namespace {
@@ -82,7 +82,7 @@ bool StoreDisplay(HWND dialog, bool withPauses) {
     GlobalSessionState->Apply();
     SetDrawingPort(kept);
   }
-  ApplyChangedSettings(true, true, true, false);
+  FrameLink().ApplyChangedSettings(true, true, true, false);
   return true;
 }
 

@@ -1,15 +1,15 @@
 // Saving and closing the game windows: saving waits for a running wait and never reports a game it could
 // not write as saved; closing is refused during a wait, asks before it throws a changed game away, and
 // clears every slot of the panel.
-#include "frame/win32/game_windows.h"
+#include "app/shell/game_windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "frame/frame_values.h"
 #include "frame/win32/controls.h"
-#include "frame/win32/panel_hooks.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/panel_hooks.h"
 #include "tests/support/fake_services.h"
 
 namespace {

@@ -1,44 +1,19 @@
 // The game windows of the active game: the game panel (a modeless dialog that fills the main window's
 // client area) with its table view and side panel, and the information windows in their slots of
-// GameWindowSlots. Creating the table of a game, starting a new game, closing windows (with the question
-// whether to save), saving, and placing windows where they were last.
+// GameWindowSlots (tables/win32/game_window_slots.h). Creating the table of a game, starting a new game,
+// closing windows (with the question whether to save) and saving.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-class PaneBase;
-class TableViewBase;
-class WorldPanel;
-
-// The slots of GameWindowSlots.
-constexpr int kPanelSlot = 0;
-constexpr int kLastTrickSlot = 1;
-constexpr int kPlayedCardsSlot = 2;
-constexpr int kResultsSlot = 3;
-constexpr int kOpenCardsSlot1 = 4;
-constexpr int kOpenCardsSlot2 = 5;
-constexpr int kGameDaySlot = 6;
-constexpr int kLeagueSlot = 7;
-constexpr int kCupSlot = 8;
-constexpr int kStatisticsSlot = 10;
-constexpr int kManualDealSlot = 12;
-constexpr int kOpenCardsSlot3 = 14;
-constexpr int kCardHintsSlot = 15;
-constexpr int kSidePanelSlot = 16;
+#include "tables/win32/game_window_slots.h"
 
 // The game panel dialogs.
 constexpr int kSkatPanelDialog = 1906;
 constexpr int kDokoPanelDialog = 1706;
 constexpr int kSchafPanelDialog = 1807;
-
-// The table view (object of slot 0) and the side panel (object of slot 16); none when closed.
-TableViewBase* TableView();
-WorldPanel* SidePanelObject();
-HWND GamePanel();
-// Empties a slot: its pane is deleted, its window forgotten (not destroyed).
-void ClearGameWindowSlot(int slot);
 
 // GetActiveGameIndex (true), also kept in CurrentGameKind.
 int GetCurrentGameKind();
@@ -63,16 +38,10 @@ bool SaveCurrentGame();
 // Saving under another name has no function.
 inline bool SaveGameAs() { return false; }
 
-void PlaceWindowFromSettings(HWND window, int slot);
-void SaveWindowPlacement(HWND window, int slot);
-
 // The open-cards windows: in the learning mode with a window shown already, all of them.
 void ShowOpenCardsWindows(int seat);
 inline void ShowOpenCardsWindowFirst() { ShowOpenCardsWindows(1); }
 inline void ShowOpenCardsWindowFor(int seat) { ShowOpenCardsWindows(seat); }
-// The table view's marks of the shown open-cards windows (seats 1 to 3).
-void MarkOpenCardsShown(int seat);
-PaneBase* ClearOpenCardsMark(PaneBase* object);
 
 // Operations kept for their callers, which do nothing.
 inline void IgnoreRedrawRequest(int, int) {}

@@ -1,22 +1,23 @@
-#include "frame/win32/table_links.h"
+#include "app/shell/table_links.h"
 
 #include <windows.h>
 
 #include <string>
 
+#include "app/shell/game_controllers.h"
+#include "app/shell/game_menu_state.h"
+#include "app/shell/game_windows.h"
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/game_windows.h"
 #include "frame/win32/message_loop.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_scoring.h"
 #include "games/skat/skat_table_controller.h"
 #include "tables/skat/skat_table_window.h"
 #include "tables/table_frame_link.h"
+#include "tables/win32/panel_hooks.h"
 #include "tables/win32/skat_bid_suggestion.h"
 #include "tables/win32/win32_panel_controls.h"
 
@@ -40,6 +41,11 @@ class Win32TableLink : public TableFrameLink {
     const HWND port = GetDrawingPort();
     WaitTicksWithMessages(ticks);
     if (port != nullptr) SetDrawingPort(port);
+  }
+  TableController* ControllerOfGame(int game) override { return ::ControllerOfGame(game); }
+  void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged,
+                            bool restart) override {
+    ::ApplyChangedSettings(layoutChanged, extraWindowsChanged, ownCardsChanged, restart);
   }
   void RedrawGameWindows(bool withResults, bool withSessionTables) override {
     ::RedrawGameWindows(withResults, withSessionTables);

@@ -1,8 +1,10 @@
-#include "frame/win32/menu_commands.h"
+#include "app/shell/menu_commands.h"
 
 #include <cstdint>
 #include <string>
 
+#include "app/shell/game_menu_state.h"
+#include "app/shell/game_windows.h"
 #include "club/game_session_link.h"
 #include "frame/command_routes.h"
 #include "frame/controls_rules.h"
@@ -12,12 +14,10 @@
 #include "frame/strings.h"
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/game_windows.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
 

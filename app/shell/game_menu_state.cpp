@@ -1,8 +1,10 @@
-#include "frame/win32/game_menu_state.h"
+#include "app/shell/game_menu_state.h"
 
 #include <string>
 #include <vector>
 
+#include "app/shell/game_controllers.h"
+#include "app/shell/game_windows.h"
 #include "club/game_session_link.h"
 #include "frame/blocks.h"
 #include "frame/command_routes.h"
@@ -15,13 +17,11 @@
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_controllers.h"
-#include "frame/win32/game_windows.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/table_controller.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
 
 namespace {

@@ -1,7 +1,10 @@
-#include "frame/win32/game_windows.h"
+#include "app/shell/game_windows.h"
 
 #include <new>
 
+#include "app/shell/game_controllers.h"
+#include "app/shell/game_menu_state.h"
+#include "app/shell/game_panels.h"
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -11,14 +14,10 @@
 #include "frame/strings.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_controllers.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/game_panels.h"
-#include "frame/win32/panel_hooks.h"
 #include "frame/win32/window_values.h"
-#include "frame/window_placement.h"
 #include "games/table_controller.h"
 #include "tables/game_table_view.h"
+#include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
 
@@ -67,17 +66,6 @@ void FitMainWindowToPanel(HWND panel, int extraWidth) {
 }
 
 }  // namespace
-
-TableViewBase* TableView() { return dynamic_cast<TableViewBase*>(SlotObject(kPanelSlot)); }
-WorldPanel* SidePanelObject() { return dynamic_cast<WorldPanel*>(SlotObject(kSidePanelSlot)); }
-HWND GamePanel() { return SlotWindow(kPanelSlot); }
-
-void ClearGameWindowSlot(int slot) {
-  PaneBase* object = SlotObject(slot);
-  SlotObject(slot) = nullptr;
-  SlotWindow(slot) = nullptr;
-  delete object;
-}
 
 int GetCurrentGameKind() {
   const int kind = GetActiveGameIndex(true);
@@ -280,22 +268,6 @@ bool SaveCurrentGame() {
   return true;
 }
 
-void PlaceWindowFromSettings(HWND window, int slot) {
-  if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
-  const WindowPlacement place =
-      PlacementFromSettings(GlobalSessionState->windowRects[slot], CurrentDrawingState().screen);
-  if (!place.move) return;
-  const RECT client = ClientOf(window);
-  MoveWindow(window, place.x, place.y, client.right, client.bottom, FALSE);
-}
-
-void SaveWindowPlacement(HWND window, int slot) {
-  if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
-  RECT r{};
-  if (!GetWindowRect(window, &r)) return;
-  GlobalSessionState->windowRects[slot] = PlacementToSave(ToRectRecord(r), slot);
-}
-
 void ShowOpenCardsWindows(int seat) {
   TableViewBase* view = TableView();
   if (view == nullptr) return;
@@ -307,18 +279,4 @@ void ShowOpenCardsWindows(int seat) {
     return;
   }
   PanelParts.showOpenCards(view->GetSeatCount() > 3 ? 1 : seat, seat);
-}
-
-void MarkOpenCardsShown(int seat) {
-  TableViewBase* view = TableView();
-  if (view != nullptr && seat >= 1 && seat <= 3) view->openCardsMarks[static_cast<std::size_t>(seat - 1)] = 1;
-}
-
-PaneBase* ClearOpenCardsMark(PaneBase* object) {
-  TableViewBase* view = TableView();
-  if (view == nullptr || object == nullptr) return object;
-  const int slots[] = {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
-  for (int seat = 0; seat < 3; ++seat)
-    if (SlotObject(slots[seat]) == object) view->openCardsMarks[static_cast<std::size_t>(seat)] = 0;
-  return object;
 }

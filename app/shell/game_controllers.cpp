@@ -1,4 +1,4 @@
-#include "frame/win32/game_controllers.h"
+#include "app/shell/game_controllers.h"
 
 #include <new>
 

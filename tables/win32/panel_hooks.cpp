@@ -1,4 +1,4 @@
-#include "frame/win32/panel_hooks.h"
+#include "tables/win32/panel_hooks.h"
 
 #include "frame/strings.h"
 #include "tables/table_view_base.h"

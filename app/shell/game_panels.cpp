@@ -1,7 +1,11 @@
-#include "frame/win32/game_panels.h"
+#include "app/shell/game_panels.h"
 
 #include <array>
 
+#include "app/shell/game_controllers.h"
+#include "app/shell/game_menu_state.h"
+#include "app/shell/game_windows.h"
+#include "app/shell/menu_commands.h"
 #include "club/game_session_link.h"
 #include "frame/controls_input.h"
 #include "frame/drawing_text.h"
@@ -11,13 +15,9 @@
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
-#include "frame/win32/game_controllers.h"
-#include "frame/win32/game_menu_state.h"
-#include "frame/win32/game_windows.h"
-#include "frame/win32/menu_commands.h"
-#include "frame/win32/panel_hooks.h"
 #include "games/table_controller.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/panel_hooks.h"
 #include "world/pub_world.h"
 
 namespace {
