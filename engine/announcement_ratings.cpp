@@ -123,6 +123,8 @@ std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t seat) {
       canTake = firstRound && CanSeatToMoveBeat(winning) && (ruffs || HoldsSureTopCard(ledClass));
     }
   }
+  // Only that test looks from the seat's place; the cards still out are counted as they stand.
+  image.play.seatToMove = mover;
 
   const bool herzTenTrump = IsHerzTenTrump(image.gameKind);
   for (int suit = kKaro; suit <= kKreuz; ++suit) {
@@ -175,7 +177,6 @@ std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t seat) {
     }
     p += Fraction(v, share);
   }
-  image.play.seatToMove = mover;
 
   switch (row[kRowStrength] % 5) {
     case 1:

@@ -69,7 +69,9 @@ bool EngineCore::CanAnnounceNow(std::int16_t seat, std::int16_t level, bool& las
   bool skipLastMoment = false;
   if (s == 0) {
     // An open Hochzeit is decided by the trick now complete when another seat than the Hochzeit player
-    // wins it: the deadlines move with it already. No other game shifts its deadlines.
+    // wins it: the deadlines move with it already. Only an open Hochzeit may shift them here: in any other
+    // game every complete trick won by another seat than the declarer seat (none in a normal game) would
+    // move the deadlines to the current trick, and a Re would stay allowed at every complete trick.
     const std::int16_t last = PreviousSeat(image.trickLeader);
     if (IsHochzeitOpen() && IsSeat(last) && image.play.trickCards[last] != 0 &&
         WinningSeatThrough(last) != image.declarerSeat) {

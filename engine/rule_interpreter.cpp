@@ -105,11 +105,11 @@ bool EngineCore::MatchRule(std::int16_t seat, const RuleTable* table, std::int16
         matches = holds(pattern[p], twice ? 1 : 0);
         continue;
       }
-      // A run describes one suit or the trumps as a whole: the next position after it starts anew.
+      // A run reaches from this position to the first byte of another group. The walk then moves on by one
+      // position, also inside the run: the rest of the run is matched again as a run of its own.
       int m = 1;
       while (p + m < kRulePatternBytes && groups[p + m] == group) ++m;
       const int start = p;
-      p += m - 1;
       if (group == kGroupTrumps) {
         const std::int16_t trumps = block.row[kRowClassCounts + kTrumpClass];
         const std::int16_t first = ClassStartInHand(seat, kTrumpClass);

@@ -357,19 +357,18 @@ bool TrickEngine::IsClassWorthLeading(std::int16_t cardClass) {
   if (second >= 0 && second < kHandPlaces && CountHigherOutstanding(s, image.seats[s].hand[second]) == 0)
     return false;
   if (CountOutstandingOfClass(kTrumpClass) <= 0) return true;
+  // What must hold for every opponent of the list holds for an empty list too (nobody known yet).
   bool allTrumpVoid = true;
   bool allStayInClass = true;
-  bool any = false;
   for (std::int16_t opponent : positionAnalysis.opponents) {
     if (!IsSeat(opponent)) continue;
-    any = true;
     const std::int16_t trumpVoid = VoidLikelihood(opponent, kTrumpClass);
     if (!MoverAbove(trumpVoid, 40, 50, 60, 70)) allTrumpVoid = false;
     if (!(MoverAbove(VoidLikelihood(opponent, cardClass), 40, 50, 60, 70) && trumpVoid < 20))
       allStayInClass = false;
   }
-  if (any && allTrumpVoid) return true;
-  if ((any && allStayInClass) || CountOutstandingOfClass(cardClass) + PositionInTrick(s) - 4 <= 4)
+  if (allTrumpVoid) return true;
+  if (allStayInClass || CountOutstandingOfClass(cardClass) + PositionInTrick(s) - 4 <= 4)
     return false;
   return true;
 }

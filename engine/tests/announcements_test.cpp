@@ -330,6 +330,17 @@ TEST_F(AnnouncementsTest, SituationEstimate) {
   EXPECT_EQ(engine.image.play.seatToMove, 0);
 }
 
+TEST_F(AnnouncementsTest, SituationEstimateCountsTheSuitOutAgainstTheSeatToMove) {
+  // Seat 2 is rated while seat 1 is to move: the Pik still out are those neither played nor held by
+  // seat 1 (8 - 3 = 5), so both Pik Asse add (28 x 3 / 5 + 11) x 0.75 = 20, not (28 x 3 / 6 + 11) x 0.75.
+  DealHand(engine, 2, "PA PA XD XD PD PD HD HD");
+  DealHand(engine, 1, "P9 PK PT HA HA");
+  engine.image.trickLeader = 2;
+  ToMove(1);
+  EXPECT_EQ(engine.RateAnnouncementSituation(2), 76);
+  EXPECT_EQ(engine.image.play.seatToMove, 1);
+}
+
 TEST_F(AnnouncementsTest, PlainLosersAndObservedWords) {
   DealHand(engine, 0, "PA PA PT PT P9 XA XK XD");
   std::int16_t plain = 0;

@@ -109,29 +109,35 @@ TEST_F(RuleInterpreterTest, MatchingExactCardsAndTheFirstRuleThatFits) {
 
 TEST_F(RuleInterpreterTest, SuitAndTrumpRunsCompareRanksAndBindTheirClass) {
   // A suit of exactly three cards headed by As and König, and the two lowest trumps: a Dame over anything.
+  // The walk moves on one position at a time, also inside a run, and each position starts a run of what is
+  // left of it: after the three cards it asks for a suit of two headed by a König and a suit of one, and
+  // after the two trumps for the lowest trump alone.
   const auto table = BuildTable({{{C("PA"), C("PK"), kPatternWildcard, C("XD"), kPatternWildcard},
                                   {1, 1, 1, kGroupTrumps, kGroupTrumps},
                                   {}}});
+  constexpr std::int16_t T = kTrumpClass;
   struct Case {
     const char* hand;
     std::int16_t index;
-    std::int16_t boundSuit;
+    std::int16_t binding[kRuleBindingWords];
   } cases[] = {
-      {"HA H9 / PA PK P9 / K9 KD XD", 0, kPik},
+      {"HK H9 / PA PK P9 / XA / K9 KD XD", 0, {kPik, kHerz, kKreuz, T, T}},
       // Only the rank counts: the first suit of three cards is Herz.
-      {"HA HK H9 / PA PK P9 / K9 KD XD", 0, kHerz},
-      {"HA H9 / PA PT P9 / K9 KD XD", -1, -1},
-      {"HA H9 / PA PK P9 / K9 KK XD", -1, -1},
-      {"HA H9 / PA PK P9 / K9", -1, -1},  // fewer trumps than the run describes
+      {"HA HK H9 / PK P9 / XA / K9 KD XD", 0, {kHerz, kPik, kKreuz, T, T}},
+      {"HA HK H9 / PA PK P9 / XK X9 / KA K9 KD XD", -1, {-1, -1, -1, -1, -1}},  // no plain suit of one
+      // The two-card rest of the run finds Herz headed by its As.
+      {"HA H9 / PA PK P9 / XA / K9 KD XD", -1, {-1, -1, -1, -1, -1}},
+      {"HK H9 / PA PK P9 / K9 KD XD", -1, {-1, -1, -1, -1, -1}},  // no suit of one card
+      {"HK H9 / PA PT P9 / XA / K9 KD XD", -1, {-1, -1, -1, -1, -1}},
+      {"HK H9 / PA PK P9 / XA / K9 KK XD", -1, {-1, -1, -1, -1, -1}},
+      {"HK H9 / PA PK P9 / XA / K9", -1, {-1, -1, -1, -1, -1}},  // fewer trumps than the run describes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hand);
     Deal(0, c.hand);
     std::int16_t binding[kRuleBindingWords];
     EXPECT_EQ(Match(table, binding), c.index);
-    EXPECT_EQ(binding[0], c.boundSuit);
-    EXPECT_EQ(binding[1], c.index == 0 ? kTrumpClass : -1);
-    EXPECT_EQ(binding[2], -1);
+    for (int k = 0; k < kRuleBindingWords; ++k) EXPECT_EQ(binding[k], c.binding[k]) << k;
   }
 }
 
@@ -208,10 +214,11 @@ TEST_F(RuleInterpreterTest, ProgramStatements) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    // A rule for a Pik suit of three cards, whatever they are.
+    // A rule for a suit of three cards, whatever they are (Pik, bound to group 1); its rest asks for a suit
+    // of two and one of one.
     const auto table =
         BuildTable({{{kPatternWildcard, kPatternWildcard, kPatternWildcard}, {1, 1, 1}, c.program}});
-    Load(table, "PA PK P9 / XD KT K9");
+    Load(table, "PA PK P9 / HK H9 / XA / XD KT K9");
     MarkPlayed("HA");             // the Herz As is gone
     engine.ApplyRuleStrategy(0);  // the first trick matches the rule
     Trick(2);

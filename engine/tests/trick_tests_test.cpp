@@ -297,6 +297,12 @@ TEST_F(TrickTestsTest, ClassWorthLeadingAgain) {
   EXPECT_FALSE(engine.IsClassWorthLeading(kPik));  // the second card down is sure anyway
   DealHand(engine, 0, "PA XD");
   EXPECT_FALSE(engine.IsClassWorthLeading(kPik));
+  // Early in a normal game nobody is known as an opponent yet: what holds for every opponent of an empty
+  // list holds, though many Pik are out.
+  Presume({}, {});
+  DealHand(engine, 0, "PK PT PA XD");
+  for (int s : {1, 2, 3}) Likelihood(s, kTrumpClass) = 0;
+  EXPECT_TRUE(engine.IsClassWorthLeading(kPik));
 }
 
 TEST_F(TrickTestsTest, TrumpLeadWorthwhile) {
