@@ -160,32 +160,37 @@ void SkatTableController::CompleteTrick() {
     r.argSide = winner == engine->image.declarerSeat ? 0 : 1;
   }
   r.BookTrickPoints();
-  if (!IsNetworkTable(0)) nextLeader = winner;
+  const bool network = IsNetworkTable(0);
+  if (!network) nextLeader = winner;
+  const bool tricksLeft = r.trickNumber <= 10;  // the trick just completed was one of the ten
   ++r.trickNumber;
   CountTrickInStatistics(winner);
 
-  // A claim that play went on after ends as soon as the claimant loses a trick.
-  if (claimPending != 0 && r.gameClass != kSkatClassNull && winner != claimSeat && r.trickNumber <= 10) {
+  // A claim that play went on after ends as soon as the claimant does not take a trick, the last one too.
+  if (claimPending != 0 && r.gameClass != kSkatClassNull && winner != claimSeat && tricksLeft) {
     r.trickNumber = 11;
+    const std::int16_t declarer = engine->image.declarerSeat;
     if (r.gameClass == kSkatClassRamsch) {
       if (IsSeat(claimSeat)) {
         r.cardPoints[claimSeat] = static_cast<std::uint8_t>(r.cardPoints[claimSeat] + claimOtherPoints);
         r.tookTrick[claimSeat] = 1;
       }
-    } else if (claimSeat == engine->image.declarerSeat) {
-      r.cardPoints[0] = static_cast<std::uint8_t>(claimDeclarerPoints);
-      r.cardPoints[1] = static_cast<std::uint8_t>(kAllCardPoints - claimDeclarerPoints);
-      r.tookTrick[1] = 1;
-    } else {
-      // A defender's claim that fails gives the rest to the declarer, as any failed claim gives it to the
-      // other side.
+    } else if (claimSeat != declarer && winner == declarer) {
+      // A defender's claim fails when the declarer takes a trick: the rest is the declarer's.
       const int declarerPoints = claimDeclarerPoints + claimOtherPoints;
       r.cardPoints[0] = static_cast<std::uint8_t>(declarerPoints);
       r.cardPoints[1] = static_cast<std::uint8_t>(kAllCardPoints - declarerPoints);
       r.tookTrick[0] = 1;
+    } else {
+      // The declarer's claim failed, or a defender's partner took the trick and the claim stands: the
+      // declarer keeps what he had at the claim and the rest is the defenders'.
+      r.cardPoints[0] = static_cast<std::uint8_t>(claimDeclarerPoints);
+      r.cardPoints[1] = static_cast<std::uint8_t>(kAllCardPoints - claimDeclarerPoints);
+      r.tookTrick[1] = 1;
     }
   }
-  if (IsGameDecided()) ScoreFinishedGame(0, endedEarly);
+  // At a network table the host's result books the game (the view's relayed result).
+  if (!network && IsGameDecided()) ScoreFinishedGame(0, endedEarly);
 }
 
 void SkatTableController::CompleteTrickAndLead(std::int16_t leader) {

@@ -135,8 +135,9 @@ bool SkatTableController::EndGameEarly(std::int16_t seat) {
 }
 
 void SkatTableController::GiveUp(std::int16_t seat, std::int16_t value) {
+  if (gameScored != 0) return;  // the game of this deal is on the score sheet already: it goes there once
   gaveUp = 1;
-  gameScored = 1;  // booked here: the game of this deal goes to the score sheet once
+  gameScored = 1;
   CountGameStatistics(seat, value);
   AppendScoreEntry(seat, value, 0);
   if (record == nullptr || value >= 0 || record->gameClass != kSkatClassNone) return;

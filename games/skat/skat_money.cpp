@@ -1,5 +1,7 @@
 #include "games/skat/skat_money.h"
 
+#include "games/skat/skat_declaration_word.h"
+
 std::int32_t StakePerPoint = 0;
 
 namespace {
@@ -9,7 +11,8 @@ constexpr std::int16_t kAbandonedGameValue = -200;
 std::int32_t GameMoneyCents(const SkatScoreEntry& entry, std::int16_t humanSeat, bool performanceRating,
                             std::int32_t stakePerPoint) {
   const int scored = entry.scoredSeat;
-  if (scored < 0 || scored > 2) return 0;
+  // A deal that all passed is nobody's game: it moves no money, whatever the rating would give it.
+  if (scored < 0 || scored > 2 || entry.declarationWord == kDeclareAllPassed) return 0;
   std::int32_t v[3] = {entry.values[0], entry.values[1], entry.values[2]};
   if (performanceRating) {
     if (entry.won != 0) {

@@ -12,7 +12,7 @@ extern std::int32_t StakePerPoint;
 
 // The human's gain (negative: loss) in cents from one entry of a money game. The scored seat settles with
 // both others: against the next seat's value, twice. With the performance rating the entry's values
-// carry their rating first.
+// carry their rating first. An all-passed deal moves nothing.
 std::int32_t GameMoneyCents(const SkatScoreEntry& entry, std::int16_t humanSeat, bool performanceRating,
                             std::int32_t stakePerPoint);
 

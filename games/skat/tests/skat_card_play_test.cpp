@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "builds/skat_build_facades.h"
 #include "engine/rules_record.h"
@@ -32,6 +34,29 @@ class SkatCardPlay : public SkatPlayTest {
     table.BeginGameRecord(0, 1);
     ASSERT_TRUE(table.DeclareGame(NaturalCard("PB"), NaturalCard("X7"), kDeclareHerz | kDeclareHand));
     game = TestGame{kSkatClassSuit, 1};
+  }
+  // Plays the tricks left, every seat its lowest legal card, the relayed seats through the game session's
+  // entry; `afterTrick` looks at the table after each trick.
+  void PlayLowestCards(const std::function<void(int trick)>& afterTrick = {}) {
+    for (int trick = table.TrickNumber(); trick <= 10; ++trick) {
+      ASSERT_FALSE(table.IsGameDecided()) << trick;
+      std::int16_t flag = 0, claimSeat = 0;
+      ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
+      std::int16_t seat = table.record->leader;
+      for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat)) {
+        const std::vector<std::uint8_t> legal = LegalCards(HandOf(seat), LedCard(), game);
+        ASSERT_FALSE(legal.empty());
+        const std::uint8_t card = *std::min_element(legal.begin(), legal.end());
+        if (seat == 0) {
+          ASSERT_TRUE(table.HumanCard(card, claimSeat)) << trick;
+        } else {
+          ASSERT_TRUE(table.NetworkSeatCard(card, seat)) << trick << " seat " << seat;
+        }
+        EXPECT_EQ(TrickCardOf(seat), card);
+      }
+      table.CompleteTrick();
+      if (afterTrick) afterTrick(trick);
+    }
   }
 };
 
@@ -80,26 +105,10 @@ TEST_F(SkatCardPlay, ARelayedCardOutOfTurnOrNotHeldIsRefused) {
 TEST_F(SkatCardPlay, AWholeGameWithEveryEngineInStepAndItsValueAfterwards) {
   table.scores = true;
   DeclareHerzHand();
-  for (int trick = 1; trick <= 10; ++trick) {
-    ASSERT_FALSE(table.IsGameDecided()) << trick;
-    std::int16_t flag = 0, claimSeat = 0;
-    ASSERT_TRUE(table.StartCardPlay(flag, claimSeat));
-    std::int16_t seat = table.record->leader;
-    for (int i = 0; i < 3; ++i, seat = NextSeatOfThree(seat)) {
-      const std::vector<std::uint8_t> legal = LegalCards(HandOf(seat), LedCard(), game);
-      ASSERT_FALSE(legal.empty());
-      const std::uint8_t card = *std::min_element(legal.begin(), legal.end());
-      if (seat == 0) {
-        ASSERT_TRUE(table.HumanCard(card, claimSeat)) << trick;
-      } else {
-        ASSERT_TRUE(table.NetworkSeatCard(card, seat)) << trick << " seat " << seat;
-      }
-      EXPECT_EQ(TrickCardOf(seat), card);
-    }
-    table.CompleteTrick();
+  PlayLowestCards([this](int trick) {
     ExpectEnginesInStep(("trick " + std::to_string(trick)).c_str());
     EXPECT_EQ(table.record->leader, table.engine->image.trickLeader);
-  }
+  });
   EXPECT_TRUE(table.IsGameDecided());
   EXPECT_EQ(table.TrickNumber(), 11);
   EXPECT_EQ(table.scorings, 1);
@@ -136,26 +145,83 @@ TEST_F(SkatCardPlay, AWholeGameWithEveryEngineInStepAndItsValueAfterwards) {
   EXPECT_EQ(sums.wonGames[0], 1);
 }
 
-TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
+// At a network table the host's result books the game (the view hands it to GiveUp): the last trick books
+// nothing there. A game is booked once: a second booking of it is refused, at any table.
+TEST_F(SkatCardPlay, AGameIsBookedOnceAndAtANetworkTableByTheHostsResult) {
+  table.scores = true;
+  session.serverMode = 1;
   DeclareHerzHand();
-  table.claimPending = 1;
-  table.claimSeat = 1;
-  table.claimDeclarerPoints = table.record->cardPoints[0];
-  const int defendersAtClaim = table.record->cardPoints[1];
-  table.claimOtherPoints = static_cast<std::int16_t>(120 - table.claimDeclarerPoints - defendersAtClaim);
-  std::int16_t flag = 0, claimSeat = 0;
-  table.StartCardPlay(flag, claimSeat);
-  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
-  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("K7"), 2));
-  ASSERT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
-  table.CompleteTrick();  // the declarer's Karo As takes it
-  EXPECT_EQ(table.TrickNumber(), 11);
-  // The defender claimed the rest and lost a trick: the rest goes to the declarer.
-  EXPECT_EQ(table.record->cardPoints[0], 120 - defendersAtClaim);
-  EXPECT_EQ(table.record->cardPoints[1], defendersAtClaim);
-  EXPECT_EQ(table.record->tookTrick[0], 1);
+  PlayLowestCards();
   EXPECT_TRUE(table.IsGameDecided());
-  EXPECT_EQ(table.scorings, 1);
+  EXPECT_EQ(SkatScoreEntryCount(table.scoreList), 0);
+  table.GiveUp(0, 40);
+  table.GiveUp(0, 40);
+  SkatScoreHeader sums;
+  ASSERT_TRUE(GetSkatScoreHeader(table.scoreList, sums));
+  EXPECT_EQ(SkatScoreEntryCount(table.scoreList), 1);
+  EXPECT_EQ(sums.sums[0], 40);
+
+  session.serverMode = 0;
+  DeclareHerzHand();
+  PlayLowestCards();
+  ASSERT_EQ(SkatScoreEntryCount(table.scoreList), 2);
+  table.GiveUp(0, 40);
+  EXPECT_EQ(SkatScoreEntryCount(table.scoreList), 2);
+}
+
+// A claim that play went on after ends the play at the first trick the claimant does not take, the tenth
+// included. A declarer's failed claim leaves him the points he had at the claim. A defender's claim fails
+// only when the declarer takes the trick, and then the rest is the declarer's; when the claimant's partner
+// takes it, the claim stands and the rest is the defenders'.
+TEST_F(SkatCardPlay, AClaimThatPlayWentOnAfterEndsWhenTheClaimantLosesATrick) {
+  struct Case {
+    const char* name;
+    std::int16_t claimant;
+    std::uint8_t trickNumber;            // at the claim
+    int declarerPoints, defenderPoints;  // at the claim
+    std::vector<std::vector<const char*>> tricks;  // the cards of each trick from its leader on
+    int declarerAfter, defendersAfter;
+    bool won;
+  };
+  const Case cases[] = {
+      {"the declarer claims and loses the tenth trick", 0, 9, 58, 34,
+       {{"KK", "K7", "KA"}, {"HA", "XB", "P7"}}, 58, 62, false},
+      {"a defender claims and the declarer takes the trick", 1, 5, 30, 20, {{"KK", "K7", "KA"}}, 100, 20, true},
+      {"a defender claims and his partner takes the trick", 2, 5, 30, 20, {{"XB", "P7", "H7"}}, 30, 90, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.scores = true;
+    table.scorings = 0;
+    DeclareHerzHand();
+    SkatGameRecord& r = *table.record;
+    r.trickNumber = c.trickNumber;
+    r.cardPoints[0] = static_cast<std::uint8_t>(c.declarerPoints);
+    r.cardPoints[1] = static_cast<std::uint8_t>(c.defenderPoints);
+    r.tookTrick[0] = r.tookTrick[1] = 1;
+    table.RegisterClaim(1, c.claimant);
+    for (const std::vector<const char*>& cards : c.tricks) {
+      ASSERT_FALSE(table.IsGameDecided());
+      std::int16_t flag = 0, claimSeat = 0;
+      table.StartCardPlay(flag, claimSeat);
+      std::int16_t seat = r.leader;
+      for (const char* card : cards) {
+        if (seat == 0) {
+          ASSERT_TRUE(table.HumanCard(NaturalCard(card), claimSeat)) << card;
+        } else {
+          ASSERT_TRUE(table.NetworkSeatCard(NaturalCard(card), seat)) << card;
+        }
+        seat = NextSeatOfThree(seat);
+      }
+      table.CompleteTrick();
+    }
+    EXPECT_EQ(table.TrickNumber(), 11);
+    EXPECT_TRUE(table.IsGameDecided());
+    EXPECT_EQ(int{r.cardPoints[0]}, c.declarerAfter);
+    EXPECT_EQ(int{r.cardPoints[1]}, c.defendersAfter);
+    EXPECT_EQ(table.scorings, 1);
+    EXPECT_EQ(table.LastEntryWon(), c.won);
+  }
 }
 
 TEST_F(SkatCardPlay, AClaimantWhoTakesTheTrickPlaysOn) {

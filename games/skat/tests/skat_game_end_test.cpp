@@ -325,6 +325,18 @@ TEST_F(SkatGameEndTest, TricksCountForTheHuman) {
   EXPECT_EQ(ReadSkatStatistics(session).taken.declarerTricks, 1);
 }
 
+TEST_F(SkatGameEndTest, AnAllPassedDealIsNobodysGameAndMovesNoMoney) {
+  session.playMode = 2;
+  session.performanceRating = 1;
+  session.moneyTenths = 1000;  // 100.00
+  session.moneyCents = 0;
+  StakePerPoint = 10;
+  table.AllPassed();
+  EXPECT_TRUE(table.SettleGameMoney(0, 0));
+  EXPECT_EQ(session.moneyTenths, 1000);
+  EXPECT_EQ(session.moneyCents, 0);
+}
+
 TEST_F(SkatGameEndTest, MoneyOfTheStoryMode) {
   session.playMode = 2;
   session.moneyTenths = 100;  // 10.00
