@@ -246,7 +246,8 @@ void SkatTableView::DrawResultPanel() {
     if (!won) {
       std::int32_t lost = -2 * v;
       if ((word & kDeclareHand) != 0) {
-        const std::int16_t bid = table->DecodeBidByte(r.work.bidLimit);
+        // The game value as it was booked (its byte alone may stand for several values).
+        const std::int16_t bid = table->GameValueOfRecord();
         const std::int16_t result = controller->LastEntryResult();
         if (bid != result && r.work.gameLevel != 0 && bid / r.work.gameLevel != 0) {
           lost = result / (bid / r.work.gameLevel);

@@ -66,6 +66,31 @@ TEST_F(SkatGames, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooked) 
   EXPECT_GT(declared, 0);
 }
 
+// A lost Hand game's "verloren:" line counts the multiplier steps of the value that was booked: the byte the
+// game value is kept in stands for 264, 300 and 360 alike.
+TEST_F(SkatGames, TheResultPanelCountsALostHandGameByTheValueBooked) {
+  Deal(1, 0);
+  SkatGameRecord& r = *table.record;
+  r.gameClass = kSkatClassGrand;
+  r.declarer = 1;
+  r.withTopJack = 1;
+  r.matadors = 4;
+  table.declarationWord = kDeclareGrand | kDeclareHand;
+  table.trumpResult.value = 264;
+  r.work.gameLevel = 11;
+  r.work.bidLimit = SkatTableController::EncodeBidByte(264);
+  table.AppendScoreEntry(1, -264, 0);
+  view.SetStateByte(kStateGameEnd);
+  const std::size_t from = toolbox.drawn.size();
+  view.Paint({});
+  const std::vector<std::string> texts = TextsSince(from);
+  const auto lost = std::find(texts.begin(), texts.end(), "verloren:");
+  ASSERT_NE(lost, texts.end());
+  ASSERT_NE(lost + 1, texts.end());
+  EXPECT_EQ(*(lost + 1), "-11");  // -264 / (264 / 11), not -264 / (360 / 11)
+  EXPECT_EQ(BookedLine(), "-264");
+}
+
 TEST_F(SkatGames, TheHumanDeclaresAfterLayingAwayTwoCardsChosenByClicks) {
   for (std::uint32_t seed = 1; seed < 200; ++seed) {
     Deal(seed, 2);  // the human is forehand and answers
