@@ -15,6 +15,11 @@ constexpr double kNoTableSeries = 6;
 constexpr double kNoCupPairing = 14;
 constexpr double kNoLeagueDay = 20;
 constexpr float kDokoWithoutExpectations = 100;
+// Before any game: the win part of Skat, and the win part of the four-player games.
+constexpr double kSkatWithoutGames = 60;
+constexpr double kFourPlayerWinsWithoutGames = 10;
+// The game points weigh 50 when they come out even, and when there is no game to share them out over.
+constexpr double kEvenGamePoints = 50;
 
 // The placings: first and second places at the table, in the cup, and the league places (the fifth
 // place weighs nothing).
@@ -68,41 +73,42 @@ FourPlayerRatingCounters RatingCountersOf(const SchafSettings& settings) { retur
 
 float SkatRating(const SkatStatistics& stats) {
   const double n = stats.games;
-  if (n == 0) return 0;
-  const double x = static_cast<double>(Single(stats.gamesWon / (n * kSkatAverageWinRate))) * 50.0;
+  const double x =
+      n != 0 ? static_cast<double>(Single(stats.gamesWon / (n * kSkatAverageWinRate))) * 50.0 : kSkatWithoutGames;
   return Single(AddPlacings(x, stats.tableResults, stats.cupResults, stats.leagueResults));
 }
 
 float DokoRating(const FourPlayerRatingCounters& c) {
   const FourPlayerStatistics& s = c.counts;
   const double n = s.games;
-  if (n == 0) return 0;
   if (NoExpectations(c)) return kDokoWithoutExpectations;
   const double f = 1.0 + (ExpectationFactor(c) - 1.0) / 10.0;
-  double h = static_cast<double>(Single(s.gamesWon / (0.5 * n))) * 10.0;
+  double h = n != 0 ? static_cast<double>(Single(s.gamesWon / (0.5 * n))) * 10.0 : kFourPlayerWinsWithoutGames;
   const double total = c.totalPoints;
-  h += total != 0 ? 50.0 * (total + 2.0 * n) / (2.0 * n) : 50.0;
+  h += total != 0 && n != 0 ? 50.0 * (total + 2.0 * n) / (2.0 * n) : kEvenGamePoints;
   return Single(AddPlacings(h * f, s.tableResults, s.cupResults, s.leagueResults));
 }
 
 float SchafRating(const FourPlayerRatingCounters& c, std::int16_t baseTariff) {
   const FourPlayerStatistics& s = c.counts;
   const double n = s.games;
-  if (n == 0) return 0;
   if (NoExpectations(c)) return kDokoWithoutExpectations;
   const double f = 1.0 + (ExpectationFactor(c) - 1.0) / 8.0;
-  double h = Single(s.gamesWon / (0.5 * n));
-  if (s.soloGames != 0 && s.soloGamesWon != 0) {
-    const double r = Single(s.soloGamesWon / (0.25 * s.soloGames));
-    h *= Single(1.0 + (r - 1.0) / 3.0);
+  double h = kFourPlayerWinsWithoutGames;
+  if (n != 0) {
+    h = Single(s.gamesWon / (0.5 * n));
+    if (s.soloGames != 0 && s.soloGamesWon != 0) {
+      const double r = Single(s.soloGamesWon / (0.25 * s.soloGames));
+      h *= Single(1.0 + (r - 1.0) / 3.0);
+    }
+    h *= 10.0;
   }
-  h *= 10.0;
-  // The game points count in games of the base tariff; without a tariff they cannot be weighed.
-  if (c.totalPoints != 0 && baseTariff > 0) {
+  // The game points count in games of the base tariff; without a tariff (or a game) they cannot be weighed.
+  if (c.totalPoints != 0 && baseTariff > 0 && n != 0) {
     const double t = baseTariff;
     h += 50.0 * ((c.totalPoints / baseTariff) + n * t) / (n * t);
   } else {
-    h += 50.0;
+    h += kEvenGamePoints;
   }
   return Single(AddPlacings(h * f, s.tableResults, s.cupResults, s.leagueResults));
 }

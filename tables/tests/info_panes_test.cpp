@@ -277,7 +277,7 @@ TEST_F(InfoPanes, StatisticsItemsAndClearing) {
   EXPECT_EQ(ReadSkatStatistics(session).games, 0);
   pane.Paint({});
   EXPECT_EQ(toolbox.items[200], "0");
-  EXPECT_EQ(toolbox.items[208], "0");
+  EXPECT_EQ(toolbox.items[208], "100");  // nothing played: the average
 }
 
 TEST_F(InfoPanes, HintsOfASeatsCardInATrick) {

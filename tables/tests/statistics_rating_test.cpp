@@ -32,16 +32,18 @@ TEST(PerformanceFigure, SkatByWinRateAndPlacings) {
   EXPECT_EQ(RatingFigure(SkatRating(s)), 71);
 }
 
-TEST(PerformanceFigure, NothingPlayedIsZeroInEveryGame) {
-  EXPECT_EQ(SkatRating(SkatStatistics{}), 0.0f);
+TEST(PerformanceFigure, NothingPlayedIsTheAverageInEveryGame) {
+  // Skat: 60 + 6 + 14 + 20; the four-player games: no expectations give 100.
+  EXPECT_EQ(RatingFigure(SkatRating(SkatStatistics{})), 100);
   FourPlayerRatingCounters none;
-  EXPECT_EQ(DokoRating(none), 0.0f);
-  EXPECT_EQ(SchafRating(none, 5), 0.0f);
-  // Counters without a game (a series counted before any game) still give 0, not a division by 0.
+  EXPECT_EQ(RatingFigure(DokoRating(none)), 100);
+  EXPECT_EQ(RatingFigure(SchafRating(none, 5)), 100);
+  // Counters without a game (a series counted before any game): the game points weigh as even (50) instead
+  // of dividing by 0 games; with no tricks against 3 expected, f = 0.9 (Doppelkopf) or 0.875 (Schafkopf).
   none.totalPoints = 12;
   none.expectedPlayerTricks = 3;
-  EXPECT_EQ(DokoRating(none), 0.0f);
-  EXPECT_EQ(SchafRating(none, 5), 0.0f);
+  EXPECT_EQ(RatingFigure(DokoRating(none)), 94);   // (10 + 50) x 0.9 + 40
+  EXPECT_EQ(RatingFigure(SchafRating(none, 5)), 92);  // (10 + 50) x 0.875 + 40
 }
 
 FourPlayerRatingCounters FourPlayer(std::int32_t games, std::int32_t won) {
