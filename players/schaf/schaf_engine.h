@@ -1,39 +1,283 @@
 // The Schafkopf engine: four seats, one copy of every card, eight cards each (six with the short deck).
-// The first level answers the Schafkopf constants from its own settings record besides the Doppelkopf
-// rules record of the lower levels; the levels above it add the Schafkopf card choice and scoring.
+// The first level knows the Schafkopf rules: the trumps and card orders of every game kind, the called As
+// and the partnership it hides, the legality of a card under the called-suit rules, the game choice of a
+// computer seat and its doublings. It reads its own settings record besides the Doppelkopf rules record of
+// the lower levels. The levels above it add the card choice and the scoring.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/four_player_engine.h"
 #include "frame/settings_records.h"
 
+// A call: the called suit (0..3, -1 none), a flag set when the caller does not hold the called card, and
+// the called rank value (8, the As: the called card is 8 x suit + rank value).
+struct SchafBidEntry {
+  std::int16_t suit = -1;
+  std::int16_t flag = 0;
+  std::int16_t rank = -1;
+
+  static void Assign(SchafBidEntry& destination, const SchafBidEntry& source) { destination = source; }
+};
+constexpr std::int16_t kCalledRankAce = 8;
+
+// One seat's call record: its call, a word cleared at every game and twenty words cleared by binding.
+struct SchafCallRecord {
+  SchafBidEntry call;
+  std::int16_t gameWord = 0;
+  std::int16_t words[20] = {};
+};
+static_assert(sizeof(SchafCallRecord) == 48);
+
+// What the Schafkopf levels add to the engine object (356 bytes in a game file, laid down by
+// VisitSchafLevelState). The fifth call record and the spare words are kept for the file.
+struct SchafLevelState {
+  std::int16_t spareWord = 0;
+  std::int16_t allPassMode = 0;  // 0 deal again, 1 Mußspiel, 2 Ramsch, 3 Leaster
+  std::int16_t seatCount = 4;
+  SchafBidEntry currentCall;
+  std::int16_t laufende = 0;  // signed count of the running game
+  SchafCallRecord callRecords[5];
+  std::int16_t pot = 0;  // kept across games until a Rufspiel takes it
+  std::int16_t spareBlock[50] = {};
+};
+constexpr std::size_t kSchafLevelStateBytes = 356;
+
+template <class Layout, class Record>
+void VisitSchafLevelState(Layout& l, Record& r) {
+  l.Field(0, r.spareWord);
+  l.Field(2, r.allPassMode);
+  l.Field(4, r.seatCount);
+  l.Field(6, r.currentCall.suit);
+  l.Field(8, r.currentCall.flag);
+  l.Field(10, r.currentCall.rank);
+  l.Field(12, r.laufende);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::size_t at = 14 + 48 * i;
+    l.Field(at, r.callRecords[i].call.suit);
+    l.Field(at + 2, r.callRecords[i].call.flag);
+    l.Field(at + 4, r.callRecords[i].call.rank);
+    l.Field(at + 6, r.callRecords[i].gameWord);
+    l.Field(at + 8, r.callRecords[i].words);
+  }
+  l.Field(254, r.pot);
+  l.Field(256, r.spareBlock);
+}
+
+// The answers of SchafEngineRules::IsLegalCard. Only kCardLegal allows a card; 2 to 5 name the called-suit
+// rule that refuses it.
+enum SchafCardLegality : std::int16_t {
+  kCardIllegal = 0,
+  kCardLegal = 1,
+  kCardMustPlayCalledAce = 2,          // the called suit is led (or led by the seat): its As must come
+  kCardCallerMayNotLeadCalledSuit = 3,  // the caller leads the called suit before it was led
+  kCardCalledAceNotDiscarded = 4,      // the called As is not thrown on another suit before the last trick
+  kCardCallerKeepsCalledSuit = 5,      // the caller keeps its only card of the called suit
+};
+
+// The Schafkopf kind bits of a GameKindRecord (the masked kind selects the trumps; see types.h).
+constexpr std::int32_t kKindRufspiel = kKindNormal;
+constexpr std::int32_t kKindBetteln = kKindFleischloser;
+constexpr std::int32_t kKindSoloistLeads = kKindDecided;
+constexpr std::int32_t kKindAllPassed = kKindPoverty;
+constexpr std::int32_t kKindTout = kKindThrownIn;
+
+// Announcement levels of the doublings.
+constexpr std::int16_t kLevelKontra = 0;
+constexpr std::int16_t kLevelRe = 1;
+constexpr std::int16_t kLevelSupra = 8;
+constexpr std::int16_t kLevelResupra = 9;
+
+// The 26 entries of a seat's KindQualityTable (row words 47 to 72).
+constexpr int kKindQualityEntries = 26;
+constexpr int kRowKindQuality = kRowEvaluation;
+// The seat-row word the controller reads: 1 once the seat has made its game choice.
+constexpr int kRowChoiceMade = kRowReservation;
+
 class SchafEngineRules : public FourPlayerEngine {
  public:
-  // Keeps the reference to the Schafkopf settings; the controller binds them before the Doppelkopf record.
-  virtual void BindSchafRules(SchafSettings* settings) { schafRules = settings; }
-  virtual bool IsShortDeck() { return schafRules != nullptr && schafRules->shortDeck != 0; }
+  SchafEngineRules() = default;
 
+  // ---- Overrides of base operations, in the order of their slots.
   bool IsWithoutNines() override { return IsShortDeck(); }
+  bool HasCompulsorySolos() override;
   bool ScoresClubJackCaught() override { return false; }
+  bool ScoresFoxCaught() override;
   bool SecondHerzTenBeatsFirst() override { return false; }
   bool ScoresClubJackLastTrick() override { return false; }
   bool ScoresFoxLastTrick() override { return false; }
-  bool IsHerzTenTrump(const GameKindRecord&) override { return false; }
-
+  std::int16_t SoloistAlwaysLeads() override;
+  bool IsMoverStrengthAbove15() override;  // strength 11 or more in Schafkopf
+  void NewGame(bool keepPreviousTricks) override;
   std::int16_t MaxHandSize() override { return 8; }
   std::int16_t CardsPerHand() override { return IsShortDeck() ? 6 : 8; }
   std::int16_t LowestRankCode() override { return IsShortDeck() ? kRankNine : kRankSeven; }
   std::int16_t LatePhaseTrick() override { return 5; }
+  bool SeatHasLead(std::int16_t seat) override;
   std::int16_t GameFamily() override { return 2; }
-  bool HasTwoCopies() override { return false; }
   // Card points of the 240-point deck halved for the 120-point deck (rounding toward zero), plus one.
   std::int16_t ScalePointThreshold(std::int16_t points) override {
     return static_cast<std::int16_t>(points / 2 + 1);
   }
+  void SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit, std::int32_t kindFlags,
+                bool suitOrderFlag, bool compactFlag) override;
+  bool IsHerzTenTrump(const GameKindRecord&) override { return false; }
+  std::int16_t HigherCard(std::int16_t a, std::int16_t b) override;
+  std::int16_t LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) override;
+  std::int16_t BottomCardOfClass(std::int32_t trumpSuit, std::int32_t kindFlags, std::int16_t cardClass) override;
+  bool HasTwoCopies() override { return false; }
+  std::int16_t ClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags) override;
+  // The six kind evaluators (schaf_game_choice.cpp).
+  std::int16_t RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
+                               const GameKindRecord& kind, bool forced, std::int16_t seat) override;
+  std::int16_t RateTwoRankSolo(std::int16_t upperMask, std::int16_t upperCount, std::int16_t lowerMask,
+                               std::int16_t lowerCount, EngineSeatBlock& block, const GameKindRecord& kind,
+                               bool forced, std::int16_t seat) override;
+  std::int16_t RateThreeRankSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool forced,
+                                 std::int16_t seat) override;
+  std::int16_t RateSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool forced,
+                            std::int16_t seat) override;
+  std::int16_t RatePureSuitSolo(EngineSeatBlock& block, const GameKindRecord& kind, bool forced,
+                                std::int16_t seat) override;
+  std::int16_t RateRankSuitSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
+                                const GameKindRecord& kind, bool forced, std::int16_t seat) override;
+  bool IsSoloKind(std::int32_t ignored, std::int32_t kindFlags) override;
+  std::int16_t WinningSeatThrough(std::int16_t seat) override;
+  bool InitHook() override { return true; }
+  // The Schafkopf engine has no rule tables.
+  void LoadRuleTables() override {}
+  void FreeRuleTables() override {}
+  void EvaluateGameKinds(std::int16_t seat, EngineSeatBlock& block, bool forced) override;
+  bool CanAnnounceNow(std::int16_t seat, std::int16_t level, bool& lastMoment) override;
+  void CheckAnnouncementTiming(std::int16_t) override {}
+  void EvaluateTrickAfterCard(std::int16_t) override {}
+  bool AreTeamsGiven() override;
+  bool DecideAnnouncementForSeat(std::int16_t seat, bool& wait) override;
+  const RuleTable* SelectRuleTable(std::int16_t) override { return nullptr; }
+  bool InferPartiesAfterCard(std::int16_t seat) override;
+  std::int16_t PointsToNextTarget(std::int16_t seat) override;
+  bool CardTestHook(std::int16_t seat, std::int16_t card) override;
+  // 0 illegal, 1 legal, 2 to 5 refused by the called-suit rules (SchafCardLegality).
+  std::int16_t IsLegalCard(std::int16_t seat, std::int16_t card) override;
+  std::int16_t TrumpGrade(std::int16_t card) override;
+  bool RateClassRisk(std::int16_t cardClass) override;
+  // For a card of the called suit while the suit has not been led: true only in the last trick; true for
+  // every other card. The cascades ask it whether a card may leave the hand.
+  bool WasCardPlayedBy(std::int16_t seat, std::int16_t card) override;
   std::int16_t LargeTrumpClassBound() override { return 9; }
+  void ShowPartnerCard(std::int16_t seat, std::int16_t& place, std::int16_t& reason) override;
+  bool PlayPartnerCard(std::int16_t seat) override;
+  std::int16_t ClubJackOfFlags(std::int16_t) override { return 0; }
+  bool CanAnnounceSau(std::int16_t) override { return false; }
+  bool CanAnnounceSupersau(std::int16_t) override { return false; }
+  std::int16_t SubstituteCardBeforePlay(std::int16_t seat, std::int16_t card, std::int16_t& place,
+                                        std::int16_t winningCard) override;
 
+  // ---- Overrides outside the slot order: the trump suit is a trump only in the kinds that have one, and
+  // "no game yet" (kind 0) counts its trumps as the Rufspiel does.
+  bool IsTrump(std::int16_t card) override;
+  std::int16_t CountHandByClass(const std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
+                                std::int32_t kindFlags, std::int16_t* counts) override;
+  std::int16_t CountLosingCards(std::int16_t seat) override;
+
+  // ---- Operations added by this level.
+  virtual bool IsSeatStrongerThan5(std::int16_t seat);
+  // Binds the settings and sets the engine up once; the controller calls it right after creating the
+  // engine, before it binds the Doppelkopf record.
+  virtual void BindSchafRules(SchafSettings* settings);
+  virtual std::int16_t RateBetteln(EngineSeatBlock& block, const GameKindRecord& kind, bool forced,
+                                   std::int16_t seat);
+  virtual bool RateRufspiel(EngineSeatBlock& block, SchafBidEntry& call, GameKindRecord& kind,
+                            std::int16_t seat);
+  virtual bool HoldsSie(const EngineSeatBlock& block);
+  // The card of the rules' trump suit with the rank value 1..8 (8 the As).
+  virtual std::int16_t CardOfTrumpSuit(std::int16_t rankValue);
+  virtual bool NoteCalledAcePlayed(std::int16_t seat);
+  virtual bool NotePartnerCardPlayed(std::int16_t seat);
+  // SchafEngineRules::MayAnnounceNow (seat): a doubling is possible while the seat holds all its cards.
+  // The core's MayAnnounceNow (seat, level, timing) stays reachable beside it.
+  using EngineCore::MayAnnounceNow;
+  virtual bool MayAnnounceNow(std::int16_t seat);
+  // The seat's KindQualityTable entry of the kind and suit; -1 for a kind outside the table.
+  virtual std::int16_t KindQuality(std::int16_t seat, std::int32_t trumpSuit, std::int32_t kind);
+  virtual bool DecideRe(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideResupra(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideKontra(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideSupra(std::int16_t seat, std::int16_t& level);
+  virtual bool IsDeclarerSeat(std::int16_t seat);
+  virtual bool IsPartnerCardSolo(std::int16_t seat);
+  virtual bool HoldsCalledAce(std::int16_t seat);
+  virtual bool HoldsTrump(std::int16_t seat, std::int16_t card);
+  // 10 when the caller leads the called suit for the first time and a seat from `seat` on holds the As.
+  virtual std::int16_t CallerLeadsCalledSuit(std::int16_t seat);
+
+  // The calls of the bidding (schaf_partnership.cpp); the controller asks them as well.
+  virtual bool ListCallableSuits(const EngineSeatBlock& block, std::int16_t* entries, std::int16_t& flag);
+  virtual bool ChooseCalledSuit(const EngineSeatBlock& block, SchafBidEntry& call);
+  // Trick history.
+  virtual bool HasSuitBeenLed(std::int16_t suit);
+  virtual bool HasSeatPlayedClass(std::int16_t seat, std::int16_t cardClass);
+  // Laufende of the seat's side: positive from the top trump down, negative when the other side holds
+  // the top trump.
+  virtual std::int16_t CountLaufende(std::int16_t seat, std::int16_t calledSuit);
+  // Plain suits other than the record's trump suit with a guarded 10 (the 10, no As, more than one card).
+  virtual std::int16_t CountGuardedTens(const EngineSeatBlock& block, const GameKindRecord& kind);
+
+  // ---- The settings the levels read; an unbound engine reads zero.
+  bool IsShortDeck() const { return Rule(&SchafSettings::shortDeck) != 0; }
+  std::int16_t PartnershipMode() const { return Rule(&SchafSettings::partnershipMode); }
+  std::int16_t RulesTrumpSuit() const { return static_cast<std::int16_t>(Rule(&SchafSettings::trumpHearts) & 0xFF); }
+  bool WithKontra() const { return Rule(&SchafSettings::kontraRe) != 0; }
+  bool WithSupra() const { return Rule(&SchafSettings::supResup) != 0; }
+  bool WithTout() const { return Rule(&SchafSettings::withTout) != 0; }
+  bool EveryAceCallable() const { return Rule(&SchafSettings::everyAceCallable) != 0; }
+  bool CallerMayNotLeadCalledSuit() const { return Rule(&SchafSettings::callerMayNotLeadCalledSuit) != 0; }
+  bool WithColourSolo() const { return Rule(&SchafSettings::withColourSolo) != 0; }
+  std::int32_t AllowedKinds() const { return schafRules != nullptr ? schafRules->soloKinds : 0; }
+  // The two partner cards of the two-card mode.
+  std::int16_t PartnerCard(int which) const {
+    return Rule(which == 0 ? &SchafSettings::partnerKindA : &SchafSettings::partnerKindB);
+  }
+  // Three words that no dialog sets: the soloist leads the first trick (the word after the compulsory-
+  // solo switch), a seat may call a suit it holds no card of, and the extra switch that lifts the called-
+  // suit rules.
+  std::int16_t SoloistLeadsWord() const { return Rule(&SchafSettings::hiddenOption); }
+  bool CallWithoutCards() const { return Rule(&SchafSettings::reserved32) != 0; }
+  bool ExtraSwitch() const { return Rule(&SchafSettings::reserved60) != 0; }
+
+  // ---- Queries of the running game.
+  std::int32_t MaskedKind() const { return image.gameKind.flags & kFourPlayerKindMask; }
+  bool IsRufspiel() const { return MaskedKind() == kKindRufspiel; }
+  bool IsBetteln() const { return MaskedKind() == kKindBetteln; }
+  std::int16_t CalledSuit() const { return state.currentCall.suit; }
+  // The called card, or 0 without a call.
+  std::int16_t CalledCard() const;
+  // The style column of a strength code: 1 light, 2 normal, 3 careful, 4 very careful.
+  static std::int16_t StyleColumn(std::int16_t strength) { return static_cast<std::int16_t>((strength - 1) % 5 + 1); }
+
+  SchafLevelState state;
   SchafSettings* schafRules = nullptr;  // the frame's record; the engine never frees it
+  // Each KindQualityTable entry's class counts as they stood right after its evaluation.
+  std::int16_t choiceClassCounts[kKindQualityEntries][kClassCount] = {};
+
+ protected:
+  std::int16_t Rule(std::int16_t SchafSettings::*field) const {
+    return schafRules != nullptr ? schafRules->*field : 0;
+  }
+  // The seat's count of cards of the class, and of the called suit.
+  std::int16_t ClassCount(std::int16_t seat, std::int16_t cardClass) const;
+  // Betteln strength of a card (1 the 7 .. 8 the As; the 10 ranks below the Bube).
+  static std::int16_t BettelnStrength(std::int16_t card);
+  bool IsLastTrick() { return image.play.trickNumber == CardsPerHand(); }
+  // Puts every seat into the team list its party word names and makes every belief certain.
+  void DiscloseParties();
+  // Every seat's belief about the seat: +100 by the declarer's side, -100 by the others.
+  void SetBeliefsAbout(std::int16_t seat);
+  // The game turns into a Farbsolo of the seat in the rules' trump suit.
+  void TurnIntoFarbsolo(std::int16_t seat);
+  // The hand test the four doubling deciders share (schaf_doublings.cpp).
+  bool DoublingHandTest(std::int16_t seat, int threshold, int level);
 };
 
 class SchafEngineLevel2 : public SchafEngineRules {};
