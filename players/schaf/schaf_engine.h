@@ -180,6 +180,9 @@ class SchafEngineRules : public FourPlayerEngine {
   std::int16_t CountHandByClass(const std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
                                 std::int32_t kindFlags, std::int16_t* counts) override;
   std::int16_t CountLosingCards(std::int16_t seat) override;
+  // The caller or declarer stays first in its list when the lists complete, and once both lists are
+  // complete every seat's beliefs follow them.
+  bool AssignSeatToTeam(std::int16_t seat, bool firstTeam) override;
 
   // ---- Operations added by this level.
   virtual bool IsSeatStrongerThan5(std::int16_t seat);

@@ -121,6 +121,24 @@ void SchafEngineRules::SetBeliefsAbout(std::int16_t seat) {
   }
 }
 
+bool SchafEngineRules::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
+  EnginePlayState& play = image.play;
+  const bool knownBefore = AreTeamsKnown();
+  const std::int16_t head = play.firstTeam[0];
+  const bool complete = FourPlayerEngine::AssignSeatToTeam(seat, firstTeam);
+  if (IsSeat(head) && play.firstTeam[1] == head) std::swap(play.firstTeam[0], play.firstTeam[1]);
+  if (!knownBefore && play.firstTeam[1] != -1 && play.secondTeam[1] != -1) {
+    for (std::int16_t s = 0; s < kMaxSeats; ++s) {
+      const bool first = s == play.firstTeam[0] || s == play.firstTeam[1];
+      for (std::int16_t viewer = 0; viewer < kMaxSeats; ++viewer) {
+        const bool viewerFirst = viewer == play.firstTeam[0] || viewer == play.firstTeam[1];
+        SetPartyBelief(viewer, s, viewerFirst == first ? 100 : -100);
+      }
+    }
+  }
+  return complete;
+}
+
 void SchafEngineRules::DiscloseParties() {
   for (std::int16_t s = 0; s < state.seatCount && s < kMaxSeats; ++s)
     AssignSeatToTeam(s, image.seats[s].row[kRowOwnParty] != 0);

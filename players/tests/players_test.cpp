@@ -72,7 +72,9 @@ TEST(PlayersTest, EveryEngineRunsThroughTheCoreLifeCycle) {
     engine->BindRules(DokoRulesView(&doko));
     engine->NewGame(false);
     EXPECT_EQ(engine->image.formatWord, 104);
-    EXPECT_EQ(engine->image.gameKind.flags, kKindNormal);
+    // A Schafkopf deal starts without a game until the bidding sets one.
+    const bool schaf = dynamic_cast<SchafEngine*>(engine.get()) != nullptr;
+    EXPECT_EQ(engine->image.gameKind.flags, schaf ? 0 : kKindNormal);
   }
 }
 
