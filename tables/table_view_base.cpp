@@ -10,6 +10,7 @@
 #include "tables/stakes.h"
 #include "tables/table_title.h"
 #include "tables/world_panel.h"
+#include "world/body_gauge.h"
 #include "world/pub_world.h"
 
 TableViewBase::~TableViewBase() {

@@ -1,7 +1,8 @@
-// What the frame and the tables use of the pub world: the one call that reports an event to the films
-// and sounds, the films themselves, the sound that is playing, the body gauge and the restaurant. The pub
-// world installs its own at start-up; until it is built the neutral world plays nothing, is never busy
-// and has nothing to stop. Tests install a fake that records the events.
+// What the frame, the tables and the body gauge use of the pub world: the one call that reports an event
+// to the films and sounds, the films themselves, the sound that is playing, and the pub's dialogs
+// (restaurant, cemetery, the warning of the gauge). The program installs its own at start-up; the
+// neutral world plays nothing, is never busy, has nothing to stop and shows no dialog. Tests install a
+// fake that records the calls.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +39,17 @@ class PubWorld {
   virtual std::int16_t SpokenCommentCount() { return 0; }
   virtual void AttachMovieWindow(WindowHandle window) {}
   virtual void DetachMovieWindow() {}
-  // The modal restaurant; true when something was bought. Not there yet: the player is told so.
+  // The modal restaurant; true when the money or the levels may have changed. The neutral world has no
+  // restaurant: the player is told so.
   virtual bool ShowRestaurantDialog(SessionState* session);
   virtual void InstallFilmsCommand();
+  // The modal cemetery of an occasion (world/cemetery.h), with the death counter booked; the room type is
+  // not used.
+  virtual void ShowCemeteryDialog(int roomType, int kind) {}
+  // The warning "Leib und Seele" of a low bar (nothing in the rooms 5 to 8).
+  virtual void ShowBodyAndSoulDialog(int roomType, bool foodLow) {}
+  // Closes every game window but the table and the side panel (before the cemetery).
+  virtual void CloseSecondaryWindows() {}
 };
 
 PubWorld& World();
@@ -51,15 +60,3 @@ void InstallPubWorld(PubWorld* world);
 inline void SignalGameEvent(int event, int seat) { World().SignalGameEvent(event, seat); }
 inline bool StopAllFilms() { return World().StopAllFilms(); }
 inline void StopSound() { World().StopSound(); }
-
-// The player's food-and-drink gauge, which a story-mode table takes over from the side panel.
-class BodyGauge {
- public:
-  virtual ~BodyGauge() = default;
-  // Lowers the levels at most every 2401 ticks; true in `redraw` when a level bar changed.
-  virtual void Metabolize(std::uint32_t now, bool& redraw, int roomType) { redraw = false; }
-  virtual void DrawLevels(const RectRecord& rect) {}
-  virtual void DrawPicture(const RectRecord& rect) {}
-  // The player has neither eaten nor drunk enough.
-  std::uint8_t endFlag = 0;
-};

@@ -15,6 +15,7 @@
 #include "tables/skat/skat_texts.h"
 #include "tables/skat/skat_view_rules.h"
 #include "tables/table_frame_link.h"
+#include "world/body_gauge.h"
 #include "world/pub_world.h"
 
 namespace {
@@ -738,7 +739,9 @@ void SkatTableView::Tick(std::uint32_t now, bool flag) {
     }
     IdlePrompt(static_cast<std::int32_t>(now), kIdleInterval, 2);
   }
-  if (bodyGauge != nullptr && bodyGauge->endFlag != 0 && tableState != kStateCemetery) {
+  // The player died of hunger or thirst: the table goes to the cemetery, once (the side panel's tick
+  // would otherwise do it again).
+  if (bodyGauge != nullptr && tableState != kStateCemetery && bodyGauge->TakeBurial()) {
     HidePanelControls(0);
     SetTableState(kStateCemetery, 0);
     InvalidateWindow();

@@ -11,6 +11,7 @@
 #include "tables/skat/skat_texts.h"
 #include "tables/table_frame_link.h"
 #include "tables/world_panel.h"
+#include "world/body_gauge.h"
 #include "world/pub_world.h"
 
 std::array<std::string, kSkatNameCount> SkatGameNames;

@@ -29,8 +29,9 @@ void AddCommonScenePictures(std::vector<PictureEntry>& out) {
   Add(out, 11406, 96, 72, [] { return DrawDrinks(96, 72); });
   Add(out, 11407, 96, 72, [] { return DrawPlate(96, 72); });
   Add(out, 11408, 64, 64, [] { return DrawMenuCard(64, 64); });
-  // the side panel: anteroom, its sign and its floor in the screen classes 1, 0 and 2
-  const struct { int offset, width, height; } panel[] = {{0, 180, 135}, {20, 220, 165}, {40, 280, 210}};
+  // the side panel: anteroom, its sign and its floor in the screen classes 1, 0 and 2 (the side panel
+  // stretches them over the table, whose shape they have roughly)
+  const struct { int offset, width, height; } panel[] = {{0, 180, 102}, {20, 220, 125}, {40, 280, 158}};
   for (const auto& p : panel) {
     Add(out, 11402 + p.offset, p.width, p.height, [=] { return DrawAnteroom(p.width, p.height); });
     const int signWidth = p.width / 3;
