@@ -23,6 +23,10 @@ class GameSessionLink {
   // The game session object was made.
   virtual bool Exists() { return false; }
   virtual std::int16_t ModeWord() { return kSessionPlainTable; }
+  virtual void SetModeWord(std::int16_t mode) {}
+  // A league or a cup can be played at the player's own table in the pub: until it can, the pub's
+  // entrance offers only the single table.
+  virtual bool PlaysSessionAtPlayersTable() { return false; }
   virtual bool Repechage() { return false; }
   virtual std::int16_t CurrentGameDay() { return 1; }
   virtual std::int16_t NumberOfGameDays() { return 1; }

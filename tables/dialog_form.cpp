@@ -34,6 +34,11 @@ bool DialogForm::Enabled(int id) const {
   return found == enabled.end() || found->second;
 }
 
+bool DialogForm::Visible(int id) const {
+  const auto found = visible.find(id);
+  return found == visible.end() || found->second;
+}
+
 void DialogForm::EnableRange(int first, int last, bool on) {
   for (int id = first; id <= last; ++id) enabled[id] = on;
 }

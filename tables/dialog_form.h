@@ -16,6 +16,7 @@ struct DialogForm {
   std::map<int, int> selections;       // lists: the 0-based selection, -1 none
   std::map<int, std::vector<std::string>> entries;  // lists: their entries, filled when the dialog opens
   std::map<int, bool> enabled;         // items whose enabling the dialog decides; the others stay as made
+  std::map<int, bool> visible;         // items the dialog shows or hides; the others stay as made
 
   bool Checked(int id) const;
   void Check(int id, bool on = true) { checks[id] = on; }
@@ -33,6 +34,9 @@ struct DialogForm {
   bool Enabled(int id) const;  // an item the dialog never switched counts as enabled
   void Enable(int id, bool on = true) { enabled[id] = on; }
   void EnableRange(int first, int last, bool on);
+
+  bool Visible(int id) const;  // an item the dialog never switched counts as shown
+  void Show(int id, bool on = true) { visible[id] = on; }
 };
 
 // A typed number: blanks around it are allowed, nothing else; `isSigned` allows a leading minus.

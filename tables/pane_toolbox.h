@@ -37,6 +37,10 @@ class PaneToolbox {
 
   // On the current port.
   virtual void DrawPicture(PictureHandle picture, std::int32_t x, std::int32_t y) {}
+  // The picture stretched over the rectangle.
+  virtual void DrawPictureInRect(PictureHandle picture, const RectRecord& rect) {}
+  // A rectangle filled with a colour (red, green, blue 0 to 255).
+  virtual void FillRectColour(const RectRecord& rect, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {}
   virtual void FillRectWhite(const RectRecord& rect) {}
   virtual void FillRectBackground(const RectRecord& rect) {}
   // A frame of the drawing state's pen width: one pixel black, wider ones inverting.

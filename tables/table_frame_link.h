@@ -12,6 +12,7 @@
 #include "frame/services.h"
 
 class TableController;
+class TableViewBase;
 
 class TableFrameLink {
  public:
@@ -52,6 +53,11 @@ class TableFrameLink {
   virtual void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], bool flag) {}
   // The cemetery of the pub world (kind 4: the game was left unfinished, 5: the money is gone).
   virtual void ShowCemeteryDialog(int kind) {}
+  // The entrance of a pub room for the table view: 1 the player enters, 0 turned back, -1 thrown out.
+  virtual std::int16_t ShowEntranceDialog(int roomType, TableViewBase* view) { return 0; }
+  // The rules dialog of a game (0 Skat, 1 Doppelkopf, 2 Schafkopf; others have none) owned by a window,
+  // with the page or room it opens for.
+  virtual void ShowRulesDialog(WindowHandle owner, int game, int page) {}
   // The program waits for other users of the club server.
   virtual bool WaitingForClubUsers() { return false; }
 

@@ -115,6 +115,8 @@ class TableViewBase : public PaneBase {
   virtual void Tick(std::uint32_t now, bool flag);
   virtual void LeaveRoom() {}
   virtual bool PlaysForNothing() { return false; }
+  // The table would play for money per game point in a room of that type (the pub's entrance asks).
+  virtual bool PlaysPerPoint(std::int16_t roomType) { return false; }
   virtual void SetControllerValue(std::int32_t value) {}
   // The steps of other seats at a network table, handed over by the game session.
   // The host's result of the game: its declarer, value and the facts the result panel shows.

@@ -347,6 +347,10 @@ bool SkatTableView::IsSpecialGame() { return session != nullptr && session->time
 
 bool SkatTableView::PlaysForNothing() { return controller != nullptr && controller->IsMoneyGame(); }
 
+bool SkatTableView::PlaysPerPoint(std::int16_t roomType) {
+  return controller != nullptr && controller->IsMoneyGame() && roomType != 2 && roomType != 8;
+}
+
 void SkatTableView::SetControllerValue(std::int32_t value) {
   if (SkatTableController* table = Skat()) table->SetResultMark(static_cast<std::int16_t>(value));
 }

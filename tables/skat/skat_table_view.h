@@ -112,6 +112,7 @@ class SkatTableView : public TableViewBase {
   void Tick(std::uint32_t now, bool flag) override;
   void LeaveRoom() override;
   bool PlaysForNothing() override;
+  bool PlaysPerPoint(std::int16_t roomType) override;
   void SetControllerValue(std::int32_t value) override;
   void RelayedGameResult(std::int16_t declarer, std::int16_t value, bool withTopJack, bool schneider,
                          bool schwarz, std::int16_t matadors, bool grandBase24,

@@ -12,7 +12,7 @@
 class FakeToolbox : public PaneToolbox {
  public:
   struct Drawn {
-    std::string what;  // "picture", "white", "background", "frame", "text"
+    std::string what;  // "picture", "stretched", "colour", "white", "background", "frame", "text"
     int id = 0;        // picture number; the pen width of a frame
     RectRecord rect;   // where (for a picture: its top-left and size)
     std::string text;
@@ -35,6 +35,14 @@ class FakeToolbox : public PaneToolbox {
   void BringWindowFront(WindowHandle window) override { front = window; }
   RectRecord ClientRect(WindowHandle) override { return client; }
   void DrawPicture(PictureHandle picture, std::int32_t x, std::int32_t y) override;
+  // Recorded as "stretched" with the picture's number and the rectangle.
+  void DrawPictureInRect(PictureHandle picture, const RectRecord& rect) override {
+    drawn.push_back({"stretched", IdOf(picture), rect, {}});
+  }
+  // Recorded as "colour" with the colour as 0xRRGGBB in the id.
+  void FillRectColour(const RectRecord& rect, std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
+    drawn.push_back({"colour", (red << 16) | (green << 8) | blue, rect, {}});
+  }
   void FillRectWhite(const RectRecord& rect) override { drawn.push_back({"white", 0, rect, {}}); }
   void FillRectBackground(const RectRecord& rect) override { drawn.push_back({"background", 0, rect, {}}); }
   void FrameRect(const RectRecord& rect) override;

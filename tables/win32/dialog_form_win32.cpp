@@ -46,6 +46,10 @@ void WriteForm(HWND dialog, const DialogForm& form) {
     const HWND item = GetDlgItem(dialog, id);
     if (item != nullptr && (IsWindowEnabled(item) != FALSE) != on) EnableWindow(item, on ? TRUE : FALSE);
   }
+  for (const auto& [id, on] : form.visible) {
+    const HWND item = GetDlgItem(dialog, id);
+    if (item != nullptr && (IsWindowVisible(item) != FALSE) != on) ShowWindow(item, on ? SW_SHOW : SW_HIDE);
+  }
 }
 
 void ReadForm(HWND dialog, DialogForm& form) {

@@ -7,8 +7,8 @@
 
 // The entries of the form's lists, once when the dialog opens.
 void FillFormLists(HWND dialog, const DialogForm& form);
-// Checks, texts, selections and enabling: only what differs from the controls is changed, so that an
-// edit being typed in keeps its caret.
+// Checks, texts, selections, enabling and showing: only what differs from the controls is changed, so
+// that an edit being typed in keeps its caret.
 void WriteForm(HWND dialog, const DialogForm& form);
 // Reads back the checks, texts and selections of every control the form holds.
 void ReadForm(HWND dialog, DialogForm& form);

@@ -1,0 +1,377 @@
+#include "tables/entrance_dialog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "club/game_session_link.h"
+#include "club/league_rounds.h"
+#include "frame/frame_values.h"
+#include "frame/rooms.h"
+#include "frame/session_state.h"
+#include "frame/strings.h"
+#include "frame/ticks.h"
+#include "games/skat/skat_money.h"
+#include "resources/pub_dialog_ids.h"
+#include "tables/table_view_base.h"
+#include "world/pub_values.h"
+#include "world/room_requirements.h"
+
+namespace {
+
+constexpr int kFileList = 192;
+constexpr int kLeaguePlayersMessage = 2;
+constexpr int kGamesPerPairingMessage = 3;
+constexpr int kCupDaysMessage = 6;
+constexpr int kPubList = 1400;
+constexpr int kGameDaysLabel = 41;
+constexpr int kPlayersLabel = 42;
+constexpr int kPerPointLabel = 44;
+constexpr int kGainLabel = 45;
+constexpr int kStakeOutsideMessage = 58;
+constexpr int kTooFewGamesMessage = 160;
+
+// Games per pairing, as the message names them; players of a league; game days of a cup.
+constexpr std::int32_t kFewestGamesPerPairing = 4;
+constexpr std::int32_t kMostGamesPerPairing = 1000;
+constexpr std::int32_t kFewestLeaguePlayers = 4;
+constexpr std::int32_t kMostLeaguePlayers = 50;
+constexpr std::int32_t kFewestCupDays = 2;
+constexpr std::int32_t kMostCupDays = 10;
+
+constexpr std::int32_t kEndNever = 1;
+
+// The option boxes with their bits and percentage texts, in the order of the gain raises.
+struct OptionBox {
+  int box, percent;
+  std::int16_t bit;
+};
+constexpr OptionBox kOptions[kGainRaiseCount] = {
+    {IDC_ENTRY_DISCARDED, IDC_ENTRY_DISCARDED_PCT, 0x01},
+    {IDC_ENTRY_WRONG_TIME, IDC_ENTRY_WRONG_TIME_PCT, 0x02},
+    {IDC_ENTRY_NO_SUGGESTION, IDC_ENTRY_NO_SUGGESTION_PCT, 0x04},
+    {IDC_ENTRY_HOUSE_RULES, IDC_ENTRY_HOUSE_RULES_PCT, 0x08},
+    {IDC_ENTRY_STANDARD_DECKS, IDC_ENTRY_STANDARD_DECKS_PCT, 0x10},
+    {IDC_ENTRY_DECKS_A, IDC_ENTRY_DECKS_A_PCT, 0x20},
+    {IDC_ENTRY_DECKS_B, IDC_ENTRY_DECKS_B_PCT, 0x40},
+};
+constexpr std::int16_t kHouseRulesBit = 0x08;
+
+// The house rules as the entrance names them, by game.
+int HouseRulesText(int game) {
+  switch (game) {
+    case kPubSkat:
+      return 47;
+    case kPubDoko:
+      return 46;
+    case kPubSchaf:
+      return 48;
+    default:
+      return 0;
+  }
+}
+
+std::string Formatted(const char* format, double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+std::string Whole(double value) { return std::to_string(static_cast<long>(value)); }
+
+// Cents of a stake typed with at most two decimals.
+std::int32_t StakeCents(double stake) { return static_cast<std::int32_t>(std::llround(stake * 100.0)); }
+
+}  // namespace
+
+bool EntranceDialog::MoneyReachesMinimum() const {
+  return c_.session != nullptr && c_.session->GetMoney() >= bounds.min;
+}
+
+DialogForm EntranceDialog::Open() {
+  DialogForm form;
+  refusals = 0;
+  result = 0;
+  SessionState& s = *c_.session;
+  const int houseRules = HouseRulesText(c_.game);
+  form.SetText(IDC_ENTRY_HOUSE_RULES_TEXT, houseRules != 0 ? LoadListString(kPubList, houseRules) : std::string());
+  const GainRaises raises = GainRaisesOfRoom(c_.roomType);
+  for (int i = 0; i < kGainRaiseCount; ++i) {
+    s.surchargePercent[i] = raises.percent[i];
+    form.SetText(kOptions[i].percent, std::to_string(raises.percent[i]) + " %");
+    form.Check(kOptions[i].box, false);
+    form.Enable(kOptions[i].box, true);
+  }
+  form.SetText(IDC_ENTRY_GAIN, "0");
+  form.SetText(IDC_ENTRY_CAPITAL, FormatMoney(s.GetMoney(), c_.currency));
+  form.Check(IDC_ENTRY_SOUL, false);
+  form.Enable(IDC_ENTRY_SOUL, false);
+  form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_SINGLE);
+  form.Enable(IDC_ENTRY_LEAGUE, true);
+  form.Enable(IDC_ENTRY_CUP, true);
+  const int room = c_.roomType;
+  const bool top = room == 7 || room == 8;
+  auto forceOptions = [&form](std::initializer_list<int> boxes) {
+    for (int box : boxes) {
+      form.Check(box);
+      form.Enable(box, false);
+    }
+  };
+  if (c_.game == kPubDoko || c_.game == kPubSchaf) {
+    form.Enable(IDC_ENTRY_LEAGUE, false);
+    form.Enable(IDC_ENTRY_CUP, false);
+    if (top) {
+      form.Check(IDC_ENTRY_SOUL);
+      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_CUP);
+      forceOptions({IDC_ENTRY_DISCARDED, IDC_ENTRY_WRONG_TIME, IDC_ENTRY_NO_SUGGESTION});
+      if (room == 8) forceOptions({IDC_ENTRY_HOUSE_RULES});
+    }
+    if (room == 5 || room == 6) form.Enable(IDC_ENTRY_SOUL, true);
+    for (int id : {IDC_ENTRY_LEAGUE, IDC_ENTRY_CUP, IDC_ENTRY_GAMES_LABEL, IDC_ENTRY_PLAYERS_LABEL}) form.Show(id, false);
+  } else {
+    switch (room) {
+      case 5:
+        form.Enable(IDC_ENTRY_SOUL, true);
+        form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_LEAGUE);
+        break;
+      case 6:
+        form.Enable(IDC_ENTRY_SOUL, true);
+        break;
+      case 7:
+      case 8:
+        if (room == 8) forceOptions({IDC_ENTRY_HOUSE_RULES});
+        form.Check(IDC_ENTRY_SOUL);
+        form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_CUP);
+        forceOptions({IDC_ENTRY_DISCARDED, IDC_ENTRY_WRONG_TIME, IDC_ENTRY_NO_SUGGESTION});
+        break;
+      case 4:
+        break;
+      default:
+        form.Enable(IDC_ENTRY_LEAGUE, false);
+        form.Enable(IDC_ENTRY_CUP, false);
+        break;
+    }
+  }
+  form.Enable(IDC_ENTRY_DECKS_A, true);
+  form.Enable(IDC_ENTRY_DECKS_B, true);
+  PreselectSingleTable(form);
+  StoreFromBoxes(form);
+  UpdatePerPoint(form);
+  UpdateLeagueFields(form);
+  UpdateStakeTexts(form);
+  return form;
+}
+
+// Until a league or a cup can be played at the player's table, the entrance offers only the single table.
+void EntranceDialog::PreselectSingleTable(DialogForm& form) {
+  if (c_.sessionsPlayable) return;
+  form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_SINGLE);
+  form.Enable(IDC_ENTRY_LEAGUE, false);
+  form.Enable(IDC_ENTRY_CUP, false);
+}
+
+void EntranceDialog::StoreFromBoxes(const DialogForm& form) {
+  SessionState& s = *c_.session;
+  s.stakeTimesFive = form.Checked(IDC_ENTRY_SOUL) ? 1 : 0;
+  if (form.Checked(IDC_ENTRY_SINGLE)) {
+    s.sessionMode = kPlainTable;
+  } else {
+    s.sessionMode = form.Checked(IDC_ENTRY_LEAGUE) ? kLeague : kCup;
+    s.gameEndMode = kEndNever;
+  }
+  std::int16_t bits = 0;
+  for (const OptionBox& option : kOptions)
+    if (form.Checked(option.box)) bits = static_cast<std::int16_t>(bits | option.bit);
+  s.surchargeBits = bits;
+  SetDiscardedLost(c_.game, form.Checked(IDC_ENTRY_DISCARDED), s, c_.doko, c_.schaf);
+}
+
+void EntranceDialog::UpdatePerPoint(DialogForm& form) {
+  perPoint = c_.view != nullptr && c_.view->PlaysPerPoint(static_cast<std::int16_t>(c_.roomType));
+  form.SetText(IDC_ENTRY_GAIN_LABEL, LoadListString(kPubList, perPoint ? kPerPointLabel : kGainLabel));
+}
+
+void EntranceDialog::UpdateLeagueFields(DialogForm& form) {
+  SessionState& s = *c_.session;
+  if (form.Checked(IDC_ENTRY_SINGLE)) {
+    for (int id : {IDC_ENTRY_GAMES, IDC_ENTRY_PLAYERS}) {
+      form.Show(id, false);
+      form.Enable(id, false);
+      form.SetText(id, {});
+    }
+    form.Show(IDC_ENTRY_GAMES_LABEL, false);
+    form.Show(IDC_ENTRY_PLAYERS_LABEL, false);
+    s.sessionMode = kPlainTable;
+    return;
+  }
+  for (int id : {IDC_ENTRY_GAMES, IDC_ENTRY_PLAYERS, IDC_ENTRY_GAMES_LABEL, IDC_ENTRY_PLAYERS_LABEL}) {
+    form.Show(id, true);
+    form.Enable(id, true);
+  }
+  form.SetText(IDC_ENTRY_GAMES, std::to_string(s.gamesPerPairing));
+  const bool league = form.Checked(IDC_ENTRY_LEAGUE);
+  form.SetText(IDC_ENTRY_PLAYERS_LABEL, LoadListString(kPubList, league ? kPlayersLabel : kGameDaysLabel));
+  s.sessionMode = league ? kLeague : kCup;
+  form.SetText(IDC_ENTRY_PLAYERS, std::to_string(league ? s.leagueParticipants : s.leagueRounds));
+}
+
+void EntranceDialog::UpdateStakeTexts(DialogForm& form) {
+  if (!StakeRange(c_.roomType, c_.game, perPoint, bounds)) PlayBeep();
+  form.SetText(IDC_ENTRY_MINIMUM, perPoint ? Formatted("%8.2f", bounds.min) : Whole(bounds.min));
+  form.SetText(IDC_ENTRY_MAXIMUM, perPoint ? Formatted("%8.2f", bounds.max) : Whole(bounds.max));
+  double stake = 0;
+  if (!ReadStake(form.Text(IDC_ENTRY_STAKE), stake) || stake < bounds.min || stake > bounds.max) {
+    const double middle = bounds.min + (bounds.max - bounds.min) / 2.0;
+    form.SetText(IDC_ENTRY_STAKE, perPoint ? Formatted("%.2f", middle) : Whole(middle));
+  }
+  UpdatePossibleGain(form);
+}
+
+void EntranceDialog::UpdatePossibleGain(DialogForm& form) {
+  double stake = 0;
+  std::int32_t gain = 0;
+  if (ReadStake(form.Text(IDC_ENTRY_STAKE), stake) && stake >= bounds.min && stake <= bounds.max &&
+      c_.view != nullptr)
+    gain = c_.view->ComputeStake(static_cast<std::int32_t>(stake));
+  // A mode without a stake rule gains nothing.
+  form.SetText(IDC_ENTRY_GAIN, FormatGain(gain > 0 ? gain : 0));
+}
+
+void EntranceDialog::Command(DialogForm& form, int id) {
+  SessionState& s = *c_.session;
+  switch (id) {
+    case IDC_ENTRY_SINGLE:
+    case IDC_ENTRY_CUP:
+    case IDC_ENTRY_LEAGUE:
+      if (id != IDC_ENTRY_SINGLE) s.gameEndMode = kEndNever;
+      PreselectSingleTable(form);
+      UpdateLeagueFields(form);
+      UpdatePerPoint(form);
+      UpdateStakeTexts(form);
+      return;
+    case IDC_ENTRY_SOUL:
+      s.stakeTimesFive = form.Checked(IDC_ENTRY_SOUL) ? 1 : 0;
+      break;
+    case IDC_ENTRY_GAMES:
+    case IDC_ENTRY_PLAYERS:
+    case IDC_ENTRY_STAKE:
+      break;
+    default: {
+      const OptionBox* option = nullptr;
+      for (const OptionBox& o : kOptions)
+        if (o.box == id) option = &o;
+      if (option == nullptr) return;
+      const bool on = form.Checked(id);
+      s.surchargeBits = static_cast<std::int16_t>(on ? s.surchargeBits | option->bit : s.surchargeBits & ~option->bit);
+      if (id == IDC_ENTRY_DISCARDED) SetDiscardedLost(c_.game, on, s, c_.doko, c_.schaf);
+      if (id == IDC_ENTRY_HOUSE_RULES && on) SetHouseRules(c_.game, s, c_.doko, c_.schaf);
+      break;
+    }
+  }
+  UpdatePossibleGain(form);
+}
+
+void EntranceDialog::AfterRules(DialogForm& form) {
+  SessionState& s = *c_.session;
+  UpdatePerPoint(form);
+  UpdatePossibleGain(form);
+  form.Check(IDC_ENTRY_HOUSE_RULES, HouseRulesInForce(c_.game, s, c_.doko, c_.schaf));
+  switch (s.sessionMode) {
+    case kPlainTable:
+      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_SINGLE);
+      break;
+    case kLeague:
+      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_LEAGUE);
+      break;
+    case kCup:
+      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_CUP);
+      break;
+    default:
+      break;
+  }
+  PreselectSingleTable(form);
+  UpdateLeagueFields(form);
+  UpdateStakeTexts(form);
+}
+
+bool EntranceDialog::ReadLeagueFields(const DialogForm& form) {
+  SessionState& s = *c_.session;
+  std::int32_t games = 0, count = 0;
+  if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kFewestGamesPerPairing, kMostGamesPerPairing, games)) {
+    ShowStopAlert(kFileList, kGamesPerPairingMessage);
+    return false;
+  }
+  const bool league = form.Checked(IDC_ENTRY_LEAGUE);
+  std::int32_t participants = 0, rounds = 0;
+  if (league) {
+    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestLeaguePlayers, kMostLeaguePlayers, count)) {
+      ShowStopAlert(kFileList, kLeaguePlayersMessage);
+      return false;
+    }
+    participants = count;
+    std::int32_t tables = 0;
+    rounds = CountLeagueRounds(count, tables);
+  } else {
+    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestCupDays, kMostCupDays, count)) {
+      ShowStopAlert(kFileList, kCupDaysMessage);
+      return false;
+    }
+    participants = CupParticipants(count);
+    rounds = count;
+  }
+  s.leagueParticipants = static_cast<std::int16_t>(participants);
+  s.gamesPerPairing = static_cast<std::int16_t>(games);
+  s.leagueRounds = rounds;
+  return true;
+}
+
+void EntranceDialog::ChooseRandomDeck() {
+  SessionState& s = *c_.session;
+  if (c_.rooms == nullptr) return;
+  const std::vector<int> candidates =
+      RandomSceneCandidates(s.surchargeBits, c_.rooms->deckCount, c_.rooms->deckKinds.data());
+  if (candidates.size() < 2) {
+    s.surchargeBits = static_cast<std::int16_t>(s.surchargeBits & ~kRandomSceneBits);
+    return;
+  }
+  const int pick = candidates[static_cast<std::size_t>(RandomNumber()) % candidates.size()];
+  if (pick == s.deckChoice) return;
+  c_.rooms->SelectRoom(pick - 1);
+  s.deckChoice = static_cast<std::int16_t>(pick);
+  s.Apply();
+}
+
+EntranceStep EntranceDialog::Enter(DialogForm& form) {
+  SessionState& s = *c_.session;
+  if (!form.Checked(IDC_ENTRY_SINGLE) && !ReadLeagueFields(form)) return EntranceStep::Stay;
+  if (!StakeRange(c_.roomType, c_.game, perPoint, bounds)) PlayBeep();
+  if (!MoneyReachesMinimum()) {
+    ++refusals;
+    if (refusals <= 2) return EntranceStep::Refused;
+    result = -1;
+    return EntranceStep::ThrownOut;
+  }
+  double stake = 0;
+  if (!ReadStake(form.Text(IDC_ENTRY_STAKE), stake) || stake < bounds.min || stake > bounds.max) {
+    ShowStopAlert(kPubList, kStakeOutsideMessage);
+    return EntranceStep::Stay;
+  }
+  if (stake > s.GetMoney()) stake = s.GetMoney();
+  s.stakeTimesFive = form.Checked(IDC_ENTRY_SOUL) ? 1 : 0;
+  s.entranceValue = StakeCents(stake);
+  StakePerPoint = perPoint ? s.entranceValue : 0;
+  ChooseRandomDeck();
+  if ((s.surchargeBits & kHouseRulesBit) != 0) SetHouseRules(c_.game, s, c_.doko, c_.schaf);
+  if (s.sessionMode == kPlainTable) TheGameSession().SetModeWord(kSessionPlainTable);
+  std::int32_t minimum = 0;
+  switch (EnforceMinimumGames(c_.roomType, c_.game, s, c_.doko, c_.schaf, minimum)) {
+    case MinimumGamesResult::Raised:
+      ShowNoteAlert(kPubList, kTooFewGamesMessage, std::to_string(minimum));
+      break;
+    case MinimumGamesResult::NoRule:
+      PlayBeep();
+      break;
+    case MinimumGamesResult::Unchanged:
+      break;
+  }
+  result = 1;
+  return EntranceStep::Entered;
+}

@@ -1,0 +1,25 @@
+// The body gauge as the side panel and the tables draw it: its picture ('PICT' 1405) with the food bar
+// (green) and the drink bar (blue) standing in it, bottom-right in a rectangle of the gauge's window.
+#pragma once
+
+#include "tables/pane_toolbox.h"
+#include "world/body_gauge.h"
+
+class PanelBodyGauge : public BodyGauge {
+ public:
+  PanelBodyGauge() = default;
+  ~PanelBodyGauge() override;
+  PanelBodyGauge(const PanelBodyGauge&) = delete;
+  PanelBodyGauge& operator=(const PanelBodyGauge&) = delete;
+
+  // Init, and the picture.
+  void Load(SessionState* settings, WindowHandle window);
+  void DrawLevels(const RectRecord& rect) override;
+  void DrawPicture(const RectRecord& rect) override;
+  std::int32_t BarLength() override;
+
+  // Where the picture stands in a rectangle: its bottom-right corner on the rectangle's.
+  RectRecord PicturePlace(const RectRecord& rect);
+
+  PictureHandle picture = nullptr;  // owned
+};

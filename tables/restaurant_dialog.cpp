@@ -1,0 +1,87 @@
+#include "tables/restaurant_dialog.h"
+
+#include <cstdio>
+
+#include "frame/session_state.h"
+#include "resources/pub_dialog_ids.h"
+#include "world/body_gauge.h"
+#include "world/pub_values.h"
+#include "world/restaurant.h"
+
+namespace {
+
+std::string Unsigned(std::int16_t value) { return std::to_string(static_cast<std::uint16_t>(value)); }
+
+std::string Level(std::int16_t level, std::int16_t need, const char* unit) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%hd (%hd %s)", static_cast<short>(level), static_cast<short>(need), unit);
+  return text;
+}
+
+template <class Record>
+void ShowDetails(DialogForm& form, int selection, const Record* records, int count, int& shown, int priceItem,
+                 const std::string& currency) {
+  if (selection < 0 || selection >= count) {
+    for (int item = priceItem; item < priceItem + 3; ++item) form.SetText(item, {});
+    shown = -1;
+    return;
+  }
+  if (selection == shown) return;
+  shown = selection;
+  const Record& r = records[selection];
+  form.SetText(priceItem, FormatPrice(r.price, currency));
+  form.SetText(priceItem + 1, Unsigned(r.kcal));
+  form.SetText(priceItem + 2, Unsigned(r.ml));
+}
+
+}  // namespace
+
+DialogForm ShowRestaurant(const SessionState& s, const std::string& currency, RestaurantShown& shown) {
+  DialogForm form;
+  std::vector<std::string>& drinks = form.entries[IDC_REST_DRINKS];
+  for (const DrinkRecord& d : RestaurantDrinks) drinks.push_back(d.name);
+  std::vector<std::string>& meals = form.entries[IDC_REST_MEALS];
+  for (const MealRecord& m : RestaurantMeals) meals.push_back(m.name);
+  form.Select(IDC_REST_DRINKS, 0);
+  form.Select(IDC_REST_MEALS, 0);
+  form.SetText(IDC_REST_CAPITAL, FormatMoney(s.GetMoney(), currency));
+  form.SetText(IDC_REST_FOOD, Level(s.foodLevel, s.foodNeed, "kcal"));
+  form.SetText(IDC_REST_LIQUID, Level(s.drinkLevel, s.drinkNeed, "ml"));
+  shown = {};
+  UpdateRestaurantDetails(form, currency, shown);
+  return form;
+}
+
+void UpdateRestaurantDetails(DialogForm& form, const std::string& currency, RestaurantShown& shown) {
+  const int drink = form.Selection(IDC_REST_DRINKS);
+  ShowDetails(form, drink, RestaurantDrinks, kDrinkCount, shown.drink, IDC_REST_DRINK_PRICE, currency);
+  form.SetText(IDC_REST_RECIPE, RestaurantDrinks[drink >= 0 && drink < kDrinkCount ? drink : 0].recipe);
+  ShowDetails(form, form.Selection(IDC_REST_MEALS), RestaurantMeals, kMealCount, shown.meal, IDC_REST_MEAL_PRICE,
+              currency);
+}
+
+RestaurantOrder OrderFromRestaurant(DialogForm& form, BodyGauge* gauge) {
+  RestaurantOrder order;
+  if (gauge == nullptr) return order;
+  const int drink = form.Selection(IDC_REST_DRINKS);
+  if (drink > 0 && drink < kDrinkCount) {
+    const DrinkRecord& d = RestaurantDrinks[drink];
+    order.drinkServed = gauge->EatDrink(d.price, d.ml, d.kcal);
+    if (order.drinkServed) {
+      form.Select(IDC_REST_DRINKS, 0);
+    } else {
+      order.unpaid = true;
+    }
+  }
+  const int meal = form.Selection(IDC_REST_MEALS);
+  if (meal > 0 && meal < kMealCount) {
+    const MealRecord& m = RestaurantMeals[meal];
+    order.mealServed = gauge->EatDrink(m.price, m.ml, m.kcal);
+    if (order.mealServed) {
+      form.Select(IDC_REST_MEALS, 0);
+    } else {
+      order.unpaid = true;
+    }
+  }
+  return order;
+}

@@ -1,0 +1,324 @@
+// The entrance of a pub room: what each room and game shows, the stake and gain texts, the refusals and
+// the throw-out, the typed numbers, league and cup once they can be played, the random deck and the
+// smallest number of games.
+#include "tables/entrance_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "frame/frame_values.h"
+#include "frame/rooms.h"
+#include "frame/session_state.h"
+#include "games/skat/skat_money.h"
+#include "resources/pub_dialog_ids.h"
+#include "tables/table_view_base.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+// A table that plays per point or not, and turns a stake into its gain as every table does.
+class StakeView : public TableViewBase {
+ public:
+  bool PlaysPerPoint(std::int16_t) override { return perPoint; }
+  bool perPoint = false;
+};
+
+// Decks without pictures: the random choice only needs their kinds.
+class Decks : public RoomSet {
+ public:
+  void SelectScene(std::int16_t&) override {}
+  std::string GetSceneName(int) override { return {}; }
+};
+
+class EntranceTest : public ::testing::Test {
+ protected:
+  EntranceTest() {
+    session.SetDefaults(800);
+    session.moneyTenths = 400;  // 40.00
+    session.moneyCents = 0;
+    session.gameEndMode = 2;
+    session.sessionMode = kPlainTable;
+    SetDokoDefaults(doko);
+    SetSchafDefaults(schaf);
+    view.Init(nullptr, &session, nullptr, nullptr);
+    StakePerPoint = 0;
+  }
+  ~EntranceTest() override { StakePerPoint = 0; }
+
+  EntranceContext Context(int room, int game = 0) {
+    EntranceContext c;
+    c.session = &session;
+    c.doko = &doko;
+    c.schaf = &schaf;
+    c.view = &view;
+    c.game = game;
+    c.roomType = room;
+    c.sessionsPlayable = sessionsPlayable;
+    c.currency = "EUR";
+    c.rooms = rooms;
+    return c;
+  }
+  std::vector<int> AlertIndexes() const {
+    std::vector<int> out;
+    for (const AlertRequest& a : TestServices().alerts) out.push_back(a.list * 1000 + a.index);
+    return out;
+  }
+
+  SessionState session;
+  DokoSettings doko{};
+  SchafSettings schaf{};
+  StakeView view;
+  bool sessionsPlayable = false;
+  RoomSet* rooms = nullptr;
+};
+
+TEST_F(EntranceTest, WhatEachRoomOffersAtTheFirstStart) {
+  struct Case {
+    int room, game;
+    bool playable;
+    int kind;              // the radio button checked
+    bool soulChecked, soulEnabled;
+    bool forcedOptions;    // 138, 140, 142 checked and disabled
+    bool houseRules;       // 144 checked and disabled
+    bool sessionsEnabled;  // 128 and 129
+  } const cases[] = {
+      {2, 0, false, IDC_ENTRY_SINGLE, false, false, false, false, false},
+      {5, 0, false, IDC_ENTRY_SINGLE, false, true, false, false, false},
+      {5, 0, true, IDC_ENTRY_LEAGUE, false, true, false, false, true},
+      {6, 0, false, IDC_ENTRY_SINGLE, false, true, false, false, false},
+      {7, 0, false, IDC_ENTRY_SINGLE, true, false, true, false, false},
+      {7, 0, true, IDC_ENTRY_CUP, true, false, true, false, true},
+      {8, 0, false, IDC_ENTRY_SINGLE, true, false, true, true, false},
+      {7, 1, false, IDC_ENTRY_SINGLE, true, false, true, false, false},
+      {8, 2, true, IDC_ENTRY_CUP, true, false, true, true, false},
+      {5, 2, false, IDC_ENTRY_SINGLE, false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("room " + std::to_string(c.room) + " game " + std::to_string(c.game));
+    sessionsPlayable = c.playable;
+    EntranceDialog dialog(Context(c.room, c.game));
+    const DialogForm form = dialog.Open();
+    EXPECT_EQ(form.CheckedOf({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}), c.kind);
+    EXPECT_EQ(form.Checked(IDC_ENTRY_SOUL), c.soulChecked);
+    EXPECT_EQ(form.Enabled(IDC_ENTRY_SOUL), c.soulEnabled);
+    for (int box : {IDC_ENTRY_DISCARDED, IDC_ENTRY_WRONG_TIME, IDC_ENTRY_NO_SUGGESTION}) {
+      EXPECT_EQ(form.Checked(box), c.forcedOptions) << box;
+      EXPECT_EQ(form.Enabled(box), !c.forcedOptions) << box;
+    }
+    EXPECT_EQ(form.Checked(IDC_ENTRY_HOUSE_RULES), c.houseRules);
+    EXPECT_EQ(form.Enabled(IDC_ENTRY_LEAGUE), c.sessionsEnabled);
+    EXPECT_EQ(form.Enabled(IDC_ENTRY_CUP), c.sessionsEnabled);
+    const bool single = c.kind == IDC_ENTRY_SINGLE;
+    EXPECT_EQ(form.Visible(IDC_ENTRY_GAMES), !single);
+    EXPECT_EQ(form.Visible(IDC_ENTRY_PLAYERS), !single);
+    EXPECT_EQ(session.sessionMode, single ? kPlainTable : c.kind == IDC_ENTRY_LEAGUE ? kLeague : kCup);
+    EXPECT_EQ(session.stakeTimesFive, c.soulChecked ? 1 : 0);
+    const std::int16_t forcedBits = (c.forcedOptions ? 7 : 0) | (c.houseRules ? 8 : 0);
+    EXPECT_EQ(session.surchargeBits, forcedBits);
+  }
+}
+
+TEST_F(EntranceTest, GainRaisesAndHouseRulesAreShown) {
+  EntranceDialog dialog(Context(5, 1));
+  const DialogForm form = dialog.Open();
+  EXPECT_EQ(form.Text(IDC_ENTRY_DISCARDED_PCT), "5 %");
+  EXPECT_EQ(form.Text(IDC_ENTRY_HOUSE_RULES_PCT), "15 %");
+  EXPECT_EQ(form.Text(IDC_ENTRY_DECKS_B_PCT), "25 %");
+  EXPECT_EQ(session.surchargePercent[3], 15);
+  EXPECT_EQ(form.Text(IDC_ENTRY_HOUSE_RULES_TEXT),
+            "(ohne Sau/Supersau, 1. Herz 10 sticht immer, ohne Trumpfarmut/Kartentausch)");
+  EXPECT_EQ(form.Text(IDC_ENTRY_CAPITAL), "   40.00 EUR");
+}
+
+TEST_F(EntranceTest, StakeTextsPerPointAndAsALumpSum) {
+  view.perPoint = true;
+  EntranceDialog perPoint(Context(3));
+  DialogForm form = perPoint.Open();
+  EXPECT_EQ(form.Text(IDC_ENTRY_MINIMUM), "    0.10");
+  EXPECT_EQ(form.Text(IDC_ENTRY_MAXIMUM), "    0.40");
+  EXPECT_EQ(form.Text(IDC_ENTRY_STAKE), "0.25");
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN_LABEL), "(pro Punkt)");
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "0");
+
+  view.perPoint = false;
+  EntranceDialog lump(Context(2));
+  form = lump.Open();
+  EXPECT_EQ(form.Text(IDC_ENTRY_MINIMUM), "30");
+  EXPECT_EQ(form.Text(IDC_ENTRY_MAXIMUM), "100");
+  EXPECT_EQ(form.Text(IDC_ENTRY_STAKE), "65");
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN_LABEL), "(Gewinn)");
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "130");
+  // A gain raise raises the gain at once; a stake typed outside the range gains nothing.
+  form.Check(IDC_ENTRY_NO_SUGGESTION);
+  lump.Command(form, IDC_ENTRY_NO_SUGGESTION);
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "156");
+  form.SetText(IDC_ENTRY_STAKE, "101");
+  lump.Command(form, IDC_ENTRY_STAKE);
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "0");
+  form.Check(IDC_ENTRY_SOUL);
+  form.SetText(IDC_ENTRY_STAKE, "100");
+  lump.Command(form, IDC_ENTRY_SOUL);
+  EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "1 200");
+}
+
+TEST_F(EntranceTest, StakesAreReadStrictly) {
+  view.perPoint = true;
+  for (const char* wrong : {"", "nan", "1e9", "1,5,3", "0,5", "0,015", "-0,2"}) {
+    TestServices().alerts.clear();
+    EntranceDialog dialog(Context(3));
+    DialogForm form = dialog.Open();
+    form.SetText(IDC_ENTRY_STAKE, wrong);
+    EXPECT_EQ(dialog.Enter(form), EntranceStep::Stay) << wrong;
+    EXPECT_EQ(AlertIndexes(), std::vector<int>{1400058}) << wrong;
+    EXPECT_EQ(dialog.result, 0);
+  }
+  EntranceDialog dialog(Context(3));
+  DialogForm form = dialog.Open();
+  form.SetText(IDC_ENTRY_STAKE, "0,29");
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  EXPECT_EQ(session.entranceValue, 29) << "cents of the stake";
+  EXPECT_EQ(StakePerPoint, 29);
+  EXPECT_EQ(dialog.result, 1);
+}
+
+TEST_F(EntranceTest, ALumpSumPaysNothingPerPointAndIsCutToTheCapital) {
+  session.moneyTenths = 950;  // 95.00
+  EntranceDialog dialog(Context(3));
+  DialogForm form = dialog.Open();
+  form.SetText(IDC_ENTRY_STAKE, "200");
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  EXPECT_EQ(session.entranceValue, 9500);
+  EXPECT_EQ(StakePerPoint, 0);
+}
+
+TEST_F(EntranceTest, TwoRefusalsThenTheThrowOut) {
+  session.moneyTenths = 200;  // 20.00, below the 30 of room 2
+  EntranceDialog dialog(Context(2));
+  DialogForm form = dialog.Open();
+  EXPECT_FALSE(dialog.MoneyReachesMinimum());
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Refused);
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Refused);
+  EXPECT_EQ(dialog.result, 0);
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::ThrownOut);
+  EXPECT_EQ(dialog.result, -1);
+  EXPECT_EQ(dialog.refusals, 3);
+}
+
+TEST_F(EntranceTest, APlayerWhoCanPayAfterRefusalsEnters) {
+  session.moneyTenths = 200;
+  EntranceDialog dialog(Context(2));
+  DialogForm form = dialog.Open();
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Refused);
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Refused);
+  // The rules changed the table to play per point: the smallest stake is now within the money.
+  view.perPoint = true;
+  dialog.AfterRules(form);
+  EXPECT_TRUE(dialog.MoneyReachesMinimum());
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  EXPECT_EQ(dialog.result, 1);
+}
+
+TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
+  sessionsPlayable = true;
+  struct Case {
+    int kind;
+    const char* games;
+    const char* players;
+    EntranceStep step;
+    int alert;  // list * 1000 + index, 0 none
+    std::int16_t participants;
+    std::int32_t rounds;
+  } const cases[] = {
+      {IDC_ENTRY_CUP, "15", "2", EntranceStep::Entered, 0, 6, 2},
+      {IDC_ENTRY_CUP, "15", "10", EntranceStep::Entered, 0, 1536, 10},
+      {IDC_ENTRY_CUP, "15", "11", EntranceStep::Stay, 192006, 0, 0},
+      {IDC_ENTRY_CUP, "3", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_CUP, "1001", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_CUP, "4x", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_LEAGUE, "1000", "51", EntranceStep::Stay, 192002, 0, 0},
+      {IDC_ENTRY_LEAGUE, "4", "3", EntranceStep::Stay, 192002, 0, 0},
+      {IDC_ENTRY_LEAGUE, "4", "4", EntranceStep::Entered, 0, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.games) + " " + c.players);
+    TestServices().alerts.clear();
+    view.perPoint = true;
+    session.moneyTenths = 1000;
+    EntranceDialog dialog(Context(5));
+    DialogForm form = dialog.Open();
+    form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, c.kind);
+    dialog.Command(form, c.kind);
+    EXPECT_EQ(form.Text(IDC_ENTRY_PLAYERS_LABEL), c.kind == IDC_ENTRY_LEAGUE ? "Spieler:" : "Spieltage:");
+    form.SetText(IDC_ENTRY_GAMES, c.games);
+    form.SetText(IDC_ENTRY_PLAYERS, c.players);
+    EXPECT_EQ(dialog.Enter(form), c.step);
+    EXPECT_EQ(AlertIndexes(), c.alert == 0 ? std::vector<int>{} : std::vector<int>{c.alert});
+    if (c.step == EntranceStep::Entered) {
+      EXPECT_EQ(session.leagueParticipants, c.participants);
+      EXPECT_EQ(session.leagueRounds, c.rounds);
+      EXPECT_EQ(session.gameEndMode, 1) << "league and cup have no end rule of their own";
+    }
+  }
+}
+
+TEST_F(EntranceTest, TooFewGamesAreRaisedWithANote) {
+  session.gameEndMode = 8;
+  session.endAfterGames = 4;
+  EntranceDialog dialog(Context(5));
+  DialogForm form = dialog.Open();
+  session.moneyTenths = 10000;
+  EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  EXPECT_EQ(session.endAfterGames, 6);
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 160);
+  EXPECT_NE(TestServices().alerts[0].text.find("auf: 6"), std::string::npos);
+}
+
+TEST_F(EntranceTest, TheRandomDeckIsDrawnFromTwoDecksToo) {
+  Decks decks;
+  decks.deckCount = 2;
+  decks.deckKinds[0] = decks.deckKinds[1] = 0;
+  rooms = &decks;
+  session.moneyTenths = 5000;
+  std::set<int> chosen;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    TestServices().SeedRandom(seed);
+    session.deckChoice = 1;
+    EntranceDialog dialog(Context(3));
+    DialogForm form = dialog.Open();
+    form.Check(IDC_ENTRY_STANDARD_DECKS);
+    dialog.Command(form, IDC_ENTRY_STANDARD_DECKS);
+    ASSERT_EQ(dialog.Enter(form), EntranceStep::Entered);
+    chosen.insert(session.deckChoice);
+    EXPECT_EQ(session.surchargeBits & 0x10, 0x10) << "the raise stays with a choice";
+  }
+  EXPECT_EQ(chosen, (std::set<int>{1, 2}));
+  // Only the first deck: no choice, and no raise for it.
+  decks.deckCount = 1;
+  EntranceDialog dialog(Context(3));
+  DialogForm form = dialog.Open();
+  form.Check(IDC_ENTRY_STANDARD_DECKS);
+  dialog.Command(form, IDC_ENTRY_STANDARD_DECKS);
+  ASSERT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  EXPECT_EQ(session.surchargeBits & 0x70, 0);
+}
+
+TEST_F(EntranceTest, OptionsWriteTheirRules) {
+  session.performanceRating = 0;
+  EntranceDialog dialog(Context(3));
+  DialogForm form = dialog.Open();
+  form.Check(IDC_ENTRY_DISCARDED);
+  dialog.Command(form, IDC_ENTRY_DISCARDED);
+  EXPECT_EQ(session.skatDiscardedLost, 1);
+  form.Check(IDC_ENTRY_HOUSE_RULES);
+  dialog.Command(form, IDC_ENTRY_HOUSE_RULES);
+  EXPECT_EQ(session.performanceRating, 1);
+  EXPECT_EQ(session.surchargeBits, 0x09);
+  form.Check(IDC_ENTRY_DISCARDED, false);
+  dialog.Command(form, IDC_ENTRY_DISCARDED);
+  EXPECT_EQ(session.skatDiscardedLost, 0);
+  EXPECT_EQ(session.surchargeBits, 0x08);
+}
+
+}  // namespace
