@@ -501,10 +501,11 @@ void SkatTableView::Key(std::int16_t code) {
     case kStateAfterBidding:
     case kStateCardPlay: {
       if (tableState == kStateAfterBidding) {
+        // Enter presses "Drücken" alone; otherwise "Beginn" when it can be pressed, and then Enter does
+        // what it does in the card play (so it lays the selected card away while neither can be pressed).
         if (enter) {
           if (commandIfUsable(kSkatPush)) return;
-          if (!commandIfUsable(kSkatBegin)) break;
-          return;
+          commandIfUsable(kSkatBegin);
         }
         switch (code) {
           case 'd': commandIfUsable(kSkatPush); return;

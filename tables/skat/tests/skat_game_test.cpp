@@ -219,6 +219,25 @@ TEST_F(SkatGames, KeysBidDeclareAndPlayByTheSessionsKeyTable) {
   EXPECT_EQ(view.tableState, kStateDeal);
 }
 
+TEST_F(SkatGames, EnterLaysTheSelectedCardAwayWithDoubleClickPlay) {
+  session.oneClickPlay = 0;
+  Deal(7, 1);  // the human bids to seat 2 with the bid set and takes the Skat
+  view.Command(kSkatHigher);
+  for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
+    view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  controls.controls[kSkatGameList].value = 6;  // Grand
+  // Neither "Drücken" nor "Beginn" can be pressed yet: Enter lays the selected card away.
+  for (int pushed = 0; pushed < 2; ++pushed) {
+    view.Key(29);
+    EXPECT_EQ(view.pushedCards[pushed], 0);
+    view.Key(13);
+    EXPECT_NE(view.pushedCards[pushed], 0) << pushed;
+  }
+  view.Key(13);  // now "Drücken"
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+}
+
 TEST_F(SkatGames, ReplayingAFinishedGameTakesItsEntryBackAndDealsTheSameCards) {
   Deal(3, 0);
   PlayToGameEnd(0);
