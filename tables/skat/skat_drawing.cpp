@@ -6,6 +6,7 @@
 #include "frame/drawing_ports.h"
 #include "frame/drawing_text.h"
 #include "frame/frame_values.h"
+#include "frame/game_settings.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
@@ -33,6 +34,9 @@ constexpr int kGameCountText = 131;
 constexpr int kOfText = 132;
 constexpr int kPositionTexts = 74;  // "Ich bin in Vorderhand.", "... Mittelhand.", "... Hinterhand."
 constexpr int kGameKindText = 34;   // "Spielart"
+constexpr int kTrumpsText = 189;   // "Trümpfe: "
+constexpr int kCapitalText = 158;  // "Kapital:"
+constexpr int kOwnStakeText = 38;  // "mein Einsatz:"
 
 CardSize SizeOf(const RectRecord& r) { return {Width(r), Height(r)}; }
 
@@ -528,14 +532,30 @@ void SkatTableView::DrawInfoBox(RectRecord& rect) {
   std::string strength;
   GetStrengthLabel(strength, table->playerCode[seat]);
   line(LoadListString(kGeneralList, 187) + strength);
-  if (tableState == kStateCardPlay && seat == table->record->declarer &&
-      (table->declarationWord & kDeclareRamsch) == 0)
-    line(EnglishInterface ? "*S*" : "ESP");
+  if (tableState == kStateCardPlay) {
+    if (seat == table->record->declarer && (table->declarationWord & kDeclareRamsch) == 0)
+      line(EnglishInterface ? "*S*" : "ESP");
+    // The trumps gone of all the trumps of the game.
+    SkatEngine* trumps = table->engine;
+    const std::int16_t count =
+        trumps != nullptr
+            ? trumps->ClassSize(kTrumpClass, trumps->image.gameKind.trumpSuit, trumps->image.gameKind.flags)
+            : 0;
+    if (count > 0) {
+      char gone[32];
+      std::snprintf(gone, sizeof(gone), "  %hd/%hd", trumps->CountPlayedOfClass(kTrumpClass), count);
+      line(LoadListString(kGeneralList, kTrumpsText) + (hidePoints ? std::string("---") : std::string(gone)));
+    }
+  }
   if (seat == 0 && StoryMode && session != nullptr) {
     y += 4;
+    const char* currency = GlobalSchafSettings != nullptr ? GlobalSchafSettings->currencyName : "";
     char money[64];
-    std::snprintf(money, sizeof(money), "%8.2f", session->GetMoney());
-    line(LoadListString(kWorldList, 158) + money);
+    std::snprintf(money, sizeof(money), "%8.2f %s", session->GetMoney(), currency);
+    line(LoadListString(kWorldList, kCapitalText) + money);
+    char stake[32];
+    std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
+    line(LoadListString(kWorldList, kOwnStakeText) + stake);
   }
   if (seat == table->dealer && picture3041 != nullptr) {
     const RectRecord size = toolbox.PictureBounds(picture3041);

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/strings.h"
 #include "games/skat/skat_score_list.h"
+#include "players/skat/skat_engine.h"
 #include "tables/skat/skat_texts.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 
@@ -236,6 +239,53 @@ TEST_F(SkatGames, EnterLaysTheSelectedCardAwayWithDoubleClickPlay) {
   }
   view.Key(13);  // now "Drücken"
   EXPECT_EQ(view.tableState, kStateCardPlay);
+}
+
+TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
+  Deal(7, 1);  // the human bids to seat 2 with the bid set, takes the Skat and plays a Grand
+  view.Command(kSkatHigher);
+  for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
+    view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  controls.controls[kSkatGameList].value = 6;
+  view.Key(29);
+  view.Key(29);
+  view.Key(13);
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  auto boxLines = [this] {
+    const std::size_t from = toolbox.drawn.size();
+    view.Command(kCommandInfoBoxSeat0);
+    view.Paint({});
+    const std::vector<std::string> texts = TextsSince(from);
+    std::string name;
+    table.GetSeatNameText(name, 0);
+    return std::vector<std::string>(std::find(texts.begin(), texts.end(), name), texts.end());
+  };
+  // The trumps gone and the trumps of the game: the four Buben of a Grand.
+  int jacksGone = 0;
+  for (int suit = 0; suit < 4; ++suit) jacksGone += table.engine->IsCardGone(CardOf(suit, kRankBube), false) ? 1 : 0;
+  std::vector<std::string> lines = boxLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ESP"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), LoadListString(1600, 189) + "  " + std::to_string(jacksGone) + "/4"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Kapital:"), lines.end());
+
+  // In the story mode seat 0's box closes with the money and the stake.
+  SchafSettings schaf;
+  SetSchafDefaults(schaf);
+  GlobalSchafSettings = &schaf;
+  StoryMode = true;
+  session.moneyTenths = 1234;
+  session.moneyCents = 5;
+  session.entranceValue = 250;
+  lines = boxLines();
+  StoryMode = false;
+  GlobalSchafSettings = nullptr;
+  const auto capital = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("Kapital:", 0) == 0; });
+  ASSERT_NE(capital, lines.end());
+  EXPECT_EQ(*capital, "Kapital:  123.45 " + std::string(schaf.currencyName));
+  ASSERT_NE(capital + 1, lines.end());
+  EXPECT_EQ(*(capital + 1), "mein Einsatz:    2.50");
 }
 
 TEST_F(SkatGames, ReplayingAFinishedGameTakesItsEntryBackAndDealsTheSameCards) {
