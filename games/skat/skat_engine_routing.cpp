@@ -234,7 +234,14 @@ void SkatTableController::PlayByEngine(std::int16_t seat, bool isDeclarer, bool&
   claim = false;
   SkatGameRecord& r = *record;
   engine->BeginSeatTurn(seat);
+  engine->illegalChoice = 0;
   engine->ChooseAndPlayCard(seat, claim);
+  // The engine plays no card that does not follow; one it chose is the program's fault (its lowest legal
+  // card went in its place).
+  if (engine->illegalChoice != 0) {
+    ReportProgramFault("Richtige Karte");
+    engine->illegalChoice = 0;
+  }
   const auto engineCard = static_cast<std::uint8_t>(engine->image.play.trickCards[seat]);
   const std::uint8_t card = FromEngineOrder(engineCard);
   SkatSeatRecord& copy = isDeclarer ? r.work : r.work2;

@@ -133,8 +133,13 @@ class SkatEngineRules : public TrickEngine {
   std::int16_t SubstituteCardAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t winningCard) override;
   // A 10 or an As thrown off where it is least likely to be taken, reason 26.
   bool DiscardTenOrAce(std::int16_t seat) override { return RateCardChoice(seat, true); }
-  // The core play, then the card goes into the declarer's masks as well.
+  // The core play, then the card goes into the declarer's masks as well. A card the engine chose that does
+  // not follow suit is not played: it is kept in `illegalChoice` for the table to report, and the seat's
+  // lowest legal card is played in its place as a booked card (reason 32).
   void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;
+  // The place of the seat's lowest legal card: the lowest of the led class when it can follow, else its
+  // lowest plain card, else its lowest trump; -1 with no card.
+  std::int16_t LowestLegalPlace(std::int16_t seat);
 
   // --- Skat versions of the trick-level moves (skat_trick_moves.cpp). Each slot of the trick level runs
   // the Skat operation of its own name.
@@ -333,6 +338,7 @@ class SkatEngineRules : public TrickEngine {
 
   // ---- Fields.
   SkatLevelState skat;
+  std::int16_t illegalChoice = kNoCard;  // the last chosen card that was not legal, until the table takes it
   const SettingsImage* settings = nullptr;  // the session's settings, bound once; not owned
 
  protected:

@@ -108,10 +108,39 @@ std::int16_t SkatEngineRules::SubstituteCardAfterPlay(std::int16_t seat, std::in
 }
 
 void SkatEngineRules::ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) {
+  // Legality first: a chosen card that does not follow never goes into the trick.
+  if (trialMode == 0 && reason != kReasonHumanCard && IsSeat(seat) && place >= 0 && place < kHandPlaces &&
+      IsLegalCard(seat, image.seats[seat].hand[place]) == 0) {
+    const std::int16_t lowest = LowestLegalPlace(seat);
+    if (lowest >= 0) {
+      illegalChoice = image.seats[seat].hand[place];
+      place = lowest;
+      reason = kReasonHumanCard;
+    }
+  }
   TrickEngine::ApplyPlay(seat, place, reason);
   // A trial only notes the card: it is not played.
   if (trialMode != 0 || !IsSeat(seat)) return;
   const std::int16_t card = image.play.trickCards[seat];
   MarkCard(skat.declarerMasks, card);
   if (seat == image.declarerSeat) MarkCard(skat.savedMasks, card);
+}
+
+std::int16_t SkatEngineRules::LowestLegalPlace(std::int16_t seat) {
+  if (!IsSeat(seat)) return -1;
+  const EngineSeatBlock& block = image.seats[seat];
+  auto start = [&](std::int16_t cardClass) {
+    return block.row[kRowClassCounts + cardClass] > 0 ? ClassStartInHand(seat, cardClass) : std::int16_t{-1};
+  };
+  if (seat != image.trickLeader && CanFollowLedClass(seat))
+    return start(CardClass(image.play.trickCards[image.trickLeader]));
+  // The lowest plain card: 7, 8, 9, Dame, König, 10, As (each class's first place is its lowest card).
+  auto order = [](std::int16_t card) { return (RankOf(card) + 7) % 8; };
+  std::int16_t best = -1;
+  for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
+    if (CardClass(CardOf(suit, kRankSeven)) != suit) continue;  // the trump suit's cards are trumps
+    const std::int16_t place = start(suit);
+    if (place >= 0 && (best < 0 || order(block.hand[place]) < order(block.hand[best]))) best = place;
+  }
+  return best >= 0 ? best : start(kTrumpClass);
 }

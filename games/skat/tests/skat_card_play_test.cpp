@@ -365,6 +365,60 @@ class RefusingEngines : public SkatCardPlay {
   RefusingFacade<SkatEngineBFacade>* b = nullptr;
 };
 
+// An engine that, following a card, chooses one that does not follow suit whenever it holds one.
+class IllegalChoiceEngine : public SkatEngine {
+ public:
+  void ChooseAndPlayCard(std::int16_t seat, bool& claim) override {
+    claim = false;
+    if (seat != image.trickLeader && CanFollowLedClass(seat)) {
+      for (std::uint8_t card : image.seats[seat].hand) {
+        if (card != 0 && IsLegalCard(seat, card) == 0) {
+          chosen = card;
+          PlayCard(seat, card, 25);
+          return;
+        }
+      }
+    }
+    SkatEngine::ChooseAndPlayCard(seat, claim);
+  }
+  std::int16_t chosen = 0;
+};
+
+// The main engine's card is tested like every other: an illegal one is never booked; it is reported as the
+// program's fault and the seat's lowest legal card is played in its place as a booked card (reason 32).
+TEST_F(SkatCardPlay, AnIllegalCardOfTheMainEngineIsReplacedByTheLowestLegalCard) {
+  delete table.engine;
+  auto* engine = new IllegalChoiceEngine;
+  table.engine = engine;
+  engine->BindSettings(&session);
+  engine->BindRules(DokoRulesView(GlobalDokoSettings));
+  table.statisticsOn = 0;
+  DeclareHerzHand();
+  table.SetComputerSeats(false, false, true);
+  table.SetSeatPlayer(20, 2);
+  std::int16_t flag = 0, claimSeat = 0;
+  table.StartCardPlay(flag, claimSeat);
+  ASSERT_TRUE(table.NetworkSeatCard(NaturalCard("KK"), 1));
+  const std::size_t alerts = services.alerts.size();
+  bool claim = false;
+  ASSERT_TRUE(table.PlayComputerSeat(2, claim));
+  // Seat 2 holds Pik and Karo: the engine chose a Pik, the Karo 7 is played.
+  ASSERT_NE(engine->chosen, 0);
+  EXPECT_EQ(SuitOf(engine->chosen), kPik);
+  EXPECT_EQ(TrickCardOf(2), NaturalCard("K7"));
+  const MoveLog* log = engine->SeatMoveLog(2);
+  ASSERT_GT(log->count, 0);
+  EXPECT_EQ(log->entries[log->count - 1].card,
+            SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(NaturalCard("K7"))));
+  EXPECT_EQ(log->entries[log->count - 1].reason, 32);
+  ASSERT_EQ(services.alerts.size(), alerts + 1);
+  EXPECT_NE(services.alerts.back().text.find("Richtige Karte"), std::string::npos) << services.alerts.back().text;
+  EXPECT_EQ(engine->illegalChoice, 0);  // taken by the table
+  ASSERT_TRUE(table.HumanCard(NaturalCard("KA"), claimSeat));
+  table.CompleteTrick();
+  ExpectEnginesInStep("after the trick");
+}
+
 // A card that passed the rules and that one engine still refuses goes into every other engine, so that they
 // stay in step with the table; the refusal is reported as the program fault of the road the card came by.
 TEST_F(RefusingEngines, ALegalCardOneEngineRefusesIsBookedIntoTheOthersAndReported) {

@@ -430,9 +430,9 @@ TEST_F(SkatDefenderPlayTest, VoidLast) {
   EXPECT_TRUE(engine.PlayWhenVoid(Winning()));
   EXPECT_EQ(Played(2), "XA 29");
 
-  // It cannot beat the declarer's trump: the discard chooser.
+  // It cannot beat the declarer's trump: the discard chooser. (It holds no trump: one would have to follow.)
   Game(kSkatSuitGame, kKreuz, 0, 3);
-  Hand(2, "X7 PA P7 K7");
+  Hand(2, "H9 PA P7 K7");
   Trick(0, "XB H7");
   Move(2);
   engine.plays["ChooseDiscardCard"] = SkatCard("P7");
