@@ -34,7 +34,7 @@ bool SkatEngineLevel3::PlayWhenVoid(std::int16_t winningCard) {
       if (IsSkatGrand(RunningFlags()) && declarerLeads && BubenHeld(*this, seat) == 1 && !RateClassRisk(c)) {
         if (p > 3 && out > 1 && (Holds(*this, seat, kKaroBube) || Holds(*this, seat, kHerzBube))) {
           if (PlayHighTrumpOnly(seat)) return true;
-        } else if (DrawTrumpsLate(seat, true)) {
+        } else if (PlayGrandDefenceBube(seat, out, 2)) {
           return true;
         }
       }

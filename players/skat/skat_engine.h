@@ -298,6 +298,10 @@ class SkatEngineRules : public TrickEngine {
   virtual bool GiveTrickBack(std::int16_t seat, std::int16_t winningCard);
   // Late in the game: a high Bube to draw the last trumps once the side suits stand.
   virtual bool DrawTrumpsLate(std::int16_t seat, bool flag);
+  // A Grand defender with a lone Bube behind the declarer's plain lead, where the Karo or Herz Bube does not
+  // take it: the rule for that Bube is not known, so it plays nothing and the rules of ruffing and
+  // discarding decide.
+  virtual bool PlayGrandDefenceBube(std::int16_t seat, std::int16_t trumpsOut, std::int16_t limit);
   // A strong seat with many trumps ruffs early with the trump below its As, reason 30.
   virtual bool TryOvertakeInSuitGame(std::int16_t seat, std::int16_t ledCard);
   // A strong seat with four trumps answers a Bube lead.

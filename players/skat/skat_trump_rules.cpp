@@ -78,6 +78,8 @@ bool SkatEngineRules::OvertakeTrumpInThirdPosition(std::int16_t seat, std::int16
   return false;
 }
 
+bool SkatEngineRules::PlayGrandDefenceBube(std::int16_t, std::int16_t, std::int16_t) { return false; }
+
 bool SkatEngineRules::DrawTrumpsLate(std::int16_t seat, bool flag) {
   if (!IsSeat(seat)) return false;
   const std::int16_t buben = image.seats[seat].row[kRowRankCounts + 3];
