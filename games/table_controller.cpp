@@ -9,6 +9,9 @@
 #include "frame/ticks.h"
 
 namespace {
+// The participants' name list: entry 0 names the player himself while his own name is empty.
+constexpr int kParticipantNamesList = 1500;
+constexpr int kOwnNameFallback = 0;
 constexpr std::int32_t kGameEndByMoney = 1;
 }  // namespace
 
@@ -45,6 +48,8 @@ void TableController::GetSeatNameText(std::string& text, std::int16_t seat) {
   if (place < 0 || session == nullptr) return;
   const char* stored = session->playerNames[place];
   text.assign(stored, std::find(stored, stored + kPlayerNameSize, '\0'));
+  // The own name is empty until the player gives one: the table names him as the participants' list does.
+  if (place == 0 && text.empty()) text = LoadListString(kParticipantNamesList, kOwnNameFallback);
 }
 
 void TableController::SetSeatName(const CountedName& name, std::int16_t seat) {

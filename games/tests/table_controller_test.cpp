@@ -58,6 +58,16 @@ TEST_F(TableControllerTest, SkatExchangesTheNamePlacesOfSeatsTwoAndThree) {
   }
 }
 
+TEST_F(TableControllerTest, AnEmptyOwnNameIsShownAsIch) {
+  session.playerNames[0][0] = '\0';
+  EXPECT_EQ(NameText(0), "Ich");
+  CountedName counted{};
+  controller.GetSeatName(counted, 0);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(counted.data() + 1), counted[0]), "Ich");
+  session.playerNames[1][0] = '\0';  // a computer seat's empty name stays empty
+  EXPECT_EQ(NameText(1), "");
+}
+
 TEST_F(TableControllerTest, SettersWriteThePlaceNamedWithoutTheExchange) {
   CurrentGameKind = kGameSkat;
   controller.SetSeatNameText("Zweiter", 2);
