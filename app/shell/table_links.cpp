@@ -82,7 +82,8 @@ class Win32TableLink : public TableFrameLink {
     NotYetAvailable();
   }
   void ActivateMainWindow() override {
-    if (MainWindow != nullptr && GetActiveWindow() != MainWindow) SetActiveWindow(MainWindow);
+    if (MainWindow != nullptr && GetActiveWindow() != MainWindow && !IsBehindModalWindow(MainWindow))
+      SetActiveWindow(MainWindow);
   }
   void KeepFocus(WindowHandle panel) override {
     if (MainWindow == nullptr || GetActiveWindow() != MainWindow) return;

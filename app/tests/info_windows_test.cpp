@@ -37,7 +37,9 @@ UnixDesktop desktop("info_windows_done_", kTimeoutMs, kPollMs);
 // The Skat panel's controls.
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 // The display dialog and the rules dialog.
-constexpr int kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayApply = 214;
+constexpr int kStatisticsCommand = 802, kClearStatistics = 232;
+constexpr int kKeysCommand = 1102, kKeysHelp = 400, kDisplayCommand = 1101;
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesLearning = 218;
 // "Normal (Heimspieler)": the simple player's second style.
 constexpr int kSimpleStyleIndex = 1;
@@ -415,4 +417,75 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   Screenshot("info_hints.png");
   ClickItem(hints, IDOK);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(hints); }));
+}
+
+// Boxes and dialogs stay in reach while the table runs its clock: a box is owned by the window that opens it,
+// nothing brings a window in front of an open modal one, and the table takes no key while a modal dialog is
+// open. Each box and dialog is answered with the mouse, where the person sees it.
+TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
+  ASSERT_TRUE(WaitFor([&] {
+    main_ = FindWindowA("DokoClass", nullptr);
+    return main_ != nullptr && IsWindowVisible(main_);
+  }));
+  ASSERT_TRUE(WaitFor([&] { return State() == kStatePub; })) << "the table does not start in the pub";
+  PlainTable();
+  ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  Press(kDeal);
+  ASSERT_TRUE(WaitFor([&] { return State() != 0; })) << "no deal";
+  Settle();
+  // The box a dialog opens, once it is up.
+  auto boxOver = [&](HWND dialog) {
+    HWND box = nullptr;
+    WaitFor([&] {
+      for (HWND d : Dialogs())
+        if (d != dialog && AnswerButtonOf(d) != nullptr) box = d;
+      return box != nullptr;
+    });
+    return box;
+  };
+  // The play time is drawn anew every second: a few seconds pass with the box or dialog open.
+  auto letTheClockRun = [] { Sleep(2500); };
+
+  // The keys: "Hilfe" says the manual is not there yet, in front of the dialog; afterwards the dialog is still
+  // in front of the table, which is disabled, and Enter closes the dialog.
+  PostMessageA(main_, WM_COMMAND, kKeysCommand, 0);
+  const HWND keys = Titled("Tastaturbelegung");
+  ASSERT_NE(keys, nullptr);
+  ClickItem(keys, kKeysHelp);
+  HWND box = boxOver(keys);
+  ASSERT_NE(box, nullptr) << "no note";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), keys);
+  ClickItem(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the note did not take its OK";
+  letTheClockRun();
+  EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
+  EXPECT_EQ(GetForegroundWindow(), keys);
+  ASSERT_TRUE(desktop.Xdo("key Return"));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, 5000)) << "Enter did not reach the keys dialog";
+
+  // The display: "Anwenden" redraws the table behind the dialog, which stays in front.
+  PostMessageA(main_, WM_COMMAND, kDisplayCommand, 0);
+  const HWND display = Titled("Bildschirmdarstellung");
+  ASSERT_NE(display, nullptr);
+  ClickItem(display, kDisplayApply);
+  letTheClockRun();
+  EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
+  EXPECT_EQ(GetForegroundWindow(), display);
+  ClickItem(display, IDCANCEL);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(display); }, 5000)) << "the display did not take its Cancel";
+
+  // The statistics: "Löschen" asks in front of the dialog, and both answer the mouse.
+  PostMessageA(main_, WM_COMMAND, kStatisticsCommand, 0);
+  const HWND statistics = Titled("Spielerstatistik");
+  ASSERT_NE(statistics, nullptr);
+  ClickItem(statistics, kClearStatistics);
+  box = boxOver(statistics);
+  ASSERT_NE(box, nullptr) << "no question";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), statistics);
+  letTheClockRun();
+  EXPECT_EQ(GetForegroundWindow(), box);
+  ClickItem(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the question did not take its OK";
+  ClickItem(statistics, IDOK);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(statistics); }, 5000)) << "the statistics did not take their OK";
 }

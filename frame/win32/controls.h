@@ -89,6 +89,10 @@ int GetDialogFrameWidth(bool withScroll);
 int GetDialogFrameHeight(bool withScroll, bool withMenu);
 void ResizeWindowTo(HWND window, int width, int height);
 void BringWindowFront(HWND window);
+// A window behind an open modal box or dialog of the program: its top-level window is disabled (a modal
+// window disables its owners), or the active window is a modal one that it does not belong to. Nothing
+// brings such a window forward.
+bool IsBehindModalWindow(HWND window);
 // At most 254 characters; the length.
 int GetWindowTitle(HWND window, char* buffer);
 void SetWindowTitle(HWND window, const char* text);

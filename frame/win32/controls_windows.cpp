@@ -48,6 +48,15 @@ void ResizeWindowTo(HWND window, int width, int height) {
 
 void BringWindowFront(HWND window) { BringWindowToTop(window); }
 
+bool IsBehindModalWindow(HWND window) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr || !IsWindowEnabled(root)) return true;
+  const HWND active = GetActiveWindow();
+  if (active == nullptr || active == root) return false;
+  const HWND owner = GetWindow(active, GW_OWNER);
+  return owner != nullptr && !IsWindowEnabled(owner);
+}
+
 int GetWindowTitle(HWND window, char* buffer) {
   if (buffer == nullptr) return 0;
   buffer[0] = '\0';

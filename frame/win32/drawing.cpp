@@ -2,6 +2,7 @@
 
 #include "frame/services.h"
 #include "frame/strings.h"
+#include "frame/win32/controls.h"
 #include "frame/win32/typed_resources.h"
 
 namespace {
@@ -14,7 +15,11 @@ HBRUSH g_backgroundBrush = nullptr;
 class Win32DrawingPlatform : public DrawingPlatform {
  public:
   bool IsActiveWindow(WindowHandle window) override { return GetActiveWindow() == static_cast<HWND>(window); }
-  void ActivateWindow(WindowHandle window) override { SetActiveWindow(static_cast<HWND>(window)); }
+  // A port drawn on behind an open modal box or dialog stays behind it.
+  void ActivateWindow(WindowHandle window) override {
+    const HWND hwnd = static_cast<HWND>(window);
+    if (!IsBehindModalWindow(hwnd)) SetActiveWindow(hwnd);
+  }
   DeviceContextHandle GetWindowContext(WindowHandle window) override {
     return GetDC(static_cast<HWND>(window));
   }

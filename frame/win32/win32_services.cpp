@@ -52,6 +52,11 @@ std::string Win32Services::LoadResourceString(int id) {
 HWND AlertOwner(const AlertRequest& request) {
   if (request.ownerless) return nullptr;
   if (request.owner != nullptr) return static_cast<HWND>(request.owner);
+  // A box belongs to the window that opens it: the program's active window (a dialog open over the table)
+  // while it takes input, else the main window. A box owned by a window behind a modal dialog would give
+  // that window its input back when it closes.
+  const HWND active = GetActiveWindow();
+  if (active != nullptr && IsWindowEnabled(active) && IsWindowVisible(active)) return active;
   return MainWindow != nullptr && IsWindow(MainWindow) ? MainWindow : nullptr;
 }
 

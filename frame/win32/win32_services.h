@@ -35,8 +35,8 @@ class Win32Services : public FrameServices {
   std::unordered_set<void*> empty_;
 };
 
-// The owner of a message box: the given window, else the main window, or none for an ownerless box or
-// when no main window exists.
+// The owner of a message box: the given window, else the program's active window while it takes input,
+// else the main window, or none for an ownerless box or when no window exists.
 HWND AlertOwner(const AlertRequest& request);
 // The MessageBox style of a request shown with or without an owner. Application-modal boxes without an
 // owner are task-modal, so that every window of the program waits for them.

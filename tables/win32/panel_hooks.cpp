@@ -47,7 +47,8 @@ void ResetPanelHooks() {
     NotYetAvailable();
     return false;
   };
-  p.openManual = [](HWND, int, int) { NotYetAvailable(); };
+  // The note stands in front of the dialog that asked for the manual.
+  p.openManual = [](HWND window, int, int) { ShowNoteAlertFor(window, kNotesList, kInDevelopmentNote); };
   p.showUsageHints = [] {};
   p.showIntro = [] {};
   p.documentGameKind = [](int) {};

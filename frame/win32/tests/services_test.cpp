@@ -5,6 +5,7 @@
 
 #include "frame/frame_values.h"
 #include "frame/random.h"
+#include "frame/win32/controls.h"
 #include "frame/win32/win32_services.h"
 #include "frame/win32/window_values.h"
 
@@ -112,5 +113,34 @@ TEST(Win32Alerts, StylesOwnersAndResults) {
   r.ownerless = false;
   r.owner = reinterpret_cast<WindowHandle>(static_cast<std::intptr_t>(0x1234));
   EXPECT_EQ(AlertOwner(r), reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x1234)));
+  MainWindow = nullptr;
+}
+
+// A box belongs to the window that opens it, and nothing comes forward behind a modal one: a dialog open
+// over the main window disables it, and the main window is then behind the dialog.
+TEST(Win32Services, ABoxBelongsToTheActiveDialogAndTheWindowsBehindItStayBehind) {
+  const HWND main = CreateWindowExA(0, "STATIC", "main", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                    nullptr, nullptr);
+  const HWND dialog = CreateWindowExA(0, "STATIC", "dialog", WS_POPUP | WS_VISIBLE, 10, 10, 20, 20, main, nullptr,
+                                      nullptr, nullptr);
+  ASSERT_TRUE(main != nullptr && dialog != nullptr);
+  MainWindow = main;
+  SetActiveWindow(main);
+  EXPECT_EQ(AlertOwner(AlertRequest{}), main);
+  EXPECT_FALSE(IsBehindModalWindow(main));
+
+  EnableWindow(main, FALSE);  // as a modal dialog does with its owner
+  SetActiveWindow(dialog);
+  ASSERT_EQ(GetActiveWindow(), dialog);
+  EXPECT_EQ(AlertOwner(AlertRequest{}), dialog);
+  EXPECT_TRUE(IsBehindModalWindow(main));
+  EXPECT_FALSE(IsBehindModalWindow(dialog));
+
+  // A box open over the dialog disables it in turn: the dialog is behind the box then.
+  EnableWindow(dialog, FALSE);
+  EXPECT_TRUE(IsBehindModalWindow(dialog));
+
+  DestroyWindow(dialog);
+  DestroyWindow(main);
   MainWindow = nullptr;
 }
