@@ -185,6 +185,8 @@ bool CloseGameWindow(HWND window, bool) {
     TheGameSession().SetTableView(nullptr, false);
     NetworkTableActive = false;
     ClientMode = false;
+    // Without a table the title names the program alone.
+    if (MainWindow != nullptr) SetWindowTextA(MainWindow, WindowTitle.c_str());
   } else {
     for (int slot = kGameWindowSlotCount - 1; slot >= 0; --slot) {
       if (window == nullptr || SlotWindow(slot) != window) continue;

@@ -55,18 +55,23 @@ class RunningProgram {
         kTimeoutMs, kPollMs);
     return window;
   }
+  // Answers the save question with No when it is up (once); what was seen.
+  Sighting AnswerSaveQuestion() {
+    const Sighting s = Look();
+    if (s.saveQuestion != nullptr && !saveAsked_) {
+      saveAsked_ = true;
+      PostMessageA(s.saveQuestion, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(s.saveQuestion, IDNO)));
+    }
+    return s;
+  }
   // Polls until the process ends, answering the save question with No; the exit code, or -1 when it did
   // not end in time.
   long WaitForEnd(bool* windowSeen = nullptr) {
     const bool ended = WaitUntil(
         [&] {
-          const Sighting s = Look();
+          const Sighting s = AnswerSaveQuestion();
           if (windowSeen != nullptr && s.mainWindow != nullptr) *windowSeen = true;
-          if (s.saveQuestion != nullptr && !saveAsked_) {
-            saveAsked_ = true;
-            PostMessageA(s.saveQuestion, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(s.saveQuestion, IDNO)));
-          }
           return Ended();
         },
         kTimeoutMs, kPollMs);
@@ -138,6 +143,29 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
   EXPECT_EQ(program.WaitForEnd(), 1);
   EXPECT_TRUE(program.SaveAsked()) << "the table in the pub is a game under way";
   EXPECT_FALSE(program.DialogSeen());
+}
+
+TEST(Program, ClosingTheTableLeavesTheProgramsTitle) {
+  EndLeftoverPrograms();
+  RunningProgram program;
+  ASSERT_TRUE(program.Start());
+  const HWND window = program.WaitForMainWindow();
+  ASSERT_NE(window, nullptr) << "no main window";
+  const std::string programTitle = "Halvik`s Kartenspiele 1.08";
+  ASSERT_TRUE(WaitUntil([&] { return WindowTextOf(window) != programTitle; }, kTimeoutMs, kPollMs));
+  // "Schließen": the table in the pub is a game under way, whose saving is declined.
+  PostMessageA(window, WM_COMMAND, 1003, 0);
+  WaitUntil(
+      [&] {
+        program.AnswerSaveQuestion();
+        return WindowTextOf(window) == programTitle;
+      },
+      kTimeoutMs, kPollMs);
+  EXPECT_TRUE(program.SaveAsked());
+  EXPECT_EQ(WindowTextOf(window), programTitle);
+  EXPECT_EQ(FindWindowExA(window, nullptr, "#32770", nullptr), nullptr) << "the table is still there";
+  PostMessageA(window, WM_COMMAND, 1008, 0);
+  EXPECT_EQ(program.WaitForEnd(), 1);
 }
 
 TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
