@@ -48,6 +48,10 @@ class FrameServices {
   // The text of string-table id `id` in Windows-1252, at most 253 characters; empty when missing.
   virtual std::string LoadResourceString(int id) = 0;
   virtual AlertResult ShowAlert(const AlertRequest& request) = 0;
+  // A fault of the program's own state or a failed self-check found by headless code (a game-day
+  // simulation, a bench): reported, never shown in a box that would stop the run. The program writes it
+  // to its journal; tests and benches count it.
+  virtual void ReportFault(const std::string& text) {}
   // The program-wide request for an orderly end.
   virtual void RequestQuit() = 0;
   virtual bool IsQuitRequested() = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/frame_values.h"
+#include "frame/win32/command_journal.h"
 #include "frame/win32/window_values.h"
 
 namespace {
@@ -106,6 +107,8 @@ AlertResult AlertResultOf(int boxResult) {
       return AlertResult::Cancel;
   }
 }
+
+void Win32Services::ReportFault(const std::string& text) { JournalLine("fault " + text); }
 
 AlertResult Win32Services::ShowAlert(const AlertRequest& request) {
   const HWND owner = AlertOwner(request);

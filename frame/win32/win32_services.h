@@ -19,6 +19,7 @@ class Win32Services : public FrameServices {
   void Beep() override;
   std::string LoadResourceString(int id) override;
   AlertResult ShowAlert(const AlertRequest& request) override;
+  void ReportFault(const std::string& text) override;
   void RequestQuit() override;
   bool IsQuitRequested() override;
   // Movable global memory, locked from allocation to freeing; the pointer leads back to its handle.

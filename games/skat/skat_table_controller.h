@@ -97,6 +97,10 @@ class SkatTableController : public TableController {
   // The human's card (display order): false when it does not follow suit, nothing booked then.
   bool HumanCard(std::int16_t card, std::int16_t& claimSeat) override;
   bool NetworkSeatCard(std::int16_t card, std::int16_t seat) override;
+  // Whether the seat may play this card (display order) now: its turn, from its hand, by the rules.
+  bool MayPlayCard(std::int16_t seat, std::int16_t card) {
+    return card >= 1 && card <= 32 && IsLegalForSeat(seat, static_cast<std::uint8_t>(card));
+  }
   bool WillSeatZeroLead() override;  // skat_claims.cpp
   void CompleteTrick() override;
   std::int16_t HintCard(bool& claim) override;                                            // skat_claims.cpp

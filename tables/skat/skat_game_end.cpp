@@ -2,6 +2,7 @@
 // and 9 and the leaving of a room, the end of a session with the final ranking, the menu items of the
 // Skat table and the applying of changed settings.
 #include "club/game_session_link.h"
+#include "club/standings.h"
 #include "frame/controls_input.h"
 #include "frame/drawing_text.h"
 #include "frame/frame_values.h"

@@ -162,14 +162,6 @@ BidSuggestionText BidSuggestionTexts(std::int16_t value, std::int16_t word) {
   return texts;
 }
 
-void RankThreeScores(const std::int32_t (&scores)[3], std::int16_t (&places)[3]) {
-  for (int s = 0; s < 3; ++s) {
-    places[s] = 0;
-    for (int o = 0; o < 3; ++o)
-      if (o != s && scores[s] > scores[o]) ++places[s];
-  }
-}
-
 std::vector<MenuStep> SkatViewMenuSteps(const SkatMenuFacts& f) {
   std::vector<MenuStep> steps;
   auto enable = [&steps](int id, bool on) { steps.push_back({MenuStep::Enable, id, on}); };

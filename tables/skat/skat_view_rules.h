@@ -96,9 +96,6 @@ struct BidSuggestionText {
 };
 BidSuggestionText BidSuggestionTexts(std::int16_t value, std::int16_t word);
 
-// ---- The end of a series: for each seat how many of the other two it beats.
-void RankThreeScores(const std::int32_t (&scores)[3], std::int16_t (&places)[3]);
-
 // ---- The menu items of the Skat table (UpdateMenus).
 struct SkatMenuFacts {
   std::int16_t tableState = 0;

@@ -45,6 +45,7 @@ void FakeServices::Reset() {
   beeps = 0;
   quitRequested = false;
   alerts.clear();
+  faults.clear();
   alertAnswers.clear();
   failAllocationsAfter = -1;
 }

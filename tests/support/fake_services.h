@@ -22,6 +22,7 @@ class FakeServices : public FrameServices {
   void Beep() override { ++beeps; }
   std::string LoadResourceString(int id) override;
   AlertResult ShowAlert(const AlertRequest& request) override;
+  void ReportFault(const std::string& text) override { faults.push_back(text); }
   void RequestQuit() override { quitRequested = true; }
   bool IsQuitRequested() override { return quitRequested; }
   void* AllocateMemory(std::size_t bytes) override;
@@ -38,6 +39,7 @@ class FakeServices : public FrameServices {
   int beeps = 0;
   bool quitRequested = false;
   std::vector<AlertRequest> alerts;        // every box shown, in order
+  std::vector<std::string> faults;         // every fault reported, in order
   std::deque<AlertResult> alertAnswers;    // answers for the next boxes; Ok (or Yes) when empty
   int failAllocationsAfter = -1;           // >= 0: that many allocations succeed, then all fail
   int liveAllocations = 0;

@@ -19,6 +19,7 @@ class SelfPlayServices : public FrameServices {
   void Beep() override { ++beeps; }
   std::string LoadResourceString(int id) override;
   AlertResult ShowAlert(const AlertRequest& request) override;
+  void ReportFault(const std::string& text) override { ++faults; }
   void RequestQuit() override { quitRequested = true; }
   bool IsQuitRequested() override { return quitRequested; }
   void* AllocateMemory(std::size_t bytes) override;
@@ -34,5 +35,6 @@ class SelfPlayServices : public FrameServices {
   int beeps = 0;
   bool quitRequested = false;
   std::int64_t alerts = 0;
+  std::int64_t faults = 0;
   std::vector<std::string> alertTexts;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "club/standings.h"
 #include "frame/controls_input.h"
 #include "games/skat/skat_declaration_word.h"
 #include "tables/skat/position_badges.h"
@@ -124,12 +125,12 @@ TEST(SkatViewRules, TheBidSuggestionNamesValueAndGame) {
   EXPECT_EQ(BidSuggestionTexts(30, kDeclareRamsch).game, "");
 }
 
-TEST(SkatViewRules, RankingCountsTheOthersASeatBeats) {
+TEST(SkatViewRules, RankingCountsTheOthersASeatBeatsWithTiesToTheLaterSeat) {
   std::int16_t places[3];
   RankThreeScores({120, -40, 120}, places);
   EXPECT_EQ(places[0], 1);
   EXPECT_EQ(places[1], 0);
-  EXPECT_EQ(places[2], 1);
+  EXPECT_EQ(places[2], 2);
 }
 
 // The enabled state of the items a fact table gives.
