@@ -243,3 +243,20 @@ TEST_F(SessionTest, ALeagueOfNineComputerParticipantsRunsToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The alternative builds (codes 34 to 52) choose no card yet: a simulated trick still fills, with the
+// seat's first legal card, each counted as a miss.
+TEST_F(SessionTest, ASimulatedSeatWithoutACardPlaysItsFirstLegalCard) {
+  MakeSession(kLeague, 9, 2, false);
+  Settings().skatRamsch = 1;
+  std::int32_t points[4] = {};
+  std::int32_t ratings[4] = {};
+  ASSERT_TRUE(session.SimulateComputerTables({44, 20, 49, 0}, 12, points, ratings, false));
+  EXPECT_GT(session.simulationMisses, 0);
+  EXPECT_TRUE(TestServices().alerts.empty()) << TestServices().alerts[0].text;
+  EXPECT_NE(points[0] | points[1] | points[2], 0);
+}
+
+}  // namespace
