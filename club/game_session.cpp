@@ -67,6 +67,7 @@ void GameSession::MarkComputerSeats(PairingRecord& row) const {
 
 bool GameSession::Init(TableController* skat, SessionState* s, void* view) {
   if (transport == nullptr) SetTransport(std::make_unique<NetTransport>());
+  simulationSkatTable_.reset();
   skatTable = skat;
   settings = s;
   tableView = view;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "club/tests/session_fixture.h"
+#include "frame/services.h"
 #include "frame/session_state.h"
 #include "tests/support/fake_services.h"
 
@@ -82,6 +83,7 @@ TEST_F(SessionTest, TheHoffnungslaufTakesTheSecondsAndTheBetterThirdsInRowOrderO
     round[r].placesByPoints[0] = 2;
     round[r].placesByPoints[1] = 1;
   }
+  for (PairingRecord& row : session.savedRoundList) Services().FreeMemory(row.scoreList);
   session.savedRoundList = std::move(round);
   session.StartHoffnungslauf();
   EXPECT_EQ(Seated(session.pairingList), (std::set<std::int32_t>{1, 4, 7, 10, 2, 5}));
