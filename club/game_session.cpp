@@ -8,8 +8,6 @@
 #include "frame/frame_values.h"
 #include "frame/services.h"
 #include "frame/session_state.h"
-#include "games/skat/skat_score_list.h"
-#include "games/skat/skat_table_controller.h"
 
 namespace {
 
@@ -37,17 +35,24 @@ std::size_t GameSession::ScoreListSize(const void* list) {
   return list == nullptr ? 0 : Services().MemorySize(const_cast<void*>(list));
 }
 
-bool GameSession::ReadScoreSums(const std::uint8_t* list, std::size_t size, std::int32_t& games, std::int32_t* points,
-                                std::int32_t* ratings) {
-  games = 0;
-  for (int s = 0; s < 3; ++s) points[s] = ratings[s] = 0;
-  if (list == nullptr || size < kSkatScoreHeaderSize) return false;
-  const SkatScoreHeader h = ReadSkatScoreHeader(list);
-  games = h.entryCount;
-  for (int s = 0; s < 3; ++s) {
-    points[s] = h.sums[s];
-    ratings[s] = h.ratedSums[s];
+bool GameSession::ReadScoreSums(const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
+  sums = ScoreSums{};
+  if (list == nullptr || size == 0) return false;
+  if (Games().ReadScoreSums(gameKind, list, size, sums)) return true;
+  sums = ScoreSums{};
+  return false;
+}
+
+bool GameSession::CopyListToRow(const void* block, PairingRecord& row) {
+  const std::size_t size = block != nullptr ? GetBlockSize(const_cast<void*>(block)) : 0;
+  std::uint8_t* copy = nullptr;
+  if (size > 0) {
+    copy = static_cast<std::uint8_t*>(Services().AllocateMemory(size));
+    if (copy == nullptr) return false;
+    std::memcpy(copy, block, size);
   }
+  if (row.scoreList != nullptr) Services().FreeMemory(row.scoreList);
+  row.scoreList = copy;
   return true;
 }
 
@@ -67,7 +72,7 @@ void GameSession::MarkComputerSeats(PairingRecord& row) const {
 
 bool GameSession::Init(TableController* skat, SessionState* s, void* view) {
   if (transport == nullptr) SetTransport(std::make_unique<NetTransport>());
-  simulationSkatTable_.reset();
+  simulationTable_.reset();
   skatTable = skat;
   settings = s;
   tableView = view;
@@ -248,10 +253,12 @@ void GameSession::FillSchedule(std::uint8_t* block, const SessionList<PairingRec
         ParticipantName(name, row.participants[s]);
         CopyName(e.names[s], kScheduleNameBytes, name.c_str());
       }
-      std::int32_t games = 0;
-      ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), games, e.pointSums, e.ratingSums);
-      if (playersPerTable == 4)
-        for (int s = 0; s < 4; ++s) e.ratingSums[s] = e.pointSums[s];
+      ScoreSums sums;
+      ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), sums);
+      for (int s = 0; s < 4; ++s) {
+        e.pointSums[s] = sums.points[s];
+        e.ratingSums[s] = playersPerTable == 4 ? sums.points[s] : sums.ratings[s];
+      }
       std::memcpy(e.placesByPoints, row.placesByPoints, 4);
       std::memcpy(e.placesByRating, row.placesByRating, 4);
       std::memcpy(e.computerSeats, row.computerSeats, 4);
@@ -311,10 +318,12 @@ void GameSession::QueryGameDayResults(std::int32_t, void*& block, std::int32_t d
       ParticipantName(name, row.participants[s]);
       CopyName(g.names[s], kScheduleNameBytes, name.c_str());
     }
-    std::int32_t games = 0;
-    ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), games, g.pointSums, g.ratingSums);
-    if (playersPerTable == 4)
-      for (int s = 0; s < 4; ++s) g.ratingSums[s] = g.pointSums[s];
+    ScoreSums sums;
+    ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), sums);
+    for (int s = 0; s < 4; ++s) {
+      g.pointSums[s] = sums.points[s];
+      g.ratingSums[s] = playersPerTable == 4 ? sums.points[s] : sums.ratings[s];
+    }
     std::memcpy(g.placesByPoints, row.placesByPoints, 4);
     std::memcpy(g.placesByRating, row.placesByRating, 4);
     bool inPlay = false;

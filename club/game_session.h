@@ -21,8 +21,8 @@
 #include "club/session_frame_link.h"
 #include "club/session_list.h"
 #include "club/session_records.h"
+#include "club/session_table.h"
 #include "frame/geometry.h"
-#include "games/skat/skat_table_controller.h"
 
 class SessionState;
 class TableController;
@@ -91,6 +91,9 @@ class GameSession : public RootObject {
   // The frame's side of the session; none runs headless.
   void BindFrame(SessionFrameLink* link) { frame_ = link != nullptr ? link : &headlessFrame_; }
   SessionFrameLink& Frame() { return *frame_; }
+  // The games' side: tables to host and simulate, and the score lists' layout; none opens no table.
+  void BindGames(SessionGames* games) { games_ = games != nullptr ? games : &noGames_; }
+  SessionGames& Games() { return *games_; }
   // The transport, made by the first Init; tests may give their own before it.
   void SetTransport(std::unique_ptr<NetTransport> transport);
   NetTransport& Transport() { return *transport; }
@@ -242,21 +245,24 @@ class GameSession : public RootObject {
   // A row's seats that the session fills: 3, or 4 at tables of four.
   int SeatsPerRow() const { return playersPerTable == 4 ? 4 : 3; }
   bool PerformanceRating() const;
-  // The sums of a score list (a block of the controller, or a row's copy): point and rating sums, games.
-  static bool ReadScoreSums(const std::uint8_t* list, std::size_t size, std::int32_t& games, std::int32_t* points,
-                            std::int32_t* ratings);
+  // The sums of a score list of the session's game (a block of a table, or a row's copy).
+  bool ReadScoreSums(const std::uint8_t* list, std::size_t size, ScoreSums& sums);
+  // The row takes a copy of the block (a row keeps its list in memory of its own); false without memory.
+  static bool CopyListToRow(const void* block, PairingRecord& row);
   static std::size_t ScoreListSize(const void* list);
   void FreeRowScoreLists(SessionList<PairingRecord>& list);
   // The row's computer-seat bytes from the name list.
   void MarkComputerSeats(PairingRecord& row) const;
   bool StartHoffnungslaufInto(bool& humanPlays);
   void SimulateRow(PairingRecord& row);
-  TableController* SimulationTable();
+  SessionTable* SimulationTable();
 
-  std::unique_ptr<SkatTableController> simulationSkatTable_;
+  std::unique_ptr<SessionTable> simulationTable_;
   std::int64_t simulationSteps_ = 0;
 
  private:
   SessionFrameLink headlessFrame_;
   SessionFrameLink* frame_ = &headlessFrame_;
+  SessionGames noGames_;
+  SessionGames* games_ = &noGames_;
 };

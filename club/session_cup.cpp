@@ -10,8 +10,6 @@
 #include "frame/services.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
-#include "games/skat/skat_score_list.h"
-#include "games/table_controller.h"
 
 namespace {
 
@@ -96,13 +94,11 @@ bool GameSession::StartHoffnungslaufInto(bool& humanPlays) {
   seconds.Resize(0);
   thirds.Resize(0);
   for (const PairingRecord& row : round) {
-    std::int32_t games = 0;
-    std::int32_t points[3];
-    std::int32_t ratings[3];
-    ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), games, points, ratings);
+    ScoreSums sums;
+    ReadScoreSums(row.scoreList, ScoreListSize(row.scoreList), sums);
     for (int s = 0; s < 3; ++s) {
       const int place = byRating ? row.placesByRating[s] : row.placesByPoints[s];
-      const SeatSum seat{row.participants[s], byRating ? ratings[s] : points[s]};
+      const SeatSum seat{row.participants[s], byRating ? sums.ratings[s] : sums.points[s]};
       if (place == 2)
         winners.Append(seat.participant);
       else if (place == 1)
@@ -192,30 +188,28 @@ void GameSession::SimulateRow(PairingRecord& row) {
     const int e = FindNameListEntry(row.participants[s]);
     codes[s] = e >= 0 ? nameList[e].playerCode : 0;
   }
-  std::int32_t points[4] = {};
-  std::int32_t ratings[4] = {};
+  ScoreSums sums;
   const std::int32_t games = std::max<std::int32_t>(gamesPerPairing, 0);
   if (mode == kLeague) {
     for (gamesOfPairing = 0; gamesOfPairing < games; ++gamesOfPairing) {
-      SimulateComputerTables(codes, 1, points, ratings, false);
+      SimulateComputerTables(codes, 1, sums.points, sums.ratings, false);
       if (++simulationSteps_ % kStepsPerBeep == 0) PlayBeep();
     }
   } else {
-    SimulateComputerTables(codes, games, points, ratings, false);
+    SimulateComputerTables(codes, games, sums.points, sums.ratings, false);
     if (++simulationSteps_ % kStepsPerBeep == 0) PlayBeep();
   }
   // The row keeps the sums as a score list without entries.
-  auto* list = static_cast<std::uint8_t*>(Services().AllocateMemory(kSkatScoreHeaderSize));
-  if (list != nullptr) {
-    SkatScoreHeader h;
-    for (int s = 0; s < 3; ++s) {
-      h.sums[s] = points[s];
-      h.ratedSums[s] = ratings[s];
+  const std::vector<std::uint8_t> list = Games().SumsOnlyList(gameKind, sums);
+  if (!list.empty()) {
+    if (auto* copy = static_cast<std::uint8_t*>(Services().AllocateMemory(list.size()))) {
+      std::memcpy(copy, list.data(), list.size());
+      if (row.scoreList != nullptr) Services().FreeMemory(row.scoreList);
+      row.scoreList = copy;
     }
-    WriteSkatScoreHeader(list, h);
-    if (row.scoreList != nullptr) Services().FreeMemory(row.scoreList);
-    row.scoreList = list;
   }
+  const std::int32_t* points = sums.points;
+  const std::int32_t* ratings = sums.ratings;
   std::int16_t byPoints[4] = {};
   std::int16_t byRating[4] = {};
   RankSeats(points, byPoints);
@@ -247,7 +241,7 @@ bool GameSession::ChangeGameDay(std::int32_t day, std::int32_t, bool) {
   }
   dayChangeCursor = gamesOfPairing = rowsDone = -1;
   dayChangeRunning = 0;
-  simulationSkatTable_.reset();
+  simulationTable_.reset();
   Frame().SetSimulationFlag(simulation);
   return true;
 }

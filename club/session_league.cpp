@@ -12,8 +12,6 @@
 #include "frame/rooms.h"
 #include "frame/services.h"
 #include "frame/session_state.h"
-#include "games/skat/skat_score_list.h"
-#include "games/table_controller.h"
 
 namespace {
 
@@ -73,36 +71,23 @@ void GameSession::RankSeats(const std::int32_t* scores, std::int16_t* places) {
 void GameSession::BookFinishedTable(OpenTableRecord& table) {
   if (table.pairingRow < 0 || table.pairingRow >= pairingList.Count() || table.controller == nullptr) return;
   PairingRecord& row = pairingList[table.pairingRow];
-  void* list = table.controller->GetScoreList();
-  const auto* bytes = static_cast<const std::uint8_t*>(list);
-  const std::size_t size = list != nullptr ? GetBlockSize(list) : 0;
-  std::int32_t games = 0;
-  std::int32_t points[4] = {};
-  std::int32_t ratings[4] = {};
-  ReadScoreSums(bytes, size, games, points, ratings);
+  void* list = table.controller->ScoreList();
+  ScoreSums sums;
+  ReadScoreSums(static_cast<const std::uint8_t*>(list), list != nullptr ? GetBlockSize(list) : 0, sums);
   std::int16_t byPoints[4] = {};
   std::int16_t byRating[4] = {};
   if (mode == kLeague || mode == kCup) {
-    RankSeats(points, byPoints);
-    RankSeats(ratings, byRating);
+    RankSeats(sums.points, byPoints);
+    RankSeats(sums.ratings, byRating);
   }
   if (mode == kLeague) {
     for (int s = 0; s < SeatsPerRow(); ++s)
-      AddStandingsResult(table.participants[s], byPoints[s], byRating[s], points[s], ratings[s]);
+      AddStandingsResult(table.participants[s], byPoints[s], byRating[s], sums.points[s], sums.ratings[s]);
     SortStandings();
   }
   tablesChanged = 1;
-  // The row takes a copy of the list; the controller gives its list up.
-  std::uint8_t* copy = nullptr;
-  if (size > 0) {
-    copy = static_cast<std::uint8_t*>(Services().AllocateMemory(size));
-    if (copy != nullptr) std::memcpy(copy, bytes, size);
-  }
-  if (copy != nullptr || size == 0) {
-    if (row.scoreList != nullptr) Services().FreeMemory(row.scoreList);
-    row.scoreList = copy;
-    table.controller->SetScoreList(nullptr);
-  }
+  // The row takes the list; the table gives it up.
+  if (CopyListToRow(list, row)) table.controller->SetScoreList(nullptr);
   row.done = 1;
   for (int s = 0; s < SeatsPerRow(); ++s) {
     row.placesByPoints[s] = static_cast<std::uint8_t>(byPoints[s]);
@@ -112,17 +97,17 @@ void GameSession::BookFinishedTable(OpenTableRecord& table) {
 
 bool GameSession::IsPairingEnded(const void* scoreList) {
   if (mode != kPlainTable || settings == nullptr || scoreList == nullptr) return false;
+  ScoreSums sums;
+  if (!ReadScoreSums(static_cast<const std::uint8_t*>(scoreList), GetBlockSize(const_cast<void*>(scoreList)), sums))
+    return false;
   PairingEndFacts f;
   f.rule = settings->gameEndMode;
   f.bierlachsLimit = settings->bierlachsLimit;
   f.targetPoints = settings->targetPoints;
   f.endAfterGames = settings->endAfterGames;
   f.performanceRating = PerformanceRating();
-  std::int32_t points[3];
-  std::int32_t ratings[3];
-  const auto* bytes = static_cast<const std::uint8_t*>(scoreList);
-  if (!ReadScoreSums(bytes, GetBlockSize(const_cast<void*>(scoreList)), f.games, points, ratings)) return false;
-  std::copy(points, points + 3, f.pointSums);
-  std::copy(ratings, ratings + 3, f.ratingSums);
+  f.games = sums.games;
+  std::copy(sums.points, sums.points + 3, f.pointSums);
+  std::copy(sums.ratings, sums.ratings + 3, f.ratingSums);
   return PairingEndedByRule(f);
 }

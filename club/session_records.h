@@ -10,8 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class SkatTableController;
-class TableController;
+class SessionTable;
 
 constexpr int kNameChars = 27;  // characters kept of a participant's name
 constexpr int kNameBytes = 28;
@@ -91,7 +90,7 @@ enum TablePhase : std::uint8_t {
 
 // A table that the session hosts, with its own controller.
 struct OpenTableRecord {
-  TableController* controller;  // owned
+  SessionTable* controller;  // owned
   std::int32_t participants[kMaxSessionSeats];
   std::int32_t pairingRow;
   std::uint8_t computerSeats[kMaxSessionSeats];

@@ -6,8 +6,6 @@
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
-#include "games/skat/skat_game_record.h"
-#include "games/table_controller.h"
 
 namespace {
 
@@ -60,10 +58,9 @@ void GameSession::UpdateTable(int index, bool newDeal) {
   t.waiting = 0;
   t.phase = kPhaseBidding;
   t.declarerMark = -1;
-  std::int16_t dealer = 0;
-  if (t.controller != nullptr) t.controller->GetDealer(dealer);
+  const std::int16_t dealer = t.controller != nullptr ? t.controller->Dealer() : 0;
   // The bidding opens with the middlehand, two seats after the dealer.
-  const std::int16_t turn = NextSeatOfThree(NextSeatOfThree(dealer));
+  const std::int16_t turn = static_cast<std::int16_t>((dealer + 2) % 3);
   for (int s = 0; s < SeatsPerRow(); ++s) {
     if (t.computerSeats[s] != 0) continue;
     std::int16_t flags = 0;
@@ -86,7 +83,7 @@ void GameSession::RemoveParticipant(std::int32_t p) {
     OpenTableRecord& t = openTables[index];
     const std::int16_t seat = SeatOfParticipant(p, t);
     if (t.controller != nullptr && !t.controller->IsGameDecided() && t.phase == kPhaseCardPlay)
-      t.controller->EndGameByClaim(seat, 0, -1);
+      t.controller->EndGameByClaim(seat);
     if (t.phase != kPhasePairingFinished) {
       for (int s = 0; s < SeatsPerRow(); ++s) {
         if (s == seat || t.computerSeats[s] != 0) continue;

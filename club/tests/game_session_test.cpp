@@ -6,7 +6,6 @@
 
 #include "club/standings.h"
 #include "club/tests/session_fixture.h"
-#include "games/skat/skat_score_list.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
@@ -186,13 +185,13 @@ TEST_F(SessionTest, TheEndRuleAppliesToTheThreePersonGameOnly) {
   MakeSession(kPlainTable, 3, 2, false);
   Settings().gameEndMode = kEndBierlachs;
   Settings().bierlachsLimit = -501;
-  void* list = AllocBlock(kSkatScoreHeaderSize);
-  SkatScoreHeader h;
-  h.sums[1] = -500;
-  WriteSkatScoreHeader(static_cast<std::uint8_t*>(list), h);
+  void* list = AllocBlock(kFakeScoreListSize);
+  ScoreSums sums;
+  sums.points[1] = -500;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_FALSE(session.IsPairingEnded(list));
-  h.sums[1] = -501;
-  WriteSkatScoreHeader(static_cast<std::uint8_t*>(list), h);
+  sums.points[1] = -501;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_TRUE(session.IsPairingEnded(list));
   session.mode = kLeague;
   EXPECT_FALSE(session.IsPairingEnded(list));
@@ -213,12 +212,12 @@ TEST_F(SessionTest, ALeagueOfNineComputerParticipantsRunsToItsEnd) {
     EXPECT_EQ(row.done, 1);
     std::multiset<int> places(row.placesByPoints, row.placesByPoints + 3);
     EXPECT_EQ(places, (std::multiset<int>{0, 1, 2}));
-    ASSERT_NE(row.scoreList, nullptr);
-    SkatScoreHeader h = ReadSkatScoreHeader(row.scoreList);
-    EXPECT_EQ(h.entryCount, 0);  // a simulated row keeps only its sums
+    ScoreSums sums;
+    ASSERT_TRUE(games.ReadScoreSums(0, row.scoreList, kFakeScoreListSize, sums));
+    EXPECT_EQ(sums.games, 0);  // a simulated row keeps only its sums
     for (int s = 0; s < 3; ++s) {
       ++pairingsOf[row.participants[s]];
-      pointsOf[row.participants[s]] += h.sums[s];
+      pointsOf[row.participants[s]] += sums.points[s];
     }
   }
   ASSERT_EQ(session.standings.Count(), 9);
@@ -240,23 +239,6 @@ TEST_F(SessionTest, ALeagueOfNineComputerParticipantsRunsToItsEnd) {
   // Once over, every further command says so again.
   session.SessionCommand(-1, kCommandNextGameDay, 0, false);
   EXPECT_EQ(session.CountTold(kTextLeagueOver), 2);
-}
-
-}  // namespace
-
-namespace {
-
-// The alternative builds (codes 34 to 52) choose no card yet: a simulated trick still fills, with the
-// seat's first legal card, each counted as a miss.
-TEST_F(SessionTest, ASimulatedSeatWithoutACardPlaysItsFirstLegalCard) {
-  MakeSession(kLeague, 9, 2, false);
-  Settings().skatRamsch = 1;
-  std::int32_t points[4] = {};
-  std::int32_t ratings[4] = {};
-  ASSERT_TRUE(session.SimulateComputerTables({44, 20, 49, 0}, 12, points, ratings, false));
-  EXPECT_GT(session.simulationMisses, 0);
-  EXPECT_TRUE(TestServices().alerts.empty()) << TestServices().alerts[0].text;
-  EXPECT_NE(points[0] | points[1] | points[2], 0);
 }
 
 }  // namespace

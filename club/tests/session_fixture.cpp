@@ -2,7 +2,6 @@
 
 #include "frame/game_settings.h"
 #include "frame/services.h"
-#include "games/skat/skat_score_list.h"
 
 int SpySession::CountTold(std::int32_t data) const {
   int n = 0;
@@ -11,7 +10,10 @@ int SpySession::CountTold(std::int32_t data) const {
   return n;
 }
 
-void SessionTest::SetUp() { ASSERT_TRUE(CreateSessionAndSettings(1024)); }
+void SessionTest::SetUp() {
+  ASSERT_TRUE(CreateSessionAndSettings(1024));
+  session.BindGames(&games);
+}
 
 void SessionTest::TearDown() {
   session.Init(nullptr, nullptr, nullptr);
@@ -29,13 +31,13 @@ void SessionTest::MakeSession(std::int16_t mode, std::int32_t participants, std:
 }
 
 void SessionTest::GiveSums(PairingRecord& row, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t games) {
-  auto* list = static_cast<std::uint8_t*>(Services().AllocateMemory(kSkatScoreHeaderSize));
-  SkatScoreHeader h;
-  h.entryCount = games;
-  h.sums[0] = h.ratedSums[0] = a;
-  h.sums[1] = h.ratedSums[1] = b;
-  h.sums[2] = h.ratedSums[2] = c;
-  WriteSkatScoreHeader(list, h);
+  auto* list = static_cast<std::uint8_t*>(Services().AllocateMemory(kFakeScoreListSize));
+  ScoreSums sums;
+  sums.games = games;
+  sums.points[0] = sums.ratings[0] = a;
+  sums.points[1] = sums.ratings[1] = b;
+  sums.points[2] = sums.ratings[2] = c;
+  WriteFakeScoreList(list, sums);
   if (row.scoreList != nullptr) Services().FreeMemory(row.scoreList);
   row.scoreList = list;
 }

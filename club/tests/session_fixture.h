@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/game_session.h"
+#include "club/tests/fake_session_games.h"
 #include "frame/session_state.h"
 
 class SpySession : public GameSession {
@@ -37,5 +38,6 @@ class SessionTest : public ::testing::Test {
   // The row's score list holding only these sums.
   static void GiveSums(PairingRecord& row, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t games = 0);
 
+  FakeSessionGames games;
   SpySession session;
 };

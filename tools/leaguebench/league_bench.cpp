@@ -6,6 +6,7 @@
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "games/skat/skat_score_list.h"
+#include "tables/skat/skat_session_table.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
   settings.skatRamsch = 1;
   services.SeedRandom(o.seed);
 
+  TableSessionGames games;
   GameSession session;
+  session.BindGames(&games);
   session.Init(nullptr, &settings, nullptr);
   const std::clock_t buildStart = std::clock();
   session.ResetSession();

@@ -1,0 +1,110 @@
+// What the game session needs of the games: a table it hosts or simulates, made and driven through its
+// game's controller, and the layout of the games' score lists. The session stands beside the games and
+// reaches them only through this link; the games' side fills it (tables/skat/skat_session_table.h for
+// Skat), the program binds it at start-up, benches and tests bind their own. Without one the session
+// opens no table and simulates nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class SessionState;
+class TableController;
+
+// Seats are numbered as at the table (0 to 2 at tables of three, 0 to 3 at four); cards are the table's
+// display order, 0 none.
+class SessionTable {
+ public:
+  virtual ~SessionTable() = default;
+
+  // The controller behind it: the frame's current table while a simulation plays on it.
+  virtual TableController* Controller() = 0;
+
+  // ---- Seats and deals.
+  virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) = 0;
+  virtual void SetComputerSeats(const std::uint8_t (&computer)[4]) = 0;
+  virtual void NewDeal() = 0;
+  virtual std::int16_t Dealer() = 0;
+  // The seat's cards in hand (up to twelve places).
+  virtual void SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) = 0;
+
+  // ---- The score list: a block of the block table that the table owns.
+  virtual void* ScoreList() = 0;
+  // Frees the list held and takes the one given (none: the table keeps no list).
+  virtual void SetScoreList(void* list) = 0;
+  virtual void NewScoreList() = 0;
+  virtual std::int32_t ScoreListGames() = 0;
+
+  // ---- Bidding: per seat a value (a computer seat's bid limit, a human seat's last value) and the bid.
+  virtual std::int16_t BidValue(std::int16_t seat) = 0;
+  virtual void SetBidValue(std::int16_t seat, std::int16_t value) = 0;
+  virtual std::int16_t CurrentBid() = 0;
+  virtual void SetCurrentBid(std::int16_t value) = 0;
+  // The ladder's next value after this one; 0 at its end.
+  virtual std::int16_t NextBidValue(std::int16_t after) = 0;
+  // A value of the ladder above the current bid.
+  virtual bool IsLadderValueAbove(std::int16_t value) = 0;
+
+  // ---- Declaration.
+  virtual void BeginGameRecord(std::int16_t declarer, bool hand) = 0;
+  // Whether the game record was begun for this deal.
+  virtual bool GameRecordBegun() = 0;
+  virtual std::int16_t Declarer() = 0;
+  // A human declaration (word and the two cards laid away, none in Hand) is checked and taken; with
+  // word -1 the computer declarer chooses. False: refused, or the computer found no game.
+  virtual bool Declare(std::int16_t word, std::int16_t card1, std::int16_t card2) = 0;
+  virtual bool TakesDeclaration(std::int16_t declarer, std::int16_t word, std::int16_t card1, std::int16_t card2) = 0;
+  virtual std::int16_t DeclarationWord() = 0;
+  virtual bool IsHandGame() = 0;
+  virtual void SkatCards(std::int16_t& card1, std::int16_t& card2) = 0;
+  virtual void AllPassed() = 0;
+
+  // ---- Card play.
+  // Each trick starts with this (the first after the declaration too).
+  virtual void StartTrick() = 0;
+  virtual std::int16_t Leader() = 0;
+  virtual std::int16_t TrickCard(std::int16_t seat) = 0;
+  // The computer seat plays; its card, 0 when its player gave none.
+  virtual std::int16_t PlayComputerSeat(std::int16_t seat) = 0;
+  virtual bool MayPlayCard(std::int16_t seat, std::int16_t card) = 0;
+  // A card for a seat, checked by the rules: false (nothing booked) when the seat may not play it now.
+  virtual bool PlaySeatCard(std::int16_t seat, std::int16_t card) = 0;
+  // Completes the full trick; the seat that took it.
+  virtual std::int16_t CompleteTrick() = 0;
+  virtual bool IsGameDecided() = 0;
+  virtual bool GameScored() = 0;
+  virtual void ScoreGame(bool givenUp) = 0;
+  virtual bool EndGameByClaim(std::int16_t seat) = 0;
+  virtual bool EndGameEarly(std::int16_t seat) = 0;
+  virtual void AnswerClaim(bool yes, std::int16_t seat) = 0;
+  virtual void SayKontraOrRe(std::int16_t seat) = 0;
+
+  // ---- Simulation: plays `games` games with computer seats of these codes on a fresh score list; a
+  // seat whose player gave no card gets its first legal card, counted in `misses`.
+  virtual void SimulateGames(const std::int32_t (&codes)[4], std::int32_t games, std::int64_t& misses) = 0;
+};
+
+// A score list's header as the session reads it: games and per seat the summed points and rating points.
+struct ScoreSums {
+  std::int32_t games = 0;
+  std::int32_t points[4] = {};
+  std::int32_t ratings[4] = {};
+};
+
+class SessionGames {
+ public:
+  virtual ~SessionGames() = default;
+  // A table of the game kind (0 Skat, 1 Doppelkopf, 2 Schafkopf) set up with the settings; none when it
+  // cannot be made.
+  virtual std::unique_ptr<SessionTable> MakeTable(std::int32_t gameKind, SessionState* settings) { return nullptr; }
+  // The sums of a score list of the game kind (bytes of a block or a row's copy); false when it is none.
+  virtual bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
+    return false;
+  }
+  // A score list without games that holds these sums.
+  virtual std::vector<std::uint8_t> SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) { return {}; }
+  // Turns a score list block so that the seat `turns` places on becomes seat 0.
+  virtual void TurnScoreList(std::int32_t gameKind, void* list, int turns) {}
+};
