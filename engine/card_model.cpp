@@ -289,7 +289,12 @@ std::int16_t EngineRoot::NextLowerCardOfClass(std::int16_t card) {
 }
 
 std::int16_t EngineRoot::ClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags) {
-  const bool nines = !IsWithoutNines();
+  return FourPlayerClassSize(cardClass, trumpSuit, kindFlags, IsWithoutNines());
+}
+
+std::int16_t FourPlayerClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags,
+                                 bool withoutNines) {
+  const bool nines = !withoutNines;
   const bool trumps = cardClass == kTrumpClass || cardClass == trumpSuit;
   auto pick = [&](int withNines, int withoutNines) {
     return static_cast<std::int16_t>(nines ? withNines : withoutNines);

@@ -174,6 +174,10 @@ class EngineCore : public EngineRoot {
   std::int16_t coreWord = 0;
 
  protected:
+  friend class V4Rules;
+  // Whether the teardown releases the process-wide rule tables; an engine that never loads them (the V4
+  // build) leaves them to the engines that do.
+  bool releasesRuleTables = true;
   // Counting helpers (card_counting.cpp).
   int PlayedCopies(std::int16_t card);
   int HeldCopies(std::int16_t seat, std::int16_t card);

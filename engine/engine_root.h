@@ -208,8 +208,14 @@ class EngineRoot : public RootObject {
   std::int16_t thinkingTimeSkipSeat = 0;
 
  protected:
+  // The alternative builds' shared operations (builds/v4) read the same state as the levels here.
+  friend class V4Rules;
   // The seat's block, or a fault report and the scratch block for a seat outside the table.
   EngineSeatBlock& Seat(std::int16_t seat);
   bool IsSeat(std::int16_t seat) const { return seat >= 0 && seat < kMaxSeats; }
   std::int32_t RunningKind() const { return image.gameKind.flags & kFourPlayerKindMask; }
 };
+
+// The cards of a class in a four-player game kind, with or without the nines (EngineRoot::ClassSize).
+std::int16_t FourPlayerClassSize(std::int16_t cardClass, std::int32_t trumpSuit, std::int32_t kindFlags,
+                                 bool withoutNines);

@@ -11,7 +11,7 @@ constexpr int kModelRow = 120;  // taken from the model even for a computer seat
 
 EngineCore::~EngineCore() {
   // EngineRoot's destructor cannot reach this level's body any more.
-  FreeRuleTables();
+  if (releasesRuleTables) FreeRuleTables();
 }
 
 bool EngineCore::InitHook() { return true; }

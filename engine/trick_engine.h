@@ -323,6 +323,7 @@ class TrickEngine : public EngineCore {
   TopBoundsMemo topBoundsMemo_[kMaxSeats];
 
  protected:
+  friend class V4Rules;
   // Knowledge helpers (seat_knowledge.cpp, count_estimates.cpp, place_counts.cpp).
   std::int16_t VoidLikelihood(std::int16_t seat, std::int16_t cardClass);
   bool IsLastSeatOfTrick(std::int16_t seat);
