@@ -85,15 +85,15 @@ void V4Rules::ScanSeatCardList(TrickEngine& e, std::int16_t seat) {
     open = 0;
   }
   if (i == kTrumpClass && marker[i] == kOpen && (!pending || topTrumpSeen)) marker[kTrumpClass] = static_cast<std::int16_t>(open);
-  // A count never lies outside the class.
-  for (int c = 0; c < kClassCount; ++c) {
-    if (marker[c] == kOpen) continue;
-    const int size = e.ClassSize(static_cast<std::int16_t>(c), trumpSuit, e.image.gameKind.flags);
-    marker[c] = static_cast<std::int16_t>(std::clamp<int>(marker[c], 0, std::max(size, 0)));
-  }
-  // The main engine's lowest and highest counts follow from the places and these counts.
+  // The main engine's lowest and highest counts follow from the places and these counts. No count lies
+  // outside its class.
   e.DeriveLowClassCounts(seat);
   e.DeriveHighClassCounts(seat);
+  for (int c = 0; c < kClassCount; ++c) {
+    const int size = std::max<int>(e.ClassSize(static_cast<std::int16_t>(c), trumpSuit, e.image.gameKind.flags), 0);
+    for (std::int16_t* count : {&marker[c], &record.lowCounts[c], &record.highCounts[c]})
+      if (*count != kOpen) *count = static_cast<std::int16_t>(std::clamp<int>(*count, 0, size));
+  }
 }
 
 void V4Rules::ScanAllSeatCardLists(TrickEngine& e) {
