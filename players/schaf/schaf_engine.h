@@ -286,4 +286,19 @@ class SchafEngineRules : public FourPlayerEngine {
 class SchafEngineLevel2 : public SchafEngineRules {};
 class SchafEngineLevel3 : public SchafEngineLevel2 {};
 class SchafEngineLevel4 : public SchafEngineLevel3 {};
-class SchafEngine : public SchafEngineLevel4 {};
+// The game level: the hooks through which the Schafkopf table runs a game, and its scoring.
+class SchafEngine : public SchafEngineLevel4 {
+ public:
+  // ---- The game hooks (schaf_game_flow.cpp).
+  // A seat that must play a solo: its best solo, else a Farbsolo in its longest suit; it leads.
+  void ForceSolo(std::int16_t seat) override;
+  // (declarer, true, sort declarer, -1) for a game played alone; (-1, false, false, caller or -1) for a
+  // partnership game and Ramsch.
+  void StartGame(std::int16_t declarer, bool playedAlone, bool sortDeclarer, std::int16_t caller) override;
+  void BeginSeatTurn(std::int16_t seat) override;
+  void CompleteTrick(bool& partiesChanged) override;
+
+  // ---- Operations added by this level.
+  virtual bool SeatHoldsCard(std::int16_t seat, std::int16_t card);
+  virtual bool ScoresSpecialPoints();
+};

@@ -173,7 +173,10 @@ bool SchafEngineRules::NoteCalledAcePlayed(std::int16_t seat) {
 }
 
 bool SchafEngineRules::NotePartnerCardPlayed(std::int16_t seat) {
-  if (!IsSeat(seat) || PartnershipMode() != 1 || image.play.firstTeam[1] != -1 || AreTeamsGiven()) return false;
+  // A Hochzeit finds its partner by the tricks; its declarer holds both partner cards from the start.
+  if (!IsSeat(seat) || PartnershipMode() != 1 || image.play.firstTeam[1] != -1 || AreTeamsGiven() ||
+      MaskedKind() == kKindHochzeit)
+    return false;
   const std::int16_t card = image.play.trickCards[seat];
   if (card == kNoCard || (card != PartnerCard(0) && card != PartnerCard(1))) return false;
   if (!IsDeclarerSeat(seat) || CalledSuit() != -1) {
