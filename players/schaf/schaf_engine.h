@@ -173,6 +173,15 @@ class SchafEngineRules : public FourPlayerEngine {
   bool CanAnnounceSupersau(std::int16_t) override { return false; }
   std::int16_t SubstituteCardBeforePlay(std::int16_t seat, std::int16_t card, std::int16_t& place,
                                         std::int16_t winningCard) override;
+  // The trick level's moves in their Schafkopf form (schaf_play_rules.cpp).
+  bool ShouldTakeTrick(std::int16_t card, bool flag) override;
+  bool FollowStrategy(std::int16_t seat, std::int16_t card) override;
+  bool DiscardTenOrAce(std::int16_t seat) override;
+  std::int16_t SubstituteCardAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t winningCard) override;
+
+  // A computer seat's card (any reason but the booked card's) is checked before it is booked: a card the
+  // rules refuse is not booked and counted in refusedCards, and the card choice plays a legal one instead.
+  void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;
 
   // ---- Overrides outside the slot order: the trump suit is a trump only in the kinds that have one, and
   // "no game yet" (kind 0) counts its trumps as the Rufspiel does.
@@ -180,6 +189,10 @@ class SchafEngineRules : public FourPlayerEngine {
   std::int16_t CountHandByClass(const std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
                                 std::int32_t kindFlags, std::int16_t* counts) override;
   std::int16_t CountLosingCards(std::int16_t seat) override;
+  // Betteln ranks the 10 below the Bube: the walk down a class and the winning card follow its order.
+  std::int16_t NextLowerCardOfClass(std::int16_t card) override;
+  std::int16_t WinningCardOfTrick() override;
+  std::int16_t HighestLedClassCard() override;
   // The caller or declarer stays first in its list when the lists complete, and once both lists are
   // complete every seat's beliefs follow them.
   bool AssignSeatToTeam(std::int16_t seat, bool firstTeam) override;
@@ -227,6 +240,25 @@ class SchafEngineRules : public FourPlayerEngine {
   // Plain suits other than the record's trump suit with a guarded 10 (the 10, no As, more than one card).
   virtual std::int16_t CountGuardedTens(const EngineSeatBlock& block, const GameKindRecord& kind);
 
+  // The card-play rules of this level (schaf_play_rules.cpp): each plays one card of the seat and answers
+  // true, or plays nothing and answers false.
+  virtual bool TryTakeTrick(std::int16_t seat, std::int16_t card);
+  virtual bool TakeWithTrumpAceOrTen(std::int16_t seat, std::int16_t card);
+  virtual bool LeadLowSingleton(std::int16_t seat);
+  virtual bool LeadSuitWithAceOut(std::int16_t seat);
+  virtual bool LeadAsDefender(std::int16_t seat);
+  virtual bool LeadCalledSuitAsCaller(std::int16_t seat);
+  virtual bool LeadSureTopCard(std::int16_t seat, bool anyCard, bool cashOut);
+  virtual bool DiscardCascade(std::int16_t seat);
+  virtual bool SmearForTrumpLead(std::int16_t seat, std::int16_t card);
+  virtual bool SmearAceInLastPosition(std::int16_t seat, std::int16_t card);
+  virtual bool DiscardSingletons(std::int16_t seat);
+  virtual bool TrumpFollowRule(std::int16_t seat, std::int16_t card);
+  // Tests: a 10 kept with one other card of its suit while the suit's As is still out; a seat of the
+  // calling game outside the caller's party.
+  virtual bool HoldsGuardedTen(std::int16_t seat, std::int16_t card);
+  virtual bool IsOutsideCallerParty(std::int16_t seat);
+
   // ---- The settings the levels read; an unbound engine reads zero.
   bool IsShortDeck() const { return Rule(&SchafSettings::shortDeck) != 0; }
   std::int16_t PartnershipMode() const { return Rule(&SchafSettings::partnershipMode); }
@@ -259,6 +291,11 @@ class SchafEngineRules : public FourPlayerEngine {
   // The style column of a strength code: 1 light, 2 normal, 3 careful, 4 very careful.
   static std::int16_t StyleColumn(std::int16_t strength) { return static_cast<std::int16_t>((strength - 1) % 5 + 1); }
 
+  // Computer cards the legality test refused (a cascade fault; none is booked), and cards the card choice
+  // had to place itself because no rule of its cascade played. Not saved; the benchmark reads them.
+  std::int32_t refusedCards = 0;
+  std::int32_t unplacedCards = 0;
+
   SchafLevelState state;
   SchafSettings* schafRules = nullptr;  // the frame's record; the engine never frees it
   // Each KindQualityTable entry's class counts as they stood right after its evaluation.
@@ -283,9 +320,132 @@ class SchafEngineRules : public FourPlayerEngine {
   bool DoublingHandTest(std::int16_t seat, int threshold, int level);
 };
 
-class SchafEngineLevel2 : public SchafEngineRules {};
-class SchafEngineLevel3 : public SchafEngineLevel2 {};
-class SchafEngineLevel4 : public SchafEngineLevel3 {};
+// What a seat knows of its trumps for playing low: for each trump, lowest first, the unplayed cards of
+// other seats below it (down to the seat's lowest trump) and above it; the trump count and the place of the
+// lowest trump.
+struct TrumpDuckRecord {
+  std::int16_t below[12] = {};
+  std::int16_t above[12] = {};
+  std::int16_t count = 0;
+  std::int16_t lowestPlace = -1;
+};
+
+// The second level: counting what lies above and below a seat's cards, and the play of Ramsch (and the
+// low play the Betteln declarer shares with it).
+class SchafEngineLevel2 : public SchafEngineRules {
+ public:
+  // The trump decision of a seat with few trumps; nothing at this level (schaf_trump_decisions.cpp).
+  virtual bool DecideTrumpPlay(std::int16_t seat, std::int16_t card, bool onlyTrumpLead);
+  // Counting (schaf_low_play.cpp).
+  virtual std::int16_t CountOutstandingAbove(std::int16_t seat, std::int16_t card);
+  virtual std::int16_t CountOutstandingBelow(std::int16_t seat, std::int16_t card);
+  virtual std::int16_t CountLikelyFollowers(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t CountFollowersAfter(std::int16_t seat, std::int16_t cardClass);
+  virtual void RateTrumps(std::int16_t seat, TrumpDuckRecord& record);
+  virtual bool LeadTopTrump(std::int16_t seat, bool secondHighest, const TrumpDuckRecord& record);
+  virtual bool LeadSafeSingleton(std::int16_t seat, const float* values);
+  virtual bool LeadByLowPlayValue(std::int16_t seat, const float* values, const std::int16_t* places);
+  virtual bool PlayHighestOfShortSuit(std::int16_t seat, std::int16_t cardClass, std::int16_t card);
+  virtual bool DuckUnder(std::int16_t seat, std::int16_t cardClass, std::int16_t card);
+  virtual std::int16_t CountDuckableCards(std::int16_t seat, std::int16_t cardClass);
+  virtual std::int16_t CountAllDuckableCards(std::int16_t seat);
+  // How well the class lets the seat play low: 0, 1, 2 or -1 for a plain class, a count for the trumps;
+  // the place names the card to play.
+  virtual float RateClassForLowPlay(std::int16_t seat, std::int16_t cardClass, std::int16_t& place,
+                                    const TrumpDuckRecord& record);
+  virtual bool LeadInRamsch(std::int16_t seat);
+  virtual bool FollowInRamsch(std::int16_t seat, std::int16_t ledCard);
+  virtual bool DiscardRankToOpponents(std::int16_t seat, std::int16_t rank);
+  virtual bool PlayVoidInRamsch(std::int16_t seat, std::int16_t winningCard);
+  // The Ramsch player for the seat to move, in every phase.
+  virtual bool PlayRamschCard();
+  virtual bool PlayRamschMiddle() { return PlayRamschCard(); }
+  virtual bool PlayRamschEnd() { return PlayRamschCard(); }
+
+ protected:
+  // The low-play values and places of the five classes, with the trump record filled; their sum.
+  float RateAllClassesForLowPlay(std::int16_t seat, TrumpDuckRecord& record, float* values, std::int16_t* places);
+  // The lowest card of the highest class the seat holds: trumps, then Kreuz down to Karo.
+  bool PlayLowestOfHighestClass(std::int16_t seat);
+  // The card at a hand place with a reason; false for an empty place.
+  bool PlayPlaceWithReason(std::int16_t seat, std::int16_t place, std::int16_t reason);
+};
+
+class SchafEngineLevel3 : public SchafEngineLevel2 {
+ public:
+  // A Betteln defender keeps the trick as it stands by giving an own card with nothing out between it and
+  // the partner's winning card; else its lowest card of the class (schaf_low_play.cpp).
+  virtual bool PlayCardKeepingTrick(std::int16_t seat, std::int16_t card);
+};
+
+// The fourth level: the card choice of the calling game and the Hochzeit, with the follow, trump and void
+// cascades that the solo defenders share.
+class SchafEngineLevel4 : public SchafEngineLevel3 {
+ public:
+  bool DecideTrumpPlay(std::int16_t seat, std::int16_t card, bool onlyTrumpLead) override;
+  // Follow play (schaf_follow.cpp).
+  virtual bool FollowPlainSuit(std::int16_t ledCard);
+  virtual bool FollowOpening(std::int16_t ledCard, std::int16_t winningCard);
+  virtual bool FollowMiddle(std::int16_t ledCard, std::int16_t winningCard);
+  virtual bool FollowEnd(std::int16_t ledCard, std::int16_t winningCard);
+  // Play without the led class in the end phase (schaf_void_play.cpp).
+  virtual bool PlayWithoutLedClassEnd(std::int16_t winningCard);
+  // The phase choosers of the partnership games (schaf_card_choice.cpp).
+  virtual bool ChooseOpeningCard(std::int16_t seat);
+  virtual bool ChooseMiddleCard(std::int16_t seat);
+  virtual bool ChooseEndCard(std::int16_t seat);
+
+  // The cascades below act for the seat to move.
+  // Leads of the partnership games (schaf_card_choice.cpp).
+  bool LeadInPartnershipGame();
+  bool TryPartnershipTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, bool& partnerStrong);
+  bool LeadWithFewTrumps(std::int16_t seat, std::int16_t trumpsOut, bool partnerStrong);
+  bool LeadInPartnershipGameEnd();
+  bool PlayBeforeHochzeitPartner(std::int16_t seat);
+  // Follows (schaf_follow.cpp).
+  bool FollowPlainSuitCascade(std::int16_t ledCard);
+  bool FollowAgainstSolo(std::int16_t ledCard);
+  bool FollowTrumpLead();
+  bool FollowTrumpAhead(std::int16_t winningCard);
+  bool FollowTrumpBehind(std::int16_t winningCard);
+  bool GiveTrumpPoints(std::int16_t winningCard, bool flag);
+  // Trump decisions with few trumps (schaf_trump_decisions.cpp).
+  bool DecideTrumpPlayPlain(std::int16_t seat, std::int16_t card, bool onlyTrumpLead);
+  bool PlayLastTwoByPoints(std::int16_t seat, std::int16_t card, bool onlyTrumpLead);
+  bool KeepFatTrumpForLastTrick(std::int16_t seat, std::int16_t card);
+  bool DecideThreeTrumpPlay(std::int16_t seat, std::int16_t card, bool onlyTrumpLead);
+  // Without the led class (schaf_void_play.cpp).
+  bool PlayWithoutLedClass(std::int16_t winningCard);
+  bool DecideRuff(std::int16_t winningCard, bool holdsTrumps, std::int16_t trickValue, std::int16_t position);
+  bool DiscardWithoutLedClass(std::int16_t winningCard);
+
+ protected:
+  // The seat to move and facts of the current trick the cascades share.
+  std::int16_t Mover() const { return image.play.seatToMove; }
+  std::int16_t LedCard() const;
+  std::int16_t Trumps(std::int16_t seat) const { return ClassCount(seat, kTrumpClass); }
+  // A seat of the other side (or of the own side) of the seat to move has trumped into the trick.
+  bool SideHasTrumped(bool otherSide);
+  // The trump at the offset from the seat's lowest trump.
+  std::int16_t TrumpAt(std::int16_t seat, int offset);
+  // Runs a move of the trick level in trial mode and plays its card only when the rules allow it (some of
+  // those moves take a trick with a trump whether or not the seat can follow).
+  template <class Move>
+  bool PlayIfLegal(std::int16_t seat, Move move) {
+    const std::int16_t outer = trialMode;
+    BeginTrial();
+    const bool noted = move();
+    const std::int16_t card = image.play.trickCards[seat];
+    const std::int16_t place = trialPlace;
+    const std::int16_t reason = trialReason;
+    EndTrial(seat);
+    trialMode = outer;
+    if (!noted || IsLegalCard(seat, card) != kCardLegal) return false;
+    ApplyPlay(seat, place, reason);
+    return true;
+  }
+};
+
 // The game level: the hooks through which the Schafkopf table runs a game, and its scoring.
 class SchafEngine : public SchafEngineLevel4 {
  public:
@@ -297,8 +457,46 @@ class SchafEngine : public SchafEngineLevel4 {
   void StartGame(std::int16_t declarer, bool playedAlone, bool sortDeclarer, std::int16_t caller) override;
   void BeginSeatTurn(std::int16_t seat) override;
   void CompleteTrick(bool& partiesChanged) override;
+  // The card of a computer seat, by the phase of the game, the seat's role and the group of the game kind
+  // (schaf_card_choice.cpp). The flag tells whether the seat could claim the remaining tricks.
+  void ChooseAndPlayCard(std::int16_t seat, bool& canClaim) override;
+  bool ChooseOpeningCard(std::int16_t seat) override;
+  bool ChooseMiddleCard(std::int16_t seat) override;
+  bool ChooseEndCard(std::int16_t seat) override;
 
   // ---- Operations added by this level.
   virtual bool SeatHoldsCard(std::int16_t seat, std::int16_t card);
   virtual bool ScoresSpecialPoints();
+
+  // ---- The solo cascades (schaf_solo_play.cpp), for the seat to move.
+  bool PlayAsSoloist();
+  bool PlayAsSoloistEnd();
+  bool LeadAsSoloist();
+  bool LeadAsSoloistEnd();
+  bool FollowAsSoloist(std::int16_t winningCard);
+  bool FollowAsSoloistEnd(std::int16_t winningCard);
+  bool PlayVoidAsSoloist(std::int16_t winningCard);
+  bool PlayVoidAsSoloistEnd(std::int16_t winningCard);
+  bool PlayAgainstSolo();
+  bool LeadAgainstSolo();
+  // ---- Betteln (schaf_low_play.cpp), for the seat to move.
+  bool PlayBettelnAsDeclarer();
+  bool LeadBettelnAsDeclarer();
+  bool FollowBettelnAsDeclarer(std::int16_t winningCard);
+  bool VoidBettelnAsDeclarer(std::int16_t winningCard);
+  bool PlayBettelnAsDefender();
+  bool LeadBettelnAsDefender();
+  bool FollowBettelnAsDefender(std::int16_t ledCard);
+  bool VoidBettelnAsDefender(std::int16_t winningCard);
+
+ private:
+  // The last-resort card of a seat that no rule placed: a plain card to discard (following) or its full
+  // cards away (leading), else the lowest card of the first class held from the trumps down.
+  bool PlayFallbackCard();
+  // A legal card for a seat whose cascade played none: the fallback, else the first legal card.
+  void PlaceLegalCard(std::int16_t seat);
+  // The group of a game played alone: 'A' and 'B' the solos, 'T' Betteln, 'R' Ramsch, 0 none.
+  char SoloGroup() const;
+  // The phase dispatch of a game whose parties the kind fixes; phase 0 opening, 1 middle, 2 end.
+  bool DispatchFixedParties(std::int16_t seat, int phase);
 };

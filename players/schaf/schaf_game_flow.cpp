@@ -68,9 +68,12 @@ void SchafEngine::StartGame(std::int16_t declarer, bool playedAlone, bool sortDe
     } else {
       play.firstTeam[0] = caller;
       state.laufende = CountLaufende(caller, CalledSuit());
+      // Without a call (fixed partners, two partner cards) the table has set the partner's party word.
       const std::int16_t called = CalledCard();
-      for (std::int16_t s = 0; s < kMaxSeats; ++s)
-        image.seats[s].row[kRowOwnParty] = s == caller || SeatHoldsCard(s, called) ? 1 : 0;
+      image.seats[caller].row[kRowOwnParty] = 1;
+      if (called != kNoCard)
+        for (std::int16_t s = 0; s < kMaxSeats; ++s)
+          if (s != caller) image.seats[s].row[kRowOwnParty] = SeatHoldsCard(s, called) ? 1 : 0;
     }
   }
   play.trickNumber = 1;

@@ -259,48 +259,80 @@ std::int16_t SchafEngineRules::IsLegalCard(std::int16_t seat, std::int16_t card)
   return kCardLegal;
 }
 
+void SchafEngineRules::ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) {
+  if (reason == kReasonHumanCard || trialMode != 0 || !IsSeat(seat)) {
+    FourPlayerEngine::ApplyPlay(seat, place, reason);
+    return;
+  }
+  // The card the primitive would book after its substitutions, found in trial mode.
+  trialMode = 1;
+  FourPlayerEngine::ApplyPlay(seat, place, reason);
+  const std::int16_t card = image.play.trickCards[seat];
+  image.play.trickCards[seat] = kNoCard;
+  trialMode = 0;
+  if (IsLegalCard(seat, card) != kCardLegal) {
+    ++refusedCards;
+    return;
+  }
+  FourPlayerEngine::ApplyPlay(seat, place, reason);
+}
+
 std::int16_t SchafEngineRules::SubstituteCardBeforePlay(std::int16_t seat, std::int16_t card, std::int16_t& place,
                                                         std::int16_t winningCard) {
   const std::int16_t called = CalledSuit();
-  if (called == -1 || !IsSeat(seat)) return -1;
+  if (called == -1 || !IsSeat(seat) || !IsRufspiel() || AreTeamsGiven()) return -1;
   card &= 0xFF;
   const EngineSeatBlock& block = image.seats[seat];
-  const bool leads = seat == image.trickLeader;
-  if (CardClass(card) != called || HasSuitBeenLed(called) || AreTeamsGiven()) return -1;
-  const int start = ClassStartInHand(seat, called);
-  const int held = ClassCount(seat, called);
   auto placeOf = [&](std::int16_t wanted) {
     for (int p = 0; p < kHandPlaces; ++p)
-      if (block.hand[p] == wanted) return p;
-    return -1;
+      if (block.hand[p] == wanted) return static_cast<std::int16_t>(p);
+    return std::int16_t{-1};
   };
-  if (PartnershipMode() == 2) {
-    if (IsDeclarerSeat(seat) || !(leads || CanFollowLedClass(seat))) return -1;
-    const std::int16_t top = held > 0 ? block.hand[start + held - 1] : kNoCard;
-    if (image.playedByClass[seat][called] + held < 4 && RankOf(top) == kRankAce && top != card) {
-      place = static_cast<std::int16_t>(placeOf(top));
-      return top;
+  auto take = [&](std::int16_t replacement) {
+    if (replacement == kNoCard || replacement == card) return std::int16_t{-1};
+    place = placeOf(replacement);
+    return replacement;
+  };
+  // The lowest card of each plain suit but the called one: the highest of them when the card given up was
+  // full or the partner takes the trick, else the lowest; failing those the lowest trump.
+  auto otherPlainCard = [&]() {
+    const bool high = CardPoints(card) >= 10 || (IsPartnerWinningTrick() && FollowDecision(winningCard));
+    std::int16_t chosen = kNoCard;
+    for (int suit = kKaro; suit <= kKreuz; ++suit) {
+      if (suit == called || suit == image.gameKind.trumpSuit) continue;
+      std::int16_t lowest = kNoCard;
+      for (std::uint8_t c : block.hand)
+        if (IsCard(c) && SuitOf(c) == suit && !IsTrump(c) && (lowest == kNoCard || c < lowest)) lowest = c;
+      if (lowest == kNoCard) continue;
+      const int rank = (lowest - 1) & 7;
+      const int chosenRank = chosen == kNoCard ? -1 : (chosen - 1) & 7;
+      if (chosen == kNoCard || (high ? rank > chosenRank : rank < chosenRank)) chosen = lowest;
     }
-    return -1;
+    if (chosen == kNoCard && ClassCount(seat, kTrumpClass) > 0) chosen = block.hand[ClassStartInHand(seat, kTrumpClass)];
+    return chosen;
+  };
+  switch (IsLegalCard(seat, card)) {
+    case kCardMustPlayCalledAce:
+      // The holder of the called As plays it when its suit is led, or leads it.
+      return take(CalledCard());
+    case kCardCallerMayNotLeadCalledSuit: {
+      // The lowest card of the caller's highest other class.
+      for (std::int16_t c : {kTrumpClass, std::int16_t{kKreuz}, std::int16_t{kPik}, std::int16_t{kHerz}, std::int16_t{kKaro}})
+        if (c != called && ClassCount(seat, c) > 0) return take(block.hand[ClassStartInHand(seat, c)]);
+      return -1;
+    }
+    case kCardCalledAceNotDiscarded: {
+      // A card of the called suit below the As may go instead; else another plain card.
+      const int start = ClassStartInHand(seat, called);
+      if (ClassCount(seat, called) > 1) return take(block.hand[start]);
+      return take(otherPlainCard());
+    }
+    case kCardCallerKeepsCalledSuit:
+      // The caller keeps its only card of the called suit.
+      return take(otherPlainCard());
+    default:
+      return -1;
   }
-  if (!IsDeclarerSeat(seat) || leads || held != 1 || CanFollowLedClass(seat)) return -1;
-  // The caller must keep its only card of the called suit: it gives the lowest card of another plain suit
-  // instead, the highest of those lowest cards when the card was full or the partner takes the trick.
-  const bool high = CardPoints(card) >= 10 || (IsPartnerWinningTrick() && FollowDecision(winningCard));
-  std::int16_t chosen = kNoCard;
-  for (int suit = kKaro; suit <= kKreuz; ++suit) {
-    if (suit == called || suit == image.gameKind.trumpSuit) continue;
-    std::int16_t lowest = kNoCard;
-    for (std::uint8_t c : block.hand)
-      if (IsCard(c) && SuitOf(c) == suit && !IsTrump(c) && (lowest == kNoCard || c < lowest)) lowest = c;
-    if (lowest == kNoCard) continue;
-    const int rank = (lowest - 1) & 7;
-    const int chosenRank = chosen == kNoCard ? -1 : (chosen - 1) & 7;
-    if (chosen == kNoCard || (high ? rank > chosenRank : rank < chosenRank)) chosen = lowest;
-  }
-  if (chosen == kNoCard) return -1;
-  place = static_cast<std::int16_t>(placeOf(chosen));
-  return chosen;
 }
 
 bool SchafEngineRules::HoldsCalledAce(std::int16_t seat) {

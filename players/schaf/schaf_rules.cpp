@@ -177,6 +177,28 @@ std::int16_t SchafEngineRules::WinningSeatThrough(std::int16_t seat) {
   return winner;
 }
 
+std::int16_t SchafEngineRules::NextLowerCardOfClass(std::int16_t card) {
+  if (!IsBetteln()) return FourPlayerEngine::NextLowerCardOfClass(card);
+  card &= 0xFF;
+  if (!IsCard(card)) return -1;
+  const std::int16_t strength = BettelnStrength(card);
+  if (strength <= LowestRankCode()) return -1;
+  return static_cast<std::int16_t>(8 * SuitOf(card) + kBettelnOrderUp[strength - 2]);
+}
+
+std::int16_t SchafEngineRules::WinningCardOfTrick() {
+  if (!IsBetteln()) return FourPlayerEngine::WinningCardOfTrick();
+  const std::int16_t leader = image.trickLeader;
+  if (!IsSeat(leader)) return kNoCard;
+  std::int16_t last = leader;
+  for (std::int16_t s = NextSeat(leader); s != leader && image.play.trickCards[s] != kNoCard; s = NextSeat(s)) last = s;
+  return image.play.trickCards[WinningSeatThrough(last)];
+}
+
+std::int16_t SchafEngineRules::HighestLedClassCard() {
+  return IsBetteln() ? WinningCardOfTrick() : FourPlayerEngine::HighestLedClassCard();
+}
+
 std::int16_t SchafEngineRules::LowestTrumpOfKind(std::int32_t trumpSuit, std::int32_t kindFlags) {
   switch (kindFlags & kFourPlayerKindMask) {
     case kKindRufspiel:
