@@ -305,8 +305,7 @@ void SkatTableView::DrawSeatHand(std::int16_t seat) {
   SkatTableController* table = Skat();
   // The deck keeps a computer seat's cards as dealt: the engine's hand tells which are still held.
   auto stillHeld = [table, seat](std::uint8_t card) {
-    if (card < 1 || card > 32 || table == nullptr || table->engine == nullptr || table->gameUnderWay == 0)
-      return true;
+    if (table == nullptr || table->engine == nullptr || table->gameUnderWay == 0) return true;
     const std::uint8_t engineCard = SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(card));
     for (std::uint8_t c : table->engine->image.seats[seat].hand)
       if (c == engineCard) return true;
@@ -315,8 +314,9 @@ void SkatTableView::DrawSeatHand(std::int16_t seat) {
   std::int16_t cards[10] = {};
   int count = 0;
   for (int p = 0; p < 10; ++p) {
+    // An arranged row marks its empty places with 0 or with the back (33): neither is a card.
     const std::uint8_t card = held[static_cast<std::size_t>(p)];
-    if (card != 0 && stillHeld(card)) cards[count++] = card;
+    if (card >= 1 && card <= 32 && stillHeld(card)) cards[count++] = card;
   }
   const std::size_t first = seat == 1 ? 0 : 10;
   PaneToolbox& toolbox = Toolbox();
@@ -343,6 +343,11 @@ void SkatTableView::DrawComputerHands() {
   OnOwnPort([this](PaneToolbox&) {
     DrawSeatHand(1);
     DrawSeatHand(2);
+    // A seat's information box lies over the hands, as the whole table paints them.
+    if (infoBoxShown != 0) {
+      RectRecord box;
+      DrawInfoBox(box);
+    }
   });
 }
 
@@ -648,8 +653,10 @@ void SkatTableView::Paint(const RectRecord& rect) {
   SeatCards cards{};
   if (controller != nullptr) controller->GetSeatCards(cards, 0);
   DrawComputerHands();
-  RectRecord box;
-  DrawInfoBox(box);
+  if (infoBoxShown == 0) {
+    RectRecord box;
+    DrawInfoBox(box);  // nothing to draw: the rectangle is emptied
+  }
   switch (tableState) {
     case kStateBeforeDeal: DrawStatusLine(); break;
     case kStateDeal: RedrawBidTexts(); break;

@@ -7,6 +7,7 @@
 
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
+#include "frame/rooms.h"
 #include "frame/strings.h"
 #include "games/skat/skat_score_list.h"
 #include "players/skat/skat_engine.h"
@@ -286,6 +287,118 @@ TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
   EXPECT_EQ(*capital, "Kapital:  123.45 " + std::string(schaf.currencyName));
   ASSERT_NE(capital + 1, lines.end());
   EXPECT_EQ(*(capital + 1), "mein Einsatz:    2.50");
+}
+
+// A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat
+// plays, the box shown is drawn again over them, whole.
+TEST_F(SkatGames, TheInformationBoxStaysOverTheComputerHandsWhenTheyAreDrawnAgain) {
+  Deal(7, 1);
+  ASSERT_EQ(view.tableState, kStateDeal);
+  view.Command(kCommandInfoBoxSeat1);
+  std::string name;
+  table.GetSeatNameText(name, 1);
+  const std::size_t from = toolbox.drawn.size();
+  view.DrawComputerHands();
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end());
+}
+
+// A scene with the raised layout, in which the table draws the computer seats' hands itself.
+class NoLibraries : public LibraryFiles {
+ public:
+  LibraryHandle LoadDataLibrary(const std::string&) override { return nullptr; }
+  void FreeLibrary(LibraryHandle) override {}
+  std::string LibraryString(LibraryHandle, int) override { return {}; }
+  std::vector<std::uint8_t> LibraryData(LibraryHandle, int) override { return {}; }
+  void SetDeckLibrary(LibraryHandle) override {}
+  void SetSceneLibrary(LibraryHandle) override {}
+  void SetPairingLibrary(LibraryHandle) override {}
+  CardPictureHandle LoadPictureQuietly(int) override { return nullptr; }
+  void ReleasePicture(CardPictureHandle) override {}
+  RectRecord PictureBounds(CardPictureHandle) override { return {}; }
+};
+
+class RaisedSkatGames : public SkatGames {
+ protected:
+  void SetUp() override {
+    rooms_ = std::make_unique<RoomManager>(files_);
+    rooms_->activeGame = [] { return 0; };
+    GlobalRoomManager = rooms_.get();
+    SkatGames::SetUp();
+    KeepRaised();
+  }
+  // The room chosen at the table's opening (and again as the settings are applied) has the raised layout.
+  void KeepRaised() {
+    rooms_->currentFlagA = 1;
+    view.Layout(true);
+  }
+  void TearDown() override { GlobalRoomManager = nullptr; }
+
+  // The human declares a Grand after bidding to seat 2; seat 2 leads and plays at once.
+  void DeclareGrand() {
+    Deal(7, 1);
+    view.Command(kSkatHigher);
+    for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
+      view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
+    ASSERT_EQ(view.tableState, kStateAfterBidding);
+    controls.controls[kSkatGameList].value = 6;
+    view.Key(29);
+    view.Key(29);
+    view.Key(13);
+    ASSERT_EQ(view.tableState, kStateCardPlay);
+  }
+  // The cards drawn on the places of a computer seat's hand since `from`, by picture.
+  std::vector<int> CardsOnHandPlaces(std::int16_t seat, std::size_t from) const {
+    std::vector<int> pictures;
+    for (std::size_t i = from; i < toolbox.drawn.size(); ++i) {
+      const FakeToolbox::Drawn& d = toolbox.drawn[i];
+      if (d.what != "picture" && d.what != "stretched") continue;
+      for (int p = 0; p < 10; ++p) {
+        const RectRecord& place = view.computerHandRects[static_cast<std::size_t>((seat == 1 ? 0 : 10) + p)];
+        if (d.rect.left == place.left && d.rect.top == place.top) pictures.push_back(d.id);
+      }
+    }
+    return pictures;
+  }
+  std::size_t CardsHeld(std::int16_t seat) const {
+    std::size_t n = 0;
+    for (std::uint8_t card : table.engine->image.seats[seat].hand) n += card != 0 ? 1 : 0;
+    return n;
+  }
+
+ private:
+  NoLibraries files_;
+  std::unique_ptr<RoomManager> rooms_;
+};
+
+// The hands are arranged again when the settings change during the play: the places left empty are no cards.
+TEST_F(RaisedSkatGames, AComputerHandShowsWhatItHoldsAfterTheSettingsChange) {
+  DeclareGrand();
+  ASSERT_EQ(CardsHeld(2), 9u);  // seat 2 led
+  view.ApplySettings();
+  KeepRaised();
+  const std::size_t from = toolbox.drawn.size();
+  view.DrawComputerHands();
+  EXPECT_EQ(CardsOnHandPlaces(1, from).size(), 10u);
+  EXPECT_EQ(CardsOnHandPlaces(2, from).size(), 9u);
+}
+
+// An Ouvert declarer's hand shows its cards, and no back among them for the places already played.
+TEST_F(RaisedSkatGames, AnOpenComputerHandShowsNoBack) {
+  DeclareGrand();
+  table.record->declarer = 2;
+  table.declarationWord = kDeclareNullOuvert;
+  view.ApplySettings();
+  KeepRaised();
+  // Seat 1's hand stays closed: its places show the back.
+  const std::size_t from = toolbox.drawn.size();
+  view.DrawComputerHands();
+  const std::vector<int> closed = CardsOnHandPlaces(1, from);
+  ASSERT_FALSE(closed.empty());
+  const int back = closed.front();
+  const std::vector<int> shown = CardsOnHandPlaces(2, from);
+  EXPECT_EQ(shown.size(), 9u);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), back), 0);
 }
 
 TEST_F(SkatGames, ReplayingAFinishedGameTakesItsEntryBackAndDealsTheSameCards) {
