@@ -651,6 +651,7 @@ void SkatTableView::ShowTrickCards(bool animate) {
     GetTrickPlaceRect(place, seat);
     DrawCard(card, place);
     DrawSeatHand(seat);
+    DrawInfoBoxOverHands();
     if (animate) toolbox.SetDrawingPort(window);
     if (trickEventSent[s] == 0 && !anim) {
       SignalGameEvent(kFirstCardEvent, seat);

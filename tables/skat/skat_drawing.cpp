@@ -343,12 +343,15 @@ void SkatTableView::DrawComputerHands() {
   OnOwnPort([this](PaneToolbox&) {
     DrawSeatHand(1);
     DrawSeatHand(2);
-    // A seat's information box lies over the hands, as the whole table paints them.
-    if (infoBoxShown != 0) {
-      RectRecord box;
-      DrawInfoBox(box);
-    }
+    DrawInfoBoxOverHands();
   });
+}
+
+void SkatTableView::DrawInfoBoxOverHands() {
+  // A seat's information box lies over the computer seats' hands, as the whole table paints them.
+  if (infoBoxShown == 0) return;
+  RectRecord box;
+  DrawInfoBox(box);
 }
 
 void SkatTableView::DrawTableScene(std::int16_t flag) {

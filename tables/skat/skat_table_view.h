@@ -157,6 +157,8 @@ class SkatTableView : public TableViewBase {
   virtual bool IsSeatHandOpen(std::int16_t seat);
   virtual void DrawSeatHand(std::int16_t seat);
   virtual void DrawComputerHands();
+  // The information box shown, drawn again after a hand was drawn over it.
+  void DrawInfoBoxOverHands();
   virtual void ResetSortToPlain() { ToggleSort(false); }
 
   // ---- Bidding helpers.

@@ -371,6 +371,32 @@ class RaisedSkatGames : public SkatGames {
   std::unique_ptr<RoomManager> rooms_;
 };
 
+// The information box of the seat that plays stays over its hand as its card goes to the trick.
+TEST_F(RaisedSkatGames, TheInformationBoxStaysOverTheHandOfASeatThatPlays) {
+  DeclareGrand();
+  view.Command(kCommandInfoBoxSeat1);
+  std::string name;
+  table.GetSeatNameText(name, 1);
+  const std::size_t from = toolbox.drawn.size();
+  // The human plays a card; seat 1 follows at once.
+  for (int tries = 0; tries < 12 && view.continueArmed == 0; ++tries) {
+    view.Key(29);
+    view.Key(13);
+  }
+  ASSERT_NE(view.continueArmed, 0);
+  std::size_t lastCard = 0, lastName = 0;
+  for (std::size_t i = from; i < toolbox.drawn.size(); ++i) {
+    const FakeToolbox::Drawn& d = toolbox.drawn[i];
+    if (d.what == "text" && d.text == name) lastName = i;
+    for (int p = 0; p < 10; ++p)
+      if ((d.what == "picture" || d.what == "stretched") && d.rect.left == view.computerHandRects[p].left &&
+          d.rect.top == view.computerHandRects[p].top)
+        lastCard = i;
+  }
+  ASSERT_GT(lastCard, 0u);
+  EXPECT_GT(lastName, lastCard);
+}
+
 // The hands are arranged again when the settings change during the play: the places left empty are no cards.
 TEST_F(RaisedSkatGames, AComputerHandShowsWhatItHoldsAfterTheSettingsChange) {
   DeclareGrand();
