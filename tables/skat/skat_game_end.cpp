@@ -458,7 +458,9 @@ void SkatTableView::ApplySettings() {
   if (WorldPanel* panel = SidePanel(); panel != nullptr && session != nullptr && session->playMode == 2)
     panel->LoadPictures();
   if (tableState == kStateEntrance && !StoryMode) {
-    // Play at a plain table was chosen in the pub: the table waits for its first deal.
+    // Play at a plain table was chosen in the pub: the table waits for its first deal, without the pub's
+    // controls.
+    if (WorldPanel* panel = SidePanel()) panel->HideWorldControls();
     SetTableState(kStateBeforeDeal, 0);
     InvalidateWindow();
     return;

@@ -13,6 +13,7 @@
 #include "players/skat/skat_engine.h"
 #include "tables/skat/skat_texts.h"
 #include "tables/skat/tests/skat_view_fixture.h"
+#include "tables/world_panel.h"
 
 namespace skat_view_test {
 namespace {
@@ -93,6 +94,26 @@ TEST_F(SkatGames, TheResultPanelCountsALostHandGameByTheValueBooked) {
   ASSERT_NE(lost + 1, texts.end());
   EXPECT_EQ(*(lost + 1), "-11");  // -264 / (264 / 11), not -264 / (360 / 11)
   EXPECT_EQ(BookedLine(), "-264");
+}
+
+// Leaving the pub's place for the plain table by the settings takes the pub's controls away.
+class CountingSidePanel : public WorldPanel {
+ public:
+  void HideWorldControls() override { ++hidden; }
+  void ShowWorldControls() override {}
+  void LoadPictures() override {}
+  int hidden = 0;
+};
+
+TEST_F(SkatGames, ThePlainTableChosenInThePubShowsNoneOfThePubsControls) {
+  CountingSidePanel side;
+  view.owner = &side;
+  view.SetStateByte(kStateEntrance);
+  StoryMode = false;
+  view.ApplySettings();
+  view.owner = nullptr;
+  EXPECT_EQ(view.tableState, kStateBeforeDeal);
+  EXPECT_GT(side.hidden, 0);
 }
 
 TEST_F(SkatGames, TheHumanDeclaresAfterLayingAwayTwoCardsChosenByClicks) {
