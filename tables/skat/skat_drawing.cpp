@@ -125,9 +125,8 @@ void SkatTableView::Layout(bool flag) {
 
   SkatControlFacts controlFacts;
   controlFacts.layout = f;
-  controlFacts.client = Toolbox().ClientRect(window);
-  if (Width(controlFacts.client) <= 0)
-    controlFacts.client = {f.table.left, f.table.top, f.table.right, f.table.bottom + 1};
+  // The panel is sized to the table (one pixel taller) once it is open; it may not be yet.
+  controlFacts.client = {f.table.left, f.table.top, f.table.right, f.table.bottom + 1};
   if (resultPanelPicture != nullptr) controlFacts.resultPanel = Toolbox().PictureBounds(resultPanelPicture);
   RectRecord status;
   GetStatusRect(status);

@@ -91,6 +91,8 @@ void SkatTableView::HidePanelControls(std::int16_t) {
   PanelControls& controls = Controls();
   for (int id : kPanelControls) controls.Show(window, id, false);
   ClearSelection();
+  // Before the first deal "Neuausteilen" is the table's way to start: it stays on the table.
+  if (tableState == kStateBeforeDeal) controls.Show(window, kSkatDeal, true);
 }
 
 void SkatTableView::StoreSessionProgress() {
@@ -147,9 +149,7 @@ void SkatTableView::SetTableState(std::int16_t state, std::int16_t continued) {
         SignalGameEvent(kGreetingEvent, -1);
         if (controller != nullptr) controller->NewSession();
       }
-      HidePanelControls(0);
-      // The deal button waits on the table before the first deal.
-      Controls().Show(window, kSkatDeal, true);
+      HidePanelControls(0);  // which leaves the deal button on the table
       if (storyTable) panel->HideWorldControls();
       break;
     }

@@ -116,6 +116,21 @@ TEST_F(SkatGames, ThePlainTableChosenInThePubShowsNoneOfThePubsControls) {
   EXPECT_GT(side.hidden, 0);
 }
 
+// Before the first deal "Neuausteilen" stands on the result panel's place: also when the side panel takes
+// the table as it opens (and hides the table's controls), and when the table is laid out while its panel
+// still has the dialog's first size.
+TEST_F(SkatGames, BeforeTheFirstDealNeuausteilenStandsOnTheResultPanelsPlace) {
+  ASSERT_EQ(view.tableState, kStateBeforeDeal);
+  view.HidePanelControls(0);
+  EXPECT_TRUE(controls.Usable(kSkatDeal));
+  const RectRecord onTheTable = controls.controls[kSkatDeal].rect;
+  toolbox.client = {0, 0, 636, 437};
+  view.Layout(false);
+  const RectRecord place = controls.controls[kSkatDeal].rect;
+  EXPECT_EQ(place.left, onTheTable.left);
+  EXPECT_EQ(place.top, onTheTable.top);
+}
+
 TEST_F(SkatGames, TheHumanDeclaresAfterLayingAwayTwoCardsChosenByClicks) {
   for (std::uint32_t seed = 1; seed < 200; ++seed) {
     Deal(seed, 2);  // the human is forehand and answers
