@@ -267,8 +267,10 @@ void SkatTableView::DrawResultPanel() {
     SetTextStyle(0);
   } else if (r.gameClass == kSkatClassRamsch) {
     const std::string calculation = LoadListString(kTableList, kCalculationText);
-    const std::int32_t xm = xr - 9 * e - 55 - 90;
-    text(calculation, xm - toolbox.MeasureText(calculation) - 8, P.top + 90);
+    // The column stands further left than the calculation of a trump game; "Berechnung: " ends where the
+    // seats' names begin.
+    const std::int32_t xm = xr - 9 * e - 55;
+    text(calculation, xm - toolbox.MeasureText(calculation), P.top + 90);
     std::int16_t points[3] = {};
     for (int s = 0; s < 3; ++s) {
       const std::int32_t y = P.top + 90 + s * (e + 16);
@@ -277,7 +279,7 @@ void SkatTableView::DrawResultPanel() {
       text(name, xm, y);
       points[s] = r.cardPoints[s];
       rightAligned(NumberToText(points[s]), xm + 130, y);
-      if (r.tookTrick[s] == 0) text(LoadListString(kTableList, kNoTrickText), xm + 136, y);
+      if (r.tookTrick[s] == 0) text(LoadListString(kTableList, kNoTrickText), xm + 132, y);
     }
     const std::int32_t skatY = P.top + 90 + 3 * (e + 16);
     text(LoadListString(kTableList, kSkatText), xm, skatY);

@@ -11,6 +11,7 @@
 #include "frame/strings.h"
 #include "games/skat/skat_score_list.h"
 #include "players/skat/skat_engine.h"
+#include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_texts.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "tables/world_panel.h"
@@ -129,6 +130,44 @@ TEST_F(SkatGames, BeforeTheFirstDealNeuausteilenStandsOnTheResultPanelsPlace) {
   const RectRecord place = controls.controls[kSkatDeal].rect;
   EXPECT_EQ(place.left, onTheTable.left);
   EXPECT_EQ(place.top, onTheTable.top);
+}
+
+// The Ramsch column of the result panel: "Berechnung: " ends where the rows begin, 55 pixels left of the
+// calculation column of a trump game (x_r = the panel's middle + 150); the points right-aligned 130 further
+// on, "(kein Stich)" 132 further on.
+TEST_F(SkatGames, TheRamschColumnOfTheResultPanel) {
+  Deal(1, 0);
+  SkatGameRecord& r = *table.record;
+  r.gameClass = kSkatClassRamsch;
+  r.declarer = 1;
+  const std::uint8_t points[3] = {30, 60, 0};
+  for (int s = 0; s < 3; ++s) {
+    r.cardPoints[s] = points[s];
+    r.tookTrick[s] = points[s] > 0 ? 1 : 0;
+  }
+  table.declarationWord = kDeclareRamsch;
+  table.AppendScoreEntry(1, -150, 0);
+  view.SetStateByte(kStateGameEnd);
+  const std::size_t from = toolbox.drawn.size();
+  view.Paint({});
+  const RectRecord panel =
+      ResultPanelPlace(toolbox.ClientRect(kPanel), toolbox.PictureBounds(view.resultPanelPicture));
+  const std::int32_t xm = panel.left + (panel.right - panel.left) / 2 + 150 - 55;
+  std::string name;
+  table.GetSeatNameText(name, 1);
+  bool calculation = false, row = false, noTrick = false, skatPoints = false;
+  for (std::size_t i = from; i < toolbox.drawn.size(); ++i) {
+    const FakeToolbox::Drawn& d = toolbox.drawn[i];
+    if (d.what != "text") continue;
+    if (d.text == "Berechnung: ") calculation = d.rect.right == xm;
+    if (d.text == name) row = d.rect.left == xm;
+    if (d.text == "(kein Stich)") noTrick = d.rect.left == xm + 132;
+    if (d.text == "30") skatPoints = d.rect.right == xm + 130;  // 120 - 30 - 60 - 0 lay in the Skat
+  }
+  EXPECT_TRUE(calculation);
+  EXPECT_TRUE(row);
+  EXPECT_TRUE(noTrick);
+  EXPECT_TRUE(skatPoints);
 }
 
 TEST_F(SkatGames, TheHumanDeclaresAfterLayingAwayTwoCardsChosenByClicks) {
