@@ -205,6 +205,16 @@ class InfoWindows : public ::testing::Test {
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
+  // The program's window, and in it the table, which starts in the pub: the plain table is chosen.
+  void OpenThePlainTable() {
+    ASSERT_TRUE(WaitFor([&] {
+      main_ = FindWindowA("DokoClass", nullptr);
+      return main_ != nullptr && IsWindowVisible(main_);
+    }));
+    ASSERT_TRUE(WaitFor([&] { return State() == kStatePub; })) << "the table does not start in the pub";
+    PlainTable();
+    ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  }
   // "Einstellungen > Darstellung": the plain table and short pauses between the computer seats' cards.
   void PlainTable() {
     ASSERT_TRUE(desktop.Xdo("key alt+e"));
@@ -300,13 +310,8 @@ std::set<std::string> ReasonSentences() {
 }  // namespace
 
 TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
-  ASSERT_TRUE(WaitFor([&] {
-    main_ = FindWindowA("DokoClass", nullptr);
-    return main_ != nullptr && IsWindowVisible(main_);
-  }));
-  ASSERT_TRUE(WaitFor([&] { return State() == kStatePub; })) << "the table does not start in the pub";
-  PlainTable();
-  ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  OpenThePlainTable();
+  ASSERT_FALSE(HasFatalFailure());
   LearningWithSimplePlayers();
 
   // One game to its score, then the next one until two tricks have been taken away (a game that all pass is dealt
@@ -423,13 +428,8 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
 // nothing brings a window in front of an open modal one, and the table takes no key while a modal dialog is
 // open. Each box and dialog is answered with the mouse, where the person sees it.
 TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
-  ASSERT_TRUE(WaitFor([&] {
-    main_ = FindWindowA("DokoClass", nullptr);
-    return main_ != nullptr && IsWindowVisible(main_);
-  }));
-  ASSERT_TRUE(WaitFor([&] { return State() == kStatePub; })) << "the table does not start in the pub";
-  PlainTable();
-  ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
+  OpenThePlainTable();
+  ASSERT_FALSE(HasFatalFailure());
   Press(kDeal);
   ASSERT_TRUE(WaitFor([&] { return State() != 0; })) << "no deal";
   Settle();

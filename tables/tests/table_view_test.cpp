@@ -14,25 +14,12 @@
 #include "tables/game_table_view.h"
 #include "tables/table_view_base.h"
 #include "tables/tests/fake_toolbox.h"
+#include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
 #include "tests/support/fake_services.h"
 #include "world/pub_world.h"
 
 namespace {
-
-class NoLibraries : public LibraryFiles {
- public:
-  LibraryHandle LoadDataLibrary(const std::string&) override { return nullptr; }
-  void FreeLibrary(LibraryHandle) override {}
-  std::string LibraryString(LibraryHandle, int) override { return {}; }
-  std::vector<std::uint8_t> LibraryData(LibraryHandle, int) override { return {}; }
-  void SetDeckLibrary(LibraryHandle) override {}
-  void SetSceneLibrary(LibraryHandle) override {}
-  void SetPairingLibrary(LibraryHandle) override {}
-  CardPictureHandle LoadPictureQuietly(int) override { return nullptr; }
-  void ReleasePicture(CardPictureHandle) override {}
-  RectRecord PictureBounds(CardPictureHandle) override { return {}; }
-};
 
 class RecordingWorld : public PubWorld {
  public:

@@ -14,6 +14,7 @@
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_texts.h"
 #include "tables/skat/tests/skat_view_fixture.h"
+#include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
 
 namespace skat_view_test {
@@ -28,6 +29,25 @@ class SkatGames : public SkatViewTest {
     services.SeedRandom(seed);
     table.dealer = static_cast<std::int16_t>((dealer + 2) % 3);  // the deal moves the dealer on
     view.Command(kSkatDeal);
+  }
+  // Seed 7 dealt by seat 1: the human bids to seat 2 with the bid set and takes the Skat.
+  void TakeTheSkat() {
+    Deal(7, 1);
+    view.Command(kSkatHigher);
+    for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
+      view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
+    ASSERT_EQ(view.tableState, kStateAfterBidding);
+    controls.controls[kSkatGameList].value = 6;  // Grand
+  }
+  // ... and declares the Grand, laying away the first two cards with the arrow key (one-click play) and
+  // pressing "Drücken" with Enter; seat 2 leads and plays at once.
+  void DeclareGrand() {
+    TakeTheSkat();
+    if (HasFatalFailure()) return;
+    view.Key(29);
+    view.Key(29);
+    view.Key(13);
+    ASSERT_EQ(view.tableState, kStateCardPlay);
   }
   std::string BookedLine() const {
     const std::string prefix = "Es werden folgende Punkte gebucht: ";
@@ -300,12 +320,8 @@ TEST_F(SkatGames, KeysBidDeclareAndPlayByTheSessionsKeyTable) {
 
 TEST_F(SkatGames, EnterLaysTheSelectedCardAwayWithDoubleClickPlay) {
   session.oneClickPlay = 0;
-  Deal(7, 1);  // the human bids to seat 2 with the bid set and takes the Skat
-  view.Command(kSkatHigher);
-  for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
-    view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
-  ASSERT_EQ(view.tableState, kStateAfterBidding);
-  controls.controls[kSkatGameList].value = 6;  // Grand
+  TakeTheSkat();
+  ASSERT_FALSE(HasFatalFailure());
   // Neither "Drücken" nor "Beginn" can be pressed yet: Enter lays the selected card away.
   for (int pushed = 0; pushed < 2; ++pushed) {
     view.Key(29);
@@ -318,16 +334,8 @@ TEST_F(SkatGames, EnterLaysTheSelectedCardAwayWithDoubleClickPlay) {
 }
 
 TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
-  Deal(7, 1);  // the human bids to seat 2 with the bid set, takes the Skat and plays a Grand
-  view.Command(kSkatHigher);
-  for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
-    view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
-  ASSERT_EQ(view.tableState, kStateAfterBidding);
-  controls.controls[kSkatGameList].value = 6;
-  view.Key(29);
-  view.Key(29);
-  view.Key(13);
-  ASSERT_EQ(view.tableState, kStateCardPlay);
+  DeclareGrand();
+  ASSERT_FALSE(HasFatalFailure());
   auto boxLines = [this] {
     const std::size_t from = toolbox.drawn.size();
     view.Command(kCommandInfoBoxSeat0);
@@ -379,20 +387,6 @@ TEST_F(SkatGames, TheInformationBoxStaysOverTheComputerHandsWhenTheyAreDrawnAgai
 }
 
 // A scene with the raised layout, in which the table draws the computer seats' hands itself.
-class NoLibraries : public LibraryFiles {
- public:
-  LibraryHandle LoadDataLibrary(const std::string&) override { return nullptr; }
-  void FreeLibrary(LibraryHandle) override {}
-  std::string LibraryString(LibraryHandle, int) override { return {}; }
-  std::vector<std::uint8_t> LibraryData(LibraryHandle, int) override { return {}; }
-  void SetDeckLibrary(LibraryHandle) override {}
-  void SetSceneLibrary(LibraryHandle) override {}
-  void SetPairingLibrary(LibraryHandle) override {}
-  CardPictureHandle LoadPictureQuietly(int) override { return nullptr; }
-  void ReleasePicture(CardPictureHandle) override {}
-  RectRecord PictureBounds(CardPictureHandle) override { return {}; }
-};
-
 class RaisedSkatGames : public SkatGames {
  protected:
   void SetUp() override {
@@ -409,19 +403,6 @@ class RaisedSkatGames : public SkatGames {
   }
   void TearDown() override { GlobalRoomManager = nullptr; }
 
-  // The human declares a Grand after bidding to seat 2; seat 2 leads and plays at once.
-  void DeclareGrand() {
-    Deal(7, 1);
-    view.Command(kSkatHigher);
-    for (int step = 0; step < 40 && view.tableState == kStateDeal; ++step)
-      view.Command(controls.Usable(kSkatTakeSkat) ? kSkatTakeSkat : kSkatPass);
-    ASSERT_EQ(view.tableState, kStateAfterBidding);
-    controls.controls[kSkatGameList].value = 6;
-    view.Key(29);
-    view.Key(29);
-    view.Key(13);
-    ASSERT_EQ(view.tableState, kStateCardPlay);
-  }
   // The cards drawn on the places of a computer seat's hand since `from`, by picture.
   std::vector<int> CardsOnHandPlaces(std::int16_t seat, std::size_t from) const {
     std::vector<int> pictures;
