@@ -242,3 +242,32 @@ TEST_F(SessionTest, ALeagueOfNineComputerParticipantsRunsToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SessionTest, StartingOpensATableOfTheDayForTheHumanAndTellsAHumanWithoutOne) {
+  MakeSession(kLeague, 6, 2, false);
+  std::int32_t p = -1;
+  session.Join(0, "Mensch", p, 1, 0, true);
+  session.Start(true);
+  ASSERT_EQ(session.openTables.Count(), 1);
+  const OpenTableRecord& t = session.openTables[0];
+  const PairingRecord& row = session.pairingList[t.pairingRow];
+  EXPECT_EQ(row.gameDay, 1);
+  EXPECT_EQ(t.participants[0], 0);
+  EXPECT_EQ(t.computerSeats[0], 0);
+  EXPECT_EQ(t.computerSeats[1], 1);
+  EXPECT_EQ(t.phase, kPhaseBidding);
+  EXPECT_EQ(session.FindTableOfParticipant(0), 0);
+  EXPECT_TRUE(TestServices().alerts.empty());
+
+  // Every row of the human done: no pairing is left for it.
+  session.ClearOpenTables();
+  for (PairingRecord& r : session.pairingList) r.done = 1;
+  session.AssignTables(-1);
+  EXPECT_EQ(session.openTables.Count(), 0);
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, kTextNoPairing);
+}
+
+}  // namespace
