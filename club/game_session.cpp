@@ -70,7 +70,7 @@ void GameSession::MarkComputerSeats(PairingRecord& row) const {
 
 // ---- Set-up and reset.
 
-bool GameSession::Init(TableController* skat, SessionState* s, void* view) {
+bool GameSession::Init(TableController* skat, SessionState* s, SessionView* view) {
   if (transport == nullptr) SetTransport(std::make_unique<NetTransport>());
   simulationTable_.reset();
   skatTable = skat;

@@ -22,6 +22,7 @@
 #include "club/session_list.h"
 #include "club/session_records.h"
 #include "club/session_table.h"
+#include "club/session_view.h"
 #include "frame/geometry.h"
 
 class SessionState;
@@ -99,7 +100,7 @@ class GameSession : public RootObject {
   NetTransport& Transport() { return *transport; }
 
   // ---- Virtual operations, in the order of their slots.
-  virtual bool Init(TableController* skatTable, SessionState* settings, void* tableView);
+  virtual bool Init(TableController* skatTable, SessionState* settings, SessionView* tableView);
   virtual void ClearNameList();
   virtual bool BuildLeaguePairings();
   virtual void BuildCupTables();
@@ -120,19 +121,46 @@ class GameSession : public RootObject {
   // Places by scores: a permutation of 2, 1, 0 (four seats: 3 to 0).
   virtual void RankSeats(const std::int32_t* scores, std::int16_t* places);
   virtual void BookFinishedTable(OpenTableRecord& table);
+  // One step of a hosted Skat table; true when the table may close.
+  virtual bool StepSkatTable(int table);
+  // The timer's step: autosave and two table steps.
+  virtual void Tick();
+  // ---- Seat operations (participant first).
+  virtual void NewGame(std::int32_t participant, bool flag);
   virtual bool StartHoffnungslauf();
   virtual void StartNextCupRound();
   virtual bool MayChangeGameDay(bool currentDayOnly, std::int32_t participant, std::int32_t table);
   virtual void RemoveParticipant(std::int32_t participant);
+  virtual void Declare(std::int32_t participant, std::int16_t word, std::int16_t card1, std::int16_t card2);
+  virtual void PlayCard(std::int32_t participant, std::int16_t card);
+  virtual void Continue(std::int32_t participant);
+  virtual void Redeal(std::int32_t participant);
+  // A copy of the score list of the participant's table turned to its seat; the turns, -1 without a table.
+  virtual std::int16_t QueryTableScoreList(std::int32_t participant, void*& block);
+  virtual void SayKontraOrRe(std::int32_t participant, int table);
+  virtual void AnswerClaim(std::int32_t participant, int table, bool yes);
   virtual void SessionCommand(std::int32_t participant, std::int16_t kind, std::int32_t data, bool fromNetwork,
                               const std::string& text = {});
   virtual void NotifyNoPairing(std::int32_t participant);
   virtual void RestoreOwnSettings();
+  // ---- The notifications of a seat: the own seat through its handlers (the table view), a remote one
+  // through the transport. A seat other than the receiver's is given relative to it.
   virtual void NotifySeatLeft(std::int32_t participant, std::int32_t leaver, std::int16_t seat);
+  virtual void NotifyGameResult(std::int32_t participant, const SessionGameResult& result);
+  virtual void NotifyPairingEnded(std::int32_t participant);
+  virtual void NotifyTrickWinner(std::int32_t participant, std::int16_t seat);
+  virtual void NotifyGiveUp(std::int32_t participant, std::int16_t seat, std::int16_t flag);
+  virtual void NotifyDeclaration(std::int32_t participant, std::int16_t seat, std::int16_t word, std::int16_t card1,
+                                 std::int16_t card2);
+  virtual void NotifyCardPlayed(std::int32_t participant, std::int16_t seat, std::int16_t card);
+  virtual void NotifyContinue(std::int32_t participant);
   virtual void NotifyMessage(std::int32_t participant, std::int16_t kind, std::int32_t data, const std::string& text);
+  virtual void NotifyBid(std::int32_t participant, std::int16_t seat, std::int16_t value);
   virtual void NotifyTableState(std::int32_t participant, int table, std::int16_t flags);
-  // The own seat's handlers.
+  // ---- The own seat's handlers.
+  virtual void ShowOwnSeatLeft(std::int32_t leaver, std::int16_t seat);
   virtual void ShowOwnMessage(std::int16_t kind, std::int32_t data, const std::string& text);
+  virtual void ShowOwnTableState(int table, std::int16_t flags);
   virtual void ParticipantName(std::string& name, std::int32_t participant);
   virtual bool SimulateComputerTables(const std::int32_t (&codes)[4], std::int32_t games, std::int32_t* pointSums,
                                       std::int32_t* ratingSums, bool flag);
@@ -155,7 +183,7 @@ class GameSession : public RootObject {
                     std::int32_t connection, bool force);
   // 0 nothing shown, 1 success, 2 an alert was shown.
   std::int16_t ShowJoinRefusal(std::int16_t result);
-  bool SetTableView(void* view, bool force);
+  bool SetTableView(SessionView* view, bool force);
   void AssignTables(std::int32_t participant);
   bool IsHumanParticipant(std::int32_t participant) const {
     return participant >= 0 && participant < humanCount;
@@ -185,6 +213,12 @@ class GameSession : public RootObject {
   void UpdateTables(int from);
   // A table whose pairing is finished and whose every seat is a computer seat or has left.
   bool TableMayClose(int table) const;
+  // The participant's record is this program's own player.
+  bool IsOwnParticipant(std::int32_t participant) const;
+  // A seat as another seat sees it: 0 itself, 1 the next, 2 the one after.
+  static std::int16_t RelativeSeat(std::int16_t seat, std::int16_t receiver) {
+    return static_cast<std::int16_t>((seat - receiver + 3) % 3);
+  }
   void CloseTable(int table);
   void ClearOpenTables();
   bool CloseFinishedTables();
@@ -193,9 +227,29 @@ class GameSession : public RootObject {
   std::int16_t SeatOfParticipant(std::int32_t participant, const OpenTableRecord& table) const;
   void MarkSeatLeft(int table, std::int32_t participant);
 
+  // A bidding step of a seat: position 0 its own seat, 1 the next, 2 the previous; 14 asks the seat for
+  // the next value, 16 and 17 pass, 18 and more bid.
+  void Bid(std::int32_t participant, std::int16_t position, std::int16_t value);
+
   // ---- The relays of the own seat (host: the own operation; client: the transport).
-  void SendSessionCommand(std::int16_t kind, std::int32_t data, const std::string& text = {});
+  void SendNewGame(bool flag);
   void SendLeave();
+  void SendBid(std::int16_t position, std::int16_t value);
+  void SendRaiseBid(std::int16_t position);
+  // The own seat passes: 1 as the one who answered (16), 0 as the one who bid (17).
+  void SendHoldOrPass(std::int16_t position, std::int16_t hold);
+  void SendDeclaration(std::int16_t word, std::int16_t card1, std::int16_t card2);
+  void SendCardPlayed(std::int16_t card);
+  void SendContinue();
+  void SendRedeal();
+  void SendSessionCommand(std::int16_t kind, std::int32_t data, const std::string& text = {});
+  // The query relays: a block the caller frees, or none.
+  void* GetParticipantList();
+  void* GetTableScoreList();
+  void* GetStandings();
+  void* GetSchedule(std::int32_t limit);
+  void* GetGameDayResults(std::int32_t day);
+  void* GetSessionInfo();
 
   // ---- Fields, in the order the game file keeps the session's state.
   SessionList<PairingRecord> pairingList;
@@ -227,7 +281,7 @@ class GameSession : public RootObject {
   std::uint8_t tablesChanged = 1;
   std::uint8_t dayChangeRunning = 0;
   std::int16_t ownSeat = -1;
-  void* tableView = nullptr;
+  SessionView* tableView = nullptr;
   std::int16_t stepCursor = -1;
   std::int16_t tableInHand = -1;
   std::int32_t dayChangeCursor = -1;

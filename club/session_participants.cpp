@@ -203,7 +203,7 @@ std::int16_t GameSession::ShowJoinRefusal(std::int16_t result) {
   }
 }
 
-bool GameSession::SetTableView(void* view, bool force) {
+bool GameSession::SetTableView(SessionView* view, bool force) {
   if (view != nullptr) {
     const bool serverMode = settings != nullptr && settings->serverMode != 0;
     if (serverMode || HostFlag || force) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "club/session_view.h"
+
 class SessionState;
 class TableController;
 
@@ -27,6 +29,8 @@ class SessionTable {
   virtual void SetComputerSeats(const std::uint8_t (&computer)[4]) = 0;
   virtual void NewDeal() = 0;
   virtual std::int16_t Dealer() = 0;
+  // The deal as it was dealt: ten places per seat, then the Skat.
+  virtual void Deal(std::uint8_t (&deck)[32]) = 0;
   // The seat's cards in hand (up to twelve places).
   virtual void SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) = 0;
 
@@ -59,6 +63,8 @@ class SessionTable {
   virtual std::int16_t DeclarationWord() = 0;
   virtual bool IsHandGame() = 0;
   virtual void SkatCards(std::int16_t& card1, std::int16_t& card2) = 0;
+  // The two cards the declarer laid away (the Skat in a Hand game).
+  virtual void LaidAwayCards(std::int16_t& card1, std::int16_t& card2) = 0;
   virtual void AllPassed() = 0;
 
   // ---- Card play.
@@ -76,6 +82,8 @@ class SessionTable {
   virtual bool IsGameDecided() = 0;
   virtual bool GameScored() = 0;
   virtual void ScoreGame(bool givenUp) = 0;
+  // The last scored game as its score entry and the record hold it; false without one.
+  virtual bool LastGameResult(SessionGameResult& result) = 0;
   virtual bool EndGameByClaim(std::int16_t seat) = 0;
   virtual bool EndGameEarly(std::int16_t seat) = 0;
   virtual void AnswerClaim(bool yes, std::int16_t seat) = 0;

@@ -14,6 +14,7 @@ class FakeSessionTable : public SessionTable {
   void SetComputerSeats(const std::uint8_t (&)[4]) override {}
   void NewDeal() override { ++deals; }
   std::int16_t Dealer() override { return 0; }
+  void Deal(std::uint8_t (&deck)[32]) override {}
   void SeatCards(std::int16_t, std::uint8_t (&cards)[12]) override {}
   void* ScoreList() override { return list_; }
   void SetScoreList(void* list) override;
@@ -33,6 +34,7 @@ class FakeSessionTable : public SessionTable {
   std::int16_t DeclarationWord() override { return 0; }
   bool IsHandGame() override { return false; }
   void SkatCards(std::int16_t& a, std::int16_t& b) override { a = b = 0; }
+  void LaidAwayCards(std::int16_t& a, std::int16_t& b) override { a = b = 0; }
   void AllPassed() override {}
   void StartTrick() override {}
   std::int16_t Leader() override { return 0; }
@@ -44,6 +46,7 @@ class FakeSessionTable : public SessionTable {
   bool IsGameDecided() override { return false; }
   bool GameScored() override { return false; }
   void ScoreGame(bool) override {}
+  bool LastGameResult(SessionGameResult&) override { return false; }
   bool EndGameByClaim(std::int16_t) override { return false; }
   bool EndGameEarly(std::int16_t) override { return false; }
   void AnswerClaim(bool, std::int16_t) override {}

@@ -41,6 +41,8 @@ void SkatSessionTable::NewDeal() {
 
 std::int16_t SkatSessionTable::Dealer() { return table_->dealer; }
 
+void SkatSessionTable::Deal(std::uint8_t (&deck)[32]) { std::memcpy(deck, table_->storedDeck, 32); }
+
 void SkatSessionTable::SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) {
   ::SeatCards all{};
   table_->GetSeatCards(all, seat);
@@ -108,6 +110,8 @@ void SkatSessionTable::SkatCards(std::int16_t& card1, std::int16_t& card2) {
   card2 = table_->deck[kSkatPlace2];
 }
 
+void SkatSessionTable::LaidAwayCards(std::int16_t& card1, std::int16_t& card2) { table_->GetPushedSkat(card1, card2); }
+
 void SkatSessionTable::AllPassed() { table_->AllPassed(); }
 void SkatSessionTable::StartTrick() { table_->PrepareCardPlay(true); }
 std::int16_t SkatSessionTable::Leader() { return table_->record != nullptr ? table_->record->leader : 0; }
@@ -139,6 +143,20 @@ std::int16_t SkatSessionTable::CompleteTrick() {
 bool SkatSessionTable::IsGameDecided() { return table_->IsGameDecided(); }
 bool SkatSessionTable::GameScored() { return table_->gameScored != 0; }
 void SkatSessionTable::ScoreGame(bool givenUp) { table_->ScoreFinishedGame(givenUp ? 1 : 0, table_->endedEarly); }
+bool SkatSessionTable::LastGameResult(SessionGameResult& result) {
+  if (table_->record == nullptr || SkatScoreEntryCount(table_->scoreList) < 1) return false;
+  const SkatGameRecord& r = *table_->record;
+  result.declarer = r.declarer;
+  result.value = table_->LastEntryResult();
+  result.withTopJack = r.withTopJack != 0;
+  result.schneider = r.schneider != 0;
+  result.schwarz = r.schwarz != 0;
+  result.matadors = r.matadors;
+  result.grandBase24 = r.grandBase24 != 0;
+  result.bockGames = table_->bockGamesLeft;
+  return true;
+}
+
 bool SkatSessionTable::EndGameByClaim(std::int16_t seat) { return table_->EndGameByClaim(seat, 0, -1); }
 bool SkatSessionTable::EndGameEarly(std::int16_t seat) { return table_->EndGameEarly(seat); }
 void SkatSessionTable::AnswerClaim(bool yes, std::int16_t seat) { table_->RegisterClaim(yes ? 1 : 0, seat); }

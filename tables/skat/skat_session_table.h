@@ -21,6 +21,7 @@ class SkatSessionTable : public SessionTable {
   void SetComputerSeats(const std::uint8_t (&computer)[4]) override;
   void NewDeal() override;
   std::int16_t Dealer() override;
+  void Deal(std::uint8_t (&deck)[32]) override;
   void SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) override;
   void* ScoreList() override;
   void SetScoreList(void* list) override;
@@ -40,6 +41,7 @@ class SkatSessionTable : public SessionTable {
   std::int16_t DeclarationWord() override;
   bool IsHandGame() override;
   void SkatCards(std::int16_t& card1, std::int16_t& card2) override;
+  void LaidAwayCards(std::int16_t& card1, std::int16_t& card2) override;
   void AllPassed() override;
   void StartTrick() override;
   std::int16_t Leader() override;
@@ -51,6 +53,7 @@ class SkatSessionTable : public SessionTable {
   bool IsGameDecided() override;
   bool GameScored() override;
   void ScoreGame(bool givenUp) override;
+  bool LastGameResult(SessionGameResult& result) override;
   bool EndGameByClaim(std::int16_t seat) override;
   bool EndGameEarly(std::int16_t seat) override;
   void AnswerClaim(bool yes, std::int16_t seat) override;
