@@ -34,6 +34,10 @@ class GameSessionLink {
   virtual std::int16_t OwnSeat() { return -1; }
   // A club-server table is played.
   virtual bool IsClubServerTable() { return false; }
+  // The cup's final is the pairing that ended last: one table, no Hoffnungslauf.
+  virtual bool IsCupFinal() { return false; }
+  // A message of the session to the own seat (kind 2: a text; code 133 the cup is over, 134 the league).
+  virtual void HandleMessage(std::int16_t kind, std::int32_t code) {}
 
   virtual void SetTableView(TableViewBase* view, bool force) {}
   virtual void ClearNameList() {}
@@ -51,8 +55,13 @@ class GameSessionLink {
   // The room-end test on the table's game record: the game is finished for the own seat.
   virtual bool IsRoomGameFinished(const TableController* table, std::int16_t gameIndex) { return false; }
 
-  // The score list of the own table in a hosted or club session (a block the caller takes over), or none.
+  // The session's blocks for the result windows (each a block the caller frees), or none: the score list
+  // of the own table, the results of a game day, the standings, the participants and the schedule.
   virtual void* GetTableScoreList() { return nullptr; }
+  virtual void* GetGameDayResults(std::int16_t day) { return nullptr; }
+  virtual void* GetStandings() { return nullptr; }
+  virtual void* GetParticipantList() { return nullptr; }
+  virtual void* GetSchedule(std::int16_t limit) { return nullptr; }
 
   // The own seat's steps at a club table, sent to the other players (Skat: bids, holds and passes, the
   // declaration, cards, the continue after a trick, a new game and a new deal).

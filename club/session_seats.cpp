@@ -147,7 +147,7 @@ void GameSession::ShowOwnMessage(std::int16_t kind, std::int32_t data, const std
     for (int s = 0; s < 3; ++s) {
       places[s] = byRating ? final.placesByRating[s] : final.placesByPoints[s];
       names[s] = final.names[s];
-      if (final.computerSeats[s] == 0 && names[s] == ownName) own = places[s];
+      if (final.computerSeats[s] == 0 && names[s] == ownName) own = static_cast<std::int16_t>(2 - places[s]);
     }
     if (tableView != nullptr) {
       tableView->CountFinalPlace(own, true);

@@ -47,8 +47,8 @@ class SessionView {
   virtual void RelayedBid(std::int16_t seat, std::int16_t value) {}
   virtual void RelayedHoldOrPass(std::int16_t seat, bool pass) {}
   virtual void RelayedKontra(std::int16_t seat) {}
-  // The own player's final place (0, 1, 2 of a table; a league row's position), for the statistics and
-  // the view's result mark.
+  // The own player's final place (0 the first: at the cup's final table, or in the league's standings; 255
+  // or -1 when it is not among them), for the statistics and the view's result mark.
   virtual void CountFinalPlace(std::int16_t place, bool cup) {}
   // The final ranking of the cup (kind 8) and the league's best three (kind 2).
   virtual void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], int kind) {}

@@ -49,8 +49,13 @@ class TableFrameLink {
 
   // The Skat table's bid suggestion (dialog 1911) with the highest value and the game word.
   virtual void ShowBidSuggestion(WindowHandle owner, std::int16_t value, std::int16_t word) {}
-  // The final ranking of a series: each seat's place (how many of the others it beat) and name.
-  virtual void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], bool flag) {}
+  // The final ranking of a series (kind 1), a cup (8) or a league (2): each seat's place (how many of the
+  // others it beat) and name, shown in the order of the places (dialog "Das Ende ...").
+  virtual void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], int kind) {}
+  // The same dialog with the three names in their order.
+  virtual void ShowEndDialog(const std::string (&names)[3], int kind) {}
+  // The table window of the active game closes (the own seat left a hosted table).
+  virtual void CloseTableWindow() {}
   // The cemetery of the pub world (kind 4: the game was left unfinished, 5: the money is gone).
   virtual void ShowCemeteryDialog(int kind) {}
   // The entrance of a pub room for the table view: 1 the player enters, 0 turned back, -1 thrown out.

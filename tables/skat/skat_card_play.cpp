@@ -992,6 +992,9 @@ void SkatTableView::RelayedPairingEnd() {
   GameSessionLink& gameSession = TheGameSession();
   if (gameSession.ModeWord() == kSessionPlainTable) {
     OnSessionEnd();
+  } else if (gameSession.ModeWord() == kSessionCup && gameSession.IsCupFinal()) {
+    // The cup's final ended: the session shows the final ranking.
+    gameSession.HandleMessage(2, 133);
   } else {
     ShowStopAlert(kTableList, 104);
   }

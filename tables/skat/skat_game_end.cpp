@@ -12,6 +12,7 @@
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
+#include "tables/final_ranking.h"
 #include "tables/panel_controls.h"
 #include "tables/skat/skat_table_view.h"
 #include "tables/skat/skat_texts.h"
@@ -405,7 +406,7 @@ void SkatTableView::OnSessionEnd() {
   RankThreeScores(scores, places);
   CountSkatResultInStatistics(places, 0, 1);
   SetControllerValue(3 - places[0]);
-  FrameLink().ShowFinalRanking(places, names, true);
+  FrameLink().ShowFinalRanking(places, names, kFinalRankingOfSeries);
   if (tableState != kStateGameEndNoPanel) tableState = kStateSessionEnd;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builds/skat_build_facades.h"
+#include "club/game_session_link.h"
 #include "players/skat/skat_engine.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 
@@ -148,6 +149,38 @@ TEST_F(SkatRelays, ACardTheTableRefusesIsNotShown) {
   view.RelayedCard(seat1[0], 1);
   EXPECT_NE(table.record->trickCard[1], 0);
   EXPECT_GT(toolbox.drawn.size(), before.drawn);
+}
+
+}  // namespace
+}  // namespace skat_view_test
+
+namespace skat_view_test {
+namespace {
+
+// A cup session whose last ended pairing is, or is not, the final.
+class CupLink : public GameSessionLink {
+ public:
+  bool Exists() override { return true; }
+  std::int16_t ModeWord() override { return kSessionCup; }
+  bool IsCupFinal() override { return final; }
+  void HandleMessage(std::int16_t kind, std::int32_t code) override { messages.push_back(kind * 1000 + code); }
+  bool final = false;
+  std::vector<int> messages;
+};
+
+TEST_F(SkatRelays, TheEndOfACupPairingShowsTheRankingOnlyAfterTheFinal) {
+  CupLink link;
+  InstallGameSessionLink(&link);
+  const std::size_t alerts = services.alerts.size();
+  view.RelayedPairingEnd();  // a pairing of an earlier round
+  EXPECT_TRUE(link.messages.empty());
+  ASSERT_EQ(services.alerts.size(), alerts + 1);
+  EXPECT_EQ(services.alerts.back().index, 104);
+  link.final = true;
+  view.RelayedPairingEnd();
+  EXPECT_EQ(link.messages, std::vector<int>{2133});
+  EXPECT_EQ(services.alerts.size(), alerts + 1);
+  InstallGameSessionLink(nullptr);
 }
 
 }  // namespace

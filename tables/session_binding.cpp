@@ -1,0 +1,128 @@
+#include "tables/session_binding.h"
+
+#include <cstring>
+
+#include "frame/frame_values.h"
+#include "games/skat/skat_statistics.h"
+#include "games/skat/skat_table_controller.h"
+#include "tables/skat/skat_table_view.h"
+#include "tables/table_frame_link.h"
+#include "tables/table_view_base.h"
+
+namespace {
+
+constexpr std::int16_t kDealState = 1;
+constexpr std::int16_t kLeagueKind = 2;
+
+SkatTableController* SkatOf(TableViewBase* view) {
+  return view != nullptr ? dynamic_cast<SkatTableController*>(view->controller) : nullptr;
+}
+
+}  // namespace
+
+// ---- The own table view.
+
+void TableSessionView::ShowTableState(const SessionTableState& state) {
+  if (view_ == nullptr) return;
+  SkatTableController* skat = SkatOf(view_);
+  if (skat == nullptr) return;
+  // The host's deal becomes the view's: its controller deals it again (as a replay of the given cards).
+  std::memcpy(skat->storedDeck, state.deck, sizeof(skat->storedDeck));
+  skat->dealer = state.dealer;
+  view_->SetRemoteDriven((state.flags & kStateTurnBit) != 0);
+  if ((state.flags & kStateNewDealBit) != 0) view_->SetTableState(kDealState, 1);
+  if (TheGameSession().ModeWord() == kSessionLeague && (state.flags & kStateNewDealBit) != 0 && state.bidValue >= 18)
+    skat->currentBid = state.bidValue;
+  view_->UpdateTitle();
+}
+
+void TableSessionView::RelayedGiveUp(std::int16_t seat, std::int16_t flag) {
+  if (view_ != nullptr) view_->GiveUp(seat, true, flag);
+}
+
+void TableSessionView::RelayedFinishGame(bool yes, std::int16_t seat) {
+  if (view_ != nullptr) view_->FinishGame(yes ? 1 : 0, seat);
+}
+
+void TableSessionView::RelayedGameResult(const SessionGameResult& r) {
+  if (view_ != nullptr)
+    view_->RelayedGameResult(r.declarer, r.value, r.withTopJack, r.schneider, r.schwarz, r.matadors, r.grandBase24,
+                             r.bockGames);
+}
+
+void TableSessionView::RelayedPairingEnd() {
+  if (view_ != nullptr) view_->RelayedPairingEnd();
+}
+
+void TableSessionView::RelayedTrickLead(std::int16_t seat) {
+  if (view_ != nullptr) view_->RelayedTrickLead(seat);
+}
+
+void TableSessionView::RelayedDeclaration(std::int16_t seat, std::int16_t word, std::int16_t card1,
+                                          std::int16_t card2) {
+  if (view_ != nullptr) view_->RelayedDeclaration(card1, card2, word, seat);
+}
+
+void TableSessionView::RelayedCard(std::int16_t seat, std::int16_t card) {
+  if (view_ != nullptr) view_->RelayedCard(card, seat);
+}
+
+void TableSessionView::RelayedContinue() {
+  if (view_ != nullptr) view_->RelayedContinue();
+}
+
+void TableSessionView::RelayedBid(std::int16_t seat, std::int16_t value) {
+  if (view_ != nullptr) view_->RelayedBid(seat, value);
+}
+
+void TableSessionView::RelayedHoldOrPass(std::int16_t seat, bool pass) {
+  if (view_ != nullptr) view_->RelayedHoldOrPass(seat, pass);
+}
+
+void TableSessionView::RelayedKontra(std::int16_t seat) {
+  if (view_ != nullptr) view_->RelayedKontra(seat);
+}
+
+void TableSessionView::CountFinalPlace(std::int16_t place, bool cup) {
+  const bool among = place >= 0 && place < 3;
+  CountSkatGameInStatistics(among ? place : -1, cup ? kSeriesCup : kLeagueKind);
+  if (view_ != nullptr && among) view_->SetControllerValue(place + 1);
+}
+
+void TableSessionView::ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], int kind) {
+  FrameLink().ShowFinalRanking(places, names, kind);
+}
+
+void TableSessionView::ShowEndDialog(const std::string (&names)[3], int kind) { FrameLink().ShowEndDialog(names, kind); }
+
+void TableSessionView::CloseTableWindow() { FrameLink().CloseTableWindow(); }
+
+std::string TableSessionView::SeatName(std::int16_t seat) {
+  std::string name;
+  if (view_ != nullptr && view_->controller != nullptr) view_->controller->GetSeatNameText(name, seat);
+  return name;
+}
+
+// ---- The session bound into the program.
+
+SessionBinding::SessionBinding(LeagueSession& session) : session_(session) {}
+
+bool SessionBinding::IsCupFinal() {
+  return session_.mode == kSessionCup && session_.hoffnungslaufRunning == 0 && session_.pairingList.Count() == 1 &&
+         session_.participants <= session_.playersPerTable;
+}
+
+void SessionBinding::SetTableView(TableViewBase* view, bool force) {
+  view_.Bind(view);
+  session_.SetTableView(view != nullptr ? &view_ : nullptr, force);
+}
+
+bool SessionBinding::IsRoomGameFinished(const TableController* table, std::int16_t gameIndex) {
+  if (table == nullptr || gameIndex != 0) return false;
+  return session_.IsPairingEnded(const_cast<TableController*>(table)->GetScoreList());
+}
+
+bool SessionBinding::IsSeriesOver(const void* scoreList, std::int16_t game) {
+  if (game == 0) return session_.IsPairingEnded(scoreList);
+  return false;
+}
