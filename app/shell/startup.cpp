@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "app/shell/game_controllers.h"
+#include "app/shell/game_session_wiring.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_panels.h"
 #include "app/shell/game_windows.h"
@@ -214,6 +215,7 @@ const StartStep kStartSteps[] = {
     {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},
     // Then the club settings, the game session and the sound manager.
+    {"game session", CreateGameSession},
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
     {"host flag", TakeHostFlag},
     {"first game", StartFirstGame},

@@ -17,11 +17,16 @@
 #include "games/skat/skat_table_controller.h"
 #include "tables/skat/skat_table_window.h"
 #include "tables/table_frame_link.h"
+#include "tables/win32/final_ranking_dialog.h"
+#include "tables/win32/game_window_slots.h"
 #include "tables/win32/panel_hooks.h"
 #include "tables/win32/skat_bid_suggestion.h"
 #include "tables/win32/win32_panel_controls.h"
 
 namespace {
+
+// The game panel owns the small dialogs of a game; without one the main window does.
+HWND GamePanelOrMain() { return GamePanel() != nullptr ? GamePanel() : MainWindow; }
 
 HWND OpenCardsWindow(int seat) {
   const int slots[] = {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
@@ -77,10 +82,11 @@ class Win32TableLink : public TableFrameLink {
   void ShowBidSuggestion(WindowHandle, std::int16_t value, std::int16_t word) override {
     ShowSkatBidSuggestion(MainWindow, value, word);
   }
-  // The final ranking is one of the small dialogs, which are not built yet.
-  void ShowFinalRanking(const std::int16_t (&)[3], const std::string (&)[3], bool) override {
-    NotYetAvailable();
+  void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], int kind) override {
+    ::ShowFinalRanking(GamePanelOrMain(), places, names, kind);
   }
+  void ShowEndDialog(const std::string (&names)[3], int kind) override { ::ShowEndDialog(GamePanelOrMain(), names, kind); }
+  void CloseTableWindow() override { CloseActiveGameWindow(false); }
   void ActivateMainWindow() override {
     if (MainWindow != nullptr && GetActiveWindow() != MainWindow && !IsBehindModalWindow(MainWindow))
       SetActiveWindow(MainWindow);

@@ -179,6 +179,8 @@ std::vector<PictureEntry> ProgramPictures() {
   Add(out, 3310, 140, 20, [] { return DrawCheckButton(140, 20, false, true); });
   // the settings dialogs' pictures: the about box, the sound tests, the key table and the sorting
   Add(out, 100, 96, 96, [] { return DrawAboutEmblem(96, 96); });
+  // the final ranking "Das Ende ..."
+  Add(out, 3030, 240, 160, [] { return DrawPodium(240, 160); });
   Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
   Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
   Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });

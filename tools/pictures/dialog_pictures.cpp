@@ -111,3 +111,36 @@ Canvas DrawSortedHand(int which, int width, int height) {
 }
 
 }  // namespace pictures
+
+namespace pictures {
+
+// The end of a series, a league or a cup: a winners' podium with the places 2, 1 and 3 and a cup on top.
+Canvas DrawPodium(int width, int height) {
+  Canvas c(width, height, kWhite);
+  const int step = width / 3;
+  const int base = height - 4;
+  const struct {
+    int column, height;
+    Rgb colour;
+  } blocks[] = {{1, height * 45 / 100, Rgb{212, 170, 40}},
+                {0, height * 32 / 100, Rgb{170, 172, 180}},
+                {2, height * 22 / 100, Rgb{176, 110, 60}}};
+  for (const auto& b : blocks) {
+    const int x0 = b.column * step + 2;
+    c.FillRect(x0, base - b.height, x0 + step - 4, base, b.colour);
+    c.FrameRect(x0, base - b.height, x0 + step - 4, base, kInk, 2);
+  }
+  // The cup on the middle block.
+  const double cx = width / 2.0;
+  const double top = base - height * 45 / 100.0 - height * 0.4;
+  const double unit = height / 40.0;
+  const Rgb gold{232, 190, 50};
+  FillPolygon(c, {{cx - 7 * unit, top}, {cx + 7 * unit, top}, {cx + 4 * unit, top + 9 * unit},
+                  {cx - 4 * unit, top + 9 * unit}},
+              gold);
+  c.FillRect(int(cx - unit), int(top + 9 * unit), int(cx + unit), int(top + 13 * unit), gold);
+  c.FillRect(int(cx - 4 * unit), int(top + 13 * unit), int(cx + 4 * unit), int(top + 15 * unit), gold);
+  return c;
+}
+
+}  // namespace pictures

@@ -7,6 +7,7 @@
 namespace pictures {
 
 Canvas DrawAboutEmblem(int width, int height);
+Canvas DrawPodium(int width, int height);  // the final ranking
 Canvas DrawSpeaker(int width, int height);
 Canvas DrawKeyboard(int width, int height);
 // A fanned hand: sorted by suits (0) or with the Buben at the side (1).
