@@ -14,6 +14,7 @@
 #include "tables/session_binding.h"
 #include "tables/skat/skat_session_table.h"
 #include "tables/table_frame_link.h"
+#include "tables/win32/session_windows.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool CreateGameSession() {
   session.BindGames(&Objects->games);
   session.Init(SkatController, GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, nullptr);
   InstallGameSessionLink(&Objects->binding);
+  InstallSessionTablePanes();
   for (int game = 0; game < 3; ++game)
     if (TableController* controller = ControllerOfGame(game)) controller->BindSessionLink(&Objects->binding);
   return true;

@@ -25,6 +25,7 @@
 #include "tables/statistics_pane.h"
 #include "tables/table_frame_link.h"
 #include "tables/table_view_base.h"
+#include "tables/session_panes.h"
 #include "tables/win32/game_window_slots.h"
 #include "tables/win32/panel_hooks.h"
 
@@ -143,6 +144,12 @@ void JournalPaint(int slot, PaneBase* pane) {
     for (int s = 0; s < trick->GetSeatCount(); ++s) line += " " + std::to_string(cards[s]);
     line += " leader " + std::to_string(trick->GetTrickLeader());
     JournalLine(line);
+  } else if (auto* day = dynamic_cast<GameDayTablesPane*>(pane)) {
+    JournalLine(day->PaintSummary());
+  } else if (auto* league = dynamic_cast<StandingsPane*>(pane)) {
+    JournalLine(league->PaintSummary());
+  } else if (auto* cup = dynamic_cast<CupRoundPane*>(pane)) {
+    JournalLine(cup->PaintSummary());
   } else if (slot == kResultsSlot && pane->controller != nullptr) {
     auto* sheet = static_cast<ScoreSheetPane*>(pane);
     JournalLine("paint score-sheet entries " + std::to_string(sheet->GetEntryCount()));
