@@ -212,8 +212,12 @@
 #define IDC_SCHAF_GAME_TEXT 149
 #define IDC_SCHAF_SOLO_TEXT 150
 
-// The side panel's controls on every game panel.
+// The side panel's controls on every game panel (253, 255 and 256 stay hidden: they mark where the
+// anteroom, the body gauge and the play time are drawn).
+#define IDC_WORLD_ANTEROOM 253
 #define IDC_WORLD_MONEY 254
+#define IDC_WORLD_GAUGE 255
+#define IDC_WORLD_PLAY_TIME 256
 #define IDC_ROOM_LEARN 257
 #define IDC_ROOM_LEISURE 258
 #define IDC_ROOM_CLUB 259

@@ -296,14 +296,14 @@ bool EntranceDialog::ReadLeagueFields(const DialogForm& form) {
   SessionState& s = *c_.session;
   std::int32_t games = 0, count = 0;
   if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kFewestGamesPerPairing, kMostGamesPerPairing, games)) {
-    ShowStopAlert(kFileList, kGamesPerPairingMessage);
+    ShowStopAlertFor(c_.owner, kFileList, kGamesPerPairingMessage);
     return false;
   }
   const bool league = form.Checked(IDC_ENTRY_LEAGUE);
   std::int32_t participants = 0, rounds = 0;
   if (league) {
     if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestLeaguePlayers, kMostLeaguePlayers, count)) {
-      ShowStopAlert(kFileList, kLeaguePlayersMessage);
+      ShowStopAlertFor(c_.owner, kFileList, kLeaguePlayersMessage);
       return false;
     }
     participants = count;
@@ -311,7 +311,7 @@ bool EntranceDialog::ReadLeagueFields(const DialogForm& form) {
     rounds = CountLeagueRounds(count, tables);
   } else {
     if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestCupDays, kMostCupDays, count)) {
-      ShowStopAlert(kFileList, kCupDaysMessage);
+      ShowStopAlertFor(c_.owner, kFileList, kCupDaysMessage);
       return false;
     }
     participants = CupParticipants(count);
@@ -351,7 +351,7 @@ EntranceStep EntranceDialog::Enter(DialogForm& form) {
   }
   double stake = 0;
   if (!ReadStake(form.Text(IDC_ENTRY_STAKE), stake) || stake < bounds.min || stake > bounds.max) {
-    ShowStopAlert(kPubList, kStakeOutsideMessage);
+    ShowStopAlertFor(c_.owner, kPubList, kStakeOutsideMessage);
     return EntranceStep::Stay;
   }
   if (stake > s.GetMoney()) stake = s.GetMoney();
@@ -364,7 +364,7 @@ EntranceStep EntranceDialog::Enter(DialogForm& form) {
   std::int32_t minimum = 0;
   switch (EnforceMinimumGames(c_.roomType, c_.game, s, c_.doko, c_.schaf, minimum)) {
     case MinimumGamesResult::Raised:
-      ShowNoteAlert(kPubList, kTooFewGamesMessage, std::to_string(minimum));
+      ShowNoteAlertFor(c_.owner, kPubList, kTooFewGamesMessage, std::to_string(minimum));
       break;
     case MinimumGamesResult::NoRule:
       PlayBeep();

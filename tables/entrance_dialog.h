@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/services.h"
 #include "frame/settings_records.h"
 #include "tables/dialog_form.h"
 #include "world/entrance_rules.h"
@@ -28,6 +29,7 @@ struct EntranceContext {
   int roomType = 2;
   bool sessionsPlayable = false;  // a league or a cup can be played at the player's table
   std::string currency;
+  WindowHandle owner = nullptr;  // of the messages: the dialog (none: the main window)
 };
 
 enum class EntranceStep : std::uint8_t {
@@ -50,6 +52,8 @@ class EntranceDialog {
   // "Eintritt".
   EntranceStep Enter(DialogForm& form);
 
+  // The window that owns the dialog's messages.
+  void SetMessageOwner(WindowHandle owner) { c_.owner = owner; }
   // The capital reaches the room's smallest stake (the money picture 1483, else 1482).
   bool MoneyReachesMinimum() const;
 

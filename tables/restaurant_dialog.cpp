@@ -44,12 +44,16 @@ DialogForm ShowRestaurant(const SessionState& s, const std::string& currency, Re
   for (const MealRecord& m : RestaurantMeals) meals.push_back(m.name);
   form.Select(IDC_REST_DRINKS, 0);
   form.Select(IDC_REST_MEALS, 0);
-  form.SetText(IDC_REST_CAPITAL, FormatMoney(s.GetMoney(), currency));
-  form.SetText(IDC_REST_FOOD, Level(s.foodLevel, s.foodNeed, "kcal"));
-  form.SetText(IDC_REST_LIQUID, Level(s.drinkLevel, s.drinkNeed, "ml"));
+  UpdateRestaurantStatus(form, s, currency);
   shown = {};
   UpdateRestaurantDetails(form, currency, shown);
   return form;
+}
+
+void UpdateRestaurantStatus(DialogForm& form, const SessionState& s, const std::string& currency) {
+  form.SetText(IDC_REST_CAPITAL, FormatMoney(s.GetMoney(), currency));
+  form.SetText(IDC_REST_FOOD, Level(s.foodLevel, s.foodNeed, "kcal"));
+  form.SetText(IDC_REST_LIQUID, Level(s.drinkLevel, s.drinkNeed, "ml"));
 }
 
 void UpdateRestaurantDetails(DialogForm& form, const std::string& currency, RestaurantShown& shown) {

@@ -18,6 +18,8 @@ struct RestaurantShown {
 };
 
 DialogForm ShowRestaurant(const SessionState& session, const std::string& currency, RestaurantShown& shown);
+// The player's money and body under "Ihr aktueller Zustand (Tagesbedarf):".
+void UpdateRestaurantStatus(DialogForm& form, const SessionState& session, const std::string& currency);
 // The details of the selected drink and meal, where they changed.
 void UpdateRestaurantDetails(DialogForm& form, const std::string& currency, RestaurantShown& shown);
 

@@ -100,6 +100,12 @@ void ResizeToTable(HWND window, PaneBase* object, int extraHeight) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int g_restartHolds = 0;
+bool g_restartPending = false;
+
+// Closes the game and starts it again as the settings now ask.
+void RestartGame();
+
 }  // namespace
 
 void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged, bool restart) {
@@ -138,6 +144,28 @@ void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool own
     HostFlag = HostFlagAfterSettings(s.sessionMode, s.serverMode);
     return;
   }
+  if (g_restartHolds > 0) {
+    g_restartPending = true;
+    JournalLine("restart held");
+    return;
+  }
+  RestartGame();
+}
+
+TableRestartHold::TableRestartHold() { ++g_restartHolds; }
+
+TableRestartHold::~TableRestartHold() {
+  if (--g_restartHolds > 0 || !g_restartPending) return;
+  g_restartPending = false;
+  JournalLine("restart after hold");
+  RestartGame();
+}
+
+namespace {
+
+void RestartGame() {
+  if (GlobalSessionState == nullptr) return;
+  SessionState& s = *GlobalSessionState;
   if (!CloseActiveGameWindow(true) && s.serverMode != 0) {
     // A game that cannot be closed now is not started again, and the server mode ends.
     if (GamePanel() != nullptr) InvalidateRect(GamePanel(), nullptr, TRUE);
@@ -150,6 +178,8 @@ void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool own
   StartNewGame(true, true);
   StartSessionRound(true);
 }
+
+}  // namespace
 
 void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool layoutChanged) {
   KeptPort kept;

@@ -10,6 +10,17 @@
 class TableViewBase;
 
 void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged, bool restart);
+
+// While the side panel's commands and the table's tick run, a restart of the game waits: it would delete
+// the table view and the side panel under them (the rules of "Regeln", the story switched off at the
+// cemetery). The restart asked for meanwhile runs when the outermost hold ends.
+class TableRestartHold {
+ public:
+  TableRestartHold();
+  ~TableRestartHold();
+  TableRestartHold(const TableRestartHold&) = delete;
+  TableRestartHold& operator=(const TableRestartHold&) = delete;
+};
 void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool layoutChanged);
 // The rules dialog of a game (page -1: the first).
 void ShowRulesDialog(HWND owner, int game, int page);

@@ -65,7 +65,12 @@ void FitMainWindowToPanel(HWND panel, int extraWidth) {
                  GetDialogFrameHeight(false, true) + client.bottom + 5);
 }
 
+// The next side panel starts a new player (the run's first table, "Neues Spiel").
+bool g_newPlayer = true;
+
 }  // namespace
+
+void RequestNewPlayer() { g_newPlayer = true; }
 
 int GetCurrentGameKind() {
   const int kind = GetActiveGameIndex(true);
@@ -108,7 +113,10 @@ void CreateGameTable(bool reset, bool show) {
 
   auto* side = new (std::nothrow) WorldPanel;
   if (side != nullptr) {
-    side->Init(GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, panel, reset);
+    // A new player comes with the run's first table and with "Neues Spiel" only: a game switch or a
+    // restart after the settings keeps the money and the body.
+    side->Init(GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, panel, g_newPlayer);
+    g_newPlayer = false;
     SlotObject(kSidePanelSlot) = side;
     SlotWindow(kSidePanelSlot) = panel;
   }

@@ -19,6 +19,8 @@ constexpr int kSchafPanelDialog = 1807;
 int GetCurrentGameKind();
 // Creates the panel, side panel and table view of the current game, or brings an existing panel forward.
 void CreateGameTable(bool reset, bool show);
+// The next game table starts a new player of the pub (money and body): "Neues Spiel" asks for it.
+void RequestNewPlayer();
 // A game starts in the frame: document flags, session mode, the panel, the session round.
 void StartNewGame(bool newGame, bool show);
 

@@ -171,6 +171,7 @@ bool DispatchFrameCommand(HWND window, int id) {
   JournalLine("command " + std::to_string(id) + " frame");
   switch (id) {
     case 1001:
+      RequestNewPlayer();
       StartNewGame(true, true);
       break;
     case 1002:
@@ -282,7 +283,11 @@ INT_PTR ExecutePanelCommand(int game, TableViewBase* view, WPARAM wParam, LPARAM
     case PanelAction::SidePanel: {
       WorldPanel* side = SidePanelObject();
       if (side == nullptr) return 0;
-      side->HandleCommand(static_cast<std::int16_t>(id));
+      if (id < kWorldControlFirst || id > kWorldControlLast) return 0;
+      // Only a button's click acts; the list of games is read when its rules are asked for.
+      if (id == kGamesList || notification != BN_CLICKED) return 1;
+      TableRestartHold hold;
+      side->Command(static_cast<std::int16_t>(id));
       return 1;
     }
     case PanelAction::Nothing:

@@ -33,10 +33,12 @@
 #include "tables/table_view_base.h"
 #include "tables/win32/info_windows.h"
 #include "tables/win32/panel_hooks.h"
+#include "tables/win32/pub_dialogs.h"
 #include "tables/win32/skat_settings_dialogs.h"
 #include "tables/win32/win32_pane_toolbox.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
+#include "world/restaurant.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ bool InstallFrameHooks() {
     return view != nullptr ? static_cast<int>(view->GetGameIndex()) : -1;
   };
   Hooks.tableViewTick = [](std::uint32_t now) {
+    TableRestartHold hold;
     if (TableViewBase* view = TableView()) view->Tick(now, false);
   };
   Hooks.gameSessionTick = [] {
@@ -88,6 +91,18 @@ bool InstallFrameHooks() {
   Hooks.stopClubServer = [] { TheGameSession().StopClubServer(); };
   Hooks.updateMenuState = UpdateMenuState;
   Hooks.frameCommand = DispatchFrameCommand;
+  return true;
+}
+
+// The pub's dialogs and the world that opens them.
+bool InstallPubWorldOfProgram() {
+  InstallPubDialogs();
+  return true;
+}
+
+// The restaurant's texts in the Windows character set.
+bool ConvertRestaurantTextsOnce() {
+  ConvertRestaurantTexts();
   return true;
 }
 
@@ -200,7 +215,9 @@ struct StartStep {
 const StartStep kStartSteps[] = {
     {"frame hooks", InstallFrameHooks},
     {"settings dialogs", InstallSkatSettingsDialogs},
-    // First the restaurant texts are converted: this runs before the language is known.
+    {"pub world", InstallPubWorldOfProgram},
+    // The restaurant texts are converted before the language is known.
+    {"restaurant texts", ConvertRestaurantTextsOnce},
     {"interface language", DetectInterfaceLanguage},
     {"main window shown", BringMainWindowForward},
     {"session state and settings records", CreateSessionObjects},

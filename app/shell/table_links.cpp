@@ -20,8 +20,10 @@
 #include "tables/win32/final_ranking_dialog.h"
 #include "tables/win32/game_window_slots.h"
 #include "tables/win32/panel_hooks.h"
+#include "tables/win32/pub_dialogs.h"
 #include "tables/win32/skat_bid_suggestion.h"
 #include "tables/win32/win32_panel_controls.h"
+#include "world/pub_world.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ class Win32TableLink : public TableFrameLink {
   }
   void ShowEndDialog(const std::string (&names)[3], int kind) override { ::ShowEndDialog(GamePanelOrMain(), names, kind); }
   void CloseTableWindow() override { CloseActiveGameWindow(false); }
+  void ShowCemeteryDialog(int kind) override { World().ShowCemeteryDialog(0, kind); }
+  std::int16_t ShowEntranceDialog(int roomType, TableViewBase* view) override {
+    return ::ShowEntranceDialog(roomType, view);
+  }
+  void ShowRulesDialog(WindowHandle owner, int game, int page) override {
+    ::ShowRulesDialog(static_cast<HWND>(owner), game, page);
+  }
   void ActivateMainWindow() override {
     if (MainWindow != nullptr && GetActiveWindow() != MainWindow && !IsBehindModalWindow(MainWindow))
       SetActiveWindow(MainWindow);

@@ -101,6 +101,29 @@ void DrawBitmapAt(HDC context, HBITMAP bitmap, int x, int y) {
   DeleteDC(memory);
 }
 
+void DrawBitmapStretched(HDC context, HBITMAP bitmap, const RECT& rect) {
+  if (context == nullptr || bitmap == nullptr) return;
+  const HDC memory = CreateCompatibleDC(context);
+  if (memory == nullptr) return;
+  HPALETTE oldPalette = nullptr;
+  if (g_palette != nullptr) {
+    oldPalette = SelectPalette(memory, g_palette, FALSE);
+    RealizePalette(memory);
+  }
+  const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  // Smooth halftone stretching; the brush origin is set again as the mode asks.
+  const int oldMode = SetStretchBltMode(context, HALFTONE);
+  SetBrushOrgEx(context, 0, 0, nullptr);
+  BITMAP size{};
+  GetObjectA(bitmap, sizeof size, &size);
+  StretchBlt(context, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory, 0, 0,
+             size.bmWidth, size.bmHeight, SRCCOPY);
+  SetStretchBltMode(context, oldMode);
+  SelectObject(memory, oldBitmap);
+  if (oldPalette != nullptr) SelectPalette(memory, oldPalette, FALSE);
+  DeleteDC(memory);
+}
+
 void DrawPictureAtPoint(HWND window, HBITMAP bitmap, int x, int y) {
   if (window == nullptr) {
     DrawBitmapAt(GetDrawingDC(), bitmap, x, y);

@@ -26,6 +26,8 @@ HBITMAP MakeBitmapFromResource(HDC context, const void* resourceData, std::size_
 
 // Copies the whole bitmap at its own size to (x, y), through a memory context with the program palette.
 void DrawBitmapAt(HDC context, HBITMAP bitmap, int x, int y);
+// The bitmap stretched over the rectangle.
+void DrawBitmapStretched(HDC context, HBITMAP bitmap, const RECT& rect);
 // DrawBitmapAt on the window's context (got and released for the call), or without a window on the
 // current drawing context.
 void DrawPictureAtPoint(HWND window, HBITMAP bitmap, int x, int y);

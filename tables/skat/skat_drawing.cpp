@@ -684,5 +684,7 @@ void SkatTableView::Paint(const RectRecord& rect) {
   }
   DrawTablePictures();
   DrawOwnHand(cards);
+  // The gauge stands over the hand's row, which the hand has just drawn or erased.
+  DrawBodyGauge();
   AfterPaint();
 }

@@ -239,6 +239,21 @@ TEST_F(WorldPanelTest, EnteringARoomPaysTheFeeAndStartsTheTable) {
   EXPECT_EQ(session.skatPlayerCodes[1], 20) << "the room's strength stays";
   EXPECT_EQ(session.sessionMode, kPlainTable);
   EXPECT_EQ(pubFrame.Count("pub room 6 stake 2000"), 1);
+  // The table shows the gauge: drawn last, over the hand's row.
+  session.fullSizeOwnCards = 1;
+  toolbox.drawn.clear();
+  view.Paint(toolbox.client);
+  int gauge = -1;
+  for (std::size_t i = 0; i < toolbox.drawn.size(); ++i)
+    if (toolbox.drawn[i].what == "picture" && toolbox.drawn[i].id == kGaugePicture) gauge = static_cast<int>(i);
+  ASSERT_GE(gauge, 0);
+  const RectRecord place = toolbox.drawn[static_cast<std::size_t>(gauge)].rect;
+  EXPECT_EQ(place.right, toolbox.client.right);
+  EXPECT_EQ(place.bottom, toolbox.client.bottom);
+  for (std::size_t i = static_cast<std::size_t>(gauge) + 1; i < toolbox.drawn.size(); ++i) {
+    RectRecord common;
+    EXPECT_FALSE(toolbox.drawn[i].what == "white" && IntersectRects(toolbox.drawn[i].rect, place, common)) << i;
+  }
 }
 
 TEST_F(WorldPanelTest, TurningBackPutsTheSettingsBackAndTheThrowOutEndsOnTheCemetery) {

@@ -46,6 +46,17 @@ class Win32PaneToolbox : public PaneToolbox {
   void DrawPicture(PictureHandle picture, std::int32_t x, std::int32_t y) override {
     if (picture != nullptr) DrawPictureAtPoint(nullptr, Bitmap(picture), x, y);
   }
+  void DrawPictureInRect(PictureHandle picture, const RectRecord& rect) override {
+    if (picture != nullptr) DrawBitmapStretched(Context(), Bitmap(picture), ToRect(rect));
+  }
+  void FillRectColour(const RectRecord& rect, std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
+    const HDC dc = Context();
+    if (dc == nullptr) return;
+    const HBRUSH brush = CreateSolidBrush(RGB(red, green, blue));
+    const RECT r = ToRect(rect);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  }
   void FillRectWhite(const RectRecord& rect) override { ::FillRectWhite(rect); }
   void FillRectBackground(const RectRecord& rect) override { ::FillRectBackground(rect); }
   void FrameRect(const RectRecord& rect) override { FrameRectWithPen(rect); }
