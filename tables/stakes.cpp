@@ -10,10 +10,12 @@ constexpr double kLargestStake = 2147483637.0;
 
 std::int32_t ComputeStake(std::int32_t gameValue, const StakeFacts& f) {
   if (f.playsForNothing) return 0;
-  std::int32_t v = 0;
+  // Worked out wide and capped at the largest stake: a big fee of a league, the soul bet and the raises
+  // would pass the 32 bits of the amount.
+  std::int64_t v = 0;
   switch (f.sessionMode) {
     case 2:  // league: every other participant pays
-      v = gameValue * (f.leagueParticipants - 1);
+      v = static_cast<std::int64_t>(gameValue) * (f.leagueParticipants - 1);
       break;
     case 4:  // learning mode
       return 0;
@@ -36,16 +38,19 @@ std::int32_t ComputeStake(std::int32_t gameValue, const StakeFacts& f) {
     default:
       if (f.gameEndMode != 1 && f.gameEndMode != 2 && f.gameEndMode != 4 && f.gameEndMode != 8)
         return kNoStakeRule;
-      v = gameValue * 2;
+      v = static_cast<std::int64_t>(gameValue) * 2;
       break;
   }
   if (f.stakeTimesFive != 0) v *= 5;
+  double amount = static_cast<double>(v);
   for (int i = 0; i < 7; ++i) {
     if ((f.surchargeBits & (1 << i)) == 0) continue;
     // Half a unit rounds down: ceiling of the amount less a half.
-    v = static_cast<std::int32_t>(std::ceil(v * (1.0 + f.surchargePercent[i] / 100.0) - 0.5));
+    amount = std::ceil(amount * (1.0 + f.surchargePercent[i] / 100.0) - 0.5);
   }
-  return v;
+  if (amount > kLargestStake) return static_cast<std::int32_t>(kLargestStake);
+  if (amount < -kLargestStake) return static_cast<std::int32_t>(-kLargestStake);
+  return static_cast<std::int32_t>(amount);
 }
 
 LeaveRoomQuestion LeaveRoomDecision(const LeaveRoomFacts& f) {

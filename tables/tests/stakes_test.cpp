@@ -75,6 +75,23 @@ TEST(ComputeStake, HalfUnitsRoundDownAndSurchargesApplyInBitOrder) {
   EXPECT_EQ(ComputeStake(3, f), 6);
 }
 
+TEST(ComputeStake, LargeStakesStopAtTheLargestAmount) {
+  StakeFacts cup;
+  cup.sessionMode = 8;
+  cup.leagueRounds = 28;  // a factor far beyond 32 bits: capped
+  cup.roomType = 7;
+  cup.stakeTimesFive = 1;
+  EXPECT_EQ(ComputeStake(60, cup), 2147483637);
+  StakeFacts league;
+  league.sessionMode = 2;
+  league.leagueParticipants = 50;
+  league.stakeTimesFive = 1;
+  league.surchargeBits = 1;
+  league.surchargePercent[0] = 25;
+  EXPECT_EQ(ComputeStake(20000000, league), 2147483637);  // 980 000 000 x 5 x 1.25
+  EXPECT_EQ(ComputeStake(2000000, league), 612500000);
+}
+
 TEST(LeaveRoom, QuestionsByRoomTypeStateAndMoneyGame) {
   struct Case {
     int room, state;
