@@ -1,28 +1,12 @@
 #include "tools/skatbench/duplicate.h"
 
-#include <cmath>
-
 namespace {
 
-constexpr double kZ95 = 1.959963984540054;
 constexpr int kWonBonus = 50;
 constexpr int kLostPenalty = -50;
 constexpr int kOpponentBonus = 40;
 
 }  // namespace
-
-void DuplicateStatistics::Add(double value) {
-  ++count_;
-  const double delta = value - mean_;
-  mean_ += delta / static_cast<double>(count_);
-  squares_ += delta * (value - mean_);
-}
-
-double DuplicateStatistics::HalfWidth95() const {
-  if (count_ < 2) return 0.0;
-  const double variance = squares_ / static_cast<double>(count_ - 1);
-  return kZ95 * std::sqrt(variance / static_cast<double>(count_));
-}
 
 DuplicateMatch::DuplicateMatch(SelfPlayServices& services, std::int16_t codeA, std::int16_t codeB,
                                DecisionClock* clock) {

@@ -51,23 +51,6 @@ const char* SelfPlayKindName(SelfPlayKind kind) {
   return "?";
 }
 
-void DecisionTimes::Add(std::uint64_t nanoseconds) {
-  const std::uint64_t bucket = nanoseconds / kBucketNanoseconds;
-  ++buckets_[bucket < kBuckets ? bucket : kBuckets];
-  ++count_;
-}
-
-double DecisionTimes::PercentileMicroseconds(double share) const {
-  if (count_ == 0) return 0.0;
-  const std::int64_t wanted = static_cast<std::int64_t>(share * static_cast<double>(count_ - 1));
-  std::int64_t seen = 0;
-  for (int b = 0; b <= kBuckets; ++b) {
-    seen += buckets_[b];
-    if (seen > wanted) return static_cast<double>(b * kBucketNanoseconds + kBucketNanoseconds / 2) / 1000.0;
-  }
-  return static_cast<double>(kBuckets * kBucketNanoseconds) / 1000.0;
-}
-
 SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3], DecisionClock* clock)
     : services_(services), clock_(clock), table_(new SkatTableController), signature_(kFnvOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;

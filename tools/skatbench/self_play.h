@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "tools/benchlib/decision_times.h"
+#include "tools/benchlib/self_play_services.h"
 #include "tools/skatbench/self_play_check.h"
-#include "tools/skatbench/self_play_services.h"
 
 class SkatTableController;
 
@@ -17,13 +18,6 @@ class SkatTableController;
 enum class SelfPlayKind : std::uint8_t { Grand, Suit, Null, Ramsch, Passed, NoGame };
 constexpr int kSelfPlayKinds = 6;
 const char* SelfPlayKindName(SelfPlayKind kind);
-
-// Times one card decision; the benchmark gives a real clock, tests give none (no time is taken then).
-class DecisionClock {
- public:
-  virtual ~DecisionClock() = default;
-  virtual std::uint64_t Nanoseconds() = 0;
-};
 
 struct SelfPlayGame {
   std::uint32_t seed = 0;
@@ -35,21 +29,6 @@ struct SelfPlayGame {
   int cards = 0;             // cards played
   int breaches = 0;
   std::string firstBreach;
-};
-
-// The decision times in 10-nanosecond steps up to one millisecond; slower decisions are counted apart.
-class DecisionTimes {
- public:
-  void Add(std::uint64_t nanoseconds);
-  std::int64_t Count() const { return count_; }
-  // The time below which the given share (0..1) of the decisions fall, in microseconds.
-  double PercentileMicroseconds(double share) const;
-
- private:
-  static constexpr int kBuckets = 100000;
-  static constexpr std::uint64_t kBucketNanoseconds = 10;
-  std::unique_ptr<std::int64_t[]> buckets_{new std::int64_t[kBuckets + 1]()};
-  std::int64_t count_ = 0;
 };
 
 class SkatSelfPlay {

@@ -39,15 +39,6 @@ struct Options {
   std::int16_t duplicateCodes[2] = {};
 };
 
-class SteadyClock : public DecisionClock {
- public:
-  std::uint64_t Nanoseconds() override {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
-  }
-};
-
 bool ParseNumber(const char* text, std::uint32_t& value) {
   char* end = nullptr;
   const unsigned long long n = std::strtoull(text, &end, 10);
@@ -94,7 +85,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 int RunSelfPlay(const Options& options, SelfPlayServices& services) {
-  SteadyClock clock;
+  SteadyDecisionClock clock;
   SkatSelfPlay selfPlay(services, options.codes, &clock);
   if (!selfPlay.Ready()) {
     std::fprintf(stderr, "skatbench: the table could not be set up\n");

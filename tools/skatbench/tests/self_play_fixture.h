@@ -6,7 +6,7 @@
 #include "frame/services.h"
 #include "frame/session_state.h"
 #include "tests/support/fake_services.h"
-#include "tools/skatbench/self_play_services.h"
+#include "tools/benchlib/self_play_services.h"
 
 template <class Base = ::testing::Test>
 class SelfPlayFixture : public Base {

@@ -1,4 +1,4 @@
-#include "tools/skatbench/self_play_services.h"
+#include "tools/benchlib/self_play_services.h"
 
 #include "frame/charset.h"
 #include "frame/sized_memory.h"
