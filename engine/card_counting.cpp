@@ -3,6 +3,7 @@
 // and the running game kind; nothing here changes the engine.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/engine_core.h"
 
@@ -97,8 +98,24 @@ std::int16_t EngineCore::CountPlayedTrumps() {
 }
 
 std::int16_t EngineCore::CountPlayedOfClass(std::int16_t cardClass) {
-  if (cardClass == kTrumpClass || cardClass == image.gameKind.trumpSuit) return CountPlayedTrumps();
-  return CountPlayedOfSuit(cardClass);
+  const bool trumps = cardClass == kTrumpClass || cardClass == image.gameKind.trumpSuit;
+  if (cardClass < 0 || cardClass > kTrumpClass) return trumps ? CountPlayedTrumps() : CountPlayedOfSuit(cardClass);
+  std::uint64_t masks[2];
+  static_assert(sizeof(image.playedMasks) == sizeof(masks));
+  std::memcpy(masks, image.playedMasks, sizeof(masks));
+  const GameKindRecord& kind = image.gameKind;
+  if (masks[0] != playedCountMasks_[0] || masks[1] != playedCountMasks_[1] ||
+      kind.trumpSuit != playedCountKind_.trumpSuit || kind.flags != playedCountKind_.flags) {
+    playedCountMasks_[0] = masks[0];
+    playedCountMasks_[1] = masks[1];
+    playedCountKind_ = kind;
+    playedCountKnown_ = 0;
+  }
+  if ((playedCountKnown_ >> cardClass & 1u) == 0) {
+    playedCount_[cardClass] = trumps ? CountPlayedTrumps() : CountPlayedOfSuit(cardClass);
+    playedCountKnown_ = static_cast<std::uint8_t>(playedCountKnown_ | 1u << cardClass);
+  }
+  return playedCount_[cardClass];
 }
 
 std::int16_t EngineCore::CountOutstandingOfClass(std::int16_t cardClass) {

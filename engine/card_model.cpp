@@ -89,6 +89,17 @@ bool EngineRoot::IsHerzTenTrump(const GameKindRecord& kind) {
 bool EngineRoot::IsTrump(std::int16_t card) {
   card &= 0xFF;
   if (!IsCard(card)) return false;
+  const GameKindRecord& kind = image.gameKind;
+  if (kind.trumpSuit != trumpCacheKind_.trumpSuit || kind.flags != trumpCacheKind_.flags) {
+    trumpCacheKind_ = kind;
+    trumpCacheBits_ = 0;
+    for (std::int16_t c = 1; c <= 32; ++c)
+      if (TrumpOfRunningKind(c)) trumpCacheBits_ |= std::uint32_t{1} << (c - 1);
+  }
+  return (trumpCacheBits_ >> (card - 1) & 1u) != 0;
+}
+
+bool EngineRoot::TrumpOfRunningKind(std::int16_t card) {
   if (SuitOf(card) == image.gameKind.trumpSuit) return true;
   if (card == kHerzTen && IsHerzTenTrump(image.gameKind)) return true;
   std::int16_t ranks[kTrumpRankListSize];
@@ -238,6 +249,20 @@ std::int16_t EngineRoot::BottomCardOfClass(std::int32_t trumpSuit, std::int32_t 
 
 std::int16_t EngineRoot::NextLowerCardOfClass(std::int16_t card) {
   card &= 0xFF;
+  if (!IsCard(card)) return -1;
+  const GameKindRecord& kind = image.gameKind;
+  const bool withoutNines = IsWithoutNines();
+  if (kind.trumpSuit != nextLowerKind_.trumpSuit || kind.flags != nextLowerKind_.flags ||
+      withoutNines != nextLowerWithoutNines_) {
+    nextLowerKind_ = kind;
+    nextLowerWithoutNines_ = withoutNines;
+    nextLower_[0] = -1;
+    for (std::int16_t c = 1; c <= 32; ++c) nextLower_[c] = NextLowerOfRunningKind(c);
+  }
+  return nextLower_[card];
+}
+
+std::int16_t EngineRoot::NextLowerOfRunningKind(std::int16_t card) {
   const std::int16_t cardClass = CardClass(card);
   if (cardClass < 0) return -1;
   const std::int32_t trumpSuit = image.gameKind.trumpSuit;

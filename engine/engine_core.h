@@ -173,6 +173,14 @@ class EngineCore : public EngineRoot {
   // The EngineCore word: the recursion guard of CompleteTeamList.
   std::int16_t coreWord = 0;
 
+ private:
+  // CountPlayedOfClass's answers while the played cards and the kind stay: the knowledge updates after a
+  // card ask them many times over.
+  std::uint64_t playedCountMasks_[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
+  GameKindRecord playedCountKind_{-1, -1};
+  std::int16_t playedCount_[kClassCount] = {};
+  std::uint8_t playedCountKnown_ = 0;  // bit c: the count of class c is kept
+
  protected:
   friend class V4Rules;
   // Whether the teardown releases the process-wide rule tables; an engine that never loads them (the V4

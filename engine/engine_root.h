@@ -207,6 +207,18 @@ class EngineRoot : public RootObject {
   TrickRecord previousTricks[kMaxTricks] = {};  // the game before, for the last-trick display
   std::int16_t thinkingTimeSkipSeat = 0;
 
+ private:
+  // IsTrump's answers for every card of the running kind, worked out once per kind: the four-player tables
+  // ask it for every card of every hand after each card played.
+  GameKindRecord trumpCacheKind_{-1, -1};
+  std::uint32_t trumpCacheBits_ = 0;
+  bool TrumpOfRunningKind(std::int16_t card);
+  // NextLowerCardOfClass's answers for every card of the running kind (and the nines rule), likewise.
+  GameKindRecord nextLowerKind_{-1, -1};
+  bool nextLowerWithoutNines_ = false;
+  std::int16_t nextLower_[33] = {};
+  std::int16_t NextLowerOfRunningKind(std::int16_t card);
+
  protected:
   // The alternative builds' shared operations (builds/v4) read the same state as the levels here.
   friend class V4Rules;

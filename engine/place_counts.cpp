@@ -156,6 +156,36 @@ void TrickEngine::DeriveHighClassCounts(std::int16_t seat) {
 
 void TrickEngine::DerivePlaceCounts(std::int16_t seat) {
   if (!IsSeat(seat)) return;
+  SeatPlaceRecord& record = image.seatPlaces[seat];
+  PlaceCountsMemo& memo = placeCountsMemo_[seat];
+  const bool strongMover = IsMoverStrengthAbove15();
+  const std::int16_t handSize = CardsPerHand();
+  const std::int16_t* voids = image.knowledge[seat].voidLikelihood;
+  const bool same = memo.valid && memo.strongMover == strongMover && memo.handSize == handSize &&
+                    memo.acesPlayed == image.playedMasks[kRankAce] && memo.kind.flags == image.gameKind.flags &&
+                    memo.kind.trumpSuit == image.gameKind.trumpSuit &&
+                    std::equal(std::begin(memo.places), std::end(memo.places), record.places) &&
+                    std::equal(std::begin(memo.voidLikelihood), std::end(memo.voidLikelihood), voids);
+  if (same) {
+    std::copy(std::begin(memo.low), std::end(memo.low), record.lowCounts);
+    std::copy(std::begin(memo.high), std::end(memo.high), record.highCounts);
+    std::copy(std::begin(memo.exact), std::end(memo.exact), record.exactCounts);
+    return;
+  }
+  DerivePlaceCountsAnew(seat);
+  memo.valid = true;
+  memo.strongMover = strongMover;
+  memo.handSize = handSize;
+  memo.acesPlayed = image.playedMasks[kRankAce];
+  memo.kind = image.gameKind;
+  std::copy(std::begin(record.places), std::end(record.places), memo.places);
+  std::copy(voids, voids + kClassCount, memo.voidLikelihood);
+  std::copy(std::begin(record.lowCounts), std::end(record.lowCounts), memo.low);
+  std::copy(std::begin(record.highCounts), std::end(record.highCounts), memo.high);
+  std::copy(std::begin(record.exactCounts), std::end(record.exactCounts), memo.exact);
+}
+
+void TrickEngine::DerivePlaceCountsAnew(std::int16_t seat) {
   DeriveExactClassCounts(seat);
   SeatPlaceRecord& record = image.seatPlaces[seat];
   if (IsMoverStrengthAbove15()) {

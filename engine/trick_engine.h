@@ -320,7 +320,26 @@ class TrickEngine : public EngineCore {
     bool Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily, std::int16_t nowHandSize) const;
   };
   void DeriveTopCardBounds(std::int16_t seat);
+  void DerivePlaceCountsAnew(std::int16_t seat);
   TopBoundsMemo topBoundsMemo_[kMaxSeats];
+
+  // Each seat's place counts as last derived, with everything they were derived from: the seat's played
+  // places, the game kind, its void likelihoods, the As mask of the played cards, the strength test of the
+  // seat to move and the hand size. The position analysis derives them for every seat before every card,
+  // while only the seat that played changed.
+  struct PlaceCountsMemo {
+    bool valid = false;
+    bool strongMover = false;
+    std::int16_t handSize = 0;
+    std::int16_t acesPlayed = 0;
+    GameKindRecord kind;
+    std::uint8_t places[kHandPlaces] = {};
+    std::int16_t voidLikelihood[kClassCount] = {};
+    std::int16_t low[kClassCount] = {};
+    std::int16_t high[kClassCount] = {};
+    std::int16_t exact[kClassCount] = {};
+  };
+  PlaceCountsMemo placeCountsMemo_[kMaxSeats];
 
  protected:
   friend class V4Rules;
