@@ -1,9 +1,22 @@
-// The common base of the Doppelkopf and Schafkopf engines; it adds nothing to the trick level.
+// The common base of the Doppelkopf and Schafkopf engines: the last-resort card of a seat that no rule
+// placed, and the observations the four-player tables ask for after every trick (the games fill them in).
 #pragma once
+
+#include <cstdint>
 
 #include "engine/trick_engine.h"
 
 class FourPlayerEngine : public TrickEngine {
  public:
   FourPlayerEngine() = default;
+
+  // For the seat to move: a plain card chosen to discard (following) or its Asse and 10s away (leading);
+  // failing those the lowest card of the first class it holds in the order trumps, Kreuz, Pik, Herz, Karo.
+  // True when it played a card.
+  virtual bool PlayFallbackCard();
+
+  // What the seats' play in the completed trick signalled, recorded after the trick is completed (the trick
+  // cards still lie in the current-trick words); nothing here.
+  virtual void UpdateSeatSignalsAfterTrick(std::int16_t leader, std::int16_t winner) {}
+  virtual void NoteTrumpOvertakeAfterTrick(std::int16_t leader, std::int16_t winner) {}
 };
