@@ -1,0 +1,215 @@
+// The look-aheads on the real game: the hint for the human and the statistics play-out of a trick. Both
+// let the computer play on the table's own engine and put everything back afterwards.
+#include <cstring>
+#include <new>
+
+#include "builds/doko_v4_facade.h"
+#include "engine/four_player_engine.h"
+#include "frame/blocks.h"
+#include "frame/controls_input.h"
+#include "games/doko/doko_table_controller.h"
+
+namespace {
+
+// Everything of the engine that play changes: its image, the fields kept beside it and the contents of its
+// move logs. The bindings and the move-log blocks stay with the engine.
+struct FourPlayerEngineState {
+  EngineImage image;
+  EngineSeatBlock scratchBlock;
+  PositionAnalysis positionAnalysis;
+  std::int32_t lastAnnouncementTicks;
+  std::int16_t lastAnnouncementSeat;
+  std::uint8_t trickFlagA;
+  std::int32_t choiceTick;
+  std::uint8_t trickFlagB;
+  std::int16_t trialMode;
+  std::int16_t trialPlace;
+  std::int16_t trialReason;
+  std::int16_t announcementAsked[kMaxSeats];
+  std::int16_t sauAnnouncer;
+  std::int16_t supersauAnnouncer;
+  TrickRecord previousTricks[kMaxTricks];
+  std::int16_t thinkingTimeSkipSeat;
+  std::int16_t coreWord;
+  bool hasLog[kMaxSeats];
+  MoveLog logs[kMaxSeats];
+};
+
+template <class From, class To>
+void CopyBesideImage(const From& from, To& to) {
+  to.scratchBlock = from.scratchBlock;
+  to.positionAnalysis = from.positionAnalysis;
+  to.lastAnnouncementTicks = from.lastAnnouncementTicks;
+  to.lastAnnouncementSeat = from.lastAnnouncementSeat;
+  to.trickFlagA = from.trickFlagA;
+  to.choiceTick = from.choiceTick;
+  to.trickFlagB = from.trickFlagB;
+  to.trialMode = from.trialMode;
+  to.trialPlace = from.trialPlace;
+  to.trialReason = from.trialReason;
+  to.sauAnnouncer = from.sauAnnouncer;
+  to.supersauAnnouncer = from.supersauAnnouncer;
+  to.thinkingTimeSkipSeat = from.thinkingTimeSkipSeat;
+  to.coreWord = from.coreWord;
+  for (int i = 0; i < kMaxSeats; ++i) to.announcementAsked[i] = from.announcementAsked[i];
+  for (int t = 0; t < kMaxTricks; ++t) to.previousTricks[t] = from.previousTricks[t];
+}
+
+// What the table itself keeps of a game that a look-ahead may change.
+struct TableState {
+  std::uint8_t computerFlags[kFourSeats];
+  std::int16_t solosPlayed[kFourSeats];
+  std::uint8_t seatZeroPlaces[kPlacesPerSeat];
+  std::int16_t sauSeat;
+  std::int16_t supersauSeat;
+  std::int16_t announcementPause;
+  std::int64_t misses;
+};
+
+}  // namespace
+
+void* DokoTableController::SaveEngineState() {
+  if (engine == nullptr) return nullptr;
+  void* block = AllocBlock(sizeof(FourPlayerEngineState));
+  if (block == nullptr) return nullptr;
+  auto* state = new (block) FourPlayerEngineState;
+  const FourPlayerEngine& e = *engine;
+  state->image = e.image;
+  CopyBesideImage(e, *state);
+  for (int i = 0; i < kMaxSeats; ++i) {
+    state->hasLog[i] = e.moveLogs[i] != nullptr;
+    if (state->hasLog[i]) state->logs[i] = *e.moveLogs[i];
+  }
+  return state;
+}
+
+void DokoTableController::RestoreEngineState(void* block) {
+  if (block == nullptr) return;
+  const auto& state = *static_cast<const FourPlayerEngineState*>(block);
+  if (engine != nullptr) {
+    FourPlayerEngine& e = *engine;
+    std::int32_t logRefs[kMaxSeats];
+    for (int i = 0; i < kMaxSeats; ++i) logRefs[i] = e.image.seats[i].moveLogRef;
+    e.image = state.image;
+    for (int i = 0; i < kMaxSeats; ++i) e.image.seats[i].moveLogRef = logRefs[i];
+    CopyBesideImage(state, e);
+    for (int i = 0; i < kMaxSeats; ++i)
+      if (state.hasLog[i] && e.moveLogs[i] != nullptr) *e.moveLogs[i] = state.logs[i];
+  }
+  FreeBlock(block);
+}
+
+std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announced, bool& changed, bool& style,
+                                              bool& claim) {
+  level = -1;
+  announced = changed = style = claim = false;
+  if (engine == nullptr) return 0;
+  const std::int16_t trick = engine->image.play.trickNumber;
+  if (ShiftHeld && hintTrick == trick && hintCard != 0) return hintCard;
+
+  void* saved = SaveEngineState();
+  if (saved == nullptr) return 0;
+  void* alternativeSaved = nullptr;
+  std::int32_t alternativeSize = 0;
+  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize) != 0) {
+    RestoreEngineState(saved);
+    return 0;
+  }
+  TableState table;
+  std::memcpy(table.computerFlags, computerFlags, sizeof(computerFlags));
+  std::memcpy(table.solosPlayed, solosPlayed, sizeof(solosPlayed));
+  std::memcpy(table.seatZeroPlaces, deck, kPlacesPerSeat);
+  table.sauSeat = sauSeat;
+  table.supersauSeat = supersauSeat;
+  table.announcementPause = announcementPause;
+  table.misses = misses;
+
+  const std::int16_t noted = engine->image.announcements.count;
+  engine->image.play.seatToMove = 0;
+  computerFlags[0] = 1;
+  engine->image.seats[0].row[kRowComputerPlayed] = 1;
+  announcementPause = 0;
+  PlayComputerSeat(0, announced, changed, claim);
+  const std::int16_t card = engine->image.play.trickCards[0];
+  const AnnouncementList& list = engine->image.announcements;
+  for (int i = noted; i < list.count && i < kMaxAnnouncements; ++i) {
+    if (list.entries[i].seat != 0) continue;
+    level = list.entries[i].level;
+    if (engine->image.seats[0].row[kRowStrength] >= 10) {
+      const AnnouncementState& s = engine->image.announcementState;
+      const std::int16_t code = level == 0   ? s.kontraConvention
+                                : level == 1 ? s.reConvention
+                                : engine->image.seats[0].row[kRowOwnParty] != 0 ? s.ninetyConvention
+                                                                                : s.kontraConvention;
+      style = code != 0;
+    }
+  }
+
+  RestoreEngineState(saved);
+  if (alternative != nullptr) {
+    alternative->RestoreSnapshot(alternativeSaved);
+    FreeBlock(alternativeSaved);
+  }
+  std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
+  std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
+  std::memcpy(deck, table.seatZeroPlaces, kPlacesPerSeat);
+  sauSeat = table.sauSeat;
+  supersauSeat = table.supersauSeat;
+  announcementPause = table.announcementPause;
+  misses = table.misses;
+  hintTrick = trick;
+  hintCard = card;
+  return card;
+}
+
+void DokoTableController::PlayOutTrickForStatistics() {
+  if (engine == nullptr || engine->image.play.trickNumber > engine->CardsPerHand()) return;
+  void* saved = SaveEngineState();
+  if (saved == nullptr) return;
+  void* alternativeSaved = nullptr;
+  std::int32_t alternativeSize = 0;
+  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize) != 0) {
+    RestoreEngineState(saved);
+    return;
+  }
+  TableState table;
+  std::memcpy(table.computerFlags, computerFlags, sizeof(computerFlags));
+  std::memcpy(table.solosPlayed, solosPlayed, sizeof(solosPlayed));
+  std::memcpy(table.seatZeroPlaces, deck, kPlacesPerSeat);
+  table.sauSeat = sauSeat;
+  table.supersauSeat = supersauSeat;
+  table.announcementPause = announcementPause;
+  table.misses = misses;
+
+  ClearTrick();
+  for (std::int16_t s = 0; s < kFourSeats; ++s) {
+    computerFlags[s] = 1;
+    engine->image.seats[s].row[kRowComputerPlayed] = 1;
+  }
+  announcementPause = 0;
+  const std::int16_t first = EngineLeader();
+  std::int16_t seat = first;
+  for (int k = 0; k < kFourSeats; ++k, seat = NextSeatOf(seat)) {
+    bool announced = false;
+    bool changed = false;
+    bool claim = false;
+    ComputerCard(seat, announced, changed, claim);
+  }
+  CountSimulatedTrick(engine->WinningSeatThrough(engine->PreviousSeat(first)));
+
+  const bool sauChanged = sauSeat != table.sauSeat || supersauSeat != table.supersauSeat;
+  RestoreEngineState(saved);
+  if (alternative != nullptr) {
+    alternative->RestoreSnapshot(alternativeSaved);
+    FreeBlock(alternativeSaved);
+  }
+  std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
+  std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
+  sauSeat = table.sauSeat;
+  supersauSeat = table.supersauSeat;
+  announcementPause = table.announcementPause;
+  misses = table.misses;
+  if (sauChanged)
+    for (std::int16_t s = 0; s < kFourSeats; ++s) HandToEngine(s);
+  std::memcpy(deck, table.seatZeroPlaces, kPlacesPerSeat);
+}

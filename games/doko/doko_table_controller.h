@@ -1,0 +1,201 @@
+// The Doppelkopf table: the four-player base with the card-play engine and everything that drives a game
+// through it. The Schafkopf table derives from it and replaces the game's own steps.
+//
+// The controller keeps two engines in step with every card: the main engine, and the V4 build behind its
+// facade for the seats whose player code is above 30 (Doppelkopf only). Every card, whoever chose it, is
+// booked into both.
+//
+// The operations live in several files, one per topic:
+//   doko_table_controller.cpp   set-up, the engines and seats, the deal, the small queries
+//   doko_questions.cpp          the answers before the first trick and the settled game kind
+//   doko_card_play.cpp          the computer and human cards, trick completion
+//   doko_hints.cpp              the hint for the human and the statistics play-out, on saved state
+//   doko_game_end.cpp           the game end, the score list, Bock, the statistics
+//
+// Several operations of the game share their name with an interface slot of TableController but take
+// other arguments (PlayNextComputerSeat, PlayComputerSeat, HumanCard, CompleteTrick): both stay visible
+// through using-declarations, and the game's own carries the name the view calls.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game_score_record.h"
+#include "games/fourplayer/four_player_table_controller.h"
+
+class DokoV4Facade;
+class FourPlayerEngine;
+struct DokoSettings;
+struct FourPlayerStatistics;
+
+constexpr std::size_t kBlockBBytes = 164;
+constexpr int kBlockBReservedWords = 27;
+
+// Question phases (the `phase` word).
+enum DokoPhase : std::int16_t {
+  kPhaseComputerSolo = 0,
+  kPhaseReservation = 1,
+  kPhaseCompulsorySolo = 2,
+  kPhaseVoluntarySolo = 4,
+  kPhaseSettled = 16,
+  kPhasePoverty = 32,
+  kPhaseThrownIn = 64,
+  kPhaseHumanSolo = 128,
+};
+
+// Answers to a question ("Gesund" is 0).
+enum DokoAnswer : std::int16_t { kAnswerNone = 0, kAnswerReservation = 1, kAnswerYes = 2, kAnswerNo = 3 };
+
+// The human's statistics counters of a four-player settings record.
+struct FourPlayerStatisticsCounters {
+  FourPlayerStatistics* counters = nullptr;
+  std::int32_t* further = nullptr;  // the further counters after the named ones
+  std::int32_t* expectedSoloistTricks = nullptr;
+  std::int32_t* expectedPlayerTricks = nullptr;
+  std::int32_t* expectedSoloistPoints = nullptr;
+  std::int32_t* expectedPlayerPoints = nullptr;
+  std::int32_t* totalPoints = nullptr;
+};
+
+class DokoTableController : public FourPlayerTableController {
+ public:
+  DokoTableController();
+  ~DokoTableController() override;
+
+  // ---- Interface operations (TableController).
+  std::uint8_t GameIndex() override;
+  bool IsMoneyGame() override;
+  void StartNewGame(bool replay) override;
+  void SetSeatPlayer(std::int16_t code, std::int16_t seat) override;
+  std::int16_t GetEngineSeat() override;
+  void SetEngineSeat(std::int16_t seat) override;
+  std::int16_t DeclarerSeat() override;
+  std::int16_t TrickNumber() override;
+  bool IsGameDecided() override;
+  void ClearTrick() override;
+  bool WillSeatZeroLead() override;
+  void GameEndScoring(std::int16_t givenUp, std::int16_t noDeclarerAdjust) override;
+  using TableController::CompleteTrick;
+  using TableController::HumanCard;
+  using FourPlayerTableController::PlayComputerSeat;
+  using FourPlayerTableController::PlayNextComputerSeat;
+
+  // ---- What the information windows read.
+  void GetLastTrick(std::int16_t& card1, std::int16_t& card2, std::int16_t& card3, std::int16_t& card4) override;
+  std::int16_t GetLastTrickLeader() override;
+  std::int16_t GetLastTrickWinner() override;
+  bool CardPlayStarted() override { return kindSettled != 0; }
+  void ArrangeSeatForDisplay(std::int16_t seat) override { HandToEngine(seat); }
+  EngineRoot* MainEngine() override;
+  void ResetStatistics() override;
+
+  // ---- Four-player operations this game fills in.
+  void AfterNewSession() override;
+  void SetComputerSeats(bool seat0, bool seat1, bool seat2, bool seat3) override;
+  std::int16_t SeatTookTrick(std::int16_t seat) override;
+  void GetCardsLeft(std::int16_t (&counts)[4]) override;
+  void RemoveCardFromDeal(std::int16_t seat) override;
+  bool PlayNextComputerSeat(bool& announced, bool& changed, std::int16_t& seatClaiming) override;
+  void CompleteTrickAndLead(std::int16_t seat) override;
+  std::int16_t FindSeatOfOtherParty(std::int16_t seat) override;
+  bool NextPossibleAnnouncement(std::int16_t seat, std::int16_t& level) override;
+  void HandToEngine(std::int16_t seat) override;
+  bool ComputerCard(std::int16_t seat, bool& announced, bool& changed, bool& claim) override;
+  void AfterCard(std::int16_t seat, std::int32_t milliseconds) override;
+  void PlayOutTrickForStatistics() override;
+
+  // ---- Set-up, engines and seats (doko_table_controller.cpp).
+  // Once when the table opens; with `createEngine` the Doppelkopf engine is made (the Schafkopf table makes
+  // its own first). False when an engine could not be made (the quit request is raised then).
+  virtual bool Setup(SessionState* session, DokoSettings* rulesRecord, bool statsFlag, bool createEngine);
+  virtual void PrepareEngines();
+  virtual bool IsAlternativeSeat(std::int16_t seat);
+  // The seat plays with the V4 build and the build chooses for itself (not before the build exists).
+  bool ChoosesByAlternativeEngine(std::int16_t seat);
+  virtual void HandToEngineAsNormalGame(std::int16_t seat);
+  virtual std::int16_t TrickCardOfSeat(std::int16_t seat);
+  virtual void PartySeats(std::int16_t& first, std::int16_t& second);
+  virtual void HandsToEngines(std::int16_t count, bool compulsoryFlag);
+  virtual std::int16_t CardsLeftOfSeat(std::int16_t seat);
+
+  // ---- Questions before the first trick (doko_questions.cpp).
+  virtual void SetAnswer(std::int16_t seat, std::uint8_t answer);
+  virtual std::int16_t AnswerOf(std::int16_t seat);
+  virtual std::int16_t CountAnswers();
+  virtual std::int32_t SeatGameKind(std::int16_t seat);
+  virtual void SettleGameKind();
+  virtual void PollComputerAnnouncements(bool& changed, std::int16_t exceptSeat);
+  virtual void SetSauSeat(std::int16_t seat);
+  virtual void SetSupersauSeat(std::int16_t seat);
+
+  // ---- Card play (doko_card_play.cpp).
+  virtual bool PlayComputersAfterHuman(bool& announced, bool& changed, std::int16_t& seatClaiming);
+  // Completes the trick on the table; `partiesChanged` when a Hochzeit found its partner or became a solo.
+  virtual void CompleteTrick(bool& partiesChanged);
+  virtual void LastTrickCards(std::int16_t& c0, std::int16_t& c1, std::int16_t& c2, std::int16_t& c3);
+  // The human's card for the seat; `secondCopy` takes it from the second of two places that hold it. 1 when
+  // booked; otherwise the engine's refusal (0: not held or not allowed), and nothing changes.
+  virtual std::int16_t HumanCard(std::int16_t card, std::int16_t seat, bool secondCopy);
+  virtual bool CanSeatClaimRemainingTricks(std::int16_t seat, bool flag);
+  // A computer seat's card that a player other than the main engine chose (a player of the self-play
+  // benchmarks): tested in both engines first, then booked into both as the human's card is, without the
+  // human's position analysis, and taken from the seat's deal places. False (nothing booked) when refused.
+  bool BookChosenCard(std::int16_t seat, std::int16_t card);
+  // The card a computer seat gets when its engine plays none (never expected; counted as a miss): the
+  // lowest of the led class, else of the first class held in the order trumps, Kreuz, Pik, Herz, Karo.
+  std::int16_t LastResortCard(std::int16_t seat);
+  std::int64_t MissCount() const { return misses; }
+
+  // ---- Hint and statistics play-out (doko_hints.cpp).
+  // The card the engine suggests for seat 0 (0 none); everything of the game is put back afterwards.
+  virtual std::int16_t SuggestCard(std::int16_t& level, bool& announced, bool& changed, bool& style, bool& claim);
+  // The engine's state around a look-ahead: in a new block, none when memory runs out. The Schafkopf table
+  // adds its own fields.
+  virtual void* SaveEngineState();
+  virtual void RestoreEngineState(void* state);
+
+  // ---- Scoring (doko_game_end.cpp).
+  virtual void AddGameToScoreList(GameScoreRecord& record);
+  virtual void FillScoreEntry(void* entry, GameScoreRecord& record);
+  virtual void BookEntryTotals(GameScoreRecord& record, void* entry, bool appended);
+  virtual void UndoGameEnd(std::int16_t ignored, bool flag);
+  virtual void RemoveLastScoreEntry();
+  virtual void CountHumanTrick();
+  virtual void CountSimulatedTrick(std::int16_t winner);
+  // The game that was scored, as the engine saw it: a solo (thrown in included).
+  bool IsSoloGame() const;
+  virtual FourPlayerStatisticsCounters StatisticsCounters();
+  bool StatisticsKept() const;
+
+  // ---- The persistent block B (164 bytes, little-endian).
+  void WriteBlockB(std::uint8_t (&bytes)[kBlockBBytes]) const;
+  void ReadBlockB(const std::uint8_t (&bytes)[kBlockBBytes]);
+
+  FourPlayerEngine* Engine() const { return engine; }
+  DokoV4Facade* Alternative() const { return alternative; }
+
+  // ---- Fields (block B first, in its order).
+  std::int16_t phase = 0;
+  GameScoreRecord scoreRecord;
+  std::int16_t answers[kFourSeats] = {};
+  std::int16_t reservedWords[kBlockBReservedWords] = {};
+
+  DokoSettings* rules = nullptr;
+  FourPlayerEngine* engine = nullptr;     // DokoEngine, or the Schafkopf table's SchafEngine
+  DokoV4Facade* alternative = nullptr;    // Doppelkopf only
+
+ protected:
+  std::int16_t PointsTaken() override;
+  // The engine's leader of the current trick ("the seat to move" of the table).
+  std::int16_t EngineLeader() const;
+  // Both engines begin the seat's turn.
+  void BeginTurnInEngines(std::int16_t seat);
+  // Replays a card the main engine played into the V4 build; false when refused.
+  bool ReplayIntoAlternative(std::int16_t seat, std::int16_t card);
+  // The card just played for the seat leaves its deal places.
+  void AfterComputerCard(std::int16_t seat, bool claim, std::int16_t& seatClaiming);
+
+  std::int64_t misses = 0;
+  // The last hint: its trick and card (Shift shows it again without asking the engine).
+  std::int16_t hintTrick = -1;
+  std::int16_t hintCard = 0;
+};
