@@ -1,0 +1,259 @@
+#include "tools/dokobench/doko_self_play.h"
+
+#include <algorithm>
+
+#include "engine/four_player_engine.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tools/dokobench/doko_game_check.h"
+#include "tools/dokobench/doko_rule_rows.h"
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+// The score list is started afresh after this many games, so that a long run keeps it small.
+constexpr std::int32_t kScoreListGames = 1000;
+// The code the engine plays a `random` seat's model with, and the human's suggestion code.
+constexpr std::int16_t kRandomSeatCode = 1;
+constexpr std::int16_t kHumanSuggestionCode = 22;
+// A computer seat that stops to let an announcement be shown is asked again at most this often.
+constexpr int kMostAsks = 4;
+
+std::int16_t CardOfSeat(DokoTableController& t, std::int16_t seat) { return t.Engine()->image.play.trickCards[seat]; }
+
+}  // namespace
+
+DokoSelfPlay::DokoSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[4], DecisionClock* clock)
+    : services_(services), clock_(clock), table_(new DokoTableController), signature_(kFnvOffset) {
+  if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
+  if (GlobalDokoSettings == nullptr) return;
+  std::copy(std::begin(codes), std::end(codes), codes_);
+  for (int seat = 1; seat < 4; ++seat) viewPath_ = viewPath_ && codes_[seat] >= 0;
+  GlobalSessionState->ownStatistics = 0;
+  if (!table_->Setup(GlobalSessionState, GlobalDokoSettings, false, true)) return;
+  ready_ = true;
+}
+
+DokoSelfPlay::~DokoSelfPlay() = default;
+
+void DokoSelfPlay::Fold(std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) {
+    signature_ ^= (value >> (8 * i)) & 0xFF;
+    signature_ *= kFnvPrime;
+  }
+}
+
+std::int16_t DokoSelfPlay::RandomLegalCard(std::int16_t seat, const DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  const FourPlayerEngine& e = *t.Engine();
+  // The cards of the led class when the seat holds one, else every card (the rules' classes).
+  const std::int16_t leader = e.image.trickLeader;
+  const std::int16_t led = leader != seat ? e.image.play.trickCards[leader] : std::int16_t{0};
+  const int ledClass = led != 0 ? check.ClassOf(led) : -1;
+  const std::uint8_t* places = t.deck + kPlacesPerSeat * seat;
+  bool follows = false;
+  for (int p = 0; p < kPlacesPerSeat && ledClass >= 0 && !follows; ++p)
+    follows = places[p] >= 1 && places[p] <= 32 && check.ClassOf(places[p]) == ledClass;
+  std::int16_t legal[kPlacesPerSeat];
+  int n = 0;
+  for (int p = 0; p < kPlacesPerSeat; ++p) {
+    const std::int16_t card = places[p];
+    if (card < 1 || card > 32 || std::find(legal, legal + n, card) != legal + n) continue;
+    if (!follows || check.ClassOf(card) == ledClass) legal[n++] = card;
+  }
+  return n == 0 ? std::int16_t{0} : legal[driverRandom_.Next() % n];
+}
+
+void DokoSelfPlay::Booked(std::int16_t seat, DokoGameCheck& check) {
+  const int card = check.CardPlayed(*table_, seat);
+  Fold(static_cast<std::uint64_t>(seat) << 8 | static_cast<std::uint64_t>(card));
+  const AnnouncementList& list = table_->Engine()->image.announcements;
+  for (; announcementsSeen_ < list.count && announcementsSeen_ < kMaxAnnouncements; ++announcementsSeen_) {
+    const AnnouncementEntry& entry = list.entries[announcementsSeen_];
+    Fold(static_cast<std::uint64_t>(entry.level + 16) << 16 | static_cast<std::uint64_t>(entry.seat) << 8 |
+         static_cast<std::uint64_t>(check.CardsPlayed()));
+  }
+}
+
+void DokoSelfPlay::PlayDriverSeat(std::int16_t seat, DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  if (codes_[seat] == kScriptedHuman && askHints_) {
+    std::int16_t level = -1;
+    bool announced = false;
+    bool changed = false;
+    bool style = false;
+    bool claim = false;
+    t.SuggestCard(level, announced, changed, style, claim);
+  }
+  const std::int16_t card = RandomLegalCard(seat, check);
+  bool booked = false;
+  if (codes_[seat] == kScriptedHuman) {
+    // The human clicks either place of a card it holds twice.
+    const bool secondCopy = (driverRandom_.Next() & 1) != 0;
+    booked = card != 0 && t.HumanCard(card, seat, secondCopy) == 1;
+    if (booked) t.AfterCard(seat, 0);
+  } else {
+    booked = card != 0 && t.BookChosenCard(seat, card);
+  }
+  if (!booked) {
+    check.Breach("seat " + std::to_string(seat) + ": the table refused a legal card");
+    return;
+  }
+  Booked(seat, check);
+}
+
+void DokoSelfPlay::PlayEngineSeat(std::int16_t seat, DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  for (int ask = 0; ask < kMostAsks && CardOfSeat(t, seat) == 0; ++ask) {
+    bool announced = false;
+    bool changed = false;
+    bool claim = false;
+    const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
+    const bool played = t.PlayComputerSeat(seat, announced, changed, claim);
+    if (clock_ != nullptr && played) times_.Add(clock_->Nanoseconds() - start);
+    if (played) {
+      t.RemoveCardFromDeal(seat);
+      t.AfterCard(seat, -1);
+    }
+  }
+  Booked(seat, check);
+}
+
+void DokoSelfPlay::PlayTrickAsView(DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  t.ClearTrick();
+  auto step = [&](bool afterHuman) {
+    for (int guard = 0; guard < 16; ++guard) {
+      std::int16_t before[4];
+      std::copy(std::begin(t.Engine()->image.play.trickCards), std::end(t.Engine()->image.play.trickCards), before);
+      bool announced = false;
+      bool changed = false;
+      std::int16_t claimSeat = -1;
+      const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
+      const bool done = afterHuman ? t.PlayComputersAfterHuman(announced, changed, claimSeat)
+                                   : t.PlayNextComputerSeat(announced, changed, claimSeat);
+      if (done) return;
+      for (std::int16_t seat = 0; seat < 4; ++seat) {
+        if (before[seat] == 0 && CardOfSeat(t, seat) != 0) {
+          if (clock_ != nullptr) times_.Add(clock_->Nanoseconds() - start);
+          Booked(seat, check);
+        }
+      }
+    }
+    check.Breach("the computer seats did not finish their part of the trick");
+  };
+  step(false);
+  if (CardOfSeat(t, 0) == 0) {
+    if (codes_[0] >= 0) {
+      PlayEngineSeat(0, check);
+    } else {
+      PlayDriverSeat(0, check);
+    }
+  }
+  step(true);
+}
+
+void DokoSelfPlay::PlayTrickBySeat(DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  if (t.trickPending != 0) t.TrickShown(true);
+  t.trickPending = 0;
+  const std::int16_t leader = t.Engine()->image.trickLeader;
+  for (int k = 0; k < 4; ++k) {
+    const auto seat = static_cast<std::int16_t>((leader + k) & 3);
+    if (codes_[seat] < 0) {
+      PlayDriverSeat(seat, check);
+    } else {
+      PlayEngineSeat(seat, check);
+    }
+  }
+}
+
+DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
+  DokoTableController& t = *table_;
+  DokoSelfPlayGame game;
+  game.seed = seed;
+  game.ruleRow = ruleRow;
+  DokoGameCheck check;
+
+  DokoSettings& rules = *t.rules;
+  ApplyDokoRuleRow(kDokoRuleTable[ruleRow % kDokoRuleRows], rules);
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::int16_t code = codes_[seat] >= 0 ? codes_[seat]
+                              : codes_[seat] == kScriptedHuman ? kHumanSuggestionCode
+                                                               : kRandomSeatCode;
+    rules.playerCodes[seat] = code;
+  }
+  t.SetComputerSeats(codes_[0] != kScriptedHuman, true, true, true);
+  for (std::int16_t seat = 0; seat < 4; ++seat) t.SetSeatPlayer(rules.playerCodes[seat], seat);
+
+  if (ScoreListEntries(t.scoreList) >= kScoreListGames) t.NewScoreList();
+  const std::int32_t entriesBefore = ScoreListEntries(t.scoreList);
+  const FourPlayerScoreHeader headerBefore = ScoreListHeader(t.scoreList);
+  std::int32_t totalsBefore[4];
+  std::copy(std::begin(headerBefore.totals), std::end(headerBefore.totals), totalsBefore);
+  const std::int64_t missesBefore = t.MissCount();
+
+  // The same seed deals the same cards from the same dealer, whatever was played before.
+  services_.SeedRandom(seed);
+  driverRandom_.Seed(seed * 2654435761u + 12345u);
+  t.dealer = static_cast<std::int16_t>((seed + 3) % 4);
+  t.StartNewGame(false);
+  check.Dealt(t);
+  Fold(seed);
+  for (std::uint8_t card : t.savedDeck) Fold(card);
+  Fold(static_cast<std::uint64_t>(t.dealer));
+
+  // Every seat says "Gesund": the view asks each seat's kind as it draws the answers, from forehand.
+  for (int k = 0; k < 4; ++k) {
+    const auto seat = static_cast<std::int16_t>((t.Forehand() + k) & 3);
+    t.SeatGameKind(seat);
+    t.SetAnswer(seat, kAnswerNone);
+  }
+  t.SettleGameKind();
+  for (std::int16_t answer : t.answers) Fold(static_cast<std::uint64_t>(answer));
+  check.Settled(t);
+  Fold(static_cast<std::uint64_t>(t.Engine()->image.gameKind.flags));
+  Fold(static_cast<std::uint64_t>(t.DeclarerSeat() + 1));
+
+  announcementsSeen_ = 0;
+  const int tricks = t.Engine()->CardsPerHand();
+  for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {
+    if (viewPath_) {
+      PlayTrickAsView(check);
+    } else {
+      PlayTrickBySeat(check);
+    }
+    bool partiesChanged = false;
+    t.CompleteTrick(partiesChanged);
+    check.TrickCompleted(t);
+  }
+  t.GameEndScoring(0, 0);
+  check.Scored(t, entriesBefore, totalsBefore);
+
+  const FourPlayerEngine& e = *t.Engine();
+  game.kind = e.image.gameKind.flags;
+  game.declarer = static_cast<std::int16_t>(e.image.declarerSeat);
+  game.announcements = e.image.announcements.count;
+  std::copy(std::begin(t.scoreRecord.winners), std::end(t.scoreRecord.winners), game.winners);
+  game.reWon = std::find(std::begin(game.winners), std::end(game.winners), e.image.play.firstTeam[0]) !=
+               std::end(game.winners);
+  FourPlayerScoreEntry entry;
+  const std::int32_t entries = ScoreListEntries(t.scoreList);
+  if (entries > 0 && ReadScoreListEntry(t.scoreList, entries - 1, entry)) {
+    std::copy(std::begin(entry.seatValues), std::end(entry.seatValues), game.seatValues);
+    for (std::int16_t v : entry.seatValues) Fold(static_cast<std::uint16_t>(v));
+    Fold(static_cast<std::uint64_t>(entry.itemCount));
+    for (int i = 0; i < entry.itemCount && i < kMaxScoreItems; ++i)
+      Fold(static_cast<std::uint64_t>(entry.items[i].kind) << 16 | static_cast<std::uint16_t>(entry.items[i].value));
+  }
+  Fold(static_cast<std::uint64_t>(game.kind));
+  game.cards = check.CardsPlayed();
+  game.misses = t.MissCount() - missesBefore;
+  game.breaches = check.Breaches();
+  game.firstBreach = check.FirstBreach();
+  return game;
+}

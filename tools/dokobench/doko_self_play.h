@@ -1,0 +1,86 @@
+// Headless self-play of Doppelkopf: four seats play seeded deals through the Doppelkopf table's own
+// interface, as the table view drives it: the deal, the questions before the first trick, every trick and
+// the scoring. Each game is checked by the rules apart from the players (DokoGameCheck) and folded into a
+// signature that changes whenever play changes.
+//
+// A seat is played by the engine under a player code, by `random` (a random legal card, chosen by the
+// driver and booked as a card the table is given), or at seat 0 by a scripted human, who plays a random
+// legal card through the human's entry, taking either copy of a card it holds twice, and may ask for the
+// hint before each card.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "frame/random.h"
+#include "tools/benchlib/decision_times.h"
+#include "tools/benchlib/self_play_services.h"
+
+class DokoTableController;
+class DokoGameCheck;
+
+// Seat players that are no engine code.
+constexpr std::int16_t kRandomPlayer = -1;
+constexpr std::int16_t kScriptedHuman = -2;
+
+struct DokoSelfPlayGame {
+  std::uint32_t seed = 0;
+  int ruleRow = 0;
+  std::int32_t kind = 0;      // the engine's kind word after scoring
+  std::int16_t declarer = -1;  // the soloist, -1 in a normal game
+  bool reWon = false;         // the first party is among the winners
+  std::int16_t seatValues[4] = {};
+  std::int16_t winners[3] = {-1, -1, -1};
+  std::int16_t announcements = 0;
+  int cards = 0;
+  int breaches = 0;
+  std::int64_t misses = 0;
+  std::string firstBreach;
+};
+
+class DokoSelfPlay {
+ public:
+  // The services must be installed (InstallServices) before and stay for the whole run. `codes` holds a
+  // player code, kRandomPlayer, or (seat 0 only) kScriptedHuman per seat.
+  DokoSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[4], DecisionClock* clock = nullptr);
+  ~DokoSelfPlay();
+  DokoSelfPlay(const DokoSelfPlay&) = delete;
+  DokoSelfPlay& operator=(const DokoSelfPlay&) = delete;
+
+  bool Ready() const { return ready_; }
+  // Plays the deal of this seed under the rule row to its end; the same seed, row and players give the
+  // same game.
+  DokoSelfPlayGame PlayGame(std::uint32_t seed, int ruleRow = 0);
+
+  // The scripted human asks for the hint before each of its cards.
+  void AskHints(bool ask) { askHints_ = ask; }
+
+  std::uint64_t Signature() const { return signature_; }
+  const DecisionTimes& Times() const { return times_; }
+  DokoTableController& Table() { return *table_; }
+
+ private:
+  // The view's way through a trick: the computer seats before seat 0, seat 0, the computer seats after it.
+  void PlayTrickAsView(DokoGameCheck& check);
+  // Seat by seat from the leader, for tables with driver-played seats among 1 to 3.
+  void PlayTrickBySeat(DokoGameCheck& check);
+  void PlayDriverSeat(std::int16_t seat, DokoGameCheck& check);
+  void PlayEngineSeat(std::int16_t seat, DokoGameCheck& check);
+  void Booked(std::int16_t seat, DokoGameCheck& check);
+  // A legal card by the rules of the check, chosen with the driver's own generator.
+  std::int16_t RandomLegalCard(std::int16_t seat, const DokoGameCheck& check);
+  void Fold(std::uint64_t value);
+
+  SelfPlayServices& services_;
+  DecisionClock* clock_;
+  std::unique_ptr<DokoTableController> table_;
+  std::int16_t codes_[4] = {};
+  bool viewPath_ = true;
+  bool askHints_ = false;
+  bool ready_ = false;
+  RandomGenerator driverRandom_{1};
+  std::int16_t announcementsSeen_ = 0;
+  std::uint64_t signature_;
+  DecisionTimes times_;
+};

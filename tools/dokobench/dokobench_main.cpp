@@ -1,0 +1,251 @@
+// dokobench: plays seeded Doppelkopf deals headless at a table of four and prints figures: games per second
+// on one core, the time of one card decision, how the games went, the rule breaches found (must be 0), the
+// seats the engine played no card for (misses, must be 0) and the run's signature. The last lines are for
+// scripts:
+//   games_per_second <x>
+//   decision_p50_us <x>
+//   decision_p99_us <x>
+//   breaches <n>
+//   signature <n>
+//   misses <n>
+//
+//   dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints]
+// plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 22,22,21,22,
+// the rule row "standard"; "all" takes the rows in turn). A code is a player code, `random` (a random legal
+// card) or, for seat 0, `human` (a scripted human playing random legal cards through the human's entry;
+// with --hints it asks for the hint before each card).
+//
+//   dokobench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]
+// plays each deal at the tables of DokoDuplicateMatch and ends with the booked points per seat and game of
+// A over B and their 95% interval over the deals (pairs of A at seats 0 and 2, then 1 and 3):
+//   duplicate_alone_mean <x> ci95 <lo> <hi>
+//   duplicate_mean <x> ci95 <lo> <hi>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "frame/services.h"
+#include "tools/dokobench/doko_duplicate.h"
+#include "tools/dokobench/doko_rule_rows.h"
+#include "tools/dokobench/doko_self_play.h"
+
+namespace {
+
+constexpr int kShownBreaches = 10;
+constexpr int kAllRows = -1;
+
+struct Options {
+  std::uint32_t games = 10000;
+  std::uint32_t seed = 1;
+  std::int16_t codes[4] = {22, 22, 21, 22};
+  int ruleRow = 0;
+  bool hints = false;
+  bool duplicate = false;
+  std::int16_t duplicateCodes[2] = {};
+};
+
+bool ParseNumber(const char* text, std::uint32_t& value) {
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(text, &end, 10);
+  if (end == text || *end != 0 || n > 0xFFFFFFFFull) return false;
+  value = static_cast<std::uint32_t>(n);
+  return true;
+}
+
+// Exactly N players, separated by commas: a code 1..255, `random`, or `human` at the first place.
+template <std::size_t N>
+bool ParseCodes(const char* text, std::int16_t (&codes)[N], bool humanAllowed) {
+  std::int16_t parsed[N];
+  const char* p = text;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0 && *p++ != ',') return false;
+    if (std::strncmp(p, "random", 6) == 0) {
+      parsed[i] = kRandomPlayer;
+      p += 6;
+      continue;
+    }
+    if (humanAllowed && i == 0 && std::strncmp(p, "human", 5) == 0) {
+      parsed[i] = kScriptedHuman;
+      p += 5;
+      continue;
+    }
+    char* end = nullptr;
+    const long code = std::strtol(p, &end, 10);
+    if (end == p || code < 1 || code > 255) return false;
+    parsed[i] = static_cast<std::int16_t>(code);
+    p = end;
+  }
+  if (*p != '\0') return false;
+  std::copy(std::begin(parsed), std::end(parsed), std::begin(codes));
+  return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--games") == 0 && hasValue) {
+      if (!ParseNumber(argv[++i], options.games) || options.games == 0) return false;
+    } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+      if (!ParseNumber(argv[++i], options.seed)) return false;
+    } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
+      if (!ParseCodes(argv[++i], options.codes, true)) return false;
+    } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
+      if (!ParseCodes(argv[++i], options.duplicateCodes, false)) return false;
+      options.duplicate = true;
+    } else if (std::strcmp(argv[i], "--rules") == 0 && hasValue) {
+      const char* row = argv[++i];
+      options.ruleRow = std::strcmp(row, "all") == 0 ? kAllRows : FindDokoRuleRow(row);
+      if (options.ruleRow == -1 && std::strcmp(row, "all") != 0) return false;
+    } else if (std::strcmp(argv[i], "--hints") == 0) {
+      options.hints = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int RowOfGame(const Options& options, std::uint32_t i) {
+  return options.ruleRow == kAllRows ? static_cast<int>(i % kDokoRuleRows) : options.ruleRow;
+}
+
+std::string CodeText(std::int16_t code) {
+  if (code == kRandomPlayer) return "random";
+  if (code == kScriptedHuman) return "human";
+  return std::to_string(code);
+}
+
+std::string KindName(std::int32_t kind) {
+  switch (kind & 0x3FFFF) {
+    case 1:
+      return "normal";
+    case 4:
+      return "farbsolo";
+    case 0x2000:
+      return "hochzeit";
+    case 0x8001:
+      return "armut";
+    case 0x10000:
+      return "geschmissen";
+    default:
+      return "kind_" + std::to_string(kind);
+  }
+}
+
+int RunSelfPlay(const Options& options, SelfPlayServices& services) {
+  SteadyDecisionClock clock;
+  DokoSelfPlay selfPlay(services, options.codes, &clock);
+  if (!selfPlay.Ready()) {
+    std::fprintf(stderr, "dokobench: the table could not be set up\n");
+    return 1;
+  }
+  selfPlay.AskHints(options.hints);
+  std::map<std::string, std::int64_t> kinds;
+  std::int64_t reWins = 0;
+  std::int64_t breaches = 0;
+  std::int64_t misses = 0;
+  std::int64_t cards = 0;
+  std::int64_t announcements = 0;
+  int shown = 0;
+  // Games per second are counted in the process's own CPU time: one core, whatever else the machine runs.
+  const std::clock_t cpuStart = std::clock();
+  const auto start = std::chrono::steady_clock::now();
+  for (std::uint32_t i = 0; i < options.games; ++i) {
+    const DokoSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RowOfGame(options, i));
+    ++kinds[KindName(game.kind)];
+    if (game.reWon) ++reWins;
+    cards += game.cards;
+    breaches += game.breaches;
+    misses += game.misses;
+    announcements += game.announcements;
+    if (game.breaches > 0 && shown++ < kShownBreaches)
+      std::printf("breach seed %" PRIu32 " rules %s: %s\n", game.seed, kDokoRuleTable[game.ruleRow].name,
+                  game.firstBreach.c_str());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+
+  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %s,%s,%s,%s rules %s%s\n", options.games,
+              options.seed, options.seed + options.games - 1, CodeText(options.codes[0]).c_str(),
+              CodeText(options.codes[1]).c_str(), CodeText(options.codes[2]).c_str(),
+              CodeText(options.codes[3]).c_str(),
+              options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name,
+              options.hints ? " hints" : "");
+  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f cpu_seconds %.3f\n", cards,
+              selfPlay.Times().Count(), seconds, cpuSeconds);
+  for (const auto& [name, count] : kinds) std::printf("kind %s %" PRId64 "\n", name.c_str(), count);
+  std::printf("re_wins %" PRId64 "\n", reWins);
+  std::printf("announcements %" PRId64 "\n", announcements);
+  std::printf("alerts %" PRId64 "\n", services.alerts);
+  for (const std::string& text : services.alertTexts) std::printf("alert %s\n", text.c_str());
+  std::printf("games_per_second %.0f\n", cpuSeconds > 0 ? options.games / cpuSeconds : 0.0);
+  std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
+  std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
+  std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("signature %" PRIu64 "\n", selfPlay.Signature());
+  std::printf("misses %" PRId64 "\n", misses);
+  return breaches == 0 ? 0 : 1;
+}
+
+int RunDuplicate(const Options& options, SelfPlayServices& services) {
+  const std::int16_t codeA = options.duplicateCodes[0];
+  const std::int16_t codeB = options.duplicateCodes[1];
+  DokoDuplicateMatch match(services, codeA, codeB);
+  if (!match.Ready()) {
+    std::fprintf(stderr, "dokobench: the tables could not be set up\n");
+    return 1;
+  }
+  DuplicateStatistics pairs;
+  DuplicateStatistics alone;
+  std::int64_t breaches = 0;
+  std::int64_t misses = 0;
+  int shown = 0;
+  const std::clock_t cpuStart = std::clock();
+  for (std::uint32_t i = 0; i < options.games; ++i) {
+    const DokoDuplicateDeal deal = match.PlayDeal(options.seed + i, RowOfGame(options, i));
+    pairs.Add(deal.pairDifference);
+    alone.Add(deal.aloneDifference);
+    breaches += deal.breaches;
+    misses += deal.misses;
+    for (const DokoSelfPlayGame& game : deal.pairs)
+      if (game.breaches > 0 && shown++ < kShownBreaches)
+        std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
+  }
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::printf("duplicate deals %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " A %s B %s rules %s\n", options.games,
+              options.seed, options.seed + options.games - 1, CodeText(codeA).c_str(), CodeText(codeB).c_str(),
+              options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name);
+  std::printf("games %" PRId64 " cpu_seconds %.3f\n",
+              static_cast<std::int64_t>(options.games) *
+                  (DokoDuplicateDeal::kPairTables + DokoDuplicateDeal::kAloneTables),
+              cpuSeconds);
+  std::printf("alerts %" PRId64 "\n", services.alerts);
+  std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("misses %" PRId64 "\n", misses);
+  auto printMean = [](const char* name, const DuplicateStatistics& d) {
+    std::printf("%s %.3f ci95 %.3f %.3f\n", name, d.Mean(), d.Mean() - d.HalfWidth95(), d.Mean() + d.HalfWidth95());
+  };
+  printMean("duplicate_alone_mean", alone);
+  printMean("duplicate_mean", pairs);
+  return breaches == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints]\n"
+                 "       dokobench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]\n");
+    return 2;
+  }
+  SelfPlayServices services;
+  InstallServices(&services);
+  return options.duplicate ? RunDuplicate(options, services) : RunSelfPlay(options, services);
+}
