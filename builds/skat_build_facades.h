@@ -67,6 +67,10 @@ class SkatBuildFacade {
   // Puts the engine back from the snapshot and frees it.
   virtual void RestoreSnapshot(void*& handle);
 
+  // Whether the build chooses games and cards of its own; false until it is built (the table lets its main
+  // engine play the build's seats meanwhile).
+  virtual bool ChoosesForSeats() const { return false; }
+
   // The engine, none before the first use.
   SkatBuildEngine* Engine() const { return engine; }
 

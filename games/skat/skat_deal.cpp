@@ -38,7 +38,6 @@ constexpr int kRedealAboveWithoutRamsch = 135;
 // Seats whose player code knows the Skat when it bids.
 constexpr std::int16_t kCodeBidsWithSkat = 7;
 constexpr std::int16_t kFirstEngineEvaluatedCode = 14;
-constexpr std::int16_t kFirstBuildCode = 34;
 constexpr std::int16_t kFirstBuildBCode = 44;
 
 template <std::size_t N>
@@ -221,7 +220,7 @@ void SkatTableController::EvaluateHandByEngine(std::int16_t code, std::int16_t s
   const bool ramsch = RamschRuleOn();
   bool lowBid = false;
   std::int16_t chosen = 0;
-  if (code >= kFirstBuildCode) {
+  if (BuildChooses(code)) {
     SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
     GameKindRecord contract;
     chosen = facade->ChooseGame(contract, ramsch, mapped, seat, r.leader, lowBid, kNoBid, false);

@@ -16,7 +16,6 @@ constexpr std::int16_t kSuitWords = kDeclareKaro | kDeclareHerz | kDeclarePik | 
 constexpr std::uint8_t kDeclaredNull = kGameNull | kGameNullPossible;
 constexpr std::uint8_t kTrumpGameBits = kGameSuit | kGameGrand | kGameNullPossible;
 constexpr std::int16_t kFirstEngineDeclaredCode = 14;
-constexpr std::int16_t kFirstBuildCode = 34;
 constexpr std::int16_t kFirstBuildBCode = 44;
 constexpr std::int16_t kFirstPlanDiscardCode = 9;
 constexpr std::int16_t kNullValue = 23;
@@ -403,7 +402,7 @@ void SkatTableController::DeclareByEngine(std::int16_t code, std::int16_t seat) 
     EngineSeatBlock& block = engine->image.seats[seat];
     LoadHandIntoEngine(seat, w, false);
     std::int16_t chosen = 0;
-    if (code >= kFirstBuildCode) {
+    if (BuildChooses(code)) {
       SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
       GameKindRecord contract;
       bool lowBid = false;

@@ -2,7 +2,8 @@
 // into the main engine and both builds.
 //
 // Player codes: 0 the human (its code only chooses the suggestions), 1 to 18 the simple Skat player, 19 to
-// 33 the main engine, 34 to 43 the V4 build, 44 to 52 build B. Null is always the simple player's game.
+// 33 the main engine, 34 to 43 the V4 build, 44 to 52 build B (the main engine while a build chooses
+// nothing of its own). Null is always the simple player's game.
 #include <cstring>
 
 #include "builds/skat_build_facades.h"
@@ -42,14 +43,20 @@ int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
 
 // ---- The card of a computer seat.
 
+bool SkatTableController::BuildChooses(std::int16_t code) const {
+  if (code < kFirstBuildCode) return false;
+  const SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<const SkatBuildFacade*>(v4Facade) : bFacade;
+  return facade != nullptr && facade->ChoosesForSeats();
+}
+
 SkatCardPlayer SkatTableController::CardPlayerFor(std::uint8_t gameClass, std::int16_t code, bool isDeclarer,
-                                                  bool thisSeat) {
+                                                  bool thisSeat, bool buildChooses) {
   // Null is the simple player's game for every code.
   if (gameClass == kSkatClassNull) return SkatCardPlayer::Simple;
   const bool trumpGame = gameClass == kSkatClassGrand || gameClass == kSkatClassSuit;
   if (isDeclarer && !trumpGame) return SkatCardPlayer::None;
   if (!trumpGame && gameClass != kSkatClassRamsch) return SkatCardPlayer::None;
-  if (code >= kFirstBuildCode) return SkatCardPlayer::Build;
+  if (code >= kFirstBuildCode && buildChooses) return SkatCardPlayer::Build;
   // The codes below the engine's (1 to 8 included, which have no player of their own) play simply.
   if (code < kFirstEngineCode) return SkatCardPlayer::Simple;
   if (gameClass == kSkatClassRamsch)
@@ -113,7 +120,7 @@ void SkatTableController::ComputerDeclarerCard(std::int16_t seat, std::int16_t t
   r.work = r.seats[played];
   r.seatToMove = static_cast<std::uint8_t>(played);
 
-  switch (CardPlayerFor(r.gameClass, code, true, true)) {
+  switch (CardPlayerFor(r.gameClass, code, true, true, BuildChooses(code))) {
     case SkatCardPlayer::Simple: PlaySimpleCard(played, true); break;
     case SkatCardPlayer::Engine: PlayByEngine(played, true, claim); break;
     case SkatCardPlayer::Build: PlayByAlternativeEngine(played, true, claim); break;
@@ -147,7 +154,7 @@ void SkatTableController::ComputerDefenderCard(std::int16_t seat, std::int16_t t
     recordTurnedBack = true;
   }
 
-  switch (CardPlayerFor(r.gameClass, code, false, table)) {
+  switch (CardPlayerFor(r.gameClass, code, false, table, BuildChooses(code))) {
     case SkatCardPlayer::Simple: PlaySimpleCard(played, false); break;
     case SkatCardPlayer::Engine: PlayByEngine(played, false, claim); break;
     case SkatCardPlayer::Build: PlayByAlternativeEngine(played, false, claim); break;

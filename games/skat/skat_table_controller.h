@@ -152,7 +152,12 @@ class SkatTableController : public TableController {
   // ---- Who plays a computer seat's card (skat_engine_routing.cpp).
   // By the game class, the seat's player code and its role; `thisSeat` is false when the card is played for
   // the seat after the one named.
-  static SkatCardPlayer CardPlayerFor(std::uint8_t gameClass, std::int16_t code, bool isDeclarer, bool thisSeat);
+  // With `buildChooses` false the build codes (34 to 52) are played by the main engine.
+  static SkatCardPlayer CardPlayerFor(std::uint8_t gameClass, std::int16_t code, bool isDeclarer, bool thisSeat,
+                                      bool buildChooses = true);
+  // The seat's code names a build that chooses games and cards itself (none does before the builds are
+  // built: the main engine bids, declares and plays their codes).
+  bool BuildChooses(std::int16_t code) const;
   void PlayByEngine(std::int16_t seat, bool isDeclarer, bool& claim);
   void PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim);
   void SaveAlternativeEngineSnapshots();

@@ -120,6 +120,18 @@ TEST(SkatPlayerCodes, WhoPlaysAComputerSeatsCard) {
   for (const Case& c : cases)
     EXPECT_EQ(SkatTableController::CardPlayerFor(c.gameClass, c.code, c.declarer, c.thisSeat), c.player)
         << int(c.gameClass) << " " << c.code << " " << c.declarer << c.thisSeat;
+
+  // While the builds choose nothing, their codes play as the main engine's.
+  const Case engineForBuilds[] = {
+      {kSkatClassGrand, 34, true, true, P::Engine},
+      {kSkatClassSuit, 52, false, true, P::Engine},
+      {kSkatClassGrand, 45, false, false, P::Simple},
+      {kSkatClassRamsch, 40, false, true, P::Engine},
+      {kSkatClassNull, 45, false, true, P::Simple},
+  };
+  for (const Case& c : engineForBuilds)
+    EXPECT_EQ(SkatTableController::CardPlayerFor(c.gameClass, c.code, c.declarer, c.thisSeat, false), c.player)
+        << int(c.gameClass) << " " << c.code << " " << c.declarer << c.thisSeat;
 }
 
 TEST(SkatCardOrders, EngineOrderRoundTripsAndKeepsTheSuit) {

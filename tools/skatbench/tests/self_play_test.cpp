@@ -20,7 +20,8 @@ struct SelfPlayRunCase {
 // The simple player at every seat, bidding by the table's own simple evaluation (codes up to 13) and by
 // the main engine's game choice (codes 14 to 18); the main engine at every seat, in the default style (20)
 // and in a spread of styles (24 and 33 play Ramsch by the engine too); and mixed tables of the main engine
-// and the simple player, with the engine at two seats and at one.
+// and the simple player, with the engine at two seats and at one. The codes of the two further builds bid,
+// declare and play by the main engine until the builds choose for themselves.
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
@@ -29,6 +30,8 @@ constexpr SelfPlayRunCase kRuns[] = {
     {"engine_styles", {19, 24, 33}, 300, 3596031837136779466ull},
     {"mixed_one_engine", {20, 13, 13}, 300, 3898156021434490008ull},
     {"mixed_engine_bids", {16, 20, 18}, 300, 17230166282760888992ull},
+    {"builds", {34, 44, 52}, 300, 2063971230535117222ull},
+    {"mixed_builds", {20, 40, 13}, 300, 13448795674349521275ull},
 };
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
