@@ -49,6 +49,7 @@ class CountingSkatController : public SkatTableController {
 // A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit.
 class ChoosingFacade : public SkatV4Facade {
  public:
+  bool ChoosesForSeats() const override { return true; }
   std::uint8_t ChooseGame(GameKindRecord& contract, bool, std::int16_t, std::int16_t, std::int16_t, bool& lowBid,
                           std::int16_t, bool) override {
     lowBid = false;

@@ -1,0 +1,154 @@
+// The Doppelkopf table's deal and card play: the shuffle, the cards each seat holds, the human's card with
+// either copy, a refused card, the computer seat's last-resort card, and a whole game played through the
+// table's interface as the view plays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "builds/doko_v4_facade.h"
+#include "engine/move_reasons.h"
+#include "engine/tests/engine_fixture.h"
+#include "games/doko/tests/doko_table_fixture.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+// Every card twice: seat 0 holds six pairs, seat 1 the other Pik and Herz; seats 2 and 3 the Kreuz and the
+// other trumps.
+constexpr const char* kPairsDeal =
+    "PA PA PK PK HA HA HK HK XD XD KA KA / PT PT P9 P9 H9 H9 HT HT PD PD KK KK / "
+    "XA XT XK X9 HD HD XB XB PB PB KT K9 / XA XT XK X9 HB HB KB KB KD KD KT K9";
+
+using DokoDeal = DokoTableTest;
+
+TEST_F(DokoDeal, TheShuffleNeverMovesAnEmptyPlaceAndDealsEveryCardTwice) {
+  for (const bool withoutNines : {false, true}) {
+    for (std::uint32_t seed : {1u, 77u, 4242u}) {
+      rules.withoutNines = withoutNines ? 1 : 0;
+      TestServices().SeedRandom(seed);
+      table.StartNewGame(false);
+      int copies[34] = {};
+      for (int p = 0; p < kDealPlaces; ++p) {
+        const int card = table.savedDeck[p];
+        // Without nines the sixth place of every six holds no card, before the shuffle and after.
+        EXPECT_EQ(card == 0, withoutNines && p % 6 == 5) << "place " << p << " seed " << seed;
+        ++copies[std::min(card, 33)];
+      }
+      for (int card = 1; card <= 32; ++card) {
+        const bool inDeck = RankOf(card) == kRankAce || RankOf(card) >= (withoutNines ? kRankBube : kRankNine);
+        EXPECT_EQ(copies[card], inDeck ? 2 : 0) << CardName(static_cast<std::int16_t>(card));
+      }
+      std::int16_t left[4];
+      table.GetCardsLeft(left);
+      for (std::int16_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(Cards(DealPlaces(seat)).size(), withoutNines ? 10u : 12u);
+        EXPECT_EQ(left[seat], withoutNines ? 10 : 12);
+      }
+    }
+  }
+}
+
+TEST_F(DokoDeal, TheGameIsDecidedAfterTheLastTrick) {
+  for (const bool withoutNines : {false, true}) {
+    rules.withoutNines = withoutNines ? 1 : 0;
+    table.StartNewGame(false);
+    const std::int16_t last = withoutNines ? 10 : 12;
+    Engine().image.play.trickNumber = last;
+    EXPECT_FALSE(table.IsGameDecided());
+    Engine().image.play.trickNumber = static_cast<std::int16_t>(last + 1);
+    EXPECT_TRUE(table.IsGameDecided());
+  }
+}
+
+TEST_F(DokoDeal, TheHumanTakesEitherCopyOfACardHeldTwice) {
+  for (const bool secondCopy : {false, true}) {
+    StartNormalGame(kPairsDeal);
+    const std::uint8_t* places = table.deck;
+    const auto first = std::find(places, places + kPlacesPerSeat, Card("KA")) - places;
+    const auto second = std::find(places + first + 1, places + kPlacesPerSeat, Card("KA")) - places;
+    ASSERT_LT(second, kPlacesPerSeat);
+    EXPECT_EQ(table.HumanCard(Card("KA"), 0, secondCopy), 1);
+    EXPECT_EQ(places[secondCopy ? first : second], Card("KA")) << "the other copy stays";
+    EXPECT_EQ(places[secondCopy ? second : first], 0);
+    EXPECT_EQ(Engine().image.play.trickCards[0], Card("KA"));
+  }
+}
+
+TEST_F(DokoDeal, TheNextComputerSeatWithTheHumanLeadingChangesNothing) {
+  StartNormalGame(kPairsDeal);  // seat 0 is forehand
+  const std::string hand = SeatHand(Engine(), 1);
+  bool announced = true;
+  bool changed = true;
+  std::int16_t claimSeat = 2;
+  EXPECT_TRUE(table.PlayNextComputerSeat(announced, changed, claimSeat));
+  EXPECT_EQ(claimSeat, -1);
+  for (std::int16_t card : Engine().image.play.trickCards) EXPECT_EQ(card, 0);
+  EXPECT_EQ(SeatHand(Engine(), 1), hand);
+}
+
+// Seat 2 leads a trump and seat 3 follows: the human must follow too, with a card it holds, and a card
+// the V4 build does not hold is refused as well. A refused card changes nothing anywhere.
+TEST_F(DokoDeal, ARefusedCardIsBookedNowhere) {
+  StartNormalGame(kPairsDeal, 1);
+  ASSERT_TRUE(table.BookChosenCard(2, Card("HD")));
+  ASSERT_TRUE(table.BookChosenCard(3, Card("HB")));
+  const std::string engineHand = SeatHand(Engine(), 0);
+  const std::string dealPlaces = DealPlaces(0);
+  struct Case {
+    const char* card;
+    const char* why;
+  };
+  for (const Case& c : {Case{"PA", "does not follow the trump"}, Case{"XA", "is not held"}}) {
+    EXPECT_EQ(table.HumanCard(Card(c.card), 0, false), 0) << c.card << " " << c.why;
+    EXPECT_EQ(Engine().image.play.trickCards[0], 0);
+    EXPECT_EQ(SeatHand(Engine(), 0), engineHand);
+    EXPECT_EQ(DealPlaces(0), dealPlaces);
+  }
+  // The build lost track of the Kreuz Dame: the table refuses it rather than book it into one engine.
+  std::uint8_t* build = table.Alternative()->Engine()->hands[0];
+  std::replace(build, build + kPlacesPerSeat, static_cast<std::uint8_t>(Card("XD")), std::uint8_t{0});
+  EXPECT_EQ(table.HumanCard(Card("XD"), 0, false), 0);
+  EXPECT_EQ(SeatHand(Engine(), 0), engineHand);
+  EXPECT_EQ(table.HumanCard(Card("KA"), 0, false), 1);
+  EXPECT_EQ(table.Alternative()->Engine()->trick[0], Card("KA"));
+}
+
+// A computer seat for which the engine plays nothing gets its lowest card of the led class, else of the
+// first class it holds in the order trumps, Kreuz, Pik, Herz, Karo; the card is booked as one the engine
+// did not choose and counted as a miss.
+TEST_F(DokoDeal, TheLastResortCardOfASeatTheEnginePlaysNothingFor) {
+  struct Case {
+    const char* lead;  // seat 2's card, none when seat 3 is asked to lead
+    std::int16_t seat;
+    const char* card;
+  };
+  const Case cases[] = {
+      {"XK", 3, "X9"},  // follows with its lowest Kreuz
+      {"HD", 3, "K9"},  // follows the trump with its lowest trump
+      {"XK", 0, "KA"},  // holds no Kreuz: its lowest trump
+      {"PB", 1, "KK"},  // follows the trump with its lowest, the Karo König
+  };
+  for (const Case& c : cases) {
+    StartNormalGame(kPairsDeal, 1);
+    ASSERT_TRUE(table.BookChosenCard(2, Card(c.lead)));
+    EXPECT_EQ(CardName(table.LastResortCard(c.seat)), c.card) << "after " << c.lead;
+  }
+  // Only a thrown-in game reaches card play with a kind no chooser plays: the seat plays all the same.
+  StartNormalGame(kPairsDeal, 1);
+  Engine().image.gameKind.flags = kKindThrownIn;
+  const std::int64_t misses = table.MissCount();
+  bool announced = false;
+  bool changed = false;
+  bool claim = false;
+  ASSERT_TRUE(table.ComputerCard(2, announced, changed, claim));
+  const std::int16_t played = Engine().image.play.trickCards[2];
+  EXPECT_EQ(CardName(played), "K9") << "the leader plays its lowest trump";
+  EXPECT_EQ(table.MissCount(), misses + 1);
+  const MoveLog* log = Engine().SeatMoveLog(2);
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->entries[log->count - 1].reason, move_reason::kBookedCard);
+  EXPECT_EQ(table.Alternative()->Engine()->trick[2], played) << "the build took it too";
+}
+
+}  // namespace

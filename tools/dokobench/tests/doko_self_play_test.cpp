@@ -1,0 +1,106 @@
+// A short Doppelkopf self-play run per rule row in CI: seeded deals at tables of the engine, of random
+// players, and of a scripted human with the engine and a random player must break no rule, and their
+// signatures must stay what they were. A change of play changes a signature; update it in the same commit
+// and say why.
+#include "tools/dokobench/doko_self_play.h"
+
+#include <gtest/gtest.h>
+
+#include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tools/dokobench/doko_duplicate.h"
+#include "tools/dokobench/doko_rule_rows.h"
+#include "tools/skatbench/tests/self_play_fixture.h"
+
+namespace {
+
+struct DokoRunCase {
+  const char* rules;
+  const char* table;
+  std::int16_t codes[4];
+  std::uint64_t signature;
+};
+
+constexpr std::uint32_t kGames = 100;
+constexpr std::int16_t R = kRandomPlayer;
+constexpr std::int16_t H = kScriptedHuman;
+
+constexpr DokoRunCase kRuns[] = {
+    {"standard", "engine", {22, 22, 21, 22}, 682774207369883527ull},
+    {"standard", "random", {R, R, R, R}, 14686080961816169080ull},
+    {"standard", "human", {H, 22, R, 21}, 852179792629771944ull},
+    {"ohne9", "engine", {22, 22, 21, 22}, 12259769866949804054ull},
+    {"ohne9", "random", {R, R, R, R}, 12420185314172504222ull},
+    {"ohne9", "human", {H, 22, R, 21}, 15085014164394244142ull},
+    {"sonderpunkte", "engine", {22, 22, 21, 22}, 8169067642837760122ull},
+    {"sonderpunkte", "random", {R, R, R, R}, 8498796615258284305ull},
+    {"sonderpunkte", "human", {H, 22, R, 21}, 6692214773705973120ull},
+    {"bock", "engine", {22, 22, 21, 22}, 9995149408768901066ull},
+    {"bock", "random", {R, R, R, R}, 14735054932890362977ull},
+    {"bock", "human", {H, 22, R, 21}, 7304822458394035395ull},
+    {"ohne9-alles", "engine", {22, 22, 21, 22}, 7691683013145307206ull},
+    {"ohne9-alles", "random", {R, R, R, R}, 10416420196832708510ull},
+    {"ohne9-alles", "human", {H, 22, R, 21}, 11744740183967251003ull},
+};
+
+void PrintTo(const DokoRunCase& run, std::ostream* out) { *out << run.rules << "_" << run.table; }
+
+class DokoSelfPlayRun : public SelfPlayFixture<::testing::TestWithParam<DokoRunCase>> {};
+
+TEST_P(DokoSelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
+  const DokoRunCase& run = GetParam();
+  DokoSelfPlay selfPlay(services, run.codes);
+  ASSERT_TRUE(selfPlay.Ready());
+  const int row = FindDokoRuleRow(run.rules);
+  ASSERT_GE(row, 0);
+  int breaches = 0;
+  for (std::uint32_t seed = 1; seed <= kGames && breaches <= 10; ++seed) {
+    const DokoSelfPlayGame game = selfPlay.PlayGame(seed, row);
+    EXPECT_EQ(game.breaches, 0) << "seed " << seed << ": " << game.firstBreach;
+    breaches += game.breaches;
+  }
+  EXPECT_EQ(services.alerts, 0) << (services.alertTexts.empty() ? "" : services.alertTexts.front());
+  EXPECT_EQ(selfPlay.Signature(), run.signature);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DokoSelfPlayRun, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<DokoRunCase>& info) {
+                           std::string name = std::string(info.param.rules) + "_" + info.param.table;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+using DokoSelfPlayTable = SelfPlayFixture<>;
+
+// The scripted human plays every card through the human's entry and ends every game in a scored entry;
+// asking for the hint before each card changes nothing of the game.
+TEST_F(DokoSelfPlayTable, TheHintLeavesTheHumansGamesAsTheyWere) {
+  const std::int16_t codes[4] = {H, 22, 21, 22};
+  DokoSelfPlay plain(services, codes);
+  DokoSelfPlay hinted(services, codes);
+  hinted.AskHints(true);
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::int32_t entries = ScoreListEntries(plain.Table().scoreList);
+    const DokoSelfPlayGame a = plain.PlayGame(seed);
+    const DokoSelfPlayGame b = hinted.PlayGame(seed);
+    EXPECT_EQ(a.breaches + b.breaches, 0) << a.firstBreach << b.firstBreach;
+    EXPECT_EQ(ScoreListEntries(plain.Table().scoreList), entries + 1);
+    EXPECT_EQ(a.cards, 48);
+  }
+  EXPECT_EQ(plain.Signature(), hinted.Signature());
+}
+
+// With the same player on both sides the tables of a deal are one game each time over: nobody gains.
+TEST_F(DokoSelfPlayTable, TheSamePlayerOnBothSidesComesOutEven) {
+  DokoDuplicateMatch match(services, 22, 22);
+  ASSERT_TRUE(match.Ready());
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    const DokoDuplicateDeal deal = match.PlayDeal(seed, 0);
+    EXPECT_EQ(deal.breaches, 0);
+    EXPECT_DOUBLE_EQ(deal.pairDifference, 0.0) << "seed " << seed;
+    EXPECT_DOUBLE_EQ(deal.aloneDifference, 0.0) << "seed " << seed;
+  }
+}
+
+}  // namespace
