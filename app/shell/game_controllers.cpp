@@ -2,7 +2,9 @@
 
 #include <new>
 
+#include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
+#include "games/doko/doko_table_controller.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/table_controller.h"
 
@@ -12,7 +14,7 @@ TableController* SchafController = nullptr;
 
 bool CreateTableControllers(SessionState* session) {
   auto* skat = new (std::nothrow) SkatTableController;
-  auto* doko = new (std::nothrow) TableController;
+  auto* doko = new (std::nothrow) DokoTableController;
   auto* schaf = new (std::nothrow) TableController;
   if (skat == nullptr || doko == nullptr || schaf == nullptr) {
     delete skat;
@@ -24,9 +26,8 @@ bool CreateTableControllers(SessionState* session) {
   SkatController = skat;
   DokoController = doko;
   SchafController = schaf;
-  doko->Init(session);
   schaf->Init(session);
-  return skat->Setup(session, true);
+  return doko->Setup(session, GlobalDokoSettings, true, true) && skat->Setup(session, true);
 }
 
 TableController* ControllerOfGame(int game) {

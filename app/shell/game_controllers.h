@@ -1,6 +1,6 @@
-// The table controllers of the three games, made once at start-up and kept to the end of the run. The
-// Skat table has its controller; the four-player games have the controllers' common base until their own
-// controllers are built, so their tables open, keep their clock and score nothing.
+// The table controllers of the three games, made once at start-up and kept to the end of the run. Skat and
+// Doppelkopf have their controllers; Schafkopf has the controllers' common base until its own controller
+// is built, so its table opens, keeps its clock and scores nothing.
 #pragma once
 
 class SessionState;

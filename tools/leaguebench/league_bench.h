@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/skatbench/self_play_services.h"
+#include "tools/benchlib/self_play_services.h"
 
 struct LeagueBenchOptions {
   std::int32_t players = 50;

@@ -100,14 +100,14 @@ TEST_F(SkatSessionTableTest, ACupOfTwentyFourIsPlayedFromTheDrawToTheFinal) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-// The alternative builds (codes 34 to 52) choose no card yet: a simulated trick still fills, with the
-// seat's first legal card, each counted as a miss.
-TEST_F(SkatSessionTableTest, ASimulatedSeatWithoutACardPlaysItsFirstLegalCard) {
+// The alternative builds (codes 34 to 52) choose no card yet: the main engine plays their seats, so a
+// simulated table of them plays every game without a miss.
+TEST_F(SkatSessionTableTest, ASimulatedBuildSeatIsPlayedByTheMainEngine) {
   SkatSessionTable table(GlobalSessionState);
   ASSERT_TRUE(table.Ready());
   std::int64_t misses = 0;
   table.SimulateGames({44, 20, 49, 0}, 12, misses);
-  EXPECT_GT(misses, 0);
+  EXPECT_EQ(misses, 0);
   EXPECT_EQ(table.ScoreListGames(), 12);
   EXPECT_TRUE(TestServices().alerts.empty()) << TestServices().alerts[0].text;
 }
