@@ -42,6 +42,10 @@ class FrameServices {
     for (int i = 0; i < count; ++i) numbers[i] = RandomNumber();
   }
   virtual void SeedRandom(std::uint32_t seed) = 0;
+  // A generator of its own for what happens on the clock's ticks (a table's idle remarks), seeded with the
+  // other: how long a player takes then changes neither the deals nor the computer seats' choices. Where
+  // there is no second one, the same generator.
+  virtual int TickRandomNumber() { return RandomNumber(); }
   // Milliseconds since the system started (wraps at 2^32).
   virtual std::uint32_t Milliseconds() = 0;
   virtual void Beep() = 0;

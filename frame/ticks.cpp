@@ -23,3 +23,5 @@ void GetUptimeSeconds(std::uint32_t& seconds) { seconds = Services().Millisecond
 int RandomNumber() { return Services().RandomNumber(); }
 
 void RandomNumbers(int* numbers, int count) { Services().RandomNumbers(numbers, count); }
+
+int TickRandomNumber() { return Services().TickRandomNumber(); }

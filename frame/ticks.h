@@ -12,3 +12,5 @@ void GetUptimeSeconds(std::uint32_t& seconds);
 int RandomNumber();
 // The next `count` of them at once, in the same order.
 void RandomNumbers(int* numbers, int count);
+// 0..32767, for what happens on the clock's ticks rather than on a player's or a seat's move.
+int TickRandomNumber();

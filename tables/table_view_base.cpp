@@ -164,15 +164,16 @@ void TableViewBase::IdlePrompt(std::int32_t now, std::int32_t interval, int n) {
   // Nobody is reminded while working in another window: the clocks follow the time.
   if (!Toolbox().IsMainWindowActive()) lastPromptTick = lastRandomEventTick = now;
   if (reminderCount > 10) reminderCount = 0;
+  // The chances here are the ticks' own: however long a player thinks, the deals stay those of the seed.
   const std::int32_t limit = reminderCount >= 2 ? interval * reminderCount : interval;
   if (now - lastPromptTick > limit) {
     lastPromptTick = lastRandomEventTick = now;
     ++reminderCount;
-    const int pick = n > 0 ? RandomNumber() % n : 0;
+    const int pick = n > 0 ? TickRandomNumber() % n : 0;
     SignalGameEvent(kIdleReminderEvent, pick == 0 ? 1 : pick == 1 ? 2 : 3);
     return;
   }
-  if (now - lastRandomEventTick > RandomNumber() % 70 + (2 * interval) / 3) {
+  if (now - lastRandomEventTick > TickRandomNumber() % 70 + (2 * interval) / 3) {
     lastRandomEventTick = now;
     if (World().FilmSoundBusy() == 0) SignalGameEvent(kRandomIdleEvent, -1);
   }

@@ -4,6 +4,7 @@
 #include "frame/strings.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/typed_resources.h"
+#include "frame/win32/win32_services.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ HBRUSH InitDrawingState(HWND mainWindow) {
   CollectInstalledFonts(Context());
   SetDeckLibrary(nullptr);
   SetSceneLibrary(nullptr);
-  Services().SeedRandom(Services().Milliseconds());
+  Services().SeedRandom(SeedOfRun(Services().Milliseconds()));
   if (g_backgroundBrush == nullptr) g_backgroundBrush = CreateSolidBrush(kBackgroundColor);
   return g_backgroundBrush;
 }

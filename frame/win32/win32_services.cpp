@@ -1,8 +1,11 @@
 #include "frame/win32/win32_services.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "frame/frame_values.h"
+#include "frame/start_seed.h"
 #include "frame/win32/command_journal.h"
 #include "frame/win32/window_values.h"
 
@@ -37,7 +40,37 @@ void ShowErrorText(DWORD code, const char* title) {
 int Win32Services::RandomNumber() { return random_.Next(); }
 void Win32Services::RandomNumbers(int* numbers, int count) { random_.Fill(numbers, count); }
 
-void Win32Services::SeedRandom(std::uint32_t seed) { random_.Seed(seed); }
+void Win32Services::SeedRandom(std::uint32_t seed) {
+  random_.Seed(seed);
+  tickRandom_.Seed(~seed);
+}
+int Win32Services::TickRandomNumber() { return tickRandom_.Next(); }
+
+std::uint32_t SeedOfRun(std::uint32_t ticks) {
+  static const std::optional<std::string> variable = [] {
+    std::optional<std::string> text;
+    char value[64] = {};
+    const DWORD length = GetEnvironmentVariableA(kSeedVariable, value, sizeof(value));
+    if (length >= sizeof(value)) {
+      // Longer than any number: read whole only to be shown as refused.
+      std::string longer(length, '\0');
+      const DWORD read = GetEnvironmentVariableA(kSeedVariable, longer.data(), length);
+      longer.resize(read < length ? read : 0);
+      text = longer;
+    } else if (length > 0) {
+      text = std::string(value, length);
+    }
+    return text;
+  }();
+  static bool journaled = false;
+  const StartSeed start = ChooseStartSeed(variable, ticks);
+  if (!journaled) {
+    journaled = true;
+    OpenCommandJournal();
+    JournalLine(start.journalLine);
+  }
+  return start.seed;
+}
 
 std::uint32_t Win32Services::Milliseconds() { return GetTickCount(); }
 

@@ -1,5 +1,5 @@
-// The frame's services on Windows: the C library's generator seeded from the tick count when the main
-// window is created, the system's millisecond clock, the OK beep, the program's string table, message
+// The frame's services on Windows: the C library's generator seeded from the tick count (or from
+// TISCHRUND_SEED, see frame/start_seed.h) when the main window is created, with a second one for the ticks, the system's millisecond clock, the OK beep, the program's string table, message
 // boxes, the quit request (`QuitRequested`) and movable global memory.
 #pragma once
 
@@ -15,6 +15,7 @@ class Win32Services : public FrameServices {
   int RandomNumber() override;
   void RandomNumbers(int* numbers, int count) override;
   void SeedRandom(std::uint32_t seed) override;
+  int TickRandomNumber() override;
   std::uint32_t Milliseconds() override;
   void Beep() override;
   std::string LoadResourceString(int id) override;
@@ -32,9 +33,14 @@ class Win32Services : public FrameServices {
   void* Allocate(std::size_t bytes);
 
   RandomGenerator random_;
+  RandomGenerator tickRandom_;
   // Empty memory: fixed objects of the smallest size the system gives, which reports more than 0.
   std::unordered_set<void*> empty_;
 };
+
+// The seed of the run: TISCHRUND_SEED is read once, at the first call, which also writes the journal's line
+// about it; without a seed in the variable, the ticks given.
+std::uint32_t SeedOfRun(std::uint32_t ticks);
 
 // The owner of a message box: the given window, else the program's active window while it takes input,
 // else the main window, or none for an ownerless box or when no window exists.
