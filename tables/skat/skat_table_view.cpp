@@ -183,6 +183,23 @@ void SkatTableView::JournalState() {
   frame.Journal("skat state " + std::to_string(tableState));
 }
 
+void SkatTableView::JournalDeal() {
+  TableFrameLink& frame = FrameLink();
+  SkatTableController* table = Skat();
+  if (!frame.JournalKept() || table == nullptr) return;
+  std::string line = "skat deal dealer " + std::to_string(table->dealer);
+  for (std::int16_t seat = 0; seat < 3; ++seat) {
+    SeatCards cards{};
+    controller->GetSeatCards(cards, seat);
+    line += " seat" + std::to_string(seat);
+    for (const std::uint8_t card : cards)
+      if (card != 0) line += " " + std::to_string(card);
+  }
+  std::int16_t skat1 = 0, skat2 = 0;
+  table->GetSkatCards(skat1, skat2);
+  frame.Journal(line + " skat " + std::to_string(skat1) + " " + std::to_string(skat2));
+}
+
 void SkatTableView::JournalHand() {
   TableFrameLink& frame = FrameLink();
   SkatTableController* table = Skat();
@@ -233,6 +250,7 @@ void SkatTableView::EnterDealState(std::uint8_t previous, bool continued) {
     toolbox.FillRectWhite({client.left, playArea.bottom + 1, client.right, client.bottom});
   }
   if (controller != nullptr) controller->StartNewGame(continued);
+  JournalDeal();
   tableState = kStateNothing;
   if (previous != kStateBeforeDeal) Paint(playArea);
   const bool dealFilm = !continued && table != nullptr ? PlayDealFilms(table->dealer) : false;

@@ -201,9 +201,10 @@ class SkatTableView : public TableViewBase {
   void DrawPairingEndLine();
   void DrawSeatMark(std::int16_t seat, const std::string& text);
 
-  // The test journal: the state reached, and the human's cards with their places (and whether the rules
-  // let each be played now) when the human is to act.
+  // The test journal: the state reached, every deal (the dealer, the three hands and the Skat), and the
+  // human's cards with their places (and whether the rules let each be played now) when the human is to act.
   void JournalState();
+  void JournalDeal();
   void JournalHand();
   // What the layout of the table depends on now.
   SkatLayoutFacts LayoutFacts();
