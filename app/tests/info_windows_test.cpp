@@ -31,6 +31,8 @@ BOOL CALLBACK RepaintProcessWindow(HWND window, LPARAM process) {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
+// The seed of the deals: a computer seat declares the first game.
+constexpr char kSeed[] = "8";
 
 UnixDesktop desktop("info_windows_done_", kTimeoutMs, kPollMs);
 
@@ -107,7 +109,7 @@ class InfoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     journalPath_ = ProgramFolder() + "info_windows_journal.txt";
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}}));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}, {"TISCHRUND_SEED", kSeed}}));
   }
   void TearDown() override { EndProgram(info_, 5000); }
 
@@ -194,7 +196,7 @@ class InfoWindows : public ::testing::Test {
       SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
       Sleep(150);
       const std::size_t now = Journal().size();
-      quiet = now == lines && Dialogs().empty() ? quiet + 1 : 0;
+      quiet = now == lines && IsWindowEnabled(main_) ? quiet + 1 : 0;
       lines = now;
       AnswerBoxes();
     }
@@ -250,16 +252,30 @@ class InfoWindows : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return State() != kStateGameOver && State() != 0; })) << "no deal";
     int lastTurn = LastTurn().number;
     for (int step = 0; step < 200; ++step) {
-      Settle();
-      const int state = State();
-      if (Bookings() > bookedBefore && state == kStateGameOver) return;
-      if (state == kStateBidding && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) {
+      SkatAsk ask = SkatAsk::None;
+      ASSERT_TRUE(WaitForState("a question of the table", [&] {
+        // A box or a modal dialog disables the main window; the open-cards windows that the table opens in
+        // the learning mode do not.
+        if (!IsWindowEnabled(main_)) {
+          AnswerBoxes();
+          return false;
+        }
+        ask = SkatTableAsks(Journal(), Panel(), lastTurn);
+        if (ask == SkatAsk::Bid) {
+          // The bid controls stay usable while the computer seats bid: the table must be quiet first.
+          Settle();
+          ask = SkatTableAsks(Journal(), Panel(), lastTurn);
+        }
+        return ask != SkatAsk::None || (Bookings() > bookedBefore && State() == kStateGameOver);
+      }, kTimeoutMs, kPollMs)) << "state " << State();
+      if (Bookings() > bookedBefore && State() == kStateGameOver) return;
+      if (ask == SkatAsk::Bid) {
         // Passing: nobody bids against the computer, or the player is left with the game (then Hand).
         Press(Usable(Item(kPass)) ? kPass : kTakeSkat);
-      } else if (state == kStateCardPlay && Usable(Item(kContinue))) {
+      } else if (ask == SkatAsk::Continue) {
         Press(kContinue);
         WaitFor([&] { return !Usable(Item(kContinue)) || State() != kStateCardPlay; }, 5000);
-      } else if (state == kStateCardPlay && LastTurn().number > lastTurn && LastTurn().state == kStateCardPlay) {
+      } else if (ask == SkatAsk::Card) {
         const Turn turn = LastTurn();
         // The player's turn in the trick after those asked for: they are complete, and the table waits.
         if (tricks > 0 && turn.trick > tricks) return;

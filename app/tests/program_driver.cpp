@@ -231,6 +231,30 @@ Turn ParseTurn(const std::string& line) {
   return turn;
 }
 
+SkatAsk SkatTableAsks(const std::vector<std::string>& journal, HWND panel, int lastTurn) {
+  const int state = LastSkatState(journal);
+  const Turn turn = ParseTurn(LastStartingWith(journal, "skat turn "));
+  auto usable = [panel](int id) { return Usable(GetDlgItem(panel, id)); };
+  if (state == 4 && usable(kSkatDealButton)) return SkatAsk::Deal;
+  if (state == 1 && (usable(kSkatPassButton) || usable(kSkatTakeSkatButton))) return SkatAsk::Bid;
+  if (state == 2 && turn.number > lastTurn) return SkatAsk::Declare;
+  if (state == 3 && usable(kSkatContinueButton)) return SkatAsk::Continue;
+  if (state == 3 && turn.number > lastTurn && turn.state == 3) return SkatAsk::Card;
+  return SkatAsk::None;
+}
+
+const char* NameOf(SkatAsk ask) {
+  switch (ask) {
+    case SkatAsk::Bid: return "a bid";
+    case SkatAsk::Declare: return "the declaration";
+    case SkatAsk::Card: return "a card";
+    case SkatAsk::Continue: return "the trick to take away";
+    case SkatAsk::Deal: return "the next deal";
+    case SkatAsk::None: break;
+  }
+  return "nothing";
+}
+
 bool ClientScreenshot::Take(HWND window) {
   RECT client;
   GetClientRect(window, &client);

@@ -4,6 +4,7 @@
 // What a single test looks for stays in that test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
@@ -40,6 +41,15 @@ bool WaitUntil(Condition condition, DWORD timeoutMs, DWORD pollMs) {
     Sleep(pollMs);
   }
   return condition();
+}
+
+// The same for a test: on time-out the failure names the state waited for, e.g.
+//   ASSERT_TRUE(WaitForState("the plain table", [&] { return State() == 0; }, kTimeoutMs));
+template <class Condition>
+::testing::AssertionResult WaitForState(const std::string& state, Condition condition, DWORD timeoutMs,
+                                        DWORD pollMs = 20) {
+  if (WaitUntil(condition, timeoutMs, pollMs)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "waited " << timeoutMs << " ms for " << state << " in vain";
 }
 
 // Commands of the Unix side, each waited for. Wine starts a Unix program as a native process but gives no
@@ -103,6 +113,16 @@ struct Turn {
   std::vector<HandCard> cards;
 };
 Turn ParseTurn(const std::string& line);
+
+// The Skat panel's controls that the table asks the human with.
+constexpr int kSkatDealButton = 201, kSkatPassButton = 203, kSkatContinueButton = 205, kSkatTakeSkatButton = 212;
+// What the Skat table asks of the human now, as its journal and its panel's controls say: a bid (or the Skat
+// to take), the game to declare, a card (a turn reported after `lastTurn`), the trick to take away, the next
+// deal; None while the table works. A bid is the one question to be sure of only once the table has been
+// quiet a while: the bid controls stay usable while the computer seats bid, and a press then is not taken.
+enum class SkatAsk { None, Bid, Declare, Card, Continue, Deal };
+SkatAsk SkatTableAsks(const std::vector<std::string>& journal, HWND panel, int lastTurn);
+const char* NameOf(SkatAsk ask);
 
 // The client area of a window as 24-bit rows, top down.
 struct ClientScreenshot {

@@ -7,10 +7,17 @@
 // scoring: the entry counts, the sums and the booked values. Screenshots of the bidding, the Skat pick-up,
 // the card play, a completed trick and the result panel go to skat_play_<class>_<step>.png beside this
 // program.
+//
+// The deals come from a fixed seed (TISCHRUND_SEED), chosen so that every path the test means to cover comes
+// at once: the human takes the Skat and lays it away, plays Hand, passes while a computer seat declares, and
+// all pass into a Ramsch. Each path is asserted: a game that should bring one deals again (a few times at
+// most) until it comes, and the test fails when it does not. The output names the path of every game; to try
+// another seed, set SKAT_PLAY_SEED for this test program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,6 +30,31 @@ namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
+
+// The seed of the deals (see above).
+constexpr char kSeed[] = "8";
+// The games a path may take to come before the test gives up on it.
+constexpr int kGamesForAPath = 4;
+
+std::string Seed() {
+  char seed[32] = {};
+  const DWORD length = GetEnvironmentVariableA("SKAT_PLAY_SEED", seed, sizeof(seed));
+  return length > 0 && length < sizeof(seed) ? std::string(seed) : std::string(kSeed);
+}
+
+// What became of a game.
+enum class Path { HumanSkat, HumanHand, ComputerDeclared, AllPassedRamsch, AllPassed };
+const char* NameOf(Path path) {
+  switch (path) {
+    case Path::HumanSkat: return "the human took the Skat and laid it away";
+    case Path::HumanHand: return "the human played Hand";
+    case Path::ComputerDeclared: return "a computer seat declared";
+    case Path::AllPassedRamsch: return "all passed into a Ramsch";
+    case Path::AllPassed: return "all passed";
+  }
+  return "?";
+}
+constexpr int kWordRamsch = 16384, kWordAllPassed = 8192;
 
 UnixDesktop desktop("skat_play_done_", kTimeoutMs, kPollMs);
 
@@ -63,7 +95,8 @@ class SkatPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     journalPath_ = ProgramFolder() + "skat_play_journal.txt";
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
+    std::printf("seed %s\n", Seed().c_str());
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", Seed()}}));
   }
   void TearDown() override { EndProgram(info_); }
 
@@ -197,38 +230,49 @@ class SkatPlay : public ::testing::Test {
   }
 
   // Waits until the table asks something of the human: a control to use, a card to play, or the next deal.
-  enum class Ask { Bid, Declare, Card, Continue, Deal, None };
+  using Ask = SkatAsk;
   Ask WaitForQuestion(int lastTurn) {
     Ask ask = Ask::None;
     WaitFor([&] {
-      Settle();
-      const int state = State();
-      if (state == 4 && Usable(Item(kDeal))) ask = Ask::Deal;
-      if (state == 1 && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) ask = Ask::Bid;
-      if (state == 2 && LastTurn().number > lastTurn) ask = Ask::Declare;
-      if (state == 3 && Usable(Item(kContinue))) ask = Ask::Continue;
-      if (state == 3 && LastTurn().number > lastTurn && LastTurn().state == 3 && !Usable(Item(kContinue)))
-        ask = Ask::Card;
+      // A box or a modal dialog disables the main window; the modeless information windows (the open cards
+      // of an Ouvert declarer) do not, and the table goes on beside them.
+      if (AnswerBoxes() || !IsWindowEnabled(Main())) return false;
+      ask = SkatTableAsks(Journal(), Panel(), lastTurn);
+      if (ask == Ask::Bid) {
+        Settle();
+        ask = SkatTableAsks(Journal(), Panel(), lastTurn);
+      }
       return ask != Ask::None;
     });
     return ask;
   }
 
-  // One whole game from "Neuausteilen" to the result panel, by mouse (or by keys alone); what the human
-  // declared, when the human won the bidding.
+  // One whole game from "Neuausteilen" to the result panel, by mouse (or by keys alone): the human bids
+  // (or passes at once) and, having won the bidding, takes the Skat or plays Hand. What became of it.
   enum class Declared { Nothing, Skat, Hand };
-  Declared PlayGame(bool byKeys, bool bid, bool hand) {
+  Path PlayGame(bool byKeys, bool bid, bool hand) {
     declared_ = Declared::Nothing;
     PlayGameSteps(byKeys, bid, hand);
-    return declared_;
+    const std::vector<Booking> bookings = Bookings();
+    Path path = Path::ComputerDeclared;
+    if (declared_ != Declared::Nothing) {
+      path = declared_ == Declared::Hand ? Path::HumanHand : Path::HumanSkat;
+    } else if (!bookings.empty() && bookings.back().word == kWordRamsch) {
+      path = Path::AllPassedRamsch;
+    } else if (!bookings.empty() && bookings.back().word == kWordAllPassed) {
+      path = Path::AllPassed;
+    }
+    std::printf("%s game %d%s: %s\n", screenClass_.c_str(), games_, byKeys ? " by keys" : "", NameOf(path));
+    return path;
   }
-  // Games with bids until the human has taken the Skat (or played Hand): at most `games` of them.
-  void PlayUntilDeclared(Declared wanted, int games) {
-    for (int i = 0; i < games; ++i) {
-      const Declared got = PlayGame(false, true, wanted == Declared::Hand);
+  // Games until the wanted path comes (the human bids unless a pass is wanted), at most kGamesForAPath.
+  void PlayUntil(Path wanted) {
+    const bool bid = wanted == Path::HumanSkat || wanted == Path::HumanHand;
+    for (int i = 0; i < kGamesForAPath; ++i) {
+      const Path got = PlayGame(false, bid, wanted == Path::HumanHand);
       if (HasFatalFailure() || got == wanted) return;
     }
-    ADD_FAILURE() << "the human never declared in " << games << " games";
+    ADD_FAILURE() << "in " << kGamesForAPath << " games with seed " << Seed() << " never: " << NameOf(wanted);
   }
   void PlayGameSteps(bool byKeys, bool bid, bool hand) {
     SCOPED_TRACE(std::string("game ") + std::to_string(games_ + 1) + (byKeys ? " by keys" : " by mouse"));
@@ -403,23 +447,25 @@ TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
   ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
   SimplePlayers();
 
-  // The keys reach the table while no control of the panel has the focus: the first game by keys alone.
-  PlayGame(true, false, false);
+  // The keys reach the table while no control of the panel has the focus: the first game by keys alone,
+  // in which the human passes and a computer seat declares.
+  EXPECT_STREQ(NameOf(PlayGame(true, false, false)), NameOf(Path::ComputerDeclared));
   if (HasFatalFailure()) return;
-  // By mouse: bids until the human wins, takes the Skat and lays it away; then a Hand game; then a pass.
-  PlayUntilDeclared(Declared::Skat, 6);
+  // By mouse: bids until the human wins, takes the Skat and lays it away; then a Hand game; then passes
+  // until all pass and the Ramsch is played. With the seed, each comes in the first game that wants it.
+  PlayUntil(Path::HumanSkat);
   if (HasFatalFailure()) return;
-  PlayUntilDeclared(Declared::Hand, 6);
+  PlayUntil(Path::HumanHand);
   if (HasFatalFailure()) return;
-  PlayGame(false, false, false);
+  PlayUntil(Path::AllPassedRamsch);
   if (HasFatalFailure()) return;
 
   screenClass_ = "medium";
   DisplaySettings(true);
   ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
-  PlayUntilDeclared(Declared::Skat, 6);
+  PlayUntil(Path::HumanSkat);
   if (HasFatalFailure()) return;
-  PlayGame(false, false, false);
+  EXPECT_STREQ(NameOf(PlayGame(false, false, false)), NameOf(Path::ComputerDeclared));
 
   for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
   PostMessageA(main, WM_COMMAND, 1008, 0);
