@@ -172,6 +172,11 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     case WM_CTLCOLORDLG:
       return reinterpret_cast<INT_PTR>(GetStockObject(game == kSkatPanel ? WHITE_BRUSH : NULL_BRUSH));
+    case WM_CTLCOLORBTN:
+      // The owner-drawn Skat buttons are erased with this brush before they draw; a disabled push button
+      // draws nothing, so its place shows the panel's white and not the system's button face.
+      if (game == kSkatPanel) return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      return 0;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
     case WM_MOUSEMOVE:
