@@ -255,28 +255,44 @@ const char* NameOf(SkatAsk ask) {
   return "nothing";
 }
 
-bool ClientScreenshot::Take(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  width = client.right;
-  height = client.bottom;
-  stride = (3 * width + 3) / 4 * 4;
+namespace {
+
+bool Copy(ClientScreenshot& s, HWND window, int left, int top) {
+  s.stride = (3 * s.width + 3) / 4 * 4;
   BITMAPINFO info{};
-  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), s.width, -s.height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   void* pixels = nullptr;
   const HDC screen = GetDC(window);
   const HBITMAP shot = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
   const HDC memory = CreateCompatibleDC(screen);
   const HGDIOBJ old = SelectObject(memory, shot);
-  const bool copied = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
+  const bool copied = BitBlt(memory, 0, 0, s.width, s.height, screen, left, top, SRCCOPY) != 0;
   GdiFlush();
-  bits.assign(static_cast<const std::uint8_t*>(pixels),
-              static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(stride) * height);
+  s.bits.assign(static_cast<const std::uint8_t*>(pixels),
+                static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(s.stride) * s.height);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(shot);
   ReleaseDC(window, screen);
   return copied;
+}
+
+}  // namespace
+
+bool ClientScreenshot::Take(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  width = client.right;
+  height = client.bottom;
+  return Copy(*this, window, 0, 0);
+}
+
+bool ClientScreenshot::TakeFromScreen(HWND window) {
+  RECT r;
+  if (!GetWindowRect(window, &r)) return false;
+  width = r.right - r.left;
+  height = r.bottom - r.top;
+  return Copy(*this, nullptr, r.left, r.top);
 }
 
 bool ClientScreenshot::Save(const std::string& path) const {

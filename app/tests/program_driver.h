@@ -133,6 +133,8 @@ struct ClientScreenshot {
     return RGB(p[2], p[1], p[0]);
   }
   bool Take(HWND window);
+  // The window's place on the screen as the screen shows it (also for a window of another process).
+  bool TakeFromScreen(HWND window);
   // A bottom-up bitmap file, as every viewer reads it.
   bool Save(const std::string& path) const;
 };

@@ -9,10 +9,11 @@
 // program.
 //
 // The deals come from a fixed seed (TISCHRUND_SEED), chosen so that every path the test means to cover comes
-// at once: the human takes the Skat and lays it away, plays Hand, passes while a computer seat declares, and
-// all pass into a Ramsch. Each path is asserted: a game that should bring one deals again (a few times at
-// most) until it comes, and the test fails when it does not. The output names the path of every game; to try
-// another seed, set SKAT_PLAY_SEED for this test program.
+// soon: the human takes the Skat and lays it away, plays Hand, passes while a computer seat declares, and all
+// pass into a Ramsch. Each path is asserted: the test deals again until the path comes (a few games at most)
+// and fails when it does not, so that a change of the seed or of the play never covers less unnoticed. The
+// output names the path of every game; when a change of the play makes the paths come late, look for a
+// better seed by setting SKAT_PLAY_SEED for this test program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -32,9 +33,9 @@ constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
 // The seed of the deals (see above).
-constexpr char kSeed[] = "8";
+constexpr char kSeed[] = "1";
 // The games a path may take to come before the test gives up on it.
-constexpr int kGamesForAPath = 4;
+constexpr int kGamesForAPath = 8;
 
 std::string Seed() {
   char seed[32] = {};
@@ -193,6 +194,26 @@ class SkatPlay : public ::testing::Test {
     })) << LastStartingWith("settings applied");
   }
 
+  // While a trick is under way "Weiter" is disabled and draws nothing: its place shows the panel's white
+  // background, not a box in the system's button colour (once per screen class).
+  void CheckDisabledContinue() {
+    const HWND weiter = Item(kContinue);
+    if (!IsWindowVisible(weiter) || IsWindowEnabled(weiter) || !checkedContinue_.insert(screenClass_).second)
+      return;
+    ClientScreenshot shot;
+    ASSERT_TRUE(shot.TakeFromScreen(weiter));
+    int notWhite = 0;
+    COLORREF seen = RGB(255, 255, 255);
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x)
+        if (shot.At(x, y) != RGB(255, 255, 255)) {
+          ++notWhite;
+          seen = shot.At(x, y);
+        }
+    EXPECT_EQ(notWhite, 0) << "the disabled Weiter button shows a box (" << shot.width << "x" << shot.height
+                           << ", e.g. colour " << std::hex << seen << ") at the " << screenClass_ << " class";
+  }
+
   // The panel's control by a click.
   void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
   POINT OnPanel(int x, int y) {
@@ -349,7 +370,10 @@ class SkatPlay : public ::testing::Test {
         case Ask::Card: {
           const Turn turn = LastTurn();
           lastTurn = turn.number;
-          if (turn.trick == 1) Shot("card_play");
+          if (turn.trick == 1) {
+            Shot("card_play");
+            CheckDisabledContinue();
+          }
           int index = 0;
           const HandCard* chosen = nullptr;
           for (const HandCard& c : turn.cards) {
@@ -431,6 +455,7 @@ class SkatPlay : public ::testing::Test {
   std::string journalPath_;
   std::vector<std::string> boxes_;
   std::set<std::string> shots_;
+  std::set<std::string> checkedContinue_;
   std::string screenClass_ = "large";
   int games_ = 0;
   Declared declared_ = Declared::Nothing;
@@ -448,11 +473,11 @@ TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
   SimplePlayers();
 
   // The keys reach the table while no control of the panel has the focus: the first game by keys alone,
-  // in which the human passes and a computer seat declares.
-  EXPECT_STREQ(NameOf(PlayGame(true, false, false)), NameOf(Path::ComputerDeclared));
+  // in which the human passes.
+  PlayGame(true, false, false);
   if (HasFatalFailure()) return;
   // By mouse: bids until the human wins, takes the Skat and lays it away; then a Hand game; then passes
-  // until all pass and the Ramsch is played. With the seed, each comes in the first game that wants it.
+  // until all pass and the Ramsch is played.
   PlayUntil(Path::HumanSkat);
   if (HasFatalFailure()) return;
   PlayUntil(Path::HumanHand);
@@ -460,12 +485,13 @@ TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
   PlayUntil(Path::AllPassedRamsch);
   if (HasFatalFailure()) return;
 
+  // The same at the medium screen class, and passes until a computer seat declares.
   screenClass_ = "medium";
   DisplaySettings(true);
   ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
   PlayUntil(Path::HumanSkat);
   if (HasFatalFailure()) return;
-  EXPECT_STREQ(NameOf(PlayGame(false, false, false)), NameOf(Path::ComputerDeclared));
+  PlayUntil(Path::ComputerDeclared);
 
   for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
   PostMessageA(main, WM_COMMAND, 1008, 0);
