@@ -17,4 +17,6 @@ bool MovieToolboxReady = false;
 std::string ProgramPath;
 std::string InstallFolder;
 std::string DataFolder;
+std::string CdFolder;
+bool CdFound = false;
 PlatformFlags Platform;

@@ -23,6 +23,10 @@ extern bool MovieToolboxReady;        // the movie toolbox was started
 extern std::string ProgramPath;       // full path of the program file
 extern std::string InstallFolder;     // the program file's folder, with a trailing backslash
 extern std::string DataFolder;        // where the data is looked for first: the install folder
+// The CD of the earlier editions, where sounds and films were looked for last. No CD is ever looked for:
+// the folder stays empty and none is found.
+extern std::string CdFolder;
+extern bool CdFound;
 extern PlatformFlags Platform;        // from the system's version at start-up
 
 // Game indexes.

@@ -5,7 +5,8 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
 for p in cmake ninja-build g++ libgtest-dev googletest \
          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-         wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick; do
+         wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick \
+         espeak-ng sox; do
   have "$p" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -1,6 +1,7 @@
 #include "world/pub_world.h"
 
 #include "frame/strings.h"
+#include "world/sound_manager.h"
 
 namespace {
 
@@ -12,6 +13,25 @@ PubWorld* g_world = &g_neutral;
 PubWorld& World() { return *g_world; }
 
 void InstallPubWorld(PubWorld* world) { g_world = world != nullptr ? world : &g_neutral; }
+
+// The sounds and voices: nothing until the program has made its sound manager.
+void PubWorld::SignalGameEvent(int event, int seat) { SignalEventToSounds(event, seat); }
+
+void PubWorld::StopSound() { StopEventSound(); }
+
+void PubWorld::SoundNotification(unsigned flags, std::uint32_t device) {
+  SoundManager* sounds = TheSoundManager();
+  if (sounds != nullptr && sounds->OnNotification(flags, device)) StopEventFilms(sounds->LastSoundId());
+}
+
+int PubWorld::CurrentSoundEvent() {
+  const SoundManager* sounds = TheSoundManager();
+  return sounds != nullptr ? sounds->LastSoundId() : -1;
+}
+
+std::int16_t PubWorld::FilmSoundBusy() { return SoundWaitDepth; }
+
+std::int16_t PubWorld::SpokenCommentCount() { return SoundBusyCount; }
 
 // The pub world's dialogs are not built yet: the note that the function is still being developed.
 bool PubWorld::ShowRestaurantDialog(SessionState*) {

@@ -16,8 +16,8 @@ class PubWorld {
  public:
   virtual ~PubWorld() = default;
 
-  // An event (number, seat; -1 no seat) for the characters to comment on.
-  virtual void SignalGameEvent(int event, int seat) {}
+  // An event (number, seat; -1 no seat) for the characters to comment on: its film or its sound.
+  virtual void SignalGameEvent(int event, int seat);
   // Plays an event's film when the animation settings allow it; true when a film was played.
   virtual bool PlayEventFilm(WindowHandle window, int category, int roomVariant, int event, int seat,
                              bool first, bool last) {
@@ -28,15 +28,18 @@ class PubWorld {
   virtual void StopEventFilms(int event) {}
   // Lets the running films advance; true when there is no film player.
   virtual bool ServiceFilms(WindowHandle window, unsigned message) { return true; }
-  virtual void StopSound() {}
-  // The sound manager's current event (-1 none) and busy words.
-  virtual int CurrentSoundEvent() { return -1; }
+  virtual void StopSound();
+  // The sound device's notification at the table window (flags, device): a sound that ended is closed
+  // and the films tied to it stop.
+  virtual void SoundNotification(unsigned flags, std::uint32_t device);
+  // The sound manager's current event (the sound id last played; -1 without sounds) and busy words.
+  virtual int CurrentSoundEvent();
   // The pub room kind of the story mode (5 to 8 for the better pubs); 0 without a pub.
   virtual std::int32_t PubRoomKind() { return 0; }
   // Nonzero while a film or sound must not be interrupted.
-  virtual std::int16_t FilmSoundBusy() { return 0; }
+  virtual std::int16_t FilmSoundBusy();
   // Above 0 while a spoken comment plays: clicks are ignored and game windows refuse to close.
-  virtual std::int16_t SpokenCommentCount() { return 0; }
+  virtual std::int16_t SpokenCommentCount();
   virtual void AttachMovieWindow(WindowHandle window) {}
   virtual void DetachMovieWindow() {}
   // The modal restaurant; true when the money or the levels may have changed. The neutral world has no

@@ -1,0 +1,33 @@
+// What the sounds and the films need of the frame and the table views: the waits that keep the program
+// alive, the journal of the program's test, and the table view of game-window slot 0 (its window, its
+// game, its room, its areas and its repaints). The program's shell installs its own at start-up; tests
+// install a fake. Until one is installed the neutral link waits for nothing and knows no table view.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/geometry.h"
+#include "frame/services.h"
+
+class MediaLink {
+ public:
+  virtual ~MediaLink() = default;
+
+  // The frame's WaitTicksWithMessages: a nested message loop of that many ticks (1/60 s).
+  virtual void WaitTicksWithMessages(std::int32_t ticks) {}
+
+  // The program's test journal: one line per sound and film, kept only when a test asks for it.
+  virtual bool JournalKept() { return false; }
+  virtual void Journal(const std::string& line) {}
+
+  // The current table view (the view of game-window slot 0); its window is null when there is none.
+  virtual WindowHandle TableWindow() { return nullptr; }
+  // The view's game index (0 Skat, 1 Doppelkopf, 2 Schafkopf) and its room code for the films (0 to 5).
+  virtual int TableGameIndex() { return 0; }
+  virtual int RoomFilmVariant() { return 0; }
+};
+
+MediaLink& TheMediaLink();
+// None puts the neutral link back.
+void InstallMediaLink(MediaLink* link);
