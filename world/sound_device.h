@@ -12,8 +12,8 @@
 // Error codes of the device as the platform numbers them (0: no error).
 using SoundError = std::uint32_t;
 constexpr SoundError kSoundNoError = 0;
-constexpr SoundError kSoundFileNotFound = 275;     // the element (file) does not exist
-constexpr SoundError kSoundOutputsInUse = 320;     // every wave output is busy
+constexpr SoundError kSoundFileNotFound = 275;  // the element (file) does not exist
+constexpr SoundError kSoundOutputsInUse = 320;  // every wave output is busy
 
 // Completion flags of the device's notification.
 constexpr unsigned kSoundNotifySuccessful = 1;
@@ -37,9 +37,9 @@ class SoundDevice {
   virtual bool FileExists(const std::string& path) = 0;
 };
 
-class SoundLibrary {
+class SoundLibraryModule {
  public:
-  virtual ~SoundLibrary() = default;
+  virtual ~SoundLibraryModule() = default;
   // Loads the library at that path (a failed attempt shows no box of the system); true when it is loaded.
   // The loaded library is published to the frame's typed resources.
   virtual bool Load(const std::string& path) = 0;

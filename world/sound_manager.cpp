@@ -41,7 +41,7 @@ std::string SoundFolder() { return DataFolder.empty() ? InstallFolder : DataFold
 
 }  // namespace
 
-SoundManager::SoundManager(SoundDevice& device, SoundLibrary& library) : deviceApi_(device), library_(library) {}
+SoundManager::SoundManager(SoundDevice& device, SoundLibraryModule& library) : deviceApi_(device), library_(library) {}
 
 SoundManager::~SoundManager() {
   for (VoiceSet*& set : voiceSets) {
@@ -118,18 +118,14 @@ std::int16_t SoundManager::SwitchValue(int soundSwitch) const {
   if (soundSwitch == kSwitchCalls) {
     // The calls are switched in the sound dialog of the game: the Schafkopf record at the Schafkopf table,
     // the Doppelkopf record at Skat and Doppelkopf.
-    if (CurrentGameKind == kGameSchaf && GlobalSchafSettings != nullptr)
-      return GlobalSchafSettings->announcementSounds;
-    if (CurrentGameKind != kGameSchaf && GlobalDokoSettings != nullptr)
-      return GlobalDokoSettings->announcementSounds;
+    if (CurrentGameKind == kGameSchaf && GlobalSchafSettings != nullptr) return GlobalSchafSettings->announcementSounds;
+    if (CurrentGameKind != kGameSchaf && GlobalDokoSettings != nullptr) return GlobalDokoSettings->announcementSounds;
   }
   if (soundSwitch < 0 || soundSwitch >= kSoundCategoryCount) return 0;
   return settings->soundCategories[soundSwitch];
 }
 
-bool SoundManager::IsEventSoundOn(int event) {
-  return (SwitchValue(SoundRowOf(event).soundSwitch) & 0xFF) != 0;
-}
+bool SoundManager::IsEventSoundOn(int event) { return (SwitchValue(SoundRowOf(event).soundSwitch) & 0xFF) != 0; }
 
 bool SoundManager::PlayEvent(int event, int seat) {
   if (settings == nullptr || settings->soundsOn == 0 || !libraryLoaded) return true;
@@ -165,6 +161,7 @@ void SoundManager::StopAndClose() {
   if (device_ == 0) return;
   const std::uint32_t open = device_;
   device_ = 0;
+  Journal("sound closed " + std::to_string(open));
   ShowSoundError(deviceApi_.Stop(open));
   ShowSoundError(deviceApi_.Close(open));
 }
@@ -201,7 +198,7 @@ void SoundManager::PlaySoundId(int id, bool async) {
   std::uint32_t opened = 0;
   if (!OpenSound(id, name, opened)) return;
   device_ = opened;
-  Journal("sound " + std::to_string(id) + " " + name);
+  Journal("sound " + std::to_string(id) + " " + name + " device " + std::to_string(opened));
   const SoundError error = deviceApi_.Play(opened, TheMediaLink().TableWindow(), !async);
   if (error != kSoundNoError) {
     if (error != kSoundOutputsInUse) ShowSoundError(error);
@@ -239,7 +236,7 @@ void SoundManager::Journal(const std::string& line) {
 
 SoundManager* TheSoundManager() { return g_manager; }
 
-SoundManager* CreateSoundManager(SessionState* state, SoundDevice& device, SoundLibrary& library) {
+SoundManager* CreateSoundManager(SessionState* state, SoundDevice& device, SoundLibraryModule& library) {
   DestroySoundManager();
   g_manager = new SoundManager(device, library);
   g_manager->Load(state);
@@ -256,8 +253,8 @@ void SignalEventToSounds(int event, int seat) {
   const SessionState* state = g_manager->Settings();
   MediaLink& link = TheMediaLink();
   const WindowHandle window = link.TableWindow();
-  if (state != nullptr && state->animationsOn != 0 && seat > 0 && window != nullptr &&
-      event != kShuffleEvent && event != kCardEvent && event != kCardPlayStartEvent) {
+  if (state != nullptr && state->animationsOn != 0 && seat > 0 && window != nullptr && event != kShuffleEvent &&
+      event != kCardEvent && event != kCardPlayStartEvent) {
     const int category = link.TableGameIndex() == kGameSkat && seat == 2 ? 19 : seat + 16;
     if (World().PlayEventFilm(window, category, link.RoomFilmVariant(), event, seat, true, false)) return;
   }

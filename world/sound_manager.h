@@ -23,7 +23,7 @@ extern std::int16_t SoundWaitDepth;
 
 class SoundManager {
  public:
-  SoundManager(SoundDevice& device, SoundLibrary& library);
+  SoundManager(SoundDevice& device, SoundLibraryModule& library);
   ~SoundManager();
   SoundManager(const SoundManager&) = delete;
   SoundManager& operator=(const SoundManager&) = delete;
@@ -64,7 +64,7 @@ class SoundManager {
   void Journal(const std::string& line);
 
   SoundDevice& deviceApi_;
-  SoundLibrary& library_;
+  SoundLibraryModule& library_;
   SessionState* settings = nullptr;
   bool libraryLoaded = false;
   bool hasVariantTable = false;
@@ -80,7 +80,7 @@ class SoundManager {
 SoundManager* TheSoundManager();
 // Start-up, once the session state exists: makes the manager over the platform's device and library and
 // loads it. Tests may call it again after DestroySoundManager.
-SoundManager* CreateSoundManager(SessionState* state, SoundDevice& device, SoundLibrary& library);
+SoundManager* CreateSoundManager(SessionState* state, SoundDevice& device, SoundLibraryModule& library);
 void DestroySoundManager();
 
 // The one call for the events the characters react to: the film of the event when the animations allow

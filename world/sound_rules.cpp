@@ -114,8 +114,7 @@ SoundRow SoundRowOf(int event) {
     return row;
   }
   if (In(event, 1526, 1529) || OneOf(event, {1532, 1533, 1704, 1705})) return CallWithLeadIn(50);
-  if (In(event, 1607, 1616) || OneOf(event, {1633, 1637, 1639, 1642, 1643, 1752, 1753}))
-    return CallWithLeadIn(80);
+  if (In(event, 1607, 1616) || OneOf(event, {1633, 1637, 1639, 1642, 1643, 1752, 1753})) return CallWithLeadIn(80);
   if (In(event, 1617, 1632) || In(event, 1634, 1636) || event == 1638 || In(event, 1644, 1647) ||
       In(event, 1654, 1661) || In(event, 1754, 1765))
     return CallWithLeadIn(120);

@@ -73,4 +73,3 @@ struct VariantFacts {
 int VariantDivisor(int event, const VariantFacts& facts);
 // The variant of the event for index r (0 <= r < divisor).
 int VariantOfIndex(int event, int r, const VariantFacts& facts);
-

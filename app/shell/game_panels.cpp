@@ -205,8 +205,8 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
       return 0;
     }
     case kSoundNotification:
-      World().StopSound();
-      World().StopEventFilms(World().CurrentSoundEvent());
+      // Only the end of the sound that plays now closes it: a replaced sound's late notice is ignored.
+      World().SoundNotification(static_cast<unsigned>(wParam), static_cast<std::uint32_t>(lParam));
       return 0;
     default:
       return 0;

@@ -9,6 +9,7 @@
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_panels.h"
 #include "app/shell/game_windows.h"
+#include "app/shell/media_platform.h"
 #include "app/shell/menu_commands.h"
 #include "app/shell/table_links.h"
 #include "club/game_session_link.h"
@@ -69,6 +70,7 @@ bool InstallFrameHooks() {
   InstallInfoTestHook();
   OpenCommandJournal();
   InstallWin32TableLinks();
+  InstallProgramMediaLink();
   Hooks.panelProcedures = {SkatPanelWindowProc, DokoPanelWindowProc, SchafPanelWindowProc,
                            BarePanelWindowProc};
   Hooks.tableViewGameIndex = [] {
@@ -177,6 +179,12 @@ bool TakeHostFlag() {
   return true;
 }
 
+// The sound library and the voices; without the library the program runs silently.
+bool CreateSounds() {
+  CreateProgramSoundManager();
+  return true;
+}
+
 bool StartFirstGame() {
   StartNewGame(true, true);
   return true;
@@ -231,8 +239,9 @@ const StartStep kStartSteps[] = {
     {"table controllers", CreateControllers},
     {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},
-    // Then the club settings, the game session and the sound manager.
+    // Then the club settings and the game session.
     {"game session", CreateGameSession},
+    {"sound manager", CreateSounds},
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
     {"host flag", TakeHostFlag},
     {"first game", StartFirstGame},

@@ -7,10 +7,14 @@
 namespace {
 
 bool KindOf(const std::string& word, PhraseKind& kind) {
-  if (word == "say") kind = PhraseKind::Say;
-  else if (word == "noise") kind = PhraseKind::Noise;
-  else if (word == "hum") kind = PhraseKind::Hum;
-  else return false;
+  if (word == "say")
+    kind = PhraseKind::Say;
+  else if (word == "noise")
+    kind = PhraseKind::Noise;
+  else if (word == "hum")
+    kind = PhraseKind::Hum;
+  else
+    return false;
   return true;
 }
 

@@ -77,8 +77,8 @@ bool Make(const SoundFile& sound, const fs::path& folder) {
   if (sound.kind == PhraseKind::Hum) {
     std::vector<std::string> a = SoxTo("", target);
     const std::string length = sound.text;
-    AppendWords(a, "synth " + length + " sine " + std::to_string(voice.humHz) + " tremolo 6 30 fade q 0.04 " +
-                       length + " 0.15 vol 0.5");
+    AppendWords(a, "synth " + length + " sine " + std::to_string(voice.humHz) + " tremolo 6 30 fade q 0.04 " + length +
+                       " 0.15 vol 0.5");
     return Run(a);
   }
   const std::string spoken = target + ".speech.wav";

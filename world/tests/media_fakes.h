@@ -59,7 +59,7 @@ class FakeSoundDevice : public SoundDevice {
 };
 
 // Names every sound id "<id>.wav" unless told otherwise; loads only the paths it is given.
-class FakeSoundLibrary : public SoundLibrary {
+class FakeSoundLibrary : public SoundLibraryModule {
  public:
   bool Load(const std::string& path) override {
     tried.push_back(path);

@@ -1,6 +1,8 @@
 // The sound manager over a fake device, library and frame: which voice speaks an event, how each event
 // is played (switches, pauses, lead-in, waits), what happens when a file is missing or the device fails,
 // which notifications close a sound, and that the busy counters come back to 0 on every path.
+#include "world/sound_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/frame_values.h"
@@ -8,7 +10,6 @@
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
-#include "world/sound_manager.h"
 #include "world/tests/media_fakes.h"
 
 namespace {
@@ -76,9 +77,9 @@ TEST_F(SoundManagerTest, VoicesOfTheSeats) {
   };
   // Voice choices 1, 2, 3, 5 for the positions 0 to 3.
   const Case cases[] = {
-      {kGameSkat, -1, 1500, 1500, -1},  {kGameSkat, -1, 1513, 1513, -1}, {kGameSkat, -1, 1516, 12516, 1},
-      {kGameSkat, 1, 1501, 1501, -1},   {kGameSkat, 3, 1420, 1420, -1},  {kGameSkat, 0, 1505, 11505, 0},
-      {kGameSkat, 2, 1516, 1516, 3},    {kGameDoko, 2, 1516, 13516, 2},  {kGameSchaf, 3, 1640, 1640, 3},
+      {kGameSkat, -1, 1500, 1500, -1}, {kGameSkat, -1, 1513, 1513, -1}, {kGameSkat, -1, 1516, 12516, 1},
+      {kGameSkat, 1, 1501, 1501, -1},  {kGameSkat, 3, 1420, 1420, -1},  {kGameSkat, 0, 1505, 11505, 0},
+      {kGameSkat, 2, 1516, 1516, 3},   {kGameDoko, 2, 1516, 13516, 2},  {kGameSchaf, 3, 1640, 1640, 3},
       {kGameSkat, 1, 1018, 12018, 1},
   };
   SoundManager& sounds = Make();
@@ -173,8 +174,7 @@ TEST_F(SoundManagerTest, TheCardSoundPlaysToItsEndAndNoPauseWithoutShuffleFilms)
   session.animationOptions = 1;  // "ohne Mischen"
   SoundManager& sounds = Make();
   sounds.PlayEvent(kCardEvent, 1);
-  EXPECT_EQ(device.calls,
-            (std::vector<std::string>{"open " + PathOf("1503.wav"), "play 1 wait", "stop 1", "close 1"}));
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"open " + PathOf("1503.wav"), "play 1 wait", "stop 1", "close 1"}));
   EXPECT_EQ(sounds.Device(), 0u);
   sounds.PlayEvent(kShuffleEvent, -1);
   EXPECT_EQ(link.waits, (std::vector<std::int32_t>{120}));
@@ -208,7 +208,7 @@ TEST_F(SoundManagerTest, TheCallsAreSwitchedInTheGamesRecord) {
     bool plays;
   };
   const Case cases[] = {
-      {kGameSkat, 0, 1, 0, true},  {kGameSkat, 1, 0, 1, false},  {kGameDoko, 0, 1, 0, true},
+      {kGameSkat, 0, 1, 0, true},   {kGameSkat, 1, 0, 1, false}, {kGameDoko, 0, 1, 0, true},
       {kGameSchaf, 0, 1, 0, false}, {kGameSchaf, 0, 0, 1, true},
   };
   SoundManager& sounds = Make();
@@ -247,8 +247,8 @@ TEST_F(SoundManagerTest, AMissingFileOrNameIsSilentAndJournalled) {
   sounds.PlayEvent(1641, 1);
   EXPECT_TRUE(device.calls.empty());
   EXPECT_TRUE(services.alerts.empty());
-  EXPECT_EQ(link.journal, (std::vector<std::string>{"sound 1505 missing 1505.wav", "sound 1504 unnamed",
-                                                    "sound 0 unnamed"}));
+  EXPECT_EQ(link.journal,
+            (std::vector<std::string>{"sound 1505 missing 1505.wav", "sound 1504 unnamed", "sound 0 unnamed"}));
 }
 
 TEST_F(SoundManagerTest, TheFirstFailureOfTheDeviceIsShownOnceThenSoundsFailSilently) {
@@ -324,9 +324,9 @@ TEST_F(SoundManagerTest, TheEventsFilmIsOfferedFirst) {
     int category;
   };
   const Case cases[] = {
-      {kGameSkat, 1505, 2, true, 19}, {kGameSkat, 1505, 1, true, 17},  {kGameDoko, 1505, 2, true, 18},
-      {kGameDoko, 1505, 3, true, 19}, {kGameSkat, 1501, 1, false, 0},  {kGameSkat, 1503, 1, false, 0},
-      {kGameSkat, 1509, 1, false, 0}, {kGameSkat, 1505, 0, false, 0},  {kGameSkat, 1505, -1, false, 0},
+      {kGameSkat, 1505, 2, true, 19}, {kGameSkat, 1505, 1, true, 17}, {kGameDoko, 1505, 2, true, 18},
+      {kGameDoko, 1505, 3, true, 19}, {kGameSkat, 1501, 1, false, 0}, {kGameSkat, 1503, 1, false, 0},
+      {kGameSkat, 1509, 1, false, 0}, {kGameSkat, 1505, 0, false, 0}, {kGameSkat, 1505, -1, false, 0},
   };
   Make();
   link.roomCode = 4;

@@ -37,8 +37,8 @@ void AddRange(std::set<int>& events, int first, int last) {
 // choose, the suit calls of the alternative suit names, the lead-in, the events the four-player tables
 // send, and the bid calls of all three ladders.
 std::set<int> NamedEvents() {
-  std::set<int> events = {1430, 1599, 1532, 1533, 1704, 1705, 1633, 1637, 1639, 1642, 1643, 1752, 1753,
-                          1638, 1738, 1739, 1565, 1566, kLeadInEvent};
+  std::set<int> events = {1430, 1599, 1532, 1533, 1704, 1705, 1633, 1637, 1639,        1642,
+                          1643, 1752, 1753, 1638, 1738, 1739, 1565, 1566, kLeadInEvent};
   AddRange(events, 1500, 1517);
   AddRange(events, 1518, 1531);
   AddRange(events, 1518 + kAltSuitNamesOffset, 1521 + kAltSuitNamesOffset);
@@ -48,8 +48,8 @@ std::set<int> NamedEvents() {
   AddRange(events, 1654, 1661);
   AddRange(events, 1754, 1765);
   AddRange(events, 1707, 1751);
-  for (const int e : {1549, 1600, 1601, 1602, 1603, 1604, 1605, 1640, 1641, 1648, 1650, 1651, 1700, 1701, 1702,
-                      1703, 1782, 1784, 1786, 1789})
+  for (const int e : {1549, 1600, 1601, 1602, 1603, 1604, 1605, 1640, 1641, 1648,
+                      1650, 1651, 1700, 1701, 1702, 1703, 1782, 1784, 1786, 1789})
     events.insert(e);
   AddRange(events, 1770, 1773);
   AddRange(events, 1778, 1781);
@@ -84,8 +84,8 @@ TEST(SoundLibrary, ThePhraseTableHoldsEveryEventOfTheRules) {
 }
 
 TEST(SoundLibrary, BadLinesOfThePhraseTableAreRefused) {
-  const char* bad[] = {"1500 say Hallo", "15x0\tsay\tHallo", "999\tsay\tHallo", "1500\tshout\tHallo",
-                       "1500\tsay\t", "1500\tsay\tHallo\n1500\tsay\tServus"};
+  const char* bad[] = {"1500 say Hallo",     "15x0\tsay\tHallo", "999\tsay\tHallo",
+                       "1500\tshout\tHallo", "1500\tsay\t",      "1500\tsay\tHallo\n1500\tsay\tServus"};
   for (const char* content : bad) {
     std::vector<Phrase> phrases;
     std::string error;
@@ -94,8 +94,8 @@ TEST(SoundLibrary, BadLinesOfThePhraseTableAreRefused) {
   }
   std::vector<Phrase> phrases;
   std::string error;
-  ASSERT_TRUE(ParsePhraseTable("# words\n\n1501\tnoise\tsynth 1 pinknoise\r\n1500\tsay\tGuten Abend!\n",
-                               phrases, error));
+  ASSERT_TRUE(
+      ParsePhraseTable("# words\n\n1501\tnoise\tsynth 1 pinknoise\r\n1500\tsay\tGuten Abend!\n", phrases, error));
   ASSERT_EQ(phrases.size(), 2u);
   EXPECT_EQ(phrases[0].kind, PhraseKind::Noise);
   EXPECT_EQ(phrases[0].text, "synth 1 pinknoise");
@@ -110,8 +110,8 @@ struct WaveFormat {
 };
 bool ReadWaveFormat(const std::string& bytes, WaveFormat& wave) {
   auto u16 = [&](std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
   };
   auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(u16(at) | u16(at + 2) << 16); };
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;

@@ -1,0 +1,121 @@
+#include "app/tests/table_person.h"
+
+#include <algorithm>
+
+namespace {
+
+// The Skat panel's controls, the display dialog's and the table's states.
+constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
+constexpr int kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
+
+}  // namespace
+
+TablePerson::TablePerson(const PROCESS_INFORMATION& program, std::string journalPath, UnixDesktop& desktop)
+    : program_(program), journalPath_(std::move(journalPath)), desktop_(desktop) {}
+
+HWND TablePerson::Main() { return WaitForMainWindow(program_.dwProcessId, kTimeoutMs, kPollMs); }
+
+HWND TablePerson::Titled(const std::string& title, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND d : LookAtWindows(program_.dwProcessId).dialogs)
+          if (WindowTextOf(d) == title) found = d;
+        return found != nullptr;
+      },
+      timeoutMs);
+  return found;
+}
+
+bool TablePerson::AnswerBoxes() {
+  bool answered = false;
+  for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
+    const HWND button = AnswerButtonOf(d);
+    if (button == nullptr) continue;
+    boxes.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
+    desktop_.ClickOn(button);
+    WaitFor([&] { return !IsWindowVisible(d); }, 5000);
+    answered = true;
+  }
+  return answered;
+}
+
+void TablePerson::Settle() { WaitQuiet(true); }
+
+void TablePerson::WaitQuiet(bool answerBoxes) {
+  std::size_t lines = Journal().size();
+  for (int quiet = 0, tries = 0; quiet < 3 && tries < 200; ++tries) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
+    Sleep(150);
+    const std::size_t now = Journal().size();
+    quiet = now == lines && (!answerBoxes || IsWindowEnabled(Main())) ? quiet + 1 : 0;
+    lines = now;
+    if (answerBoxes) AnswerBoxes();
+  }
+}
+
+bool TablePerson::ChoosePlainTable() {
+  if (!desktop_.Xdo("key alt+e") || !desktop_.Xdo("key d")) return false;
+  const HWND display = Titled("Bildschirmdarstellung");
+  if (display == nullptr || !desktop_.ClickOn(GetDlgItem(display, kDisplayTable))) return false;
+  desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+  if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;
+  if (!desktop_.ClickOn(GetDlgItem(display, IDOK))) return false;
+  return WaitFor([&] { return !IsWindowVisible(display); });
+}
+
+int TablePerson::Bookings() {
+  const std::vector<std::string> lines = Journal();
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("skat booked ", 0) == 0; }));
+}
+
+bool TablePerson::PlayOneGame(std::string& failure) {
+  const int bookedBefore = Bookings();
+  Settle();
+  // A click during a wait of the program (a comment, a film) is not taken: the person clicks again.
+  bool dealt = false;
+  for (int attempt = 0; attempt < 3 && !dealt; ++attempt) {
+    desktop_.ClickOn(Item(kDeal));
+    dealt = WaitFor([&] { return State() != kStateGameOver && State() > 0; }, 10000);
+  }
+  if (!dealt) {
+    failure = "no deal";
+    return false;
+  }
+  int lastTurn = ParseTurn(LastStartingWith(Journal(), "skat turn ")).number;
+  for (int step = 0; step < 200; ++step) {
+    Settle();
+    const int state = State();
+    if (Bookings() > bookedBefore && state == kStateGameOver) return true;
+    const Turn turn = ParseTurn(LastStartingWith(Journal(), "skat turn "));
+    if (state == kStateBidding && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) {
+      // The person passes; left with the game, the person takes the Skat.
+      desktop_.ClickOn(Item(Usable(Item(kPass)) ? kPass : kTakeSkat));
+    } else if (state == kStateCardPlay && Usable(Item(kContinue))) {
+      desktop_.ClickOn(Item(kContinue));
+      WaitFor([&] { return !Usable(Item(kContinue)) || State() != kStateCardPlay; }, 5000);
+    } else if (state == kStateCardPlay && turn.number > lastTurn && turn.state == kStateCardPlay) {
+      const auto chosen = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+      if (chosen == turn.cards.end()) {
+        failure = "no legal card in the journal";
+        return false;
+      }
+      POINT p{chosen->x, chosen->y};
+      ClientToScreen(Panel(), &p);
+      desktop_.ClickAt(p.x, p.y);
+      // A click while a character speaks is not taken: the turn stays open and the person clicks again.
+      const bool taken = WaitFor(
+          [&] {
+            return Usable(Item(kContinue)) || State() != kStateCardPlay || !IsWindowEnabled(Main()) ||
+                   ParseTurn(LastStartingWith(Journal(), "skat turn ")).number > turn.number;
+          },
+          15000);
+      if (taken) lastTurn = turn.number;
+    }
+  }
+  failure = "the game did not end; state " + std::to_string(State());
+  return false;
+}

@@ -1,0 +1,53 @@
+// A person at the program's Skat table, for the program tests that play: the program's panel and its
+// controls, the journal the program keeps of itself, the boxes it puts up (answered and remembered), the
+// wait until it is quiet, the choice of the plain table, and one game played by mouse: the person passes,
+// plays the first legal card when asked and takes each trick away.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+
+class TablePerson {
+ public:
+  TablePerson(const PROCESS_INFORMATION& program, std::string journalPath, UnixDesktop& desktop);
+
+  HWND Main();
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  // The program's visible window with that title (a dialog), null when none comes up in time.
+  HWND Titled(const std::string& title, DWORD timeoutMs = kTimeoutMs);
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  int State() { return LastSkatState(Journal()); }
+  bool Click(HWND window) { return desktop_.ClickOn(window); }
+
+  // Answers every box of the program with its first button; true when there was one. Their titles and
+  // texts are kept in `boxes`.
+  bool AnswerBoxes();
+  // Waits until the program's window answers and the journal stood still for a while, answering boxes.
+  void Settle();
+  // The same while a dialog of the test is open: its boxes are left alone.
+  void WaitQuiet(bool answerBoxes);
+  // "Einstellungen > Darstellung": the plain table and a tenth of a second between the computer's cards.
+  bool ChoosePlainTable();
+  // One game from "Neuausteilen" to its booking; false with the reason in `failure`.
+  bool PlayOneGame(std::string& failure);
+
+  std::vector<std::string> boxes;
+  static constexpr DWORD kTimeoutMs = 30000;
+  static constexpr DWORD kPollMs = 25;
+
+ private:
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeoutMs = kTimeoutMs) {
+    return WaitUntil(condition, timeoutMs, kPollMs);
+  }
+  int Bookings();
+
+  const PROCESS_INFORMATION& program_;
+  std::string journalPath_;
+  UnixDesktop& desktop_;
+};
