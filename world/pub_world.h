@@ -1,8 +1,8 @@
 // What the frame, the tables and the body gauge use of the pub world: the one call that reports an event
 // to the films and sounds, the films themselves, the sound that is playing, and the pub's dialogs
 // (restaurant, cemetery, the warning of the gauge). The program installs its own at start-up; the
-// neutral world plays nothing, is never busy, has nothing to stop and shows no dialog. Tests install a
-// fake that records the calls.
+// neutral world hands events, stops and notifications to the sound manager (nothing until the program has
+// made one), plays no film and shows no dialog. Tests install a fake that records the calls.
 #pragma once
 
 #include <cstdint>
