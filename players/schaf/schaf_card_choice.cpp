@@ -38,16 +38,6 @@ void SchafEngine::ChooseAndPlayCard(std::int16_t seat, bool& canClaim) {
   if (image.play.trickCards[seat] == kNoCard) PlaceLegalCard(seat);
 }
 
-bool SchafEngine::PlayFallbackCard() {
-  const std::int16_t s = Mover();
-  if (!IsSeat(s)) return false;
-  const bool played = s != image.trickLeader ? ChoosePlainCard(s, true) : DiscardTenOrAce(s);
-  if (played && image.play.trickCards[s] != kNoCard) return true;
-  for (std::int16_t c : {kTrumpClass, std::int16_t{kKreuz}, std::int16_t{kPik}, std::int16_t{kHerz}, std::int16_t{kKaro}})
-    if (ClassCount(s, c) > 0) return PlayLowestOfClass(s, c);
-  return false;
-}
-
 void SchafEngine::PlaceLegalCard(std::int16_t seat) {
   ++unplacedCards;
   if (PlayFallbackCard() && image.play.trickCards[seat] != kNoCard) return;

@@ -302,6 +302,10 @@ class SchafEngineRules : public FourPlayerEngine {
   std::int16_t choiceClassCounts[kKindQualityEntries][kClassCount] = {};
 
  protected:
+  // IsTrump's answers for the running kind.
+  GameKindRecord trumpBitsKind_{-1, -1};
+  std::uint32_t trumpBits_ = 0;
+
   std::int16_t Rule(std::int16_t SchafSettings::*field) const {
     return schafRules != nullptr ? schafRules->*field : 0;
   }
@@ -490,9 +494,6 @@ class SchafEngine : public SchafEngineLevel4 {
   bool VoidBettelnAsDefender(std::int16_t winningCard);
 
  private:
-  // The last-resort card of a seat that no rule placed: a plain card to discard (following) or its full
-  // cards away (leading), else the lowest card of the first class held from the trumps down.
-  bool PlayFallbackCard();
   // A legal card for a seat whose cascade played none: the fallback, else the first legal card.
   void PlaceLegalCard(std::int16_t seat);
   // The group of a game played alone: 'A' and 'B' the solos, 'T' Betteln, 'R' Ramsch, 0 none.

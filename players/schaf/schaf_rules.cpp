@@ -96,12 +96,19 @@ bool SchafEngineRules::AreTeamsGiven() { return IsSoloKind(0, image.gameKind.fla
 bool SchafEngineRules::IsTrump(std::int16_t card) {
   card &= 0xFF;
   if (!IsCard(card)) return false;
-  const std::int32_t kind = MaskedKind();
-  if (SuitOf(card) == image.gameKind.trumpSuit && HasTrumpSuit(kind)) return true;
-  std::int16_t ranks[kTrumpRankListSize];
-  std::int16_t count = 0;
-  TrumpRankList(image.gameKind.flags, ranks, count);
-  return IsRankInList(card, ranks);
+  // The answers for the 32 cards are worked out once per running kind: the cascades ask for every card.
+  const GameKindRecord& kind = image.gameKind;
+  if (kind.trumpSuit != trumpBitsKind_.trumpSuit || kind.flags != trumpBitsKind_.flags) {
+    trumpBitsKind_ = kind;
+    trumpBits_ = 0;
+    std::int16_t ranks[kTrumpRankListSize];
+    std::int16_t count = 0;
+    TrumpRankList(kind.flags, ranks, count);
+    const bool suitTrumps = HasTrumpSuit(kind.flags & kFourPlayerKindMask);
+    for (std::int16_t c = 1; c <= 32; ++c)
+      if ((suitTrumps && SuitOf(c) == kind.trumpSuit) || IsRankInList(c, ranks)) trumpBits_ |= std::uint32_t{1} << (c - 1);
+  }
+  return (trumpBits_ >> (card - 1) & 1u) != 0;
 }
 
 std::int16_t SchafEngineRules::CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,
