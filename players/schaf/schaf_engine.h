@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/four_player_engine.h"
+#include "engine/game_score_record.h"
 #include "frame/settings_records.h"
 
 // A call: the called suit (0..3, -1 none), a flag set when the caller does not hold the called card, and
@@ -468,9 +469,23 @@ class SchafEngine : public SchafEngineLevel4 {
   bool ChooseMiddleCard(std::int16_t seat) override;
   bool ChooseEndCard(std::int16_t seat) override;
 
+  // The score of the finished game into the record (schaf_scoring.cpp); the total is the record's value.
+  void AddScoreItem(GameScoreRecord& record, std::int16_t kind, std::int16_t value) override;
+  void ScoreGame(GameScoreRecord& record) override;
+
   // ---- Operations added by this level.
   virtual bool SeatHoldsCard(std::int16_t seat, std::int16_t card);
   virtual bool ScoresSpecialPoints();
+
+  // ---- The scoring's own operations (schaf_scoring.cpp).
+  void MarkCaughtSpecialCards();
+  std::int16_t BaseTariff();
+  std::int16_t SchneiderTariff();
+  std::int16_t SchwarzTariff();
+  void AddSchneiderSchwarzItems(GameScoreRecord& record, std::int16_t points, bool won);
+  void AddSpecialPointsItem(GameScoreRecord& record);
+  // The items outside the pot added up in 32 bits.
+  static std::int32_t SumScoreItems(const GameScoreRecord& record);
 
   // ---- The solo cascades (schaf_solo_play.cpp), for the seat to move.
   bool PlayAsSoloist();
@@ -494,6 +509,12 @@ class SchafEngine : public SchafEngineLevel4 {
   bool VoidBettelnAsDefender(std::int16_t winningCard);
 
  private:
+  std::int16_t Tariff(int place) const;
+  // Adds an item; a value that would carry the total past the 16-bit words of the record is cut.
+  void AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std::int32_t value);
+  // Kontra, Re, Supra and Resupra, each doubling the sum so far.
+  void AddAnnouncementItems(GameScoreRecord& record);
+  std::int16_t CountTricksWon(std::int16_t seat);
   // A legal card for a seat whose cascade played none: the fallback, else the first legal card.
   void PlaceLegalCard(std::int16_t seat);
   // The group of a game played alone: 'A' and 'B' the solos, 'T' Betteln, 'R' Ramsch, 0 none.

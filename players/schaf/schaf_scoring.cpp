@@ -1,0 +1,287 @@
+// The score of a finished Schafkopf game in money: the tariff of the game, Laufende, Schneider and
+// Schwarz, the doublings, the pot of the Stock, Tout and Sie, and Ramsch and Leaster with Durchmarsch and
+// Jungfrau. The items go into the four-player score record; the table books it.
+#include <algorithm>
+#include <cstdlib>
+
+#include "frame/strings.h"
+#include "players/schaf/schaf_engine.h"
+
+namespace {
+
+// Item kinds of the Schafkopf score record.
+constexpr std::int16_t kSchafItemGame = 0;
+constexpr std::int16_t kSchafItemTout = 1;
+constexpr std::int16_t kSchafItemSie = 2;
+constexpr std::int16_t kSchafItemSchneider = 4;
+constexpr std::int16_t kSchafItemSchwarz = 5;
+constexpr std::int16_t kSchafItemRe = 6;
+constexpr std::int16_t kSchafItemKontra = 7;
+constexpr std::int16_t kSchafItemLaufende = 8;
+constexpr std::int16_t kSchafItemPot = 9;  // + 512 x the pot seat; never counted in the total
+constexpr std::int16_t kSchafItemDurchmarsch = 10;
+constexpr std::int16_t kSchafItemJungfrau = 11;
+constexpr std::int16_t kSchafItemRamschLost = 12;
+constexpr std::int16_t kSchafItemLeasterWon = 13;
+constexpr std::int16_t kSchafItemSupra = 14;
+constexpr std::int16_t kSchafItemResupra = 15;
+constexpr std::int16_t kSchafItemSpecialPoints = 16;
+
+// The tariffs of the settings record, by their place.
+enum Tariff : int {
+  kTariffBase = 0,
+  kTariffSchneider = 1,
+  kTariffSchwarz = 2,
+  kTariffSolo = 3,
+  kTariffSoloSchneider = 4,
+  kTariffSoloSchwarz = 5,
+  kTariffBettel = 6,
+  kTariffToutSie = 7,
+  kTariffPerLaufender = 8,
+  kTariffRamsch = 9,
+  kTariffJungfrau = 10,
+};
+
+constexpr std::int32_t kItemLimit = 32767;
+
+bool IsPotItem(std::int16_t kind) { return (kind & 0xFF) == kSchafItemPot; }
+
+}  // namespace
+
+std::int16_t SchafEngine::Tariff(int place) const {
+  return schafRules != nullptr && place >= 0 && place < kTariffCount ? schafRules->tariffs[place] : 0;
+}
+
+std::int32_t SchafEngine::SumScoreItems(const GameScoreRecord& record) {
+  std::int32_t sum = 0;
+  for (int i = 0; i < record.count && i < kMaxScoreItems; ++i)
+    if (!IsPotItem(record.items[i].kind)) sum += record.items[i].value;
+  return sum;
+}
+
+void SchafEngine::AddScoreItem(GameScoreRecord& record, std::int16_t kind, std::int16_t value) {
+  AddScoreItem32(record, kind, value);
+}
+
+void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std::int32_t value) {
+  if (record.count < 0 || record.count >= kMaxScoreItems) return;
+  // The items and their total are 16-bit words: an item that would carry the total past them is cut so
+  // that the total stays the sum of the items.
+  if (!IsPotItem(kind)) {
+    const std::int32_t sum = SumScoreItems(record);
+    value = std::clamp<std::int32_t>(sum + value, -kItemLimit, kItemLimit) - sum;
+  } else {
+    value = std::clamp<std::int32_t>(value, -kItemLimit, kItemLimit);
+  }
+  record.items[record.count] = ScoreItem{kind, static_cast<std::int16_t>(value)};
+  ++record.count;
+}
+
+std::int16_t SchafEngine::BaseTariff() {
+  if ((image.gameKind.flags & kKindAllPassed) != 0) return Tariff(kTariffRamsch);
+  switch (MaskedKind()) {
+    case kKindRufspiel:
+      return Tariff(kTariffBase);
+    case kKindBetteln:
+      return Tariff(kTariffBettel);
+    case kKindSie:
+      return Tariff(kTariffToutSie);
+    default:
+      return Tariff(kTariffSolo);
+  }
+}
+
+std::int16_t SchafEngine::SchneiderTariff() {
+  return AreTeamsGiven() ? Tariff(kTariffSoloSchneider) : Tariff(kTariffSchneider);
+}
+
+std::int16_t SchafEngine::SchwarzTariff() { return AreTeamsGiven() ? Tariff(kTariffSoloSchwarz) : Tariff(kTariffSchwarz); }
+
+void SchafEngine::AddSchneiderSchwarzItems(GameScoreRecord& record, std::int16_t points, bool won) {
+  if (IsBetteln() || MaskedKind() == kKindSie || (image.gameKind.flags & kKindTout) != 0) return;
+  if (won ? points >= 91 : points >= 90) AddScoreItem32(record, kSchafItemSchneider, SchneiderTariff());
+  if (points < 120) return;
+  for (std::int16_t s = 0; s < kMaxSeats; ++s) {
+    const bool inRecord = s == record.winners[0] || s == record.winners[1] || s == record.winners[2];
+    if (!inRecord && image.play.tricksWon[s] != 0) return;
+  }
+  AddScoreItem32(record, kSchafItemSchwarz, SchwarzTariff());
+}
+
+void SchafEngine::MarkCaughtSpecialCards() {
+  if (AreTeamsGiven() || !ScoresFoxCaught()) return;
+  const std::int32_t suit = image.gameKind.trumpSuit;
+  if (suit < kKaro || suit > kKreuz) return;
+  const std::int16_t fox = CardOf(suit, kRankAce);
+  EnginePlayState& play = image.play;
+  // The sides as the game ended: the first team list holds the declarer's side.
+  auto firstSide = [&](std::int16_t seat) { return seat == play.firstTeam[0] || seat == play.firstTeam[1]; };
+  for (int t = 0; t < MaxHandSize() && t < kMaxTricks; ++t) {
+    const TrickRecord& trick = play.tricks[t];
+    const std::int16_t winner = trick.winner;
+    if (!IsSeat(winner)) continue;
+    for (std::int16_t j = 0; j < kMaxSeats; ++j) {
+      if (trick.cards[j] != fox || j == winner || firstSide(winner) == firstSide(j)) continue;
+      if (play.specialTrickCount < 12) play.specialTricks[play.specialTrickCount++] = SpecialTrick{winner, 1};
+    }
+  }
+}
+
+void SchafEngine::AddSpecialPointsItem(GameScoreRecord& record) {
+  if (AreTeamsGiven()) return;
+  const EnginePlayState& play = image.play;
+  int balance = 0;
+  for (int i = 0; i < play.specialTrickCount && i < 12; ++i) {
+    const std::int16_t seat = play.specialTricks[i].seat;
+    const bool ours = seat == record.winners[0] || seat == record.winners[1] || seat == record.winners[2];
+    balance += ours ? 1 : -1;
+  }
+  AddScoreItem32(record, kSchafItemSpecialPoints, balance * BaseTariff());
+}
+
+void SchafEngine::AddAnnouncementItems(GameScoreRecord& record) {
+  const std::int16_t first = TeamAnnouncementLevel(true);
+  const std::int16_t second = TeamAnnouncementLevel(false);
+  if (second >= kLevelKontra) AddScoreItem32(record, kSchafItemKontra, SumScoreItems(record));
+  if (first >= kLevelRe) AddScoreItem32(record, kSchafItemRe, SumScoreItems(record));
+  if (second >= kLevelSupra) AddScoreItem32(record, kSchafItemSupra, SumScoreItems(record));
+  if (first == kLevelResupra) AddScoreItem32(record, kSchafItemResupra, SumScoreItems(record));
+}
+
+std::int16_t SchafEngine::CountTricksWon(std::int16_t seat) {
+  int n = 0;
+  for (int t = 0; t < CardsPerHand() && t < kMaxTricks; ++t) n += image.play.tricks[t].winner == seat ? 1 : 0;
+  return static_cast<std::int16_t>(n);
+}
+
+void SchafEngine::ScoreGame(GameScoreRecord& record) {
+  MarkCaughtSpecialCards();
+  record.count = 0;
+  record.wonByAnnouncements = 1;
+  record.stockFlag = 0;
+  record.stockSeat = -1;
+  record.stockAmount = 0;
+  record.winners[0] = record.winners[1] = record.winners[2] = -1;
+  const EnginePlayState& play = image.play;
+  std::int16_t points = 0;
+
+  if ((image.gameKind.flags & kKindAllPassed) != 0) {
+    if (Rule(&SchafSettings::withStock) != 0) {
+      ++state.pot;
+      record.stockFlag = 1;
+      record.stockSeat = -1;
+      record.stockAmount = static_cast<std::int16_t>(-Tariff(kTariffBase));
+      AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * 1), record.stockAmount);
+    }
+    const bool ramsch = state.allPassMode == 2;
+    const bool leaster = state.allPassMode == 3;
+    int takers = 0;
+    std::int16_t taker = -1;
+    for (std::int16_t s = 0; s < kMaxSeats; ++s) {
+      if (play.tricksWon[s] == 0) continue;
+      ++takers;
+      taker = s;
+    }
+    if (ramsch && takers == 1) {
+      record.winners[0] = taker;
+      AddScoreItem32(record, kSchafItemDurchmarsch, schafRules != nullptr ? schafRules->tariffDurchmarsch : 0);
+    } else if (ramsch) {
+      record.wonByAnnouncements = 0;
+      // The loser: the most card points, then the most tricks, then the first in seat order.
+      std::int16_t loser = 0;
+      bool tied = false;
+      for (std::int16_t s = 1; s < kMaxSeats; ++s) {
+        const int points = play.pointsTaken[s] - play.pointsTaken[loser];
+        const int tricks = CountTricksWon(s) - CountTricksWon(loser);
+        if (points > 0 || (points == 0 && tricks > 0)) {
+          loser = s;
+          tied = false;
+        } else if (points == 0 && tricks == 0) {
+          tied = true;
+        }
+      }
+      if (tied) PlayBeep();
+      record.winners[0] = loser;
+      AddScoreItem32(record, kSchafItemRamschLost, -3 * Tariff(kTariffRamsch));
+      int next = 1;
+      for (std::int16_t s = 0; s < kMaxSeats; ++s) {
+        if (play.tricksWon[s] != 0) continue;
+        AddScoreItem32(record, kSchafItemJungfrau, -Tariff(kTariffJungfrau));
+        if (next < 3) record.winners[next++] = s;
+      }
+    } else if (leaster) {
+      record.wonByAnnouncements = 0;
+      // The winner: the fewest card points, then the fewest tricks, then the first in seat order. The
+      // Jungfrau and the Durchmarsch belong to Ramsch: a seat without a trick has won the Leaster already.
+      std::int16_t winner = 0;
+      for (std::int16_t s = 1; s < kMaxSeats; ++s) {
+        const int points = play.pointsTaken[s] - play.pointsTaken[winner];
+        if (points < 0 || (points == 0 && CountTricksWon(s) < CountTricksWon(winner))) winner = s;
+      }
+      record.winners[0] = winner;
+      AddScoreItem32(record, kSchafItemLeasterWon, 3 * Tariff(kTariffRamsch));
+    }
+  } else if (IsBetteln()) {
+    const std::int16_t declarer = play.firstTeam[0];
+    if (IsSeat(declarer) && play.tricksWon[declarer] == 0) {
+      record.winners[0] = declarer;
+    } else {
+      for (int i = 0; i < 3; ++i) record.winners[i] = play.secondTeam[i];
+    }
+    for (std::int16_t seat : record.winners)
+      if (IsSeat(seat)) points = static_cast<std::int16_t>(points + play.pointsTaken[seat]);
+    AddScoreItem32(record, kSchafItemGame, BaseTariff());
+    AddAnnouncementItems(record);
+  } else {
+    const std::int16_t declarer = play.firstTeam[0];
+    const std::int16_t partner = play.firstTeam[1];
+    int p = IsSeat(declarer) ? play.pointsTaken[declarer] : 0;
+    if (IsSeat(partner)) p += play.pointsTaken[partner];
+    const bool alone = (image.gameKind.flags & kKindTout) != 0 || MaskedKind() == kKindSie;
+    bool won = p >= 61;
+    if (alone) {
+      won = true;
+      for (std::int16_t seat : play.secondTeam)
+        if (IsSeat(seat) && play.tricksWon[seat] != 0) won = false;
+    }
+    if (!won && p == 60 && PartnershipMode() == 0) {
+      // Fixed partners at 60 all: nobody has won and nothing is paid.
+      AddScoreItem32(record, kSchafItemGame, 0);
+      record.winnerPoints = 60;
+      record.value = 0;
+      return;
+    }
+    if (won) {
+      record.winners[0] = declarer;
+      record.winners[1] = partner;
+    } else {
+      for (int i = 0; i < 3; ++i) record.winners[i] = play.secondTeam[i];
+    }
+    AddScoreItem32(record, kSchafItemGame, BaseTariff());
+    if (Rule(&SchafSettings::withRunners) != 0) {
+      // Laufende pay whoever wins, counted without their sign.
+      const int laufende = std::abs(state.laufende);
+      const int minimum = AreTeamsGiven() ? Rule(&SchafSettings::runnersFromSolo) : Rule(&SchafSettings::runnersFrom);
+      if (alone || (laufende != 0 && laufende >= minimum))
+        AddScoreItem32(record, kSchafItemLaufende, laufende * Tariff(kTariffPerLaufender));
+    }
+    points = static_cast<std::int16_t>(won ? p : 120 - p);
+    AddSchneiderSchwarzItems(record, points, won);
+    AddAnnouncementItems(record);
+    if (MaskedKind() == kKindRufspiel && state.pot != 0) {
+      const std::int32_t amount = state.pot * 4 * Tariff(kTariffBase);
+      record.stockFlag = 1;
+      record.stockSeat = declarer;
+      record.stockAmount = static_cast<std::int16_t>(std::clamp<std::int32_t>(won ? amount : -amount, -kItemLimit, kItemLimit));
+      AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * declarer), record.stockAmount);
+      state.pot = static_cast<std::int16_t>(won ? 0 : std::min<int>(2 * state.pot, 0x4000));
+    }
+    if ((image.gameKind.flags & kKindTout) != 0)
+      AddScoreItem32(record, kSchafItemTout, SumScoreItems(record));
+    else if (MaskedKind() == kKindSie)
+      AddScoreItem32(record, kSchafItemSie, 3 * SumScoreItems(record));
+  }
+  if (ScoresSpecialPoints()) AddSpecialPointsItem(record);
+  record.winnerPoints = points;
+  record.value = static_cast<std::int16_t>(std::clamp<std::int32_t>(SumScoreItems(record), -kItemLimit, kItemLimit));
+}
