@@ -43,6 +43,9 @@ enum Tariff : int {
 };
 
 constexpr std::int32_t kItemLimit = 32767;
+// A solo's value is counted three times for the players against the soloist on the score list's 16-bit
+// words: its items stay within a third of them.
+constexpr std::int32_t kSoloItemLimit = kItemLimit / 3;
 
 bool IsPotItem(std::int16_t kind) { return (kind & 0xFF) == kSchafItemPot; }
 
@@ -68,8 +71,10 @@ void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std
   // The items and their total are 16-bit words: an item that would carry the total past them is cut so
   // that the total stays the sum of the items.
   if (!IsPotItem(kind)) {
+    const bool solo = AreTeamsGiven() && (image.gameKind.flags & kKindAllPassed) == 0;
+    const std::int32_t limit = solo ? kSoloItemLimit : kItemLimit;
     const std::int32_t sum = SumScoreItems(record);
-    value = std::clamp<std::int32_t>(sum + value, -kItemLimit, kItemLimit) - sum;
+    value = std::clamp<std::int32_t>(sum + value, -limit, limit) - sum;
   } else {
     value = std::clamp<std::int32_t>(value, -kItemLimit, kItemLimit);
   }

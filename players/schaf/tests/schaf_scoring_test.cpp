@@ -162,6 +162,7 @@ TEST_F(SchafScoringTest, AHugeGameStaysWithinItsWords) {
   engine.ScoreGame(record);
   std::int32_t sum = 0;
   for (int i = 0; i < record.count; ++i) sum += record.items[i].value;
-  EXPECT_EQ(record.value, 32767);
+  // A solo is counted three times on the score list's 16-bit words.
+  EXPECT_EQ(record.value, 32767 / 3);
   EXPECT_EQ(sum, record.value);
 }
