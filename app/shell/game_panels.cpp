@@ -16,6 +16,7 @@
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "games/table_controller.h"
+#include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
 #include "tables/win32/panel_hooks.h"
 #include "world/pub_world.h"
@@ -178,6 +179,12 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
       if (game == kSkatPanel) return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
       return 0;
     case WM_CTLCOLORSTATIC:
+      // The pub's money line stands on the white of the side panel, which it must paint itself: whatever
+      // the table drew there before would show through.
+      if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_WORLD_MONEY) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+        return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      }
       return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

@@ -1,12 +1,14 @@
 // Saving and closing the game windows: saving waits for a running wait and never reports a game it could
 // not write as saved; closing is refused during a wait, asks before it throws a changed game away, and
-// clears every slot of the panel.
+// clears every slot of the panel; a restart of the game waits while the pub holds the table.
 #include "app/shell/game_windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/shell/game_menu_state.h"
 #include "frame/frame_values.h"
+#include "frame/session_state.h"
 #include "frame/win32/controls.h"
 #include "tables/table_view_base.h"
 #include "tables/win32/panel_hooks.h"
@@ -129,4 +131,26 @@ TEST_F(GameWindows, OpenCardsMarksFollowTheWindows) {
   EXPECT_EQ(view->openCardsMarks[1], 0);
   MarkOpenCardsShown(4);  // no such seat
   EXPECT_EQ(view->openCardsMarks, (std::array<std::uint8_t, 3>{0, 0, 0}));
+}
+
+TEST_F(GameWindows, ARestartAskedWhileThePubHoldsTheTableWaitsForTheHoldsEnd) {
+  SessionState session;
+  session.SetDefaults(800);
+  GlobalSessionState = &session;
+  auto* view = new TestView(0, false);  // no game worth a question: closing does not ask
+  OpenTable(view);
+  {
+    TableRestartHold command;
+    {
+      TableRestartHold tick;  // a timer tick within the command
+      ApplyChangedSettings(false, false, false, true);
+    }
+    EXPECT_EQ(TableView(), view) << "the table stays while the pub's command runs";
+  }
+  EXPECT_NE(TableView(), view) << "the table was closed and started again after the command";
+  // Without a hold the restart runs at once.
+  OpenTable(new TestView(0, false));
+  ApplyChangedSettings(false, false, false, true);
+  EXPECT_EQ(GameWindowSlots.objects[kPanelSlot], nullptr);
+  GlobalSessionState = nullptr;
 }

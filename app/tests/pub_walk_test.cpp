@@ -1,0 +1,354 @@
+// A new player's walk through the pub, as a person would take it with the mouse on the virtual display:
+// the anteroom with the money and the body gauge; "Club" with a stake of "0,2" per point and "Eintritt";
+// one Skat game in the room; "Zum Empfang"; a drink and a meal in the restaurant; a switch to Doppelkopf and
+// back that keeps the money; the rules of the panel's "Regeln"; three tries at "Death", which end on the
+// cemetery and back in the anteroom. The journal
+// (TISCHRUND_JOURNAL) is checked for the money, the body's levels, the room and the cemetery at each step.
+// Then, with another new player at the small screen class, the anteroom, the entrance, the table, the
+// restaurant and the cemetery once more. Screenshots pub_walk_<class>_<step>.png go beside this program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("pub_walk_done_", kTimeoutMs, kPollMs);
+
+// The side panel's controls, the Skat panel's, and the menu commands of the walk.
+constexpr int kClub = 259, kDeath = 264, kMeal = 266, kGamesList = 267, kPanelRules = 271;
+constexpr int kDeal = 201, kPass = 203, kContinue = 205;
+constexpr int kReceptionCommand = 712, kGameChoiceCommand = 1107, kDisplayCommand = 1101;
+// The entrance, the restaurant and the dialogs of the walk's settings.
+constexpr int kSingleTable = 127, kStake = 136;
+constexpr int kDrinks = 212, kMeals = 213;
+constexpr int kGameChoiceSkat = 1121, kGameChoiceDoko = 1122;
+constexpr int kDisplaySmall = 250;
+
+// The player's money and body as the side panel journals them: "pub money <tenths>.<cents> drink <ml>
+// food <kcal>".
+struct PubValues {
+  int tenths = -1, cents = -1, drink = -1, food = -1;
+};
+PubValues ParseValues(const std::string& line) {
+  PubValues v;
+  const std::vector<std::string> w = Words(line);
+  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+    if (w[i] == "money") {
+      const std::size_t dot = w[i + 1].find('.');
+      v.tenths = std::stoi(w[i + 1].substr(0, dot));
+      v.cents = std::stoi(w[i + 1].substr(dot + 1));
+    }
+    if (w[i] == "drink") v.drink = std::stoi(w[i + 1]);
+    if (w[i] == "food") v.food = std::stoi(w[i + 1]);
+  }
+  return v;
+}
+
+class PubWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journalPath_ = ProgramFolder() + "pub_walk_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "2024"}}));
+  }
+  void TearDown() override { EndProgram(info_); }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    return WaitUntil(condition, timeout, kPollMs);
+  }
+  ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
+  HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  HWND Dialog(const std::string& title, DWORD timeout = kTimeoutMs) {
+    HWND dialog = nullptr;
+    WaitFor(
+        [&] {
+          for (HWND d : Look().dialogs)
+            if (WindowTextOf(d) == title && IsWindowVisible(d)) dialog = d;
+          return dialog != nullptr;
+        },
+        timeout);
+    return dialog;
+  }
+  bool Gone(HWND dialog) { return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }); }
+
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  bool JournalHas(const std::string& line) {
+    return WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    });
+  }
+  std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
+  PubValues Values() { return ParseValues(Last("pub money ")); }
+  int State() { return LastSkatState(Journal()); }
+  bool StateIs(int state) { return WaitFor([&] { return State() == state; }); }
+
+  void Click(HWND control) { ASSERT_TRUE(desktop.ClickOn(control)) << GetDlgCtrlID(control); }
+  // A menu command of the main window, as the menu sends it.
+  void Command(int id) { PostMessageA(Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  // A drop-down list of a dialog opened with the mouse, its entry chosen with the keys.
+  void Choose(HWND dialog, int id, int index) {
+    Click(GetDlgItem(dialog, id));
+    ASSERT_TRUE(desktop.Xdo("key Home"));
+    for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+  }
+  void Shot(const std::string& step) {
+    const std::string name = "pub_walk_" + screenClass_ + "_" + step + ".png";
+    Sleep(300);  // let the window finish drawing
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
+  }
+
+  // Every visible control of a pub dialog lies inside it and over no other.
+  void ExpectLaidOut(HWND dialog) {
+    RECT client{};
+    GetClientRect(dialog, &client);
+    MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<std::pair<int, RECT>> placed;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(child)) continue;
+      RECT r{};
+      GetWindowRect(child, &r);
+      const int id = GetDlgCtrlID(child);
+      EXPECT_TRUE(r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+                  r.bottom <= client.bottom)
+          << WindowTextOf(dialog) << ": " << id << " leaves the dialog";
+      const bool group = ClassOf(child) == "Button" && (GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+      if (!group) placed.emplace_back(id, r);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j) {
+        RECT common{};
+        EXPECT_FALSE(IntersectRect(&common, &placed[i].second, &placed[j].second))
+            << WindowTextOf(dialog) << ": " << placed[i].first << " overlaps " << placed[j].first;
+      }
+  }
+
+  // The boxes of a game (a note, a question) answered by their button.
+  void AnswerBoxes() {
+    for (HWND d : Look().dialogs) {
+      const HWND button = AnswerButtonOf(d);
+      if (button != nullptr && IsWindowVisible(d)) desktop.ClickOn(button);
+    }
+  }
+
+  // The anteroom: the pub's controls are there and the table waits in state 7.
+  void ExpectAnteroom() {
+    ASSERT_TRUE(StateIs(7)) << "state " << State();
+    for (int id : {kClub, kDeath, kMeal, kGamesList, kPanelRules})
+      EXPECT_TRUE(WaitFor([&] { return Usable(Item(id)); })) << id;
+  }
+
+  // A room through its entrance: the stake typed (none: the proposed one) and "Eintritt".
+  void EnterRoom(int button, int room, const std::string& stake, bool shoot) {
+    Click(Item(button));
+    const HWND entrance = Dialog("Eintritt");
+    ASSERT_NE(entrance, nullptr);
+    ExpectLaidOut(entrance);
+    if (!stake.empty()) {
+      Click(GetDlgItem(entrance, kStake));
+      ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
+      ASSERT_TRUE(desktop.Xdo("type " + stake));
+    }
+    if (shoot) Shot("entrance");
+    Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    ASSERT_TRUE(StateIs(0));
+  }
+
+  // One whole Skat game in the room: the player passes at once and plays the first card the rules allow,
+  // as the journal reports the hand at each turn.
+  void PlaySkatGame(bool shoot) {
+    const std::size_t bookedBefore = Booked();
+    ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
+    Click(Item(kDeal));
+    int lastTurn = ParseTurn(Last("skat turn ")).number;
+    DWORD clicked = GetTickCount();
+    bool shot = !shoot;
+    for (int step = 0; step < 400 && Booked() == bookedBefore; ++step) {
+      AnswerBoxes();
+      const int state = State();
+      const Turn turn = ParseTurn(Last("skat turn "));
+      if (state == 1 && Usable(Item(kPass))) {
+        // A bid only once the table is quiet: the computer seats bid with pauses.
+        const std::size_t lines = Journal().size();
+        Sleep(400);
+        if (Journal().size() == lines && Usable(Item(kPass))) Click(Item(kPass));
+      } else if (state == 3 && Usable(Item(kContinue))) {
+        Click(Item(kContinue));
+        WaitFor([&] { return !Usable(Item(kContinue)) || State() != 3; }, 5000);
+      } else if (state == 3 && turn.state == 3 && (turn.number > lastTurn || GetTickCount() - clicked > 4000)) {
+        // A card that the table did not take (it was busy) is clicked again, as a person would.
+        lastTurn = turn.number;
+        clicked = GetTickCount();
+        if (!shot) {
+          Shot("table");
+          shot = true;
+        }
+        const auto legal = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+        ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
+        POINT p{legal->x, legal->y};
+        ClientToScreen(Panel(), &p);
+        ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+        WaitFor([&] { return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kContinue)) || State() != 3; },
+                5000);
+      } else {
+        Sleep(100);
+      }
+    }
+    ASSERT_GT(Booked(), bookedBefore) << "the game was not booked; state " << State();
+    ASSERT_TRUE(StateIs(4));
+  }
+  std::size_t Booked() {
+    std::size_t n = 0;
+    for (const std::string& line : Journal())
+      if (line.rfind("skat booked", 0) == 0) ++n;
+    return n;
+  }
+
+  // The restaurant from the panel: a drink and a meal by their places in the lists.
+  void Eat(int drink, int meal, bool shoot) {
+    Click(Item(kMeal));
+    const HWND restaurant = Dialog("Restaurant");
+    ASSERT_NE(restaurant, nullptr);
+    ExpectLaidOut(restaurant);
+    Choose(restaurant, kDrinks, drink);
+    Choose(restaurant, kMeals, meal);
+    if (shoot) Shot("restaurant");
+    Click(GetDlgItem(restaurant, IDOK));
+    ASSERT_TRUE(Gone(restaurant));
+  }
+
+  // "Death" three times without the money for it: turned away twice, thrown out, the cemetery.
+  void ThreeTriesAtDeath(bool shoot) {
+    Click(Item(kDeath));
+    const HWND entrance = Dialog("Eintritt");
+    ASSERT_NE(entrance, nullptr);
+    // A single table (the room proposes its cup).
+    Click(GetDlgItem(entrance, kSingleTable));
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+      Click(GetDlgItem(entrance, IDOK));
+      ASSERT_TRUE(JournalHas("pub entrance step 1 refusals " + std::to_string(refusal)));
+    }
+    if (shoot) Shot("refused");
+    Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(JournalHas("pub entrance 8 result -1"));
+    const HWND cemetery = Dialog("Friedhof");
+    ASSERT_NE(cemetery, nullptr);
+    ExpectLaidOut(cemetery);
+    if (shoot) Shot("cemetery");
+    Click(GetDlgItem(cemetery, IDOK));
+    ASSERT_TRUE(Gone(cemetery));
+    ASSERT_TRUE(StateIs(9));
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  std::string screenClass_ = "large";
+};
+
+}  // namespace
+
+TEST_F(PubWalk, ANewPlayerThroughThePub) {
+  ASSERT_NE(Main(), nullptr);
+  ExpectAnteroom();
+  const PubValues start = Values();
+  EXPECT_GE(start.tenths, 300) << "a new player's money";
+  EXPECT_LE(start.tenths, 499);
+  EXPECT_EQ(start.cents, 1);
+  EXPECT_GE(start.drink, 200);
+  EXPECT_GE(start.food, 2000);
+  Shot("anteroom");
+
+  // "Club" at 0,20 per point: the fee of 20 cents is paid on the way in.
+  EnterRoom(kClub, 3, "0,2", true);
+  EXPECT_TRUE(JournalHas("pub room 3 stake 20"));
+  const PubValues entered = Values();
+  EXPECT_EQ(entered.tenths * 10 + entered.cents, start.tenths * 10 + start.cents - 20);
+
+  PlaySkatGame(true);
+  Shot("result");
+
+  // Back to the anteroom; the game was paid at 20 cents a point.
+  Command(kReceptionCommand);
+  ExpectAnteroom();
+  const PubValues afterGame = Values();
+  EXPECT_EQ((afterGame.tenths * 10 + afterGame.cents - entered.tenths * 10 - entered.cents) % 20, 0)
+      << "money moves by whole points at 20 cents";
+
+  // A beer (4.00) and two cheese rolls (2.00).
+  Eat(3, 8, true);
+  ASSERT_TRUE(WaitFor([&] { return Last("pub restaurant ").find("drink 1 meal 1 unpaid 0") != std::string::npos; }));
+  const PubValues fed = Values();
+  EXPECT_EQ(fed.tenths, afterGame.tenths - 60);
+  EXPECT_GT(fed.drink, afterGame.drink + 500);
+  EXPECT_GT(fed.food, afterGame.food + 500);
+
+  // To Doppelkopf and back: the money and the body stay.
+  for (int choice : {kGameChoiceDoko, kGameChoiceSkat}) {
+    Command(kGameChoiceCommand);
+    const HWND games = Dialog("Kartenspiele");
+    ASSERT_NE(games, nullptr);
+    Click(GetDlgItem(games, choice));
+    Click(GetDlgItem(games, IDOK));
+    ASSERT_TRUE(Gone(games));
+    WaitFor([&] {
+      AnswerBoxes();
+      return Last("game ") == "game " + std::to_string(choice - kGameChoiceSkat);
+    });
+    ASSERT_EQ(Last("game "), "game " + std::to_string(choice - kGameChoiceSkat));
+  }
+  ExpectAnteroom();
+  const PubValues switched = Values();
+  EXPECT_EQ(switched.tenths, fed.tenths);
+  EXPECT_EQ(switched.cents, fed.cents);
+
+  // The panel's "Regeln" opens the rules of the game chosen in its list.
+  Click(Item(kPanelRules));
+  const HWND rules = Dialog("Regeleinstellungen");
+  ASSERT_NE(rules, nullptr);
+  Click(GetDlgItem(rules, IDCANCEL));
+  ASSERT_TRUE(Gone(rules));
+  ExpectAnteroom();
+
+  ThreeTriesAtDeath(true);
+  EXPECT_TRUE(JournalHas("pub cemetery 1 deaths -2"));
+  Shot("after_cemetery");
+}
+
+// The same places at the small screen class, with a new player.
+TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
+  ASSERT_NE(Main(), nullptr);
+  ExpectAnteroom();
+  screenClass_ = "small";
+  Command(kDisplayCommand);
+  const HWND display = Dialog("Bildschirmdarstellung");
+  ASSERT_NE(display, nullptr);
+  Click(GetDlgItem(display, kDisplaySmall));
+  Click(GetDlgItem(display, IDOK));
+  ASSERT_TRUE(Gone(display));
+  ExpectAnteroom();
+  Shot("anteroom");
+  // The smallest stake: a lost game leaves money for the meal.
+  EnterRoom(kClub, 3, "0,1", true);
+  PlaySkatGame(true);
+  Command(kReceptionCommand);
+  ExpectAnteroom();
+  const PubValues afterGame = Values();
+  Eat(1, 1, true);  // milk (2.00) and two hamburgers (4.50)
+  ASSERT_TRUE(WaitFor([&] { return Last("pub restaurant ").find("drink 1 meal 1 unpaid 0") != std::string::npos; }));
+  EXPECT_EQ(Values().tenths, afterGame.tenths - 65);
+  ThreeTriesAtDeath(true);
+  Shot("after_cemetery");
+}
