@@ -6,9 +6,9 @@
 
 #include "frame/controls_input.h"
 #include "frame/session_state.h"
-#include "games/skat/skat_engine_state.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/skat_engine_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "builds/skat_build_facades.h"
-#include "games/skat/skat_engine_state.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/skat_engine_state.h"
 
 namespace {
 // While a look-ahead plays, the engine seats' cards come from the simple player.

@@ -5,10 +5,10 @@
 
 #include "frame/session_state.h"
 #include "frame/strings.h"
-#include "games/skat/skat_engine_state.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/skat_engine_state.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
 #include "frame/session_state.h"
-#include "games/skat/skat_engine_state.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/skat_engine_state.h"
 
 namespace {
 // Player codes of seat 0 from the suggestion code: 6 and above skip the codes 6, 7 and 8.

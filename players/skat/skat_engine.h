@@ -361,6 +361,12 @@ class SkatEngineRules : public TrickEngine {
 
   // A declarer is known and the seat is not it.
   bool IsDefender(std::int16_t seat) const;
+  // The card the seat just played goes into the declarer's own masks (and its saved public masks).
+  void MarkPlayedForDeclarer(std::int16_t seat);
+  // A strong seat with the Buben on top draws the trumps itself in a Grand or Ramsch.
+  void AdjustTrumpAnalysis(std::int16_t seat, std::int16_t& sureTricks);
+  // A defender's 10 or As nobody can take, or a late top card; false when none.
+  bool ChooseDefenderDiscardSuit(std::int16_t seat);
   // The hand place of a card the seat holds, -1 when it holds none.
   std::int16_t PlaceOfCard(std::int16_t seat, std::int16_t card) const;
 

@@ -49,6 +49,9 @@ struct SkatHandFacts {
 struct SkatEvaluationSwitches {
   bool bidCheck = false;  // asked during the bidding whether the seat holds the bid
   bool ramschOn = false;  // Ramsch is played when all pass
+  // The V4 build's suit table: without the minimum-only rules of four trumps (Ramsch off) and of the
+  // bidding check with five.
+  bool v4Rows = false;
 };
 
 // The answer of a table: quality class (8 best .. 32, 0 not playable), the game-kind flags it recommends

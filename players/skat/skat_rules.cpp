@@ -38,6 +38,10 @@ void SkatEngineRules::EstimateClassTricks(const std::uint8_t* classCards, std::i
 void SkatEngineRules::AnalyseTrumps(std::int16_t seat, std::int16_t& sureTricks, std::int16_t& probableTricks,
                                     std::int16_t& trumpCount, std::int16_t& rounds) {
   TrickEngine::AnalyseTrumps(seat, sureTricks, probableTricks, trumpCount, rounds);
+  AdjustTrumpAnalysis(seat, sureTricks);
+}
+
+void SkatEngineRules::AdjustTrumpAnalysis(std::int16_t seat, std::int16_t& sureTricks) {
   if (!IsSeat(seat)) return;
   const std::int32_t kind = SkatKindPart(RunningFlags());
   const EngineSeatBlock& block = image.seats[seat];

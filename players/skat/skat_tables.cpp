@@ -36,7 +36,7 @@ SkatEvaluation ThreeTrumps(const SkatHandFacts& h, const SkatEvaluationSwitches&
 SkatEvaluation FourTrumps(const SkatHandFacts& h, const SkatEvaluationSwitches& sw) {
   const int a = h.asse, z = h.zehnen, b = h.buben;
   if (!sw.ramschOn) {
-    if (!h.above15) return NotPlayable();
+    if (!h.above15 || sw.v4Rows) return NotPlayable();
     if (h.column == 0 && a >= 3 && z >= 2) return Minimum();
     if ((h.column == 1 || h.column == 2) && a >= 3 && z >= 2 && b >= 1) return Minimum();
     return NotPlayable();
@@ -66,7 +66,7 @@ SkatEvaluation FiveTrumps(const SkatHandFacts& h, const SkatEvaluationSwitches& 
       e = Minimum();
     } else if (sw.ramschOn) {
       if ((h.kreuzBube || h.pikBube) && n >= 1 && a >= 1 && a + z >= 3) e = Minimum();
-    } else if (sw.bidCheck) {
+    } else if (sw.bidCheck && !sw.v4Rows) {
       if (h.kreuzBube && !h.pikBube && h.trumpSuit == kKaro && a >= 1) e = Minimum();
     }
   } else if (h.above15 && b == 2 && h.sureTricks <= 1) {

@@ -130,6 +130,10 @@ bool SkatEngineRules::LeadSafestPlainCard(std::int16_t seat, bool force) {
 }
 
 bool SkatEngineRules::ChooseDiscardSuit(std::int16_t seat, bool doubledTop) {
+  return ChooseDefenderDiscardSuit(seat) || TrickEngine::ChooseDiscardSuit(seat, doubledTop);
+}
+
+bool SkatEngineRules::ChooseDefenderDiscardSuit(std::int16_t seat) {
   if (IsDefender(seat)) {
     const EngineSeatBlock& block = image.seats[seat];
     const std::int32_t trumpSuit = IsSkatSuitGame(RunningFlags()) ? image.gameKind.trumpSuit : kNoTrumpSuit;
@@ -161,7 +165,7 @@ bool SkatEngineRules::ChooseDiscardSuit(std::int16_t seat, bool doubledTop) {
           if (discardTop(suit, rank, declarerVoid)) return true;
     }
   }
-  return TrickEngine::ChooseDiscardSuit(seat, doubledTop);
+  return false;
 }
 
 bool SkatEngineRules::DiscardCard(std::int16_t seat) {

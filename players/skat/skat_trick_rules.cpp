@@ -119,6 +119,10 @@ void SkatEngineRules::ApplyPlay(std::int16_t seat, std::int16_t place, std::int1
     }
   }
   TrickEngine::ApplyPlay(seat, place, reason);
+  MarkPlayedForDeclarer(seat);
+}
+
+void SkatEngineRules::MarkPlayedForDeclarer(std::int16_t seat) {
   // A trial only notes the card: it is not played.
   if (trialMode != 0 || !IsSeat(seat)) return;
   const std::int16_t card = image.play.trickCards[seat];

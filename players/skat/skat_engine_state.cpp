@@ -1,4 +1,4 @@
-#include "games/skat/skat_engine_state.h"
+#include "players/skat/skat_engine_state.h"
 
 #include <new>
 
@@ -84,6 +84,8 @@ SkatEngineState* SaveSkatEngineState(const SkatEngine& engine) {
   Capture(engine, *state);
   return state;
 }
+
+std::size_t SkatEngineStateBytes() { return sizeof(SkatEngineState); }
 
 void RestoreSkatEngineState(SkatEngine& engine, SkatEngineState* state) {
   if (state == nullptr) return;
