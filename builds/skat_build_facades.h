@@ -2,9 +2,9 @@
 // engine on first use and deletes it with itself. Cards are in the engine order; player codes are the
 // table's codes mapped for the builds (SkatTableController::MapCodeForBuilds).
 //
-// Until the builds' own engines are built, a facade's engine only keeps the game as the table tells it
-// (hands, leader, bid, contract, the cards played and the trick), takes every card it is given and chooses
-// nothing: no game, no card, no claim.
+// A facade keeps its engine in step with the table (the deal, the bids, the contract, every card) and, for
+// the seats its build plays, asks the engine for games and cards. The V4 build's facade is in
+// skat_v4_facade.h; build B's engine keeps the game with the main engine's levels until its own are built.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +12,9 @@
 #include "engine/types.h"
 
 class SessionState;
+class SkatEngine;
 struct DokoSettings;
 struct SkatGameRecord;
-
-// What a build's engine knows of the running game. A plain record: its snapshot is its bytes.
-struct SkatBuildEngine {
-  std::uint8_t computerSeat[3] = {};
-  std::int16_t playerCode[3] = {};
-  std::uint8_t hands[3][12] = {};  // engine order, as the table gave them
-  std::int16_t leader = 0;
-  std::int16_t bid = 0;
-  GameKindRecord contract[3] = {};  // per seat, as the table set it
-  GameKindRecord game = {};         // the game in play
-  std::int16_t declarer = -1;
-  std::int16_t declarerPoints = 0;
-  std::uint8_t skat[2] = {};
-  std::uint8_t trick[3] = {};     // the current trick by seat, 0 none
-  std::uint32_t playedCards = 0;  // bit card - 1 for every card played
-  std::int16_t cardsPlayed = 0;
-  std::int16_t tricksEnded = 0;
-};
 
 class SkatBuildFacade {
  public:
@@ -44,20 +27,23 @@ class SkatBuildFacade {
   virtual void StartGame(const std::uint8_t* computerSeat, const SessionState* session, const DokoSettings* settings);
   virtual void SetHand(std::int16_t code, std::int16_t seat, const std::uint8_t* cards);
   virtual void SetLeader(std::int16_t seat);
-  // The game flags chosen for the seat's hand (0 none); the contract goes into `contract`.
+  // The game flags chosen for the seat's hand (0 none); the contract goes into `contract`. `bidCheck`: the
+  // seat declares for the bid it holds (the bidding's evaluation passes false).
   virtual std::uint8_t ChooseGame(GameKindRecord& contract, bool ramschOn, std::int16_t code, std::int16_t seat,
-                                  std::int16_t leader, bool& lowBid, std::int16_t minimumValue, bool flag);
+                                  std::int16_t leader, bool& lowBid, std::int16_t minimumValue, bool bidCheck);
   virtual void SetBid(std::int16_t bid);
   virtual void SetContract(std::int32_t trumpSuit, std::int32_t kind, std::int16_t seat);
   virtual void StartPlay(const GameKindRecord& contract, std::int16_t declarer, std::int16_t declarerPoints,
                          std::int16_t skatCard1, std::int16_t skatCard2);
   virtual void NewTrick(std::int16_t leader);
   virtual void EndTrick();
-  // Books a card played by any seat; false when the engine cannot take it.
+  // Books a card played by any seat; false when the engine cannot take it (a card not held, or another
+  // card than the one the engine already has in the seat's trick place).
   virtual bool CardPlayed(std::int16_t card, std::int16_t seat);
-  // The card chosen for the seat (engine order), 0 none.
+  // Null is the simple player's game: the card goes into the record, the engine gives none (-1).
   virtual std::int16_t ChooseCardNull(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim,
                                       SkatGameRecord& record);
+  // The card chosen for the seat (engine order), 0 none.
   virtual std::int16_t ChooseCardSuit(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
   virtual std::int16_t ChooseCardGrand(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
   virtual std::int16_t ChooseCardRamsch(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
@@ -66,23 +52,30 @@ class SkatBuildFacade {
                             const DokoSettings* settings);
   // Puts the engine back from the snapshot and frees it.
   virtual void RestoreSnapshot(void*& handle);
+  // Frees a snapshot that is not needed after all.
+  virtual void DropSnapshot(void*& handle);
 
   // Whether the build chooses games and cards of its own; false until it is built (the table lets its main
   // engine play the build's seats meanwhile).
   virtual bool ChoosesForSeats() const { return false; }
 
-  // The engine, none before the first use.
-  SkatBuildEngine* Engine() const { return engine; }
+  // The engine, none before the first use or when it could not be made.
+  SkatEngine* Engine() const { return engine; }
 
  protected:
-  SkatBuildEngine& MadeEngine();
+  // A new engine of the facade's build, or none when the memory runs out.
+  virtual SkatEngine* CreateEngine();
+  // The build's card choice for the seat, once its turn has begun.
+  virtual void ChooseAndPlayCard(std::int16_t seat, bool& claim);
+  // The engine, made (and bound) when missing; none when it cannot be made.
+  SkatEngine* MadeEngine(const SessionState* session, const DokoSettings* settings);
+  std::int16_t ChooseCard(std::int16_t code, std::int16_t seat, bool& claim);
 
  private:
-  SkatBuildEngine* engine = nullptr;
+  SkatEngine* engine = nullptr;
+  bool creationFailed = false;  // the memory alert was shown: no further attempt
 };
 
-// The V4 build: seats with player codes 34 to 43.
-class SkatV4Facade : public SkatBuildFacade {};
 // Build B: seats with player codes 44 to 52.
 class SkatEngineBFacade : public SkatBuildFacade {};
 

@@ -121,6 +121,9 @@ class TableController : public RootObject {
   virtual void ArrangeSeatForDisplay(std::int16_t seat) {}
   // The main card-play engine: its trick history and its move logs.
   virtual EngineRoot* MainEngine() { return nullptr; }
+  // The engine whose move log holds the reasons of the seat's cards: the main engine, or the further
+  // engine build that plays the seat.
+  virtual EngineRoot* EngineOfSeat(std::int16_t) { return MainEngine(); }
   // The score list block the table owns; SetScoreList frees the list held and takes the one given.
   virtual void* GetScoreList() { return nullptr; }
   virtual void SetScoreList(void* list) {}

@@ -35,7 +35,7 @@ void CardPlayHintsPane::FillTrickList() {
     const auto seat = static_cast<std::int16_t>(toolbox.ReadControlValue(playerCombo) - 1);
     const std::int32_t previous = toolbox.ReadControlValue(trickCombo) - 1;
     toolbox.ClearComboBox(window, trickCombo);
-    EngineRoot* engine = controller != nullptr ? controller->MainEngine() : nullptr;
+    EngineRoot* engine = controller != nullptr ? controller->EngineOfSeat(seat) : nullptr;
     const std::int16_t count = engine != nullptr ? HintTrickCount(*engine, seat) : 0;
     for (std::int16_t t = 1; t <= count; ++t) toolbox.AddComboText(window, trickCombo, NumberToText(t));
     const std::int32_t selected = HintTrickSelection(previous, count);
@@ -53,7 +53,8 @@ void CardPlayHintsPane::Command(std::int16_t id) {
   OnOwnPort([&](PaneToolbox& toolbox) {
     const auto seat = static_cast<std::int16_t>(toolbox.ReadControlValue(playerCombo) - 1);
     const auto trick = static_cast<std::int16_t>(toolbox.ReadControlValue(trickCombo));
-    EngineRoot* engine = controller != nullptr ? controller->MainEngine() : nullptr;
+    // The reasons stand in the log of the engine that chose the seat's cards.
+    EngineRoot* engine = controller != nullptr ? controller->EngineOfSeat(seat) : nullptr;
     const TrickReason found = LookUpTrickReason(engine != nullptr ? engine->SeatMoveLog(seat) : nullptr, trick);
     shownCard = found.card;
     text = ReasonText(found.reason);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "frame/ticks.h"
@@ -38,7 +38,6 @@ constexpr int kRedealAboveWithoutRamsch = 135;
 // Seats whose player code knows the Skat when it bids.
 constexpr std::int16_t kCodeBidsWithSkat = 7;
 constexpr std::int16_t kFirstEngineEvaluatedCode = 14;
-constexpr std::int16_t kFirstBuildBCode = 44;
 
 template <std::size_t N>
 void InstallLadder(const std::int16_t (&top)[N]) {
@@ -221,7 +220,7 @@ void SkatTableController::EvaluateHandByEngine(std::int16_t code, std::int16_t s
   bool lowBid = false;
   std::int16_t chosen = 0;
   if (BuildChooses(code)) {
-    SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
+    SkatBuildFacade* facade = BuildFacadeOf(code);
     GameKindRecord contract;
     chosen = facade->ChooseGame(contract, ramsch, mapped, seat, r.leader, lowBid, kNoBid, false);
     block.SetKind(contract);
@@ -359,7 +358,13 @@ std::int16_t SkatTableController::EvaluateGameValue(std::int16_t seat, bool caut
   }
   std::int16_t matadors = 0;
   std::int16_t multiplier = 0;
-  const std::int16_t value = engine->GameValueOfContract(seat, &matadors, &multiplier, cautious);
+  // The builds' seats are valued by the V4 build.
+  std::int16_t value = 0;
+  GameKindRecord valued;
+  if (IsSeat(seat) && BuildFacadeOf(playerCode[seat]) != nullptr && v4Facade->Engine() != nullptr)
+    value = v4Facade->ComputeGameValue(seat, matadors, multiplier, cautious, valued);
+  else
+    value = engine->GameValueOfContract(seat, &matadors, &multiplier, cautious);
   r.work.bidLimit = EncodeBidByte(value);
   r.work.gameLevel = static_cast<std::uint8_t>(multiplier);
   r.matadors = static_cast<std::uint8_t>(matadors);

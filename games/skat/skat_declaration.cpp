@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "games/skat/skat_table_controller.h"
@@ -16,7 +16,6 @@ constexpr std::int16_t kSuitWords = kDeclareKaro | kDeclareHerz | kDeclarePik | 
 constexpr std::uint8_t kDeclaredNull = kGameNull | kGameNullPossible;
 constexpr std::uint8_t kTrumpGameBits = kGameSuit | kGameGrand | kGameNullPossible;
 constexpr std::int16_t kFirstEngineDeclaredCode = 14;
-constexpr std::int16_t kFirstBuildBCode = 44;
 constexpr std::int16_t kFirstPlanDiscardCode = 9;
 constexpr std::int16_t kNullValue = 23;
 constexpr std::int16_t kNullOuvertValue = 46;
@@ -403,10 +402,10 @@ void SkatTableController::DeclareByEngine(std::int16_t code, std::int16_t seat) 
     LoadHandIntoEngine(seat, w, false);
     std::int16_t chosen = 0;
     if (BuildChooses(code)) {
-      SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
+      SkatBuildFacade* facade = BuildFacadeOf(code);
       GameKindRecord contract;
       bool lowBid = false;
-      chosen = facade->ChooseGame(contract, ramsch, MapCodeForBuilds(code), seat, r.leader, lowBid, bid, false);
+      chosen = facade->ChooseGame(contract, ramsch, MapCodeForBuilds(code), seat, r.leader, lowBid, bid, true);
       block.SetKind(contract);
       engine->SortAndCountHand(block, kHandPlaces, contract.trumpSuit, contract.flags, seat);
     } else {

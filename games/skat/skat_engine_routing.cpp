@@ -6,7 +6,8 @@
 // nothing of its own). Null is always the simple player's game.
 #include <cstring>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
+#include "frame/game_settings.h"
 #include "frame/strings.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/simple/simple_skat_player.h"
@@ -44,8 +45,7 @@ int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
 // ---- The card of a computer seat.
 
 bool SkatTableController::BuildChooses(std::int16_t code) const {
-  if (code < kFirstBuildCode) return false;
-  const SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<const SkatBuildFacade*>(v4Facade) : bFacade;
+  const SkatBuildFacade* facade = BuildFacadeOf(code);
   return facade != nullptr && facade->ChoosesForSeats();
 }
 
@@ -260,12 +260,21 @@ void SkatTableController::PlayByEngine(std::int16_t seat, bool isDeclarer, bool&
   r.PlayCardAtPosition(copy, static_cast<std::int16_t>(place));
 }
 
+SkatBuildFacade* SkatTableController::BuildFacadeOf(std::int16_t code) const {
+  if (code < kFirstBuildCode) return nullptr;
+  return code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
+}
+
 void SkatTableController::PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim) {
   claim = false;
   SkatGameRecord& r = *record;
-  const std::int16_t code = playerCode[seat];
-  SkatBuildFacade* facade = code < kFirstBuildBCode ? static_cast<SkatBuildFacade*>(v4Facade) : bFacade;
-  const std::int16_t mapped = MapCodeForBuilds(code);
+  SkatBuildFacade* facade = BuildFacadeOf(playerCode[seat]);
+  if (facade == nullptr) return;
+  const std::int16_t mapped = MapCodeForBuilds(playerCode[seat]);
+  // The build's engine as it stood before its choice, for a miss.
+  void* before = nullptr;
+  std::int32_t size = 0;
+  facade->SaveSnapshot(before, size, session, GlobalDokoSettings);
   std::int16_t engineCard = 0;
   switch (r.gameClass) {
     case kSkatClassNull: engineCard = facade->ChooseCardNull(mapped, seat, isDeclarer, claim, r); break;
@@ -275,8 +284,24 @@ void SkatTableController::PlayByAlternativeEngine(std::int16_t seat, bool isDecl
     default: break;
   }
   SkatSeatRecord& copy = isDeclarer ? r.work : r.work2;
-  const int place = PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard)));
-  if (place >= 0) r.PlayCardAtPosition(copy, static_cast<std::int16_t>(place));
+  // Null writes the simple player's card into the record itself.
+  if (r.gameClass == kSkatClassNull) {
+    facade->DropSnapshot(before);
+    return;
+  }
+  const bool held = IsCard(engineCard) && PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard))) >= 0;
+  // The rules first: the main engine holds the same hand and trick.
+  if (held && engine->IsLegalCard(seat, engineCard) == 1) {
+    facade->DropSnapshot(before);
+    r.PlayCardAtPosition(copy, static_cast<std::int16_t>(PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard)))));
+    return;
+  }
+  // A miss: the build knows nothing of its choice, and the seat's card comes from the simple player; the
+  // card is booked into every engine as one they did not choose.
+  facade->RestoreSnapshot(before);
+  ++buildMisses;
+  claim = false;
+  PlaySimpleCard(seat, isDeclarer);
 }
 
 // ---- Booking into every engine.

@@ -2,7 +2,7 @@
 // the player codes, the main engine and both builds are put back as they were.
 #include <cstring>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
 #include "players/skat/skat_engine_state.h"

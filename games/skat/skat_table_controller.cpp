@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "engine/rules_record.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"

@@ -10,7 +10,7 @@
 //   skat_declaration.cpp         the declaration word, taking the Skat, laying away, Kontra and Re
 //   skat_card_play.cpp           the tricks: computer seats, the human's and relayed cards, completion
 //   skat_play_out.cpp            the look-aheads of the claim test
-//   skat_engine_state.cpp        the main engine's state saved and put back around a look-ahead
+//   (players/skat/skat_engine_state.cpp: the main engine's state saved and put back around a look-ahead)
 //   skat_game_end.cpp, skat_score_sheet.cpp, skat_statistics_play.cpp   scoring, score list, statistics
 //   skat_simple_evaluation.cpp   the simple hand evaluation, declaration and laying away
 //   skat_claims.cpp              claims, the early end, giving up, the hint and the declaration suggestion
@@ -28,7 +28,6 @@ class SkatEngine;
 class SkatBuildFacade;
 class SkatV4Facade;
 class SkatEngineBFacade;
-struct SkatBuildEngine;
 struct GameKindRecord;
 
 // The bid ladder of the session's Grand Ouvert value; the first entry, 17, stands for no bid yet.
@@ -117,6 +116,7 @@ class SkatTableController : public TableController {
   std::int16_t GetLastTrickWinner() override { return lastLeader >= 0 ? nextLeader : -1; }
   bool CardPlayStarted() override { return gameUnderWay != 0; }
   EngineRoot* MainEngine() override;
+  EngineRoot* EngineOfSeat(std::int16_t seat) override;
   void* GetScoreList() override { return scoreList; }
   void SetScoreList(void* list) override;
 
@@ -159,7 +159,11 @@ class SkatTableController : public TableController {
   // built: the main engine bids, declares and plays their codes).
   bool BuildChooses(std::int16_t code) const;
   void PlayByEngine(std::int16_t seat, bool isDeclarer, bool& claim);
+  // The build's card for the seat; a card it does not give, does not hold or may not play is a miss: the
+  // build's engine goes back to its state before the choice and the simple player plays the seat.
   void PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim);
+  // The facade of the build that a player code names (V4 for 34 to 43, B from 44 on), none below.
+  SkatBuildFacade* BuildFacadeOf(std::int16_t code) const;
   void SaveAlternativeEngineSnapshots();
   void RestoreAlternativeEngineSnapshots();
 
@@ -293,10 +297,11 @@ class SkatTableController : public TableController {
   void* scoreList = nullptr;
   SkatGameRecord* record = nullptr;
   SkatEngine* engine = nullptr;
-  SkatBuildEngine* v4Engine = nullptr;
+  SkatEngine* v4Engine = nullptr;  // the builds' engines, read from their facades at the first start
   SkatV4Facade* v4Facade = nullptr;
-  SkatBuildEngine* bEngine = nullptr;
+  SkatEngine* bEngine = nullptr;
   SkatEngineBFacade* bFacade = nullptr;
+  std::int32_t buildMisses = 0;  // build cards that were missing, not held or illegal (counted for the bench)
   std::uint8_t computerSeat[3] = {0, 1, 1};
   std::uint8_t playerCode[3] = {};
   std::uint8_t growScoreList = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "engine/rules_record.h"
 #include "frame/game_settings.h"
 #include "games/skat/skat_score_list.h"

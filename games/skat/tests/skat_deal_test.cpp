@@ -46,7 +46,8 @@ TEST_F(SkatDeal, TheDealPutsTenCardsToEachSeatAndTwoInTheSkat) {
     std::multiset<std::uint8_t> inEngine, inBuild;
     for (int p = 0; p < 12; ++p) {
       if (table.engine->image.seats[seat].hand[p] != 0) inEngine.insert(table.engine->image.seats[seat].hand[p]);
-      if (table.v4Facade->Engine()->hands[seat][p] != 0) inBuild.insert(table.v4Facade->Engine()->hands[seat][p]);
+      const std::uint8_t built = table.v4Facade->Engine()->image.seats[seat].hand[p];
+      if (built != 0) inBuild.insert(built);
     }
     EXPECT_EQ(inEngine, inBuild) << seat;
   }

@@ -37,8 +37,8 @@ TEST_F(SkatDeclaration, BeginningTheGameRecordAtTheEndOfTheBidding) {
   EXPECT_EQ(table.record->declarer, 0);  // a negative seat stands for seat 0
   EXPECT_EQ(table.record->leader, 1);
   EXPECT_EQ(table.engine->skat.currentBid, 270);
-  EXPECT_EQ(table.v4Facade->Engine()->bid, 270);
-  EXPECT_EQ(table.bFacade->Engine()->bid, 270);
+  EXPECT_EQ(table.v4Facade->Engine()->skat.currentBid, 270);
+  EXPECT_EQ(table.bFacade->Engine()->skat.currentBid, 270);
 }
 
 TEST_F(SkatDeclaration, TheHumanTakesTheSkatAndLaysTwoCardsAway) {
@@ -78,8 +78,8 @@ TEST_F(SkatDeclaration, TheHumanTakesTheSkatAndLaysTwoCardsAway) {
   EXPECT_EQ(table.engine->image.gameKind.trumpSuit, 1);
   EXPECT_EQ(table.engine->image.trickLeader, 1);
   EXPECT_EQ(table.engine->skat.skatPoints, 10);
-  EXPECT_EQ(table.v4Facade->Engine()->declarer, 0);
-  EXPECT_EQ(table.bFacade->Engine()->declarerPoints, 10);
+  EXPECT_EQ(table.v4Facade->Engine()->image.declarerSeat, 0);
+  EXPECT_EQ(table.bFacade->Engine()->skat.skatPoints, 10);
 }
 
 TEST_F(SkatDeclaration, AHandGameKeepsTheSkatOutOfTheHand) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "frame/frame_values.h"
 #include "games/skat/skat_score_list.h"
 #include "players/skat/skat_engine.h"
@@ -96,20 +96,14 @@ std::set<std::uint8_t> SkatPlayTest::PlayedByRecord() const {
   return played;
 }
 
-std::set<std::uint8_t> SkatPlayTest::PlayedByEngine() const {
+std::set<std::uint8_t> SkatPlayTest::PlayedByEngine() const { return PlayedByBuild(table.engine); }
+
+std::set<std::uint8_t> SkatPlayTest::PlayedByBuild(const SkatEngine* build) const {
   std::set<std::uint8_t> played;
   for (int rank = 0; rank < 8; ++rank)
     for (int suit = 0; suit < 4; ++suit)
-      if ((table.engine->image.playedMasks[rank] & (1 << (2 * suit))) != 0)
+      if ((build->image.playedMasks[rank] & (1 << (2 * suit))) != 0)
         played.insert(SkatCardToDisplayOrder(SkatTableController::FromEngineOrder(CardOf(suit, rank))));
-  return played;
-}
-
-std::set<std::uint8_t> SkatPlayTest::PlayedByBuild(const SkatBuildEngine* build) const {
-  std::set<std::uint8_t> played;
-  for (int c = 1; c <= 32; ++c)
-    if ((build->playedCards & (1u << (c - 1))) != 0)
-      played.insert(SkatCardToDisplayOrder(SkatTableController::FromEngineOrder(static_cast<std::uint8_t>(c))));
   return played;
 }
 
@@ -121,8 +115,8 @@ SkatPlayTest::TableImage SkatPlayTest::Image() const {
   };
   append(table.record, sizeof(SkatGameRecord));
   append(&table.engine->image, sizeof(EngineImage));
-  append(table.v4Facade->Engine(), sizeof(SkatBuildEngine));
-  append(table.bFacade->Engine(), sizeof(SkatBuildEngine));
+  append(&table.v4Facade->Engine()->image, sizeof(EngineImage));
+  append(&table.bFacade->Engine()->image, sizeof(EngineImage));
   return image;
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "frame/session_state.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/skat/tests/skat_record_fixture.h"
@@ -72,16 +72,16 @@ class ChoosingFacade : public SkatV4Facade {
 
  private:
   int ClassOf(std::uint8_t card) const {
-    const GameKindRecord& game = Engine()->game;
+    const GameKindRecord& game = Engine()->image.gameKind;
     if ((card & 7) == kRankBube) return 4;
     if ((game.flags & kSkatSuitGame) != 0 && (card - 1) / 8 == game.trumpSuit) return 4;
     return (card - 1) / 8;
   }
   std::int16_t Lowest(std::int16_t seat) const {
-    const SkatBuildEngine& e = *Engine();
-    const std::uint8_t led = e.trick[e.leader];
+    const EngineImage& e = Engine()->image;
+    const std::uint8_t led = static_cast<std::uint8_t>(e.play.trickCards[e.trickLeader]);
     std::int16_t any = 0, follow = 0;
-    for (std::uint8_t card : e.hands[seat]) {
+    for (std::uint8_t card : e.seats[seat].hand) {
       if (card == 0) continue;
       if (any == 0) any = card;
       if (follow == 0 && led != 0 && ClassOf(card) == ClassOf(led)) follow = card;
@@ -114,7 +114,7 @@ class SkatPlayTest : public ::testing::Test {
   // Cards played in tricks as the record, the main engine and each build know them (natural order).
   std::set<std::uint8_t> PlayedByRecord() const;
   std::set<std::uint8_t> PlayedByEngine() const;
-  std::set<std::uint8_t> PlayedByBuild(const SkatBuildEngine* build) const;
+  std::set<std::uint8_t> PlayedByBuild(const SkatEngine* build) const;
   // Everything the engines and the record hold, to compare before and after a refused step.
   struct TableImage {
     std::vector<std::uint8_t> bytes;  // the record, the engine's image, both builds' engines, as they lie

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "club/game_session_link.h"
 #include "players/skat/skat_engine.h"
 #include "tables/skat/tests/skat_view_fixture.h"
@@ -41,8 +41,8 @@ class SkatRelays : public SkatViewTest {
     s.currentBid = table.currentBid;
     s.declarationWord = table.declarationWord;
     s.engineBid = table.engine->skat.currentBid;
-    s.v4Bid = table.v4Facade->Engine()->bid;
-    s.bBid = table.bFacade->Engine()->bid;
+    s.v4Bid = table.v4Facade->Engine()->skat.currentBid;
+    s.bBid = table.bFacade->Engine()->skat.currentBid;
     s.gameUnderWay = table.gameUnderWay;
     s.tableState = view.tableState;
     s.played = 0;

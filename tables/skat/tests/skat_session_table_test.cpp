@@ -100,9 +100,9 @@ TEST_F(SkatSessionTableTest, ACupOfTwentyFourIsPlayedFromTheDrawToTheFinal) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-// The alternative builds (codes 34 to 52) choose no card yet: the main engine plays their seats, so a
-// simulated table of them plays every game without a miss.
-TEST_F(SkatSessionTableTest, ASimulatedBuildSeatIsPlayedByTheMainEngine) {
+// The builds' seats always give a card (the V4 build by its own engine, build B by the main engine until it
+// is built): a simulated table of them plays every game without a miss.
+TEST_F(SkatSessionTableTest, SimulatedBuildSeatsAlwaysPlayACard) {
   SkatSessionTable table(GlobalSessionState);
   ASSERT_TRUE(table.Ready());
   std::int64_t misses = 0;
