@@ -59,6 +59,7 @@ DuplicateDeal DuplicateMatch::PlayDeal(std::uint32_t seed) {
   for (int k = 0; k < kArrangements; ++k) {
     const SelfPlayGame& game = deal.games[k] = tables_[k]->PlayGame(seed);
     deal.breaches += game.breaches;
+    deal.misses += game.misses;
     for (int seat = 0; seat < 3; ++seat) {
       const DuplicatePlayer player = PlayerAt(k, seat);
       for (int i = 0; i < 3; ++i) sum[i][player] += SeatPoints(game, seat, kScorings[i]);

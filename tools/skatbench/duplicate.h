@@ -38,6 +38,7 @@ struct DuplicateDeal {
   double scoreListDifference = 0.0;
   double ratedDifference = 0.0;
   int breaches = 0;
+  int misses = 0;
 };
 
 class DuplicateMatch {

@@ -141,6 +141,7 @@ SelfPlayGame SkatSelfPlay::PlayGame(std::uint32_t seed) {
   const std::int64_t alertsBefore = services_.alerts;
   if (SkatScoreEntryCount(t.scoreList) >= kScoreListGames) t.NewScoreList();
   const std::int32_t entriesBefore = SkatScoreEntryCount(t.scoreList);
+  const std::int32_t missesBefore = t.buildMisses;
 
   // The same seed deals the same cards from the same dealer, whatever was played before.
   services_.SeedRandom(seed);
@@ -194,6 +195,7 @@ SelfPlayGame SkatSelfPlay::PlayGame(std::uint32_t seed) {
   game.declarerWon = game.declarer >= 0 && t.LastEntryWon();
   game.cards = check.CardsPlayed();
   game.breaches = check.Breaches();
+  game.misses = t.buildMisses - missesBefore;
   game.firstBreach = check.FirstBreach();
   Fold(static_cast<std::uint64_t>(static_cast<std::uint16_t>(t.declarationWord)));
   Fold(static_cast<std::uint64_t>(game.declarer + 1));

@@ -28,6 +28,7 @@ struct SelfPlayGame {
   std::int16_t seatValues[3] = {};  // what the entry booked for each seat (only the declarer's, but Ramsch)
   int cards = 0;             // cards played
   int breaches = 0;
+  int misses = 0;            // cards a build did not give, did not hold or could not play
   std::string firstBreach;
 };
 

@@ -253,17 +253,24 @@ void SkatGameCheck::CheckSeatRecords(const SkatTableController& table) {
   }
 }
 
-// The main engine holds every seat's hand as the rules have it: the engine books every card.
+// Every engine of the table (the main one and the builds' that have started) holds every seat's hand as the
+// rules have it: each engine books every card, whoever chose it.
 void SkatGameCheck::CheckEngineHands(const SkatTableController& table) {
-  if (table.engine == nullptr) return;
-  for (int seat = 0; seat < 3; ++seat) {
-    std::uint64_t held = 0;
-    for (std::uint8_t card : table.engine->image.seats[seat].hand)
-      if (card != 0) held |= Bit(kFacts.naturalOfEngine[card]);
-    if (held != hands_[seat]) {
-      Breach("trick " + std::to_string(tricks_) + ": the main engine's hand of seat " + std::to_string(seat) +
-             " is out of step");
-      return;
+  const struct {
+    const SkatEngine* engine;
+    const char* name;
+  } engines[] = {{table.engine, "main engine"}, {table.v4Engine, "V4 build"}, {table.bEngine, "build B"}};
+  for (const auto& e : engines) {
+    if (e.engine == nullptr) continue;
+    for (int seat = 0; seat < 3; ++seat) {
+      std::uint64_t held = 0;
+      for (std::uint8_t card : e.engine->image.seats[seat].hand)
+        if (card != 0) held |= Bit(kFacts.naturalOfEngine[card]);
+      if (held != hands_[seat]) {
+        Breach("trick " + std::to_string(tricks_) + ": the " + e.name + "'s hand of seat " + std::to_string(seat) +
+               " is out of step");
+        return;
+      }
     }
   }
 }

@@ -1,10 +1,12 @@
 // skatbench: plays seeded Skat deals headless with three computer seats and prints figures: games per
 // second on one core, the time of one card decision, how the games were declared and won, the rule
-// breaches found (must be 0) and the run's signature. The last five lines are for scripts:
+// breaches found (must be 0), the cards a build seat missed (must be 0) and the run's signature. The last six
+// lines are for scripts:
 //   games_per_second <x>
 //   decision_p50_us <x>
 //   decision_p99_us <x>
 //   breaches <n>
+//   misses <n>
 //   signature <n>
 //
 //   skatbench [--games N] [--seed S] [--codes A,B,C]
@@ -95,6 +97,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   std::int64_t declared[kSelfPlayKinds] = {};
   std::int64_t won[kSelfPlayKinds] = {};
   std::int64_t breaches = 0;
+  std::int64_t misses = 0;
   std::int64_t cards = 0;
   int shown = 0;
   // Games per second are counted in the process's own CPU time: one core, whatever else the machine runs.
@@ -106,6 +109,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
     if (game.declarerWon) ++won[static_cast<int>(game.kind)];
     cards += game.cards;
     breaches += game.breaches;
+    misses += game.misses;
     if (game.breaches > 0 && shown++ < kShownBreaches)
       std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
   }
@@ -131,8 +135,9 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
   std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
   std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("misses %" PRId64 "\n", misses);
   std::printf("signature %" PRIu64 "\n", selfPlay.Signature());
-  return breaches == 0 ? 0 : 1;
+  return breaches == 0 && misses == 0 ? 0 : 1;
 }
 
 struct KindTally {
@@ -155,6 +160,7 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
   DuplicateStatistics rated;
   KindTally tally[2][kSelfPlayKinds];
   std::int64_t breaches = 0;
+  std::int64_t misses = 0;
   int shown = 0;
   const std::clock_t cpuStart = std::clock();
   for (std::uint32_t i = 0; i < options.games; ++i) {
@@ -163,6 +169,7 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
     scoreList.Add(deal.scoreListDifference);
     rated.Add(deal.ratedDifference);
     breaches += deal.breaches;
+    misses += deal.misses;
     for (int k = 0; k < DuplicateMatch::kArrangements; ++k) {
       const SelfPlayGame& game = deal.games[k];
       if (game.breaches > 0 && shown++ < kShownBreaches)
@@ -201,13 +208,14 @@ int RunDuplicate(const Options& options, SelfPlayServices& services) {
   }
   std::printf("alerts %" PRId64 "\n", services.alerts);
   std::printf("breaches %" PRId64 "\n", breaches);
+  std::printf("misses %" PRId64 "\n", misses);
   auto printMean = [](const char* name, const DuplicateStatistics& d) {
     std::printf("%s %.3f ci95 %.3f %.3f\n", name, d.Mean(), d.Mean() - d.HalfWidth95(), d.Mean() + d.HalfWidth95());
   };
   printMean("duplicate_scorelist_mean", scoreList);
   printMean("duplicate_rated_mean", rated);
   printMean("duplicate_mean", settled);
-  return breaches == 0 ? 0 : 1;
+  return breaches == 0 && misses == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A short self-play run in CI: seeded deals with the simple player's codes must break no rule, and their
-// signature must stay what it was. A change of play changes the signature; update it in the same commit
-// and say why.
+// A short self-play run in CI: seeded deals with the computer players' codes must break no rule, a build's
+// seat must never miss its card, and their signature must stay what it was. A change of play changes the
+// signature; update it in the same commit and say why.
 #include "tools/skatbench/self_play.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,9 @@ struct SelfPlayRunCase {
 // The simple player at every seat, bidding by the table's own simple evaluation (codes up to 13) and by
 // the main engine's game choice (codes 14 to 18); the main engine at every seat, in the default style (20)
 // and in a spread of styles (24 and 33 play Ramsch by the engine too); and mixed tables of the main engine
-// and the simple player, with the engine at two seats and at one. The codes of the two further builds bid,
-// declare and play by the main engine until the builds choose for themselves.
+// and the simple player, with the engine at two seats and at one; the V4 build at every seat, beside the
+// main engine and the simple player, and beside build B (which bids, declares and plays by the main engine
+// until it chooses for itself).
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
@@ -30,8 +31,10 @@ constexpr SelfPlayRunCase kRuns[] = {
     {"engine_styles", {19, 24, 33}, 300, 3596031837136779466ull},
     {"mixed_one_engine", {20, 13, 13}, 300, 3898156021434490008ull},
     {"mixed_engine_bids", {16, 20, 18}, 300, 17230166282760888992ull},
-    {"builds", {34, 44, 52}, 300, 2063971230535117222ull},
-    {"mixed_builds", {20, 40, 13}, 300, 13448795674349521275ull},
+    {"v4", {40, 40, 40}, 300, 4385151699525968306ull},
+    {"mixed_v4", {40, 20, 13}, 300, 9532620575004400842ull},
+    {"builds", {34, 44, 52}, 300, 14622963512912346590ull},
+    {"mixed_builds", {20, 40, 13}, 300, 14659412511700408946ull},
 };
 
 void PrintTo(const SelfPlayRunCase& run, std::ostream* out) { *out << run.name; }
@@ -43,14 +46,18 @@ TEST_P(SelfPlayRun, BreaksNoRuleAndKeepsItsSignature) {
   SkatSelfPlay selfPlay(services, run.codes);
   ASSERT_TRUE(selfPlay.Ready());
   int breaches = 0;
+  int misses = 0;
   int kinds[kSelfPlayKinds] = {};
   for (std::uint32_t seed = 1; seed <= run.games; ++seed) {
     const SelfPlayGame game = selfPlay.PlayGame(seed);
     ++kinds[static_cast<int>(game.kind)];
     EXPECT_EQ(game.breaches, 0) << "seed " << seed << ": " << game.firstBreach;
     breaches += game.breaches;
+    misses += game.misses;
     if (breaches > 10) break;
   }
+  // A build seat always gives a card it holds and may play.
+  EXPECT_EQ(misses, 0);
   EXPECT_EQ(services.alerts, 0) << (services.alertTexts.empty() ? "" : services.alertTexts.front());
   // Every kind of game was played on the way.
   for (SelfPlayKind kind :
