@@ -290,6 +290,45 @@ TEST_F(ComputerTable, ThreeComputerSeatsPlayFromTheDealToTheScoring) {
   EXPECT_EQ(table.gamesDealt, 4);
 }
 
+// A build's card that is missing, not held or not allowed is a miss: the simple player's card goes for the
+// seat, the game is played to its end with every card by the rules and every engine in step.
+TEST_F(ComputerTable, ABuildsMissedCardIsTheSimplePlayersAndCounted) {
+  for (BuildMiss miss : {BuildMiss::kNoCard, BuildMiss::kNotHeld, BuildMiss::kIllegal}) {
+    facade->miss = miss;
+    const std::int32_t before = table.buildMisses;
+    for (std::uint32_t seed : {5u, 6u}) {
+      services.random.Seed(seed);
+      PlayComputerGame();
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(table.buildMisses, before) << static_cast<int>(miss);
+  }
+  EXPECT_TRUE(services.alerts.empty());
+}
+
+// A build whose engine cannot be made: the memory alert shows once and its seats play as on a miss.
+class NoMemoryFacade : public SkatV4Facade {
+ protected:
+  SkatEngine* CreateEngine() override { return nullptr; }
+};
+
+TEST_F(SkatCardPlay, ABuildWithoutItsEngineShowsTheMemoryAlertOnceAndItsSeatsStillPlay) {
+  delete table.v4Facade;
+  table.v4Facade = new NoMemoryFacade;
+  for (std::int16_t seat = 0; seat < 3; ++seat) table.SetSeatPlayer(40, seat);
+  table.SetComputerSeats(true, true, true);
+  for (std::uint32_t seed : {1u, 2u}) {
+    services.random.Seed(seed);
+    PlayComputerGame();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(table.v4Facade->Engine(), nullptr);
+  EXPECT_GT(table.buildMisses, 0);
+  ASSERT_EQ(services.alerts.size(), 1u);
+  EXPECT_EQ(services.alerts[0].list, 1501);
+  EXPECT_EQ(services.alerts[0].index, 270);
+}
+
 TEST_F(ComputerTable, NobodyBidsAndThreeComputerSeatsPlayRamsch) {
   facade->bids = false;
   services.random.Seed(3);

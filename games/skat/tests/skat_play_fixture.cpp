@@ -144,8 +144,19 @@ void SkatPlayTest::ExpectEnginesInStep(const char* when) {
     byRecord.erase(table.deck[kSkatPlace2]);
   }
   EXPECT_EQ(byRecord, PlayedByEngine()) << when;
-  EXPECT_EQ(byRecord, PlayedByBuild(table.v4Facade->Engine())) << when;
-  EXPECT_EQ(byRecord, PlayedByBuild(table.bFacade->Engine())) << when;
+  // Every build (that could be made) knows the same cards gone and holds the hands the main engine holds.
+  for (const SkatEngine* build : {table.v4Facade->Engine(), table.bFacade->Engine()}) {
+    if (build == nullptr) continue;
+    EXPECT_EQ(byRecord, PlayedByBuild(build)) << when;
+    for (int seat = 0; seat < 3; ++seat) {
+      std::multiset<std::uint8_t> inEngine, inBuild;
+      for (int p = 0; p < kHandPlaces; ++p) {
+        if (table.engine->image.seats[seat].hand[p] != 0) inEngine.insert(table.engine->image.seats[seat].hand[p]);
+        if (build->image.seats[seat].hand[p] != 0) inBuild.insert(build->image.seats[seat].hand[p]);
+      }
+      EXPECT_EQ(inEngine, inBuild) << when << " seat " << seat;
+    }
+  }
   const EnginePlayState& play = table.engine->image.play;
   EXPECT_EQ(r.trickNumber, play.trickNumber) << when;
   if (r.gameClass == kSkatClassRamsch) {

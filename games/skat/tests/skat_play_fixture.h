@@ -46,7 +46,11 @@ class CountingSkatController : public SkatTableController {
   bool scores = false;
 };
 
-// A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit.
+// How a test build misses its card: it gives none, one it does not hold, or one that does not follow suit.
+enum class BuildMiss { kNone, kNoCard, kNotHeld, kIllegal };
+
+// A build that plays: it bids a Grand when asked and always plays its lowest card that follows suit, or
+// misses its card as a test asks.
 class ChoosingFacade : public SkatV4Facade {
  public:
   bool ChoosesForSeats() const override { return true; }
@@ -69,6 +73,7 @@ class ChoosingFacade : public SkatV4Facade {
     return Lowest(seat);
   }
   bool bids = true;
+  BuildMiss miss = BuildMiss::kNone;
 
  private:
   int ClassOf(std::uint8_t card) const {
@@ -80,11 +85,25 @@ class ChoosingFacade : public SkatV4Facade {
   std::int16_t Lowest(std::int16_t seat) const {
     const EngineImage& e = Engine()->image;
     const std::uint8_t led = static_cast<std::uint8_t>(e.play.trickCards[e.trickLeader]);
-    std::int16_t any = 0, follow = 0;
+    std::int16_t any = 0, follow = 0, other = 0;
+    bool held[33] = {};
     for (std::uint8_t card : e.seats[seat].hand) {
       if (card == 0) continue;
+      held[card] = true;
       if (any == 0) any = card;
       if (follow == 0 && led != 0 && ClassOf(card) == ClassOf(led)) follow = card;
+      if (other == 0 && led != 0 && ClassOf(card) != ClassOf(led)) other = card;
+    }
+    switch (miss) {
+      case BuildMiss::kNone: break;
+      case BuildMiss::kNoCard: return 0;
+      case BuildMiss::kNotHeld:
+        for (std::int16_t card = 1; card <= 32; ++card)
+          if (!held[card]) return card;
+        break;
+      case BuildMiss::kIllegal:
+        if (follow != 0 && other != 0) return other;
+        break;
     }
     return follow != 0 ? follow : any;
   }
