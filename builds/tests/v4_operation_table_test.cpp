@@ -39,7 +39,7 @@ std::unique_ptr<TestFourPlayerEngine> MakeLike(TestFourPlayerEngine& e) {
   return std::make_unique<TestFourPlayerEngine>();
 }
 
-// The operations whose difference only a Skat table shows.
+// The operations whose difference only a Skat table shows (walked in skat_v4_engine_test.cpp).
 const char* const kSkatOnly[] = {"V4TrickLevel::ChooseFollowCard"};
 
 std::map<std::string, Scenario> Scenarios() {
