@@ -64,28 +64,27 @@ void UpdateRestaurantDetails(DialogForm& form, const std::string& currency, Rest
               currency);
 }
 
+namespace {
+
+// The record chosen in a list, paid and served: the list goes back to "***"; false when the money did not
+// pay it (nothing chosen serves nothing and is paid).
+template <class Record>
+bool Serve(DialogForm& form, int list, const Record* records, int count, BodyGauge& gauge, bool& served) {
+  const int chosen = form.Selection(list);
+  if (chosen <= 0 || chosen >= count) return true;
+  const Record& r = records[chosen];
+  served = gauge.EatDrink(r.price, r.ml, r.kcal);
+  if (served) form.Select(list, 0);
+  return served;
+}
+
+}  // namespace
+
 RestaurantOrder OrderFromRestaurant(DialogForm& form, BodyGauge* gauge) {
   RestaurantOrder order;
   if (gauge == nullptr) return order;
-  const int drink = form.Selection(IDC_REST_DRINKS);
-  if (drink > 0 && drink < kDrinkCount) {
-    const DrinkRecord& d = RestaurantDrinks[drink];
-    order.drinkServed = gauge->EatDrink(d.price, d.ml, d.kcal);
-    if (order.drinkServed) {
-      form.Select(IDC_REST_DRINKS, 0);
-    } else {
-      order.unpaid = true;
-    }
-  }
-  const int meal = form.Selection(IDC_REST_MEALS);
-  if (meal > 0 && meal < kMealCount) {
-    const MealRecord& m = RestaurantMeals[meal];
-    order.mealServed = gauge->EatDrink(m.price, m.ml, m.kcal);
-    if (order.mealServed) {
-      form.Select(IDC_REST_MEALS, 0);
-    } else {
-      order.unpaid = true;
-    }
-  }
+  const bool drinkPaid = Serve(form, IDC_REST_DRINKS, RestaurantDrinks, kDrinkCount, *gauge, order.drinkServed);
+  const bool mealPaid = Serve(form, IDC_REST_MEALS, RestaurantMeals, kMealCount, *gauge, order.mealServed);
+  order.unpaid = !drinkPaid || !mealPaid;
   return order;
 }

@@ -281,26 +281,26 @@ TEST_F(EntranceTest, TheRandomDeckIsDrawnFromTwoDecksToo) {
   decks.deckKinds[0] = decks.deckKinds[1] = 0;
   rooms = &decks;
   session.moneyTenths = 5000;
-  std::set<int> chosen;
-  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    TestServices().SeedRandom(seed);
-    session.deckChoice = 1;
+  // Club with a random deck among the standard decks.
+  auto enterWithRandomDeck = [&] {
     EntranceDialog dialog(Context(3));
     DialogForm form = dialog.Open();
     form.Check(IDC_ENTRY_STANDARD_DECKS);
     dialog.Command(form, IDC_ENTRY_STANDARD_DECKS);
-    ASSERT_EQ(dialog.Enter(form), EntranceStep::Entered);
+    return dialog.Enter(form);
+  };
+  std::set<int> chosen;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    TestServices().SeedRandom(seed);
+    session.deckChoice = 1;
+    ASSERT_EQ(enterWithRandomDeck(), EntranceStep::Entered);
     chosen.insert(session.deckChoice);
     EXPECT_EQ(session.surchargeBits & 0x10, 0x10) << "the raise stays with a choice";
   }
   EXPECT_EQ(chosen, (std::set<int>{1, 2}));
   // Only the first deck: no choice, and no raise for it.
   decks.deckCount = 1;
-  EntranceDialog dialog(Context(3));
-  DialogForm form = dialog.Open();
-  form.Check(IDC_ENTRY_STANDARD_DECKS);
-  dialog.Command(form, IDC_ENTRY_STANDARD_DECKS);
-  ASSERT_EQ(dialog.Enter(form), EntranceStep::Entered);
+  ASSERT_EQ(enterWithRandomDeck(), EntranceStep::Entered);
   EXPECT_EQ(session.surchargeBits & 0x70, 0);
 }
 

@@ -96,6 +96,15 @@ RECT ItemRect(HWND dialog, int item) {
   return r;
 }
 
+// One of a dialog's two picture buttons on white: the first picture for the first button, else the second.
+bool DrawPictureButton(LPARAM lParam, UINT first, const PubPicture& firstPicture, const PubPicture& secondPicture) {
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (item == nullptr) return false;
+  FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  (item->CtlID == first ? firstPicture : secondPicture).DrawIn(item->hDC, item->rcItem);
+  return true;
+}
+
 bool IsClick(WPARAM wParam) { return HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == STN_CLICKED; }
 
 // ---- 1604 "Leib und Seele" ----
@@ -120,13 +129,8 @@ INT_PTR CALLBACK BodyAndSoulProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return WhiteBackground(wParam);
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (state == nullptr || item == nullptr) return FALSE;
-      FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      (item->CtlID == IDC_BODY_FOOD_PICTURE ? state->food : state->drink).DrawIn(item->hDC, item->rcItem);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
+      return state != nullptr && DrawPictureButton(lParam, IDC_BODY_FOOD_PICTURE, state->food, state->drink);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL ||
           (LOWORD(wParam) == IDC_BODY_TEXT && IsClick(wParam))) {
@@ -240,13 +244,8 @@ INT_PTR CALLBACK RestaurantProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       return WhiteBackground(wParam);
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (state == nullptr || item == nullptr) return FALSE;
-      FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      (item->CtlID == IDC_REST_DRINK_PICTURE ? state->drinks : state->meals).DrawIn(item->hDC, item->rcItem);
-      return TRUE;
-    }
+    case WM_DRAWITEM:
+      return state != nullptr && DrawPictureButton(lParam, IDC_REST_DRINK_PICTURE, state->drinks, state->meals);
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       if (state == nullptr) return FALSE;
