@@ -23,9 +23,8 @@ constexpr DWORD kPollMs = 25;
 
 UnixDesktop desktop("pub_walk_done_", kTimeoutMs, kPollMs);
 
-// The side panel's controls, the Skat panel's, and the menu commands of the walk.
+// The side panel's controls and the menu commands of the walk.
 constexpr int kClub = 259, kDeath = 264, kMeal = 266, kGamesList = 267, kPanelRules = 271;
-constexpr int kDeal = 201, kPass = 203, kContinue = 205;
 constexpr int kReceptionCommand = 712, kGameChoiceCommand = 1107, kDisplayCommand = 1101;
 // The entrance, the restaurant and the dialogs of the walk's settings.
 constexpr int kSingleTable = 127, kStake = 136;
@@ -57,7 +56,9 @@ class PubWalk : public ::testing::Test {
  protected:
   void SetUp() override {
     journalPath_ = ProgramFolder() + "pub_walk_journal.txt";
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "2024"}}));
+    // A fixed seed: the same player and the same deals in every run, a game whose loss the player's money
+    // pays.
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "11"}}));
   }
   void TearDown() override { EndProgram(info_); }
 
@@ -171,27 +172,31 @@ class PubWalk : public ::testing::Test {
   // as the journal reports the hand at each turn.
   void PlaySkatGame(bool shoot) {
     const std::size_t bookedBefore = Booked();
-    ASSERT_TRUE(WaitFor([&] { return Usable(Item(kDeal)); }));
-    Click(Item(kDeal));
+    ASSERT_TRUE(WaitFor([&] { return Usable(Item(kSkatDealButton)); }));
+    Click(Item(kSkatDealButton));
     int lastTurn = ParseTurn(Last("skat turn ")).number;
-    DWORD clicked = GetTickCount();
     bool shot = !shoot;
-    for (int step = 0; step < 400 && Booked() == bookedBefore; ++step) {
-      AnswerBoxes();
-      const int state = State();
-      const Turn turn = ParseTurn(Last("skat turn "));
-      if (state == 1 && Usable(Item(kPass))) {
-        // A bid only once the table is quiet: the computer seats bid with pauses.
-        const std::size_t lines = Journal().size();
-        Sleep(400);
-        if (Journal().size() == lines && Usable(Item(kPass))) Click(Item(kPass));
-      } else if (state == 3 && Usable(Item(kContinue))) {
-        Click(Item(kContinue));
-        WaitFor([&] { return !Usable(Item(kContinue)) || State() != 3; }, 5000);
-      } else if (state == 3 && turn.state == 3 && (turn.number > lastTurn || GetTickCount() - clicked > 4000)) {
-        // A card that the table did not take (it was busy) is clicked again, as a person would.
+    for (int step = 0; step < 200 && Booked() == bookedBefore; ++step) {
+      SkatAsk ask = SkatAsk::None;
+      WaitFor([&] {
+        AnswerBoxes();
+        ask = SkatTableAsks(Journal(), Panel(), lastTurn);
+        if (ask == SkatAsk::Bid) {
+          // A bid only once the table is quiet: the computer seats bid with pauses.
+          const std::size_t lines = Journal().size();
+          Sleep(400);
+          if (Journal().size() != lines) ask = SkatAsk::None;
+        }
+        return ask != SkatAsk::None || Booked() > bookedBefore;
+      });
+      if (ask == SkatAsk::Bid) {
+        Click(Item(kSkatPassButton));
+      } else if (ask == SkatAsk::Continue) {
+        Click(Item(kSkatContinueButton));
+        WaitFor([&] { return !Usable(Item(kSkatContinueButton)) || State() != 3; }, 5000);
+      } else if (ask == SkatAsk::Card) {
+        const Turn turn = ParseTurn(Last("skat turn "));
         lastTurn = turn.number;
-        clicked = GetTickCount();
         if (!shot) {
           Shot("table");
           shot = true;
@@ -201,10 +206,12 @@ class PubWalk : public ::testing::Test {
         POINT p{legal->x, legal->y};
         ClientToScreen(Panel(), &p);
         ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-        WaitFor([&] { return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kContinue)) || State() != 3; },
-                5000);
-      } else {
-        Sleep(100);
+        // A card the table did not take (it was busy) is asked for again, as a person would click again.
+        if (!WaitFor([&] { return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kSkatContinueButton)) || State() != 3; },
+                     4000))
+          lastTurn = turn.number - 1;
+      } else if (ask != SkatAsk::Deal && ask != SkatAsk::None) {
+        FAIL() << "the table asks for " << NameOf(ask) << " of a player who passed";
       }
     }
     ASSERT_GT(Booked(), bookedBefore) << "the game was not booked; state " << State();
