@@ -8,6 +8,8 @@ namespace {
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 constexpr int kDisplayTable = 261, kDisplayPlayPause = 216;
 constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
+// Half the height of a drop-down list's field.
+constexpr int kListFieldHalf = 8;
 
 }  // namespace
 
@@ -54,6 +56,21 @@ void TablePerson::WaitQuiet(bool answerBoxes) {
     lines = now;
     if (answerBoxes) AnswerBoxes();
   }
+}
+
+bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
+  const HWND list = GetDlgItem(dialog, id);
+  RECT r{};
+  if (list == nullptr || !GetWindowRect(list, &r)) return false;
+  bool dropped = false;
+  for (int attempt = 0; attempt < 3 && !dropped; ++attempt) {
+    if (!desktop_.ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf)) return false;
+    dropped = WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000);
+  }
+  if (!dropped || !desktop_.Xdo("key Home")) return false;
+  for (int i = 0; i < index; ++i)
+    if (!desktop_.Xdo("key Down")) return false;
+  return desktop_.Xdo("key Return");
 }
 
 bool TablePerson::ChoosePlainTable() {

@@ -23,6 +23,9 @@ class TablePerson {
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   int State() { return LastSkatState(Journal()); }
   bool Click(HWND window) { return desktop_.ClickOn(window); }
+  // A dialog's drop-down list opened with the mouse (a click on its field, again when a busy display
+  // swallowed it) and its entry chosen with the keys.
+  bool ChooseListEntry(HWND dialog, int id, int index);
 
   // Answers every box of the program with its first button; true when there was one. Their titles and
   // texts are kept in `boxes`.
