@@ -1,5 +1,6 @@
 #include "builds/skat_build_facades.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -16,6 +17,7 @@ void* SkatEngineBSnapshotHandle = nullptr;
 namespace {
 
 bool IsTableSeat(std::int16_t seat) { return seat >= 0 && seat < 3; }
+std::uint32_t CardBit(std::int16_t card) { return IsCard(card) ? std::uint32_t{1} << (card - 1) : 0; }
 
 // "Für diese Aktion ist nicht genügend Speicher frei."
 constexpr int kMemoryTextList = 1501;
@@ -23,7 +25,86 @@ constexpr int kMemoryTextIndex = 270;
 
 }  // namespace
 
+// A snapshot: the table's steps as far as they were noted and taken, what the facade knew of the hands and
+// the trick, and a copy of the engine once the engine changed after it was made (none while it did not).
+struct SkatBuildFacade::Snapshot {
+  std::size_t steps = 0;
+  std::size_t taken = 0;
+  std::uint32_t held[3] = {};
+  std::int16_t inTrick[3] = {};
+  SkatEngineState* engine = nullptr;
+  bool copyFailed = false;
+};
+
 SkatBuildFacade::~SkatBuildFacade() { delete engine; }
+
+SkatEngine* SkatBuildFacade::Engine() {
+  Sync();
+  // The caller may change it.
+  BeforeEngineChanges();
+  return engine;
+}
+
+void SkatBuildFacade::BeforeEngineChanges() {
+  if (engine == nullptr) return;
+  for (Snapshot* snapshot : openSnapshots) {
+    if (snapshot->engine != nullptr || snapshot->copyFailed) continue;
+    snapshot->engine = SaveSkatEngineState(*engine);
+    snapshot->copyFailed = snapshot->engine == nullptr;
+  }
+}
+
+void SkatBuildFacade::Sync() {
+  if (engine == nullptr || taken == steps.size()) return;
+  BeforeEngineChanges();
+  while (taken < steps.size()) TakeStep(steps[taken++]);
+}
+
+void SkatBuildFacade::Note(const Step& step) {
+  if (engine != nullptr) steps.push_back(step);
+}
+
+void SkatBuildFacade::TakeStep(const Step& step) {
+  switch (step.kind) {
+    case Step::kHand: {
+      EngineSeatBlock& block = engine->image.seats[step.a];
+      std::memcpy(block.hand, step.cards, kHandPlaces);
+      block.row[kRowStrength] = step.b;
+      engine->ComputeRankMasks(block);
+      break;
+    }
+    case Step::kLeader: engine->image.trickLeader = step.a; break;
+    case Step::kBid: engine->skat.currentBid = step.a; break;
+    case Step::kContract: {
+      EngineSeatBlock& block = engine->image.seats[step.a];
+      block.SetKind(GameKindRecord{step.trumpSuit, step.flags});
+      engine->SortAndCountHand(block, kHandPlaces, step.trumpSuit, step.flags, step.a);
+      break;
+    }
+    case Step::kStartPlay: {
+      engine->image.play.trickNumber = 1;
+      engine->skat.skatPoints = step.b;
+      const std::int16_t leader = engine->image.trickLeader;
+      engine->BeginSkatGame(GameKindRecord{step.trumpSuit, step.flags}, step.a, step.c, step.d);
+      engine->image.trickLeader = leader;
+      break;
+    }
+    case Step::kNewTrick:
+      for (std::int16_t s = 0; s < 3; ++s) engine->image.play.trickCards[s] = kNoCard;
+      engine->image.trickLeader = step.a;
+      break;
+    case Step::kEndTrick: {
+      bool ignored = false;
+      engine->CompleteTrick(ignored);
+      break;
+    }
+    case Step::kCard:
+      engine->BeginSeatTurn(step.b);
+      engine->trialMode = 0;
+      engine->PlayCard(step.b, step.a, kReasonHumanCard);
+      break;
+  }
+}
 
 SkatEngine* SkatBuildFacade::CreateEngine() { return new (std::nothrow) SkatEngine; }
 
@@ -46,6 +127,13 @@ void SkatBuildFacade::StartGame(const std::uint8_t* computerSeat, const SessionS
                                 const DokoSettings* settings) {
   SkatEngine* e = MadeEngine(session, settings);
   if (e == nullptr) return;
+  BeforeEngineChanges();
+  steps.clear();
+  taken = 0;
+  for (std::int16_t s = 0; s < 3; ++s) {
+    held[s] = 0;
+    inTrick[s] = kNoCard;
+  }
   e->NewGame(false);
   e->sauAnnouncer = e->supersauAnnouncer = -1;
   for (std::int16_t s = 0; s < 3; ++s) {
@@ -57,21 +145,22 @@ void SkatBuildFacade::StartGame(const std::uint8_t* computerSeat, const SessionS
 
 void SkatBuildFacade::SetHand(std::int16_t code, std::int16_t seat, const std::uint8_t* cards) {
   if (engine == nullptr || !IsTableSeat(seat) || cards == nullptr) return;
-  EngineSeatBlock& block = engine->image.seats[seat];
-  std::memcpy(block.hand, cards, kHandPlaces);
-  block.row[kRowStrength] = code;
-  engine->ComputeRankMasks(block);
+  Step step{Step::kHand, seat, code};
+  std::memcpy(step.cards, cards, kHandPlaces);
+  Note(step);
+  held[seat] = 0;
+  for (int p = 0; p < kHandPlaces; ++p) held[seat] |= CardBit(cards[p]);
 }
 
-void SkatBuildFacade::SetLeader(std::int16_t seat) {
-  if (engine != nullptr) engine->image.trickLeader = seat;
-}
+void SkatBuildFacade::SetLeader(std::int16_t seat) { Note(Step{Step::kLeader, seat}); }
 
 std::uint8_t SkatBuildFacade::ChooseGame(GameKindRecord& contract, bool ramschOn, std::int16_t, std::int16_t seat,
                                          std::int16_t leader, bool& lowBid, std::int16_t minimumValue, bool bidCheck) {
   contract = GameKindRecord{};
   lowBid = false;
+  Sync();
   if (engine == nullptr || !IsTableSeat(seat)) return 0;
+  BeforeEngineChanges();
   EngineSeatBlock& block = engine->image.seats[seat];
   engine->ComputeRankMasks(block);
   engine->image.trickLeader = leader;
@@ -83,48 +172,42 @@ std::uint8_t SkatBuildFacade::ChooseGame(GameKindRecord& contract, bool ramschOn
   return static_cast<std::uint8_t>(chosen & 0xFF);
 }
 
-void SkatBuildFacade::SetBid(std::int16_t bid) {
-  if (engine != nullptr) engine->skat.currentBid = bid;
-}
+void SkatBuildFacade::SetBid(std::int16_t bid) { Note(Step{Step::kBid, bid}); }
 
 void SkatBuildFacade::SetContract(std::int32_t trumpSuit, std::int32_t kind, std::int16_t seat) {
-  if (engine == nullptr || !IsTableSeat(seat)) return;
-  EngineSeatBlock& block = engine->image.seats[seat];
-  block.SetKind(GameKindRecord{trumpSuit, kind});
-  engine->SortAndCountHand(block, kHandPlaces, trumpSuit, kind, seat);
+  if (!IsTableSeat(seat)) return;
+  Step step{Step::kContract, seat};
+  step.trumpSuit = trumpSuit;
+  step.flags = kind;
+  Note(step);
 }
 
 void SkatBuildFacade::StartPlay(const GameKindRecord& contract, std::int16_t declarer, std::int16_t declarerPoints,
                                 std::int16_t skatCard1, std::int16_t skatCard2) {
-  if (engine == nullptr) return;
-  engine->image.play.trickNumber = 1;
-  engine->skat.skatPoints = declarerPoints;
-  const std::int16_t leader = engine->image.trickLeader;
-  engine->BeginSkatGame(contract, declarer, skatCard1, skatCard2);
-  engine->image.trickLeader = leader;
+  Step step{Step::kStartPlay, declarer, declarerPoints, skatCard1, skatCard2};
+  step.trumpSuit = contract.trumpSuit;
+  step.flags = contract.flags;
+  Note(step);
 }
 
 void SkatBuildFacade::NewTrick(std::int16_t leader) {
   if (engine == nullptr) return;
-  for (std::int16_t s = 0; s < 3; ++s) engine->image.play.trickCards[s] = kNoCard;
-  engine->image.trickLeader = leader;
+  Note(Step{Step::kNewTrick, leader});
+  for (std::int16_t& card : inTrick) card = kNoCard;
 }
 
-void SkatBuildFacade::EndTrick() {
-  if (engine == nullptr) return;
-  bool ignored = false;
-  engine->CompleteTrick(ignored);
-}
+void SkatBuildFacade::EndTrick() { Note(Step{Step::kEndTrick}); }
 
 bool SkatBuildFacade::CardPlayed(std::int16_t card, std::int16_t seat) {
   if (engine == nullptr) return true;
   if (!IsTableSeat(seat) || !IsCard(card)) return false;
   // The card the engine itself played when it chose: taken already; any other card is out of step.
-  const std::int16_t inTrick = engine->image.play.trickCards[seat];
-  if (inTrick != kNoCard) return inTrick == card;
-  engine->BeginSeatTurn(seat);
-  engine->trialMode = 0;
-  return engine->PlayCard(seat, card, kReasonHumanCard);
+  if (inTrick[seat] != kNoCard) return inTrick[seat] == card;
+  if ((held[seat] & CardBit(card)) == 0) return false;
+  Note(Step{Step::kCard, card, seat});
+  held[seat] &= ~CardBit(card);
+  inTrick[seat] = card;
+  return true;
 }
 
 std::int16_t SkatBuildFacade::ChooseCardNull(std::int16_t, std::int16_t, bool isDeclarer, bool& claim,
@@ -142,11 +225,19 @@ void SkatBuildFacade::ChooseAndPlayCard(std::int16_t seat, bool& claim) { engine
 
 std::int16_t SkatBuildFacade::ChooseCard(std::int16_t code, std::int16_t seat, bool& claim) {
   claim = false;
+  Sync();
   if (engine == nullptr || !IsTableSeat(seat)) return 0;
+  BeforeEngineChanges();
   engine->image.seats[seat].row[kRowStrength] = code;
   engine->BeginSeatTurn(seat);
   ChooseAndPlayCard(seat, claim);
-  return engine->image.play.trickCards[seat];
+  const std::int16_t card = engine->image.play.trickCards[seat];
+  // The engine has played it: the table books it as the card already in the seat's place.
+  if (IsCard(card)) {
+    held[seat] &= ~CardBit(card);
+    inTrick[seat] = card;
+  }
+  return card;
 }
 
 std::int16_t SkatBuildFacade::ChooseCardSuit(std::int16_t code, std::int16_t seat, bool, bool& claim) {
@@ -163,26 +254,52 @@ std::int16_t SkatBuildFacade::ChooseCardRamsch(std::int16_t code, std::int16_t s
 
 bool SkatBuildFacade::SaveSnapshot(void*& handle, std::int32_t& size, const SessionState* session,
                                    const DokoSettings* settings) {
-  SkatEngine* e = MadeEngine(session, settings);
-  if (e == nullptr) return false;
-  SkatEngineState* state = SaveSkatEngineState(*e);
-  if (state == nullptr) return false;
-  handle = state;
-  size = static_cast<std::int32_t>(SkatEngineStateBytes());
+  if (MadeEngine(session, settings) == nullptr) return false;
+  auto* snapshot = new (std::nothrow) Snapshot;
+  if (snapshot == nullptr) return false;
+  snapshot->steps = steps.size();
+  snapshot->taken = taken;
+  std::memcpy(snapshot->held, held, sizeof held);
+  std::memcpy(snapshot->inTrick, inTrick, sizeof inTrick);
+  openSnapshots.push_back(snapshot);
+  handle = snapshot;
+  size = static_cast<std::int32_t>(sizeof(Snapshot) + SkatEngineStateBytes());
   return true;
 }
 
 void SkatBuildFacade::RestoreSnapshot(void*& handle) {
-  if (handle == nullptr) return;
-  if (engine != nullptr) {
-    RestoreSkatEngineState(*engine, static_cast<SkatEngineState*>(handle));
-  } else {
-    FreeFixedBlock(handle);
-  }
+  auto* snapshot = static_cast<Snapshot*>(handle);
+  if (snapshot == nullptr) return;
   handle = nullptr;
+  std::erase(openSnapshots, snapshot);
+  if (engine != nullptr && snapshot->copyFailed) {
+    // The engine changed and could not be put back: it is out of step for good, and its seats play as on
+    // a miss.
+    delete engine;
+    engine = nullptr;
+    creationFailed = true;
+    ShowStopAlert(kMemoryTextList, kMemoryTextIndex);
+  } else if (engine != nullptr) {
+    // The engine as it stood (when it changed since), and the steps as far as they were noted then.
+    if (snapshot->engine != nullptr) {
+      RestoreSkatEngineState(*engine, snapshot->engine);
+      snapshot->engine = nullptr;
+      taken = snapshot->taken;
+    }
+    steps.resize(std::min(steps.size(), snapshot->steps));
+    taken = std::min(taken, steps.size());
+    std::memcpy(held, snapshot->held, sizeof held);
+    std::memcpy(inTrick, snapshot->inTrick, sizeof inTrick);
+  }
+  if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
+  delete snapshot;
 }
 
 void SkatBuildFacade::DropSnapshot(void*& handle) {
-  if (handle != nullptr) FreeFixedBlock(handle);
+  auto* snapshot = static_cast<Snapshot*>(handle);
+  if (snapshot == nullptr) return;
   handle = nullptr;
+  std::erase(openSnapshots, snapshot);
+  if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
+  delete snapshot;
 }

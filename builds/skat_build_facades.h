@@ -3,11 +3,15 @@
 // table's codes mapped for the builds (SkatTableController::MapCodeForBuilds).
 //
 // A facade keeps its engine in step with the table (the deal, the bids, the contract, every card) and, for
-// the seats its build plays, asks the engine for games and cards. The V4 build's facade is in
+// the seats its build plays, asks the engine for games and cards. The engine takes the table's steps when
+// it is next needed (a choice, a game value, a look at it, a snapshot it must keep): a build that plays no
+// seat costs the table no more than noting them. A card is refused as the engine would refuse it: one the
+// seat does not hold, or another than the one already in the seat's trick place. The V4 build's facade is in
 // skat_v4_facade.h; build B's engine keeps the game with the main engine's levels until its own are built.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/types.h"
 
@@ -59,8 +63,9 @@ class SkatBuildFacade {
   // engine play the build's seats meanwhile).
   virtual bool ChoosesForSeats() const { return false; }
 
-  // The engine, none before the first use or when it could not be made.
-  SkatEngine* Engine() const { return engine; }
+  // The engine, up to date with every step of the table; none before the first use or when it could not be
+  // made.
+  SkatEngine* Engine();
 
  protected:
   // A new engine of the facade's build, or none when the memory runs out.
@@ -72,8 +77,31 @@ class SkatBuildFacade {
   std::int16_t ChooseCard(std::int16_t code, std::int16_t seat, bool& claim);
 
  private:
+  // A step of the table that the engine takes when it is next needed.
+  struct Step {
+    enum Kind : std::uint8_t { kHand, kLeader, kBid, kContract, kStartPlay, kNewTrick, kEndTrick, kCard };
+    Kind kind = kHand;
+    std::int16_t a = 0, b = 0, c = 0, d = 0, e = 0;
+    std::int32_t trumpSuit = 0, flags = 0;
+    std::uint8_t cards[12] = {};
+  };
+  struct Snapshot;
+
+  // The steps not taken yet go into the engine, in order.
+  void Sync();
+  // The engine is about to change: every open snapshot that holds no copy of it yet takes one now.
+  void BeforeEngineChanges();
+  void Note(const Step& step);
+  void TakeStep(const Step& step);
+
   SkatEngine* engine = nullptr;
   bool creationFailed = false;  // the memory alert was shown: no further attempt
+  std::vector<Step> steps;      // this game's steps; the engine has taken the first `taken`
+  std::size_t taken = 0;
+  // What the table told of the hands (a bit per engine card) and of the trick places.
+  std::uint32_t held[3] = {};
+  std::int16_t inTrick[3] = {};
+  std::vector<Snapshot*> openSnapshots;
 };
 
 // Build B: seats with player codes 44 to 52.

@@ -1,7 +1,10 @@
 #include "tools/skatbench/self_play_check.h"
 
 #include <bit>
+#include <utility>
+#include <vector>
 
+#include "builds/skat_v4_facade.h"
 #include "games/skat/skat_declaration_word.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
@@ -253,21 +256,25 @@ void SkatGameCheck::CheckSeatRecords(const SkatTableController& table) {
   }
 }
 
-// Every engine of the table (the main one and the builds' that have started) holds every seat's hand as the
-// rules have it: each engine books every card, whoever chose it.
+// Every engine of the table that plays a seat (the main one, and a build that one of the seats' codes
+// names) holds every seat's hand as the rules have it: each engine books every card, whoever chose it.
 void SkatGameCheck::CheckEngineHands(const SkatTableController& table) {
-  const struct {
-    const SkatEngine* engine;
-    const char* name;
-  } engines[] = {{table.engine, "main engine"}, {table.v4Engine, "V4 build"}, {table.bEngine, "build B"}};
-  for (const auto& e : engines) {
-    if (e.engine == nullptr) continue;
+  std::vector<std::pair<SkatEngine*, const char*>> engines{{table.engine, "main engine"}};
+  for (SkatBuildFacade* facade : {static_cast<SkatBuildFacade*>(table.v4Facade),
+                                  static_cast<SkatBuildFacade*>(table.bFacade)}) {
+    bool plays = false;
+    for (std::int16_t seat = 0; seat < 3; ++seat)
+      plays = plays || (table.BuildFacadeOf(table.playerCode[seat]) == facade && facade->ChoosesForSeats());
+    if (plays) engines.emplace_back(facade->Engine(), facade == table.v4Facade ? "V4 build" : "build B");
+  }
+  for (const auto& [engine, name] : engines) {
+    if (engine == nullptr) continue;
     for (int seat = 0; seat < 3; ++seat) {
       std::uint64_t held = 0;
-      for (std::uint8_t card : e.engine->image.seats[seat].hand)
+      for (std::uint8_t card : engine->image.seats[seat].hand)
         if (card != 0) held |= Bit(kFacts.naturalOfEngine[card]);
       if (held != hands_[seat]) {
-        Breach("trick " + std::to_string(tricks_) + ": the " + e.name + "'s hand of seat " + std::to_string(seat) +
+        Breach("trick " + std::to_string(tricks_) + ": the " + name + "'s hand of seat " + std::to_string(seat) +
                " is out of step");
         return;
       }

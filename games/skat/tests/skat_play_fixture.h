@@ -76,13 +76,13 @@ class ChoosingFacade : public SkatV4Facade {
   BuildMiss miss = BuildMiss::kNone;
 
  private:
-  int ClassOf(std::uint8_t card) const {
+  int ClassOf(std::uint8_t card) {
     const GameKindRecord& game = Engine()->image.gameKind;
     if ((card & 7) == kRankBube) return 4;
     if ((game.flags & kSkatSuitGame) != 0 && (card - 1) / 8 == game.trumpSuit) return 4;
     return (card - 1) / 8;
   }
-  std::int16_t Lowest(std::int16_t seat) const {
+  std::int16_t Lowest(std::int16_t seat) {
     const EngineImage& e = Engine()->image;
     const std::uint8_t led = static_cast<std::uint8_t>(e.play.trickCards[e.trickLeader]);
     std::int16_t any = 0, follow = 0, other = 0;
