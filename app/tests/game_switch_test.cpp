@@ -113,15 +113,7 @@ class DrivenProgram : public ::testing::Test {
   }
   // The game panel: the dialog inside the main window.
   static HWND Panel(HWND main) { return FindWindowExA(main, nullptr, "#32770", nullptr); }
-  HWND Dialog(const std::string& title) {
-    HWND dialog = nullptr;
-    WaitFor([&] {
-      for (HWND d : Look().dialogs)
-        if (WindowTextOf(d) == title) dialog = d;
-      return dialog != nullptr;
-    });
-    return dialog;
-  }
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
   bool Gone(HWND dialog) {
     return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
   }

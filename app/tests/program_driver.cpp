@@ -183,6 +183,18 @@ HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs) {
   return main;
 }
 
+HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWORD pollMs) {
+  HWND dialog = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND d : LookAtWindows(process).dialogs)
+          if (WindowTextOf(d) == title) dialog = d;
+        return dialog != nullptr;
+      },
+      timeoutMs, pollMs);
+  return dialog;
+}
+
 std::vector<std::string> JournalLines(const std::string& path) {
   std::ifstream in(path);
   std::vector<std::string> lines;

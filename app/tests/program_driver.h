@@ -94,6 +94,8 @@ struct ProcessWindows {
 ProcessWindows LookAtWindows(DWORD process);
 // Polls until the process shows its main window; null when the time is up first.
 HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs);
+// Polls until the process shows a dialog or box with this title; null when the time is up first.
+HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWORD pollMs);
 
 // The program's journal (TISCHRUND_JOURNAL), line by line.
 std::vector<std::string> JournalLines(const std::string& path);

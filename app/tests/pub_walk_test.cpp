@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,16 +71,13 @@ class PubWalk : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title, DWORD timeout = kTimeoutMs) {
-    HWND dialog = nullptr;
-    WaitFor(
-        [&] {
-          for (HWND d : Look().dialogs)
-            if (WindowTextOf(d) == title && IsWindowVisible(d)) dialog = d;
-          return dialog != nullptr;
-        },
-        timeout);
-    return dialog;
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  // A dialog of the walk answered by clicks on its controls in turn; it must close.
+  void Answer(const std::string& title, std::initializer_list<int> controls) {
+    const HWND dialog = Dialog(title);
+    ASSERT_NE(dialog, nullptr) << title;
+    for (int id : controls) Click(GetDlgItem(dialog, id));
+    ASSERT_TRUE(Gone(dialog)) << title;
   }
   bool Gone(HWND dialog) { return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }); }
 
@@ -305,11 +303,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   // To Doppelkopf and back: the money and the body stay.
   for (int choice : {kGameChoiceDoko, kGameChoiceSkat}) {
     Command(kGameChoiceCommand);
-    const HWND games = Dialog("Kartenspiele");
-    ASSERT_NE(games, nullptr);
-    Click(GetDlgItem(games, choice));
-    Click(GetDlgItem(games, IDOK));
-    ASSERT_TRUE(Gone(games));
+    Answer("Kartenspiele", {choice, IDOK});
     WaitFor([&] {
       AnswerBoxes();
       return Last("game ") == "game " + std::to_string(choice - kGameChoiceSkat);
@@ -323,10 +317,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
 
   // The panel's "Regeln" opens the rules of the game chosen in its list.
   Click(Item(kPanelRules));
-  const HWND rules = Dialog("Regeleinstellungen");
-  ASSERT_NE(rules, nullptr);
-  Click(GetDlgItem(rules, IDCANCEL));
-  ASSERT_TRUE(Gone(rules));
+  Answer("Regeleinstellungen", {IDCANCEL});
   ExpectAnteroom();
 
   ThreeTriesAtDeath(true);
@@ -340,11 +331,7 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   ExpectAnteroom();
   screenClass_ = "small";
   Command(kDisplayCommand);
-  const HWND display = Dialog("Bildschirmdarstellung");
-  ASSERT_NE(display, nullptr);
-  Click(GetDlgItem(display, kDisplaySmall));
-  Click(GetDlgItem(display, IDOK));
-  ASSERT_TRUE(Gone(display));
+  Answer("Bildschirmdarstellung", {kDisplaySmall, IDOK});
   ExpectAnteroom();
   Shot("anteroom");
   // The smallest stake: a lost game leaves money for the meal.

@@ -110,15 +110,7 @@ class SkatPlay : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title) {
-    HWND dialog = nullptr;
-    WaitFor([&] {
-      for (HWND d : Look().dialogs)
-        if (WindowTextOf(d) == title) dialog = d;
-      return dialog != nullptr;
-    });
-    return dialog;
-  }
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
 
   // The boxes that the game puts up (a note, a question): answered by a click on their first button, and
   // remembered.

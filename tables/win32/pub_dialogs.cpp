@@ -105,6 +105,14 @@ bool DrawPictureButton(LPARAM lParam, UINT first, const PubPicture& firstPicture
   return true;
 }
 
+// A dialog's state handed over at its opening: kept with the window, and the dialog centred on the screen.
+template <class State>
+State* Attach(HWND dialog, LPARAM lParam) {
+  SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+  CenterWindowOnScreen(dialog);
+  return reinterpret_cast<State*>(lParam);
+}
+
 bool IsClick(WPARAM wParam) { return HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == STN_CLICKED; }
 
 // ---- 1604 "Leib und Seele" ----
@@ -119,9 +127,7 @@ INT_PTR CALLBACK BodyAndSoulProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   auto* state = reinterpret_cast<BodyAndSoulState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      state = reinterpret_cast<BodyAndSoulState*>(lParam);
-      CenterWindowOnScreen(dialog);
+      state = Attach<BodyAndSoulState>(dialog, lParam);
       SetDlgItemTextA(dialog, IDC_BODY_TEXT,
                       LoadListString(kPubList, state->foodLow ? kHungerText : kThirstText).c_str());
       return TRUE;
@@ -161,8 +167,7 @@ INT_PTR CALLBACK CemeteryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   auto* state = reinterpret_cast<CemeteryState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      CenterWindowOnScreen(dialog);
+      Attach<CemeteryState>(dialog, lParam);
       World().AttachMovieWindow(dialog);
       // The film starts once the dialog shows; a paint during the film must not start it again.
       PostMessageA(dialog, kStartCemeteryFilm, 0, 0);
@@ -234,9 +239,7 @@ INT_PTR CALLBACK RestaurantProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   auto* state = reinterpret_cast<RestaurantState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      state = reinterpret_cast<RestaurantState*>(lParam);
-      CenterWindowOnScreen(dialog);
+      state = Attach<RestaurantState>(dialog, lParam);
       if (GlobalSessionState != nullptr) state->form = ShowRestaurant(*GlobalSessionState, state->currency, state->shown);
       FillFormLists(dialog, state->form);
       WriteForm(dialog, state->form);
@@ -381,9 +384,7 @@ INT_PTR CALLBACK EntranceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
   auto* state = reinterpret_cast<EntranceState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      state = reinterpret_cast<EntranceState*>(lParam);
-      CenterWindowOnScreen(dialog);
+      state = Attach<EntranceState>(dialog, lParam);
       state->logic.SetMessageOwner(dialog);
       state->form = state->logic.Open();
       state->rich = state->logic.MoneyReachesMinimum();
