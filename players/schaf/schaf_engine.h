@@ -77,6 +77,27 @@ enum SchafCardLegality : std::int16_t {
   kCardCallerKeepsCalledSuit = 5,      // the caller keeps its only card of the called suit
 };
 
+// Item kinds of the Schafkopf score record (the table books Ramsch and Leaster item by item).
+enum SchafScoreItem : std::int16_t {
+  kSchafItemGame = 0,
+  kSchafItemTout = 1,
+  kSchafItemSie = 2,
+  kSchafItemSchneider = 4,
+  kSchafItemSchwarz = 5,
+  kSchafItemRe = 6,
+  kSchafItemKontra = 7,
+  kSchafItemLaufende = 8,
+  kSchafItemPot = 9,  // + 512 x the pot seat; never counted in the total
+  kSchafItemDurchmarsch = 10,
+  kSchafItemJungfrau = 11,
+  kSchafItemRamschLost = 12,
+  kSchafItemLeasterWon = 13,
+  kSchafItemSupra = 14,
+  kSchafItemResupra = 15,
+  kSchafItemSpecialPoints = 16,
+  kSchafItemBock = 17,
+};
+
 // The Schafkopf kind bits of a GameKindRecord (the masked kind selects the trumps; see types.h).
 constexpr std::int32_t kKindRufspiel = kKindNormal;
 constexpr std::int32_t kKindBetteln = kKindFleischloser;
@@ -238,6 +259,8 @@ class SchafEngineRules : public FourPlayerEngine {
   // Laufende of the seat's side: positive from the top trump down, negative when the other side holds
   // the top trump.
   virtual std::int16_t CountLaufende(std::int16_t seat, std::int16_t calledSuit);
+  // The same for the side of the seat and its partner (-1 none).
+  std::int16_t CountLaufendeOfSide(std::int16_t seat, std::int16_t partner);
   // Plain suits other than the record's trump suit with a guarded 10 (the 10, no As, more than one card).
   virtual std::int16_t CountGuardedTens(const EngineSeatBlock& block, const GameKindRecord& kind);
 
@@ -478,6 +501,12 @@ class SchafEngine : public SchafEngineLevel4 {
   virtual bool ScoresSpecialPoints();
 
   // ---- The scoring's own operations (schaf_scoring.cpp).
+  // A game the declarer plays alone against three (its value counts three times for it).
+  bool DeclarerPlaysAlone() const;
+  // The largest game value on the score list's 16-bit words: a third of them where one seat's value counts
+  // three times (a game played alone, Ramsch, Leaster), half of them for a partnership game, whose seat
+  // values may carry the pot as well.
+  std::int32_t ValueLimit() const;
   void MarkCaughtSpecialCards();
   std::int16_t BaseTariff();
   std::int16_t SchneiderTariff();

@@ -64,12 +64,20 @@ void SchafEngine::StartGame(std::int16_t declarer, bool playedAlone, bool sortDe
     image.declarerSeat = -1;
     for (std::int16_t s = 0; s < kMaxSeats; ++s) SortAndCountHand(image.seats[s], MaxHandSize(), trumpSuit, flags, s);
     if (!IsSeat(caller)) {
-      state.laufende = 0;
+      // Two partner cards in two hands: the parties stay hidden, their Laufende count all the same.
+      std::int16_t side[2] = {-1, -1};
+      for (std::int16_t s = 0, n = 0; s < kMaxSeats && n < 2; ++s)
+        if (image.seats[s].row[kRowOwnParty] != 0) side[n++] = s;
+      const bool partnerCards = PartnershipMode() == 1 && (flags & kKindAllPassed) == 0 && IsSeat(side[0]);
+      state.laufende = partnerCards ? CountLaufendeOfSide(side[0], side[1]) : 0;
     } else {
       play.firstTeam[0] = caller;
-      state.laufende = CountLaufende(caller, CalledSuit());
       // Without a call (fixed partners, two partner cards) the table has set the partner's party word.
       const std::int16_t called = CalledCard();
+      std::int16_t partner = -1;
+      for (std::int16_t s = 0; s < kMaxSeats && called == kNoCard; ++s)
+        if (s != caller && image.seats[s].row[kRowOwnParty] != 0) partner = s;
+      state.laufende = called != kNoCard ? CountLaufende(caller, CalledSuit()) : CountLaufendeOfSide(caller, partner);
       image.seats[caller].row[kRowOwnParty] = 1;
       if (called != kNoCard)
         for (std::int16_t s = 0; s < kMaxSeats; ++s)

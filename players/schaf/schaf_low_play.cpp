@@ -389,9 +389,14 @@ bool SchafEngineLevel2::PlayVoidInRamsch(std::int16_t seat, std::int16_t winning
   }
   if (PlayHighestOfShortSuit(seat, CardClass(winningCard), winningCard)) return true;
   const bool betteln = IsBetteln();
-  const std::int16_t ranks[] = {kRankAce, betteln ? kRankKoenig : kRankTen, betteln ? kRankDame : kRankKoenig,
-                                betteln ? kRankBube : kRankNine, betteln ? kRankTen : kRankEight,
-                                betteln ? kRankNine : std::int16_t{-1}, betteln ? kRankEight : std::int16_t{-1}};
+  constexpr std::int16_t kNone = -1;
+  const std::int16_t ranks[] = {kRankAce,
+                                betteln ? kRankKoenig : kRankTen,
+                                betteln ? kRankDame : kRankKoenig,
+                                betteln ? kRankBube : kRankNine,
+                                betteln ? kRankTen : kRankEight,
+                                betteln ? static_cast<std::int16_t>(kRankNine) : kNone,
+                                betteln ? static_cast<std::int16_t>(kRankEight) : kNone};
   for (std::int16_t rank : ranks)
     if (rank >= 0 && DiscardRankToOpponents(seat, rank)) return true;
   return PlayLowestOfHighestClass(seat);

@@ -52,6 +52,7 @@ bool HandHolds(const EngineSeatBlock& block, std::int16_t card) {
 
 bool SchafEngineRules::ListCallableSuits(const EngineSeatBlock& block, std::int16_t* entries, std::int16_t& flag) {
   const std::int16_t trump = RulesTrumpSuit();
+  flag = 0;
   if (EveryAceCallable()) {
     for (int s = kKaro; s <= kKreuz; ++s) entries[s] = s == trump ? -1 : static_cast<std::int16_t>(s);
     return true;
@@ -62,7 +63,6 @@ bool SchafEngineRules::ListCallableSuits(const EngineSeatBlock& block, std::int1
     entries[s] = callable ? static_cast<std::int16_t>(s) : -1;
     any = any || callable;
   }
-  flag = 0;
   if (!any && CallWithoutCards()) {
     for (int s = kKaro; s <= kKreuz; ++s) {
       const bool callable = s != trump && !HoldsAceOf(block, s);
@@ -125,6 +125,8 @@ bool SchafEngineRules::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
   EnginePlayState& play = image.play;
   const bool knownBefore = AreTeamsKnown();
   const std::int16_t head = play.firstTeam[0];
+  // The caller or declarer heads the first list from the start: no reading of the cards moves it.
+  if (!firstTeam && IsSeat(head) && seat == head) return false;
   const bool complete = FourPlayerEngine::AssignSeatToTeam(seat, firstTeam);
   if (IsSeat(head) && play.firstTeam[1] == head) std::swap(play.firstTeam[0], play.firstTeam[1]);
   if (!knownBefore && play.firstTeam[1] != -1 && play.secondTeam[1] != -1) {
@@ -162,12 +164,14 @@ void SchafEngineRules::TurnIntoFarbsolo(std::int16_t seat) {
 bool SchafEngineRules::NoteCalledAcePlayed(std::int16_t seat) {
   if (!IsSeat(seat)) return false;
   const std::int16_t called = CalledCard();
-  if (called == kNoCard || image.play.trickCards[seat] != called || image.play.firstTeam[1] != -1) return false;
+  if (called == kNoCard || image.play.trickCards[seat] != called) return false;
   if (IsDeclarerSeat(seat)) {
-    // The caller held the called As itself (every As may be called): it plays alone.
+    // The caller held the called As itself (every As may be called): it plays alone, whatever the cards
+    // seemed to say of the parties before.
     TurnIntoFarbsolo(seat);
     return true;
   }
+  if (image.play.firstTeam[1] != -1) return false;
   if (!AssignSeatToTeam(seat, true)) SetBeliefsAbout(seat);
   return true;
 }
@@ -198,9 +202,15 @@ bool SchafEngineRules::InferPartiesAfterCard(std::int16_t seat) {
   const std::int16_t card = image.play.trickCards[seat];
   if (!AreTeamsKnown() && IsRufspiel() && called != -1 && IsSeat(leader) &&
       CardClass(image.play.trickCards[leader]) == called && !ExtraSwitch()) {
-    // The called suit is led: whoever plays no card of it cannot hold the As.
-    if (PositionInTrick(seat) == 3 && NextSeat(seat) == image.play.firstTeam[0]) DiscloseParties();
-    if (!AreTeamsKnown() && CardClass(card) != called) {
+    // The called suit is led: whoever plays no card of it cannot hold the As, and is against the caller
+    // unless it is the caller.
+    // When the three others have followed, the holder of the As has shown itself (unless the caller holds
+    // it: it then plays alone).
+    bool partnerOut = false;
+    for (std::int16_t s = 0; s < kMaxSeats; ++s)
+      partnerOut = partnerOut || (s != image.play.firstTeam[0] && image.seats[s].row[kRowOwnParty] != 0);
+    if (partnerOut && PositionInTrick(seat) == 3 && NextSeat(seat) == image.play.firstTeam[0]) DiscloseParties();
+    if (!AreTeamsKnown() && CardClass(card) != called && !IsSeatInTeamLists(seat)) {
       AssignSeatToTeam(seat, false);
       SetBeliefsAbout(seat);
     }
@@ -435,6 +445,12 @@ std::int16_t SchafEngineRules::CountLaufende(std::int16_t seat, std::int16_t cal
     for (std::int16_t s = 0; s < kMaxSeats && partner < 0; ++s)
       if (s != seat && HoldsAceOf(image.seats[s], calledSuit)) partner = s;
   }
+  return CountLaufendeOfSide(seat, partner);
+}
+
+std::int16_t SchafEngineRules::CountLaufendeOfSide(std::int16_t seat, std::int16_t partner) {
+  if (!IsSeat(seat)) return 0;
+  if (!IsSeat(partner)) partner = -1;
   // The trumps from the top down: the rank trumps, each from Kreuz to Karo, then the trump suit's plain
   // ranks where the kind has a trump suit.
   std::int16_t order[16];

@@ -9,24 +9,6 @@
 
 namespace {
 
-// Item kinds of the Schafkopf score record.
-constexpr std::int16_t kSchafItemGame = 0;
-constexpr std::int16_t kSchafItemTout = 1;
-constexpr std::int16_t kSchafItemSie = 2;
-constexpr std::int16_t kSchafItemSchneider = 4;
-constexpr std::int16_t kSchafItemSchwarz = 5;
-constexpr std::int16_t kSchafItemRe = 6;
-constexpr std::int16_t kSchafItemKontra = 7;
-constexpr std::int16_t kSchafItemLaufende = 8;
-constexpr std::int16_t kSchafItemPot = 9;  // + 512 x the pot seat; never counted in the total
-constexpr std::int16_t kSchafItemDurchmarsch = 10;
-constexpr std::int16_t kSchafItemJungfrau = 11;
-constexpr std::int16_t kSchafItemRamschLost = 12;
-constexpr std::int16_t kSchafItemLeasterWon = 13;
-constexpr std::int16_t kSchafItemSupra = 14;
-constexpr std::int16_t kSchafItemResupra = 15;
-constexpr std::int16_t kSchafItemSpecialPoints = 16;
-
 // The tariffs of the settings record, by their place.
 enum Tariff : int {
   kTariffBase = 0,
@@ -42,10 +24,12 @@ enum Tariff : int {
   kTariffJungfrau = 10,
 };
 
-constexpr std::int32_t kItemLimit = 32767;
-// A solo's value is counted three times for the players against the soloist on the score list's 16-bit
-// words: its items stay within a third of them.
-constexpr std::int32_t kSoloItemLimit = kItemLimit / 3;
+// The score list's seat values are 16-bit words. A solo's value is counted three times for the soloist:
+// its items stay within a third of them. A partnership game's value and the pot amount it may carry stay
+// within half of them each, so that a seat's value with the pot still fits.
+constexpr std::int32_t kWordLimit = 32767;
+constexpr std::int32_t kItemLimit = kWordLimit / 2;
+constexpr std::int32_t kSoloItemLimit = kWordLimit / 3;
 
 bool IsPotItem(std::int16_t kind) { return (kind & 0xFF) == kSchafItemPot; }
 
@@ -71,8 +55,7 @@ void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std
   // The items and their total are 16-bit words: an item that would carry the total past them is cut so
   // that the total stays the sum of the items.
   if (!IsPotItem(kind)) {
-    const bool solo = AreTeamsGiven() && (image.gameKind.flags & kKindAllPassed) == 0;
-    const std::int32_t limit = solo ? kSoloItemLimit : kItemLimit;
+    const std::int32_t limit = ValueLimit();
     const std::int32_t sum = SumScoreItems(record);
     value = std::clamp<std::int32_t>(sum + value, -limit, limit) - sum;
   } else {
@@ -80,6 +63,16 @@ void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std
   }
   record.items[record.count] = ScoreItem{kind, static_cast<std::int16_t>(value)};
   ++record.count;
+}
+
+std::int32_t SchafEngine::ValueLimit() const {
+  // Ramsch and Leaster book some items three times to one seat as well.
+  return DeclarerPlaysAlone() || (image.gameKind.flags & kKindAllPassed) != 0 ? kSoloItemLimit : kItemLimit;
+}
+
+bool SchafEngine::DeclarerPlaysAlone() const {
+  const EnginePlayState& play = image.play;
+  return (image.gameKind.flags & kKindAllPassed) == 0 && IsSeat(play.firstTeam[0]) && play.firstTeam[1] == -1;
 }
 
 std::int16_t SchafEngine::BaseTariff() {
@@ -288,5 +281,5 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
   }
   if (ScoresSpecialPoints()) AddSpecialPointsItem(record);
   record.winnerPoints = points;
-  record.value = static_cast<std::int16_t>(std::clamp<std::int32_t>(SumScoreItems(record), -kItemLimit, kItemLimit));
+  record.value = static_cast<std::int16_t>(std::clamp<std::int32_t>(SumScoreItems(record), -ValueLimit(), ValueLimit()));
 }

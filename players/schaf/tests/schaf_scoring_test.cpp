@@ -164,5 +164,6 @@ TEST_F(SchafScoringTest, AHugeGameStaysWithinItsWords) {
   for (int i = 0; i < record.count; ++i) sum += record.items[i].value;
   // A solo is counted three times on the score list's 16-bit words.
   EXPECT_EQ(record.value, 32767 / 3);
+  EXPECT_EQ(record.value, engine.ValueLimit());
   EXPECT_EQ(sum, record.value);
 }
