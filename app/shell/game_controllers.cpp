@@ -5,6 +5,7 @@
 #include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
 #include "games/doko/doko_table_controller.h"
+#include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/table_controller.h"
 
@@ -15,7 +16,7 @@ TableController* SchafController = nullptr;
 bool CreateTableControllers(SessionState* session) {
   auto* skat = new (std::nothrow) SkatTableController;
   auto* doko = new (std::nothrow) DokoTableController;
-  auto* schaf = new (std::nothrow) TableController;
+  auto* schaf = new (std::nothrow) SchafTableController;
   if (skat == nullptr || doko == nullptr || schaf == nullptr) {
     delete skat;
     delete doko;
@@ -26,8 +27,8 @@ bool CreateTableControllers(SessionState* session) {
   SkatController = skat;
   DokoController = doko;
   SchafController = schaf;
-  schaf->Init(session);
-  return doko->Setup(session, GlobalDokoSettings, true, true) && skat->Setup(session, true);
+  return doko->Setup(session, GlobalDokoSettings, true, true) &&
+         schaf->Setup(session, GlobalSchafSettings, GlobalDokoSettings, true) && skat->Setup(session, true);
 }
 
 TableController* ControllerOfGame(int game) {

@@ -49,18 +49,7 @@ bool DokoTableController::StatisticsKept() const {
   return statisticsOn != 0 && session != nullptr && session->ownStatistics != 0;
 }
 
-FourPlayerStatisticsCounters DokoTableController::StatisticsCounters() {
-  FourPlayerStatisticsCounters c;
-  if (rules == nullptr) return c;
-  c.counters = &rules->statistics;
-  c.further = rules->furtherStatistics;
-  c.expectedSoloistTricks = &rules->expectedSoloistTricks;
-  c.expectedPlayerTricks = &rules->expectedPlayerTricks;
-  c.expectedSoloistPoints = &rules->expectedSoloistPoints;
-  c.expectedPlayerPoints = &rules->expectedPlayerPoints;
-  c.totalPoints = &rules->totalPoints;
-  return c;
-}
+FourPlayerStatisticsCounters DokoTableController::StatisticsCounters() { return StatisticsCountersOf(rules); }
 
 void DokoTableController::ResetStatistics() {
   const FourPlayerStatisticsCounters c = StatisticsCounters();
@@ -109,33 +98,42 @@ void DokoTableController::GameEndScoring(std::int16_t, std::int16_t) {
     if (trigger) bockGamesLeft = rules->bockGames;
   }
 
-  if (StatisticsKept()) {
-    const FourPlayerStatisticsCounters c = StatisticsCounters();
-    if (c.counters != nullptr) {
-      FourPlayerStatistics& s = *c.counters;
-      ++s.games;
-      FourPlayerScoreEntry entry;
-      const std::int32_t n = ScoreListEntries(scoreList);
-      if (n > 0 && ReadScoreListEntry(scoreList, n - 1, entry)) *c.totalPoints += entry.seatValues[0];
-      if (solo) {
-        ++s.soloGames;
-        if (soloist == 0) ++s.ownSoloGames;
-      }
-      if (std::find(std::begin(record.winners), std::end(record.winners), 0) != std::end(record.winners)) {
-        if (engine->image.seats[0].row[kRowOwnParty] == 0) {
-          ++s.kontraPartyGames;
-        } else {
-          ++s.rePartyGames;
-        }
-        ++s.gamesWon;
-        if (solo && soloist == 0) ++s.soloGamesWon;
-      }
-    }
-  }
+  const bool won = std::find(std::begin(record.winners), std::end(record.winners), 0) != std::end(record.winners);
+  CountGameInStatistics(solo, soloist, won, true);
 
   const bool leads = rules != nullptr && rules->soloistLeads != 0;
   if (compulsorySoloGame == 0 && solo && ((engine->image.gameKind.flags & kKindDecided) != 0 || leads))
     dealer = static_cast<std::int16_t>((dealer + 3) & 3);
+}
+
+void DokoTableController::CountGameInStatistics(bool solo, std::int16_t soloist, bool won, bool countParty) {
+  if (!StatisticsKept() || engine == nullptr) return;
+  const FourPlayerStatisticsCounters c = StatisticsCounters();
+  if (c.counters == nullptr) return;
+  FourPlayerStatistics& s = *c.counters;
+  ++s.games;
+  FourPlayerScoreEntry entry;
+  const std::int32_t n = ScoreListEntries(scoreList);
+  if (n > 0 && ReadScoreListEntry(scoreList, n - 1, entry)) *c.totalPoints += entry.seatValues[0];
+  if (solo) {
+    ++s.soloGames;
+    if (soloist == 0) ++s.ownSoloGames;
+  }
+  if (!won) return;
+  if (countParty) {
+    if (engine->image.seats[0].row[kRowOwnParty] == 0) {
+      ++s.kontraPartyGames;
+    } else {
+      ++s.rePartyGames;
+    }
+  }
+  ++s.gamesWon;
+  if (solo && soloist == 0) ++s.soloGamesWon;
+}
+
+void DokoTableController::BookEntryIntoHeader(FourPlayerScoreHeader& header, const FourPlayerScoreEntry& entry,
+                                              int sign) {
+  BookScoreEntry(header, entry, sign);
 }
 
 void DokoTableController::AddGameToScoreList(GameScoreRecord& record) {
@@ -203,7 +201,7 @@ void DokoTableController::BookEntryTotals(GameScoreRecord& record, void* entryPl
   const auto soloist = static_cast<std::int16_t>(engine != nullptr ? engine->image.declarerSeat : -1);
   ComputeSeatValues(entry, record.winners, record.value, IsSoloGame(), soloist);
   FourPlayerScoreHeader header = ScoreListHeader(scoreList);
-  BookScoreEntry(header, entry, 1);
+  BookEntryIntoHeader(header, entry, 1);
   StoreScoreListHeader(scoreList, header);
   if (appended) StoreScoreListEntry(scoreList, ScoreListEntries(scoreList) - 1, entry);
 }
@@ -213,7 +211,7 @@ void DokoTableController::RemoveLastScoreEntry() {
   FourPlayerScoreEntry entry;
   if (n <= 0 || !ReadScoreListEntry(scoreList, n - 1, entry)) return;
   FourPlayerScoreHeader header = ScoreListHeader(scoreList);
-  BookScoreEntry(header, entry, -1);
+  BookEntryIntoHeader(header, entry, -1);
   StoreScoreListHeader(scoreList, header);
   RemoveLastEntryBlock();
 }

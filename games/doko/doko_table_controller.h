@@ -25,6 +25,8 @@
 class DokoV4Facade;
 class FourPlayerEngine;
 struct DokoSettings;
+struct FourPlayerScoreEntry;
+struct FourPlayerScoreHeader;
 struct FourPlayerStatistics;
 
 constexpr std::size_t kBlockBBytes = 164;
@@ -55,6 +57,21 @@ struct FourPlayerStatisticsCounters {
   std::int32_t* expectedPlayerPoints = nullptr;
   std::int32_t* totalPoints = nullptr;
 };
+
+// The counters of a settings record (DokoSettings or SchafSettings); none without a record.
+template <class Settings>
+FourPlayerStatisticsCounters StatisticsCountersOf(Settings* settings) {
+  FourPlayerStatisticsCounters c;
+  if (settings == nullptr) return c;
+  c.counters = &settings->statistics;
+  c.further = settings->furtherStatistics;
+  c.expectedSoloistTricks = &settings->expectedSoloistTricks;
+  c.expectedPlayerTricks = &settings->expectedPlayerTricks;
+  c.expectedSoloistPoints = &settings->expectedSoloistPoints;
+  c.expectedPlayerPoints = &settings->expectedPlayerPoints;
+  c.totalPoints = &settings->totalPoints;
+  return c;
+}
 
 class DokoTableController : public FourPlayerTableController {
  public:
@@ -185,6 +202,11 @@ class DokoTableController : public FourPlayerTableController {
 
  protected:
   std::int16_t PointsTaken() override;
+  // Books an entry into the list's header (`sign` -1 takes it back): its seat values and the winners' wins
+  // and the others' losses.
+  virtual void BookEntryIntoHeader(FourPlayerScoreHeader& header, const FourPlayerScoreEntry& entry, int sign);
+  // The human's statistics after a booked game: the game, a solo, and a game won (by its party).
+  void CountGameInStatistics(bool solo, std::int16_t soloist, bool won, bool countParty);
   // The engine's leader of the current trick ("the seat to move" of the table).
   std::int16_t EngineLeader() const;
   // Both engines begin the seat's turn.

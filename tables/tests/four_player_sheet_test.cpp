@@ -1,9 +1,11 @@
-// The four-player score sheet reads the entries the Doppelkopf table books: every line shows the seat
-// values, the starred winners and the card points of its game, and the foot the running totals.
+// The four-player score sheet reads the entries the Doppelkopf and Schafkopf tables book: every line shows
+// the seat values, the starred winners and the card points of its game (and the Stock of a Schafkopf
+// game), and the foot the running totals.
 #include <gtest/gtest.h>
 
 #include "games/doko/tests/doko_table_fixture.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "games/schaf/tests/schaf_table_fixture.h"
 #include "tables/score_sheet_lines.h"
 #include "tests/support/fake_services.h"
 
@@ -62,6 +64,54 @@ TEST_F(FourPlayerSheet, EveryBookedGameReadsBackAsItsLine) {
     EXPECT_EQ(line.extraFlag, 0);
     EXPECT_EQ(line.extraSeat, -2) << "Doppelkopf has no stock";
   }
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(FourPlayerSheetTotal(table.scoreList, s), totals[s]);
+}
+
+using SchafSheet = SchafTableTest;
+
+// A Ramsch paying into the Stock and the Rufspiel that takes the pot: the lines show the values with the
+// Stock and name its seat, and the foot sums the lines.
+TEST_F(SchafSheet, SchafkopfEntriesReadBackWithTheirStock) {
+  rules.withStock = 1;
+  rules.allPassMode = 2;
+  const std::initializer_list<std::string_view> hands = {"XD XB HA HT HK H9 P7 K8", "PD PB H8 H7 PA PK KA KT",
+                                                         "HD HB KD KB XA XT XK P9", "X7 X8 X9 P8 PT K7 K9 KK"};
+  Deal(hands, 3, true);
+  Answers(1, 1, 1, 1);
+  ASSERT_TRUE(table.SettleGame());
+  Finish({60, 40, 20, 0}, {true, true, true, false});
+  table.GameEndScoring(0, 0);
+
+  Deal(hands, 3, true);
+  Engine().image.seats[0].SetKind(GameKindRecord{kHerz, kKindRufspiel});
+  Engine().image.seats[0].row[kRowChoiceMade] = 1;
+  Answers(2, 1, 1, 1);
+  table.SetCall(0, SchafBidEntry{kKaro, 0, kCalledRankAce});
+  ASSERT_TRUE(table.SettleGame());
+  Engine().image.play.firstTeam[1] = 1;
+  Engine().image.play.secondTeam[0] = 2;
+  Engine().image.play.secondTeam[1] = 3;
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+
+  ASSERT_EQ(FourPlayerSheetEntryCount(table.scoreList), 2);
+  const std::int16_t stockSeats[2] = {-1, 0};
+  std::int32_t totals[4] = {};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    FourPlayerScoreEntry booked;
+    ASSERT_TRUE(ReadScoreListEntry(table.scoreList, i, booked));
+    FourPlayerSheetEntry line;
+    ASSERT_TRUE(ReadFourPlayerSheetEntry(table.scoreList, i, line));
+    EXPECT_EQ(line.kindFlags, static_cast<std::uint32_t>(booked.kind.flags));
+    EXPECT_EQ(line.extraFlag, 1);
+    EXPECT_EQ(line.extraSeat, stockSeats[i]);
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(line.points[s], booked.seatValues[s]);
+      EXPECT_EQ(FourPlayerSheetShowsExtra(line, s), stockSeats[i] == -1 || s == stockSeats[i]);
+      totals[s] += booked.seatValues[s];
+    }
+  }
+  EXPECT_EQ(totals[0], -110 + 50) << "the Stock's ten, then the pot of forty";
   for (int s = 0; s < 4; ++s) EXPECT_EQ(FourPlayerSheetTotal(table.scoreList, s), totals[s]);
 }
 

@@ -1,0 +1,185 @@
+// The end of a Schafkopf game at the table: the score entry and its booking, Ramsch and Leaster item by
+// item, the Stock in the entry and the totals, a deal dealt again, fixed partners at 60 all, Bock, and
+// taking the entries back.
+#include "games/schaf/tests/schaf_table_fixture.h"
+
+namespace {
+
+constexpr std::string_view kHands[4] = {"XD XB HA HT HK H9 P7 K8", "PD PB H8 H7 PA PK KA KT",
+                                        "HD HB KD KB XA XT XK P9", "X7 X8 X9 P8 PT K7 K9 KK"};
+
+class SchafGameEndTest : public SchafTableTest {
+ protected:
+  void DealHands() { Deal({kHands[0], kHands[1], kHands[2], kHands[3]}, 3, true); }
+  FourPlayerScoreHeader Header() const { return ScoreListHeader(table.scoreList); }
+  // Ramsch (or Leaster) settled from four passes.
+  void AllPassed(std::int16_t mode) {
+    rules.allPassMode = mode;
+    DealHands();
+    Answers(1, 1, 1, 1);
+    ASSERT_TRUE(table.SettleGame());
+  }
+  // Seat 0's Rufspiel with the Karo As called (seat 1 holds it).
+  void Rufspiel() {
+    DealHands();
+    Engine().image.seats[0].SetKind(GameKindRecord{kHerz, kKindRufspiel});
+    Engine().image.seats[0].row[kRowChoiceMade] = 1;
+    Answers(2, 1, 1, 1);
+    table.SetCall(0, SchafBidEntry{kKaro, 0, kCalledRankAce});
+    ASSERT_TRUE(table.SettleGame());
+    // As the play leaves it: the partner is known.
+    Engine().image.play.firstTeam[1] = 1;
+    Engine().image.play.secondTeam[0] = 2;
+    Engine().image.play.secondTeam[1] = 3;
+  }
+  static int Sum(const std::int16_t (&values)[4]) { return values[0] + values[1] + values[2] + values[3]; }
+};
+
+// Ramsch with the Stock: the loser pays three Ramsch tariffs, the Jungfrau seat is paid by it, and the
+// pot item is booked once, by the Stock: every seat pays the Rufspiel tariff into the pot.
+TEST_F(SchafGameEndTest, RamschItemByItemWithTheStockBookedOnce) {
+  rules.withStock = 1;
+  AllPassed(2);
+  Finish({60, 40, 20, 0}, {true, true, true, false});
+  table.GameEndScoring(0, 0);
+  const FourPlayerScoreEntry entry = LastEntry();
+  // Ramsch lost -60: the loser -60, the others +20 each; the Jungfrau -40 to the loser, +40 to seat 3;
+  // then the Stock -10 each.
+  const std::int16_t expected[4] = {-110, 10, 10, 50};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(entry.seatValues[s], expected[s]) << s;
+  EXPECT_EQ(Sum(entry.seatValues), -40);
+  const FourPlayerScoreHeader header = Header();
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(header.totals[s], expected[s]) << s;
+    EXPECT_EQ(header.wins[s] + header.losses[s], 0) << "Ramsch counts no wins or losses";
+  }
+  EXPECT_EQ(Engine().state.pot, 1);
+
+  // Taken back: the header as before.
+  table.RemoveLastScoreEntry();
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(Header().totals[s], 0);
+}
+
+// A Ramsch with a single Jungfrau books its item to the loser and that seat only; two Jungfrau seats are
+// paid one item each.
+TEST_F(SchafGameEndTest, JungfrauSeatsArePaidByTheLoser) {
+  AllPassed(2);
+  Finish({80, 40, 0, 0}, {true, true, false, false});
+  table.GameEndScoring(0, 0);
+  const FourPlayerScoreEntry entry = LastEntry();
+  // Ramsch lost -60 (the others +20), two Jungfrau items of -40 each: seats 2 and 3 +40.
+  const std::int16_t expected[4] = {-140, 20, 60, 60};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(entry.seatValues[s], expected[s]) << s;
+}
+
+TEST_F(SchafGameEndTest, ADealDealtAgainBooksNothingButTheStock) {
+  rules.allPassMode = 0;
+  DealHands();
+  Answers(1, 1, 1, 1);
+  ASSERT_FALSE(table.SettleGame());
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(ScoreListEntries(table.scoreList), 0);
+
+  rules.withStock = 1;
+  DealHands();
+  Answers(1, 1, 1, 1);
+  ASSERT_FALSE(table.SettleGame());
+  table.GameEndScoring(0, 0);
+  ASSERT_EQ(ScoreListEntries(table.scoreList), 1);
+  const FourPlayerScoreEntry entry = LastEntry();
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(entry.seatValues[s], -10) << s;
+    EXPECT_EQ(Header().wins[s] + Header().losses[s], 0);
+  }
+  EXPECT_EQ(Engine().state.pot, 1);
+}
+
+// The pot a Rufspiel takes goes to the caller's seat value, which the money reads.
+TEST_F(SchafGameEndTest, ThePotFollowsTheCallerIntoTheEntry) {
+  Rufspiel();
+  Engine().state.pot = 1;
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  const FourPlayerScoreEntry entry = LastEntry();
+  const std::int16_t expected[4] = {50, 10, -10, -10};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(entry.seatValues[s], expected[s]) << s;
+  EXPECT_EQ(table.LastEntryResult(), 50);
+  EXPECT_EQ(Header().totals[0], 50);
+  EXPECT_EQ(Header().wins[0], 1);
+  EXPECT_EQ(Header().losses[2], 1);
+  EXPECT_EQ(Engine().state.pot, 0);
+}
+
+TEST_F(SchafGameEndTest, FixedPartnersAtSixtyAllScoreNothing) {
+  rules.partnershipMode = 0;
+  DealHands();
+  table.BiddingStep(0);
+  ASSERT_TRUE(table.SettleGame());
+  Finish({30, 30, 30, 30}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  const FourPlayerScoreEntry entry = LastEntry();
+  EXPECT_EQ(table.scoreRecord.value, 0);
+  EXPECT_EQ(entry.winners[0], -1);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(entry.seatValues[s], 0);
+    EXPECT_EQ(Header().wins[s] + Header().losses[s], 0) << "nobody won";
+  }
+}
+
+TEST_F(SchafGameEndTest, ABockGameCountsTwice) {
+  rules.bockGames = 2;
+  Rufspiel();
+  table.bockGamesLeft = 1;
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(table.scoreRecord.value, 20);
+  EXPECT_EQ(table.scoreRecord.items[table.scoreRecord.count - 1].kind, kSchafItemBock);
+  EXPECT_EQ(LastEntry().seatValues[0], 20);
+  EXPECT_EQ(table.bockGamesLeft, 0);
+
+  // In Ramsch every seat's value doubles.
+  AllPassed(2);
+  table.bockGamesLeft = 1;
+  Finish({80, 40, 0, 0}, {true, true, false, false});
+  table.GameEndScoring(0, 0);
+  const std::int16_t expected[4] = {-280, 40, 120, 120};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(LastEntry().seatValues[s], expected[s]) << s;
+}
+
+// A solo of a seat that led moves the dealer back; taking it back moves the dealer on and forgets the
+// solo.
+TEST_F(SchafGameEndTest, TheSoloistsLeadAndTakingTheGameBack) {
+  DealHands();
+  Engine().image.seats[2].SetKind(GameKindRecord{kKaro, kKindSuitSolo | kKindSoloistLeads});
+  Engine().image.seats[2].row[kRowChoiceMade] = 1;
+  Answers(1, 1, 2, 1);
+  ASSERT_TRUE(table.SettleGame());
+  EXPECT_EQ(table.solosPlayed[2], 1);
+  Finish({10, 10, 90, 10}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(table.dealer, 2);
+  const FourPlayerScoreEntry entry = LastEntry();
+  EXPECT_EQ(entry.seatValues[2], 150);
+  EXPECT_EQ(Sum(entry.seatValues), 0);
+  table.RemoveLastScoreEntry();
+  table.UndoGameEnd(0, true);
+  EXPECT_EQ(table.dealer, 3);
+  EXPECT_EQ(table.solosPlayed[2], 0);
+  EXPECT_EQ(Header().wins[2] + Header().losses[2], 0);
+}
+
+// The human's statistics are the Schafkopf record's: a won Rufspiel of the caller's side with its pot.
+TEST_F(SchafGameEndTest, TheHumansGamesCountInTheSchafkopfStatistics) {
+  session.ownStatistics = 1;
+  Rufspiel();
+  Engine().state.pot = 1;
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(rules.statistics.games, 1);
+  EXPECT_EQ(rules.statistics.gamesWon, 1);
+  EXPECT_EQ(rules.statistics.rePartyGames, 1);
+  EXPECT_EQ(rules.totalPoints, 50);
+  EXPECT_EQ(doko.statistics.games, 0);
+}
+
+}  // namespace
