@@ -7,6 +7,7 @@
 #include "frame/settings_records.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "tools/benchlib/four_player_cards.h"
 
 namespace {
 
@@ -14,80 +15,8 @@ constexpr int kAllPoints = 240;
 constexpr int kDolle = 15;
 // Rank codes within a suit (the engine's card = 8 x suit + rank; the As is 8).
 constexpr int kBube = 4;
-constexpr int kDame = 5;
-constexpr int kKoenig = 6;
-
-int SuitOfCard(int card) { return (card - 1) / 8; }
-int RankCodeOf(int card) { return card - 8 * SuitOfCard(card); }
-int PointsOf(int card) {
-  switch (RankCodeOf(card)) {
-    case 8:
-      return 11;
-    case 7:
-      return 10;
-    case kKoenig:
-      return 4;
-    case kDame:
-      return 3;
-    case kBube:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-std::string Name(int card) {
-  static const char kSuits[] = "KHPX";
-  static const char kRanks[] = "??789BDKTA";
-  if (card < 1 || card > 32) return "--";
-  return std::string{kSuits[SuitOfCard(card)], kRanks[RankCodeOf(card) + 1]};
-}
-
-// The rank codes that are trumps in every suit for a kind, highest first (0 ends the list).
-void TrumpRanksOfKind(std::int32_t kind, int (&ranks)[4]) {
-  std::fill(std::begin(ranks), std::end(ranks), 0);
-  switch (kind) {
-    case 0:
-    case 1:
-    case 4:
-    case 512:
-    case 0x2000:
-      ranks[0] = kDame;
-      ranks[1] = kBube;
-      break;
-    case 8:
-    case 32:
-      ranks[0] = kBube;
-      break;
-    case 16:
-    case 64:
-      ranks[0] = kDame;
-      break;
-    case 256:
-      ranks[0] = kBube;
-      ranks[1] = kKoenig;
-      break;
-    case 1024:
-      ranks[0] = kBube;
-      ranks[1] = kDame;
-      break;
-    case 2048:
-      ranks[0] = kKoenig;
-      break;
-    case 4096:
-      ranks[0] = kDame;
-      ranks[1] = kBube;
-      ranks[2] = kKoenig;
-      break;
-    default:
-      break;
-  }
-}
 
 bool HerzTenIsTrump(std::int32_t kind) { return kind == 0 || kind == 1 || kind == 4 || kind == 0x2000; }
-bool HasTrumpSuit(std::int32_t kind) {
-  return kind == 0 || kind == 1 || kind == 2 || kind == 4 || kind == 32 || kind == 64 || kind == 0x2000;
-}
 
 }  // namespace
 
@@ -97,14 +26,14 @@ void DokoGameCheck::Breach(const std::string& what) {
 
 void DokoGameCheck::RankTrumps() {
   int ranks[4];
-  TrumpRanksOfKind(kind_, ranks);
+  CheckTrumpRanksOfKind(kind_, ranks);
   rank_[0] = 0;
   for (int card = 1; card <= 32; ++card) {
     int rank = 0;
-    const int suit = SuitOfCard(card);
+    const int suit = CheckSuitOf(card);
     for (int i = 0; i < 4 && ranks[i] != 0 && rank == 0; ++i)
-      if (RankCodeOf(card) == ranks[i]) rank = 90 - 10 * i + suit;
-    if (rank == 0 && HasTrumpSuit(kind_) && suit == trumpSuit_) rank = 10 + RankCodeOf(card);
+      if (CheckRankOf(card) == ranks[i]) rank = 90 - 10 * i + suit;
+    if (rank == 0 && CheckKindHasTrumpSuit(kind_) && suit == trumpSuit_) rank = 10 + CheckRankOf(card);
     if (card == kDolle && HerzTenIsTrump(kind_)) rank = 100;
     rank_[card] = rank;
   }
@@ -117,7 +46,7 @@ bool DokoGameCheck::Beats(int later, int best) const {
     if (later == kDolle && best == kDolle && a > 0) return secondHerzTenBeats_;
     return a > b;
   }
-  return SuitOfCard(later) == SuitOfCard(best) && later > best;
+  return CheckSuitOf(later) == CheckSuitOf(best) && later > best;
 }
 
 bool DokoGameCheck::HoldsClass(int seat, int cardClass) const {
@@ -147,7 +76,7 @@ std::string Difference(std::uint64_t held, std::uint64_t expected) {
   for (int card = 1; card <= 32; ++card) {
     const auto a = static_cast<int>(held >> (2 * (card - 1)) & 3u);
     const auto b = static_cast<int>(expected >> (2 * (card - 1)) & 3u);
-    if (a != b) return std::to_string(a) + " x " + Name(card) + " (not " + std::to_string(b) + ")";
+    if (a != b) return std::to_string(a) + " x " + CheckCardName(card) + " (not " + std::to_string(b) + ")";
   }
   return "?";
 }
@@ -200,9 +129,9 @@ void DokoGameCheck::Dealt(const DokoTableController& table) {
   }
   if (empty != (withoutNines ? 8 : 0)) Breach("the deal has " + std::to_string(empty) + " empty places");
   for (int card = 1; card <= 32; ++card) {
-    const int rank = RankCodeOf(card);
+    const int rank = CheckRankOf(card);
     const bool inDeck = rank >= (withoutNines ? kBube : 3);
-    if (count[card] != (inDeck ? 2 : 0)) Breach(Name(card) + " dealt " + std::to_string(count[card]) + " times");
+    if (count[card] != (inDeck ? 2 : 0)) Breach(CheckCardName(card) + " dealt " + std::to_string(count[card]) + " times");
   }
   for (int seat = 0; seat < 4; ++seat) {
     std::fill(std::begin(hands_[seat]), std::end(hands_[seat]), 0);
@@ -247,17 +176,17 @@ int DokoGameCheck::CardPlayed(const DokoTableController& table, int seat) {
   const int expected = (leader_ + inTrick_) & 3;
   if (seat != expected) Breach(who() + " played out of turn (seat " + std::to_string(expected) + " was to play)");
   if (hands_[seat][card] == 0) {
-    Breach(who() + " played " + Name(card) + " which it does not hold");
+    Breach(who() + " played " + CheckCardName(card) + " which it does not hold");
   } else if (inTrick_ > 0) {
     const int ledClass = ClassOf(trick_[leader_]);
     if (ClassOf(card) != ledClass && HoldsClass(seat, ledClass))
-      Breach(who() + " played " + Name(card) + " and did not follow " + Name(trick_[leader_]));
+      Breach(who() + " played " + CheckCardName(card) + " and did not follow " + CheckCardName(trick_[leader_]));
   }
   if (hands_[seat][card] > 0) {
     --hands_[seat][card];
     packed_[seat] -= std::uint64_t{1} << (2 * (card - 1));
   }
-  if (++played_[card] > 2) Breach(Name(card) + " played a third time");
+  if (++played_[card] > 2) Breach(CheckCardName(card) + " played a third time");
   trick_[seat] = card;
   ++inTrick_;
   ++cardsPlayed_;
@@ -275,7 +204,7 @@ void DokoGameCheck::TrickCompleted(const DokoTableController& table) {
     if (Beats(trick_[seat], trick_[winner])) winner = seat;
   }
   int points = 0;
-  for (int card : trick_) points += PointsOf(card);
+  for (int card : trick_) points += CheckCardPoints(card);
   points_[winner] += points;
   if (engine->image.trickLeader != winner)
     Breach(which() + ": the table gives it to seat " + std::to_string(engine->image.trickLeader) + ", the rules to " +

@@ -30,6 +30,8 @@
 #include <string>
 
 #include "frame/services.h"
+#include "tools/benchlib/bench_options.h"
+#include "tools/benchlib/bench_report.h"
 #include "tools/dokobench/doko_duplicate.h"
 #include "tools/dokobench/doko_rule_rows.h"
 #include "tools/dokobench/doko_self_play.h"
@@ -49,53 +51,17 @@ struct Options {
   std::int16_t duplicateCodes[2] = {};
 };
 
-bool ParseNumber(const char* text, std::uint32_t& value) {
-  char* end = nullptr;
-  const unsigned long long n = std::strtoull(text, &end, 10);
-  if (end == text || *end != 0 || n > 0xFFFFFFFFull) return false;
-  value = static_cast<std::uint32_t>(n);
-  return true;
-}
-
-// Exactly N players, separated by commas: a code 1..255, `random`, or `human` at the first place.
-template <std::size_t N>
-bool ParseCodes(const char* text, std::int16_t (&codes)[N], bool humanAllowed) {
-  std::int16_t parsed[N];
-  const char* p = text;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i > 0 && *p++ != ',') return false;
-    if (std::strncmp(p, "random", 6) == 0) {
-      parsed[i] = kRandomPlayer;
-      p += 6;
-      continue;
-    }
-    if (humanAllowed && i == 0 && std::strncmp(p, "human", 5) == 0) {
-      parsed[i] = kScriptedHuman;
-      p += 5;
-      continue;
-    }
-    char* end = nullptr;
-    const long code = std::strtol(p, &end, 10);
-    if (end == p || code < 1 || code > 255) return false;
-    parsed[i] = static_cast<std::int16_t>(code);
-    p = end;
-  }
-  if (*p != '\0') return false;
-  std::copy(std::begin(parsed), std::end(parsed), std::begin(codes));
-  return true;
-}
-
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--games") == 0 && hasValue) {
-      if (!ParseNumber(argv[++i], options.games) || options.games == 0) return false;
+      if (!ParseBenchNumber(argv[++i], options.games) || options.games == 0) return false;
     } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-      if (!ParseNumber(argv[++i], options.seed)) return false;
+      if (!ParseBenchNumber(argv[++i], options.seed)) return false;
     } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
-      if (!ParseCodes(argv[++i], options.codes, true)) return false;
+      if (!ParseSeatCodes(argv[++i], options.codes, 4, true, kRandomPlayer, kScriptedHuman)) return false;
     } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
-      if (!ParseCodes(argv[++i], options.duplicateCodes, false)) return false;
+      if (!ParseSeatCodes(argv[++i], options.duplicateCodes, 2, false, kRandomPlayer, kScriptedHuman)) return false;
       options.duplicate = true;
     } else if (std::strcmp(argv[i], "--rules") == 0 && hasValue) {
       const char* row = argv[++i];
@@ -181,58 +147,21 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   for (const auto& [name, count] : kinds) std::printf("kind %s %" PRId64 "\n", name.c_str(), count);
   std::printf("re_wins %" PRId64 "\n", reWins);
   std::printf("announcements %" PRId64 "\n", announcements);
-  std::printf("alerts %" PRId64 "\n", services.alerts);
-  for (const std::string& text : services.alertTexts) std::printf("alert %s\n", text.c_str());
-  std::printf("games_per_second %.0f\n", cpuSeconds > 0 ? options.games / cpuSeconds : 0.0);
-  std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
-  std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
-  std::printf("breaches %" PRId64 "\n", breaches);
-  std::printf("signature %" PRIu64 "\n", selfPlay.Signature());
-  std::printf("misses %" PRId64 "\n", misses);
+  PrintAlerts(services);
+  PrintBenchFigures(options.games, cpuSeconds, selfPlay.Times(), breaches, selfPlay.Signature(), misses);
   return breaches == 0 ? 0 : 1;
 }
 
 int RunDuplicate(const Options& options, SelfPlayServices& services) {
   const std::int16_t codeA = options.duplicateCodes[0];
   const std::int16_t codeB = options.duplicateCodes[1];
-  DokoDuplicateMatch match(services, codeA, codeB);
-  if (!match.Ready()) {
-    std::fprintf(stderr, "dokobench: the tables could not be set up\n");
-    return 1;
-  }
-  DuplicateStatistics pairs;
-  DuplicateStatistics alone;
-  std::int64_t breaches = 0;
-  std::int64_t misses = 0;
-  int shown = 0;
-  const std::clock_t cpuStart = std::clock();
-  for (std::uint32_t i = 0; i < options.games; ++i) {
-    const DokoDuplicateDeal deal = match.PlayDeal(options.seed + i, RowOfGame(options, i));
-    pairs.Add(deal.pairDifference);
-    alone.Add(deal.aloneDifference);
-    breaches += deal.breaches;
-    misses += deal.misses;
-    for (const DokoSelfPlayGame& game : deal.pairs)
-      if (game.breaches > 0 && shown++ < kShownBreaches)
-        std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
-  }
-  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-  std::printf("duplicate deals %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " A %s B %s rules %s\n", options.games,
-              options.seed, options.seed + options.games - 1, CodeText(codeA).c_str(), CodeText(codeB).c_str(),
-              options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name);
-  std::printf("games %" PRId64 " cpu_seconds %.3f\n",
-              static_cast<std::int64_t>(options.games) *
-                  (DokoDuplicateDeal::kPairTables + DokoDuplicateDeal::kAloneTables),
-              cpuSeconds);
-  std::printf("alerts %" PRId64 "\n", services.alerts);
-  std::printf("breaches %" PRId64 "\n", breaches);
-  std::printf("misses %" PRId64 "\n", misses);
-  auto printMean = [](const char* name, const DuplicateStatistics& d) {
-    std::printf("%s %.3f ci95 %.3f %.3f\n", name, d.Mean(), d.Mean() - d.HalfWidth95(), d.Mean() + d.HalfWidth95());
-  };
-  printMean("duplicate_alone_mean", alone);
-  printMean("duplicate_mean", pairs);
-  return breaches == 0 ? 0 : 1;
+  const std::string title = "duplicate deals " + std::to_string(options.games) + " seeds " +
+                            std::to_string(options.seed) + ".." + std::to_string(options.seed + options.games - 1) +
+                            " A " + CodeText(codeA) + " B " + CodeText(codeB) + " rules " +
+                            (options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name);
+  return RunFourPlayerDuplicate<DokoSelfPlay, DokoSelfPlayGame>(
+      "dokobench", services, codeA, codeB, options.games, options.seed,
+      [&](std::uint32_t i) { return RowOfGame(options, i); }, title);
 }
 
 }  // namespace

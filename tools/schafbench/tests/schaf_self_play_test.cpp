@@ -1,0 +1,119 @@
+// A short Schafkopf self-play run per rule row in CI: seeded games at tables of the engine, of random
+// players, of both mixed, and of a scripted human with the engine and a random player must break no rule
+// and miss no card, and their signatures must stay what they were. A change of play changes a signature;
+// update it in the same commit and say why.
+#include "tools/schafbench/schaf_self_play.h"
+
+#include <gtest/gtest.h>
+
+#include "games/fourplayer/four_player_score_list.h"
+#include "games/schaf/schaf_table_controller.h"
+#include "tools/schafbench/schaf_duplicate.h"
+#include "tools/schafbench/schaf_rule_rows.h"
+#include "tools/skatbench/tests/self_play_fixture.h"
+
+namespace {
+
+constexpr std::uint32_t kGames = 60;
+constexpr std::int16_t R = kSchafRandomPlayer;
+constexpr std::int16_t H = kSchafScriptedHuman;
+
+// The tables of every row: the engine at four seats (three styles), four random players, random players
+// beside the engine, and the scripted human with the engine and a random player.
+constexpr int kTables = 4;
+constexpr const char* kTableNames[kTables] = {"engine", "random", "mixed", "human"};
+constexpr std::int16_t kTableCodes[kTables][4] = {{7, 6, 7, 8}, {R, R, R, R}, {R, 7, R, 6}, {H, 7, R, 6}};
+
+struct SchafRunCase {
+  const char* rules;
+  std::uint64_t signatures[kTables];
+};
+
+constexpr SchafRunCase kRuns[] = {
+    {"standard", {16909673734657807950ull, 18040514003475913081ull, 7247506169977134799ull, 4303395639031767176ull}},
+    {"ramsch", {9661929691236367922ull, 582952210105891428ull, 13217384785004111744ull, 12231627843109154258ull}},
+    {"leaster", {16425964628837948559ull, 7566509156985250897ull, 598213555980886607ull, 15084006145488065005ull}},
+    {"muss", {13463571986503212116ull, 8255172776264762234ull, 2929626651567842617ull, 3536738045920644325ull}},
+    {"kurz", {8171470104743016283ull, 14494092154837097612ull, 13728772538047018079ull, 8871746633992638081ull}},
+    {"kurz-muss", {180852195554785076ull, 13544479988794853354ull, 13958865145796311848ull, 3250827701811364719ull}},
+    {"feste", {10298194497467037079ull, 15799257380021511396ull, 18409706876706346372ull, 16526911720104591496ull}},
+    {"zwei-karten", {15893212068852787631ull, 12266520235014218049ull, 18248355269816503219ull, 2913884111243000289ull}},
+    {"pflicht", {10132176630916961404ull, 4427060218698865663ull, 14612855179294624110ull, 8805242698483815210ull}},
+    {"tarife", {4614516593359090590ull, 6598796585313659965ull, 18065689241176799454ull, 13018898740728950811ull}},
+};
+
+void PrintTo(const SchafRunCase& run, std::ostream* out) { *out << run.rules; }
+
+class SchafSelfPlayRun : public SelfPlayFixture<::testing::TestWithParam<SchafRunCase>> {};
+
+TEST_P(SchafSelfPlayRun, BreaksNoRuleAndKeepsItsSignatures) {
+  const SchafRunCase& run = GetParam();
+  const int row = FindSchafRuleRow(run.rules);
+  ASSERT_GE(row, 0);
+  for (int t = 0; t < kTables; ++t) {
+    SchafSelfPlay selfPlay(services, kTableCodes[t]);
+    ASSERT_TRUE(selfPlay.Ready());
+    int breaches = 0;
+    for (std::uint32_t seed = 1; seed <= kGames && breaches <= 5; ++seed) {
+      const SchafSelfPlayGame game = selfPlay.PlayGame(seed, row);
+      EXPECT_EQ(game.breaches, 0) << kTableNames[t] << " seed " << seed << ": " << game.firstBreach;
+      EXPECT_EQ(game.misses, 0) << kTableNames[t] << " seed " << seed;
+      breaches += game.breaches;
+    }
+    EXPECT_EQ(services.alerts, 0) << (services.alertTexts.empty() ? "" : services.alertTexts.front());
+    EXPECT_EQ(selfPlay.Signature(), run.signatures[t]) << kTableNames[t];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SchafSelfPlayRun, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<SchafRunCase>& info) {
+                           std::string name = info.param.rules;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+using SchafSelfPlayTable = SelfPlayFixture<>;
+
+// Four seats that never play, with "neu austeilen": every deal is passed and dealt again until the driver
+// stops; nothing is booked.
+TEST_F(SchafSelfPlayTable, FourSeatsThatNeverPlayAreStopped) {
+  const std::int16_t codes[4] = {R, R, R, R};
+  SchafSelfPlay selfPlay(services, codes);
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    const SchafSelfPlayGame game = selfPlay.PlayGame(seed, FindSchafRuleRow("standard"));
+    EXPECT_TRUE(game.stopped);
+    EXPECT_EQ(game.passedDeals, kMostPassedDeals);
+    EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+  }
+  EXPECT_EQ(ScoreListEntries(selfPlay.Table().scoreList), 0);
+}
+
+// Asking for the hint before each card changes nothing of the human's games.
+TEST_F(SchafSelfPlayTable, TheHintLeavesTheHumansGamesAsTheyWere) {
+  const std::int16_t codes[4] = {H, 7, 6, 7};
+  SchafSelfPlay plain(services, codes);
+  SchafSelfPlay hinted(services, codes);
+  hinted.AskHints(true);
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    const int row = static_cast<int>(seed % kSchafRuleRows);
+    const SchafSelfPlayGame a = plain.PlayGame(seed, row);
+    const SchafSelfPlayGame b = hinted.PlayGame(seed, row);
+    EXPECT_EQ(a.breaches + b.breaches, 0) << a.firstBreach << b.firstBreach;
+  }
+  EXPECT_EQ(plain.Signature(), hinted.Signature());
+}
+
+// With the same player on both sides the tables of a deal are one game each time over: nobody gains.
+TEST_F(SchafSelfPlayTable, TheSamePlayerOnBothSidesComesOutEven) {
+  SchafDuplicateMatch match(services, 7, 7);
+  ASSERT_TRUE(match.Ready());
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    const SchafDuplicateDeal deal = match.PlayDeal(seed, 0);
+    EXPECT_EQ(deal.breaches, 0);
+    EXPECT_DOUBLE_EQ(deal.pairDifference, 0.0) << "seed " << seed;
+    EXPECT_DOUBLE_EQ(deal.aloneDifference, 0.0) << "seed " << seed;
+  }
+}
+
+}  // namespace
