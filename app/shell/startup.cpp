@@ -32,6 +32,7 @@
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/fourplayer_settings_dialogs.h"
 #include "tables/win32/info_windows.h"
 #include "tables/win32/panel_hooks.h"
 #include "tables/win32/pub_dialogs.h"
@@ -223,6 +224,7 @@ struct StartStep {
 const StartStep kStartSteps[] = {
     {"frame hooks", InstallFrameHooks},
     {"settings dialogs", InstallSkatSettingsDialogs},
+    {"four-player rules dialogs", InstallFourPlayerRulesDialogs},
     {"pub world", InstallPubWorldOfProgram},
     // The restaurant texts are converted before the language is known.
     {"restaurant texts", ConvertRestaurantTextsOnce},

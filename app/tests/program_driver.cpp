@@ -213,10 +213,13 @@ std::string LastStartingWith(const std::vector<std::string>& lines, const std::s
   return last;
 }
 
-int LastSkatState(const std::vector<std::string>& lines) {
-  const std::string line = LastStartingWith(lines, "skat state ");
-  return line.empty() ? -1 : std::stoi(line.substr(11));
+int LastTableState(const std::vector<std::string>& lines, const std::string& game) {
+  const std::string prefix = game + " state ";
+  const std::string line = LastStartingWith(lines, prefix);
+  return line.empty() ? -1 : std::stoi(line.substr(prefix.size()));
 }
+
+int LastSkatState(const std::vector<std::string>& lines) { return LastTableState(lines, "skat"); }
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -229,7 +232,7 @@ std::vector<std::string> Words(const std::string& line) {
 Turn ParseTurn(const std::string& line) {
   Turn turn;
   const std::vector<std::string> w = Words(line);
-  if (w.size() < 7 || w[0] != "skat" || w[1] != "turn") return turn;
+  if (w.size() < 7 || (w[0] != "skat" && w[0] != "doko" && w[0] != "schaf") || w[1] != "turn") return turn;
   turn.number = std::stoi(w[2]);
   turn.state = std::stoi(w[4]);
   turn.trick = std::stoi(w[6]);

@@ -100,12 +100,14 @@ HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWO
 // The program's journal (TISCHRUND_JOURNAL), line by line.
 std::vector<std::string> JournalLines(const std::string& path);
 std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
+// A table's state as it last reported it ("skat", "doko" or "schaf"); -1 before its first report.
+int LastTableState(const std::vector<std::string>& lines, const std::string& game);
 // The Skat table's state as it last reported it; -1 before its first report.
 int LastSkatState(const std::vector<std::string>& lines);
 std::vector<std::string> Words(const std::string& line);
 
-// A card of the player's hand as the journal reports it at a turn: position, code, centre, and whether the
-// rules let it be played now.
+// A card of the player's hand as the journal reports it at a turn ("skat turn", "doko turn" or "schaf
+// turn"): position, code, centre, and whether the rules let it be played now.
 struct HandCard {
   int position = 0, card = 0, x = 0, y = 0;
   bool legal = false;

@@ -58,6 +58,16 @@ const DialogFacts kStyles{"Welche Spielarten verwendet?", 1910,
 
 const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
+// The four-player games' rules dialogs.
+const DialogFacts kDokoRules{"Regeleinstellungen", 1704, Join(Range(200, 221), Join(Range(230, 243), {260, 261, IDOK, IDCANCEL}))};
+const DialogFacts kDokoExtras{"zus\xE4tzliche Einstellungen", 1703,
+                              Join(Join(Range(200, 213), Range(224, 233)), Join(Range(235, 239), Range(300, 306)))};
+const DialogFacts kConventions{"Spieltaktik (Konventionen)", 1710, Join(Range(201, 234), {245, 246, IDOK, IDCANCEL})};
+const DialogFacts kSchafRules{"Regeleinstellungen", 1804, Join(Range(200, 237), {IDOK, IDCANCEL})};
+const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", 1803,
+                               Join({104, 105, 106, 107, 109, 114, 116, 117, 120, 121, 140, 206}, Range(223, 235))};
+const DialogFacts kTariffs{"Spieltarife (Geldwerte)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
+
 // The text the window itself answers (for a list, its selected entry); asked with the message, as
 // GetWindowText does not ask the windows of another process.
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_NORMAL, kTimeoutMs); }
@@ -221,7 +231,8 @@ class SkatDialogs : public ::testing::Test {
   void Screenshot(HWND dialog, int number) {
     RECT r{};
     GetWindowRect(dialog, &r);
-    const std::string file = UnixPath(ProgramFolder() + "skat_dialog_" + std::to_string(number) + ".png");
+    const std::string prefix = number / 100 == 19 ? "skat_dialog_" : "fourplayer_dialog_";
+    const std::string file = UnixPath(ProgramFolder() + prefix + std::to_string(number) + ".png");
     const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
                              std::to_string(r.left) + "+" + std::to_string(r.top);
     EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
@@ -314,4 +325,65 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(question, IDNO)));
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
+}
+
+namespace {
+
+// Chooses a game in "Einstellungen > Kartenspiele..." (1 Doppelkopf, 2 Schafkopf) and waits for its table.
+void SwitchGame(HWND main, int game, const std::string& journal) {
+  PostMessageA(main, WM_COMMAND, 1107, 0);
+  HWND choice = nullptr;
+  WaitUntil([&] {
+    choice = FindWindowA(nullptr, "Kartenspiele");
+    return choice != nullptr && IsWindowVisible(choice);
+  }, kTimeoutMs, kPollMs);
+  ASSERT_NE(choice, nullptr) << "no game choice";
+  SendMessageA(GetDlgItem(choice, 1121 + game), BM_CLICK, 0, 0);
+  PostMessageA(choice, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitForState("the game " + std::to_string(game), [&] {
+    return !LastStartingWith(JournalLines(journal), "game " + std::to_string(game)).empty();
+  }, kTimeoutMs));
+}
+
+}  // namespace
+
+TEST_F(SkatDialogs, TheFourPlayerRulesDialogsOpenLaidOutWithTheirSubDialogs) {
+  const HWND main = MainWindow();
+  ASSERT_NE(main, nullptr) << "no main window";
+  auto subDialog = [&](HWND owner, int button, const DialogFacts& facts) {
+    PostMessageA(owner, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(owner, button)));
+    const HWND dialog = WaitForDialog(facts);
+    ASSERT_NE(dialog, nullptr) << facts.title;
+    ExpectLaidOut(dialog, facts);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << facts.title;
+  };
+
+  // Games are chosen at the plain table: "Darstellung" moves the table out of the pub.
+  PostMessageA(main, WM_COMMAND, kDisplayCommand, 0);
+  const HWND display = WaitForDialog(kDisplay);
+  ASSERT_NE(display, nullptr);
+  SendMessageA(GetDlgItem(display, 261), BM_CLICK, 0, 0);
+  PostMessageA(display, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(Gone(kDisplay));
+  SwitchGame(main, 1, journalPath_);
+  PostMessageA(main, WM_COMMAND, kRulesCommand, 0);
+  const HWND doko = WaitForDialog(kDokoRules);
+  ASSERT_NE(doko, nullptr);
+  ExpectLaidOut(doko, kDokoRules);
+  subDialog(doko, 240, kDokoExtras);
+  subDialog(doko, 260, kConventions);
+  PostMessageA(doko, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(doko); }));
+
+  SwitchGame(main, 2, journalPath_);
+  PostMessageA(main, WM_COMMAND, kRulesCommand, 0);
+  const HWND schaf = WaitForDialog(kSchafRules);
+  ASSERT_NE(schaf, nullptr);
+  ExpectLaidOut(schaf, kSchafRules);
+  subDialog(schaf, 205, kTariffs);
+  subDialog(schaf, 211, kSchafExtras);
+  PostMessageA(schaf, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(schaf); }));
+  for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
 }

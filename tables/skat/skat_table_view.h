@@ -16,7 +16,7 @@
 #include <string>
 
 #include "games/table_controller.h"
-#include "tables/skat/position_badges.h"
+#include "tables/position_badges.h"
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_panel.h"
 #include "tables/table_view_base.h"

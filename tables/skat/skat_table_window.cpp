@@ -16,8 +16,6 @@ constexpr int kRedrawnControls[] = {kSkatBidList,   kSkatGameList,     kSkatDeal
                                     kSkatPush,      kSkatHigher,       kSkatPass,      kSkatTakeSkat,
                                     kSkatLeaveSkat, kSkatHold,         kSkatBegin,     kSkatHandBox,
                                     kSkatOpenBox,   kSkatSchneiderBox, kSkatSchwarzBox};
-// While a card is dragged the window takes a breath between two messages.
-constexpr std::uint32_t kDragPause = 30;
 
 }  // namespace
 
@@ -80,60 +78,17 @@ void SkatTableWindow::FillBidList() {
     controls.AddComboText(window, kSkatBidList, NumberToText(SkatBidLadder[k]));
 }
 
-void SkatTableWindow::MouseEntry(const PointRecord& point, int flags, unsigned message) {
-  Toolbox().SetDrawingPort(window);
-  if (dragging != 0) {
-    Drag(point, dragPosition);
-    return;
-  }
-  if (message == kLeftButtonDown) Click(point.v, point.h, flags != 0);
-}
-
 void SkatTableWindow::DragCard(std::int32_t v, std::int32_t h, std::int16_t position) {
   Drag(PointRecord{v, h}, position);
 }
 
-RectRecord SkatTableWindow::DragFrame(const PointRecord& at) const {
-  const RectRecord& place = placeRects[static_cast<std::size_t>(dragPosition - 1)];
-  const std::int32_t dx = at.h - dragStart.h, dy = at.v - dragStart.v;
-  return {place.left + dx, place.top + dy, place.right + dx, place.bottom + dy};
+RectRecord SkatTableWindow::DragHandPlace(std::int16_t position) const {
+  return position >= 1 && position <= kOwnHandPlaces ? placeRects[static_cast<std::size_t>(position - 1)]
+                                                     : RectRecord{};
 }
 
-void SkatTableWindow::Drag(const PointRecord& point, std::int16_t position) {
-  if (tableState != kStateCardPlay) {
-    PlayCardAt(point.v, point.h, position, false);
-    return;
-  }
-  if (position < 1 || position > kOwnHandPlaces) return;
-  if (TakeMouseDown()) {
-    if (continueArmed != 0) {
-      // The finished trick goes first when the human leads the next one; otherwise nothing starts.
-      if (controller == nullptr || !controller->WillSeatZeroLead()) return;
-      Command(kSkatContinue);
-    }
-    // A release recorded before this press belongs to an earlier click.
-    TakeMouseUp();
-    dragging = 1;
-    dragStart = dragLast = point;
-    dragPosition = position;
-    OnOwnPort([this](PaneToolbox& t) { t.InvertFrame(DragFrame(dragStart)); });
-  } else if (dragging != 0) {
-    OnOwnPort([&](PaneToolbox& t) {
-      t.InvertFrame(DragFrame(dragLast));
-      t.InvertFrame(DragFrame(point));
-    });
-    dragLast = point;
-  }
-  if (dragging == 0) return;
-  if (TakeMouseUp()) {
-    const RectRecord last = DragFrame(dragLast);
-    OnOwnPort([&](PaneToolbox& t) { t.InvertFrame(last); });
-    dragging = 0;
-    RectRecord trick;
-    GetTrickPlaceRect(trick, 0);
-    RectRecord overlap;
-    PlayCardAt(point.v, point.h, dragPosition, IntersectRects(last, trick, overlap));
-    return;
-  }
-  WaitTicks(kDragPause);
+RectRecord SkatTableWindow::DragTrickPlace() {
+  RectRecord trick;
+  GetTrickPlaceRect(trick, 0);
+  return trick;
 }

@@ -1,20 +1,17 @@
 // The Skat table window that the frame creates for a running Skat game: the Skat table view with what
-// belongs to the window rather than to the game: the routing of the panel's mouse messages, the card drag
-// with an inverting frame that follows the mouse, the clip kept around the scene, the panel's controls
-// drawn again after the table, the focus on the idle tick, and the bid list.
+// belongs to the window rather than to the game: the routing of the panel's mouse messages and the card
+// drag with an inverting frame that follows the mouse (tables/table_window_drag.h), the clip kept around
+// the scene, the panel's controls drawn again after the table, the focus on the idle tick, and the bid
+// list.
 #pragma once
 
 #include <cstdint>
 
 #include "frame/geometry.h"
 #include "tables/skat/skat_table_view.h"
+#include "tables/table_window_drag.h"
 
-// Mouse messages as the panel hands them over.
-constexpr unsigned kMouseMove = 0x200;
-constexpr unsigned kLeftButtonDown = 0x201;
-constexpr unsigned kLeftButtonUp = 0x202;
-
-class SkatTableWindow : public SkatTableView {
+class SkatTableWindow : public TableWindowDrag<SkatTableView> {
  public:
   SkatTableWindow() = default;
 
@@ -28,16 +25,18 @@ class SkatTableWindow : public SkatTableView {
   void DragCard(std::int32_t v, std::int32_t h, std::int16_t position) override;
   void FillBidList() override;
 
-  // The panel's mouse messages (move, left down, left up) at a point of the client area.
-  virtual void MouseEntry(const PointRecord& point, int flags, unsigned message);
-  virtual void Drag(const PointRecord& point, std::int16_t position);
-
-  // ---- Fields, in order.
-  std::uint8_t dragging = 0;
-  PointRecord dragStart;
-  PointRecord dragLast;
-  std::int16_t dragPosition = 0;
-
- private:
-  RectRecord DragFrame(const PointRecord& at) const;
+ protected:
+  bool DragInCardPlay() override { return tableState == kStateCardPlay; }
+  bool DragPositionValid(std::int16_t position) override { return position >= 1 && position <= kOwnHandPlaces; }
+  RectRecord DragHandPlace(std::int16_t position) const override;
+  RectRecord DragTrickPlace() override;
+  bool DragTrickWaits() override { return continueArmed != 0; }
+  bool DragHumanLeadsNext() override { return controller != nullptr && controller->WillSeatZeroLead(); }
+  void DragTakeTrick() override { Command(kSkatContinue); }
+  void DragSelect(const PointRecord& point, std::int16_t position) override {
+    PlayCardAt(point.v, point.h, position, false);
+  }
+  void DragDrop(const PointRecord& point, std::int16_t position, bool dropped) override {
+    PlayCardAt(point.v, point.h, position, dropped);
+  }
 };

@@ -1,3 +1,4 @@
+#include "tables/fourplayer/four_player_table_view.h"
 #include "tables/win32/info_windows.h"
 
 #include <algorithm>
@@ -577,6 +578,9 @@ void ClaimRemainingTricksCommand() {
   targets.game = static_cast<std::int16_t>(TableGame());
   targets.skat = static_cast<SkatTableController*>(FrameLink().ControllerOfGame(0));
   targets.redrawWindows = [] { FrameLink().RedrawGameWindows(true, true); };
+  targets.claimFourPlayer = [](PaneBase* view, std::int16_t seat) {
+    if (auto* four = dynamic_cast<FourPlayerTableView*>(view)) four->ClaimRemainingTricks(seat);
+  };
   ::ClaimRemainingTricksCommand(targets);
 }
 

@@ -165,6 +165,13 @@ std::vector<PictureEntry> ProgramPictures() {
                {3207, 290, 130}, {3208, 290, 95}, {3209, 290, 240}};
   for (const auto& b : boxes)
     Add(out, b.id, b.width, b.height, [=] { return DrawPaperPanel(b.width, b.height, true); });
+  // Doppelkopf result boxes (special points, players, scores) for the smaller and the larger screens
+  const struct {
+    int id, width, height;
+  } dokoBoxes[] = {{3104, 250, 110}, {3105, 250, 80}, {3106, 250, 200},
+                   {3109, 290, 130}, {3110, 290, 95}, {3111, 290, 240}};
+  for (const auto& b : dokoBoxes)
+    Add(out, b.id, b.width, b.height, [=] { return DrawPaperPanel(b.width, b.height, true); });
   // side pictures beside the hand
   Add(out, 3210, 120, 60, [] { return DrawScorePad(120, 60); });
   Add(out, 3211, 60, 60, [] { return DrawBeerMat(60, 60); });

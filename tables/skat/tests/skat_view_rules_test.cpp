@@ -8,7 +8,7 @@
 #include "club/standings.h"
 #include "frame/controls_input.h"
 #include "games/skat/skat_declaration_word.h"
-#include "tables/skat/position_badges.h"
+#include "tables/position_badges.h"
 #include "tables/skat/skat_panel.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 

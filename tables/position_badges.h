@@ -1,6 +1,7 @@
 // The seat-position markers of a table: a badge picture with the letters "V", "M" and "H" (forehand,
 // middlehand, rearhand) seen from the player, the player's own letter in the middle and a little lower,
-// and a mark at the seat whose turn it is (or at the trick's winner). The Skat view owns one.
+// and a mark at the seat whose turn it is (or at the trick's winner). The Skat view and the four-player
+// view own one each.
 #pragma once
 
 #include <array>

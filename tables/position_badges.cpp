@@ -1,4 +1,4 @@
-#include "tables/skat/position_badges.h"
+#include "tables/position_badges.h"
 
 #include "frame/drawing_text.h"
 #include "frame/strings.h"

@@ -1,0 +1,220 @@
+// Numbers of the four-player games' settings dialogs and of their controls: the Doppelkopf rules with
+// their extras and play conventions, the Schafkopf rules with their extras and tariffs. Read by the dialog
+// scripts (fourplayer_dialogs.rc) and by C++; preprocessor definitions only, for the resource compiler.
+// Control numbers repeat from dialog to dialog: each name carries its dialog.
+#ifndef TISCHRUND_FOURPLAYER_DIALOG_IDS_H
+#define TISCHRUND_FOURPLAYER_DIALOG_IDS_H
+
+#define IDD_DOKO_EXTRAS 1703
+#define IDD_DOKO_RULES 1704
+#define IDD_DOKO_CONVENTIONS 1710
+#define IDD_SCHAF_EXTRAS 1803
+#define IDD_SCHAF_RULES 1804
+#define IDD_SCHAF_TARIFFS 1806
+
+// The help command of the dialogs (the manual's page of the dialog).
+#define IDC_FOUR_HELP 400
+
+// 1704 "Regeleinstellungen" (Doppelkopf).
+#define IDC_DR_OFFICIAL 200
+#define IDC_DR_DISCARDED_LOST 201
+#define IDC_DR_WITHOUT_NINES 202
+#define IDC_DR_SOLOIST_LEADS 203
+#define IDC_DR_KONTRA_RE 204
+#define IDC_DR_SECOND_DOLLE 205
+#define IDC_DR_THROW_IN 206
+#define IDC_DR_THROW_KINGS 207
+#define IDC_DR_THROW_AND 208
+#define IDC_DR_THROW_OR 209
+#define IDC_DR_THROW_NINES 210
+#define IDC_DR_THREE_MINUS 211
+#define IDC_DR_POVERTY 212
+#define IDC_DR_NOBODY_REDEAL 213
+#define IDC_DR_NOBODY_PLAY_ON 214
+#define IDC_DR_POVERTY_MAX 215
+#define IDC_DR_SAU 216
+#define IDC_DR_SUPERSAU 217
+#define IDC_DR_SUPERSAU_NINE 218
+#define IDC_DR_SUPERSAU_KING 219
+#define IDC_DR_SUPERSAU_TEN 220
+#define IDC_DR_OWN_WOMAN 221
+#define IDC_DR_MODE_TABLE 230
+#define IDC_DR_MODE_LEARNING 231
+#define IDC_DR_NAME_1 232
+#define IDC_DR_STYLE_1 233
+#define IDC_DR_NAME_2 234
+#define IDC_DR_STYLE_2 235
+#define IDC_DR_NAME_3 236
+#define IDC_DR_STYLE_3 237
+#define IDC_DR_SUGGESTION 238
+#define IDC_DR_OWN_NAME 239
+#define IDC_DR_MORE 240
+#define IDC_DR_PERSON_1 241
+#define IDC_DR_PERSON_2 242
+#define IDC_DR_PERSON_3 243
+#define IDC_DR_STRATEGY 260
+#define IDC_DR_SURE_CARDS 261
+
+// 1703 "zusätzliche Einstellungen" (Doppelkopf).
+#define IDC_DX_HEARTS_ROUND 200
+#define IDC_DX_PURE_SUIT 201
+#define IDC_DX_END_NEVER 202
+#define IDC_DX_END_POINTS 203
+#define IDC_DX_END_GAMES 204
+#define IDC_DX_POINTS 205
+#define IDC_DX_GAMES 206
+#define IDC_DX_TIME_ON 207
+#define IDC_DX_MINUTES 208
+#define IDC_DX_TIME_NEVER 209
+#define IDC_DX_COMPULSORY 210
+#define IDC_DX_COMPULSORY_COUNT 211
+#define IDC_DX_DEFAULT 212
+#define IDC_DX_DAMEN 213
+#define IDC_DX_BUBEN 224
+#define IDC_DX_SUIT 225
+#define IDC_DX_FLEISCHLOS 226
+#define IDC_DX_BUBEN_KOENIG 227
+#define IDC_DX_DAMEN_BUBEN 228
+#define IDC_DX_BUBEN_DAMEN 229
+#define IDC_DX_KOENIG 230
+#define IDC_DX_DAMEN_BUBEN_KOENIG 231
+#define IDC_DX_DAMEN_SUIT 232
+#define IDC_DX_BUBEN_SUIT 233
+#define IDC_DX_FOX_CAUGHT 235
+#define IDC_DX_FOX_LAST 236
+#define IDC_DX_CLUB_JACK_LAST 237
+#define IDC_DX_CLUB_JACK_CAUGHT 238
+#define IDC_DX_FOUR_FULL 239
+#define IDC_DX_BOCK 300
+#define IDC_DX_BOCK_SCHWARZ 301
+#define IDC_DX_BOCK_HEARTS 302
+#define IDC_DX_BOCK_LOST_SOLO 303
+#define IDC_DX_BOCK_KONTRA_WON 304
+#define IDC_DX_BOCK_KONTRA_RE 305
+#define IDC_DX_BOCK_GAMES 306
+
+// 1710 "Spieltaktik (Konventionen)": switches and their "Ja" boxes.
+#define IDC_DC_DIAMOND_LEAD 201
+#define IDC_DC_DIAMOND_LEAD_YES 202
+#define IDC_DC_SPADE_QUEEN 203
+#define IDC_DC_SPADE_QUEEN_YES 204
+#define IDC_DC_MARRIAGE_DISCARD 205
+#define IDC_DC_MARRIAGE_DISCARD_YES 206
+#define IDC_DC_HEART_TEN_1 207
+#define IDC_DC_HEART_TEN_1_YES 208
+#define IDC_DC_HEART_TEN_2 209
+#define IDC_DC_HEART_TEN_2_YES 210
+#define IDC_DC_CLUB_QUEEN 211
+#define IDC_DC_CLUB_QUEEN_YES 212
+#define IDC_DC_FLEISCHLOS_ACES 213
+#define IDC_DC_FLEISCHLOS_ACES_YES 214
+#define IDC_DC_INFO 215
+#define IDC_DC_SILENT_KONTRA 216
+#define IDC_DC_SILENT_KONTRA_YES 217
+#define IDC_DC_NO_WAIT 218
+#define IDC_DC_NO_WAIT_YES 219
+#define IDC_DC_RE_FIRST 220
+#define IDC_DC_RE_FIRST_YES 221
+#define IDC_DC_NO90_FORCING 222
+#define IDC_DC_NO90_FORCING_YES 223
+#define IDC_DC_NO90_INVITING 224
+#define IDC_DC_NO90_INVITING_YES 225
+#define IDC_DC_NO90_INVITING_PART 226
+#define IDC_DC_ANSWER_INFO 227
+#define IDC_DC_ANSWER_INFO_YES 228
+#define IDC_DC_HEART_TEN_FIRST 229
+#define IDC_DC_HEART_TEN_FIRST_YES 230
+#define IDC_DC_QUEEN_FIRST 231
+#define IDC_DC_QUEEN_FIRST_YES 232
+#define IDC_DC_ADAPT 233
+#define IDC_DC_WAIT 234
+#define IDC_DC_DULLE 245
+#define IDC_DC_DULLE_YES 246
+
+// 1804 "Regeleinstellungen" (Schafkopf).
+#define IDC_SR_ALL_REDEAL 200
+#define IDC_SR_ALL_MUST 201
+#define IDC_SR_ALL_RAMSCH 202
+#define IDC_SR_ALL_LEASTER 203
+#define IDC_SR_STOCK 204
+#define IDC_SR_TARIFFS 205
+#define IDC_SR_OFFICIAL 206
+#define IDC_SR_KONTRA_RE 207
+#define IDC_SR_SUP_RESUP 208
+#define IDC_SR_SUGGESTION 209
+#define IDC_SR_OWN_NAME 210
+#define IDC_SR_MORE 211
+#define IDC_SR_TRUMP_KARO 212
+#define IDC_SR_TRUMP_HERZ 213
+#define IDC_SR_DISCARDED_LOST 214
+#define IDC_SR_MODE_TABLE 215
+#define IDC_SR_MODE_LEARNING 216
+#define IDC_SR_NAME_1 217
+#define IDC_SR_STYLE_1 218
+#define IDC_SR_NAME_2 219
+#define IDC_SR_STYLE_2 220
+#define IDC_SR_NAME_3 221
+#define IDC_SR_STYLE_3 222
+#define IDC_SR_FIXED 223
+#define IDC_SR_TWO_CARDS 224
+#define IDC_SR_CALLING 225
+#define IDC_SR_PARTNER_A 226
+#define IDC_SR_PARTNER_B 227
+#define IDC_SR_COLOUR_SOLO 228
+#define IDC_SR_HOCHZEIT 229
+#define IDC_SR_PERSON_1 230
+#define IDC_SR_PERSON_2 231
+#define IDC_SR_PERSON_3 232
+#define IDC_SR_EVERY_ACE 233
+#define IDC_SR_CALLER_LEADS 234
+#define IDC_SR_OWN_WOMAN 235
+#define IDC_SR_SHORT_DECK 236
+#define IDC_SR_SURE_CARDS 237
+
+// 1803 "Zusätzliche Einstellungen" (Schafkopf).
+#define IDC_SX_END_NEVER 104
+#define IDC_SX_END_POINTS 105
+#define IDC_SX_END_GAMES 106
+#define IDC_SX_POINTS 107
+#define IDC_SX_GAMES 109
+#define IDC_SX_TIME_ON 114
+#define IDC_SX_TIME_NEVER 116
+#define IDC_SX_COMPULSORY 117
+#define IDC_SX_COMPULSORY_COUNT 120
+#define IDC_SX_DEFAULT 121
+#define IDC_SX_MINUTES 140
+#define IDC_SX_TOUT 206
+#define IDC_SX_DAMEN 223
+#define IDC_SX_BUBEN 224
+#define IDC_SX_SUIT 225
+#define IDC_SX_BETTELN 226
+#define IDC_SX_BUBEN_KOENIG 227
+#define IDC_SX_DAMEN_BUBEN 228
+#define IDC_SX_BUBEN_DAMEN 229
+#define IDC_SX_PURE_SUIT 230
+#define IDC_SX_KOENIG 231
+#define IDC_SX_DAMEN_BUBEN_KOENIG 232
+#define IDC_SX_DAMEN_SUIT 233
+#define IDC_SX_BUBEN_SUIT 234
+#define IDC_SX_FOX_CAUGHT 235
+
+// 1806 "Spieltarife (Geldwerte)".
+#define IDC_ST_DEFAULT 200
+#define IDC_ST_WITH_RUNNERS 201
+#define IDC_ST_PER_RUNNER 202
+#define IDC_ST_RUNNERS_FROM 203
+#define IDC_ST_RUNNERS_FROM_SOLO 204
+#define IDC_ST_CURRENCY 205
+#define IDC_ST_BASE 206
+#define IDC_ST_SCHNEIDER 207
+#define IDC_ST_SCHWARZ 208
+#define IDC_ST_SOLO 209
+#define IDC_ST_SOLO_SCHNEIDER 210
+#define IDC_ST_SOLO_SCHWARZ 211
+#define IDC_ST_BETTEL 212
+#define IDC_ST_TOUT 213
+#define IDC_ST_RAMSCH 214
+#define IDC_ST_JUNGFRAU 215
+#define IDC_ST_DURCHMARSCH 216
+
+#endif

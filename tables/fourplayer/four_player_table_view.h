@@ -1,0 +1,163 @@
+// The table of the four-player games (Doppelkopf and Schafkopf): the four seats, the human's hand of up to
+// twelve cards at the bottom, the trick in the middle and the hands of the other seats, drawn per screen
+// class and table state; the play of a card by click, double click, drag and arrow keys; the panel's
+// trick and deal buttons, the table states, the timer, leaving a room and the game menu. The game views
+// (tables/doko/, tables/schaf/) derive from it and bring the game's own questions, texts and card play.
+//   four_player_table_view.cpp   opening, the layout per screen class and the painting of the table
+//   four_player_input.cpp        hit test, clicks, keys, commands, table states, timer, room exit, menus
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "games/table_controller.h"
+#include "tables/fourplayer/four_player_layout.h"
+#include "tables/fourplayer/four_player_rules.h"
+#include "tables/position_badges.h"
+#include "tables/table_view_base.h"
+
+class DokoTableController;
+
+// The panel's controls shared by the two games.
+constexpr int kFourGameBegin = 114;   // "Spielbegin", never shown
+constexpr int kFourContinue = 115;    // "Weglegen": the finished trick is taken away
+constexpr int kFourDeal = 116;        // "Neu austeilen": the first deal and the next game
+// Any other control as the view's command table maps it.
+constexpr std::uint32_t kUnmappedControl = 0x20202020;
+
+// Commands of clicks on the table's fixed areas (HitTest answers 101..109).
+constexpr int kFourInfoBoxCommand = 124;     // 124..127: the information box of areas 4..7
+constexpr int kFourLastTrickCommand = 120;   // 120..123
+
+class FourPlayerTableView : public TableViewBase {
+ public:
+  FourPlayerTableView() = default;
+  // Releases the seat, result and score pictures; the badges go with their owner.
+  ~FourPlayerTableView() override;
+
+  // ---- Overrides of the bases.
+  void Layout(bool flag) override;
+  void SetSelection(std::int16_t n) override;
+  void Paint(const RectRecord& rect) override;
+  void DrawCard(std::int16_t code, const RectRecord& rect) override;
+  void RightClick(const PointRecord& point) override;
+  void Click(std::int32_t v, std::int32_t h, bool isDouble) override;
+  void Key(std::int16_t code) override;
+  void Command(std::int16_t controlId) override;
+  void SetTableState(std::int16_t state, std::int16_t flag) override;
+  void UpdateMenus() override;
+  std::int16_t GetTableKind() override { return 1; }
+  void HidePanelControls(std::int16_t flag) override;
+  void DrawStatusLine() override { TableViewBase::DrawStatusLine(); }
+  std::int16_t GetInfoBoxWidth() override;
+  std::int16_t GetRoomType() override;
+  std::int16_t HitTest(std::int32_t v, std::int32_t h) override;
+  bool HasGameState() override { return tableState != 0; }
+  void GetPlayArea(RectRecord& rect) override;
+  void GetHandArea(RectRecord& rect) override;
+  std::int16_t GetSeatCount() override { return 4; }
+  void SetSceneKind(std::int16_t kind) override;
+  void LayoutScene() override;
+  void GetAreaRect(int area, RectRecord& rect) override;
+  void OnSessionEnd() override {}
+  void CollectTrick() override;
+  void ReplayGame(bool ask) override;
+  void SetStateByte(std::int16_t state) override { tableState = static_cast<std::uint8_t>(state); }
+  void Tick(std::uint32_t now, bool flag) override;
+  void LeaveRoom() override;
+  bool PlaysForNothing() override;
+  bool PlaysPerPoint(std::int16_t roomType) override;
+
+  // ---- Operations added by the four-player view, in table order.
+  virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window,
+                         PaneBase* panel, std::int16_t cardsPerHand, std::int16_t flag, PaneBase* owner,
+                         bool resetFlag);
+  // The controller's settlement of a room game that ends (end type 0).
+  virtual bool SettleRoomGameEnd(std::int16_t state, std::int32_t amount);
+  // The horizontal step between the full-size hand cards; 0 here.
+  virtual std::int32_t GetHandCardStep(std::int32_t cardWidth) { return 0; }
+  virtual void LayoutHand();
+  virtual void ReshowPhaseControls(double scale) {}
+  virtual void OpenGameSpecific() {}
+  virtual double GetScale();
+  // The cards of the current trick by seat (0 none) and its leader; none here.
+  virtual void GetTrick(std::int16_t (&cards)[4], std::int16_t& leader);
+  virtual void GetSeatRect(RectRecord& rect, std::int16_t seat);
+  virtual void AnnounceFromMenu(std::int16_t kind) {}
+  virtual void PreviewSoloSort(std::int16_t command) {}
+  virtual void ShowSoloChoice(bool withMarriage) {}
+  virtual void SignalGameKind() {}
+  virtual void ResetTrickDisplay();
+  virtual void RedrawAnswers() {}
+  virtual void DrawBockLine() {}
+  virtual void DrawAnnouncements(std::int16_t a, std::int16_t b) {}
+  // The game count line: "12. Spiel", with " von 24" in league and cup or for kind 8.
+  virtual void DrawGameCount(std::int16_t kind, std::int32_t total, std::int32_t ignored1, std::int32_t ignored2,
+                             std::int16_t gameNumber);
+  virtual void DrawExchangeCards() {}
+  virtual void ShowPlayedCard(std::int16_t seat, std::int16_t card, bool wait, bool animate);
+  virtual void ShowLastAnnouncement() {}
+  virtual void DrawTrick();
+  virtual void DrawSeatHand(std::int16_t seat);
+  virtual void DrawOtherHands();
+  virtual void DrawOwnHand(const SeatCards& cards);
+  virtual void DrawResultPanel(const RectRecord& rect);
+  virtual void DrawExtraPictures() {}
+  virtual std::uint32_t MapControlId(std::int16_t id);
+  virtual void HandleCommand(std::int16_t id);
+  virtual void PlayCardAt(std::int32_t v, std::int32_t h, std::int16_t position, bool animate);
+  virtual void DragCard(std::int32_t v, std::int32_t h, std::int16_t position);
+  virtual std::int16_t GetSelectedPosition();
+  virtual std::int16_t PreviousPosition(bool vertical);
+  virtual std::int16_t NextPosition(bool vertical);
+  virtual bool CheckAutoPlay() { return false; }
+  // Hands the card to the game and its controller; whether it was played.
+  virtual bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) { return false; }
+  virtual void EndOfGameHook() {}
+  // The claim of all remaining tricks by a seat.
+  virtual void ClaimRemainingTricks(std::int16_t seat);
+
+  // ---- Helpers, not in the table.
+  DokoTableController* Table() const;
+  SeatCards OwnCards() const;
+  bool IsNetwork(std::int16_t seat = -1);
+  // The facts the layout is a function of.
+  FourPlayerLayoutFacts LayoutFacts();
+  // The ids of the game's panel controls that the layout places.
+  virtual FourPlayerPanelIds PanelIds() const { return {}; }
+  // The places of the panel's controls now.
+  FourPlayerControlPlaces ControlPlaces();
+  // The test journal: the states reached, the deals, and the human's cards when a card is asked for.
+  void JournalState();
+  virtual void JournalHand();
+  virtual std::string JournalPrefix() const { return "four"; }
+  // Is the card at the hand place playable now (the journal's hint for the test)?
+  virtual bool IsCardLegal(std::int16_t position) { return true; }
+  // The seat's number of cards when the trick opens (its pose).
+  std::int16_t SeatPose(std::int16_t seat);
+
+  // ---- Fields, in order.
+  std::int16_t cardsPerHand = kFourHandPlaces;
+  PictureHandle resultPanelPicture = nullptr;
+  PictureHandle scorePicture = nullptr;
+  PictureHandle trickMarkPicture = nullptr;
+  PaneBase* panel = nullptr;  // not owned
+  std::uint8_t tableState = 0;
+  std::array<RectRecord, kFourHandPlaces> handRects{};
+  std::array<RectRecord, kFourHandPlaces> handVisibleRects{};
+  std::array<std::array<RectRecord, kFourHandPlaces>, 3> otherHandRects{};
+  RectRecord selectionRect;
+  std::array<RectRecord, 4> trickRects{};  // by seat
+  std::uint8_t trickShown = 0;
+  std::uint8_t scaledLayout = 0;
+  std::uint8_t gameFlag = 0;
+  std::uint8_t playEnabled = 1;
+  std::uint8_t handsVisible = 1;
+  std::unique_ptr<PositionBadges> positionBadges;
+  PictureHandle panelPicture2 = nullptr;
+  std::array<PictureHandle, 4> seatPictures{};
+  std::array<std::uint8_t, 4> seatEventShown{};
+  std::int16_t gameValue = -1;
+  std::int32_t journalTurns = 0;
+};

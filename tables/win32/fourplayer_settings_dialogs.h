@@ -1,0 +1,15 @@
+// The settings dialogs of the four-player games on Windows: their procedures, and the entry that puts the
+// rules dialogs into the frame's dialog table at start-up.
+#pragma once
+
+#include <windows.h>
+
+INT_PTR CALLBACK DokoRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DokoExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DokoConventionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK SchafExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK SchafTariffsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Enters 1704 and 1804 into PanelParts.dialogs (the others open from them).
+bool InstallFourPlayerRulesDialogs();
