@@ -62,17 +62,19 @@ void FourPlayerTableController::NewSession() {
 void FourPlayerTableController::Shuffle() {
   int numbers[2 * kFourPlayerShuffleSwaps];
   RandomNumbers(numbers, 2 * kFourPlayerShuffleSwaps);
-  bool anyCard = false;
-  for (std::uint8_t card : deck) anyCard = anyCard || card != 0;
-  if (anyCard) {
-    // A place without a card never moves: a drawn position passes on to the next place that holds one.
-    auto holding = [&](int position) {
-      while (deck[position] == 0) position = position + 1 == kDealPlaces ? 0 : position + 1;
-      return position;
-    };
+  // A place without a card never moves: a drawn position passes on to the next place that holds one. The
+  // swaps never move an empty place, so where each position passes on to is worked out once.
+  std::uint8_t holding[kDealPlaces];
+  int next = -1;
+  for (int round = 0; round < 2; ++round)
+    for (int position = kDealPlaces - 1; position >= 0; --position) {
+      if (deck[position] != 0) next = position;
+      holding[position] = static_cast<std::uint8_t>(next);
+    }
+  if (next >= 0) {
     for (int n = 0; n < kFourPlayerShuffleSwaps; ++n) {
-      const int a = holding(std::abs(numbers[2 * n]) % kDealPlaces);
-      const int b = holding(std::abs(numbers[2 * n + 1]) % kDealPlaces);
+      const int a = holding[std::abs(numbers[2 * n]) % kDealPlaces];
+      const int b = holding[std::abs(numbers[2 * n + 1]) % kDealPlaces];
       std::swap(deck[a], deck[b]);
     }
   }

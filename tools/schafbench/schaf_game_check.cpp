@@ -1,6 +1,7 @@
 #include "tools/schafbench/schaf_game_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "frame/settings_records.h"
@@ -50,6 +51,12 @@ void SchafGameCheck::Breach(const std::string& what) {
 }
 
 void SchafGameCheck::RankCards() {
+  RankByKind();
+  std::fill(std::begin(classCards_), std::end(classCards_), 0);
+  for (int card = 1; card <= 32; ++card) classCards_[ClassOf(card)] |= Bit(card);
+}
+
+void SchafGameCheck::RankByKind() {
   std::fill(std::begin(trumpRank_), std::end(trumpRank_), 0);
   std::fill(std::begin(plainRank_), std::end(plainRank_), 0);
   int ranks[4];
@@ -86,35 +93,35 @@ bool SchafGameCheck::Beats(int later, int best) const {
   return CheckSuitOf(later) == CheckSuitOf(best) && plainRank_[later] > plainRank_[best];
 }
 
-bool SchafGameCheck::HoldsClass(int seat, int cardClass) const {
-  for (int card = 1; card <= 32; ++card)
-    if (hands_[seat][card] && ClassOf(card) == cardClass) return true;
-  return false;
-}
-
 int SchafGameCheck::CountOfSuit(int seat, int suit) const {
-  int n = 0;
-  for (int card = 1; card <= 32; ++card) n += hands_[seat][card] && ClassOf(card) == suit ? 1 : 0;
-  return n;
+  return suit >= 0 && suit <= 3 ? std::popcount(hands_[seat] & classCards_[suit]) : 0;
 }
 
 void SchafGameCheck::CheckHands(const SchafTableController& table, const char* when) {
   const SchafEngine* engine = table.Schaf();
-  for (int seat = 0; seat < 4; ++seat) {
-    bool deal[33] = {};
-    bool held[33] = {};
-    for (int p = 0; p < 12; ++p) {
-      const int a = table.deck[12 * seat + p];
-      if (a >= 1 && a <= 32) deal[a] = true;
-      const int b = engine != nullptr ? engine->image.seats[seat].hand[p] : 0;
-      if (b >= 1 && b <= 32) held[b] = true;
+  // The bit of every byte a place may hold (none for an empty place or a code outside the cards).
+  static const struct Bits {
+    std::uint32_t of[256] = {};
+    Bits() {
+      for (int card = 1; card <= 32; ++card) of[card] = Bit(card);
     }
+  } kBits;
+  auto mask = [](const std::uint8_t* places) {
+    std::uint32_t m = 0;
+    for (int p = 0; p < 12; ++p) m |= kBits.of[places[p]];
+    return m;
+  };
+  for (int seat = 0; seat < 4; ++seat) {
+    const std::uint32_t deal = mask(table.deck + 12 * seat);
+    const std::uint32_t held = engine != nullptr ? mask(engine->image.seats[seat].hand) : hands_[seat];
+    if (deal == hands_[seat] && held == hands_[seat]) continue;
     for (int card = 1; card <= 32; ++card) {
-      if (deal[card] != hands_[seat][card])
-        Breach(std::string(when) + ": " + SeatText(seat) + ": the deal buffer " + (deal[card] ? "holds " : "lacks ") +
+      const bool own = (hands_[seat] & Bit(card)) != 0;
+      if (((deal & Bit(card)) != 0) != own)
+        Breach(std::string(when) + ": " + SeatText(seat) + ": the deal buffer " + (own ? "lacks " : "holds ") +
                CheckCardName(card));
-      if (engine != nullptr && held[card] != hands_[seat][card])
-        Breach(std::string(when) + ": " + SeatText(seat) + ": the engine " + (held[card] ? "holds " : "lacks ") +
+      if (((held & Bit(card)) != 0) != own)
+        Breach(std::string(when) + ": " + SeatText(seat) + ": the engine " + (own ? "lacks " : "holds ") +
                CheckCardName(card));
     }
   }
@@ -150,7 +157,8 @@ void SchafGameCheck::Dealt(const SchafTableController& table) {
     for (int p = 0; p < 12; ++p) {
       const int card = table.deck[12 * seat + p];
       if (card >= 1 && card <= 32) {
-        hands_[seat][card] = dealt_[seat][card] = true;
+        hands_[seat] |= Bit(card);
+        dealt_[seat] |= Bit(card);
         ++n;
       } else if (card != 0) {
         Breach(SeatText(seat) + " holds the code " + std::to_string(card));
@@ -173,7 +181,7 @@ int SchafGameCheck::CountLaufende() const {
   std::sort(order, order + n, [&](int a, int b) { return trumpRank_[a] > trumpRank_[b]; });
   auto side = [&](int card) {
     for (int s = 0; s < 4; ++s)
-      if (dealt_[s][card]) return declarerSide_[s];
+      if (Dealt(s, card)) return declarerSide_[s];
     return false;
   };
   int run = 0;
@@ -206,7 +214,7 @@ void SchafGameCheck::Settled(const SchafTableController& table) {
   calledCard_ = 0;
   auto holderOf = [&](int card) {
     for (int s = 0; s < 4; ++s)
-      if (card >= 1 && card <= 32 && dealt_[s][card]) return s;
+      if (card >= 1 && card <= 32 && Dealt(s, card)) return s;
     return -1;
   };
 
@@ -229,9 +237,9 @@ void SchafGameCheck::Settled(const SchafTableController& table) {
         for (int suit = 0; suit < 4; ++suit) {
           if (suit == trumpSuit_) continue;
           callable[suit] = rules->everyAceCallable != 0 ||
-                           (!dealt_[caller_][8 * suit + kAs] && [&] {
+                           (!Dealt(caller_, 8 * suit + kAs) && [&] {
                              for (int card = 8 * suit + 1; card <= 8 * suit + 8; ++card)
-                               if (dealt_[caller_][card] && trumpRank_[card] == 0) return true;
+                               if (Dealt(caller_, card) && trumpRank_[card] == 0) return true;
                              return false;
                            }());
           any = any || callable[suit];
@@ -246,7 +254,7 @@ void SchafGameCheck::Settled(const SchafTableController& table) {
       const int forehand = (table.dealer + 1) & 3;
       int first = -1;
       for (int k = 0; k < 4 && first < 0; ++k)
-        if (dealt_[(forehand + k) & 3][kCheckKreuzDame]) first = (forehand + k) & 3;
+        if (Dealt((forehand + k) & 3, kCheckKreuzDame)) first = (forehand + k) & 3;
       if (first >= 0) {
         declarerSide_[first] = declarerSide_[(first + 2) & 3] = true;
         declarer_ = first;
@@ -299,9 +307,7 @@ int SchafGameCheck::LegalCode(int seat, int card) const {
   const bool suitLed = (ledSuits_ >> calledSuit_ & 1) != 0 || lastTrick;
   const int held = CountOfSuit(seat, calledSuit_);
   if (callerMayNotLead_ && seat == caller_ && leads && ofCalled && !suitLed) {
-    int cards = 0;
-    for (int c = 1; c <= 32; ++c) cards += hands_[seat][c] ? 1 : 0;
-    if (cards != held) return 3;
+    if (std::popcount(hands_[seat]) != held) return 3;
   }
   if (!ofCalled) return 1;
   // The called As goes on another suit only once its suit was led (or in the last trick).
@@ -326,7 +332,7 @@ int SchafGameCheck::CardPlayed(const SchafTableController& table, int seat) {
   const int expected = (leader_ + inTrick_) & 3;
   if (seat != expected) Breach(who() + " played out of turn (seat " + std::to_string(expected) + " was to play)");
   if (played_[card]) Breach(CheckCardName(card) + " played twice");
-  if (!hands_[seat][card]) {
+  if (!Holds(seat, card)) {
     Breach(who() + " played " + CheckCardName(card) + " which it does not hold");
   } else {
     const int code = LegalCode(seat, card);
@@ -334,7 +340,7 @@ int SchafGameCheck::CardPlayed(const SchafTableController& table, int seat) {
       Breach(who() + " played " + CheckCardName(card) + (inTrick_ > 0 ? " on " + CheckCardName(trick_[leader_]) : std::string(" as lead")) +
              ", which the rules refuse (code " + std::to_string(code) + ")");
   }
-  hands_[seat][card] = false;
+  hands_[seat] &= ~Bit(card);
   played_[card] = true;
   trick_[seat] = card;
   ++seatCards_[seat];

@@ -38,7 +38,11 @@ class SchafGameCheck {
   int Tricks() const { return tricks_; }
   int Doublings() const { return doublings_; }
 
-  bool Holds(int seat, int card) const { return seat >= 0 && seat < 4 && card >= 1 && card <= 32 && hands_[seat][card]; }
+  bool Holds(int seat, int card) const {
+    return seat >= 0 && seat < 4 && card >= 1 && card <= 32 && (hands_[seat] & Bit(card)) != 0;
+  }
+  // The cards the seat holds, one bit per card (card c at bit c - 1).
+  std::uint32_t Hand(int seat) const { return seat >= 0 && seat < 4 ? hands_[seat] : 0; }
   bool IsTrump(int card) const { return card >= 1 && card <= 32 && trumpRank_[card] > 0; }
   // The class of a card: 0 to 3 its suit, 4 a trump.
   int ClassOf(int card) const { return IsTrump(card) ? 4 : (card - 1) / 8; }
@@ -49,14 +53,21 @@ class SchafGameCheck {
 
  private:
   void CheckHands(const SchafTableController& table, const char* when);
+  // The card orders of the running kind, and each class's cards.
   void RankCards();
-  bool HoldsClass(int seat, int cardClass) const;
+  void RankByKind();
+  static std::uint32_t Bit(int card) { return std::uint32_t{1} << (card - 1); }
+  bool HoldsClass(int seat, int cardClass) const {
+    return cardClass >= 0 && cardClass <= 4 && (hands_[seat] & classCards_[cardClass]) != 0;
+  }
   int CountOfSuit(int seat, int suit) const;
+  bool Dealt(int seat, int card) const { return (dealt_[seat] & Bit(card)) != 0; }
   // The Laufende of a side by the check's own count (negative for the other side's run).
   int CountLaufende() const;
 
-  bool hands_[4][33] = {};
-  bool dealt_[4][33] = {};
+  std::uint32_t hands_[4] = {};
+  std::uint32_t dealt_[4] = {};
+  std::uint32_t classCards_[5] = {};  // the cards of each class in the running kind
   bool played_[33] = {};
   int cardsPerSeat_ = 8;
   int lowestRank_ = 1;

@@ -1,6 +1,7 @@
 #include "tools/schafbench/schaf_self_play.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
@@ -213,8 +214,10 @@ bool SchafSelfPlay::RunQuestions(SchafGameCheck& check) {
 std::int16_t SchafSelfPlay::RandomLegalCard(std::int16_t seat, const SchafGameCheck& check) {
   std::int16_t legal[8];
   int n = 0;
-  for (int card = 1; card <= 32 && n < 8; ++card)
+  for (std::uint32_t hand = check.Hand(seat); hand != 0 && n < 8; hand &= hand - 1) {
+    const int card = std::countr_zero(hand) + 1;
     if (check.LegalCode(seat, card) == 1) legal[n++] = static_cast<std::int16_t>(card);
+  }
   return n == 0 ? std::int16_t{0} : legal[driverRandom_.Next() % n];
 }
 
