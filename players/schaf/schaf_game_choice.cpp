@@ -114,6 +114,9 @@ static std::int16_t CommonTail(SchafEngineRules& engine, const EngineSeatBlock& 
   const int k = engine.CardsPerHand() - trumps - estimate;
   switch (k) {
     case 0:
+      // The classes count the eight cards of the long deck: with six cards a hand without a class of its
+      // own would take a solo on two plain tricks.
+      if (c == 0 && engine.IsShortDeck()) return 0;
       return c == 16 ? c : engine.StepQualityClass(c, 1);
     case 1:
       return c == 8 ? 16 : c;

@@ -48,6 +48,7 @@ class SchafGameCheck {
   int ClassOf(int card) const { return IsTrump(card) ? 4 : (card - 1) / 8; }
   // Whether `later`, played after `best`, takes the trick from it.
   bool Beats(int later, int best) const;
+  bool Dealt(int seat, int card) const { return (dealt_[seat] & Bit(card)) != 0; }
   // The leader of the current trick.
   int Leader() const { return leader_; }
 
@@ -61,7 +62,7 @@ class SchafGameCheck {
     return cardClass >= 0 && cardClass <= 4 && (hands_[seat] & classCards_[cardClass]) != 0;
   }
   int CountOfSuit(int seat, int suit) const;
-  bool Dealt(int seat, int card) const { return (dealt_[seat] & Bit(card)) != 0; }
+
   // The Laufende of a side by the check's own count (negative for the other side's run).
   int CountLaufende() const;
 

@@ -208,3 +208,18 @@ TEST_F(SchafTest, EvaluatorsOnWholeHands) {
     EXPECT_EQ(engine.RateRufspiel(engine.image.seats[0], call, kind, 0), strength > 10) << strength;
   }
 }
+
+// A hand without a class of its own for a Farbsolo is lifted by the plain tricks around few trumps when its
+// seat leads; with six cards two plain tricks would do it, so the short deck lifts no such hand.
+TEST_F(SchafTest, PlainTricksLiftNoShortHandIntoASolo) {
+  const GameKindRecord herz{kHerz, kKindSuitSolo};
+  Deal(0, "HK H9 H8 H7 XA PA KA XT");
+  engine.image.trickLeader = 0;
+  EXPECT_EQ(engine.RateSuitSolo(engine.image.seats[0], herz, false, 0), 32);
+
+  rules.shortDeck = 1;
+  NewDeal();
+  Deal(0, "HK H9 XA PA KA XT");
+  engine.image.trickLeader = 0;
+  EXPECT_EQ(engine.RateSuitSolo(engine.image.seats[0], herz, false, 0), 0);
+}
