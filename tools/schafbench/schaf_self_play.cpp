@@ -426,6 +426,8 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
     if (game.firstBreach.empty()) game.firstBreach = check.FirstBreach();
 
     game.kind = e.image.gameKind.flags;
+    game.declarer = e.image.play.firstTeam[0];
+    game.doublings = e.image.announcements.count;
     std::copy(std::begin(t.scoreRecord.winners), std::end(t.scoreRecord.winners), game.winners);
     game.declarerWon = game.declarer >= 0 && std::find(std::begin(game.winners), std::end(game.winners),
                                                        game.declarer) != std::end(game.winners);
