@@ -107,6 +107,26 @@ class EngineRoot : public RootObject {
   virtual std::int16_t KindValue(std::int16_t rounds, std::int16_t trumps, std::int16_t sureTricks,
                                  std::int16_t seat);
 
+  // --- Poverty, card exchange and the redeal test (poverty.cpp).
+  // The seat may announce poverty: it holds at most the rules' limit of trumps (of the normal game).
+  virtual bool HasTrumpPoverty(std::int16_t seat);
+  // A computer seat takes a poverty hand that offers this many trumps.
+  virtual bool WantsToTakePoverty(std::int16_t seat, std::int16_t offeredTrumps);
+  // The seat's highest trumps, highest first, up to the poverty limit (0 after its last trump); answers its
+  // trump count.
+  virtual std::int16_t CopyTopTrumps(std::int16_t seat, std::uint8_t* cards);
+  // The whole exchange of a computer taker: the giver's trumps go over, the taker gives back as many cards.
+  virtual void ChoosePovertyCards(std::int16_t giver, std::int16_t taker, std::int16_t& trumpsReturned);
+  virtual void SwapPovertyCards(std::int16_t giver, const std::uint8_t* cards, std::int16_t count,
+                                std::int16_t taker, std::int16_t& trumpsReturned);
+  // The exchange with both lists chosen elsewhere: the giver's `count` cards for the taker's returned ones.
+  // False, and nothing changed, when the giver does not hold every card given or the taker, with the given
+  // cards, every card returned.
+  virtual bool ExchangeCards(std::int16_t giver, const std::uint8_t* given, std::int16_t count, std::int16_t taker,
+                             const std::uint8_t* returned);
+  // The seat may throw its hand in (enough Könige and, or, nines).
+  virtual bool IsRedealHand(std::int16_t seat);
+
   // --- Kind evaluators (solo_evaluation.cpp): quality classes 8, 16, 24, 32, 40 or 0.
   virtual std::int16_t RateOneRankSolo(std::int16_t rankMask, std::int16_t rankCount, EngineSeatBlock& block,
                                        const GameKindRecord& kind, bool full, std::int16_t seat);
