@@ -70,7 +70,8 @@ class EngineCore : public EngineRoot {
   virtual std::int16_t CountOutstandingOfClass(std::int16_t cardClass);
   // Trick tests (trick_tests.cpp).
   virtual std::int16_t ClassCardPoints(std::int16_t cardClass, std::int16_t seat);
-  // Announcement decisions (announcement_decisions.cpp).
+  // Announcement decisions (announcement_decisions.cpp): true when the seat announced (MakeAnnouncement);
+  // `wait` asks the table to let the seat wait before its card.
   virtual bool DecideAnnouncementForSeat(std::int16_t seat, bool& wait);
   // Rule interpreter (rule_interpreter.cpp). A rule table is the bytes of a 'LIB ' resource. The first
   // rule whose pattern fits the seat's hand, with the suits its runs bound (kRuleBindingWords words).
@@ -156,6 +157,31 @@ class EngineCore : public EngineRoot {
   virtual bool IsVoidInLedClass(std::int16_t seat);
   virtual std::int16_t CardPoints(std::int16_t card);
 
+  // Announcement decisions (announcement_decisions.cpp). Each decider answers true with the level to make
+  // (every proposal below the next possible level is dropped); levels 0 Kontra, 1 Re, 2..5 keine 90 ..
+  // Schwarz, -1 none.
+  virtual bool DecideReSimple(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideKontraSimple(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideSoloistAnnouncement(std::int16_t seat, std::int16_t& level);
+  virtual bool DecideSoloDefenderAnnouncement(std::int16_t seat, std::int16_t& level);
+  // The advanced styles; `convention` and `extra` are stored by the entry point.
+  virtual bool DecideAnnouncementPartyMember(std::int16_t seat, std::int16_t& level, std::int16_t& convention,
+                                             std::int16_t& extra);
+  virtual bool DecideAnnouncementOpponent(std::int16_t seat, std::int16_t& level, std::int16_t& convention,
+                                          std::int16_t& extra);
+  // The final step: true when the level (possibly stepped down) is to be made now.
+  virtual bool ResolveAnnouncementConvention(std::int16_t seat, std::int16_t& level, bool allowDowngrade);
+  // Whether the seat follows its partner's announcement with keine 90; timing 1 at once, 2 at the partner's
+  // turn or last in the trick, 3 at the last moment.
+  virtual bool DecideNinetyReply(std::int16_t seat, std::int16_t& timing, std::int16_t partnerConvention);
+  // keine 60, keine 30 or Schwarz after the team's level 2..4, or -1.
+  virtual std::int16_t DecideFurtherLevel(std::int16_t seat, std::int16_t teamLevel);
+  // Makes or plans a further level after the seat's own announcement; true when it did.
+  virtual bool ChooseFollowUpAnnouncement(std::int16_t seat, bool flag);
+  virtual std::int16_t DecideLastTrumpsAnnouncement(std::int16_t seat, std::int16_t teamLevel);
+  virtual bool ShouldBackPartner(std::int16_t seat, std::int16_t extraPoints, std::int16_t trumpCount, bool& strong);
+  virtual bool HasOtherTeamAnnouncedHigh(std::int16_t seat);
+
   // Rule interpreter (rule_interpreter.cpp). The card the seat's opening rule names for its lead, or 0.
   virtual std::int16_t ApplyRuleStrategy(std::int16_t seat);
   // Runs the statement at the position (advanced past what it read); true: go on with the next one.
@@ -202,6 +228,10 @@ class EngineCore : public EngineRoot {
   void ObserveHochzeit(std::int16_t seat);
   // True when the seat's row word k is nonzero and row word k + 1 is above 2.
   bool IsSeatSwitchOn(std::int16_t seat, int rowWord);
+  // What the announcement deciders read of the deciding seat (announcement_decisions.cpp); with `evaluate`
+  // also the trump analysis and the full hand evaluation.
+  struct AnnouncementFacts;
+  AnnouncementFacts GatherAnnouncementFacts(std::int16_t seat, bool evaluate);
 };
 
 // Moves a learning counter of a seat's behaviour model one step up (at most 5) or down (at least 0).
