@@ -55,9 +55,13 @@ bool TrickEngine::InferPartiesAfterCard(std::int16_t seat) {
   if (card == kKreuzDame && seat == image.play.firstTeam[0] && image.declarerSeat == -1 &&
       RunningKind() != kKindHochzeit && WasCardPlayedBy(seat, kKreuzDame)) {
     image.declarerSeat = seat;
+    // The soloist stands alone: a seat that announcements had put beside it is a defender.
+    image.play.firstTeam[1] = -1;
     int next = 0;
-    for (std::int16_t s = 0; s < SeatCount() && s < kMaxSeats; ++s)
+    for (std::int16_t s = 0; s < SeatCount() && s < kMaxSeats; ++s) {
+      image.seats[s].row[kRowOwnParty] = s == seat ? 1 : 0;
       if (s != seat && next < 3) image.play.secondTeam[next++] = s;
+    }
     image.gameKind.flags = kKindSuitSolo;
     image.gameKind.trumpSuit = kKaro;
     image.play.specialTrickCount = 0;
