@@ -177,7 +177,8 @@ void DokoTableController::FillScoreEntry(void* entryPlace, GameScoreRecord& reco
       record.value = static_cast<std::int16_t>(rules != nullptr && rules->threeMinusPoints != 0 ? -1 : 0);
       engine->image.declarerSeat = throwInSeat;
     } else {
-      entry.winners[0] = povertySeat;
+      // Nobody won the unplayed deal: every seat books a loss, and the entry stars nobody, so that taking
+      // it back undoes exactly that.
       entry.kind = {engine->image.gameKind.trumpSuit, kKindPoverty};
       engine->image.gameKind.flags = kKindPoverty;
       record.value = 0;

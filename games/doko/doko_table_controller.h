@@ -7,7 +7,8 @@
 //
 // The operations live in several files, one per topic:
 //   doko_table_controller.cpp   set-up, the engines and seats, the deal, the small queries
-//   doko_questions.cpp          the answers before the first trick and the settled game kind
+//   doko_questions.cpp          the questions before the first trick, the poverty, compulsory solos
+//   doko_announcements.cpp      announcements, Sau and Supersau, claims and giving up
 //   doko_card_play.cpp          the computer and human cards, trick completion
 //   doko_hints.cpp              the hint for the human and the statistics play-out, on saved state
 //   doko_game_end.cpp           the game end, the score list, Bock, the statistics
@@ -20,6 +21,7 @@
 #include <cstdint>
 
 #include "engine/game_score_record.h"
+#include "engine/types.h"
 #include "games/fourplayer/four_player_table_controller.h"
 
 class DokoV4Facade;
@@ -138,11 +140,48 @@ class DokoTableController : public FourPlayerTableController {
   virtual void SetAnswer(std::int16_t seat, std::uint8_t answer);
   virtual std::int16_t AnswerOf(std::int16_t seat);
   virtual std::int16_t CountAnswers();
+  // The seat's answer word of the current question (its evaluated kind; the human's by its reservation).
   virtual std::int32_t SeatGameKind(std::int16_t seat);
+  virtual bool SeatDecided(std::int16_t seat);
+  // The kind the engine suggests for the seat (the human's "Vorschlag").
+  virtual void SuggestSeatKind(std::int16_t seat, GameKindRecord& kind);
+  virtual void SetHumanKind(std::int32_t trumpSuit, std::int32_t kind);
+  // The next step after the seat's answer; in the poverty phase 1 a human took the cards, 2 a computer
+  // seat, 3 nobody.
+  virtual std::int16_t ReservationStep(std::int16_t seat);
+  // Closes the questions: the kind, the declarer and the parties.
   virtual void SettleGameKind();
+  virtual bool HasTrumpPoverty(std::int16_t seat);
+  virtual bool AskPovertyTaker(std::int16_t seat, std::int16_t offeredTrumps);
+  virtual void FindPovertyTaker(std::int16_t& seat);
+  virtual void SetPovertyTaker(std::int16_t seat);
+  // A computer taker's exchange: how many trumps it gave back, and who it is.
+  virtual void ExchangePovertyCards(std::int16_t& returnedTrumps, std::int16_t& taker);
+  // The human taker gives back the chosen cards; false (nothing changed) when the cards are not the
+  // human's to give.
+  virtual bool ReturnPovertyCards(std::int16_t ignored, const std::uint8_t (&cards)[4]);
+  bool CompulsorySoloDue(std::int16_t& seat) override;
+  virtual bool CompulsorySolosDone(std::int16_t seat);
+  bool IsGameEndByPoints() override;
+  bool CheckTimeLimit(bool& compulsoryPending) override;
+  virtual bool HoldsBothClubQueens(std::int16_t seat);
+
+  // ---- Announcements, Sau and Supersau, claims (doko_announcements.cpp).
+  // The human's announcement: 0 Kontra .. 5 Schwarz, 6 Sau, 7 Supersau; false when it may not be made now.
+  virtual bool HumanAnnounces(std::int16_t level);
+  // Asks the computer seats from the leader on, until none adds an announcement or one asks to wait.
   virtual void PollComputerAnnouncements(bool& changed, std::int16_t exceptSeat);
+  virtual bool RunTimedCheckForHumanTurn(bool& changed);
+  virtual bool LastTwoEntriesSameParty();
+  virtual bool AnnouncedThisTrick(std::int16_t seat);
   virtual void SetSauSeat(std::int16_t seat);
   virtual void SetSupersauSeat(std::int16_t seat);
+  // The hint's advice whether to announce with this card.
+  virtual bool SauAnnounce(std::int16_t seat, std::int16_t card);
+  virtual bool SupersauAnnounce(std::int16_t seat, std::int16_t card, bool& sauFirst);
+  // The seat concedes the rest of the game (giveUp: as a lost Kreuz solo).
+  bool EndGameByClaim(std::int16_t seat, std::int16_t giveUp, std::int16_t ignored) override;
+  bool EndGameEarly(std::int16_t seat) override;
 
   // ---- Card play (doko_card_play.cpp).
   virtual bool PlayComputersAfterHuman(bool& announced, bool& changed, std::int16_t& seatClaiming);
@@ -215,6 +254,10 @@ class DokoTableController : public FourPlayerTableController {
   bool ReplayIntoAlternative(std::int16_t seat, std::int16_t card);
   // The card just played for the seat leaves its deal places.
   void AfterComputerCard(std::int16_t seat, bool claim, std::int16_t& seatClaiming);
+
+  // Steps of ReservationStep: the voluntary-solo phase after the human's answer, and the poverty phase.
+  std::int16_t VoluntarySoloStep(std::int16_t seat);
+  std::int16_t PovertyStep();
 
   std::int64_t misses = 0;
   // The last hint: its trick and card (Shift shows it again without asking the engine).
