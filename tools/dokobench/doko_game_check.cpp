@@ -1,6 +1,7 @@
 #include "tools/dokobench/doko_game_check.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "builds/doko_v4_facade.h"
 #include "engine/four_player_engine.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kAllPoints = 240;
 constexpr int kDolle = 15;
+constexpr int kCheckKaroAs = 8;
+constexpr int kCheckKreuzDame = 29;
+constexpr int kCheckKreuzBube = 28;
 // Rank codes within a suit (the engine's card = 8 x suit + rank; the As is 8).
 constexpr int kBube = 4;
 
@@ -37,6 +41,8 @@ void DokoGameCheck::RankTrumps() {
     if (card == kDolle && HerzTenIsTrump(kind_)) rank = 100;
     rank_[card] = rank;
   }
+  if (sau_) rank_[kCheckKaroAs] = 200;
+  if (sau_ && supersau_ && supersauCard_ >= 1 && supersauCard_ <= 32) rank_[supersauCard_] = 210;
 }
 
 bool DokoGameCheck::Beats(int later, int best) const {
@@ -146,6 +152,13 @@ void DokoGameCheck::Dealt(const DokoTableController& table) {
     }
     if (n != cardsPerSeat_) Breach("seat " + std::to_string(seat) + " was dealt " + std::to_string(n) + " cards");
   }
+  std::memcpy(dealt_, hands_, sizeof(dealt_));
+  std::fill(std::begin(party_), std::end(party_), -1);
+  soloist_ = hochzeit_ = -1;
+  hochzeitTrick_ = 0;
+  announcementsSeen_ = 0;
+  levels_[0] = levels_[1] = -1;
+  sau_ = supersau_ = false;
   std::fill(std::begin(played_), std::end(played_), 0);
   std::fill(std::begin(points_), std::end(points_), 0);
   tricks_ = 0;
@@ -154,14 +167,127 @@ void DokoGameCheck::Dealt(const DokoTableController& table) {
   CheckHands(table, "deal");
 }
 
+void DokoGameCheck::Exchanged(const DokoTableController& table, int giver, int taker, int count) {
+  const FourPlayerEngine* engine = table.Engine();
+  if (engine == nullptr || giver < 0 || giver > 3 || taker < 0 || taker > 3 || giver == taker) {
+    Breach("a poverty exchange between seats " + std::to_string(giver) + " and " + std::to_string(taker));
+    return;
+  }
+  const int limit = table.rules != nullptr ? table.rules->trumpPovertyMax : 3;
+  if (count < 0 || count > limit) Breach("a poverty exchange of " + std::to_string(count) + " cards");
+  std::uint8_t after[4][33] = {};
+  for (int seat : {giver, taker})
+    for (int p = 0; p < 12; ++p) {
+      const int card = table.deck[12 * seat + p];
+      if (card >= 1 && card <= 32) ++after[seat][card];
+    }
+  int moved = 0;
+  for (int card = 1; card <= 32; ++card) {
+    if (after[giver][card] + after[taker][card] != hands_[giver][card] + hands_[taker][card])
+      Breach("the poverty exchange lost or doubled " + Name(card));
+    moved += std::max(0, after[taker][card] - hands_[taker][card]);
+  }
+  if (moved > count) Breach("the poverty exchange moved " + std::to_string(moved) + " cards, not " + std::to_string(count));
+  for (int seat : {giver, taker}) {
+    std::memcpy(hands_[seat], after[seat], sizeof(hands_[seat]));
+    packed_[seat] = 0;
+    for (int card = 1; card <= 32; ++card) packed_[seat] += std::uint64_t{after[seat][card]} << (2 * (card - 1));
+  }
+  CheckHands(table, "exchange");
+}
+
+void DokoGameCheck::ThrownIn(const DokoTableController& table, int seat) {
+  if (seat < 0 || seat > 3 || table.rules == nullptr) {
+    Breach("a throw-in of seat " + std::to_string(seat));
+    return;
+  }
+  const DokoSettings& r = *table.rules;
+  int koenige = 0;
+  int nines = 0;
+  for (int card = 1; card <= 32; ++card) {
+    if (RankCodeOf(card) == kKoenig) koenige += dealt_[seat][card];
+    if (RankCodeOf(card) == 3) nines += dealt_[seat][card];
+  }
+  const bool enoughKoenige = koenige >= r.throwInKings;
+  const bool enoughNines = nines >= r.throwInNines;
+  const bool may = r.throwIn != 0 && (r.throwInAnd == 1 ? enoughKoenige && enoughNines : enoughKoenige || enoughNines);
+  if (!may)
+    Breach("seat " + std::to_string(seat) + " threw in with " + std::to_string(koenige) + " Könige and " +
+           std::to_string(nines) + " nines");
+}
+
 void DokoGameCheck::Settled(const DokoTableController& table) {
   const FourPlayerEngine* engine = table.Engine();
   if (engine == nullptr) return;
   kind_ = engine->image.gameKind.flags & 0x23FFF;
   trumpSuit_ = engine->image.gameKind.trumpSuit;
+  supersauCard_ = table.rules != nullptr ? 8 * trumpSuit_ + table.rules->superSauRank : 0;
   RankTrumps();
   leader_ = engine->image.trickLeader;
+  std::fill(std::begin(party_), std::end(party_), -1);
+  soloist_ = hochzeit_ = -1;
+  const std::int32_t word = engine->image.gameKind.flags;
+  if (word == 0x10000) return;
+  if ((word & 0x8000) != 0) {
+    for (int seat = 0; seat < 4; ++seat)
+      party_[seat] = seat == table.povertySeat || seat == table.povertyTaker ? 1 : 0;
+    if (table.povertySeat < 0 || table.povertyTaker < 0) Breach("a poverty game without its pair");
+  } else if (kind_ == 0x2000) {
+    hochzeit_ = static_cast<int>(engine->image.declarerSeat);
+    if (hochzeit_ < 0 || dealt_[hochzeit_][kCheckKreuzDame] != 2) Breach("a Hochzeit of a seat without both Kreuz Damen");
+  } else if (IsSolo()) {
+    soloist_ = static_cast<int>(engine->image.declarerSeat);
+    if (soloist_ < 0) Breach("a solo without a soloist");
+    for (int seat = 0; seat < 4; ++seat) party_[seat] = seat == soloist_ ? 1 : 0;
+  } else {
+    for (int seat = 0; seat < 4; ++seat) party_[seat] = dealt_[seat][kCheckKreuzDame] > 0 ? 1 : 0;
+  }
   CheckHands(table, "settled");
+}
+
+bool DokoGameCheck::IsSolo() const { return kind_ > 1 && kind_ < 0x2000; }
+
+void DokoGameCheck::CheckAnnouncements(const DokoTableController& table) {
+  const FourPlayerEngine* engine = table.Engine();
+  if (engine == nullptr) return;
+  const auto& list = engine->image.announcements;
+  for (; announcementsSeen_ < list.count && announcementsSeen_ < 12; ++announcementsSeen_) {
+    const auto& entry = list.entries[announcementsSeen_];
+    const int seat = entry.seat;
+    const int level = entry.level;
+    const std::string what = "announcement " + std::to_string(level) + " of seat " + std::to_string(seat);
+    if (seat < 0 || seat > 3 || level < 0 || level > 5) {
+      Breach(what + " is no announcement");
+      continue;
+    }
+    if (hochzeit_ >= 0) {
+      Breach(what + " while the Hochzeit is open");
+      continue;
+    }
+    const int party = party_[seat];
+    if (party < 0) {
+      Breach(what + " by a seat of no known party");
+      continue;
+    }
+    if ((level == 1 && party != 1) || (level == 0 && party != 0)) Breach(what + " by the wrong party");
+    if (level <= levels_[party]) Breach(what + " not above its party's " + std::to_string(levels_[party]));
+    // The deadline: the cards the seat still held (as with nines) when it announced, before or after its
+    // card of the announcement's trick, shifted by the Hochzeit.
+    if (entry.trick < tricks_ + 1 || entry.trick > tricks_ + 1) Breach(what + " is dated in trick " + std::to_string(entry.trick));
+    const int held = 12 - (entry.trick - 1) - (entry.beforeOwnCard != 0 ? 0 : 1);
+    const int shift = std::max(1, hochzeitTrick_);
+    bool inTime = false;
+    if (level <= 1) {
+      const int c = held + shift - 1;
+      const int other = levels_[1 - party];
+      inTime = c >= 11 || (other != -1 && (c >= 10 || (c == 9 && other > 1) || (c == 8 && other > 2) ||
+                                           (c == 7 && other > 3) || (c == 6 && other == 5)));
+    } else {
+      inTime = held >= 13 - level - shift;
+    }
+    if (!inTime) Breach(what + " after its deadline with " + std::to_string(held) + " cards");
+    levels_[party] = std::max(levels_[party], level);
+  }
 }
 
 int DokoGameCheck::CardPlayed(const DokoTableController& table, int seat) {
@@ -172,6 +298,13 @@ int DokoGameCheck::CardPlayed(const DokoTableController& table, int seat) {
   if (card < 1 || card > 32) {
     Breach(who() + " played no card");
     return 0;
+  }
+  const bool sau = engine->sauAnnouncer != -1;
+  const bool supersau = engine->supersauAnnouncer != -1;
+  if (sau != sau_ || supersau != supersau_) {
+    sau_ = sau;
+    supersau_ = supersau;
+    RankTrumps();
   }
   const int expected = (leader_ + inTrick_) & 3;
   if (seat != expected) Breach(who() + " played out of turn (seat " + std::to_string(expected) + " was to play)");
@@ -206,6 +339,26 @@ void DokoGameCheck::TrickCompleted(const DokoTableController& table) {
   int points = 0;
   for (int card : trick_) points += CheckCardPoints(card);
   points_[winner] += points;
+  if (tricks_ < 12) {
+    trickPoints_[tricks_] = points;
+    trickWinner_[tricks_] = winner;
+    trickLeader_[tricks_] = leader_;
+    std::copy(std::begin(trick_), std::end(trick_), trickCards_[tricks_]);
+  }
+  if (hochzeit_ >= 0) {
+    if (tricks_ < 3 && winner != hochzeit_) {
+      // The first other seat to take one of the first three tricks is the partner.
+      for (int seat = 0; seat < 4; ++seat) party_[seat] = seat == hochzeit_ || seat == winner ? 1 : 0;
+      hochzeitTrick_ = tricks_ + 1;
+      hochzeit_ = -1;
+    } else if (tricks_ >= 3) {
+      // No partner: the Hochzeit player's solo.
+      soloist_ = hochzeit_;
+      for (int seat = 0; seat < 4; ++seat) party_[seat] = seat == hochzeit_ ? 1 : 0;
+      kind_ = 4;
+      hochzeit_ = -1;
+    }
+  }
   if (engine->image.trickLeader != winner)
     Breach(which() + ": the table gives it to seat " + std::to_string(engine->image.trickLeader) + ", the rules to " +
            std::to_string(winner));
@@ -220,14 +373,126 @@ void DokoGameCheck::TrickCompleted(const DokoTableController& table) {
   CheckHands(table, "trick");
 }
 
+bool DokoGameCheck::ExpectedScore(const DokoTableController& table, int& value, int (&winners)[3]) const {
+  const FourPlayerEngine* engine = table.Engine();
+  const DokoSettings* r = table.rules;
+  std::fill(std::begin(winners), std::end(winners), -1);
+  value = 0;
+  if (engine == nullptr || r == nullptr) return false;
+  const std::int32_t word = engine->image.gameKind.flags;
+  if (word == 0x10000) {
+    winners[0] = table.throwInSeat;
+    value = r->threeMinusPoints != 0 ? -1 : 0;
+    return true;
+  }
+  if (word == 0x8000) return true;  // a poverty nobody took: nobody wins
+  // The parties at the end: a normal game whose Kreuz Damen were dealt to one seat is its silent solo.
+  int party[4];
+  std::copy(std::begin(party_), std::end(party_), party);
+  bool solo = IsSolo();
+  if (!solo && kind_ == 1 && (word & 0x8000) == 0) {
+    for (int seat = 0; seat < 4; ++seat) {
+      if (dealt_[seat][kCheckKreuzDame] != 2) continue;
+      solo = true;
+      for (int s = 0; s < 4; ++s) party[s] = s == seat ? 1 : 0;
+    }
+  }
+  for (int p : party)
+    if (p < 0) return false;
+  int reP = 0;
+  for (int seat = 0; seat < 4; ++seat)
+    if (party[seat] == 1) reP += points_[seat];
+  const int rl = levels_[1];
+  const int kl = levels_[0];
+  auto targetOf = [](int level) {
+    switch (level) {
+      case 2: return 151;
+      case 3: return 181;
+      case 4: return 211;
+      case 5: return 240;
+      default: return 121;
+    }
+  };
+  const int reTarget = rl >= 1 ? targetOf(rl) : (kl == -1 ? 121 : 120);
+  int outcome = 1;  // 1 Re wins, 0 Kontra wins, -1 neither
+  if (reP < reTarget) {
+    int kontraTarget = targetOf(kl);
+    if (kl == 0) kontraTarget = rl != -1 ? 120 : 121;
+    if (kl == -1 || kl == 1) kontraTarget = 120;
+    outcome = 0;
+    if (240 - reP < kontraTarget && kl >= 1) outcome = rl == -1 || rl == 1 ? 1 : -1;
+  }
+  // Special tricks, in games that are no solo: + for the first party, - for the other.
+  int specials = 0;
+  if (!solo) {
+    const bool sau = sau_;
+    for (int t = 0; t < tricks_ && t < 12; ++t) {
+      const int w = trickWinner_[t];
+      int count = 0;
+      bool allHerz = true;
+      for (int card : trickCards_[t]) allHerz = allHerz && SuitOfCard(card) == 1 && !IsTrump(card);
+      if (r->heartsGoRound != 0 && allHerz) ++count;
+      if (r->specialPoints[4] != 0 && trickPoints_[t] >= 40) ++count;
+      if (t == tricks_ - 1) {
+        if (r->specialPoints[2] != 0 && trickCards_[t][w] == kCheckKreuzBube) ++count;
+        if (r->specialPoints[1] != 0 && !sau && trickCards_[t][w] == kCheckKaroAs) ++count;
+      }
+      for (int j = 0; j < 4; ++j) {
+        if (j == w || party[j] == party[w]) continue;
+        if (r->specialPoints[3] != 0 && trickCards_[t][j] == kCheckKreuzBube) ++count;
+        if (r->specialPoints[0] != 0 && trickCards_[t][j] == kCheckKaroAs) ++count;
+      }
+      specials += party[w] == 1 ? count : -count;
+    }
+  }
+  auto otherWonNoTrick = [&](int side) {
+    for (int t = 0; t < tricks_ && t < 12; ++t)
+      if (party[trickWinner_[t]] != side) return false;
+    return true;
+  };
+  // The value of one side's record with its points q, its own level and the other side's level.
+  auto sideValue = [&](int side, int q, int own, int other, bool won, bool levelItems) {
+    int v = 1;
+    if (won && side == 0 && !solo) ++v;
+    if (rl >= 1) v += 2;
+    if (kl >= 0) v += 2;
+    v += (q >= 151) + (q >= 181) + (q >= 211) + (q >= 240 && otherWonNoTrick(side));
+    if (levelItems) v += std::max(0, own - 1) + std::max(0, other - 1);
+    for (int i = 2; i <= other; ++i)
+      v += (i == 2 && q >= 120) || (i == 3 && q > 90) || (i == 4 && q > 60) || (i == 5 && q > 30);
+    v += side == 1 ? specials : -specials;
+    return v;
+  };
+  auto winnersOf = [&](int side) {
+    int n = 0;
+    for (int seat = 0; seat < 4 && n < 3; ++seat)
+      if (party[seat] == side) winners[n++] = seat;
+  };
+  if (outcome == 1) {
+    value = sideValue(1, reP, rl, kl, true, true);
+    winnersOf(1);
+  } else if (outcome == 0) {
+    value = sideValue(0, 240 - reP, kl, rl, true, true);
+    winnersOf(0);
+  } else {
+    const int re = sideValue(1, reP, rl, kl, false, solo);
+    const int kontra = sideValue(0, 240 - reP, kl, rl, false, solo);
+    value = re > kontra ? re : kontra;
+    winnersOf(re > kontra ? 1 : 0);
+  }
+  return true;
+}
+
 void DokoGameCheck::Scored(const DokoTableController& table, std::int32_t entriesBefore,
-                           const std::int32_t (&totalsBefore)[4]) {
+                           const std::int32_t (&totalsBefore)[4], std::int16_t bockGamesBefore) {
   const FourPlayerEngine* engine = table.Engine();
   if (engine == nullptr) return;
-  if (tricks_ != cardsPerSeat_) Breach("the game ended after " + std::to_string(tricks_) + " tricks");
+  const std::int32_t word = engine->image.gameKind.flags;
+  const bool unplayed = word == 0x10000 || word == 0x8000;
+  if (tricks_ != (unplayed ? 0 : cardsPerSeat_)) Breach("the game ended after " + std::to_string(tricks_) + " tricks");
   int sum = 0;
   for (int p : points_) sum += p;
-  if (sum != kAllPoints) Breach("the tricks hold " + std::to_string(sum) + " points");
+  if (sum != (unplayed ? 0 : kAllPoints)) Breach("the tricks hold " + std::to_string(sum) + " points");
 
   const std::int32_t entries = ScoreListEntries(table.scoreList);
   if (entries != entriesBefore + 1) {
@@ -251,8 +516,56 @@ void DokoGameCheck::Scored(const DokoTableController& table, std::int32_t entrie
   int items = 0;
   for (int i = 0; i < std::min<int>(table.scoreRecord.count, kMaxScoreItems); ++i)
     items += table.scoreRecord.items[i].value;
-  if (items != table.scoreRecord.value) Breach("the items sum to " + std::to_string(items) + ", the value is " +
+  if (!unplayed && items != table.scoreRecord.value) Breach("the items sum to " + std::to_string(items) + ", the value is " +
                                                std::to_string(table.scoreRecord.value));
   for (int seat = 0; seat < 4; ++seat)
     if (entry.cardPoints[seat] != points_[seat]) Breach("the entry's card points of seat " + std::to_string(seat));
+
+  // The score by the check's own rules.
+  int value = 0;
+  int winners[3];
+  if (!ExpectedScore(table, value, winners)) {
+    Breach("the parties of the game cannot be told");
+    return;
+  }
+  // Bock doubles what the engine scored; a throw-in's points come after it and stay single.
+  if (bockGamesBefore > 0 && !unplayed) value *= 2;
+  if (table.scoreRecord.value != value)
+    Breach("the game is worth " + std::to_string(value) + ", the table booked " + std::to_string(table.scoreRecord.value));
+  int expectedWinners[3];
+  std::copy(std::begin(winners), std::end(winners), expectedWinners);
+  std::int16_t booked[3];
+  std::copy(std::begin(table.scoreRecord.winners), std::end(table.scoreRecord.winners), booked);
+  std::sort(std::begin(expectedWinners), std::end(expectedWinners));
+  std::sort(std::begin(booked), std::end(booked));
+  for (int i = 0; i < 3; ++i)
+    if (booked[i] != expectedWinners[i]) {
+      Breach("the winners are not the rules' winners");
+      break;
+    }
+  // A solo counts three times for the soloist.
+  const bool solo = word == 0x10000 || ((word & 0x23FFF) > 1 && (word & 0x23FFF) < 0x2000);
+  const int soloist = static_cast<int>(engine->image.declarerSeat);
+  for (int seat = 0; seat < 4; ++seat) {
+    const bool won = std::find(std::begin(winners), std::end(winners), seat) != std::end(winners);
+    const bool soloWon = solo && winners[0] == soloist;
+    const int factor = solo && (won == soloWon) ? 3 : 1;
+    const int expected = (won ? 1 : -1) * factor * value;
+    if (entry.seatValues[seat] != expected)
+      Breach("seat " + std::to_string(seat) + " booked " + std::to_string(entry.seatValues[seat]) + ", not " +
+             std::to_string(expected));
+  }
+  // The engine's teams at the end are the rules' parties.
+  if (!unplayed) {
+    const auto& play = engine->image.play;
+    for (int seat = 0; seat < 4; ++seat) {
+      const bool first = seat == play.firstTeam[0] || seat == play.firstTeam[1];
+      const bool inWinners = std::find(std::begin(winners), std::end(winners), seat) != std::end(winners);
+      const bool firstWon = std::find(std::begin(winners), std::end(winners), play.firstTeam[0]) != std::end(winners);
+      if (inWinners != (first == firstWon)) {
+        Breach("the engine's team lists are not the rules' parties (seat " + std::to_string(seat) + ")");
+        break;
+      }
+    }
+  }
 }

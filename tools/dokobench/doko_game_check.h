@@ -14,15 +14,29 @@ class DokoGameCheck {
   // After the deal: 48 places (40 cards and 8 empty places without nines), every card twice, 12 (10) to
   // each seat, and the engines holding the deal buffer's hands.
   void Dealt(const DokoTableController& table);
-  // After the kind was settled: the trumps of the game from here on.
+  // After a poverty exchange: the two hands hold together what they held before, `count` cards moved each
+  // way (at most the rules' limit), and the engines hold the new hands.
+  void Exchanged(const DokoTableController& table, int giver, int taker, int count);
+  // A seat threw its cards in: its hand as dealt meets the rules' counts of Könige and nines.
+  void ThrownIn(const DokoTableController& table, int seat);
+  // After the kind was settled: the trumps of the game from here on, and the parties by the rules: the
+  // holders of the Kreuz Damen, a declared soloist alone, the Hochzeit player (its partner comes with the
+  // first trick another seat takes), the poverty pair.
   void Settled(const DokoTableController& table);
+  // After each card: every new announcement was made by a seat of the party entitled to it, above its
+  // party's level so far, and before its deadline (counted from the cards left, as with nines, and the
+  // Hochzeit's shift).
+  void CheckAnnouncements(const DokoTableController& table);
   // After a seat placed its card into the trick; returns the card (0 when none).
   int CardPlayed(const DokoTableController& table, int seat);
   // After the table completed the trick.
   void TrickCompleted(const DokoTableController& table);
   // After the game was scored: every trick played, 240 points, one entry whose values sum to 0 and whose
   // booking the header shows, at most 20 items.
-  void Scored(const DokoTableController& table, std::int32_t entriesBefore, const std::int32_t (&totalsBefore)[4]);
+  // The score is recomputed by the check's own rules (the game value from the parties' points, levels and
+  // special tricks; a solo three times; Bock doubles), and the teams compared with the engine's lists.
+  void Scored(const DokoTableController& table, std::int32_t entriesBefore, const std::int32_t (&totalsBefore)[4],
+              std::int16_t bockGamesBefore);
 
   void Breach(const std::string& what);
   int Breaches() const { return breaches_; }
@@ -43,8 +57,28 @@ class DokoGameCheck {
   // The trump ranks of the game's kind, into rank_.
   void RankTrumps();
   bool HoldsClass(int seat, int cardClass) const;
+  bool IsSolo() const;
+  // The party of a seat by the check's model: 1 the first party (Re, the soloist), 0 the other, -1 while
+  // it is not known (an open Hochzeit).
+  int PartyOf(int seat) const { return party_[seat]; }
+  // The value of the finished game and its winners by the check's rules; false when they cannot be told.
+  bool ExpectedScore(const DokoTableController& table, int& value, int (&winners)[3]) const;
 
   std::uint8_t hands_[4][33] = {};
+  std::uint8_t dealt_[4][33] = {};
+  int party_[4] = {-1, -1, -1, -1};
+  int soloist_ = -1;
+  int hochzeit_ = -1;  // the Hochzeit player while its partner is open
+  int hochzeitTrick_ = 0;  // the trick that decided the Hochzeit (its deadline shift)
+  int announcementsSeen_ = 0;
+  int levels_[2] = {-1, -1};
+  bool sau_ = false;
+  bool supersau_ = false;
+  int supersauCard_ = 0;  // the highest level of each party so far (index 1 the first party)
+  int trickPoints_[12] = {};
+  int trickWinner_[12] = {};
+  int trickCards_[12][4] = {};
+  int trickLeader_[12] = {};
   // The same hands as packed counts: two bits per card (card c at bit 2 (c - 1)).
   std::uint64_t packed_[4] = {};
   std::uint8_t played_[33] = {};

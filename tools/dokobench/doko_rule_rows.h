@@ -8,15 +8,23 @@ struct DokoSettings;
 
 struct DokoRuleRow {
   const char* name;
-  bool withoutNines;
-  std::int16_t specialPoints[5];  // Fuchs caught, Fuchs last trick, Kreuz Buben last trick, Kreuz Bube caught, 40
-  bool heartsGoRound;
-  bool secondHerzTenBeats;
-  std::int32_t bockFlags;
-  std::int16_t bockGames;
+  bool withoutNines = false;
+  std::int16_t specialPoints[5] = {1, 0, 1, 0, 1};  // Fuchs caught, Fuchs last trick, Kreuz Buben last
+                                                    // trick, Kreuz Bube caught, 40 points in a trick
+  bool heartsGoRound = false;
+  bool secondHerzTenBeats = false;
+  std::int32_t bockFlags = 0;
+  std::int16_t bockGames = 3;
+  bool poverty = false;
+  bool nobodyTakesPlayOn = false;
+  bool throwIn = false;
+  bool compulsorySolos = false;
+  std::int32_t soloKinds = 157;  // the settings' default
+  bool sau = false;
+  bool announcements = true;
 };
 
-constexpr int kDokoRuleRows = 5;
+constexpr int kDokoRuleRows = 13;
 extern const DokoRuleRow kDokoRuleTable[kDokoRuleRows];
 
 // The row of this name, or -1.

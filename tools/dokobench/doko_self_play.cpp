@@ -22,6 +22,8 @@ constexpr std::int16_t kRandomSeatCode = 1;
 constexpr std::int16_t kHumanSuggestionCode = 22;
 // A computer seat that stops to let an announcement be shown is asked again at most this often.
 constexpr int kMostAsks = 4;
+// The scripted human announces the next level now and then.
+constexpr int kHumanAnnounces = 10;
 
 std::int16_t CardOfSeat(DokoTableController& t, std::int16_t seat) { return t.Engine()->image.play.trickCards[seat]; }
 
@@ -71,6 +73,7 @@ std::int16_t DokoSelfPlay::RandomLegalCard(std::int16_t seat, const DokoGameChec
 void DokoSelfPlay::Booked(std::int16_t seat, DokoGameCheck& check) {
   const int card = check.CardPlayed(*table_, seat);
   Fold(static_cast<std::uint64_t>(seat) << 8 | static_cast<std::uint64_t>(card));
+  check.CheckAnnouncements(*table_);
   const AnnouncementList& list = table_->Engine()->image.announcements;
   for (; announcementsSeen_ < list.count && announcementsSeen_ < kMaxAnnouncements; ++announcementsSeen_) {
     const AnnouncementEntry& entry = list.entries[announcementsSeen_];
@@ -92,6 +95,7 @@ void DokoSelfPlay::PlayDriverSeat(std::int16_t seat, DokoGameCheck& check) {
   const std::int16_t card = RandomLegalCard(seat, check);
   bool booked = false;
   if (codes_[seat] == kScriptedHuman) {
+    HumanAnnouncesBeforeCard(card, check);
     // The human clicks either place of a card it holds twice.
     const bool secondCopy = (driverRandom_.Next() & 1) != 0;
     booked = card != 0 && t.HumanCard(card, seat, secondCopy) == 1;
@@ -104,6 +108,48 @@ void DokoSelfPlay::PlayDriverSeat(std::int16_t seat, DokoGameCheck& check) {
     return;
   }
   Booked(seat, check);
+}
+
+void DokoSelfPlay::HumanAnnouncesBeforeCard(std::int16_t card, DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  FourPlayerEngine& e = *t.Engine();
+  // The Sau and the Supersau are asked when the human plays their card while they are still open.
+  if (card == kKaroAce && e.sauAnnouncer == -1 && t.rules->withSau != 0 && e.CanAnnounceSau(0) &&
+      (driverRandom_.Next() & 1) != 0)
+    t.SetSauSeat(0);
+  if (card == e.SupersauCard() && e.sauAnnouncer != -1 && e.supersauAnnouncer == -1 && t.rules->withSuperSau != 0 &&
+      e.CanAnnounceSupersau(0) && (driverRandom_.Next() & 1) != 0)
+    t.SetSupersauSeat(0);
+  // The next step of the human's party, as the view's F5 offers it: Re or Kontra, then keine 90.
+  std::int16_t next = -1;
+  if (t.rules->kontraRe == 0 || !t.NextPossibleAnnouncement(0, next) || driverRandom_.Next() % kHumanAnnounces != 0)
+    return;
+  const bool firstParty = e.image.seats[0].row[kRowOwnParty] != 0;
+  const std::int16_t partyLevel = e.TeamAnnouncementLevel(firstParty);
+  const std::int16_t base = firstParty ? 1 : 0;
+  std::int16_t level = -1;
+  if (partyLevel < base) level = base;
+  if (partyLevel == base) level = 2;
+  if (level == -1) return;
+  const std::int16_t count = e.image.announcements.count;
+  if (!t.HumanAnnounces(level)) {
+    // Refused ("Tut mir leid. Dies können Sie nicht ansagen!"): nothing may have changed.
+    if (e.image.announcements.count != count) check.Breach("a refused announcement was recorded");
+    return;
+  }
+  check.CheckAnnouncements(t);
+  bool changed = false;
+  t.PollComputerAnnouncements(changed, -1);
+  check.CheckAnnouncements(t);
+}
+
+void DokoSelfPlay::CheckCompulsorySolos(DokoGameCheck& check) {
+  DokoTableController& t = *table_;
+  if (gamesInSeries_ == 0) return;
+  for (std::int16_t seat = 0; seat < 4; ++seat)
+    if (t.solosPlayed[seat] < t.rules->compulsorySoloCount)
+      check.Breach("seat " + std::to_string(seat) + " played " + std::to_string(t.solosPlayed[seat]) +
+                   " solos in the series");
 }
 
 void DokoSelfPlay::PlayEngineSeat(std::int16_t seat, DokoGameCheck& check) {
@@ -181,13 +227,24 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   DokoSettings& rules = *t.rules;
   ApplyDokoRuleRow(kDokoRuleTable[ruleRow % kDokoRuleRows], rules);
+  // A compulsory solo of a random seat among 1 to 3 has nobody to choose it: such tables play without.
+  for (int seat = 1; seat < 4; ++seat)
+    if (codes_[seat] == kRandomPlayer) rules.compulsorySolos = 0;
+  // A series of compulsory solos starts with the session.
+  if (rules.compulsorySolos != 0 && rules.gameEndMode == 8 && gamesInSeries_ % rules.endAfterGames == 0) {
+    CheckCompulsorySolos(check);
+    t.NewSession();
+  }
+  ++gamesInSeries_;
   for (int seat = 0; seat < 4; ++seat) {
     const std::int16_t code = codes_[seat] >= 0 ? codes_[seat]
                               : codes_[seat] == kScriptedHuman ? kHumanSuggestionCode
                                                                : kRandomSeatCode;
     rules.playerCodes[seat] = code;
   }
-  t.SetComputerSeats(codes_[0] != kScriptedHuman, true, true, true);
+  // Seats the driver plays (the scripted human, random players) are no computer seats of the table: the
+  // table asks them no question and they announce nothing of their own.
+  t.SetComputerSeats(codes_[0] >= 0, codes_[1] >= 0, codes_[2] >= 0, codes_[3] >= 0);
   for (std::int16_t seat = 0; seat < 4; ++seat) t.SetSeatPlayer(rules.playerCodes[seat], seat);
 
   if (ScoreListEntries(t.scoreList) >= kScoreListGames) t.NewScoreList();
@@ -207,32 +264,36 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   for (std::uint8_t card : t.savedDeck) Fold(card);
   Fold(static_cast<std::uint64_t>(t.dealer));
 
-  // Every seat says "Gesund": the view asks each seat's kind as it draws the answers, from forehand.
-  for (int k = 0; k < 4; ++k) {
-    const auto seat = static_cast<std::int16_t>((t.Forehand() + k) & 3);
-    t.SeatGameKind(seat);
-    t.SetAnswer(seat, kAnswerNone);
-  }
-  t.SettleGameKind();
+  const bool played = RunQuestions(check);
   for (std::int16_t answer : t.answers) Fold(static_cast<std::uint64_t>(answer));
-  check.Settled(t);
   Fold(static_cast<std::uint64_t>(t.Engine()->image.gameKind.flags));
   Fold(static_cast<std::uint64_t>(t.DeclarerSeat() + 1));
 
   announcementsSeen_ = 0;
-  const int tricks = t.Engine()->CardsPerHand();
-  for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {
-    if (viewPath_) {
-      PlayTrickAsView(check);
-    } else {
-      PlayTrickBySeat(check);
+  if (played) {
+    check.Settled(t);
+    const int tricks = t.Engine()->CardsPerHand();
+    for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {
+      if (viewPath_) {
+        PlayTrickAsView(check);
+      } else {
+        PlayTrickBySeat(check);
+      }
+      bool partiesChanged = false;
+      t.CompleteTrick(partiesChanged);
+      check.TrickCompleted(t);
     }
-    bool partiesChanged = false;
-    t.CompleteTrick(partiesChanged);
-    check.TrickCompleted(t);
   }
+  const std::int16_t bockBefore = t.bockGamesLeft;
+  const std::int16_t dealerBefore = t.dealer;
   t.GameEndScoring(0, 0);
-  check.Scored(t, entriesBefore, totalsBefore);
+  check.Scored(t, entriesBefore, totalsBefore, bockBefore);
+  // After a solo the dealer deals again when the rules (or the compulsory bit) let the soloist lead.
+  const std::int32_t kindWord = t.Engine()->image.gameKind.flags;
+  const bool solo = (kindWord & kFourPlayerKindMask) > kKindNormal && (kindWord & kFourPlayerKindMask) < kKindHochzeit;
+  const bool back = t.compulsorySoloGame == 0 && solo && ((kindWord & kKindDecided) != 0 || rules.soloistLeads != 0);
+  if (t.dealer != (back ? static_cast<std::int16_t>((dealerBefore + 3) & 3) : dealerBefore))
+    check.Breach("the dealer after the game is " + std::to_string(t.dealer));
 
   const FourPlayerEngine& e = *t.Engine();
   game.kind = e.image.gameKind.flags;

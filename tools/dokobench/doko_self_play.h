@@ -14,10 +14,10 @@
 #include <string>
 
 #include "frame/random.h"
+#include "games/doko/doko_table_controller.h"
 #include "tools/benchlib/decision_times.h"
 #include "tools/benchlib/self_play_services.h"
 
-class DokoTableController;
 class DokoGameCheck;
 
 // Seat players that are no engine code.
@@ -66,6 +66,19 @@ class DokoSelfPlay {
   // Seat by seat from the leader, for tables with driver-played seats among 1 to 3.
   void PlayTrickBySeat(DokoGameCheck& check);
   void PlayDriverSeat(std::int16_t seat, DokoGameCheck& check);
+  // The scripted human's announcements and Sau before its card.
+  void HumanAnnouncesBeforeCard(std::int16_t card, DokoGameCheck& check);
+  // The questions before the first trick (doko_questions_driver.cpp); false when the deal ends unplayed.
+  bool RunQuestions(DokoGameCheck& check);
+  void AskComputers(std::int16_t from, std::int16_t until, DokoPhase question, bool& ended);
+  void YesNoQuestion(DokoPhase question);
+  bool SoloChoice(DokoGameCheck& check, bool withMarriage, bool forced);
+  void HumanReturnsPovertyCards(DokoGameCheck& check);
+  bool HumanWantsSolo();
+  bool HumanMustReserve();
+  bool IsDriverSeat(std::int16_t seat) const;
+  // At the end of a series with compulsory solos: every engine seat has played its solos.
+  void CheckCompulsorySolos(DokoGameCheck& check);
   void PlayEngineSeat(std::int16_t seat, DokoGameCheck& check);
   void Booked(std::int16_t seat, DokoGameCheck& check);
   // A legal card by the rules of the check, chosen with the driver's own generator.
@@ -81,6 +94,7 @@ class DokoSelfPlay {
   bool ready_ = false;
   RandomGenerator driverRandom_{1};
   std::int16_t announcementsSeen_ = 0;
+  std::int64_t gamesInSeries_ = 0;
   std::uint64_t signature_;
   DecisionTimes times_;
 };
