@@ -183,9 +183,10 @@ void DokoTableController::HandsToEngines(std::int16_t count, bool compulsoryFlag
     EngineSeatBlock block = engine->image.seats[s];
     std::memcpy(block.hand, deck + kPlacesPerSeat * s, kPlacesPerSeat);
     block.row[kRowStrength] = DokoV4Facade::MapPlayerCode(playerCodes[s]);
-    engine->SortHand(block.hand, kPlacesPerSeat, kKaro, 0, true, true);
+    // Sorted and counted as the normal game, the game of every deal until the questions settle another.
+    engine->SortHand(block.hand, kPlacesPerSeat, kKaro, kKindNormal, true, true);
     engine->ComputeRankMasks(block);
-    engine->CountHandByClass(block.hand, kPlacesPerSeat, kKaro, 0, &block.row[kRowClassCounts]);
+    engine->CountHandByClass(block.hand, kPlacesPerSeat, kKaro, kKindNormal, &block.row[kRowClassCounts]);
     block.row[kRowLead] = compulsoryFlag && solosPlayed[s] < count ? 1 : 0;
     // The Re party of a normal game: the seats holding a Kreuz Dame.
     block.row[kRowOwnParty] = (block.row[kRowRankMasks + 2] & kKreuzDameBits) != 0 ? 1 : 0;
