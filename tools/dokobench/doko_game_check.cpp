@@ -181,6 +181,14 @@ void DokoGameCheck::Exchanged(const DokoTableController& table, int giver, int t
       const int card = table.deck[12 * seat + p];
       if (card >= 1 && card <= 32) ++after[seat][card];
     }
+  // The giver hands over all its trumps of the normal game: Damen, Buben, the Karo suit and the Herz 10s.
+  int giverTrumps = 0;
+  for (int card = 1; card <= 32; ++card) {
+    const int rank = RankCodeOf(card);
+    if (rank == kDame || rank == kBube || SuitOfCard(card) == 0 || card == kDolle) giverTrumps += hands_[giver][card];
+  }
+  if (giverTrumps != count || giverTrumps > limit)
+    Breach("a poverty of " + std::to_string(giverTrumps) + " trumps gave " + std::to_string(count) + " cards");
   int moved = 0;
   for (int card = 1; card <= 32; ++card) {
     if (after[giver][card] + after[taker][card] != hands_[giver][card] + hands_[taker][card])

@@ -27,10 +27,41 @@ constexpr int kHumanAnnounces = 10;
 
 std::int16_t CardOfSeat(DokoTableController& t, std::int16_t seat) { return t.Engine()->image.play.trickCards[seat]; }
 
+// The table whose every poll of the computer seats' announcements is timed, wherever the table polls.
+class TimedPollTable : public DokoTableController {
+ public:
+  TimedPollTable(DecisionClock* clock, DecisionTimes& times) : clock_(clock), times_(times) {}
+  void PollComputerAnnouncements(bool& changed, std::int16_t exceptSeat) override {
+    if (clock_ == nullptr) {
+      DokoTableController::PollComputerAnnouncements(changed, exceptSeat);
+      return;
+    }
+    const std::uint64_t start = clock_->Nanoseconds();
+    DokoTableController::PollComputerAnnouncements(changed, exceptSeat);
+    times_.Add(clock_->Nanoseconds() - start);
+  }
+
+ private:
+  DecisionClock* clock_;
+  DecisionTimes& times_;
+};
+
+// How the questions ended, by the kind they settled and the kind after play.
+const char* ReservationOf(const DokoTableController& t, std::int32_t settled, std::int32_t kindWord, bool played) {
+  const std::int32_t kind = settled & kFourPlayerKindMask;
+  if ((kindWord & kKindThrownIn) != 0) return "geschmissen";
+  if ((settled & kKindPoverty) != 0) return played ? "armut" : "armut_ungenommen";
+  if (t.compulsorySoloGame != 0) return "pflichtsolo";
+  if (kind == kKindHochzeit) return "hochzeit";
+  if (kind > kKindNormal && kind < kKindHochzeit) return "solo";
+  if ((kindWord & kFourPlayerKindMask) != kKindNormal) return "stilles_solo";
+  return "gesund";
+}
+
 }  // namespace
 
 DokoSelfPlay::DokoSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[4], DecisionClock* clock)
-    : services_(services), clock_(clock), table_(new DokoTableController), signature_(kFnvOffset) {
+    : services_(services), clock_(clock), table_(new TimedPollTable(clock, pollTimes_)), signature_(kFnvOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
   if (GlobalDokoSettings == nullptr) return;
   std::copy(std::begin(codes), std::end(codes), codes_);
@@ -266,7 +297,8 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   const bool played = RunQuestions(check);
   for (std::int16_t answer : t.answers) Fold(static_cast<std::uint64_t>(answer));
-  Fold(static_cast<std::uint64_t>(t.Engine()->image.gameKind.flags));
+  const std::int32_t settledKind = t.Engine()->image.gameKind.flags;
+  Fold(static_cast<std::uint64_t>(settledKind));
   Fold(static_cast<std::uint64_t>(t.DeclarerSeat() + 1));
 
   announcementsSeen_ = 0;
@@ -299,6 +331,13 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   game.kind = e.image.gameKind.flags;
   game.declarer = static_cast<std::int16_t>(e.image.declarerSeat);
   game.announcements = e.image.announcements.count;
+  game.reservation = ReservationOf(t, settledKind, game.kind, played);
+  for (int i = 0; i < std::min<int>(e.image.announcements.count, kMaxAnnouncements); ++i) {
+    const std::int16_t level = e.image.announcements.entries[i].level;
+    if (level >= 0 && level < DokoSelfPlayGame::kLevels) ++game.announcementsPerLevel[level];
+  }
+  if (e.sauAnnouncer != -1) ++game.announcementsPerLevel[DokoSelfPlayGame::kSau];
+  if (e.supersauAnnouncer != -1) ++game.announcementsPerLevel[DokoSelfPlayGame::kSupersau];
   std::copy(std::begin(t.scoreRecord.winners), std::end(t.scoreRecord.winners), game.winners);
   game.reWon = std::find(std::begin(game.winners), std::end(game.winners), e.image.play.firstTeam[0]) !=
                std::end(game.winners);

@@ -33,6 +33,14 @@ struct DokoSelfPlayGame {
   std::int16_t seatValues[4] = {};
   std::int16_t winners[3] = {-1, -1, -1};
   std::int16_t announcements = 0;
+  // How the questions ended: gesund, hochzeit, solo, stilles_solo, pflichtsolo, armut, armut_ungenommen,
+  // geschmissen.
+  const char* reservation = "gesund";
+  // The announcements by level (0 Kontra, 1 Re, 2..5 keine 90 .. Schwarz), then the Sau and the Supersau.
+  static constexpr int kLevels = 6;
+  static constexpr int kSau = 6;
+  static constexpr int kSupersau = 7;
+  std::int16_t announcementsPerLevel[8] = {};
   int cards = 0;
   int breaches = 0;
   std::int64_t misses = 0;
@@ -58,6 +66,8 @@ class DokoSelfPlay {
 
   std::uint64_t Signature() const { return signature_; }
   const DecisionTimes& Times() const { return times_; }
+  // One poll of the computer seats' announcements each (with a clock only).
+  const DecisionTimes& PollTimes() const { return pollTimes_; }
   DokoTableController& Table() { return *table_; }
 
  private:
@@ -85,6 +95,7 @@ class DokoSelfPlay {
   std::int16_t RandomLegalCard(std::int16_t seat, const DokoGameCheck& check);
   void Fold(std::uint64_t value);
 
+  DecisionTimes pollTimes_;
   SelfPlayServices& services_;
   DecisionClock* clock_;
   std::unique_ptr<DokoTableController> table_;

@@ -5,6 +5,7 @@
 //   games_per_second <x>
 //   decision_p50_us <x>
 //   decision_p99_us <x>
+//   poll_p99_us <x>       (one poll of the computer seats' announcements)
 //   breaches <n>
 //   signature <n>
 //   misses <n>
@@ -87,17 +88,38 @@ std::string CodeText(std::int16_t code) {
 }
 
 std::string KindName(std::int32_t kind) {
-  switch (kind & 0x3FFFF) {
+  // The kind without the soloist's lead (0x4000) and the poverty mark (0x8000).
+  if ((kind & 0x10000) != 0) return "geschmissen";
+  if ((kind & 0x3FFF) == 0) return (kind & 0x8000) != 0 ? "ungespielt" : "kind_" + std::to_string(kind);
+  switch (kind & 0x3FFF) {
     case 1:
       return "normal";
+    case 2:
+      return "reines_farbsolo";
     case 4:
       return "farbsolo";
+    case 8:
+      return "bubensolo";
+    case 16:
+      return "damensolo";
+    case 32:
+      return "farb_bubensolo";
+    case 64:
+      return "farb_damensolo";
+    case 128:
+      return "fleischlos";
+    case 256:
+      return "buben_koenig_solo";
+    case 512:
+      return "damen_buben_solo";
+    case 1024:
+      return "buben_damen_solo";
+    case 2048:
+      return "koenigsolo";
+    case 4096:
+      return "dame_bube_koenig_solo";
     case 0x2000:
       return "hochzeit";
-    case 0x8001:
-      return "armut";
-    case 0x10000:
-      return "geschmissen";
     default:
       return "kind_" + std::to_string(kind);
   }
@@ -112,6 +134,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   }
   selfPlay.AskHints(options.hints);
   std::map<std::string, std::int64_t> kinds;
+  std::int64_t perLevel[8] = {};
   std::int64_t reWins = 0;
   std::int64_t breaches = 0;
   std::int64_t misses = 0;
@@ -123,7 +146,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   const auto start = std::chrono::steady_clock::now();
   for (std::uint32_t i = 0; i < options.games; ++i) {
     const DokoSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RowOfGame(options, i));
-    ++kinds[KindName(game.kind)];
+    ++kinds[std::string(game.reservation) + " " + KindName(game.kind)];
+    for (int level = 0; level < 8; ++level) perLevel[level] += game.announcementsPerLevel[level];
     if (game.reWon) ++reWins;
     cards += game.cards;
     breaches += game.breaches;
@@ -144,10 +168,17 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
               options.hints ? " hints" : "");
   std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f cpu_seconds %.3f\n", cards,
               selfPlay.Times().Count(), seconds, cpuSeconds);
-  for (const auto& [name, count] : kinds) std::printf("kind %s %" PRId64 "\n", name.c_str(), count);
+  // The kinds played, by how the questions ended.
+  for (const auto& [name, count] : kinds) std::printf("reservation %s %" PRId64 "\n", name.c_str(), count);
   std::printf("re_wins %" PRId64 "\n", reWins);
   std::printf("announcements %" PRId64 "\n", announcements);
+  static const char* const kLevelNames[8] = {"kontra", "re", "keine90", "keine60", "keine30", "schwarz", "sau",
+                                             "supersau"};
+  for (int level = 0; level < 8; ++level)
+    std::printf("announced %s %" PRId64 "\n", kLevelNames[level], perLevel[level]);
   PrintAlerts(services);
+  std::printf("polls %" PRId64 "\n", selfPlay.PollTimes().Count());
+  std::printf("poll_p99_us %.2f\n", selfPlay.PollTimes().PercentileMicroseconds(0.99));
   PrintBenchFigures(options.games, cpuSeconds, selfPlay.Times(), breaches, selfPlay.Signature(), misses);
   return breaches == 0 ? 0 : 1;
 }
