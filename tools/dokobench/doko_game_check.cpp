@@ -19,6 +19,8 @@ constexpr int kCheckKreuzDame = 29;
 constexpr int kCheckKreuzBube = 28;
 // Rank codes within a suit (the engine's card = 8 x suit + rank; the As is 8).
 constexpr int kBube = 4;
+constexpr int kDame = 5;
+constexpr int kKoenig = 6;
 
 bool HerzTenIsTrump(std::int32_t kind) { return kind == 0 || kind == 1 || kind == 4 || kind == 0x2000; }
 
@@ -184,15 +186,15 @@ void DokoGameCheck::Exchanged(const DokoTableController& table, int giver, int t
   // The giver hands over all its trumps of the normal game: Damen, Buben, the Karo suit and the Herz 10s.
   int giverTrumps = 0;
   for (int card = 1; card <= 32; ++card) {
-    const int rank = RankCodeOf(card);
-    if (rank == kDame || rank == kBube || SuitOfCard(card) == 0 || card == kDolle) giverTrumps += hands_[giver][card];
+    const int rank = CheckRankOf(card);
+    if (rank == kDame || rank == kBube || CheckSuitOf(card) == 0 || card == kDolle) giverTrumps += hands_[giver][card];
   }
   if (giverTrumps != count || giverTrumps > limit)
     Breach("a poverty of " + std::to_string(giverTrumps) + " trumps gave " + std::to_string(count) + " cards");
   int moved = 0;
   for (int card = 1; card <= 32; ++card) {
     if (after[giver][card] + after[taker][card] != hands_[giver][card] + hands_[taker][card])
-      Breach("the poverty exchange lost or doubled " + Name(card));
+      Breach("the poverty exchange lost or doubled " + CheckCardName(card));
     moved += std::max(0, after[taker][card] - hands_[taker][card]);
   }
   if (moved > count) Breach("the poverty exchange moved " + std::to_string(moved) + " cards, not " + std::to_string(count));
@@ -213,8 +215,8 @@ void DokoGameCheck::ThrownIn(const DokoTableController& table, int seat) {
   int koenige = 0;
   int nines = 0;
   for (int card = 1; card <= 32; ++card) {
-    if (RankCodeOf(card) == kKoenig) koenige += dealt_[seat][card];
-    if (RankCodeOf(card) == 3) nines += dealt_[seat][card];
+    if (CheckRankOf(card) == kKoenig) koenige += dealt_[seat][card];
+    if (CheckRankOf(card) == 3) nines += dealt_[seat][card];
   }
   const bool enoughKoenige = koenige >= r.throwInKings;
   const bool enoughNines = nines >= r.throwInNines;
@@ -438,7 +440,7 @@ bool DokoGameCheck::ExpectedScore(const DokoTableController& table, int& value, 
       const int w = trickWinner_[t];
       int count = 0;
       bool allHerz = true;
-      for (int card : trickCards_[t]) allHerz = allHerz && SuitOfCard(card) == 1 && !IsTrump(card);
+      for (int card : trickCards_[t]) allHerz = allHerz && CheckSuitOf(card) == 1 && !IsTrump(card);
       if (r->heartsGoRound != 0 && allHerz) ++count;
       if (r->specialPoints[4] != 0 && trickPoints_[t] >= 40) ++count;
       if (t == tricks_ - 1) {
