@@ -137,7 +137,7 @@ bool SkatEngineLevel2::OvertrumpAsDeclarer(std::int16_t seat, std::int16_t& trum
   const std::int16_t held = TrumpsHeld(*this, seat);
   const std::int16_t buben = BubenHeld(*this, seat);
   if (out < 3 && HoldsSureTopCard(kTrumpClass)) {
-    if (!RateClassRisk(kTrumpClass)) return false;
+    if (variant.riskBeforeTopTrumpLead && !RateClassRisk(kTrumpClass)) return false;
     return PlayHighestHeld(*this, seat, kTrumpClass);
   }
   if (buben > 1 && (held > 4 || out < 7)) {
@@ -240,7 +240,8 @@ bool SkatEngine::PlayVoidAsDeclarer(std::int16_t winningCard) {
       if ((RunningFlags() & kSkatSchwarzAnnounced) != 0 && TrumpTrickPlain(seat, w)) return true;
       const std::int16_t p = TrickPoints(false);
       if (strong) {
-        if (TryToTakeTrick(seat, kTrumpClass, IsTrump(w) ? w : lowestTrumpOfKind)) return true;
+        if (TryToTakeTrick(seat, kTrumpClass, IsTrump(w) && variant.takeOverLedTrump ? w : lowestTrumpOfKind))
+          return true;
         if (DiscardFromSingletonSuit(seat, p, 3)) return true;
       }
       const std::int16_t losing = CountLosingCards(seat);

@@ -48,11 +48,15 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
             CountHigherOutstanding(seat, second) > 1)
           return PlayNamedCard(seat, CardPoints(second) <= CardPoints(first) ? first : second);
       } else if (!follow && canBeat) {
+        // The seat's trumps, or its first two hand places (as the variant says).
+        const bool byTrumps = variant.lastTrumpsByTrumps;
         if (held == 1) {
-          if (CountHigherOutstanding(seat, TrumpCard(*this, seat, 0)) != 0)
+          if (CountHigherOutstanding(seat, byTrumps ? TrumpCard(*this, seat, 0) : second) != 0)
             return PlayHighestHeld(*this, seat, kTrumpClass);
         } else if (two && !IsPartnerStillToPlay() && !RateClassRisk(kTrumpClass) && Beats(*this, lowest, w)) {
-          return PlayHeldCard(*this, seat, MoreValuable(*this, lowest, upper), move_reason::kNamedCard);
+          if (byTrumps) return PlayHeldCard(*this, seat, MoreValuable(*this, lowest, upper), move_reason::kNamedCard);
+          return PlayHeldCard(*this, seat, CardPoints(first) < CardPoints(second) ? upper : lowest,
+                              move_reason::kNamedCard);
         }
       }
     } else if (a < 1 && b >= 1 && two) {
@@ -116,7 +120,7 @@ bool SkatEngineLevel2::PlayLastTwoTricks(std::int16_t seat, std::int16_t winning
     }
     if (a >= 1) {
       if (defender && (two || !follow) && IsPartnerWinningTrick())
-        return PlayHeldCard(*this, seat, follow ? lowest : first, move_reason::kNamedCard);
+        return PlayHeldCard(*this, seat, follow || !variant.firstCardWhenFree ? lowest : first, move_reason::kNamedCard);
       if (!canBeat) {
         if (CanPartnerTakeFullCard(seat, w))
           return PlayHeldCard(*this, seat, held == 1 ? lowest : TrumpCard(*this, seat, 1),

@@ -81,7 +81,7 @@ void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   }
   EvaluateHand(image.seats[seat], image.gameKind.trumpSuit, image.gameKind.flags, seat, true);
   AnalysePosition(seat);
-  claim = CanClaimRemainingTricks(seat, false);
+  claim = ClaimsRemainingTricks(seat);
 
   const std::int16_t trick = image.play.trickNumber;
   if (trick <= 3) {

@@ -35,6 +35,27 @@ struct SkatLevelState {
   std::int16_t savedMasks[8] = {};
 };
 
+// Where a further build of this engine (build B, builds/b) plays its few rules otherwise: this engine keeps
+// every one of them.
+struct SkatPlayVariant {
+  // The trump lead: with two Buben and the one trump beside them worth 10 or more as the cards for the last
+  // tricks, a Bube goes first (reason 39).
+  bool lowBubeBeforeFullTrump = true;
+  // The end-phase lead: the top trump goes only when the trump risk asks for it.
+  bool riskBeforeTopTrumpLead = true;
+  // The last trumps, third in the trick with the partner winning: when the seat need not follow, its
+  // first card goes (else its lowest trump).
+  bool firstCardWhenFree = true;
+  // The last trumps, second in the trick and able to take: the test and the choice look at the seat's
+  // trumps (else at its first two hand places).
+  bool lastTrumpsByTrumps = true;
+  // Without the led suit, third in the trick: a trump led is taken over from itself (else from the game's
+  // lowest trump).
+  bool takeOverLedTrump = true;
+  // The Grand evaluation's risk sum is the points at risk (else the suits without a trick and without 10).
+  bool pointsAtRisk = true;
+};
+
 class SkatEngineRules : public TrickEngine {
  public:
   // --- Skat plays by none of the Doppelkopf rules.
@@ -342,6 +363,7 @@ class SkatEngineRules : public TrickEngine {
 
   // ---- Fields.
   SkatLevelState skat;
+  SkatPlayVariant variant;  // fixed for the engine's life
   std::int16_t illegalChoice = kNoCard;  // the last chosen card that was not legal, until the table takes it
   const SettingsImage* settings = nullptr;  // the session's settings, bound once; not owned
 
@@ -507,6 +529,8 @@ class SkatEngine : public SkatEngineLevel5 {
   std::int16_t WinningSeatThrough(std::int16_t seat) override;
   void BeginSeatTurn(std::int16_t seat) override;
   void ChooseAndPlayCard(std::int16_t seat, bool& claim) override;
+  // Whether the seat to choose a card says the rest of the game is decided: the trick level's claim test.
+  virtual bool ClaimsRemainingTricks(std::int16_t seat) { return CanClaimRemainingTricks(seat, false); }
   void CompleteTrick(bool& ignored) override;
   bool ChooseOpeningCard(std::int16_t seat) override;
   bool ChooseMiddleCard(std::int16_t seat) override;

@@ -118,7 +118,7 @@ std::int16_t SkatEngineRules::EvaluateGrand(std::int16_t seat, EngineSeatBlock& 
   PrepareHand(*this, seat, hand);
   minimumOnly = 0;
   const SkatHandFacts facts = GatherHandFacts(seat, hand);
-  const SkatEvaluation e = RateGrand(facts, {bidCheck, ramschOn});
+  const SkatEvaluation e = RateGrand(facts, {bidCheck, ramschOn, false, !variant.pointsAtRisk});
   RecommendGame(hand, e.flags);
   return e.quality;
 }

@@ -52,6 +52,9 @@ struct SkatEvaluationSwitches {
   // The V4 build's suit table: without the minimum-only rules of four trumps (Ramsch off) and of the
   // bidding check with five.
   bool v4Rows = false;
+  // Build B's Grand table: its risk sum counts the suits without a trick and without 10 (SuitGapsRisk) in
+  // place of the points at risk.
+  bool suitGapsRisk = false;
 };
 
 // The answer of a table: quality class (8 best .. 32, 0 not playable), the game-kind flags it recommends
@@ -71,3 +74,5 @@ std::int16_t CountCardsWithoutAce(const SkatHandFacts& hand);
 std::int16_t CountFourCardSuitsWithoutKing(const SkatHandFacts& hand);
 std::int16_t CountSideSuitLosers(const SkatHandFacts& hand);
 std::int16_t PointsAtRisk(const SkatHandFacts& hand);
+// 10 for every suit (held or not) without a probable trick and without its 10.
+std::int16_t SuitGapsRisk(const SkatHandFacts& hand);

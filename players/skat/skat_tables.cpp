@@ -288,6 +288,13 @@ std::int16_t CountSideSuitLosers(const SkatHandFacts& hand) {
   return n;
 }
 
+std::int16_t SuitGapsRisk(const SkatHandFacts& hand) {
+  std::int16_t sum = 0;
+  for (const SkatSuitFacts& suit : hand.suits)
+    if (suit.probableTricks == 0 && !suit.ten) sum = static_cast<std::int16_t>(sum + 10);
+  return sum;
+}
+
 std::int16_t PointsAtRisk(const SkatHandFacts& hand) {
   std::int16_t points = 0;
   for (const SkatSuitFacts& suit : hand.suits) {
@@ -358,7 +365,8 @@ SkatEvaluation RateGrand(const SkatHandFacts& h, const SkatEvaluationSwitches& s
     if (fh && (pt >= 2 || (ss >= 8 && b >= 2))) {
       if (sw.bidCheck) return Game(16, kGrandHandSchneider);
       if (CountFourCardSuitsWithoutKing(h) >= 1 || b == 2) return Game(16, kGrandHand);
-      return Game(16, PointsAtRisk(h) >= 10 ? kGrandHand : kGrandHandSchneider);
+      const std::int16_t risk = sw.suitGapsRisk ? SuitGapsRisk(h) : PointsAtRisk(h);
+      return Game(16, risk >= 10 ? kGrandHand : kGrandHandSchneider);
     }
     if (b >= 3) {
       if (pt == 0) return Game(16, kGrandHand);

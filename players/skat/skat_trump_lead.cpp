@@ -58,7 +58,8 @@ bool SkatEngineLevel2::TryTrumpLead(std::int16_t seat, std::int16_t& trumpsOut, 
       }
     }
     if (losing > 2 && declarer) {
-      if (buben > 1 && held - buben == 1 && CardPoints(TrumpCard(*this, seat, 0)) > 9 && PlayHighTrumpOnly(seat))
+      if (variant.lowBubeBeforeFullTrump && buben > 1 && held - buben == 1 &&
+          CardPoints(TrumpCard(*this, seat, 0)) > 9 && PlayHighTrumpOnly(seat))
         return true;
       if (PlayLowestOfClass(seat, kTrumpClass)) return true;
     }
