@@ -7,7 +7,7 @@
 // it is next needed (a choice, a game value, a look at it, a snapshot it must keep): a build that plays no
 // seat costs the table no more than noting them. A card is refused as the engine would refuse it: one the
 // seat does not hold, or another than the one already in the seat's trick place. The V4 build's facade is in
-// skat_v4_facade.h; build B's engine keeps the game with the main engine's levels until its own are built.
+// skat_v4_facade.h, build B's in skat_b_facade.h.
 #pragma once
 
 #include <cstdint>
@@ -103,9 +103,6 @@ class SkatBuildFacade {
   std::int16_t inTrick[3] = {};
   std::vector<Snapshot*> openSnapshots;
 };
-
-// Build B: seats with player codes 44 to 52.
-class SkatEngineBFacade : public SkatBuildFacade {};
 
 // The two program-wide snapshot places of a look-ahead (V4, then B); the game file embeds the B snapshot.
 extern void* SkatV4SnapshotHandle;

@@ -2,6 +2,7 @@
 // booked, the completion after the view's display delay, and the end of the game.
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "frame/strings.h"
 #include "games/skat/skat_table_controller.h"

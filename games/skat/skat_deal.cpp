@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"

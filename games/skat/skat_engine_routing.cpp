@@ -6,6 +6,7 @@
 // nothing of its own). Null is always the simple player's game.
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "frame/game_settings.h"
 #include "frame/strings.h"

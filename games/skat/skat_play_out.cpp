@@ -2,6 +2,7 @@
 // the player codes, the main engine and both builds are put back as they were.
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"

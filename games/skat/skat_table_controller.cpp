@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "engine/rules_record.h"
 #include "frame/blocks.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "engine/rules_record.h"
 #include "frame/game_settings.h"

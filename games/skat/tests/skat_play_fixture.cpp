@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "frame/frame_values.h"
 #include "games/skat/skat_score_list.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "frame/session_state.h"
 #include "games/skat/skat_table_controller.h"

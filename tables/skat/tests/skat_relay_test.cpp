@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "club/game_session_link.h"
 #include "players/skat/skat_engine.h"

@@ -21,8 +21,8 @@ struct SelfPlayRunCase {
 // the main engine's game choice (codes 14 to 18); the main engine at every seat, in the default style (20)
 // and in a spread of styles (24 and 33 play Ramsch by the engine too); and mixed tables of the main engine
 // and the simple player, with the engine at two seats and at one; the V4 build at every seat, beside the
-// main engine and the simple player, and beside build B (which bids, declares and plays by the main engine
-// until it chooses for itself).
+// main engine and the simple player; build B at every seat and beside the main engine and the simple
+// player; and both builds together.
 constexpr SelfPlayRunCase kRuns[] = {
     {"simple", {9, 11, 13}, 300, 11443558600109269934ull},
     {"simple_engine_bids", {14, 16, 18}, 300, 4729280784478631447ull},
@@ -33,7 +33,9 @@ constexpr SelfPlayRunCase kRuns[] = {
     {"mixed_engine_bids", {16, 20, 18}, 300, 17230166282760888992ull},
     {"v4", {40, 40, 40}, 300, 4385151699525968306ull},
     {"mixed_v4", {40, 20, 13}, 300, 9532620575004400842ull},
-    {"builds", {34, 44, 52}, 300, 14622963512912346590ull},
+    {"b", {50, 50, 50}, 300, 13520396201139493745ull},
+    {"mixed_b", {50, 20, 13}, 300, 15175045014062972597ull},
+    {"builds", {34, 44, 52}, 300, 14411299075219348565ull},
     {"mixed_builds", {20, 40, 13}, 300, 14659412511700408946ull},
 };
 
