@@ -130,6 +130,7 @@ bool SkatSelfPlay::PlayCard(std::int16_t seat, SkatGameCheck& check) {
     return false;
   }
   Fold(static_cast<std::uint64_t>(check.CardPlayed(*table_, seat)));
+  if (claim) check.Claimed(*table_, seat);
   return true;
 }
 
@@ -196,6 +197,8 @@ SelfPlayGame SkatSelfPlay::PlayGame(std::uint32_t seed) {
   game.cards = check.CardsPlayed();
   game.breaches = check.Breaches();
   game.misses = t.buildMisses - missesBefore;
+  game.claims = check.Claims();
+  game.refutedClaims = check.RefutedClaims();
   game.firstBreach = check.FirstBreach();
   Fold(static_cast<std::uint64_t>(static_cast<std::uint16_t>(t.declarationWord)));
   Fold(static_cast<std::uint64_t>(game.declarer + 1));

@@ -29,6 +29,8 @@ struct SelfPlayGame {
   int cards = 0;             // cards played
   int breaches = 0;
   int misses = 0;            // cards a build did not give, did not hold or could not play
+  int claims = 0;            // seats that claimed the tricks left (Null apart)
+  int refutedClaims = 0;     // of them, those that lost a trick afterwards
   std::string firstBreach;
 };
 

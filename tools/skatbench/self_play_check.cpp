@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_v4_facade.h"
 #include "games/skat/skat_declaration_word.h"
 #include "games/skat/skat_score_list.h"
@@ -179,6 +180,12 @@ int SkatGameCheck::CardPlayed(const SkatTableController& table, int seat) {
   return card;
 }
 
+void SkatGameCheck::Claimed(const SkatTableController&, int seat) {
+  if (game_ == Game::Null || game_ == Game::None || seat == claimant_) return;
+  claimant_ = seat;
+  ++claims_;
+}
+
 void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
   const SkatGameRecord& r = *table.record;
   auto where = [&] { return "trick " + std::to_string(tricks_ + 1) + " "; };
@@ -195,6 +202,12 @@ void SkatGameCheck::TrickCompleted(const SkatTableController& table) {
     if (Strength(trick_[i] & 0xFF, led) > Strength(trick_[best] & 0xFF, led)) best = i;
   }
   const int winner = trick_[best] >> 8;
+  // A claim in a game with a declarer is for the claimant's side; in Ramsch for the claimant alone.
+  auto sideOf = [&](int seat) { return game_ == Game::Ramsch ? seat : (seat == declarer_ ? 0 : 1); };
+  if (claimant_ >= 0 && sideOf(winner) != sideOf(claimant_)) {
+    ++refutedClaims_;
+    claimant_ = -1;
+  }
   if (r.leader != winner)
     Breach(where() + "went to seat " + std::to_string(r.leader) + ", not " + std::to_string(winner));
   const int side = game_ == Game::Ramsch ? winner : (winner == declarer_ ? 0 : 1);

@@ -22,6 +22,13 @@ class SkatGameCheck {
   // After the game ended: decided, points adding up, scored once and entered in the score list.
   void Finished(const SkatTableController& table, std::int32_t scoreEntriesBefore, bool played);
 
+  // A seat claimed every trick still to play for its side (for itself in Ramsch; not counted in Null, where
+  // a defender's claim says that the declarer must take one); the tricks played on show whether its side
+  // takes them. A seat that claims again is counted once.
+  void Claimed(const SkatTableController& table, int seat);
+  int Claims() const { return claims_; }
+  int RefutedClaims() const { return refutedClaims_; }
+
   void Breach(const std::string& what);
   int Breaches() const { return breaches_; }
   const std::string& FirstBreach() const { return firstBreach_; }
@@ -54,6 +61,9 @@ class SkatGameCheck {
   int tricks_ = 0;
   int points_[3] = {};
   int cardsPlayed_ = 0;
+  int claimant_ = -1;  // the seat whose claim still stands
+  int claims_ = 0;
+  int refutedClaims_ = 0;
   int breaches_ = 0;
   std::string firstBreach_;
 };

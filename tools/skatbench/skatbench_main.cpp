@@ -98,6 +98,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   std::int64_t won[kSelfPlayKinds] = {};
   std::int64_t breaches = 0;
   std::int64_t misses = 0;
+  std::int64_t claims = 0;
+  std::int64_t refutedClaims = 0;
   std::int64_t cards = 0;
   int shown = 0;
   // Games per second are counted in the process's own CPU time: one core, whatever else the machine runs.
@@ -110,6 +112,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
     cards += game.cards;
     breaches += game.breaches;
     misses += game.misses;
+    claims += game.claims;
+    refutedClaims += game.refutedClaims;
     if (game.breaches > 0 && shown++ < kShownBreaches)
       std::printf("breach seed %" PRIu32 ": %s\n", game.seed, game.firstBreach.c_str());
   }
@@ -131,6 +135,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
       std::printf("declared %s %" PRId64 "\n", SelfPlayKindName(kind), declared[k]);
   }
   std::printf("alerts %" PRId64 "\n", services.alerts);
+  std::printf("claims %" PRId64 " refuted %" PRId64 "\n", claims, refutedClaims);
   std::printf("games_per_second %.0f\n", cpuSeconds > 0 ? options.games / cpuSeconds : 0.0);
   std::printf("decision_p50_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.5));
   std::printf("decision_p99_us %.2f\n", selfPlay.Times().PercentileMicroseconds(0.99));
