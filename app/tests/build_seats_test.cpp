@@ -1,8 +1,9 @@
-// The V4 Skat build at the program under Wine, played against as a person would: in "Einstellungen >
-// Spielweise" both computer seats get "Dreier 6: Normal (P)" (player code 40), then a whole game is played by
-// mouse to the result panel. The card-play hints, which the Skat menus do not offer, are opened through the
-// program's test hook (TISCHRUND_INFO_TEST): for each computer seat they show the card of the last trick with
-// the reason the V4 engine gave it, not the sentence of a card booked from outside. Screenshots v4_skat_*.png
+// The two further Skat builds at the program under Wine, each played against as a person would: in
+// "Einstellungen > Spielweise" both computer seats get "Dreier 6: Normal (P)" (player code 40, the V4 build)
+// or "Dreier 6 Gold: Normal (P)" (code 50, build B), then a whole game is played by mouse to the result
+// panel. The card-play hints, which the Skat menus do not offer, are opened through the program's test hook
+// (TISCHRUND_INFO_TEST): for each computer seat they show the card of the first trick with the reason the
+// build's engine gave it, not the sentence of a card booked from outside. Screenshots <build>_skat_*.png
 // beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -16,12 +17,7 @@
 
 namespace {
 
-// The seed of the deals: a V4 seat declares the first game (a suit game), and its engine chooses the cards
-// of both V4 seats.
-constexpr char kSeed[] = "2";
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226;
-// "Dreier 6: Normal (P)", the style label 25 of the lists, plays player code 40.
-constexpr int kV4NormalStyle = 25;
 // The hints dialog: the seat list and the reason; the hook's message that opens it.
 constexpr int kHintSeat = 201, kHintReason = 204;
 constexpr UINT kOpenHints = WM_APP + 1;
@@ -29,7 +25,22 @@ constexpr UINT kOpenHints = WM_APP + 1;
 // told of ("Der Mensch spielte diese Karte.").
 constexpr int kReasonStrings = 3000, kReasonCodes = 59, kToldCardReason = 32;
 
-UnixDesktop desktop("v4_skat_done_", TablePerson::kTimeoutMs, TablePerson::kPollMs);
+UnixDesktop desktop("build_seats_done_", TablePerson::kTimeoutMs, TablePerson::kPollMs);
+
+struct BuildCase {
+  const char* name;   // of the screenshots and the journal
+  const char* style;  // the style's label
+  int styleIndex;     // its place in the style lists
+  const char* codes;  // the seats' codes the table applies
+  const char* seed;   // a deal where a computer seat declares the first game
+};
+
+// "Dreier 6: Normal (P)" is the style label 25 (player code 40), "Dreier 6 Gold: Normal (P)" label 33 (50).
+constexpr BuildCase kBuilds[] = {
+    {"v4", "Dreier 6: Normal (P)", 25, " 40 40", "2"},
+    {"b", "Dreier 6 Gold: Normal (P)", 33, " 50 50", "2"},
+};
+void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
 
 std::map<std::string, int> ReasonCodesBySentence() {
   std::map<std::string, int> codes;
@@ -44,25 +55,33 @@ std::map<std::string, int> ReasonCodesBySentence() {
   return codes;
 }
 
-class V4SkatProgram : public ::testing::Test {
+class BuildSeatsProgram : public ::testing::TestWithParam<BuildCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}, {"TISCHRUND_SEED", kSeed}}));
+    ASSERT_TRUE(
+        StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}, {"TISCHRUND_SEED", GetParam().seed}}));
   }
   void TearDown() override { EndProgram(info_, 5000); }
 
-  void Screenshot(const char* name) {
+  void Screenshot(const std::string& what) {
     Sleep(300);  // let the windows finish drawing
+    const std::string name = std::string(GetParam().name) + "_skat_" + what + ".png";
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
   PROCESS_INFORMATION info_ = {};
-  std::string journalPath_ = ProgramFolder() + "v4_skat_journal.txt";
+  std::string journalPath_ = ProgramFolder() + "build_seats_" + GetParam().name + "_journal.txt";
   TablePerson person_{info_, journalPath_, desktop};
 };
 
-TEST_F(V4SkatProgram, AGameAgainstTwoV4SeatsShowsTheirReasonsInTheHints) {
-  ASSERT_NE(person_.Main(), nullptr);
+TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) {
+  const BuildCase& build = GetParam();
+  const HWND main = person_.Main();
+  ASSERT_NE(main, nullptr);
+  // The program starts in the pub; the person waits until it is quiet and has the window in front.
+  person_.Settle();
+  SetForegroundWindow(main);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }, 5000, TablePerson::kPollMs));
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
 
@@ -70,23 +89,26 @@ TEST_F(V4SkatProgram, AGameAgainstTwoV4SeatsShowsTheirReasonsInTheHints) {
   ASSERT_TRUE(desktop.Xdo("key s"));
   const HWND rules = person_.Titled("Regeleinstellungen");
   ASSERT_NE(rules, nullptr);
-  ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat1, kV4NormalStyle));
-  ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat2, kV4NormalStyle));
-  EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), "Dreier 6: Normal (P)");
+  ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat1, build.styleIndex));
+  ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat2, build.styleIndex));
+  EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), build.style);
   ASSERT_TRUE(person_.Click(GetDlgItem(rules, IDOK)));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(rules); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
   const std::string applied = LastStartingWith(person_.Journal(), "settings applied");
-  ASSERT_NE(applied.find(" 40 40"), std::string::npos) << applied;
+  ASSERT_NE(applied.find(build.codes), std::string::npos) << applied;
 
   std::string failure;
   ASSERT_TRUE(person_.PlayOneGame(failure)) << failure;
   person_.Settle();
-  Screenshot("v4_skat_result.png");
-  EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
-  // "skat booked entries 1 word <w> declarer <seat> ...": a V4 seat's game.
+  Screenshot("result");
+  // The only box a build seat may bring is its claim of the remaining tricks (build B claims; the person
+  // gives up).
+  for (const std::string& box : person_.boxes)
+    EXPECT_NE(box.find("Ich bekomme alle restlichen Karten"), std::string::npos) << box;
+  // "skat booked entries 1 word <w> declarer <seat> ...": a build seat's game.
   const std::vector<std::string> booked = Words(LastStartingWith(person_.Journal(), "skat booked "));
   ASSERT_GT(booked.size(), 6u);
-  EXPECT_NE(booked[6], "0") << "the person declared: choose a seed where a V4 seat declares";
+  EXPECT_NE(booked[6], "0") << "the person declared: choose a seed where a computer seat declares";
 
   HWND hook = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; },
@@ -113,10 +135,13 @@ TEST_F(V4SkatProgram, AGameAgainstTwoV4SeatsShowsTheirReasonsInTheHints) {
     const auto code = codes.find(reason);
     ASSERT_NE(code, codes.end()) << "\"" << reason << "\" (" << hint << ")";
     EXPECT_NE(code->second, kToldCardReason) << hint;
-    if (seat == 1) Screenshot("v4_skat_hints.png");
+    if (seat == 1) Screenshot("hints");
   }
   ASSERT_TRUE(person_.Click(GetDlgItem(hints, IDOK)));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hints); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, BuildSeatsProgram, ::testing::ValuesIn(kBuilds),
+                         [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
