@@ -459,8 +459,9 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
     });
     return box;
   };
-  // The play time is drawn anew every second: a few seconds pass with the box or dialog open.
-  auto letTheClockRun = [] { Sleep(2500); };
+  // The play time is drawn anew every second and the main window's timer ticks every 400 ms: a second passes
+  // with the box or dialog open.
+  auto letTheClockRun = [] { Sleep(1000); };
 
   // The keys: "Hilfe" says the manual is not there yet, in front of the dialog; afterwards the dialog is still
   // in front of the table, which is disabled, and Enter closes the dialog.
