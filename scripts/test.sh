@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every build and runs every test:
-#   native tests, the same tests with AddressSanitizer and UndefinedBehaviorSanitizer, the Windows 64-bit
-#   tests and program tests under Wine on a virtual display, and the Windows 32-bit build (compiled and
-#   linked only: these machines cannot run 32-bit code).
+#   native tests (with the check of the house's floors, scripts/check-floors.sh), the same tests with
+#   AddressSanitizer and UndefinedBehaviorSanitizer, the Windows 64-bit tests and program tests under Wine on
+#   a virtual display, and the Windows 32-bit build (compiled and linked only: these machines cannot run
+#   32-bit code).
+# The Windows tests wait on the program's windows far more than they compute, so they run beside the
+# sanitizer and 32-bit builds. At the end (also after a failure) a table gives the seconds of every stage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -10,27 +13,78 @@ out=${TISCH_BUILD_ROOT:-$root/build}
 start=$(date +%s)
 stamp() { echo "== $* ($(( $(date +%s) - start )) s)"; }
 
-stamp "installing what is missing"
-"$root/scripts/install-deps.sh"
+stage_names=()
+stage_seconds=()
+# stage <name> <command...>: one row of the table.
+stage() {
+  local name=$1 begin rc=0
+  shift
+  stamp "$name"
+  begin=$(date +%s)
+  "$@" || rc=$?
+  stage_names+=("$name")
+  stage_seconds+=($(( $(date +%s) - begin )))
+  return $rc
+}
+stage_table() {
+  local i
+  echo
+  printf '%-58s %7s\n' "stage" "seconds"
+  for i in "${!stage_names[@]}"; do printf '%-58s %7s\n' "${stage_names[$i]}" "${stage_seconds[$i]}"; done
+  [ -n "$wine_seconds" ] && printf '%-58s %7s\n' "Windows 64-bit tests under Wine (beside the builds)" "$wine_seconds"
+  printf '%-58s %7s\n' "whole run (stages beside each other count once)" "$(( $(date +%s) - start ))"
+}
 
-stamp "native build and tests"
-"$root/scripts/build.sh" native
-ctest --test-dir "$out/native" -j "$jobs" --output-on-failure --timeout 300
+wine_pid=
+wine_seconds=
+finish() {
+  local rc=$?
+  if [ -n "$wine_pid" ]; then kill "$wine_pid" 2>/dev/null || true; wait "$wine_pid" 2>/dev/null || true; fi
+  [ -n "${TISCH_WINE_ROOT:-}" ] && wine_env_stop
+  stage_table
+  exit $rc
+}
+trap finish EXIT
 
-stamp "sanitizer build and tests"
-"$root/scripts/build.sh" asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure --timeout 300
+native_tests() { ctest --test-dir "$out/native" -j "$jobs" --output-on-failure --timeout 300; }
+asan_tests() {
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure --timeout 300
+}
+start_wine() {
+  . "$root/scripts/wine-env.sh"
+  wine_env_start || { echo "test.sh: the Wine environment did not come up" >&2; return 1; }
+}
+# Under Wine: the programs that drive the display one after the other (they share its lock), the others
+# beside them. Output and result go to files; the seconds to the table when they are waited for.
+wine_log=$out/win64-tests.log
+wine_tests() {
+  local begin rc=0
+  begin=$(date +%s)
+  ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure --timeout 300 >"$wine_log" 2>&1 || rc=$?
+  echo "$rc $(( $(date +%s) - begin ))" >"$wine_log.result"
+}
+wait_for_wine_tests() {
+  local rc
+  wait "$wine_pid" || true
+  wine_pid=
+  cat "$wine_log"
+  read -r rc wine_seconds <"$wine_log.result"
+  return "$rc"
+}
 
-stamp "Windows 32-bit build (compile and link only)"
-"$root/scripts/build.sh" win32
-
-stamp "Windows 64-bit build and tests under Wine"
-"$root/scripts/build.sh" win64
-. "$root/scripts/wine-env.sh"
-# The clean-up comes first, so that a start that fails half-way leaves no display or server behind.
-trap wine_env_stop EXIT
-wine_env_start || { echo "test.sh: the Wine environment did not come up" >&2; exit 1; }
-ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure --timeout 300
+stage "installing what is missing" "$root/scripts/install-deps.sh"
+stage "native build" "$root/scripts/build.sh" native
+stage "native tests" native_tests
+stage "Windows 64-bit build" "$root/scripts/build.sh" win64
+stage "Wine environment" start_wine
+rm -f "$wine_log" "$wine_log.result"
+wine_tests &
+wine_pid=$!
+stamp "Windows 64-bit tests under Wine started beside the builds below"
+stage "sanitizer build" "$root/scripts/build.sh" asan
+stage "sanitizer tests" asan_tests
+stage "Windows 32-bit build (compile and link only)" "$root/scripts/build.sh" win32
+stage "waiting for the Windows 64-bit tests under Wine" wait_for_wine_tests
 
 stamp "all tests passed"
