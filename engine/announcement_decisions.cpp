@@ -650,7 +650,7 @@ bool EngineCore::DecideAnnouncementPartyMember(std::int16_t seat, std::int16_t& 
     convention = ChooseReConventionFolded(seat, r, false);
     if (IsConventionMoment(seat, convention) || !usesConventions) {
       if (!proposeRe()) return false;
-      announcementAsked[seat] = 1;
+      if (sit < 75 || announcementVariant.strongFoldMarksSeat) announcementAsked[seat] = 1;
       return true;
     }
     return false;
@@ -722,8 +722,9 @@ bool EngineCore::DecideAnnouncementPartyMember(std::int16_t seat, std::int16_t& 
   if (trumps > v || (trumps == v && sit > 25)) {
     const std::int16_t c = IsHerzTenTrump(image.gameKind) ? h : std::int16_t{0};
     if (trumps == v) {
-      if (c == 0 && (f.damen < 4 || (f.damen == 4 && (f.damenMask < 80 || (f.buben <= 2 && f.bubenMask < 80)))))
-        return false;
+      const bool fourDamenFall = announcementVariant.fourDamenNeedHighCards && f.damen == 4 &&
+                                 (f.damenMask < 80 || (f.buben <= 2 && f.bubenMask < 80));
+      if (c == 0 && (f.damen < 4 || fourDamenFall)) return false;
       if (c == 1 && f.damen <= 1) {
         const std::int16_t first = image.play.firstTeam[0];
         const std::int16_t asseMask = block.row[kRowRankMasks + 0];
@@ -869,7 +870,11 @@ bool EngineCore::DecideAnnouncementOpponent(std::int16_t seat, std::int16_t& lev
   const int q = h + PopCount(static_cast<std::int16_t>(f.damenMask & 0x3C));
   std::int16_t s = 0;
   std::int16_t a = 0;
-  CountSuitsAndAces(seat, s, a);
+  if (announcementVariant.overridableSuitCount) {
+    CountSuitsAndAces(seat, s, a);
+  } else {
+    EngineCore::CountSuitsAndAces(seat, s, a);
+  }
   const std::int16_t d = f.damen;
   const bool leads = seat == leader;
   bool yes = false;

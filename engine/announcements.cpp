@@ -214,7 +214,7 @@ bool EngineCore::NextPossibleAnnouncement(std::int16_t seat, std::int16_t& level
       const std::int16_t winner = WinningSeatThrough(last);
       if (winner == image.declarerSeat) return false;
       c += play.trickNumber - 1;
-      wonHochzeit = winner == seat;
+      wonHochzeit = announcementVariant.hochzeitWinnerSaysRe && winner == seat;
     }
   }
   const bool firstParty = image.seats[seat].row[kRowOwnParty] != 0;

@@ -212,6 +212,19 @@ class EngineCore : public EngineRoot {
   // Whether the teardown releases the process-wide rule tables; an engine that never loads them (the V4
   // build) leaves them to the engines that do.
   bool releasesRuleTables = true;
+  // Where the V4 build's announcement decisions part from this engine's (builds/v4): this engine keeps
+  // every rule here.
+  struct AnnouncementVariant {
+    // In a Hochzeit whose partner is still open, the seat winning the clarifying trick may say Re at once.
+    bool hochzeitWinnerSaysRe = true;
+    // A party member with exactly its side's trump count and four Damen needs the high Damen and Buben.
+    bool fourDamenNeedHighCards = true;
+    // A strong situation's folded Re convention marks the seat as asked.
+    bool strongFoldMarksSeat = true;
+    // The other party counts its suits and Asse through the overridable operation.
+    bool overridableSuitCount = true;
+  };
+  AnnouncementVariant announcementVariant;
   // Counting helpers (card_counting.cpp).
   int PlayedCopies(std::int16_t card);
   int HeldCopies(std::int16_t seat, std::int16_t card);
