@@ -10,6 +10,15 @@ SkatEngineB::SkatEngineB() {
   variant.firstCardWhenFree = false;
   variant.takeOverLedTrump = false;
   variant.pointsAtRisk = false;
+  // The V4 announcement decisions it carries (never asked in Skat): the lowest open level, the party
+  // member's decider and the solo defender's.
+  announcementVariant.hochzeitWinnerSaysRe = false;
+  announcementVariant.fourDamenNeedHighCards = false;
+  announcementVariant.strongFoldMarksSeat = false;
+}
+
+bool SkatEngineB::DecideSoloDefenderAnnouncement(std::int16_t seat, std::int16_t& level) {
+  return V4Rules::CanAnnounceNow(*this, seat, level);
 }
 
 bool SkatEngineB::ClaimsRemainingTricks(std::int16_t s) {

@@ -35,4 +35,7 @@ class SkatEngineB : public SkatEngine {
   // lowest card, as the V4 build discards in Skat).
   void CountSureTrumps(std::int16_t seat, std::int16_t other, std::int16_t& sure, std::int16_t& spare) override;
   bool DiscardLowestCard(std::int16_t seat) override;
+
+  // ---- The V4 solo defender's announcement decision.
+  bool DecideSoloDefenderAnnouncement(std::int16_t seat, std::int16_t& level) override;
 };

@@ -39,8 +39,12 @@ std::unique_ptr<TestFourPlayerEngine> MakeLike(TestFourPlayerEngine& e) {
   return std::make_unique<TestFourPlayerEngine>();
 }
 
-// The operations whose difference only a Skat table shows (walked in skat_v4_engine_test.cpp).
-const char* const kSkatOnly[] = {"V4TrickLevel::ChooseFollowCard"};
+// The operations walked elsewhere: the one whose difference only a Skat table shows
+// (skat_v4_engine_test.cpp) and the announcement decisions, on positions whose trump analysis and trick
+// estimates are set (v4_announcements_test.cpp).
+const char* const kWalkedElsewhere[] = {"V4TrickLevel::ChooseFollowCard", "V4EngineCore::WantsToAnnounce",
+                                 "V4EngineCore::CanAnnounceNow", "V4EngineCore::DecideAnnouncementPartyMember",
+                                 "V4EngineCore::DecideAnnouncementOpponent"};
 
 std::map<std::string, Scenario> Scenarios() {
   std::map<std::string, Scenario> s;
@@ -376,8 +380,8 @@ TEST(V4OperationTable, EveryRowAnswersAsItsBuild) {
   const std::map<std::string, Scenario> scenarios = Scenarios();
   for (const V4OperationRow& row : kV4Operations) {
     SCOPED_TRACE(std::string(row.v4) + " in place of " + row.main);
-    if (std::find_if(std::begin(kSkatOnly), std::end(kSkatOnly),
-                     [&](const char* name) { return std::strcmp(name, row.v4) == 0; }) != std::end(kSkatOnly))
+    if (std::find_if(std::begin(kWalkedElsewhere), std::end(kWalkedElsewhere),
+                     [&](const char* name) { return std::strcmp(name, row.v4) == 0; }) != std::end(kWalkedElsewhere))
       continue;
     auto it = scenarios.find(row.v4);
     if (it == scenarios.end()) {

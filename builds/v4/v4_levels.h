@@ -9,7 +9,12 @@
 template <class Base>
 class V4CoreLevels : public Base {
  public:
-  V4CoreLevels() { this->releasesRuleTables = false; }
+  V4CoreLevels() {
+    this->releasesRuleTables = false;
+    // The V4 announcement decisions: no early Re for the winner of a Hochzeit's clarifying trick, no
+    // four-Damen rule, a strong seat's folded Re marks nothing, and the core's own count of suits and Asse.
+    this->announcementVariant = {false, false, false, false};
+  }
   // The teardown stores nothing into the rules record: the human seat's model stays as the main engine
   // left it.
   ~V4CoreLevels() override { this->rules = DokoRulesView{}; }
@@ -35,6 +40,9 @@ class V4CoreLevels : public Base {
     V4Rules::AnalyseTrumps(*this, seat, sure, expected, count, draw);
   }
   std::int16_t VariantCode() override { return 0; }
+  bool DecideSoloDefenderAnnouncement(std::int16_t seat, std::int16_t& level) override {
+    return V4Rules::CanAnnounceNow(*this, seat, level);
+  }
 };
 
 template <class Base>

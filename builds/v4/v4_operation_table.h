@@ -19,6 +19,12 @@ inline constexpr V4OperationRow kV4Operations[] = {
     {"V4EngineCore::CountCardsLeft", "EngineCore::CardsLeftInHand"},
     {"V4EngineCore::AnalyseTrumps", "EngineCore::AnalyseTrumps"},
     {"V4EngineCore::LastCoreOperation", "EngineCore::VariantCode"},
+    // The announcement decisions: the solo defender's in its slot, the other three by the switches of
+    // EngineCore::AnnouncementVariant in the main engine's operations.
+    {"V4EngineCore::WantsToAnnounce", "EngineCore::NextPossibleAnnouncement"},
+    {"V4EngineCore::CanAnnounceNow", "EngineCore::DecideSoloDefenderAnnouncement"},
+    {"V4EngineCore::DecideAnnouncementPartyMember", "EngineCore::DecideAnnouncementPartyMember"},
+    {"V4EngineCore::DecideAnnouncementOpponent", "EngineCore::DecideAnnouncementOpponent"},
     // The play primitive.
     {"V4TrickLevel::ApplyPlay", "TrickEngine::ApplyPlay"},
     // Knowledge and counting.

@@ -25,6 +25,8 @@ class V4Rules {
                                       std::int16_t lowerMask, std::int16_t lowerCount, EngineSeatBlock& block,
                                       const GameKindRecord& kind, bool quick, std::int16_t seat);
   static std::int16_t CountCardsLeft(EngineCore& e, std::int16_t seat, std::int16_t places);
+  // The decision of a seat defending against a solo (v4_announcements.cpp): the level to announce now.
+  static bool CanAnnounceNow(EngineCore& e, std::int16_t seat, std::int16_t& level);
 
   // --- The play primitive (v4_play.cpp).
   static void ApplyPlay(TrickEngine& e, std::int16_t seat, std::int16_t place, std::int16_t reason);
