@@ -82,15 +82,7 @@ TEST_F(SchafSheet, SchafkopfEntriesReadBackWithTheirStock) {
   Finish({60, 40, 20, 0}, {true, true, true, false});
   table.GameEndScoring(0, 0);
 
-  Deal(hands, 3, true);
-  Engine().image.seats[0].SetKind(GameKindRecord{kHerz, kKindRufspiel});
-  Engine().image.seats[0].row[kRowChoiceMade] = 1;
-  Answers(2, 1, 1, 1);
-  table.SetCall(0, SchafBidEntry{kKaro, 0, kCalledRankAce});
-  ASSERT_TRUE(table.SettleGame());
-  Engine().image.play.firstTeam[1] = 1;
-  Engine().image.play.secondTeam[0] = 2;
-  Engine().image.play.secondTeam[1] = 3;
+  SettleRufspielOfSeat0(hands);
   Finish({50, 20, 30, 20}, {true, true, true, true});
   table.GameEndScoring(0, 0);
 

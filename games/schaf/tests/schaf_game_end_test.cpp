@@ -19,19 +19,7 @@ class SchafGameEndTest : public SchafTableTest {
     Answers(1, 1, 1, 1);
     ASSERT_TRUE(table.SettleGame());
   }
-  // Seat 0's Rufspiel with the Karo As called (seat 1 holds it).
-  void Rufspiel() {
-    DealHands();
-    Engine().image.seats[0].SetKind(GameKindRecord{kHerz, kKindRufspiel});
-    Engine().image.seats[0].row[kRowChoiceMade] = 1;
-    Answers(2, 1, 1, 1);
-    table.SetCall(0, SchafBidEntry{kKaro, 0, kCalledRankAce});
-    ASSERT_TRUE(table.SettleGame());
-    // As the play leaves it: the partner is known.
-    Engine().image.play.firstTeam[1] = 1;
-    Engine().image.play.secondTeam[0] = 2;
-    Engine().image.play.secondTeam[1] = 3;
-  }
+  void Rufspiel() { SettleRufspielOfSeat0({kHands[0], kHands[1], kHands[2], kHands[3]}); }
   static int Sum(const std::int16_t (&values)[4]) { return values[0] + values[1] + values[2] + values[3]; }
 };
 

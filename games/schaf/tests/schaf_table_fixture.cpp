@@ -30,6 +30,19 @@ void SchafTableTest::Answers(std::int16_t a0, std::int16_t a1, std::int16_t a2, 
   for (int s = 0; s < 4; ++s) table.answers[s] = answers[s];
 }
 
+void SchafTableTest::SettleRufspielOfSeat0(std::initializer_list<std::string_view> hands) {
+  Deal(hands, 3, true);
+  Engine().image.seats[0].SetKind(GameKindRecord{kHerz, kKindRufspiel});
+  Engine().image.seats[0].row[kRowChoiceMade] = 1;
+  Answers(2, 1, 1, 1);
+  table.SetCall(0, SchafBidEntry{kKaro, 0, kCalledRankAce});
+  ASSERT_TRUE(table.SettleGame());
+  EnginePlayState& play = Engine().image.play;
+  play.firstTeam[1] = 1;
+  play.secondTeam[0] = 2;
+  play.secondTeam[1] = 3;
+}
+
 void SchafTableTest::Finish(std::initializer_list<int> points, std::initializer_list<bool> took) {
   EnginePlayState& play = Engine().image.play;
   int seat = 0;

@@ -20,6 +20,9 @@ class SchafTableTest : public ::testing::Test {
   // the human unless `allComputers`.
   void Deal(std::initializer_list<std::string_view> hands, std::int16_t dealer = 3, bool allComputers = false);
   void Answers(std::int16_t a0, std::int16_t a1, std::int16_t a2, std::int16_t a3);
+  // Seat 0 (a computer seat) plays a Rufspiel with the Karo As called, which seat 1 must hold; the teams as
+  // the play leaves them once the As has fallen.
+  void SettleRufspielOfSeat0(std::initializer_list<std::string_view> hands);
   SchafEngine& Engine() { return *table.Schaf(); }
   // A finished game as the engine saw it: the card points and whether each seat took a trick.
   void Finish(std::initializer_list<int> points, std::initializer_list<bool> took);
