@@ -14,20 +14,6 @@ constexpr std::int32_t kGrandOuvertFlags = 122;
 SkatEvaluation Game(std::int16_t quality, std::int32_t flags) { return {quality, flags, false}; }
 SkatEvaluation NotPlayable() { return {}; }
 
-// Sorts and counts the hand for its seat game and makes that game the engine's current one.
-void PrepareHand(SkatEngineRules& engine, std::int16_t seat, EngineSeatBlock& hand) {
-  const GameKindRecord kind = hand.Kind();
-  engine.image.gameKind = kind;
-  engine.SortAndCountHand(hand, kHandPlaces, kind.trumpSuit, kind.flags, seat);
-}
-
-void RecommendGame(EngineSeatBlock& hand, std::int32_t flags) {
-  GameKindRecord kind = hand.Kind();
-  kind.flags = flags;
-  if (IsSkatGrand(flags)) kind.trumpSuit = kNoTrumpSuit;
-  hand.SetKind(kind);
-}
-
 }  // namespace
 
 // --- The Grand table.
@@ -135,7 +121,7 @@ void SkatV4Engine::SortHand(std::uint8_t* places, std::int16_t placeCount, std::
 
 std::int16_t SkatV4Engine::EvaluateGrand(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
                                          std::int16_t& minimumOnly) {
-  PrepareHand(*this, seat, hand);
+  PrepareHandForGame(seat, hand);
   minimumOnly = 0;
   const SkatEvaluation e = RateGrandV4(GatherHandFacts(seat, hand), {bidCheck, ramschOn, true});
   RecommendGame(hand, e.flags);
@@ -144,7 +130,7 @@ std::int16_t SkatV4Engine::EvaluateGrand(std::int16_t seat, EngineSeatBlock& han
 
 std::int16_t SkatV4Engine::EvaluateSuitGame(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
                                             std::int16_t& minimumOnly) {
-  PrepareHand(*this, seat, hand);
+  PrepareHandForGame(seat, hand);
   minimumOnly = 0;
   const SkatHandFacts facts = GatherHandFacts(seat, hand);
   const SkatEvaluation e = RateSuitGame(facts, {bidCheck, ramschOn, true});

@@ -19,14 +19,7 @@ bool BelowTen(std::int16_t card) { return IsCard(card) && RankOf(card) != kRankT
 void SkatV4Engine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   claim = false;
   if (!IsSeat(seat)) return;
-  const bool declarer = seat == image.declarerSeat;
-  // The declarer chooses with its own masks, in which the Skat cards count as gone.
-  if (declarer) {
-    for (int r = 0; r < 8; ++r) {
-      skat.savedMasks[r] = image.playedMasks[r];
-      image.playedMasks[r] = skat.declarerMasks[r];
-    }
-  }
+  const bool declarer = UseDeclarerMasks(seat);
   EvaluateHand(image.seats[seat], image.gameKind.trumpSuit, image.gameKind.flags, seat, true);
   AnalysePosition(seat);
   const std::int16_t trick = image.play.trickNumber;
@@ -40,12 +33,7 @@ void SkatV4Engine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   // A trial left running only noted a card.
   if (trialMode != 0) EndTrial(seat);
   // The masks as they now stand are the declarer's own again, on every way out.
-  if (declarer) {
-    for (int r = 0; r < 8; ++r) {
-      skat.declarerMasks[r] = image.playedMasks[r];
-      image.playedMasks[r] = skat.savedMasks[r];
-    }
-  }
+  RestorePublicMasks(declarer);
 }
 
 // --- The declarer leads.
@@ -317,16 +305,7 @@ bool SkatV4Engine::RepeatCashedAceSuit(std::int16_t s) {
     if (tens == 0 && aces == 1) {
       // A later trick of the suit in which the declarer played neither the suit nor a trump: it cannot
       // follow, the suit goes on to the next trick examined.
-      bool declarerShowedOut = false;
-      for (int later = t + 1; later + 1 < TrickNumber() && later < kMaxTricks; ++later) {
-        const TrickRecord& next = image.play.tricks[later];
-        const std::int16_t first = next.cards[next.leader];
-        const std::int16_t own = next.cards[declarer];
-        if (IsCard(first) && !IsTrump(first) && SuitOf(first) == suit && IsCard(own) && !IsTrump(own) &&
-            SuitOf(own) != suit)
-          declarerShowedOut = true;
-      }
-      if (!declarerShowedOut) return PlayHighestOfClass(s, suit);
+      if (!DeclarerShowedOutAfter(t, suit)) return PlayHighestOfClass(s, suit);
     }
   }
   return false;

@@ -71,14 +71,7 @@ void SkatEngine::BeginSeatTurn(std::int16_t seat) {
 void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   claim = false;
   if (!IsSeat(seat)) return;
-  const bool declarer = seat == image.declarerSeat;
-  // The declarer chooses with its own masks, in which the Skat cards count as gone.
-  if (declarer) {
-    for (int r = 0; r < 8; ++r) {
-      skat.savedMasks[r] = image.playedMasks[r];
-      image.playedMasks[r] = skat.declarerMasks[r];
-    }
-  }
+  const bool declarer = UseDeclarerMasks(seat);
   EvaluateHand(image.seats[seat], image.gameKind.trumpSuit, image.gameKind.flags, seat, true);
   AnalysePosition(seat);
   claim = ClaimsRemainingTricks(seat);
@@ -98,14 +91,7 @@ void SkatEngine::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   // A cascade whose rules all passed must not leave the table waiting for the seat's card.
   if (image.play.trickCards[seat] == kNoCard && IsRoutedKind(RunningFlags())) PlayLastResortCard(seat);
 
-  // The masks as they now stand (with the declarer's card) are its own again; its card went into the
-  // saved public masks when it was played.
-  if (declarer) {
-    for (int r = 0; r < 8; ++r) {
-      skat.declarerMasks[r] = image.playedMasks[r];
-      image.playedMasks[r] = skat.savedMasks[r];
-    }
-  }
+  RestorePublicMasks(declarer);
 }
 
 bool SkatEngine::IsRoutedKind(std::int32_t flags) {

@@ -375,6 +375,17 @@ class SkatEngineRules : public TrickEngine {
     return static_cast<std::int16_t>(((code - 1) % 5 + 5) % 5);
   }
   std::int32_t RunningFlags() const { return image.gameKind.flags; }
+  // Whether the declarer, in a trick after `trick` (0-based) led in the suit, played another side suit: it
+  // can no longer follow.
+  bool DeclarerShowedOutAfter(int trick, std::int16_t suit);
+  // Sorts and counts the hand for its seat game and makes that game the engine's current one.
+  void PrepareHandForGame(std::int16_t seat, EngineSeatBlock& hand);
+  // The game an evaluation recommends into the hand's kind (a Grand has no trump suit).
+  static void RecommendGame(EngineSeatBlock& hand, std::int32_t flags);
+  // For the declarer's own choice: its masks, in which the Skat cards count as gone, stand in for the
+  // public ones (true when the seat is the declarer); afterwards they are its own again, with its card.
+  bool UseDeclarerMasks(std::int16_t seat);
+  void RestorePublicMasks(bool declarer);
   // Whether the other side of the seat to move may still hold cards of the class: a void likelihood
   // below the limit.
   bool OpponentsMayHold(std::int16_t cardClass, std::int16_t limit);

@@ -75,16 +75,13 @@ SkatHandFacts SkatEngineRules::GatherHandFacts(std::int16_t seat, const EngineSe
   return facts;
 }
 
-namespace {
-
-// Sorts and counts the hand for its seat game and makes that game the engine's current one.
-void PrepareHand(SkatEngineRules& engine, std::int16_t seat, EngineSeatBlock& hand) {
+void SkatEngineRules::PrepareHandForGame(std::int16_t seat, EngineSeatBlock& hand) {
   const GameKindRecord kind = hand.Kind();
-  engine.image.gameKind = kind;
-  engine.SortAndCountHand(hand, kHandPlaces, kind.trumpSuit, kind.flags, seat);
+  image.gameKind = kind;
+  SortAndCountHand(hand, kHandPlaces, kind.trumpSuit, kind.flags, seat);
 }
 
-void RecommendGame(EngineSeatBlock& hand, std::int32_t flags) {
+void SkatEngineRules::RecommendGame(EngineSeatBlock& hand, std::int32_t flags) {
   GameKindRecord kind = hand.Kind();
   kind.flags = flags;
   // A suit evaluation may recommend a Grand: no suit is trump in it.
@@ -92,11 +89,9 @@ void RecommendGame(EngineSeatBlock& hand, std::int32_t flags) {
   hand.SetKind(kind);
 }
 
-}  // namespace
-
 std::int16_t SkatEngineRules::EvaluateSuitGame(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck,
                                                bool ramschOn, std::int16_t& minimumOnly) {
-  PrepareHand(*this, seat, hand);
+  PrepareHandForGame(seat, hand);
   minimumOnly = 0;
   const SkatHandFacts facts = GatherHandFacts(seat, hand);
   const SkatEvaluation e = RateSuitGame(facts, {bidCheck, ramschOn});
@@ -115,7 +110,7 @@ std::int16_t SkatEngineRules::EvaluateSuitGame(std::int16_t seat, EngineSeatBloc
 
 std::int16_t SkatEngineRules::EvaluateGrand(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
                                             std::int16_t& minimumOnly) {
-  PrepareHand(*this, seat, hand);
+  PrepareHandForGame(seat, hand);
   minimumOnly = 0;
   const SkatHandFacts facts = GatherHandFacts(seat, hand);
   const SkatEvaluation e = RateGrand(facts, {bidCheck, ramschOn, false, !variant.pointsAtRisk});

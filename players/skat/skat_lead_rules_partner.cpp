@@ -110,16 +110,7 @@ bool SkatEngineRules::ReturnPartnerSuitOverDeclarer(std::int16_t seat) {
       return PlayHighestOfClass(seat, suit);
     if (tens == 0 && aces == 1) {
       // A later trick in the suit showed the declarer throwing another side suit: it cannot follow here.
-      bool declarerShowedOut = false;
-      for (int later = t + 1; later + 1 < TrickNumber() && later < kMaxTricks; ++later) {
-        const TrickRecord& next = image.play.tricks[later];
-        const std::int16_t first = next.cards[next.leader];
-        const std::int16_t own = next.cards[declarer];
-        if (IsCard(first) && !IsTrump(first) && SuitOf(first) == suit && IsCard(own) && !IsTrump(own) &&
-            SuitOf(own) != suit)
-          declarerShowedOut = true;
-      }
-      if (!declarerShowedOut) return PlayHighestOfClass(seat, suit);
+      if (!DeclarerShowedOutAfter(t, suit)) return PlayHighestOfClass(seat, suit);
     }
   }
   return false;

@@ -122,6 +122,38 @@ void SkatEngineRules::ApplyPlay(std::int16_t seat, std::int16_t place, std::int1
   MarkPlayedForDeclarer(seat);
 }
 
+bool SkatEngineRules::UseDeclarerMasks(std::int16_t seat) {
+  if (seat != image.declarerSeat) return false;
+  for (int r = 0; r < 8; ++r) {
+    skat.savedMasks[r] = image.playedMasks[r];
+    image.playedMasks[r] = skat.declarerMasks[r];
+  }
+  return true;
+}
+
+void SkatEngineRules::RestorePublicMasks(bool declarer) {
+  if (!declarer) return;
+  // The declarer's card went into the saved public masks when it was played.
+  for (int r = 0; r < 8; ++r) {
+    skat.declarerMasks[r] = image.playedMasks[r];
+    image.playedMasks[r] = skat.savedMasks[r];
+  }
+}
+
+bool SkatEngineRules::DeclarerShowedOutAfter(int trick, std::int16_t suit) {
+  const std::int16_t declarer = static_cast<std::int16_t>(image.declarerSeat);
+  if (!IsSeat(declarer)) return false;
+  for (int later = trick + 1; later + 1 < image.play.trickNumber && later < kMaxTricks; ++later) {
+    const TrickRecord& next = image.play.tricks[later];
+    const std::int16_t first = next.cards[next.leader];
+    const std::int16_t own = next.cards[declarer];
+    if (IsCard(first) && !IsTrump(first) && SuitOf(first) == suit && IsCard(own) && !IsTrump(own) &&
+        SuitOf(own) != suit)
+      return true;
+  }
+  return false;
+}
+
 void SkatEngineRules::MarkPlayedForDeclarer(std::int16_t seat) {
   // A trial only notes the card: it is not played.
   if (trialMode != 0 || !IsSeat(seat)) return;
