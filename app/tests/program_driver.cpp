@@ -55,6 +55,9 @@ bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journ
   EndLeftoverPrograms();
   DeleteFileA(journalPath.c_str());
   environment.insert(environment.begin(), {"TISCHRUND_JOURNAL", journalPath});
+  const bool seeded = std::any_of(environment.begin(), environment.end(),
+                                  [](const auto& variable) { return variable.first == "TISCHRUND_SEED"; });
+  if (!seeded) environment.push_back({"TISCHRUND_SEED", kDefaultProgramSeed});
   return StartProgram(info, environment);
 }
 

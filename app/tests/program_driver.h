@@ -27,7 +27,9 @@ void EndLeftoverPrograms();
 // Starts Tischrund.exe from its own folder with the environment variables given (set only for the start).
 bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment);
 // Ends any program left running, clears the journal at `journalPath` and starts the program keeping its
-// journal there (TISCHRUND_JOURNAL), with the further environment variables given.
+// journal there (TISCHRUND_JOURNAL), with the further environment variables given. No test deals from the
+// clock: without a TISCHRUND_SEED among them, the program deals from kDefaultProgramSeed.
+constexpr char kDefaultProgramSeed[] = "1";
 bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
                              std::vector<std::pair<std::string, std::string>> environment = {});
 // Ends the program if it still runs, waits up to `waitMs` for its end, and closes its handles.
