@@ -50,7 +50,8 @@ struct Ring {
   }
   std::int64_t Largest() const {
     std::int64_t largest = -1;
-    for (int i = 0; i < Held(); ++i) largest = std::max<std::int64_t>(largest, At(i));
+    const int held = Held();
+    for (int i = 0; i < held; ++i) largest = std::max<std::int64_t>(largest, At(i));
     return largest;
   }
   std::int64_t Smallest() const {
@@ -62,7 +63,8 @@ struct Ring {
   }
   std::int64_t Sum() const {
     std::int64_t sum = 0;
-    for (int i = 0; i < Held(); ++i) sum += At(i);
+    const int held = Held();
+    for (int i = 0; i < held; ++i) sum += At(i);
     return sum;
   }
 };
