@@ -163,6 +163,10 @@ bool EngineCore::DecideAnnouncementForSeat(std::int16_t seat, bool& wait) {
     }
   }
   if (!decided || level < 0) return false;
+  // The next possible level of a late reply is the party's Re or Kontra, and a reply's timing 1 asks no
+  // deadline: a higher level proposed then would come after its deadline. The deadline decides.
+  bool lastMoment = false;
+  if (!CanAnnounceNow(seat, level, lastMoment)) return false;
   return MakeAnnouncement(seat, level);
 }
 

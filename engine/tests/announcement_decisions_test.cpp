@@ -348,3 +348,34 @@ TEST_F(AnnouncementDecisions, AReSeatWaitsForItsPartnerAfterItsOwnReOfThisTrick)
 }
 
 }  // namespace
+
+namespace {
+
+// A Kontra seat that replies to its partner's late Kontra with keine 90 at once does so only while keine 90
+// is still in time: the late reply lets the party say Kontra, not a higher level.
+TEST_F(AnnouncementDecisions, AReplyOfKeine90KeepsItsDeadline) {
+  for (int seat : {1, 3}) SetStrength(seat, 12);
+  engine.image.seats[3].row[kRowHandRatingTenths] = 10;  // R = 1.0: replies at once
+  engine.image.announcementState.kontraConvention = 1;
+  struct Case {
+    int cards;  // seat 3's cards, before its card of the trick
+    bool made;
+  };
+  for (const Case& c : {Case{10, true}, Case{9, false}}) {
+    SCOPED_TRACE(c.cards);
+    engine.image.announcements = AnnouncementList{};
+    Trick(13 - c.cards);
+    Announce(0, 1);
+    Announce(0, 2);
+    Announce(1, 0);
+    for (int s = 0; s < 4; ++s) HoldCards(s, c.cards);
+    for (std::int16_t& card : engine.image.play.trickCards) card = 0;
+    engine.image.trickLeader = 3;
+    ToMove(3);
+    bool wait = false;
+    EXPECT_EQ(engine.DecideAnnouncementForSeat(3, wait), c.made);
+    EXPECT_EQ(engine.image.announcements.count, c.made ? 4 : 3);
+  }
+}
+
+}  // namespace

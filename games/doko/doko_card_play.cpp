@@ -97,7 +97,9 @@ bool DokoTableController::ComputerCard(std::int16_t seat, bool& announced, bool&
   }
 
   std::int16_t level = -1;
-  if (claim && engine->NextPossibleAnnouncement(seat, level)) engine->MakeAnnouncement(seat, kSchwarzLevel);
+  bool lastMoment = false;
+  if (claim && engine->NextPossibleAnnouncement(seat, level) && engine->CanAnnounceNow(seat, kSchwarzLevel, lastMoment))
+    engine->MakeAnnouncement(seat, kSchwarzLevel);
   if (engine->IsAdvancedStrategyCode(seat)) {
     const std::int16_t count = engine->image.announcements.count;
     const std::int16_t except =
