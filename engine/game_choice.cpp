@@ -80,7 +80,7 @@ void EngineCore::EvaluateGameKinds(std::int16_t seat, EngineSeatBlock& block, bo
     return RateTwoRankSolo(bubenMask, buben, damenMask, damen, block, k, full, seat);
   });
   rate(24, [&](const GameKindRecord& k) { return RateThreeRankSolo(block, k, full, seat); });
-  rate(19, [&](const GameKindRecord& k) { return RateNoTrumpKind(block, k, 0, seat); });
+  rate(19, [&](const GameKindRecord& k) { return RateNoTrumpKind(block, k, full ? 1 : 0, seat); });
   rate(15, [&](const GameKindRecord& k) { return RatePureSuitSolo(block, k, full, seat); });
   // The Farbsolo in Karo is rated always: it leaves the hand sorted with the normal game's trumps, which
   // the poverty test counts.

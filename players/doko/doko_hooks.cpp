@@ -34,14 +34,10 @@ std::int16_t TrickCardPoints(const std::int16_t (&cards)[4]) {
 
 // ---- Level 1 to 4: what later levels fill in plays nothing here.
 
-bool DokoEngineLevel1::PlaySoloistWhenVoidLate(std::int16_t) { return false; }
-bool DokoEngineLevel3::PlayTrumpEndgameShort(std::int16_t, std::int16_t, bool) { return false; }
-bool DokoEngineLevel3::PlayTrumpEndgameLong(std::int16_t, std::int16_t, bool) { return false; }
-bool DokoEngineLevel4::ChooseCardPartnerOpen(std::int16_t) { return false; }
-bool DokoEngineLevel4::ChooseLeadCard(std::int16_t) { return false; }
-bool DokoEngineLevel4::ChooseOpeningCard(std::int16_t) { return false; }
-bool DokoEngineLevel4::ChooseMiddleCard(std::int16_t) { return false; }
-bool DokoEngineLevel4::ChooseEndCard(std::int16_t) { return false; }
+bool DokoEngineLevel1::PlayTrumpEndgameShort(std::int16_t, std::int16_t, bool) { return false; }
+bool DokoEngineLevel1::PlayTrumpEndgameLong(std::int16_t, std::int16_t, bool) { return false; }
+bool DokoEngineLevel1::ChooseLeadCard(std::int16_t) { return false; }
+bool DokoEngineLevel1::ChooseCardPartnerOpen(std::int16_t) { return false; }
 
 bool DokoEngineLevel5::PlaySoloistCard() { return false; }
 bool DokoEngineLevel5::PlaySoloistCardLate() { return false; }
@@ -96,6 +92,7 @@ void DokoEngineLevel5::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   if (!IsSeat(seat)) return;
   AnalysePosition(seat);
   claim = CanClaimRemainingTricks(seat, false);
+  const std::int64_t refusedBefore = refusedCards;
   if (ShouldAnnounceSau(seat)) {
     SetSauAnnouncer(seat);
     PlayNamedCard(seat, kKaroAce);
@@ -110,6 +107,17 @@ void DokoEngineLevel5::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
       ChooseEndCard(seat);
     } else {
       ChooseMiddleCard(seat);
+    }
+  }
+  // A rule whose card the rules refused may have ended its cascade without a card: the lowest card of the
+  // led class, or the fallback of a seat without it.
+  if (refusedCards != refusedBefore && !IsCard(image.play.trickCards[seat]) && image.play.seatToMove == seat) {
+    ++cascadeEnds;
+    const std::int16_t leader = image.trickLeader;
+    if (seat != leader && CanFollowLedClass(seat)) {
+      PlayLowestOfClass(seat, CardClass(image.play.trickCards[leader]));
+    } else if (!PlayFallbackCard()) {
+      PlayLowestOfFirstClass(seat);
     }
   }
   choiceTick = static_cast<std::int32_t>(GetTicks());

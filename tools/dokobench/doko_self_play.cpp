@@ -104,6 +104,16 @@ std::int16_t DokoSelfPlay::RandomLegalCard(std::int16_t seat, const DokoGameChec
 void DokoSelfPlay::Booked(std::int16_t seat, DokoGameCheck& check) {
   const int card = check.CardPlayed(*table_, seat);
   Fold(static_cast<std::uint64_t>(seat) << 8 | static_cast<std::uint64_t>(card));
+  // An engine seat's card with its reason.
+  const FourPlayerEngine& e = *table_->Engine();
+  const MoveLog* log = e.SeatMoveLog(seat);
+  if (codes_[seat] >= 0 && log != nullptr && log->count > 0) {
+    const MoveLogEntry& entry = log->entries[log->count - 1];
+    if (entry.card == card) {
+      ++reasons_[e.image.gameKind.flags & (kFourPlayerKindMask | kKindPoverty)][entry.reason];
+      Fold(entry.reason);
+    }
+  }
   check.CheckAnnouncements(*table_);
   const AnnouncementList& list = table_->Engine()->image.announcements;
   for (; announcementsSeen_ < list.count && announcementsSeen_ < kMaxAnnouncements; ++announcementsSeen_) {

@@ -9,7 +9,9 @@
 // hint before each card.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,6 +49,9 @@ struct DokoSelfPlayGame {
   std::string firstBreach;
 };
 
+// How often each reason code was played by an engine seat, per kind word (masked, with the poverty mark).
+using DokoReasonCounts = std::map<std::int32_t, std::array<std::int64_t, 256>>;
+
 class DokoSelfPlay {
  public:
   // The services must be installed (InstallServices) before and stay for the whole run. `codes` holds a
@@ -66,6 +71,7 @@ class DokoSelfPlay {
 
   std::uint64_t Signature() const { return signature_; }
   const DecisionTimes& Times() const { return times_; }
+  const DokoReasonCounts& Reasons() const { return reasons_; }
   // One poll of the computer seats' announcements each (with a clock only).
   const DecisionTimes& PollTimes() const { return pollTimes_; }
   DokoTableController& Table() { return *table_; }
@@ -96,6 +102,7 @@ class DokoSelfPlay {
   void Fold(std::uint64_t value);
 
   DecisionTimes pollTimes_;
+  DokoReasonCounts reasons_;
   SelfPlayServices& services_;
   DecisionClock* clock_;
   std::unique_ptr<DokoTableController> table_;

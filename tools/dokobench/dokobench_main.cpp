@@ -10,11 +10,12 @@
 //   signature <n>
 //   misses <n>
 //
-//   dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints]
+//   dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints] [--reasons]
 // plays the deals of the seeds S, S+1, ..., S+N-1 (default 10000 deals from seed 1, codes 22,22,21,22,
 // the rule row "standard"; "all" takes the rows in turn). A code is a player code, `random` (a random legal
 // card) or, for seat 0, `human` (a scripted human playing random legal cards through the human's entry;
-// with --hints it asks for the hint before each card).
+// with --hints it asks for the hint before each card). --reasons lists how often the engine's seats played
+// each reason code per game kind.
 //
 //   dokobench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]
 // plays each deal at the tables of DokoDuplicateMatch and ends with the booked points per seat and game of
@@ -48,6 +49,7 @@ struct Options {
   std::int16_t codes[4] = {22, 22, 21, 22};
   int ruleRow = 0;
   bool hints = false;
+  bool reasons = false;
   bool duplicate = false;
   std::int16_t duplicateCodes[2] = {};
 };
@@ -70,6 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       if (options.ruleRow == -1 && std::strcmp(row, "all") != 0) return false;
     } else if (std::strcmp(argv[i], "--hints") == 0) {
       options.hints = true;
+    } else if (std::strcmp(argv[i], "--reasons") == 0) {
+      options.reasons = true;
     } else {
       return false;
     }
@@ -177,6 +181,14 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   for (int level = 0; level < 8; ++level)
     std::printf("announced %s %" PRId64 "\n", kLevelNames[level], perLevel[level]);
   PrintAlerts(services);
+  if (options.reasons) {
+    for (const auto& [kind, counts] : selfPlay.Reasons()) {
+      std::printf("reasons %s:", KindName(kind).c_str());
+      for (int reason = 0; reason < 256; ++reason)
+        if (counts[reason] != 0) std::printf(" %d=%" PRId64, reason, counts[reason]);
+      std::printf("\n");
+    }
+  }
   std::printf("polls %" PRId64 "\n", selfPlay.PollTimes().Count());
   std::printf("poll_p99_us %.2f\n", selfPlay.PollTimes().PercentileMicroseconds(0.99));
   PrintBenchFigures(options.games, cpuSeconds, selfPlay.Times(), breaches, selfPlay.Signature(), misses);
@@ -201,7 +213,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints]\n"
+                 "usage: dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints] [--reasons]\n"
                  "       dokobench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]\n");
     return 2;
   }

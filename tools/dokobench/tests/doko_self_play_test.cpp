@@ -1,7 +1,8 @@
 // A short Doppelkopf self-play run per rule row in CI: seeded deals at tables of the engine, of random
-// players, and of a scripted human with the engine and a random player must break no rule, and their
-// signatures must stay what they were. A change of play changes a signature; update it in the same commit
-// and say why.
+// players, of a scripted human with the engine and a random player, and of the engine's weaker styles
+// beside the default, must break no rule, and their signatures (every card with its reason, every answer,
+// announcement and entry) must stay what they were. A change of play changes a signature; update it in the
+// same commit and say why.
 #include "tools/dokobench/doko_self_play.h"
 
 #include <gtest/gtest.h>
@@ -26,38 +27,42 @@ constexpr std::int16_t R = kRandomPlayer;
 constexpr std::int16_t H = kScriptedHuman;
 
 constexpr DokoRunCase kRuns[] = {
-    {"standard", "engine", {22, 22, 21, 22}, 16184721031423072340ull},
+    {"standard", "engine", {22, 22, 21, 22}, 17431424121471508595ull},
     {"standard", "random", {R, R, R, R}, 14686080961816169080ull},
-    {"standard", "human", {H, 22, R, 21}, 8640189870318900176ull},
-    {"ohne9", "engine", {22, 22, 21, 22}, 1713216775968918485ull},
+    {"standard", "styles", {1, 22, 7, 12}, 9132210304355857623ull},
+    {"standard", "human", {H, 22, R, 21}, 1617363861661434955ull},
+    {"ohne9", "engine", {22, 22, 21, 22}, 16793097455029333152ull},
     {"ohne9", "random", {R, R, R, R}, 12420185314172504222ull},
-    {"ohne9", "human", {H, 22, R, 21}, 17387716637644993970ull},
-    {"sonderpunkte", "engine", {22, 22, 21, 22}, 4409453128936029775ull},
+    {"ohne9", "human", {H, 22, R, 21}, 2926597364744271059ull},
+    {"sonderpunkte", "engine", {22, 22, 21, 22}, 15071628558760957967ull},
     {"sonderpunkte", "random", {R, R, R, R}, 8498796615258284305ull},
-    {"sonderpunkte", "human", {H, 22, R, 21}, 12004545029829670583ull},
-    {"bock", "engine", {22, 22, 21, 22}, 15772544247273287977ull},
+    {"sonderpunkte", "human", {H, 22, R, 21}, 2772644220802934403ull},
+    {"bock", "engine", {22, 22, 21, 22}, 17086533160198935808ull},
     {"bock", "random", {R, R, R, R}, 14735054932890362977ull},
-    {"bock", "human", {H, 22, R, 21}, 1757514358466887ull},
-    {"ohne9-alles", "engine", {22, 22, 21, 22}, 5531023689310719554ull},
+    {"bock", "human", {H, 22, R, 21}, 8350800494835371450ull},
+    {"ohne9-alles", "engine", {22, 22, 21, 22}, 727836978820455244ull},
     {"ohne9-alles", "random", {R, R, R, R}, 10416420196832708510ull},
-    {"ohne9-alles", "human", {H, 22, R, 21}, 2470668302679192429ull},
-    {"armut", "engine", {22, 22, 21, 22}, 297723246199353461ull},
-    {"armut", "human", {H, 22, R, 21}, 1697508064109652449ull},
-    {"armut-weiter", "engine", {22, 22, 21, 22}, 18347543270540856885ull},
-    {"armut-weiter", "human", {H, 22, R, 21}, 15851220191341320050ull},
-    {"schmeissen", "engine", {22, 22, 21, 22}, 15996279786243386803ull},
-    {"schmeissen", "human", {H, 22, R, 21}, 505836427186486979ull},
-    {"pflichtsolo", "engine", {22, 22, 21, 22}, 8535859071607065714ull},
-    {"pflichtsolo", "human", {H, 22, 21, 22}, 169945106195902185ull},
-    {"alle-soli", "engine", {22, 22, 21, 22}, 15349737526230155495ull},
-    {"alle-soli", "human", {H, 22, R, 21}, 17080345179517885569ull},
-    {"sau", "engine", {22, 22, 21, 22}, 16184721031423072340ull},
-    {"sau", "human", {H, 22, R, 21}, 2973791617006600189ull},
-    {"ohne-ansagen", "engine", {22, 22, 21, 22}, 12930512349595812135ull},
-    {"ohne-ansagen", "human", {H, 22, R, 21}, 3623191251839172804ull},
-    {"alles", "engine", {22, 22, 21, 22}, 990640028683616879ull},
+    {"ohne9-alles", "human", {H, 22, R, 21}, 6066372152428067608ull},
+    {"armut", "engine", {22, 22, 21, 22}, 9929675225885384644ull},
+    {"armut", "styles", {1, 22, 7, 12}, 11799655467806993292ull},
+    {"armut", "human", {H, 22, R, 21}, 15642554072871172447ull},
+    {"armut-weiter", "engine", {22, 22, 21, 22}, 16714196241528182385ull},
+    {"armut-weiter", "human", {H, 22, R, 21}, 11168544757161527489ull},
+    {"schmeissen", "engine", {22, 22, 21, 22}, 14230784583846292389ull},
+    {"schmeissen", "human", {H, 22, R, 21}, 12414709985422629960ull},
+    {"pflichtsolo", "engine", {22, 22, 21, 22}, 5221076064004287785ull},
+    {"pflichtsolo", "human", {H, 22, 21, 22}, 16695843420365775740ull},
+    {"alle-soli", "engine", {22, 22, 21, 22}, 17691156949742727109ull},
+    {"alle-soli", "styles", {1, 22, 7, 12}, 15600073957870303670ull},
+    {"alle-soli", "human", {H, 22, R, 21}, 12685388859237978124ull},
+    {"sau", "engine", {22, 22, 21, 22}, 14754057605461939605ull},
+    {"sau", "human", {H, 22, R, 21}, 10623942309120313683ull},
+    {"ohne-ansagen", "engine", {22, 22, 21, 22}, 6336984409265103943ull},
+    {"ohne-ansagen", "human", {H, 22, R, 21}, 10340032773930748484ull},
+    {"alles", "engine", {22, 22, 21, 22}, 13725239205256458397ull},
     {"alles", "random", {R, R, R, R}, 17703546598900936573ull},
-    {"alles", "human", {H, 22, R, 21}, 3603784505137299507ull},
+    {"alles", "styles", {1, 22, 7, 12}, 3444420826795032411ull},
+    {"alles", "human", {H, 22, R, 21}, 11517255742322526047ull},
 };
 
 void PrintTo(const DokoRunCase& run, std::ostream* out) { *out << run.rules << "_" << run.table; }
