@@ -4,56 +4,13 @@
 #include <new>
 
 #include "builds/doko_v4_facade.h"
+#include "engine/engine_state.h"
 #include "engine/four_player_engine.h"
 #include "frame/blocks.h"
 #include "frame/controls_input.h"
 #include "games/doko/doko_table_controller.h"
 
 namespace {
-
-// Everything of the engine that play changes: its image, the fields kept beside it and the contents of its
-// move logs. The bindings and the move-log blocks stay with the engine.
-struct FourPlayerEngineState {
-  EngineImage image;
-  EngineSeatBlock scratchBlock;
-  PositionAnalysis positionAnalysis;
-  std::int32_t lastAnnouncementTicks;
-  std::int16_t lastAnnouncementSeat;
-  std::uint8_t trickFlagA;
-  std::int32_t choiceTick;
-  std::uint8_t trickFlagB;
-  std::int16_t trialMode;
-  std::int16_t trialPlace;
-  std::int16_t trialReason;
-  std::int16_t announcementAsked[kMaxSeats];
-  std::int16_t sauAnnouncer;
-  std::int16_t supersauAnnouncer;
-  TrickRecord previousTricks[kMaxTricks];
-  std::int16_t thinkingTimeSkipSeat;
-  std::int16_t coreWord;
-  bool hasLog[kMaxSeats];
-  MoveLog logs[kMaxSeats];
-};
-
-template <class From, class To>
-void CopyBesideImage(const From& from, To& to) {
-  to.scratchBlock = from.scratchBlock;
-  to.positionAnalysis = from.positionAnalysis;
-  to.lastAnnouncementTicks = from.lastAnnouncementTicks;
-  to.lastAnnouncementSeat = from.lastAnnouncementSeat;
-  to.trickFlagA = from.trickFlagA;
-  to.choiceTick = from.choiceTick;
-  to.trickFlagB = from.trickFlagB;
-  to.trialMode = from.trialMode;
-  to.trialPlace = from.trialPlace;
-  to.trialReason = from.trialReason;
-  to.sauAnnouncer = from.sauAnnouncer;
-  to.supersauAnnouncer = from.supersauAnnouncer;
-  to.thinkingTimeSkipSeat = from.thinkingTimeSkipSeat;
-  to.coreWord = from.coreWord;
-  for (int i = 0; i < kMaxSeats; ++i) to.announcementAsked[i] = from.announcementAsked[i];
-  for (int t = 0; t < kMaxTricks; ++t) to.previousTricks[t] = from.previousTricks[t];
-}
 
 // What the table itself keeps of a game that a look-ahead may change.
 struct TableState {
@@ -70,32 +27,16 @@ struct TableState {
 
 void* DokoTableController::SaveEngineState() {
   if (engine == nullptr) return nullptr;
-  void* block = AllocBlock(sizeof(FourPlayerEngineState));
+  void* block = AllocBlock(sizeof(EngineState));
   if (block == nullptr) return nullptr;
-  auto* state = new (block) FourPlayerEngineState;
-  const FourPlayerEngine& e = *engine;
-  state->image = e.image;
-  CopyBesideImage(e, *state);
-  for (int i = 0; i < kMaxSeats; ++i) {
-    state->hasLog[i] = e.moveLogs[i] != nullptr;
-    if (state->hasLog[i]) state->logs[i] = *e.moveLogs[i];
-  }
+  auto* state = new (block) EngineState;
+  CaptureEngineState(*engine, *state);
   return state;
 }
 
 void DokoTableController::RestoreEngineState(void* block) {
   if (block == nullptr) return;
-  const auto& state = *static_cast<const FourPlayerEngineState*>(block);
-  if (engine != nullptr) {
-    FourPlayerEngine& e = *engine;
-    std::int32_t logRefs[kMaxSeats];
-    for (int i = 0; i < kMaxSeats; ++i) logRefs[i] = e.image.seats[i].moveLogRef;
-    e.image = state.image;
-    for (int i = 0; i < kMaxSeats; ++i) e.image.seats[i].moveLogRef = logRefs[i];
-    CopyBesideImage(state, e);
-    for (int i = 0; i < kMaxSeats; ++i)
-      if (state.hasLog[i] && e.moveLogs[i] != nullptr) *e.moveLogs[i] = state.logs[i];
-  }
+  if (engine != nullptr) PutBackEngineState(*static_cast<const EngineState*>(block), *engine);
   FreeBlock(block);
 }
 
