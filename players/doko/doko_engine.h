@@ -25,6 +25,8 @@ class DokoEngineLevel1 : public FourPlayerEngine {
   // A card that a rule chose and the rules refuse (it does not follow the led class) is not played: the
   // rule has played nothing, and the choice goes on. Counted in refusedCards.
   void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;
+  // The play primitive under that guard: the four-player base's (the V4 build puts its own here).
+  virtual void PlayPrimitive(std::int16_t seat, std::int16_t place, std::int16_t reason);
   std::int64_t refusedCards = 0;
   // Cards of a seat whose cascade ended without one: the lowest of the led class, or the fallback.
   std::int64_t cascadeEnds = 0;
@@ -160,6 +162,8 @@ class DokoEngineLevel5 : public DokoEngineLevel4 {
   void ForceSolo(std::int16_t seat) override;
   void BeginSeatTurn(std::int16_t seat) override;
   void ChooseAndPlayCard(std::int16_t seat, bool& claim) override;
+  // Whether the seat choosing a card says the rest of the game is decided (the trick level's claim test).
+  virtual bool ClaimsRemainingTricks(std::int16_t seat) { return CanClaimRemainingTricks(seat, false); }
   void SetUpGame(std::int16_t declarer, bool declared, bool sortDeclarer) override;
   void CompleteTrick(bool& partiesChanged) override;
   void AddScoreItem(GameScoreRecord& record, std::int16_t kind, std::int16_t value) override;

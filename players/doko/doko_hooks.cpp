@@ -91,7 +91,7 @@ void DokoEngineLevel5::ChooseAndPlayCard(std::int16_t seat, bool& claim) {
   claim = false;
   if (!IsSeat(seat)) return;
   AnalysePosition(seat);
-  claim = CanClaimRemainingTricks(seat, false);
+  claim = ClaimsRemainingTricks(seat);
   const std::int64_t refusedBefore = refusedCards;
   if (ShouldAnnounceSau(seat)) {
     SetSauAnnouncer(seat);

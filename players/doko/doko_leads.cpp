@@ -23,12 +23,12 @@ bool BothHerzTensAccountedFor(EngineCore& engine, std::int16_t seat) {
 
 void DokoEngineLevel1::ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) {
   if (reason == kReasonHumanCard || trialMode != 0 || !IsSeat(seat)) {
-    FourPlayerEngine::ApplyPlay(seat, place, reason);
+    PlayPrimitive(seat, place, reason);
     return;
   }
   // The card the primitive would book after its substitutions, found in trial mode.
   trialMode = 1;
-  FourPlayerEngine::ApplyPlay(seat, place, reason);
+  PlayPrimitive(seat, place, reason);
   const std::int16_t card = image.play.trickCards[seat];
   image.play.trickCards[seat] = kNoCard;
   trialMode = 0;
@@ -36,6 +36,10 @@ void DokoEngineLevel1::ApplyPlay(std::int16_t seat, std::int16_t place, std::int
     ++refusedCards;
     return;
   }
+  PlayPrimitive(seat, place, reason);
+}
+
+void DokoEngineLevel1::PlayPrimitive(std::int16_t seat, std::int16_t place, std::int16_t reason) {
   FourPlayerEngine::ApplyPlay(seat, place, reason);
 }
 
