@@ -1,27 +1,30 @@
-// The V4 Doppelkopf build as the Doppelkopf table reaches it: the facade makes its engine on first use and
-// deletes it with itself. Seats with a player code above 30 play with this build; the table books every
-// card of the game into it as into the main engine.
+// The V4 Doppelkopf build as the Doppelkopf table reaches it: the facade makes its engine (DokoV4Engine,
+// builds/v4/doko_v4_engine.h) on first use and deletes it with itself. Seats whose player code is above 30
+// play with this build: their game kinds, announcements and cards come from its engine, and whatever one
+// engine decides the table hands to the other, so that both follow the same game.
 //
-// Until the build's own engine is built, its engine only keeps the game as the table tells it (hands, the
-// parties, the cards played) and takes every card it is given; it chooses nothing. The table lets its main
-// engine play those seats in the meantime, with the code MapPlayerCode gives.
+// The engine follows a game only when one of its seats plays with the build at the game's start; in a game
+// without such a seat the facade notes nothing and the main engine plays every seat.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/types.h"
 
-class SessionState;
-class TableController;
+class EngineRoot;
+class DokoV4Engine;
 struct DokoSettings;
+struct EngineSeatBlock;
 
-// What the build's engine knows of the running game. A plain record: its snapshot is its bytes.
-struct DokoV4Engine {
-  std::uint8_t hands[4][12] = {};  // engine order, as the table gave them
-  std::int16_t declarer = -1;
-  std::int16_t phase = 0;
-  std::uint8_t trick[4] = {};      // the current trick by seat, 0 none
-  std::int16_t cardsPlayed = 0;
+// How the questions before the first trick ended, for the build's engine to set up the same parties.
+struct DokoPartySetUp {
+  std::int16_t declarer = -1;    // the seat whose game is played, -1 none
+  std::int16_t outcome = 0;      // the question phase it ended in: 64 thrown in, 32 a poverty
+  bool anyReservation = false;   // a seat answered with a reservation
+  bool declarerIsHuman = false;
+  std::int16_t poorSeat = -1;    // a poverty's seats, -1 none
+  std::int16_t takerSeat = -1;
+  const EngineRoot* main = nullptr;  // the main engine, whose poverty seats' blocks the build takes
 };
 
 class DokoV4Facade {
@@ -31,35 +34,46 @@ class DokoV4Facade {
   DokoV4Facade(const DokoV4Facade&) = delete;
   DokoV4Facade& operator=(const DokoV4Facade&) = delete;
 
-  // The table's code of a seat as the main engine plays it: 31-34 to 16-19, 36-39 to 21-24, 41-44 to
-  // 26-29; other codes stay.
+  // The strategy type of a seat's player code: 31-34 to 16-19, 36-39 to 21-24, 41-44 to 26-29; other codes
+  // stay. The table also writes it into the main engine for its own seats.
   static std::int16_t MapPlayerCode(std::int16_t code);
-  // Whether the build chooses cards, game kinds and announcements of its own; false until it is built.
-  virtual bool ChoosesForSeats() const { return false; }
+  // Whether the build plays seats in the running game.
+  bool ChoosesForSeats() const { return active && engine != nullptr; }
 
-  // Makes the engine when missing and starts a game.
-  virtual void StartGame();
-  // The seat's twelve places of the deal (engine order).
-  virtual void SetHand(std::int16_t seat, const std::uint8_t* cards);
-  virtual void RefreshComputerSeats();
-  // The parties of the settled game: the declarer (-1 none) and the question phase it was settled in
-  // (64 thrown in, 32 a poverty).
-  virtual void SetUpParties(const TableController* table, std::int16_t declarer, std::int16_t phase);
+  // Makes the engine when missing (its initialisation and the rules) and starts a game: the engine follows
+  // it when `plays`. The computer flags go into both computer words of every seat.
+  virtual void StartGame(bool plays, const std::uint8_t* computerFlags, DokoSettings* rules);
+  // The seat's twelve places (engine order) and its strategy type from the code.
+  virtual void SetHand(std::int16_t code, std::int16_t seat, const std::uint8_t* cards);
+  // Re-evaluates the hands of the build's seats (codes above 30) for the normal game, as the table does in
+  // the main engine: sorted, masks and class counts, the due-solo word; the leader from the main engine.
+  virtual void RefreshComputerSeats(const EngineRoot& main, const std::int16_t* codes, const std::int16_t* solosPlayed,
+                                    std::int16_t soloLimit, bool due);
+  // The parties of the settled game, as the table has just set them up in the main engine.
+  virtual void SetUpParties(const DokoPartySetUp& setUp);
   virtual void NewTrick();
-  // Whether the engine would take the card for the seat (its hand holds it).
+  // Whether the engine would take the card for the seat (its hand holds it, and its trick place is empty or
+  // holds this card).
   virtual bool TakesCard(std::int16_t seat, std::int16_t card) const;
-  // Books a card played by any seat; false when the engine cannot take it.
+  // Books a card played by any seat (reason 32); a card the engine already played for the seat is taken.
   virtual bool CardPlayed(std::int16_t seat, std::int16_t card);
+  // The trick completed: the engine's trick hook and its observations of the trick.
+  virtual void EndTrick(std::int16_t leader);
+  // Records an announcement another engine made, with the conventions it noted.
+  virtual void Announced(std::int16_t seat, std::int16_t level, const EngineRoot& from);
+  virtual void SetAnnouncers(std::int16_t sauSeat, std::int16_t supersauSeat);
   // A snapshot of the engine (made when missing) in the handle's block, allocated when the handle is
   // empty; 0 when done, the memory error when the block cannot be had.
-  virtual std::int16_t SaveSnapshot(void*& handle, std::int32_t& size);
+  virtual std::int16_t SaveSnapshot(void*& handle, std::int32_t& size, DokoSettings* rules);
   // Puts the engine back from the snapshot; the handle stays allocated for the next save.
   virtual void RestoreSnapshot(void* handle);
 
-  DokoV4Engine* Engine() const { return engine; }
+  // The engine while it follows the game, else none.
+  DokoV4Engine* Engine() const { return active ? engine : nullptr; }
 
  private:
-  DokoV4Engine& MadeEngine();
+  DokoV4Engine* MadeEngine(DokoSettings* rules);
 
   DokoV4Engine* engine = nullptr;
+  bool active = false;
 };

@@ -4,6 +4,9 @@
 // every other slot stays the main engine's. v4_operation_table.h lists the slots.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 #include "builds/v4/v4_rules.h"
 
 template <class Base>
@@ -55,7 +58,36 @@ class V4TrickLevel : public Base {
   void SetVoidKnowledge(std::int16_t seat, std::int16_t value, std::int16_t cardClass) override {
     V4Rules::SetVoidKnowledge(*this, seat, value, cardClass);
   }
-  void DerivePlaceCounts(std::int16_t seat) override { V4Rules::ScanSeatCardList(*this, seat); }
+  // The scan is asked for every seat after every card: its counts are kept while what they are read from
+  // stays (the places, the seat's void likelihoods, the played Asse and cards of the top trump's rank, the
+  // kind, the hand size and whether the seat to move is strong).
+  void DerivePlaceCounts(std::int16_t seat) override {
+    if (!this->IsSeat(seat)) return;
+    SeatPlaceRecord& record = this->image.seatPlaces[seat];
+    ScanMemo& memo = scanMemo_[seat];
+    ScanMemo now;
+    now.strong = this->IsMoverStrengthAbove15();
+    now.handSize = this->CardsPerHand();
+    now.kind = this->image.gameKind;
+    now.acesPlayed = this->image.playedMasks[kRankAce];
+    const std::int16_t topTrump = this->TopCardOfClass(kTrumpClass);
+    now.topRankPlayed = IsCard(topTrump) ? this->image.playedMasks[RankOf(topTrump)] : std::int16_t{0};
+    std::copy(std::begin(record.places), std::end(record.places), now.places);
+    const std::int16_t* voids = this->image.knowledge[seat].voidLikelihood;
+    std::copy(voids, voids + kClassCount, now.voids);
+    if (memo.valid && memo.SameInputs(now)) {
+      std::copy(std::begin(memo.low), std::end(memo.low), record.lowCounts);
+      std::copy(std::begin(memo.high), std::end(memo.high), record.highCounts);
+      std::copy(std::begin(memo.exact), std::end(memo.exact), record.exactCounts);
+      return;
+    }
+    V4Rules::ScanSeatCardList(*this, seat);
+    memo = now;
+    memo.valid = true;
+    std::copy(std::begin(record.lowCounts), std::end(record.lowCounts), memo.low);
+    std::copy(std::begin(record.highCounts), std::end(record.highCounts), memo.high);
+    std::copy(std::begin(record.exactCounts), std::end(record.exactCounts), memo.exact);
+  }
   void DeriveAllPlaceCounts() override { V4Rules::ScanAllSeatCardLists(*this); }
   std::int16_t HighestOutstandingCard(std::int16_t seat, std::int16_t cardClass) override {
     return V4Rules::HighestOutstandingCard(*this, seat, cardClass);
@@ -117,6 +149,26 @@ class V4TrickLevel : public Base {
     return V4Rules::ChooseFollowCard(*this, seat, card);
   }
   bool LeadSuitLikelyToGoRound() override { return V4Rules::LeadSafestSuit(*this); }
+
+ private:
+  struct ScanMemo {
+    bool valid = false;
+    bool strong = false;
+    std::int16_t handSize = 0;
+    GameKindRecord kind{};
+    std::int16_t acesPlayed = 0;
+    std::int16_t topRankPlayed = 0;
+    std::uint8_t places[kHandPlaces] = {};
+    std::int16_t voids[kClassCount] = {};
+    std::int16_t low[kClassCount] = {}, high[kClassCount] = {}, exact[kClassCount] = {};
+    bool SameInputs(const ScanMemo& o) const {
+      return strong == o.strong && handSize == o.handSize && kind.trumpSuit == o.kind.trumpSuit &&
+             kind.flags == o.kind.flags && acesPlayed == o.acesPlayed && topRankPlayed == o.topRankPlayed &&
+             std::equal(std::begin(places), std::end(places), o.places) &&
+             std::equal(std::begin(voids), std::end(voids), o.voids);
+    }
+  };
+  ScanMemo scanMemo_[kMaxSeats];
 };
 
 // A V4 engine over the main engine's levels of a game (its trick level and above).
