@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/four_player_engine.h"
 #include "frame/frame_values.h"
 #include "frame/settings_records.h"
@@ -30,9 +31,23 @@ bool DokoTableController::HumanAnnounces(std::int16_t level) {
     SetSupersauSeat(0);
     return true;
   }
+  // The engine of seat 0 tests and records it; the other records it as well.
+  FourPlayerEngine* deciding = EngineOfSeatDecisions(0);
   bool lastMoment = false;
-  if (!engine->CanAnnounceNow(0, level, lastMoment)) return false;
-  return engine->MakeAnnouncement(0, level);
+  if (!deciding->CanAnnounceNow(0, level, lastMoment)) return false;
+  const std::int16_t before = deciding->image.announcements.count;
+  if (!deciding->MakeAnnouncement(0, level)) return false;
+  ShareAnnouncement(*deciding, before);
+  return true;
+}
+
+void DokoTableController::ShareAnnouncement(const FourPlayerEngine& from, std::int16_t before) {
+  FourPlayerEngine* other = &from == engine ? AlternativeEngine() : engine;
+  if (other == nullptr) return;
+  const AnnouncementList& list = from.image.announcements;
+  for (int i = before; i < list.count && i < kMaxAnnouncements; ++i)
+    other->MakeAnnouncement(list.entries[i].seat, list.entries[i].level);
+  other->image.announcementState = from.image.announcementState;
 }
 
 void DokoTableController::PollComputerAnnouncements(bool& changed, std::int16_t exceptSeat) {
@@ -44,7 +59,11 @@ void DokoTableController::PollComputerAnnouncements(bool& changed, std::int16_t 
     std::int16_t s = EngineLeader();
     for (int k = 0; k < kFourSeats && announcer < 0; ++k, s = NextSeatOf(s)) {
       if (computerFlags[s] == 0 || s == except) continue;
-      if (engine->DecideAnnouncementForSeat(s, changed)) announcer = s;
+      // The seat's engine decides; what it announced goes into the other.
+      FourPlayerEngine* deciding = EngineOfSeatDecisions(s);
+      const std::int16_t before = deciding->image.announcements.count;
+      if (deciding->DecideAnnouncementForSeat(s, changed)) announcer = s;
+      ShareAnnouncement(*deciding, before);
     }
     if (announcer < 0 || changed) return;
     except = announcer;
@@ -92,6 +111,7 @@ void DokoTableController::SetSauSeat(std::int16_t seat) {
   sauSeat = seat;
   if (engine == nullptr) return;
   engine->SetSauAnnouncer(seat);
+  if (alternative != nullptr) alternative->SetAnnouncers(sauSeat, supersauSeat);
   // The Karo As ranks above every trump now: the hands are sorted again.
   for (std::int16_t s = 0; s < kFourSeats; ++s) HandToEngine(s);
 }
@@ -100,6 +120,7 @@ void DokoTableController::SetSupersauSeat(std::int16_t seat) {
   supersauSeat = seat;
   if (engine == nullptr) return;
   engine->SetSupersauAnnouncer(seat);
+  if (alternative != nullptr) alternative->SetAnnouncers(sauSeat, supersauSeat);
   for (std::int16_t s = 0; s < kFourSeats; ++s) HandToEngine(s);
 }
 

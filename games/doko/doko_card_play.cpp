@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/four_player_engine.h"
 #include "engine/move_reasons.h"
+#include "frame/blocks.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "games/doko/doko_table_controller.h"
@@ -24,10 +26,32 @@ constexpr std::int32_t kSlowComputerMs = 3000;
 
 void DokoTableController::BeginTurnInEngines(std::int16_t seat) {
   if (engine != nullptr) engine->BeginSeatTurn(seat);
+  if (FourPlayerEngine* other = AlternativeEngine()) other->BeginSeatTurn(seat);
 }
 
 bool DokoTableController::ReplayIntoAlternative(std::int16_t seat, std::int16_t card) {
   return alternative == nullptr || alternative->CardPlayed(seat, card);
+}
+
+bool DokoTableController::AlternativeCard(std::int16_t seat) {
+  FourPlayerEngine* build = AlternativeEngine();
+  if (build == nullptr || engine == nullptr) return false;
+  // The build's engine as it stood, for a miss (the block is kept for the next card).
+  std::int32_t size = 0;
+  if (alternative->SaveSnapshot(missSnapshot, size, rules) != 0) return false;
+  build->BeginSeatTurn(seat);
+  bool ignored = false;
+  build->ChooseAndPlayCard(seat, ignored);
+  const std::int16_t card = build->image.play.trickCards[seat];
+  // The rules first: the main engine holds the same hand and trick.
+  bool legal = IsCard(card) && engine->IsLegalCard(seat, card) == 1;
+  if (legal) {
+    engine->BeginSeatTurn(seat);
+    engine->trialMode = 0;
+    legal = engine->PlayCard(seat, card, move_reason::kBookedCard);
+  }
+  if (!legal) alternative->RestoreSnapshot(missSnapshot);
+  return legal;
 }
 
 std::int16_t DokoTableController::LastResortCard(std::int16_t seat) {
@@ -78,11 +102,17 @@ bool DokoTableController::ComputerCard(std::int16_t seat, bool& announced, bool&
   if (play.seatToMove != seat) BeginTurnInEngines(seat);
 
   const auto soloistBefore = static_cast<std::int16_t>(engine->image.declarerSeat);
-  engine->ChooseAndPlayCard(seat, claim);
+  const bool byBuild = ChoosesByAlternativeEngine(seat);
+  if (byBuild) {
+    // The V4 build chooses; it claims nothing. A card it misses is the last-resort card below.
+    if (!AlternativeCard(seat)) ++misses;
+  } else {
+    engine->ChooseAndPlayCard(seat, claim);
+  }
   if (play.trickCards[seat] == kNoCard) {
     // The engine played nothing: the seat must not stall. Its lowest card of the led class, else of the
     // first class it holds, booked as a card the engine did not choose.
-    ++misses;
+    if (!byBuild) ++misses;
     engine->BeginSeatTurn(seat);
     engine->PlayCard(seat, LastResortCard(seat), move_reason::kBookedCard);
     if (play.trickCards[seat] == kNoCard) return false;
@@ -91,23 +121,28 @@ bool DokoTableController::ComputerCard(std::int16_t seat, bool& announced, bool&
   const auto soloistNow = static_cast<std::int16_t>(engine->image.declarerSeat);
   if (soloistBefore == -1 && IsSeat(soloistNow)) ++solosPlayed[soloistNow];
   if (!ReplayIntoAlternative(seat, card)) {
-    ReportProgramFault("Simu card OOP");
+    ReportProgramFault(byBuild ? "Simu card OOP V4" : "Simu card OOP");
     // The build takes the seat's hand as the main engine has it, so that neither is a card ahead.
-    if (alternative != nullptr) alternative->SetHand(seat, engine->image.seats[seat].hand);
+    if (alternative != nullptr) alternative->SetHand(playerCodes[seat], seat, engine->image.seats[seat].hand);
   }
 
   std::int16_t level = -1;
   bool lastMoment = false;
-  if (claim && engine->NextPossibleAnnouncement(seat, level) && engine->CanAnnounceNow(seat, kSchwarzLevel, lastMoment))
+  if (claim && engine->NextPossibleAnnouncement(seat, level) && engine->CanAnnounceNow(seat, kSchwarzLevel, lastMoment)) {
+    const std::int16_t before = engine->image.announcements.count;
     engine->MakeAnnouncement(seat, kSchwarzLevel);
+    ShareAnnouncement(*engine, before);
+  }
   if (engine->IsAdvancedStrategyCode(seat)) {
     const std::int16_t count = engine->image.announcements.count;
     const std::int16_t except =
         count == noted || count <= 0 ? std::int16_t{-1} : engine->image.announcements.entries[count - 1].seat;
     PollComputerAnnouncements(changed, except);
   }
-  if (engine->sauAnnouncer != sauSeat) SetSauSeat(engine->sauAnnouncer);
-  if (engine->supersauAnnouncer != supersauSeat) SetSupersauSeat(engine->supersauAnnouncer);
+  // A Sau or Supersau the seat's engine announced with its card: both engines and the table know it.
+  const FourPlayerEngine* decider = byBuild ? AlternativeEngine() : engine;
+  if (decider->sauAnnouncer != sauSeat) SetSauSeat(decider->sauAnnouncer);
+  if (decider->supersauAnnouncer != supersauSeat) SetSupersauSeat(decider->supersauAnnouncer);
   announcementPause = 0;
   return true;
 }
@@ -230,6 +265,7 @@ void DokoTableController::CompleteTrick(bool& partiesChanged) {
   leader = EngineLeader();
   engine->UpdateSeatSignalsAfterTrick(previousLeader, leader);
   engine->NoteTrumpOvertakeAfterTrick(previousLeader, leader);
+  if (alternative != nullptr) alternative->EndTrick(previousLeader);
   if (leader == 0 && StatisticsKept()) CountHumanTrick();
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/engine_state.h"
 #include "engine/four_player_engine.h"
 #include "frame/blocks.h"
@@ -52,7 +53,7 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
   if (saved == nullptr) return 0;
   void* alternativeSaved = nullptr;
   std::int32_t alternativeSize = 0;
-  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize) != 0) {
+  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize, rules) != 0) {
     RestoreEngineState(saved);
     return 0;
   }
@@ -109,7 +110,7 @@ void DokoTableController::PlayOutTrickForStatistics() {
   if (saved == nullptr) return;
   void* alternativeSaved = nullptr;
   std::int32_t alternativeSize = 0;
-  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize) != 0) {
+  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize, rules) != 0) {
     RestoreEngineState(saved);
     return;
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/four_player_engine.h"
 #include "frame/frame_values.h"
 #include "frame/settings_records.h"
@@ -51,7 +52,14 @@ std::int32_t DokoTableController::SeatGameKind(std::int16_t seat) {
   EngineSeatBlock& block = engine->image.seats[seat];
   if (block.row[kRowReservation] == 0) {
     SetEngineSeat(Forehand());
-    engine->EvaluateGameKinds(seat, block, false);
+    // The seat's engine evaluates its kinds; the other engine takes the block.
+    FourPlayerEngine* deciding = EngineOfSeatDecisions(seat);
+    if (deciding != engine) {
+      deciding->image.trickLeader = engine->image.trickLeader;
+      deciding->image.play.seatToMove = engine->image.play.seatToMove;
+    }
+    deciding->EvaluateGameKinds(seat, deciding->image.seats[seat], false);
+    ShareSeatBlock(seat);
   }
   if (computerFlags[seat] == 0 && kindSettled == 0) {
     switch (engine->image.seatDeclarations[seat]) {
@@ -71,6 +79,7 @@ std::int32_t DokoTableController::SeatGameKind(std::int16_t seat) {
   if (computerFlags[seat] != 0 && kind > kKindNormal) {
     answers[seat] = kAnswerReservation;
     engine->image.reservationAnswers[seat] = kAnswerReservation;
+    ShareQuestionWords();
   }
   return kind;
 }
@@ -112,6 +121,12 @@ bool DokoTableController::HoldsBothClubQueens(std::int16_t seat) {
 // ---- The steps of the questions.
 
 std::int16_t DokoTableController::ReservationStep(std::int16_t seat) {
+  const std::int16_t result = ReservationStepOfMain(seat);
+  ShareQuestionWords();
+  return result;
+}
+
+std::int16_t DokoTableController::ReservationStepOfMain(std::int16_t seat) {
   if (engine == nullptr || !IsSeat(seat)) return 0;
   if (phase == kPhasePoverty) {
     if (computerFlags[seat] != 0 || answers[seat] == kAnswerYes || answers[seat] == kAnswerNo) return PovertyStep();
@@ -286,7 +301,12 @@ void DokoTableController::SettleGameKind() {
     settleNormal();
   } else if (phase == kPhaseThrownIn) {
     engine->image.gameKind.flags = kKindThrownIn;
-    if (alternative != nullptr) alternative->SetUpParties(this, -1, phase);
+    if (alternative != nullptr) {
+      DokoPartySetUp setUp;
+      setUp.outcome = phase;
+      setUp.anyReservation = true;
+      alternative->SetUpParties(setUp);
+    }
     return;
   } else if (phase == kPhasePoverty) {
     phase = kPhaseSettled;
@@ -348,7 +368,20 @@ void DokoTableController::SettleGameKind() {
     }
   }
   HandToEngine(0);
-  if (alternative != nullptr) alternative->SetUpParties(this, declarer, phaseAtEntry);
+  if (alternative != nullptr) {
+    // The declarer's block as the engine that decided it has it (a human's from the main engine).
+    if (IsSeat(declarer)) ShareSeatBlock(declarer);
+    ShareQuestionWords();
+    DokoPartySetUp setUp;
+    setUp.declarer = declarer;
+    setUp.outcome = phaseAtEntry;
+    setUp.anyReservation = CountAnswers() != 0;
+    setUp.declarerIsHuman = IsSeat(declarer) && computerFlags[declarer] == 0;
+    setUp.poorSeat = povertySeat;
+    setUp.takerSeat = povertyTaker;
+    setUp.main = engine;
+    alternative->SetUpParties(setUp);
+  }
 }
 
 // ---- Poverty.
@@ -392,7 +425,7 @@ void DokoTableController::ExchangePovertyCards(std::int16_t& returnedTrumps, std
   for (std::int16_t s : {povertySeat, povertyTaker}) {
     std::memcpy(deck + kPlacesPerSeat * s, engine->image.seats[s].hand, kPlacesPerSeat);
     HandToEngine(s);
-    if (alternative != nullptr) alternative->SetHand(s, engine->image.seats[s].hand);
+    if (alternative != nullptr) alternative->SetHand(playerCodes[s], s, engine->image.seats[s].hand);
   }
 }
 
@@ -402,7 +435,7 @@ bool DokoTableController::ReturnPovertyCards(std::int16_t, const std::uint8_t (&
   for (std::int16_t s : {povertySeat, povertyTaker}) {
     std::memcpy(deck + kPlacesPerSeat * s, engine->image.seats[s].hand, kPlacesPerSeat);
     HandToEngine(s);
-    if (alternative != nullptr) alternative->SetHand(s, engine->image.seats[s].hand);
+    if (alternative != nullptr) alternative->SetHand(playerCodes[s], s, engine->image.seats[s].hand);
   }
   return true;
 }
@@ -425,7 +458,11 @@ bool DokoTableController::CompulsorySoloDue(std::int16_t& seat) {
     engine->image.seatDeclarations[s] = kPhaseCompulsorySolo;
     answers[s] = kAnswerReservation;
     engine->image.reservationAnswers[s] = kAnswerReservation;
-    if (computerFlags[s] != 0) engine->ForceSolo(s);
+    ShareQuestionWords();
+    if (computerFlags[s] != 0) {
+      EngineOfSeatDecisions(s)->ForceSolo(s);
+      ShareSeatBlock(s);
+    }
     compulsorySoloGame = 1;
     seat = s;
     return true;

@@ -5,7 +5,9 @@
 #include <new>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/four_player_engine.h"
+#include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
 #include "frame/record_layout.h"
@@ -38,6 +40,8 @@ DokoTableController::~DokoTableController() {
   engine = nullptr;
   delete alternative;
   alternative = nullptr;
+  if (missSnapshot != nullptr) FreeBlock(missSnapshot);
+  missSnapshot = nullptr;
 }
 
 std::uint8_t DokoTableController::GameIndex() { return kGameDoko; }
@@ -60,7 +64,8 @@ bool DokoTableController::Setup(SessionState* newSession, DokoSettings* rulesRec
   resultMark = -1;
   if (GameIndex() == kGameDoko) {
     alternative = new (std::nothrow) DokoV4Facade;
-    if (alternative != nullptr) alternative->StartGame();
+    // The build's engine is made now; it follows a game once one of its seats plays.
+    if (alternative != nullptr) alternative->StartGame(false, computerFlags, rules);
   }
   FourPlayerTableController::Init(newSession, statsFlag, kPlacesPerSeat);
   for (std::int16_t& w : reservedWords) w = 0;
@@ -84,6 +89,12 @@ void DokoTableController::PrepareEngines() {
     for (std::int16_t s = 0; s < kFourSeats; ++s) SetSeatPlayer(rules->playerCodes[s], s);
   engine->SetSauAnnouncer(sauSeat);
   engine->SetSupersauAnnouncer(supersauSeat);
+  if (FourPlayerEngine* other = AlternativeEngine()) {
+    other->image.gamesPlayed = engine->image.gamesPlayed;
+    other->image.seriesLength = engine->image.seriesLength;
+    other->SetSauAnnouncer(sauSeat);
+    other->SetSupersauAnnouncer(supersauSeat);
+  }
 }
 
 void DokoTableController::SetSeatPlayer(std::int16_t code, std::int16_t seat) {
@@ -91,6 +102,10 @@ void DokoTableController::SetSeatPlayer(std::int16_t code, std::int16_t seat) {
   if (engine == nullptr || !IsSeat(seat)) return;
   engine->image.seats[seat].row[kRowStrength] = DokoV4Facade::MapPlayerCode(code);
   engine->LoadSeatParameters(seat);
+  if (FourPlayerEngine* other = AlternativeEngine()) {
+    other->image.seats[seat].row[kRowStrength] = DokoV4Facade::MapPlayerCode(code);
+    other->LoadSeatParameters(seat);
+  }
 }
 
 bool DokoTableController::IsAlternativeSeat(std::int16_t seat) {
@@ -101,12 +116,48 @@ bool DokoTableController::ChoosesByAlternativeEngine(std::int16_t seat) {
   return alternative != nullptr && alternative->ChoosesForSeats() && IsAlternativeSeat(seat);
 }
 
+EngineRoot* DokoTableController::EngineOfSeat(std::int16_t seat) {
+  return IsSeat(seat) && computerFlags[seat] != 0 ? EngineOfSeatDecisions(seat) : MainEngine();
+}
+
+FourPlayerEngine* DokoTableController::AlternativeEngine() const {
+  return alternative != nullptr ? alternative->Engine() : nullptr;
+}
+
+FourPlayerEngine* DokoTableController::EngineOfSeatDecisions(std::int16_t seat) {
+  return ChoosesByAlternativeEngine(seat) ? AlternativeEngine() : engine;
+}
+
+void DokoTableController::ShareSeatBlock(std::int16_t seat) {
+  FourPlayerEngine* other = AlternativeEngine();
+  if (engine == nullptr || other == nullptr || !IsSeat(seat)) return;
+  if (ChoosesByAlternativeEngine(seat)) {
+    EngineSeatBlock::Assign(engine->image.seats[seat], other->image.seats[seat]);
+  } else {
+    EngineSeatBlock::Assign(other->image.seats[seat], engine->image.seats[seat]);
+  }
+}
+
+void DokoTableController::ShareQuestionWords() {
+  FourPlayerEngine* other = AlternativeEngine();
+  if (engine == nullptr || other == nullptr) return;
+  for (int s = 0; s < kFourSeats; ++s) {
+    other->image.seatDeclarations[s] = engine->image.seatDeclarations[s];
+    other->image.reservationAnswers[s] = engine->image.reservationAnswers[s];
+    other->image.seats[s].row[kRowReservation] = engine->image.seats[s].row[kRowReservation];
+  }
+  other->image.gameKind = engine->image.gameKind;
+}
+
 void DokoTableController::SetComputerSeats(bool seat0, bool seat1, bool seat2, bool seat3) {
   FourPlayerTableController::SetComputerSeats(seat0, seat1, seat2, seat3);
   if (engine == nullptr) return;
-  for (int s = 0; s < kFourSeats; ++s) {
-    engine->image.seats[s].row[kRowComputerPlayed] = computerFlags[s];
-    engine->image.seats[s].row[kRowUsesConventions] = computerFlags[s];
+  for (FourPlayerEngine* e : {engine, AlternativeEngine()}) {
+    if (e == nullptr) continue;
+    for (int s = 0; s < kFourSeats; ++s) {
+      e->image.seats[s].row[kRowComputerPlayed] = computerFlags[s];
+      e->image.seats[s].row[kRowUsesConventions] = computerFlags[s];
+    }
   }
 }
 
@@ -146,7 +197,19 @@ void DokoTableController::StartNewGame(bool replay) {
   }
   StartDeal(replay);
   PrepareEngines();
-  if (alternative != nullptr) alternative->StartGame();
+  if (alternative != nullptr) {
+    bool builds = false;
+    for (std::int16_t s = 0; s < kFourSeats; ++s) builds = builds || IsAlternativeSeat(s);
+    alternative->StartGame(builds, computerFlags, rules);
+    if (FourPlayerEngine* other = AlternativeEngine()) {
+      other->image.gamesPlayed = engine->image.gamesPlayed;
+      other->image.seriesLength = engine->image.seriesLength;
+      for (std::int16_t s = 0; s < kFourSeats; ++s) {
+        other->image.seats[s].row[kRowStrength] = DokoV4Facade::MapPlayerCode(playerCodes[s]);
+        other->LoadSeatParameters(s);
+      }
+    }
+  }
   HandsToEngines(rules != nullptr ? rules->compulsorySoloCount : 0,
                  rules != nullptr && (rules->compulsorySolos & 0xFF) != 0);
 }
@@ -191,9 +254,9 @@ void DokoTableController::HandsToEngines(std::int16_t count, bool compulsoryFlag
     // The Re party of a normal game: the seats holding a Kreuz Dame.
     block.row[kRowOwnParty] = (block.row[kRowRankMasks + 2] & kKreuzDameBits) != 0 ? 1 : 0;
     EngineSeatBlock::Assign(engine->image.seats[s], block);
-    if (alternative != nullptr) alternative->SetHand(s, deck + kPlacesPerSeat * s);
+    if (alternative != nullptr) alternative->SetHand(playerCodes[s], s, engine->image.seats[s].hand);
   }
-  if (alternative != nullptr) alternative->RefreshComputerSeats();
+  if (alternative != nullptr) alternative->RefreshComputerSeats(*engine, playerCodes, solosPlayed, count, compulsoryFlag);
 }
 
 std::int16_t DokoTableController::CardsLeftOfSeat(std::int16_t seat) {

@@ -105,6 +105,8 @@ class DokoTableController : public FourPlayerTableController {
   bool CardPlayStarted() override { return kindSettled != 0; }
   void ArrangeSeatForDisplay(std::int16_t seat) override { HandToEngine(seat); }
   EngineRoot* MainEngine() override;
+  // The V4 build's engine for a seat it plays (its log holds the reasons of that seat's cards).
+  EngineRoot* EngineOfSeat(std::int16_t seat) override;
   void ResetStatistics() override;
 
   // ---- Four-player operations this game fills in.
@@ -149,6 +151,7 @@ class DokoTableController : public FourPlayerTableController {
   // The next step after the seat's answer; in the poverty phase 1 a human took the cards, 2 a computer
   // seat, 3 nobody.
   virtual std::int16_t ReservationStep(std::int16_t seat);
+  std::int16_t ReservationStepOfMain(std::int16_t seat);
   // Closes the questions: the kind, the declarer and the parties.
   virtual void SettleGameKind();
   virtual bool HasTrumpPoverty(std::int16_t seat);
@@ -238,6 +241,7 @@ class DokoTableController : public FourPlayerTableController {
   DokoSettings* rules = nullptr;
   FourPlayerEngine* engine = nullptr;     // DokoEngine, or the Schafkopf table's SchafEngine
   DokoV4Facade* alternative = nullptr;    // Doppelkopf only
+  void* missSnapshot = nullptr;           // the V4 build's engine before its card, kept between cards
 
  protected:
   std::int16_t PointsTaken() override;
@@ -252,6 +256,18 @@ class DokoTableController : public FourPlayerTableController {
   void BeginTurnInEngines(std::int16_t seat);
   // Replays a card the main engine played into the V4 build; false when refused.
   bool ReplayIntoAlternative(std::int16_t seat, std::int16_t card);
+  // The V4 build's engine while it follows the game, else none.
+  FourPlayerEngine* AlternativeEngine() const;
+  // The engine that decides for the seat: the V4 build's for its seats, else the main engine.
+  FourPlayerEngine* EngineOfSeatDecisions(std::int16_t seat);
+  // The seat's block as the engine that decided it has it, into the other engine.
+  void ShareSeatBlock(std::int16_t seat);
+  // The questions' words (the seats' codes and answers, the running kind) into the V4 build's engine.
+  void ShareQuestionWords();
+  // An announcement the engine `from` recorded, into the other engine.
+  void ShareAnnouncement(const FourPlayerEngine& from, std::int16_t before);
+  // The V4 build's card for its seat; false when it gave none the rules allow (a miss).
+  bool AlternativeCard(std::int16_t seat);
   // The card just played for the seat leaves its deal places.
   void AfterComputerCard(std::int16_t seat, bool claim, std::int16_t& seatClaiming);
 

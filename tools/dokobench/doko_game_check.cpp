@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/four_player_engine.h"
 #include "frame/settings_records.h"
 #include "games/doko/doko_table_controller.h"
@@ -104,7 +105,7 @@ void DokoGameCheck::CheckHands(const DokoTableController& table, const char* whe
       if (main != packed_[seat]) Breach(where() + "the main engine holds " + Difference(main, packed_[seat]));
     }
     if (build != nullptr) {
-      const std::uint64_t held = Packed(build->hands[seat]);
+      const std::uint64_t held = Packed(build->image.seats[seat].hand);
       if (held != packed_[seat]) Breach(where() + "the V4 build holds " + Difference(held, packed_[seat]));
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/move_reasons.h"
 #include "engine/tests/engine_fixture.h"
 #include "games/doko/tests/doko_table_fixture.h"
@@ -88,8 +89,10 @@ TEST_F(DokoDeal, TheNextComputerSeatWithTheHumanLeadingChangesNothing) {
 }
 
 // Seat 2 leads a trump and seat 3 follows: the human must follow too, with a card it holds, and a card
-// the V4 build does not hold is refused as well. A refused card changes nothing anywhere.
+// the V4 build does not hold is refused as well (seat 3 plays with the build, so that it follows the game).
+// A refused card changes nothing anywhere.
 TEST_F(DokoDeal, ARefusedCardIsBookedNowhere) {
+  rules.playerCodes[3] = 36;
   StartNormalGame(kPairsDeal, 1);
   ASSERT_TRUE(table.BookChosenCard(2, Card("HD")));
   ASSERT_TRUE(table.BookChosenCard(3, Card("HB")));
@@ -106,12 +109,12 @@ TEST_F(DokoDeal, ARefusedCardIsBookedNowhere) {
     EXPECT_EQ(DealPlaces(0), dealPlaces);
   }
   // The build lost track of the Kreuz Dame: the table refuses it rather than book it into one engine.
-  std::uint8_t* build = table.Alternative()->Engine()->hands[0];
+  std::uint8_t* build = table.Alternative()->Engine()->image.seats[0].hand;
   std::replace(build, build + kPlacesPerSeat, static_cast<std::uint8_t>(Card("XD")), std::uint8_t{0});
   EXPECT_EQ(table.HumanCard(Card("XD"), 0, false), 0);
   EXPECT_EQ(SeatHand(Engine(), 0), engineHand);
   EXPECT_EQ(table.HumanCard(Card("KA"), 0, false), 1);
-  EXPECT_EQ(table.Alternative()->Engine()->trick[0], Card("KA"));
+  EXPECT_EQ(table.Alternative()->Engine()->image.play.trickCards[0], Card("KA"));
 }
 
 // A computer seat for which the engine plays nothing gets its lowest card of the led class, else of the
@@ -134,7 +137,9 @@ TEST_F(DokoDeal, TheLastResortCardOfASeatTheEnginePlaysNothingFor) {
     ASSERT_TRUE(table.BookChosenCard(2, Card(c.lead)));
     EXPECT_EQ(CardName(table.LastResortCard(c.seat)), c.card) << "after " << c.lead;
   }
-  // Only a thrown-in game reaches card play with a kind no chooser plays: the seat plays all the same.
+  // Only a thrown-in game reaches card play with a kind no chooser plays: the seat plays all the same (seat
+  // 3 plays with the V4 build, which takes the card too).
+  rules.playerCodes[3] = 36;
   StartNormalGame(kPairsDeal, 1);
   Engine().image.gameKind.flags = kKindThrownIn;
   const std::int64_t misses = table.MissCount();
@@ -148,7 +153,32 @@ TEST_F(DokoDeal, TheLastResortCardOfASeatTheEnginePlaysNothingFor) {
   const MoveLog* log = Engine().SeatMoveLog(2);
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(log->entries[log->count - 1].reason, move_reason::kBookedCard);
-  EXPECT_EQ(table.Alternative()->Engine()->trick[2], played) << "the build took it too";
+  EXPECT_EQ(table.Alternative()->Engine()->image.play.trickCards[2], played) << "the build took it too";
+}
+
+// A seat of the V4 build (code above 30) gets its card from the build's engine: the main engine books it
+// as a card it did not choose (reason 32), the build's log keeps the build's reason, and the hints read the
+// log of the engine that chose the seat's cards.
+TEST_F(DokoDeal, AV4SeatsCardComesFromTheBuild) {
+  rules.playerCodes[2] = 37;
+  StartNormalGame(kPairsDeal, 1);
+  const std::int64_t misses = table.MissCount();
+  bool announced = false;
+  bool changed = false;
+  bool claim = true;
+  ASSERT_TRUE(table.ComputerCard(2, announced, changed, claim));
+  EXPECT_FALSE(claim) << "the V4 build claims nothing";
+  const std::int16_t played = Engine().image.play.trickCards[2];
+  ASSERT_NE(played, 0);
+  EXPECT_EQ(table.MissCount(), misses);
+  const MoveLog* mainLog = Engine().SeatMoveLog(2);
+  const MoveLog* buildLog = table.Alternative()->Engine()->SeatMoveLog(2);
+  ASSERT_TRUE(mainLog != nullptr && buildLog != nullptr);
+  EXPECT_EQ(mainLog->entries[mainLog->count - 1].reason, move_reason::kBookedCard);
+  EXPECT_EQ(buildLog->entries[buildLog->count - 1].card, played);
+  EXPECT_NE(buildLog->entries[buildLog->count - 1].reason, move_reason::kBookedCard);
+  EXPECT_EQ(table.EngineOfSeat(2), static_cast<EngineRoot*>(table.Alternative()->Engine()));
+  EXPECT_EQ(table.EngineOfSeat(1), table.MainEngine());
 }
 
 }  // namespace

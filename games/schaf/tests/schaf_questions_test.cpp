@@ -21,6 +21,9 @@ class SchafQuestionsTest : public SchafTableTest {
   }
 };
 
+// Only the Doppelkopf table has the V4 build: a Schafkopf table makes none.
+TEST_F(SchafQuestionsTest, TheTableHasNoV4Build) { EXPECT_EQ(table.Alternative(), nullptr); }
+
 TEST_F(SchafQuestionsTest, OneStepOfTheQuestionsByPhase) {
   const struct Row {
     const char* what;

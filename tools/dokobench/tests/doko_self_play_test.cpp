@@ -1,6 +1,6 @@
 // A short Doppelkopf self-play run per rule row in CI: seeded deals at tables of the engine, of random
-// players, of a scripted human with the engine and a random player, and of the engine's weaker styles
-// beside the default, must break no rule, and their signatures (every card with its reason, every answer,
+// players, of a scripted human with the engine and a random player, of the engine's weaker styles beside
+// the default, and of the V4 build alone and beside the engine, must break no rule, and their signatures (every card with its reason, every answer,
 // announcement and entry) must stay what they were. A change of play changes a signature; update it in the
 // same commit and say why.
 #include "tools/dokobench/doko_self_play.h"
@@ -31,6 +31,8 @@ constexpr DokoRunCase kRuns[] = {
     {"standard", "random", {R, R, R, R}, 14686080961816169080ull},
     {"standard", "styles", {1, 22, 7, 12}, 9132210304355857623ull},
     {"standard", "human", {H, 22, R, 21}, 1617363861661434955ull},
+    {"standard", "v4", {37, 37, 37, 37}, 2184043617070622517ull},
+    {"standard", "v4_mixed", {37, 22, 38, 22}, 6142135950894784041ull},
     {"ohne9", "engine", {22, 22, 21, 22}, 16793097455029333152ull},
     {"ohne9", "random", {R, R, R, R}, 12420185314172504222ull},
     {"ohne9", "human", {H, 22, R, 21}, 2926597364744271059ull},
@@ -48,6 +50,7 @@ constexpr DokoRunCase kRuns[] = {
     {"armut", "human", {H, 22, R, 21}, 15642554072871172447ull},
     {"armut-weiter", "engine", {22, 22, 21, 22}, 16714196241528182385ull},
     {"armut-weiter", "human", {H, 22, R, 21}, 11168544757161527489ull},
+    {"armut-weiter", "v4", {37, 22, 37, 22}, 12147974258532393215ull},
     {"schmeissen", "engine", {22, 22, 21, 22}, 14230784583846292389ull},
     {"schmeissen", "human", {H, 22, R, 21}, 12414709985422629960ull},
     {"pflichtsolo", "engine", {22, 22, 21, 22}, 5221076064004287785ull},
@@ -63,6 +66,7 @@ constexpr DokoRunCase kRuns[] = {
     {"alles", "random", {R, R, R, R}, 17703546598900936573ull},
     {"alles", "styles", {1, 22, 7, 12}, 3444420826795032411ull},
     {"alles", "human", {H, 22, R, 21}, 11517255742322526047ull},
+    {"alles", "v4", {36, 37, 38, 39}, 17307014326887167152ull},
 };
 
 void PrintTo(const DokoRunCase& run, std::ostream* out) { *out << run.rules << "_" << run.table; }
