@@ -32,6 +32,7 @@
 #include <string>
 
 #include "frame/services.h"
+#include "players/doko/doko_engine.h"
 #include "tools/benchlib/bench_options.h"
 #include "tools/benchlib/bench_report.h"
 #include "tools/dokobench/doko_duplicate.h"
@@ -189,6 +190,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
       std::printf("\n");
     }
   }
+  if (const auto* engine = dynamic_cast<const DokoEngine*>(selfPlay.Table().Engine()))
+    std::printf("refused %" PRId64 "\n", engine->refusedCards);
   std::printf("polls %" PRId64 "\n", selfPlay.PollTimes().Count());
   std::printf("poll_p99_us %.2f\n", selfPlay.PollTimes().PercentileMicroseconds(0.99));
   PrintBenchFigures(options.games, cpuSeconds, selfPlay.Times(), breaches, selfPlay.Signature(), misses);
