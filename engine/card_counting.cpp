@@ -11,7 +11,9 @@ namespace {
 
 // Copies of a card in a rank mask: bit 2 x suit for the first, both bits for the second.
 int CopiesInMask(std::int16_t mask, int suit) {
-  return std::popcount(static_cast<unsigned>((static_cast<std::uint16_t>(mask) >> (2 * suit)) & 3u));
+  // The two bits of the suit, counted without a library call.
+  const unsigned bits = (static_cast<std::uint16_t>(mask) >> (2 * suit)) & 3u;
+  return static_cast<int>((bits & 1u) + (bits >> 1));
 }
 
 }  // namespace

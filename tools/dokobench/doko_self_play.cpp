@@ -83,22 +83,26 @@ void DokoSelfPlay::Fold(std::uint64_t value) {
 std::int16_t DokoSelfPlay::RandomLegalCard(std::int16_t seat, const DokoGameCheck& check) {
   DokoTableController& t = *table_;
   const FourPlayerEngine& e = *t.Engine();
-  // The cards of the led class when the seat holds one, else every card (the rules' classes).
+  // The cards of the led class when the seat holds one, else every card (the rules' classes), each card
+  // once: one pass collects both lists.
   const std::int16_t leader = e.image.trickLeader;
   const std::int16_t led = leader != seat ? e.image.play.trickCards[leader] : std::int16_t{0};
   const int ledClass = led != 0 ? check.ClassOf(led) : -1;
   const std::uint8_t* places = t.deck + kPlacesPerSeat * seat;
-  bool follows = false;
-  for (int p = 0; p < kPlacesPerSeat && ledClass >= 0 && !follows; ++p)
-    follows = places[p] >= 1 && places[p] <= 32 && check.ClassOf(places[p]) == ledClass;
-  std::int16_t legal[kPlacesPerSeat];
-  int n = 0;
+  std::int16_t all[kPlacesPerSeat];
+  std::int16_t following[kPlacesPerSeat];
+  int nAll = 0;
+  int nFollowing = 0;
+  std::uint64_t seen = 0;
   for (int p = 0; p < kPlacesPerSeat; ++p) {
     const std::int16_t card = places[p];
-    if (card < 1 || card > 32 || std::find(legal, legal + n, card) != legal + n) continue;
-    if (!follows || check.ClassOf(card) == ledClass) legal[n++] = card;
+    if (card < 1 || card > 32 || (seen >> card & 1u) != 0) continue;
+    seen |= std::uint64_t{1} << card;
+    all[nAll++] = card;
+    if (ledClass >= 0 && check.ClassOf(card) == ledClass) following[nFollowing++] = card;
   }
-  return n == 0 ? std::int16_t{0} : legal[driverRandom_.Next() % n];
+  if (nFollowing > 0) return following[driverRandom_.Next() % nFollowing];
+  return nAll == 0 ? std::int16_t{0} : all[driverRandom_.Next() % nAll];
 }
 
 void DokoSelfPlay::Booked(std::int16_t seat, DokoGameCheck& check) {
