@@ -219,6 +219,7 @@ class InfoWindows : public ::testing::Test {
   }
   // "Einstellungen > Darstellung": the plain table and short pauses between the computer seats' cards.
   void PlainTable() {
+    ASSERT_TRUE(desktop.ClickOnCaption(main_));
     ASSERT_TRUE(desktop.Xdo("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Titled("Bildschirmdarstellung");

@@ -115,6 +115,13 @@ bool UnixDesktop::ClickOn(HWND window) {
   return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+bool UnixDesktop::ClickOnCaption(HWND window) {
+  RECT r{};
+  if (window == nullptr || !GetWindowRect(window, &r)) return false;
+  if (!ClickAt((r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2)) return false;
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs_, pollMs_);
+}
+
 bool UnixDesktop::ShootScreen(const std::string& path) {
   return RunUnix("/usr/bin/import -window root " + UnixPath(path));
 }

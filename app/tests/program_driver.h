@@ -64,6 +64,9 @@ class UnixDesktop {
   bool Xdo(const std::string& arguments);
   bool ClickAt(int x, int y);
   bool ClickOn(HWND window);  // in its middle
+  // A click on the window's caption, as a person gives a window the keyboard before using its menu keys
+  // (after another program ended, the keys may reach no window until then); true once it is in front.
+  bool ClickOnCaption(HWND window);
   // The whole virtual screen into a picture file.
   bool ShootScreen(const std::string& path);
 

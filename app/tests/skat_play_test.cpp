@@ -153,6 +153,7 @@ class SkatPlay : public ::testing::Test {
 
   // "Einstellungen > Darstellung": the plain table, short pauses, and the screen class when asked.
   void DisplaySettings(bool medium) {
+    ASSERT_TRUE(desktop.ClickOnCaption(Main()));
     ASSERT_TRUE(desktop.Xdo("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Dialog("Bildschirmdarstellung");

@@ -74,6 +74,7 @@ bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
 }
 
 bool TablePerson::ChoosePlainTable() {
+  if (!desktop_.ClickOnCaption(Main())) return false;
   if (!desktop_.Xdo("key alt+e") || !desktop_.Xdo("key d")) return false;
   const HWND display = Titled("Bildschirmdarstellung");
   if (display == nullptr || !desktop_.ClickOn(GetDlgItem(display, kDisplayTable))) return false;
