@@ -98,10 +98,10 @@ bool SkatV4Engine::ChooseCardCannotFollow(std::int16_t w) {
         } else {
           if (losing == 0 && g > 0 && trumps > 3 && ChooseFollowCard(s, w)) return true;
           if (ChoosePlainCard(s, true)) return true;
-          const Trial low = RunTrial(s, [&] { return PlayLowestPlainCard(s); });
+          const Trial low = skat_play::RunTrial(*this, s, [&] { return PlayLowestPlainCard(s); });
           if (low.found) {
             if (CardPoints(low.card) > 9 && ChooseFollowCard(s, w)) return true;
-            if (PlayTrial(s, low)) return true;
+            if (skat_play::PlayTrialCard(*this, s, low)) return true;
           }
         }
       } else if (TrumpTake(s, w) || ChoosePlainCard(s, true) || PlayLowestPlainCard(s)) {
@@ -153,10 +153,10 @@ bool SkatV4Engine::ChooseDefenderCardCannotFollow(std::int16_t w) {
           if (k > 4 && k - trumps <= k / 8 + 1 && TrumpTake(s, w)) return true;
         }
         if (DiscardWithoutTrumps(s) || ChoosePlainCard(s, true)) return true;
-        const Trial low = RunTrial(s, [&] { return PlayLowestPlainCard(s); });
+        const Trial low = skat_play::RunTrial(*this, s, [&] { return PlayLowestPlainCard(s); });
         if (low.found) {
           if (CardPoints(low.card) > 9 && TakeOrDiscardWhenVoid(w, holdsTrumps, g, p)) return true;
-          if (PlayTrial(s, low)) return true;
+          if (skat_play::PlayTrialCard(*this, s, low)) return true;
         }
       } else if (DiscardPointsToReachTarget(s) || PlaySingletonSuitCard(s) || PlayLastTrump(s, w) || ChooseDiscard(s) ||
                  ChoosePlainCard(s, true)) {

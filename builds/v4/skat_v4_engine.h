@@ -9,12 +9,14 @@
 
 #include "builds/v4/v4_levels.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/skat_play_support.h"
 
 class SkatV4Engine : public V4TrickLevel<SkatEngine> {
   using Base = V4TrickLevel<SkatEngine>;
 
  public:
-  SkatV4Engine() = default;
+  // The suit evaluation is the main table's with the V4 rows.
+  SkatV4Engine() { variant.v4SuitRows = true; }
   // The teardown stores nothing into the rules record.
   ~SkatV4Engine() override { rules = DokoRulesView{}; }
 
@@ -26,8 +28,6 @@ class SkatV4Engine : public V4TrickLevel<SkatEngine> {
                 bool plainSuitOrder, bool compact) override;
   std::int16_t EvaluateGrand(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
                              std::int16_t& minimumOnly) override;
-  std::int16_t EvaluateSuitGame(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
-                                std::int16_t& minimumOnly) override;
   // The suit index of the first suit without its As (4 when every As is held) and that suit's cards.
   static std::int16_t FirstSuitWithoutAce(const SkatHandFacts& hand, std::int16_t& suit);
   // The Skat levels' operations on the V4 trick level's operations.
@@ -130,16 +130,8 @@ class SkatV4Engine : public V4TrickLevel<SkatEngine> {
   std::int16_t SubstituteCardAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t winningCard) override;
 
  protected:
-  // The trial of a move: its card, hand place and reason, with the engine left as it was.
-  struct Trial {
-    bool found = false;
-    std::int16_t card = kNoCard;
-    std::int16_t place = -1;
-    std::int16_t reason = 0;
-  };
-  template <class Move>
-  Trial RunTrial(std::int16_t seat, Move&& move);
-  bool PlayTrial(std::int16_t seat, const Trial& trial);
+  // The trial of a move (card, hand place and reason, the engine left as it was), as the Skat levels run it.
+  using Trial = skat_play::Trial;
   std::int16_t TrialCard(const Trial& trial) const { return trial.found ? trial.card : kNoCard; }
 
   // Readings of the seat to move shared by the V4 Skat rules (with those of the main Skat levels).
@@ -159,17 +151,3 @@ class SkatV4Engine : public V4TrickLevel<SkatEngine> {
   std::int16_t LedOfTrick() const { return IsSeat(image.trickLeader) ? image.play.trickCards[image.trickLeader] : kNoCard; }
 };
 
-template <class Move>
-SkatV4Engine::Trial SkatV4Engine::RunTrial(std::int16_t seat, Move&& move) {
-  const std::int16_t outer = trialMode;
-  BeginTrial();
-  Trial trial;
-  trial.found = move();
-  trial.card = image.play.trickCards[seat];
-  trial.place = trialPlace;
-  trial.reason = trialReason;
-  EndTrial(seat);
-  trialMode = outer;
-  if (!IsCard(trial.card)) trial.found = false;
-  return trial;
-}

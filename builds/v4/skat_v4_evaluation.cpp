@@ -1,5 +1,5 @@
 // The V4 Skat branch's rules level: the settings binding, the hand sort, the two evaluators of the game
-// choice (the Grand by its own table, the suit game by the main table less two minimum-only rules), and
+// choice (the Grand by its own table; the suit game is the main one with the V4 rows of the variant), and
 // the Skat levels' operations that stand on the V4 trick level's: the trump analysis, the play primitive
 // and the discard suit.
 #include "builds/v4/skat_v4_engine.h"
@@ -128,23 +128,6 @@ std::int16_t SkatV4Engine::EvaluateGrand(std::int16_t seat, EngineSeatBlock& han
   return e.quality;
 }
 
-std::int16_t SkatV4Engine::EvaluateSuitGame(std::int16_t seat, EngineSeatBlock& hand, bool bidCheck, bool ramschOn,
-                                            std::int16_t& minimumOnly) {
-  PrepareHandForGame(seat, hand);
-  minimumOnly = 0;
-  const SkatHandFacts facts = GatherHandFacts(seat, hand);
-  const SkatEvaluation e = RateSuitGame(facts, {bidCheck, ramschOn, true});
-  RecommendGame(hand, e.flags);
-  if (e.minimumOnly) {
-    minimumOnly = 1;
-    if (!facts.twelve) {
-      GameKindRecord kind = hand.Kind();
-      kind.trumpSuit = kKaro;
-      hand.SetKind(kind);
-    }
-  }
-  return e.quality;
-}
 
 std::int16_t SkatV4Engine::FirstSuitWithoutAce(const SkatHandFacts& hand, std::int16_t& suit) {
   return ::FirstSuitWithoutAce(hand, suit);
@@ -165,10 +148,3 @@ bool SkatV4Engine::ChooseDiscardSuit(std::int16_t seat, bool doubledTop) {
   return ChooseDefenderDiscardSuit(seat) || V4Rules::DiscardFromShortSuit(*this, seat, doubledTop);
 }
 
-bool SkatV4Engine::PlayTrial(std::int16_t seat, const Trial& trial) {
-  if (!trial.found) return false;
-  if (trial.place < 0 || trial.place >= kHandPlaces || image.seats[seat].hand[trial.place] != trial.card)
-    return PlayCard(seat, trial.card, trial.reason);
-  ApplyPlay(seat, trial.place, trial.reason);
-  return true;
-}

@@ -351,8 +351,8 @@ bool SkatV4Engine::ChooseTrumpPlay(std::int16_t s, std::int16_t& n, bool& strong
         if (Holds(s, kKaroBube) ? PlayHighTrumpOnly(s) : PlaySecondHighestOfClass(s, kTrumpClass)) return true;
       }
       if (n == 1 && !sure && buben > 0) {
-        const Trial low = RunTrial(s, [&] { return PlayLowestTrump(s); });
-        if (low.found && CardPoints(low.card) < 3) return PlayTrial(s, low);
+        const Trial low = skat_play::RunTrial(*this, s, [&] { return PlayLowestTrump(s); });
+        if (low.found && CardPoints(low.card) < 3) return skat_play::PlayTrialCard(*this, s, low);
         if (PlayHighTrumpOnly(s)) return true;
       }
       if (CountLosingCards(s) > 1 && trumps == 2 && n > 2) return false;
@@ -616,10 +616,10 @@ bool SkatV4Engine::FollowTrumpLead(std::int16_t c) {
             return true;
           if (p == 3 && Above(s, top) > 2 && TrumpTrick(s, c, true)) return true;
         }
-        const Trial follow = RunTrial(s, [&] { return FollowStrategy(s, c); });
+        const Trial follow = skat_play::RunTrial(*this, s, [&] { return FollowStrategy(s, c); });
         if (follow.found) {
           if (CardPoints(follow.card) < 10 || !CanSeatToMoveBeat(follow.card) || trumps < 3) {
-            if (PlayTrial(s, follow)) return true;
+            if (skat_play::PlayTrialCard(*this, s, follow)) return true;
           } else if (TrumpTake(s, follow.card)) {
             return true;
           }

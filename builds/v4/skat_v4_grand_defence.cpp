@@ -29,10 +29,10 @@ bool SkatV4Engine::LeadAsGrandDefender() {
     if (LeadShortestSideSuitForPartner(s) || LeadSafestPlainCard(s, false) || PlaySureCard(s, false)) return true;
   }
   if (LeadLowCard()) return true;
-  const Trial low = RunTrial(s, [&] { return PlayLowestPlainCard(s); });
+  const Trial low = skat_play::RunTrial(*this, s, [&] { return PlayLowestPlainCard(s); });
   if (low.found) {
     if (CardPoints(low.card) > 9 && HeldOfClass(s, kTrumpClass) > 0) return PlayLowestTrump(s);
-    return PlayTrial(s, low);
+    return skat_play::PlayTrialCard(*this, s, low);
   }
   return PlaySureCard(s, true) || DrawTrumpsWithHighTrump(s, true, true) || PlayLastTrumps(s) ||
          DrawTrumpsWithHighTrump(s, true, true) || PlayLowestTrump(s);

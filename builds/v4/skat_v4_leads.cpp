@@ -51,10 +51,10 @@ bool SkatV4Engine::ChooseLeadCard() {
   if (t > 7 && trumps < n && t >= 9 - n && LeadSafestPlainCard(s, true)) return true;
 
   const std::int16_t losing = CountLosingCards(s);
-  const Trial sure = RunTrial(s, [&] { return PlaySureCard(s, true); });
+  const Trial sure = skat_play::RunTrial(*this, s, [&] { return PlaySureCard(s, true); });
   if (sure.found) {
     if (CardPoints(sure.card) < 10 || losing < 3 || Risk(CardClass(sure.card)) || n == 0) {
-      if (PlayTrial(s, sure)) return true;
+      if (skat_play::PlayTrialCard(*this, s, sure)) return true;
     } else if (PlaySureCard(s, false)) {
       return true;
     }
@@ -63,7 +63,7 @@ bool SkatV4Engine::ChooseLeadCard() {
   if (IsSkatGrand(RunningFlags()) && LeadLongSuitWithoutAceInGrand(s)) return true;
   if (LeadSafestPlainCard(s, false) || PlaySingleAceEarly(s, false)) return true;
 
-  const Trial low = RunTrial(s, [&] { return LeadLowCard(); });
+  const Trial low = skat_play::RunTrial(*this, s, [&] { return LeadLowCard(); });
   if (low.found) {
     // Under the 10 and König of a long suit whose As is still out, the card above the low one goes.
     const std::int16_t suit = CardClass(low.card);
@@ -75,7 +75,7 @@ bool SkatV4Engine::ChooseLeadCard() {
       ApplyPlay(s, static_cast<std::int16_t>(low.place + 1), low.reason);
       return true;
     }
-    if (PlayTrial(s, low)) return true;
+    if (skat_play::PlayTrialCard(*this, s, low)) return true;
   }
   return PlayLowestPlainCard(s) || PlayLastTrumps(s) || PlayLowestTrump(s);
 }
@@ -119,10 +119,10 @@ bool SkatV4Engine::ChooseDefenderLead() {
     if (PlaySureCard(s, !MayHoldClass(declarer, kTrumpClass)) || LeadFromShortSuitWithoutHonours(s)) return true;
   }
   if (LeadLowCard()) return true;
-  const Trial low = RunTrial(s, [&] { return PlayLowestPlainCard(s); });
+  const Trial low = skat_play::RunTrial(*this, s, [&] { return PlayLowestPlainCard(s); });
   if (low.found) {
     if (CardPoints(low.card) > 9 && HeldOfClass(s, kTrumpClass) > 0) return PlayLowestTrump(s);
-    return PlayTrial(s, low);
+    return skat_play::PlayTrialCard(*this, s, low);
   }
   return PlaySureCard(s, true) || DrawTrumpsWithHighTrump(s, true, true) || PlayLastTrumps(s) || PlayLowestTrump(s);
 }

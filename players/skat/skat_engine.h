@@ -54,6 +54,9 @@ struct SkatPlayVariant {
   bool takeOverLedTrump = true;
   // The Grand evaluation's risk sum is the points at risk (else the suits without a trick and without 10).
   bool pointsAtRisk = true;
+  // The suit evaluation without the two minimum-only rules of four trumps and of the bidding check with
+  // five (the V4 build's rows).
+  bool v4SuitRows = false;
 };
 
 class SkatEngineRules : public TrickEngine {

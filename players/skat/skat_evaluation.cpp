@@ -94,7 +94,7 @@ std::int16_t SkatEngineRules::EvaluateSuitGame(std::int16_t seat, EngineSeatBloc
   PrepareHandForGame(seat, hand);
   minimumOnly = 0;
   const SkatHandFacts facts = GatherHandFacts(seat, hand);
-  const SkatEvaluation e = RateSuitGame(facts, {bidCheck, ramschOn});
+  const SkatEvaluation e = RateSuitGame(facts, {bidCheck, ramschOn, variant.v4SuitRows});
   RecommendGame(hand, e.flags);
   if (e.minimumOnly) {
     minimumOnly = 1;
