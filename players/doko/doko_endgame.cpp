@@ -65,6 +65,7 @@ bool DokoEngineLevel4::PlayTrumpEndgameShort(std::int16_t s, std::int16_t w, boo
       if (q1 == 0) {
         if (trumps != 2 || q2 != 0 || !beat) return false;
         if (out(h(i0 + 1)) == out(h(i0))) return IsCardGone(h(i0), false) && highest();
+        if (!playVariant.endgameTopTrumpLookUp) return false;
         const std::int16_t top = HighestOutstandingCard(image.trickLeader, kTrumpClass);
         if (veryStrong && out(h(i0 + 1)) == 1 && IsCard(top) && out(top) == 0) return highest();
         return false;
@@ -196,7 +197,8 @@ bool DokoEngineLevel4::PlayTrumpEndgameShort(std::int16_t s, std::int16_t w, boo
           if (q1 == 1 && q2 == 1 && (CountOutstandingOfClass(kTrumpClass) == 1 || out(h(0)) == 0)) return play(h(0));
           return false;
         }
-        if (q1 == 1 && CountOutstandingOfClass(kTrumpClass) == 1 && DrawTrumpsWithHighTrump(s, false, false))
+        if (playVariant.endgameDrawHighTrump && q1 == 1 && CountOutstandingOfClass(kTrumpClass) == 1 &&
+            DrawTrumpsWithHighTrump(s, false, false))
           return true;
         if (cp(h(0)) < 10 && sp(h(1))) return PlaySecondHighestOfClass(s, kTrumpClass);
         return false;

@@ -20,8 +20,18 @@
 #include "engine/four_player_engine.h"
 #include "engine/game_score_record.h"
 
+// Where the V4 build's Doppelkopf engine (builds/v4/doko_v4_engine.h) leaves out rules of this one's
+// cascades: this engine keeps them all.
+struct DokoPlayVariant {
+  // The short end-game trump rules: the highest trump the trick's leader may still hold, looked up for a
+  // strong second seat, and the draw with a high trump of a strong leader.
+  bool endgameTopTrumpLookUp = true;
+  bool endgameDrawHighTrump = true;
+};
+
 class DokoEngineLevel1 : public FourPlayerEngine {
  public:
+  DokoPlayVariant playVariant;  // fixed for the engine's life
   // A card that a rule chose and the rules refuse (it does not follow the led class) is not played: the
   // rule has played nothing, and the choice goes on. Counted in refusedCards.
   void ApplyPlay(std::int16_t seat, std::int16_t place, std::int16_t reason) override;

@@ -31,7 +31,7 @@ constexpr DokoRunCase kRuns[] = {
     {"standard", "random", {R, R, R, R}, 14686080961816169080ull},
     {"standard", "styles", {1, 22, 7, 12}, 9132210304355857623ull},
     {"standard", "human", {H, 22, R, 21}, 1617363861661434955ull},
-    {"standard", "v4", {37, 37, 37, 37}, 2184043617070622517ull},
+    {"standard", "v4", {37, 37, 37, 37}, 3697814123145958810ull},
     {"standard", "v4_mixed", {37, 22, 38, 22}, 6142135950894784041ull},
     {"ohne9", "engine", {22, 22, 21, 22}, 16793097455029333152ull},
     {"ohne9", "random", {R, R, R, R}, 12420185314172504222ull},
