@@ -178,7 +178,10 @@ std::int16_t DokoV4Facade::SaveSnapshot(void*& handle, std::int32_t& size, DokoS
   return 0;
 }
 
-void DokoV4Facade::RestoreSnapshot(void* handle) {
-  if (handle == nullptr || engine == nullptr || GetBlockSize(handle) < sizeof(EngineState)) return;
-  PutBackEngineState(*static_cast<const EngineState*>(handle), *engine);
+void DokoV4Facade::RestoreSnapshot(void*& handle) {
+  if (handle == nullptr) return;
+  if (engine != nullptr && GetBlockSize(handle) >= sizeof(EngineState))
+    PutBackEngineState(*static_cast<const EngineState*>(handle), *engine);
+  FreeBlock(handle);
+  handle = nullptr;
 }

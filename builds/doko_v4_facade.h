@@ -65,8 +65,8 @@ class DokoV4Facade {
   // A snapshot of the engine (made when missing) in the handle's block, allocated when the handle is
   // empty; 0 when done, the memory error when the block cannot be had.
   virtual std::int16_t SaveSnapshot(void*& handle, std::int32_t& size, DokoSettings* rules);
-  // Puts the engine back from the snapshot; the handle stays allocated for the next save.
-  virtual void RestoreSnapshot(void* handle);
+  // Puts the engine back from the snapshot and frees its block (the handle becomes empty).
+  virtual void RestoreSnapshot(void*& handle);
 
   // The engine while it follows the game, else none.
   DokoV4Engine* Engine() const { return active ? engine : nullptr; }

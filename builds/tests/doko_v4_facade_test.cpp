@@ -107,9 +107,9 @@ TEST_F(DokoV4FacadeTest, ASnapshotPutsTheEngineBack) {
   const EngineImage before = Build().image;
   ASSERT_TRUE(facade.CardPlayed(0, Card("KA")));
   facade.RestoreSnapshot(handle);
+  EXPECT_EQ(handle, nullptr) << "the block is freed";
   EXPECT_EQ(std::memcmp(&before, &Build().image, sizeof(EngineImage)), 0);
   EXPECT_TRUE(facade.CardPlayed(0, Card("KT")));
-  FreeBlock(handle);
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
   RestoreEngineState(saved);
   if (alternative != nullptr) {
     alternative->RestoreSnapshot(alternativeSaved);
-    FreeBlock(alternativeSaved);
   }
   std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
   std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
@@ -143,7 +142,6 @@ void DokoTableController::PlayOutTrickForStatistics() {
   RestoreEngineState(saved);
   if (alternative != nullptr) {
     alternative->RestoreSnapshot(alternativeSaved);
-    FreeBlock(alternativeSaved);
   }
   std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
   std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
