@@ -14,6 +14,7 @@ bool GameChanged = false;
 bool NetworkTableActive = false;
 bool RestartRequested = false;
 bool MovieToolboxReady = false;
+bool FilmLoopRunning = false;
 std::string ProgramPath;
 std::string InstallFolder;
 std::string DataFolder;

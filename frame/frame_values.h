@@ -20,6 +20,7 @@ extern bool GameChanged;              // the running game changed since it was l
 extern bool NetworkTableActive;       // a club-server table is being played
 extern bool RestartRequested;         // a rules dialog changed the session mode: the game starts again
 extern bool MovieToolboxReady;        // the movie toolbox was started
+extern bool FilmLoopRunning;          // a modal film loop runs: the table views refuse card play
 extern std::string ProgramPath;       // full path of the program file
 extern std::string InstallFolder;     // the program file's folder, with a trailing backslash
 extern std::string DataFolder;        // where the data is looked for first: the install folder

@@ -26,6 +26,23 @@ class MediaLink {
   // The view's game index (0 Skat, 1 Doppelkopf, 2 Schafkopf) and its room code for the films (0 to 5).
   virtual int TableGameIndex() { return 0; }
   virtual int RoomFilmVariant() { return 0; }
+  // The rectangle of one of the view's areas; false without a view.
+  virtual bool TableAreaRect(int area, RectRecord& rect) { return false; }
+
+  // The windows the films play in: the active window, the main window, and whether a window still exists.
+  virtual WindowHandle ActiveWindow() { return nullptr; }
+  virtual WindowHandle MainWindow() { return nullptr; }
+  virtual bool WindowExists(WindowHandle window) { return window != nullptr; }
+
+  // What a film covered is drawn again: the view clipped to the box; the view after the last deal film
+  // (its table-state byte set to 1 first); the side panel's anteroom picture in that window.
+  virtual void RepaintTableClipped(const RectRecord& box) {}
+  virtual void RepaintTableAfterDeal() {}
+  virtual void RedrawAnteroom(WindowHandle window) {}
+
+  // One turn of the modal film loop: takes a message and hands it on (the active game's accelerators,
+  // else translated and dispatched), then polls the network. False when the quit message came.
+  virtual bool RunFilmLoopMessage() { return false; }
 };
 
 MediaLink& TheMediaLink();

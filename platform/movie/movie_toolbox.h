@@ -11,6 +11,7 @@ namespace movie {
 using MovieError = std::int16_t;
 constexpr MovieError kNoError = 0;
 constexpr MovieError kNotInitialized = -1;  // Enter before Initialize
+constexpr MovieError kFileNotFound = -43;   // a movie file that cannot be read
 
 class MovieToolbox {
  public:

@@ -91,10 +91,38 @@ class FakeMediaLink : public MediaLink {
   int TableGameIndex() override { return gameIndex; }
   int RoomFilmVariant() override { return roomCode; }
 
+  bool TableAreaRect(int area, RectRecord& rect) override {
+    if (window == nullptr) return false;
+    rect = {10 * area, area, 10 * area + 5, area + 5};
+    return true;
+  }
+  WindowHandle ActiveWindow() override { return active; }
+  WindowHandle MainWindow() override { return main; }
+  bool WindowExists(WindowHandle w) override { return w != nullptr && gone.count(w) == 0; }
+  void RepaintTableClipped(const RectRecord& box) override { repaints.push_back("table " + Text(box)); }
+  void RepaintTableAfterDeal() override { repaints.push_back("table after deal"); }
+  void RedrawAnteroom(WindowHandle) override { repaints.push_back("anteroom"); }
+  bool RunFilmLoopMessage() override {
+    ++loopMessages;
+    if (duringLoop) duringLoop();
+    return true;
+  }
+
+  static std::string Text(const RectRecord& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+  }
+
   std::vector<std::int32_t> waits;
   std::vector<std::string> journal;
+  std::vector<std::string> repaints;
   std::function<void(std::int32_t)> duringWait;
+  std::function<void()> duringLoop;
+  int loopMessages = 0;
   WindowHandle window = reinterpret_cast<WindowHandle>(0x1906);
+  WindowHandle main = reinterpret_cast<WindowHandle>(0x100);
+  WindowHandle active = reinterpret_cast<WindowHandle>(0x100);
+  std::set<WindowHandle> gone;
   int gameIndex = 0;
   int roomCode = 0;
 };
