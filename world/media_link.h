@@ -43,6 +43,9 @@ class MediaLink {
   // One turn of the modal film loop: takes a message and hands it on (the active game's accelerators,
   // else translated and dispatched), then polls the network. False when the quit message came.
   virtual bool RunFilmLoopMessage() { return false; }
+
+  // The page from which the film set can be downloaded, opened with the shell.
+  virtual void OpenFilmDownloadPage() {}
 };
 
 MediaLink& TheMediaLink();

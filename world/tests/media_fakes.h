@@ -102,6 +102,7 @@ class FakeMediaLink : public MediaLink {
   void RepaintTableClipped(const RectRecord& box) override { repaints.push_back("table " + Text(box)); }
   void RepaintTableAfterDeal() override { repaints.push_back("table after deal"); }
   void RedrawAnteroom(WindowHandle) override { repaints.push_back("anteroom"); }
+  void OpenFilmDownloadPage() override { ++pages; }
   bool RunFilmLoopMessage() override {
     ++loopMessages;
     if (duringLoop) duringLoop();
@@ -119,6 +120,7 @@ class FakeMediaLink : public MediaLink {
   std::function<void(std::int32_t)> duringWait;
   std::function<void()> duringLoop;
   int loopMessages = 0;
+  int pages = 0;
   WindowHandle window = reinterpret_cast<WindowHandle>(0x1906);
   WindowHandle main = reinterpret_cast<WindowHandle>(0x100);
   WindowHandle active = reinterpret_cast<WindowHandle>(0x100);
