@@ -1,0 +1,27 @@
+// The film set, drawn at build time: every film that the film player can ask for (each category in each
+// room and screen folder, the anteroom and the pub films) as a file of our movie layer, below a "film"
+// folder: hands shuffling and dealing, a card going to the table, speech bubbles and nodding heads for the
+// comments, talk, a cat, a skeleton and an onlooker in the anteroom, the fist and the shaking head of the
+// entrance, and the five films of the cemetery. The same drawing serves every room.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pictures {
+
+struct FilmFile {
+  std::string path;  // below the film folder, '/' between folders, the name in UTF-8
+  int category = 0;
+  int screenClass = 0;
+};
+// The German set: every name the film player builds (categories 0 to 54, rooms 1 to 6, screen folders
+// G792, G636 and G1016).
+std::vector<FilmFile> FilmSet();
+// The film file of a category at a screen class.
+std::vector<std::uint8_t> DrawFilm(int category, int screenClass);
+// Writes the set below <folder>/film; false with a message when a file cannot be written.
+bool WriteFilmSet(const std::string& folder, std::string& error);
+
+}  // namespace pictures

@@ -1,0 +1,93 @@
+// The film set that the generator drew: every film the player can ask for and every film of the
+// installation's groups is there and reads as a film of one to three seconds, the shuffle and deal films
+// (which nothing repaints after) end on a frame of nothing, and the whole set stays small.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "frame/charset.h"
+#include "platform/movie/movie_format.h"
+#include "world/film_names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFilms = fs::path(TISCH_FILM_SET) / "film";
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// A Windows path below the film folder as a path of this system (the name in UTF-8).
+fs::path PathOf(const std::string& windowsPath) {
+  std::string path = Cp1252ToUtf8(windowsPath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return kFilms / fs::u8path(path);
+}
+
+bool ReadsAsFilm(const fs::path& path, movie::Film& film) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return movie::ReadFilm(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), film) ==
+         movie::FilmError::None;
+}
+
+TEST(FilmSet, EveryFilmThePlayerAsksForIsThereAndPlaysOneToThreeSeconds) {
+  int checked = 0;
+  for (int screenClass = 0; screenClass <= 3; ++screenClass) {
+    for (int category = 0; category < kFilmCategoryCount; ++category) {
+      for (int room = -1; room <= 5; ++room) {
+        FilmName name;
+        ASSERT_TRUE(BuildFilmName(category, room, screenClass, false, name));
+        const fs::path path = PathOf(FilmPathOf(name.name));
+        movie::Film film;
+        ASSERT_TRUE(ReadsAsFilm(path, film)) << path;
+        EXPECT_GE(film.Duration(), movie::kMovieUnitsPerSecond) << path;
+        EXPECT_LE(film.Duration(), 3 * movie::kMovieUnitsPerSecond) << path;
+        if (category < kLastTableFilmRepaintedFrom) {
+          std::vector<std::uint8_t> last;
+          ASSERT_TRUE(movie::DecodeFrame(film, film.header.frameCount - 1, last));
+          EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](std::uint8_t i) { return i == film.header.transparent; }))
+              << path;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(FilmSet, EveryFilmOfTheInstallationGroupsIsThereAndTheSetIsSmall) {
+  std::set<std::string> drawn;
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kFilms)) {
+    if (!entry.is_regular_file()) continue;
+    drawn.insert(Lower(entry.path().lexically_relative(kFilms).string()));
+    bytes += entry.file_size();
+  }
+  EXPECT_LT(bytes, 20u * 1024 * 1024);
+  for (const FilmGroup& group : FilmInstallGroups()) {
+    const std::vector<std::string> screens =
+        group.perScreenFolder ? InstallScreenFolders() : std::vector<std::string>{""};
+    for (const std::string& screen : screens) {
+      for (const std::string& name : group.names) {
+        if (name.find("Eng.sor") != std::string::npos) continue;  // with the English interface
+        std::string path = group.person.empty() ? "" : group.person + "/";
+        if (!screen.empty()) path += screen + "/";
+        std::string rest = Cp1252ToUtf8(name);
+        std::replace(rest.begin(), rest.end(), ':', '/');
+        // File names compare without regard to case ("AsS3" in the lists, "Ass3" by the naming rules).
+        EXPECT_EQ(drawn.count(Lower(path + rest)), 1u) << path + rest;
+      }
+    }
+  }
+}
+
+}  // namespace
