@@ -228,9 +228,7 @@ bool PlayEventFilm(WindowHandle window, int category, int roomCode, int event, i
   if (!animations && category < kFirstCemeteryFilm) return false;
   if (category < 17 && (options & 1) != 0) return false;
   if (category >= 24 && category <= 41 && (options & 2) != 0) return false;
-  // A film of an event plays only while the event's sound is switched on; a film of no event is no
-  // sound's affair.
-  if (event != -1 && TheSoundManager() != nullptr && !TheSoundManager()->IsEventSoundOn(event)) return false;
+  if (TheSoundManager() != nullptr && !TheSoundManager()->IsEventSoundOn(event)) return false;
   return g_player->Start(window, category, roomCode, event, seat, stopWithSound, modal);
 }
 

@@ -1,8 +1,8 @@
 // What the frame, the tables and the body gauge use of the pub world: the one call that reports an event
 // to the films and sounds, the films themselves, the sound that is playing, and the pub's dialogs
 // (restaurant, cemetery, the warning of the gauge). The program installs its own at start-up; the
-// neutral world hands events, stops and notifications to the sound manager (nothing until the program has
-// made one), plays no film and shows no dialog. Tests install a fake that records the calls.
+// neutral world hands events, stops and notifications to the sound manager and the film player (nothing
+// until the program has made them) and shows no dialog. Tests install a fake that records the calls.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +19,16 @@ class PubWorld {
   // An event (number, seat; -1 no seat) for the characters to comment on: its film or its sound.
   virtual void SignalGameEvent(int event, int seat);
   // Plays an event's film when the animation settings allow it; true when a film was played.
+  // stopWithSound: the film ends when its event's sound ends; modal: the call returns when every film has
+  // ended (a message loop runs meanwhile).
   virtual bool PlayEventFilm(WindowHandle window, int category, int roomVariant, int event, int seat,
-                             bool first, bool last) {
-    return false;
-  }
+                             bool stopWithSound, bool modal);
   // Stops every running film; true when one was running.
-  virtual bool StopAllFilms() { return false; }
-  virtual void StopEventFilms(int event) {}
+  virtual bool StopAllFilms();
+  // Stops the films tied to the sound that ended (its sound id).
+  virtual void StopEventFilms(int event);
   // Lets the running films advance; true when there is no film player.
-  virtual bool ServiceFilms(WindowHandle window, unsigned message) { return true; }
+  virtual bool ServiceFilms(WindowHandle window, unsigned message);
   virtual void StopSound();
   // The sound device's notification at the table window (flags, device): a sound that ended is closed
   // and the films tied to it stop.
@@ -40,8 +41,9 @@ class PubWorld {
   virtual std::int16_t FilmSoundBusy();
   // Above 0 while a spoken comment plays: clicks are ignored and game windows refuse to close.
   virtual std::int16_t SpokenCommentCount();
-  virtual void AttachMovieWindow(WindowHandle window) {}
-  virtual void DetachMovieWindow() {}
+  // The window a dialog's films play in, for the movie toolbox; the one attached before is detached.
+  virtual void AttachMovieWindow(WindowHandle window);
+  virtual void DetachMovieWindow();
   // The modal restaurant; true when the money or the levels may have changed. The neutral world has no
   // restaurant: the player is told so.
   virtual bool ShowRestaurantDialog(SessionState* session);

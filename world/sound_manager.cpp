@@ -114,6 +114,11 @@ void SoundManager::WaitAfterSound(std::int32_t ticks) {
 }
 
 std::int16_t SoundManager::SwitchValue(int soundSwitch) const {
+  if (settings == nullptr || soundSwitch < 0 || soundSwitch >= kSoundCategoryCount) return 0;
+  return settings->soundCategories[soundSwitch];
+}
+
+std::int16_t SoundManager::PlaySwitchValue(int soundSwitch) const {
   if (settings == nullptr) return 0;
   if (soundSwitch == kSwitchCalls) {
     // The calls are switched in the sound dialog of the game: the Schafkopf record at the Schafkopf table,
@@ -121,10 +126,11 @@ std::int16_t SoundManager::SwitchValue(int soundSwitch) const {
     if (CurrentGameKind == kGameSchaf && GlobalSchafSettings != nullptr) return GlobalSchafSettings->announcementSounds;
     if (CurrentGameKind != kGameSchaf && GlobalDokoSettings != nullptr) return GlobalDokoSettings->announcementSounds;
   }
-  if (soundSwitch < 0 || soundSwitch >= kSoundCategoryCount) return 0;
-  return settings->soundCategories[soundSwitch];
+  return SwitchValue(soundSwitch);
 }
 
+// The film player's question reads the session's switches: the calls' box of the sound dialogs decides
+// whether the calls are heard, not whether the films of their events are shown.
 bool SoundManager::IsEventSoundOn(int event) { return (SwitchValue(SoundRowOf(event).soundSwitch) & 0xFF) != 0; }
 
 bool SoundManager::PlayEvent(int event, int seat) {
@@ -135,7 +141,7 @@ bool SoundManager::PlayEvent(int event, int seat) {
   const Counted busy(SoundBusyCount);
   currentBase = static_cast<std::int16_t>(id % 1000 + 1000);
   const SoundRow row = SoundRowOf(event);
-  if (SwitchValue(row.soundSwitch) != 0) {
+  if (PlaySwitchValue(row.soundSwitch) != 0) {
     const bool animated = settings->animationsOn != 0 && (settings->animationOptions & 1) == 0;
     if ((row.pause == SoundPause::BeforeShuffle && animated) ||
         (row.pause == SoundPause::BeforeCard && animated && seat != 0))

@@ -43,7 +43,7 @@ class SoundManager {
   void StopAndClose();
   // Plays the wave file of a sound id; `async` returns at once, else when the sound has ended.
   void PlaySoundId(int id, bool async);
-  // The switch of the event's category is on.
+  // The session's switch of the event's category is on (asked by the film player).
   bool IsEventSoundOn(int event);
   // The device's notification (flags, device id): a sound that ended closes its device and the films
   // tied to it stop. True when it was acted on.
@@ -57,7 +57,9 @@ class SoundManager {
   std::uint32_t Device() const { return device_; }
 
  private:
+  // The session's switch, and the switch a sound is played under (the calls: the game record's box).
   std::int16_t SwitchValue(int soundSwitch) const;
+  std::int16_t PlaySwitchValue(int soundSwitch) const;
   void PlayLeadIn(int seat);
   bool OpenSound(int id, const std::string& name, std::uint32_t& opened);
   void ShowSoundError(SoundError error);

@@ -7,10 +7,17 @@
 #include "frame/resource_routes.h"
 #include "frame/session_state.h"
 #include "frame/win32/command_journal.h"
+#include "frame/win32/drawing.h"
 #include "frame/win32/message_loop.h"
 #include "frame/win32/typed_resources.h"
+#include "frame/win32/web_pages.h"
+#include "frame/win32/window_values.h"
+#include "platform/movie/win32/win32_movie_screen.h"
 #include "tables/table_view_base.h"
 #include "tables/win32/game_window_slots.h"
+#include "tables/world_panel.h"
+#include "world/film_install.h"
+#include "world/film_player.h"
 #include "world/media_link.h"
 #include "world/sound_manager.h"
 
@@ -110,8 +117,79 @@ class ProgramMediaLink : public MediaLink {
   WindowHandle TableWindow() override { return TableView() != nullptr ? TableView()->window : nullptr; }
   int TableGameIndex() override { return TableView() != nullptr ? TableView()->GetGameIndex() : 0; }
   int RoomFilmVariant() override { return TableView() != nullptr ? TableView()->GetRoomFilmVariant() : 0; }
+  bool TableAreaRect(int area, RectRecord& rect) override {
+    if (TableView() == nullptr) return false;
+    TableView()->GetAreaRect(area, rect);
+    return true;
+  }
+
+  WindowHandle ActiveWindow() override { return GetActiveWindow(); }
+  WindowHandle MainWindow() override { return ::MainWindow; }
+  bool WindowExists(WindowHandle window) override { return window != nullptr && IsWindow(Window(window)); }
+
+  // The view paints what lies in the box again (its paint is clipped to what is invalid).
+  void RepaintTableClipped(const RectRecord& box) override {
+    TableViewBase* view = TableView();
+    if (view == nullptr || view->window == nullptr) return;
+    const RECT r{box.left, box.top, box.right, box.bottom};
+    InvalidateRect(Window(view->window), &r, FALSE);
+    UpdateWindow(Window(view->window));
+  }
+  void RepaintTableAfterDeal() override {
+    TableViewBase* view = TableView();
+    if (view == nullptr || view->window == nullptr) return;
+    view->SetStateByte(1);
+    InvalidateRect(Window(view->window), nullptr, FALSE);
+    UpdateWindow(Window(view->window));
+  }
+  void RedrawAnteroom(WindowHandle window) override {
+    WorldPanel* side = SidePanelObject();
+    if (side == nullptr) return;
+    const HWND kept = GetDrawingPort();
+    SetDrawingPort(Window(window));
+    side->RedrawAnteroom();
+    SetDrawingPort(kept);
+  }
+  bool RunFilmLoopMessage() override { return HandleOneMessage(); }
+  void OpenFilmDownloadPage() override { OpenWebPage(kFilmDownloadPage); }
 };
 
+// The film installation's copies: folders made and files copied by their wide-character names.
+class Win32FilmFiles : public FilmFiles {
+ public:
+  FileOutcome CreateFolder(const std::string& path) override {
+    if (CreateDirectoryW(movie::WidePath(path).c_str(), nullptr)) return {};
+    return Outcome(GetLastError());
+  }
+  FileOutcome CopyFile(const std::string& from, const std::string& to) override {
+    if (CopyFileW(movie::WidePath(from).c_str(), movie::WidePath(to).c_str(), FALSE)) return {};
+    return Outcome(GetLastError());
+  }
+  std::string ErrorText(std::uint32_t code) override {
+    char text[512] = {};
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, sizeof text,
+                   nullptr);
+    return text;
+  }
+
+ private:
+  static FileOutcome Outcome(DWORD code) {
+    switch (code) {
+      case ERROR_ALREADY_EXISTS:
+        return {FileResult::AlreadyExists, code};
+      case ERROR_FILE_NOT_FOUND:
+        return {FileResult::FileNotFound, code};
+      case ERROR_PATH_NOT_FOUND:
+        return {FileResult::PathNotFound, code};
+      case ERROR_ACCESS_DENIED:
+        return {FileResult::AccessDenied, code};
+      default:
+        return {FileResult::Other, code};
+    }
+  }
+};
+
+Win32FilmFiles g_filmFiles;
 WaveAudioDevice g_device;
 SoundModule g_library;
 ProgramMediaLink g_link;
@@ -121,3 +199,10 @@ ProgramMediaLink g_link;
 void InstallProgramMediaLink() { InstallMediaLink(&g_link); }
 
 void CreateProgramSoundManager() { CreateSoundManager(GlobalSessionState, g_device, g_library); }
+
+void InstallProgramMovies() { movie::InstallMovies(&movie::ProgramFilmLayer()); }
+
+void CreateProgramFilmPlayer() {
+  InstallFilmFiles(&g_filmFiles);
+  CreateFilmPlayer(movie::Movies());
+}

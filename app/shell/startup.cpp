@@ -186,6 +186,12 @@ bool CreateSounds() {
   return true;
 }
 
+// The film player, before the room manager; without the movie toolbox no film starts.
+bool CreateFilms() {
+  CreateProgramFilmPlayer();
+  return true;
+}
+
 bool StartFirstGame() {
   StartNewGame(true, true);
   return true;
@@ -233,7 +239,7 @@ const StartStep kStartSteps[] = {
     {"session state and settings records", CreateSessionObjects},
     {"pairing library", LoadPairings},
     {"current game kind", TakeCurrentGameKind},
-    // Then the film player.
+    {"film player", CreateFilms},
     {"room manager with the card-deck and scene libraries", CreateRooms},
     {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
     {"story mode", ChooseStoryMode},
@@ -295,6 +301,7 @@ void SetUpFoldersAndPlatform() {
 }
 
 void StartMovieToolbox() {
+  InstallProgramMovies();
   const bool initialized = movie::MovieToolbox::Initialize() == movie::kNoError;
   MovieToolboxReady = initialized && movie::MovieToolbox::Enter() == movie::kNoError;
 }

@@ -52,6 +52,21 @@ int RunMainLoop() {
   }
 }
 
+bool HandleOneMessage() {
+  MSG message;
+  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  if (got == -1) return false;
+  if (got == 0) {
+    // The quit message belongs to the main loop: it is posted again for it.
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
+  ChooseAcceleratorTable();
+  Handle(message);
+  if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+  return true;
+}
+
 void WaitTicksWithMessages(std::int32_t ticks) {
   const std::uint32_t start = GetTicks();
   if (ChooseWaitMode(ticks, ClientMode) == WaitMode::Busy) {

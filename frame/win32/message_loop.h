@@ -14,3 +14,6 @@ HACCEL AcceleratorTableById(int id);
 // Waits the given number of ticks. Waits of half a second or more run a nested message loop (NestedWaits
 // counts them); shorter ones, and all of a club-server client, hold the program without messages.
 void WaitTicksWithMessages(std::int32_t ticks);
+// One message of a loop that runs inside another (the modal film loop): taken, handed on as the main loop
+// hands it on, then the network polled. False on the quit message, which is posted again.
+bool HandleOneMessage();

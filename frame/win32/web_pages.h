@@ -23,3 +23,7 @@ constexpr WebPage kUpdatePage{"https://www.example.org/tischrund/en/update.html"
 constexpr WebPage kHomePage{"https://www.example.org/tischrund/en/", "https://www.example.org/tischrund/de/"};
 constexpr WebPage kClubPage{"https://www.example.org/tischrund/en/club.html",
                             "https://www.example.org/tischrund/de/club.html"};
+
+// The films, offered when the film installation fails.
+constexpr WebPage kFilmDownloadPage{"https://www.example.org/tischrund/en/films.html",
+                                    "https://www.example.org/tischrund/de/films.html"};

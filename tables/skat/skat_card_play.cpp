@@ -243,7 +243,8 @@ void SkatTableView::PlayCardAt(std::int32_t, std::int32_t, std::int16_t position
     if (continueArmed != 0 && controller->WillSeatZeroLead()) Command(kSkatContinue);
     return;
   }
-  if (NestedWaits > 0) return;
+  // No card while a wait or the modal film loop runs.
+  if (NestedWaits > 0 || FilmLoopRunning) return;
   if (tableState == kStateCardPlay && continueArmed == 0) {
     std::int16_t own = 0, third = 0;
     table->GetTrickCard(0, own);

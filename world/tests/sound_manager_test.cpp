@@ -220,7 +220,8 @@ TEST_F(SoundManagerTest, TheCallsAreSwitchedInTheGamesRecord) {
     device.calls.clear();
     sounds.PlayEvent(1641, 1);
     EXPECT_EQ(!device.calls.empty(), c.plays) << "game " << c.game << " doko " << c.doko;
-    EXPECT_EQ(sounds.IsEventSoundOn(1641), c.plays);
+    // The films of the calls ask the session's switch, which the dialogs leave on.
+    EXPECT_EQ(sounds.IsEventSoundOn(1641), c.session != 0);
   }
 }
 
