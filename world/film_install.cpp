@@ -101,11 +101,14 @@ bool InstallFilmSet(FilmFiles& files, const std::string& cdFolder, const std::st
 void InstallFilmsCommand(FilmFiles& files) {
   if (!AskOkCancel(kFilmList, kAskCopyIndex)) return;
   // Never from an empty CD folder: the copy would read the films of the current folder.
+  MediaLink& link = TheMediaLink();
   if (!CdFound || CdFolder.empty()) {
+    if (link.JournalKept()) link.Journal("film install without cd");
     ShowNoteAlert(kFilmList, kNoCdIndex);
     return;
   }
   int copied = 0;
-  if (InstallFilmSet(files, CdFolder, InstallFolder, copied) && copied > 0) return;
-  TheMediaLink().OpenFilmDownloadPage();
+  const bool installed = InstallFilmSet(files, CdFolder, InstallFolder, copied) && copied > 0;
+  if (link.JournalKept()) link.Journal("film install copied " + std::to_string(copied));
+  if (!installed) link.OpenFilmDownloadPage();
 }

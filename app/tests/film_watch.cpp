@@ -2,6 +2,10 @@
 
 #include "app/tests/program_driver.h"
 
+namespace {
+constexpr DWORD kIntoTheFilmMs = 400;
+}  // namespace
+
 FilmWatch::FilmWatch(std::string journalPath, std::string prefix)
     : journalPath_(std::move(journalPath)), prefix_(std::move(prefix)), thread_([this] { Watch(); }) {}
 
@@ -37,7 +41,9 @@ void FilmWatch::Look() {
       name = prefix_ + "_film" + std::to_string(category) + (start ? "_during" : "_after") + ".png";
       if (stop_ || !shot_.insert(name).second) continue;
     }
-    // A desktop of its own: the test's desktop is used by the test's thread.
+    // Into the film a little: its first frames may show little. A desktop of its own: the test's desktop
+    // is used by the test's thread.
+    if (start) Sleep(kIntoTheFilmMs);
     UnixDesktop("film_watch_done_", 10000, 20).ShootScreen(ProgramFolder() + name);
   }
 }

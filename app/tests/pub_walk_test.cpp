@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/tests/film_watch.h"
 #include "app/tests/program_driver.h"
 
 namespace {
@@ -26,6 +29,8 @@ UnixDesktop desktop("pub_walk_done_", kTimeoutMs, kPollMs);
 
 // The side panel's controls and the menu commands of the walk.
 constexpr int kClub = 259, kDeath = 264, kMeal = 266, kGamesList = 267, kPanelRules = 271;
+constexpr int kInstallFilmsCommand = 1110;
+constexpr int kHeadShakingFilm = 49, kFistFilm = 48;
 constexpr int kReceptionCommand = 712, kGameChoiceCommand = 1107, kDisplayCommand = 1101;
 // The entrance, the restaurant and the dialogs of the walk's settings.
 constexpr int kSingleTable = 127, kStake = 136;
@@ -61,7 +66,35 @@ class PubWalk : public ::testing::Test {
     // pays.
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "11"}}));
   }
-  void TearDown() override { EndProgram(info_); }
+  void TearDown() override {
+    films_.reset();
+    EndProgram(info_);
+  }
+
+  // The films of the walk, watched from here on (their screenshots named after the screen class).
+  void WatchFilms() { films_ = std::make_unique<FilmWatch>(journalPath_, "pub_walk_" + screenClass_); }
+  // The films the walk must have shown: the shuffling (unless the player dealt), the deal, the
+  // computers' comments and cards at the table, the shaking head and the fist at the entrance and the
+  // cemetery's film, and, when asked, the anteroom's talk; every film that started has ended.
+  void ExpectFilms(bool withTalk) {
+    WaitFor([&] { return films_->StillRunning().empty(); });
+    films_->Stop();
+    const std::map<int, int> started = films_->Started();
+    auto any = [&](int first, int last) {
+      return std::any_of(started.begin(), started.end(),
+                         [&](const auto& f) { return f.first >= first && f.first <= last; });
+    };
+    if (withTalk) EXPECT_TRUE(any(43, 43)) << "the anteroom's talk";
+    // The player shuffles without a film.
+    if (Last("skat deal dealer ").rfind("skat deal dealer 0 ", 0) != 0) EXPECT_TRUE(any(0, 3)) << "the shuffling";
+    EXPECT_TRUE(any(4, 16)) << "the deal";
+    EXPECT_TRUE(any(17, 22)) << "a computer's comment";
+    EXPECT_TRUE(any(23, 42)) << "a card to the table";
+    EXPECT_TRUE(any(kHeadShakingFilm, kHeadShakingFilm)) << "the shaking head";
+    EXPECT_TRUE(any(kFistFilm, kFistFilm)) << "the fist";
+    EXPECT_TRUE(any(50, 54)) << "the cemetery";
+    EXPECT_TRUE(films_->StillRunning().empty()) << "a film was left running";
+  }
 
   template <class Condition>
   bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
@@ -261,13 +294,17 @@ class PubWalk : public ::testing::Test {
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
   std::string screenClass_ = "large";
+  std::unique_ptr<FilmWatch> films_;
 };
 
 }  // namespace
 
 TEST_F(PubWalk, ANewPlayerThroughThePub) {
   ASSERT_NE(Main(), nullptr);
+  WatchFilms();
   ExpectAnteroom();
+  // The greeting: the talk of the anteroom, played once, a little after the player came in.
+  ASSERT_TRUE(WaitFor([&] { return !Last("film end 43 ").empty(); })) << "no talk in the anteroom";
   const PubValues start = Values();
   EXPECT_GE(start.tenths, 300) << "a new player's money";
   EXPECT_LE(start.tenths, 499);
@@ -323,6 +360,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   ThreeTriesAtDeath(true);
   EXPECT_TRUE(JournalHas("pub cemetery 1 deaths -2"));
   Shot("after_cemetery");
+  ExpectFilms(true);
 }
 
 // The same places at the small screen class, with a new player.
@@ -333,6 +371,7 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   Command(kDisplayCommand);
   Answer("Bildschirmdarstellung", {kDisplaySmall, IDOK});
   ExpectAnteroom();
+  WatchFilms();
   Shot("anteroom");
   // The smallest stake: a lost game leaves money for the meal.
   EnterRoom(kClub, 3, "0,1", true);
@@ -345,4 +384,10 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   EXPECT_EQ(Values().tenths, afterGame.tenths - 65);
   ThreeTriesAtDeath(true);
   Shot("after_cemetery");
+  ExpectFilms(false);
+  // "Animationen installieren...": asked, then no CD is found and nothing is copied.
+  Command(kInstallFilmsCommand);
+  Answer("Frage", {IDOK});
+  Answer("Hinweis", {IDOK});
+  EXPECT_TRUE(JournalHas("film install without cd"));
 }

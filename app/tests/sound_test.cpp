@@ -1,5 +1,6 @@
 // The sounds of the program under Wine, where they go to a null device: a person turns sound on in the
-// sound dialog (with the calls), presses its six test buttons and plays one Skat game at the plain table.
+// sound dialog (with the calls), presses its six test buttons and plays one Skat game at the plain table,
+// whose shuffle film plays the shuffling sound.
 // The program's journal (TISCHRUND_JOURNAL) has a line per sound with its id, its file and its device: every
 // file exists beside the program, none is missing or unnamed, no device fails, no box opens, and every
 // device that was opened is closed again once the program is quiet. Nothing here waits for a sound's length.
@@ -40,7 +41,8 @@ class Sounds : public ::testing::Test {
  protected:
   void SetUp() override {
     journalPath_ = ProgramFolder() + "sound_journal.txt";
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
+    // A seed whose first deal a computer seat shuffles, with its film.
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "6525896"}}));
   }
   void TearDown() override { EndProgram(info_, 5000); }
 
@@ -111,6 +113,19 @@ TEST_F(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
   EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
   // The computer seats spoke in their voices (ids of the voice sets), not only plain sounds.
   EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 2000; }));
+
+  // The shuffle film started its own sound, which played while the film ran.
+  const std::vector<std::string> lines = person_.Journal();
+  const auto shuffle = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("film start 2 ", 0) == 0 || l.rfind("film start 3 ", 0) == 0;
+  });
+  ASSERT_NE(shuffle, lines.end()) << "no shuffle film";
+  const auto shuffled = std::find_if(shuffle, lines.end(), [](const std::string& l) {
+    return l.rfind("sound 1501 ", 0) == 0 || l.rfind("sound 1422 ", 0) == 0;
+  });
+  const auto ended =
+      std::find_if(shuffle, lines.end(), [](const std::string& l) { return l.rfind("film end ", 0) == 0; });
+  EXPECT_TRUE(shuffled < ended) << "the shuffle film's sound did not play while it ran";
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ INT_PTR CALLBACK CemeteryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     case kStartCemeteryFilm:
       if (state != nullptr && !state->filmShown) {
+        // A dialog without WS_VISIBLE is shown only once its queue is empty: shown and painted here, so
+        // that the film plays over the grave.
+        ShowWindow(dialog, SW_SHOW);
+        UpdateWindow(dialog);
         state->filmShown = true;
         World().PlayEventFilm(dialog, CemeteryFilmCategory(state->kind), -1, -1, -1, true, true);
         InvalidateRect(dialog, nullptr, FALSE);

@@ -125,8 +125,9 @@ void CardBack(Canvas& c, double x, double y, double w, double h) {
   FillRoundRect(c, {x, y, x + w, y + h}, 0.12 * w, kBlack);
   FillRoundRect(c, {x + 1, y + 1, x + w - 1, y + h - 1}, 0.12 * w, kWhite);
   FillRoundRect(c, {x + 0.12 * w, y + 0.1 * h, x + 0.88 * w, y + 0.9 * h}, 0.08 * w, kCardBlue);
-  FillPolygon(c, {{x + w / 2, y + 0.25 * h}, {x + 0.75 * w, y + h / 2}, {x + w / 2, y + 0.75 * h}, {x + 0.25 * w, y + h / 2}},
-              {90, 130, 220});
+  FillPolygon(
+      c, {{x + w / 2, y + 0.25 * h}, {x + 0.75 * w, y + h / 2}, {x + w / 2, y + 0.75 * h}, {x + 0.25 * w, y + h / 2}},
+      {90, 130, 220});
 }
 
 void CardFace(Canvas& c, double x, double y, double w, double h, const std::string& mark, bool red) {
@@ -150,8 +151,9 @@ void Bubble(Canvas& c, double cx, double cy, double rx, double ry, double tipX, 
 void Face(Canvas& c, double cx, double cy, double r, double look, double smile, Rgb hair) {
   FillCircle(c, cx, cy, r + 1.5, kOutline);
   FillCircle(c, cx, cy, r, kSkin);
-  c.FillShape({cx - r, cy - r - 2, cx + r, cy - 0.3 * r},
-              [&](double x, double y) { return CircleDistance(x, y, cx, cy, r + 1) < 0 && y < cy - 0.45 * r; }, hair);
+  c.FillShape(
+      {cx - r, cy - r - 2, cx + r, cy - 0.3 * r},
+      [&](double x, double y) { return CircleDistance(x, y, cx, cy, r + 1) < 0 && y < cy - 0.45 * r; }, hair);
   for (const double side : {-1.0, 1.0}) {
     FillCircle(c, cx + side * 0.38 * r, cy - 0.1 * r, 0.2 * r, kWhite);
     FillCircle(c, cx + side * 0.38 * r + look * 0.09 * r, cy - 0.1 * r, 0.1 * r, kBlack);
@@ -199,7 +201,9 @@ FilmPlan Talk(double s, int category) {
   return {w, h, 8,
           [=](Canvas& c, double t) {
             const double grow = std::min(1.0, t * 3);
-            const std::string text = t < 0.35 ? "" : std::string(words[category % 3]).substr(0, static_cast<std::size_t>(2 + 8 * (t - 0.35)));
+            const std::string text =
+                t < 0.35 ? ""
+                         : std::string(words[category % 3]).substr(0, static_cast<std::size_t>(2 + 8 * (t - 0.35)));
             Bubble(c, w / 2.0, h * 0.42, (w / 2.0 - 4) * grow, (h * 0.38) * grow, w * 0.2, h - 2.0, text,
                    std::max(1, static_cast<int>(s * 1.4)));
           },
@@ -301,8 +305,7 @@ FilmPlan Skeleton(double s) {
 FilmPlan Onlooker(double s) {
   const int w = static_cast<int>(70 * s), h = static_cast<int>(70 * s);
   return {w, h, 12,
-          [=](Canvas& c, double t) { Face(c, w / 2.0, h / 2.0, 26 * s, std::sin(2 * kPi * t), 0.3, Sleeve(3)); },
-          true};
+          [=](Canvas& c, double t) { Face(c, w / 2.0, h / 2.0, 26 * s, std::sin(2 * kPi * t), 0.3, Sleeve(3)); }, true};
 }
 
 FilmPlan Fist() {
@@ -314,7 +317,7 @@ FilmPlan Fist() {
             for (int k = 1; k < 4; ++k) DrawLine(c, 17 + 9 * k, y + 2, 17 + 9 * k, y + 12, 1.5, kOutline);
             FillRoundRect(c, {26, y + 26, 44, y + 40}, 3, Sleeve(1));
           },
-          false};
+          true};
 }
 
 FilmPlan HeadShaking() {
@@ -323,7 +326,7 @@ FilmPlan HeadShaking() {
             const double shake = std::sin(6 * kPi * t);
             Face(c, 40 + shake * 8, 40, 28, -shake, -1, Sleeve(0));
           },
-          false};
+          true};
 }
 
 FilmPlan Cemetery(int category) {
@@ -360,14 +363,22 @@ FilmPlan PlanOf(int category, int screenClass) {
   if (category <= 22) return Nod(s, category);
   if (category <= 42) return CardToTable(s, category);
   switch (category) {
-    case 43: return AnteroomTalk(s, false);
-    case 44: return AnteroomTalk(s, true);
-    case 45: return Cat(s);
-    case 46: return Skeleton(s);
-    case 47: return Onlooker(s);
-    case kFistFilm: return Fist();
-    case kHeadShakingFilm: return HeadShaking();
-    default: return Cemetery(category);
+    case 43:
+      return AnteroomTalk(s, false);
+    case 44:
+      return AnteroomTalk(s, true);
+    case 45:
+      return Cat(s);
+    case 46:
+      return Skeleton(s);
+    case 47:
+      return Onlooker(s);
+    case kFistFilm:
+      return Fist();
+    case kHeadShakingFilm:
+      return HeadShaking();
+    default:
+      return Cemetery(category);
   }
 }
 

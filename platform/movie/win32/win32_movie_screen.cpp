@@ -49,8 +49,8 @@ bool Win32MovieScreen::ReadFile(const std::string& path, std::vector<std::uint8_
   if (read) {
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
     DWORD got = 0;
-    read = bytes.empty() || (::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) &&
-                             got == bytes.size());
+    read = bytes.empty() ||
+           (::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
   }
   CloseHandle(file);
   return read;

@@ -54,8 +54,9 @@ TEST(FilmSet, EveryFilmThePlayerAsksForIsThereAndPlaysOneToThreeSeconds) {
         if (category < kLastTableFilmRepaintedFrom) {
           std::vector<std::uint8_t> last;
           ASSERT_TRUE(movie::DecodeFrame(film, film.header.frameCount - 1, last));
-          EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](std::uint8_t i) { return i == film.header.transparent; }))
-              << path;
+          EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](std::uint8_t i) {
+            return i == film.header.transparent;
+          })) << path;
         }
         ++checked;
       }
