@@ -286,9 +286,15 @@ class InfoWindows : public ::testing::Test {
         ASSERT_NE(chosen, turn.cards.end()) << "no legal card in the journal";
         laid[turn.trick] = chosen->card;
         const POINT p = OnPanel(chosen->x, chosen->y);
-        ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-        ASSERT_TRUE(WaitFor([&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); }))
-            << "the card was not taken";
+        auto taken = [&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); };
+        // The table takes no card while the computer seats' cards are still shown in their films: a card not
+        // taken is clicked again, as a person would.
+        bool played = false;
+        for (int attempt = 0; attempt < 4 && !played; ++attempt) {
+          ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+          played = WaitFor(taken, 8000);
+        }
+        ASSERT_TRUE(played || WaitFor(taken)) << "the card was not taken";
       }
     }
     FAIL() << "the game did not come to the point asked for; state " << State();

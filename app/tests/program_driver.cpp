@@ -257,6 +257,12 @@ Turn ParseTurn(const std::string& line) {
 }
 
 SkatAsk SkatTableAsks(const std::vector<std::string>& journal, HWND panel, int lastTurn) {
+  int filmsRunning = 0;
+  for (const std::string& line : journal) {
+    if (line.rfind("film start ", 0) == 0) ++filmsRunning;
+    if (line.rfind("film end ", 0) == 0) --filmsRunning;
+  }
+  if (filmsRunning > 0) return SkatAsk::None;
   const int state = LastSkatState(journal);
   const Turn turn = ParseTurn(LastStartingWith(journal, "skat turn "));
   auto usable = [panel](int id) { return Usable(GetDlgItem(panel, id)); };

@@ -127,7 +127,8 @@ Turn ParseTurn(const std::string& line);
 constexpr int kSkatDealButton = 201, kSkatPassButton = 203, kSkatContinueButton = 205, kSkatTakeSkatButton = 212;
 // What the Skat table asks of the human now, as its journal and its panel's controls say: a bid (or the Skat
 // to take), the game to declare, a card (a turn reported after `lastTurn`), the trick to take away, the next
-// deal; None while the table works. A bid is the one question to be sure of only once the table has been
+// deal; None while the table works, and while a film plays (the journal has its start and not yet its end:
+// the table takes no card then). A bid is the one question to be sure of only once the table has been
 // quiet a while: the bid controls stay usable while the computer seats bid, and a press then is not taken.
 enum class SkatAsk { None, Bid, Declare, Card, Continue, Deal };
 SkatAsk SkatTableAsks(const std::vector<std::string>& journal, HWND panel, int lastTurn);

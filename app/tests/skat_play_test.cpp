@@ -63,7 +63,7 @@ UnixDesktop desktop("skat_play_done_", kTimeoutMs, kPollMs);
 constexpr int kDeal = 201, kHigher = 202, kPass = 203, kContinue = 205, kPush = 206, kGameList = 211;
 constexpr int kTakeSkat = 212, kLeaveSkat = 213, kHold = 214, kBegin = 215;
 // The display dialog and the rules dialog.
-constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesSuggestion = 233, kRulesOwnName = 232;
 // "Normal (Heimspieler)": the simple player's second style, player code 10 (suggestion code 7).
 constexpr int kSimpleStyleIndex = 1;
@@ -160,6 +160,9 @@ class SkatPlay : public ::testing::Test {
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
     if (medium) ClickItem(display, kDisplayMedium);
+    // Without the films (the pub walk shows them): the many games here go at the pace of the cards.
+    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      ClickItem(display, kDisplayAnimations);
     // One tenth of a second between the computer seats' cards.
     desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
     ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
@@ -377,15 +380,23 @@ class SkatPlay : public ::testing::Test {
             }
           }
           ASSERT_NE(chosen, nullptr) << "no legal card in the journal";
-          if (byKeys) {
-            // The selection starts before the first card; each Right moves to the next card held.
-            for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
-            ASSERT_TRUE(TableKeys("key Return"));
-          } else {
-            const POINT p = OnPanel(chosen->x, chosen->y);
-            ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+          auto taken = [&] { return Usable(Item(kContinue)) || State() != 3 || !IsWindowEnabled(Main()); };
+          // The table takes no card while the computer seats' cards are still shown in their films: a card
+          // not taken is played again, as a person would.
+          bool played = false;
+          for (int attempt = 0; attempt < 4 && !played; ++attempt) {
+            if (byKeys) {
+              // The selection starts before the first card; each Right moves to the next card held.
+              if (attempt == 0)
+                for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
+              ASSERT_TRUE(TableKeys("key Return"));
+            } else {
+              const POINT p = OnPanel(chosen->x, chosen->y);
+              ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+            }
+            played = WaitFor(taken, 8000);
           }
-          if (!WaitFor([&] { return Usable(Item(kContinue)) || State() != 3 || !IsWindowEnabled(Main()); })) {
+          if (!played && !WaitFor(taken)) {
             Shot("failure");
             FAIL() << "the card at position " << chosen->position << " was not taken";
           }

@@ -34,12 +34,16 @@ class TreeFiles : public FilmFiles {
   FileOutcome CopyFile(const std::string& from, const std::string& to) override {
     if (refused.count(to) != 0) return {FileResult::AccessDenied, 5};
     if (!fs::exists(Unix(from))) return {FileResult::FileNotFound, 2};
+    // Over a file that is there (the library's overwrite cannot tell two files apart on every system).
     std::error_code error;
-    fs::copy_file(Unix(from), Unix(to), fs::copy_options::overwrite_existing, error);
+    fs::remove(Unix(to), error);
+    fs::copy_file(Unix(from), Unix(to), error);
+    if (error) failed = to + ": " + error.message();
     return error ? FileOutcome{FileResult::PathNotFound, 3} : FileOutcome{};
   }
   std::string ErrorText(std::uint32_t code) override { return "Systemfehler " + std::to_string(code); }
   std::set<std::string> refused;
+  std::string failed;  // the last copy that failed, and why
 };
 
 class FilmInstallTest : public ::testing::Test {
@@ -86,6 +90,11 @@ class FilmInstallTest : public ::testing::Test {
     }
     return files;
   }
+  static std::string AlertTexts() {
+    std::string texts;
+    for (const AlertRequest& alert : TestServices().alerts) texts += alert.text + "; ";
+    return texts;
+  }
   std::string Installed(const std::string& relative) {
     std::ifstream in(root_ / "install" / "film" / relative);
     std::string content;
@@ -103,7 +112,7 @@ TEST_F(FilmInstallTest, TheWholeSetIsCopiedInItsFoldersAndASecondRunOverwrites) 
   const int onCd = MakeCd(true);
   EXPECT_EQ(onCd, 14 * 3 + 10 * 3 + 19 * 3 + 27 + 70 * 3 + 85 * 3 + 40 * 3);
   int copied = 0;
-  ASSERT_TRUE(InstallFilmSet(files_, cd_, install_, copied));
+  ASSERT_TRUE(InstallFilmSet(files_, cd_, install_, copied)) << AlertTexts() << files_.failed;
   EXPECT_EQ(copied, onCd);
   EXPECT_EQ(Installed("Beide/G636/R1/AsS3P1R1.sor"), "R1:AsS3P1R1.sor");
   EXPECT_EQ(Installed("Person4/G1016/R6/Aus1P1R6.sor"), "R6:Aus1P1R6.sor");
@@ -113,7 +122,7 @@ TEST_F(FilmInstallTest, TheWholeSetIsCopiedInItsFoldersAndASecondRunOverwrites) 
 
   std::ofstream(root_ / "cd" / "film" / "faust.sor") << "neu";
   copied = 0;
-  ASSERT_TRUE(InstallFilmSet(files_, cd_, install_, copied));
+  ASSERT_TRUE(InstallFilmSet(files_, cd_, install_, copied)) << AlertTexts() << files_.failed;
   EXPECT_EQ(copied, onCd);
   EXPECT_EQ(Installed("faust.sor"), "neu");
 }
@@ -142,7 +151,7 @@ TEST_F(FilmInstallTest, AMissingFilmOrARefusedWriteFailsWithTheCountCopied) {
   copied = 0;
   EXPECT_FALSE(InstallFilmSet(files_, cd_, install_, copied));
   ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].text.rfind("Systemfehler 5\n", 0), 0u);
+  EXPECT_EQ(TestServices().alerts[0].text.rfind("Systemfehler 5\n", 0), 0u) << AlertTexts();
 }
 
 TEST_F(FilmInstallTest, TheMenuCommandWithoutACdCopiesNothingAndOpensNoPage) {
