@@ -1,7 +1,8 @@
 // The movie toolbox as the program sees it: started at start-up (initialisation, then entering it) and
-// stopped at exit (leaving, then terminating). The toolbox the films were made for is not to be had, so
-// this layer of our own starts and stops without error and plays no films; the film player's calls join
-// it later. The frame still treats a start that reports an error as "no movie toolbox".
+// stopped at exit (leaving, then terminating). The toolbox the films were made for is not to be had: our
+// own layer starts and stops without error, and its calls for the film player are in movie_calls.h (our
+// film layer, film_layer.h, answers them). The frame still treats a start that reports an error as "no
+// movie toolbox".
 #pragma once
 
 #include <cstdint>
