@@ -7,9 +7,10 @@ struct WebPage {
   const char* german;
 };
 
-// Offered at start-up when the movie toolbox cannot be started.
-constexpr WebPage kMovieToolboxDownloadPage{"https://support.apple.com/downloads/quicktime",
-                                            "https://support.apple.com/de-de/downloads/quicktime"};
+// Offered at start-up when the movie toolbox cannot be started. The program's own movie layer always
+// starts, so the page is never offered; the address is a placeholder of the example domain like the others.
+constexpr WebPage kMovieToolboxDownloadPage{"https://www.example.org/tischrund/en/movies.html",
+                                            "https://www.example.org/tischrund/de/movies.html"};
 
 // The page for the interface in force.
 const char* PageAddress(const WebPage& page);
