@@ -1,0 +1,400 @@
+#include "platform/net/net_library.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/net/net_sockets.h"
+
+namespace net {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Record {
+  Socket socket = kBadSocket;
+  bool listener = false;
+  Callback callback = nullptr;
+  void* context = nullptr;
+  std::uint16_t port = 0;
+  FrameReader reader{kMaxMessageBytes};
+  std::deque<std::vector<std::uint8_t>> inbox;
+  std::vector<std::uint8_t> outbox;
+  std::size_t outSent = 0;
+  bool closing = false;   // an orderly close was asked for
+  bool shutDown = false;  // our side's end was sent
+  bool dead = false;      // the peer ended or the connection broke: told once
+  bool finished = false;  // the close is complete (its event may still wait to be dispatched)
+  Clock::time_point lingerEnd;
+};
+
+struct Posted {
+  Endpoint endpoint;
+  Event event;
+  Error result;
+  void* cookie;
+};
+
+}  // namespace
+
+// A connection a listener was asked for: decided within the callback of the request.
+struct PendingConnection {
+  Socket socket;
+  Endpoint listener;
+  bool decided = false;
+};
+
+struct Library::Impl {
+  std::mutex mutex;
+  std::map<Endpoint, Record> records;
+  std::vector<Posted> posted;  // events of the caller's thread and of the callbacks, dispatched in order
+  Endpoint next = 1;
+  std::thread thread;
+  std::atomic<bool> stop{false};
+  bool socketsStarted = false;
+
+  Record* Find(Endpoint e) {
+    auto it = records.find(e);
+    return it == records.end() || it->second.finished ? nullptr : &it->second;
+  }
+  // Closes the socket now; the close-complete event follows.
+  void Finish(Endpoint e, Record& r) {
+    CloseSocket(r.socket);
+    r.socket = kBadSocket;
+    r.finished = true;
+    r.inbox.clear();
+    r.outbox.clear();
+    posted.push_back({e, kCloseComplete, kOk, nullptr});
+  }
+  // Sends what the endpoint holds, as far as the system takes it now.
+  void Flush(Record& r) {
+    while (r.outSent < r.outbox.size()) {
+      const int sent = SendSome(r.socket, r.outbox.data() + r.outSent, r.outbox.size() - r.outSent);
+      if (sent <= 0) break;
+      r.outSent += static_cast<std::size_t>(sent);
+    }
+    if (r.outSent == r.outbox.size()) {
+      r.outbox.clear();
+      r.outSent = 0;
+    }
+  }
+};
+
+Library::Library(void* owner) : owner_(owner), impl_(std::make_unique<Impl>()) {
+  impl_->socketsStarted = StartSockets();
+}
+
+Library::~Library() {
+  impl_->stop = true;
+  if (impl_->thread.joinable()) impl_->thread.join();
+  for (auto& [e, r] : impl_->records)
+    if (r.socket != kBadSocket) CloseSocket(r.socket);
+  impl_->records.clear();
+  if (impl_->socketsStarted) StopSockets();
+}
+
+// ---- Configurations.
+
+std::string ConfigText(const Config& c) {
+  return "type=" + c.type + "\tgame=" + c.game + "\tname=" + c.name + "\tIPaddr=" + c.address +
+         "\tIPport=" + std::to_string(c.port);
+}
+
+bool ParseConfigText(const std::string& text, Config& c) {
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find('\t', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(at, end - at);
+    at = end + 1;
+    if (item.empty()) continue;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string key = item.substr(0, eq);
+    const std::string value = item.substr(eq + 1);
+    if (key == "type") {
+      c.type = value;
+    } else if (key == "game") {
+      c.game = value;
+    } else if (key == "name") {
+      c.name = value;
+    } else if (key == "IPaddr") {
+      c.address = value;
+    } else if (key == "IPport") {
+      if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+      const unsigned long port = std::stoul(value);
+      if (port > 65535) return false;
+      c.port = static_cast<std::uint16_t>(port);
+    }
+  }
+  return true;
+}
+
+Error Library::ProtocolCreateConfig(const char* type, const char* game, const char* name, const char* text,
+                                    Config*& config) {
+  config = nullptr;
+  auto made = std::make_unique<Config>();
+  made->type = type != nullptr ? type : "";
+  made->game = game != nullptr ? game : "";
+  made->name = name != nullptr ? name : "";
+  if (text != nullptr && !ParseConfigText(text, *made)) return kBadConfig;
+  config = made.release();
+  return kOk;
+}
+
+Error Library::ProtocolGetConfigString(const Config* config, char* text, std::size_t size) {
+  if (config == nullptr || text == nullptr || size == 0) return kBadParameter;
+  const std::string t = ConfigText(*config);
+  const std::size_t n = std::min(t.size(), size - 1);
+  std::memcpy(text, t.data(), n);
+  text[n] = '\0';
+  return kOk;
+}
+
+void Library::ProtocolDisposeConfig(Config* config) { delete config; }
+
+// ---- Endpoints.
+
+Error Library::ProtocolOpenEndpoint(const Config* config, Callback callback, void* context, Endpoint& endpoint,
+                                    bool active) {
+  endpoint = kNoEndpoint;
+  if (config == nullptr || callback == nullptr) return kBadParameter;
+  if (!impl_->socketsStarted) return kSocketFailed;
+  Record r;
+  r.callback = callback;
+  r.context = context;
+  if (active) {
+    const Error result = ConnectAndWaitForAnswer(config->address, config->port, timing.connectWaitMs,
+                                                 timing.answerWaitMs, r.socket);
+    if (result != kOk) return result;
+  } else {
+    const Error result = OpenListener(config->address, config->port, r.socket, r.port);
+    if (result != kOk) return result;
+    r.listener = true;
+  }
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    endpoint = impl_->next++;
+    impl_->records.emplace(endpoint, std::move(r));
+  }
+  if (!impl_->thread.joinable()) impl_->thread = std::thread([this] { Run(); });
+  return kOk;
+}
+
+Error Library::ProtocolAcceptConnection(Endpoint listener, void* cookie, Callback callback, void* context) {
+  auto* p = static_cast<PendingConnection*>(cookie);
+  if (p == nullptr || p->decided || p->listener != listener || callback == nullptr) return kBadParameter;
+  p->decided = true;
+  const std::uint8_t yes = kAcceptByte;
+  if (SendSome(p->socket, &yes, 1) != 1) {
+    CloseSocket(p->socket);
+    return kSocketFailed;
+  }
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Endpoint e = impl_->next++;
+  Record r;
+  r.socket = p->socket;
+  r.callback = callback;
+  r.context = context;
+  impl_->records.emplace(e, std::move(r));
+  impl_->posted.push_back({e, kAcceptComplete, kOk, nullptr});
+  return kOk;
+}
+
+Error Library::ProtocolRejectConnection(Endpoint listener, void* cookie) {
+  auto* p = static_cast<PendingConnection*>(cookie);
+  if (p == nullptr || p->decided || p->listener != listener) return kBadParameter;
+  p->decided = true;
+  const std::uint8_t no = kRejectByte;
+  SendSome(p->socket, &no, 1);
+  CloseSocket(p->socket);
+  return kOk;
+}
+
+Error Library::ProtocolReceive(Endpoint endpoint, void* buffer, std::uint32_t& length, std::uint32_t& flags) {
+  flags = 0;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  Record* r = impl_->Find(endpoint);
+  if (r == nullptr) return kBadEndpoint;
+  if (r->inbox.empty()) return kNoMoreData;
+  const std::vector<std::uint8_t>& m = r->inbox.front();
+  const std::uint32_t n = std::min<std::uint32_t>(length, static_cast<std::uint32_t>(m.size()));
+  if (n > 0) std::memcpy(buffer, m.data(), n);
+  length = n;
+  r->inbox.pop_front();
+  return kOk;
+}
+
+Error Library::ProtocolReceivePacket(Endpoint, void*, std::uint32_t& length, std::uint32_t& flags) {
+  length = 0;
+  flags = 0;
+  return kNoMoreData;
+}
+
+std::int32_t Library::ProtocolSend(Endpoint endpoint, const void* data, std::uint32_t length, std::uint32_t) {
+  if (length > kMaxMessageBytes || (data == nullptr && length > 0)) return 0;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  Record* r = impl_->Find(endpoint);
+  if (r == nullptr || r->listener || r->closing || r->dead) return 0;
+  if (r->outbox.size() - r->outSent + kFrameHeaderBytes + length > timing.sendQueueBytes) return 0;
+  AppendFrame(r->outbox, data, length);
+  impl_->Flush(*r);
+  return static_cast<std::int32_t>(length);
+}
+
+Error Library::ProtocolIdle(Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->Find(endpoint) != nullptr ? kOk : kBadEndpoint;
+}
+
+Error Library::ProtocolCloseEndpoint(Endpoint endpoint, bool orderly) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  Record* r = impl_->Find(endpoint);
+  if (r == nullptr) return kBadEndpoint;
+  if (r->closing && orderly) return kOk;
+  r->closing = true;
+  r->inbox.clear();
+  if (!orderly || r->listener || r->dead) {
+    impl_->Finish(endpoint, *r);
+    return kOk;
+  }
+  r->lingerEnd = Clock::now() + std::chrono::milliseconds(timing.lingerMs);
+  return kOk;
+}
+
+std::uint16_t Library::LocalPort(Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Record* r = impl_->Find(endpoint);
+  return r != nullptr ? r->port : 0;
+}
+
+std::size_t Library::OpenEndpointCount() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->records.size();
+}
+
+// ---- The network thread.
+
+void Library::Run() {
+  Impl& m = *impl_;
+  std::vector<std::uint8_t> chunk(4096);
+  std::vector<std::vector<std::uint8_t>> frames;
+  while (!m.stop) {
+    SocketSet set;
+    {
+      std::lock_guard<std::mutex> lock(m.mutex);
+      for (auto& [e, r] : m.records) {
+        if (r.finished || r.socket == kBadSocket) continue;
+        const bool read = r.listener || !r.dead;
+        const bool write = !r.listener && !r.dead && r.outSent < r.outbox.size();
+        set.Add(r.socket, read, write);
+      }
+    }
+    set.Wait(timing.selectWaitMs);
+
+    struct Found {
+      Endpoint endpoint;
+      Event event;
+      PendingConnection* request;
+    };
+    std::vector<Found> found;
+    {
+      std::lock_guard<std::mutex> lock(m.mutex);
+      const Clock::time_point now = Clock::now();
+      for (auto& [e, r] : m.records) {
+        if (r.finished || r.socket == kBadSocket) continue;
+        if (r.listener) {
+          if (!set.Readable(r.socket)) continue;
+          for (int i = 0; i < 16; ++i) {
+            const Socket s = AcceptOne(r.socket);
+            if (s == kBadSocket) break;
+            found.push_back({e, kConnectRequest, new PendingConnection{s, e}});
+          }
+          continue;
+        }
+        if (set.Writable(r.socket)) m.Flush(r);
+        bool ended = false;
+        bool data = false;
+        if (set.Readable(r.socket)) {
+          for (;;) {
+            const int got = ReceiveSome(r.socket, chunk.data(), chunk.size());
+            if (got == kWouldBlock) break;
+            if (got <= 0) {
+              ended = true;
+              break;
+            }
+            if (r.closing) continue;
+            frames.clear();
+            r.reader.Feed(chunk.data(), static_cast<std::size_t>(got), frames);
+            for (auto& f : frames) r.inbox.push_back(std::move(f));
+            data = data || !frames.empty();
+          }
+        }
+        if (data) found.push_back({e, kStreamData, nullptr});
+        if (r.closing) {
+          if (!r.shutDown && r.outSent == r.outbox.size()) {
+            ShutDownSending(r.socket);
+            r.shutDown = true;
+          }
+          if (ended || now >= r.lingerEnd) m.Finish(e, r);
+        } else if (ended && !r.dead) {
+          r.dead = true;
+          found.push_back({e, kEndpointDied, nullptr});
+        }
+      }
+    }
+
+    for (const Found& f : found) {
+      Callback callback = nullptr;
+      void* context = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        if (const Record* r = m.Find(f.endpoint)) {
+          callback = r->callback;
+          context = r->context;
+        }
+      }
+      if (callback != nullptr) callback(*this, f.endpoint, context, f.event, kOk, f.request);
+      if (f.request != nullptr) {
+        if (!f.request->decided) ProtocolRejectConnection(f.endpoint, f.request);
+        delete f.request;
+      }
+      DispatchPosted();
+    }
+    DispatchPosted();
+  }
+}
+
+void Library::DispatchPosted() {
+  Impl& m = *impl_;
+  for (;;) {
+    Posted p{};
+    Callback callback = nullptr;
+    void* context = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(m.mutex);
+      if (m.posted.empty()) return;
+      p = m.posted.front();
+      m.posted.erase(m.posted.begin());
+      auto it = m.records.find(p.endpoint);
+      if (it == m.records.end()) continue;
+      callback = it->second.callback;
+      context = it->second.context;
+    }
+    if (callback != nullptr) callback(*this, p.endpoint, context, p.event, p.result, p.cookie);
+    if (p.event == kCloseComplete) {
+      std::lock_guard<std::mutex> lock(m.mutex);
+      m.records.erase(p.endpoint);
+    }
+  }
+}
+
+}  // namespace net

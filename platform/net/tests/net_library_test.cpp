@@ -1,0 +1,206 @@
+// The network layer over loopback (127.0.0.1, the port the system chooses). Events arrive on each
+// instance's network thread; the test waits for them with a time limit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/net/net_library.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Seen {
+  net::Endpoint endpoint;
+  net::Event event;
+  void* context;
+  std::string message;  // kStreamData: one entry per message received
+};
+
+// What one instance saw, in order. Connection requests are accepted while `accepting` says so.
+struct Recorder {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Seen> seen;
+  std::atomic<bool> accepting{true};
+  int acceptContext = 0;
+
+  static void Callback(net::Library& library, net::Endpoint e, void* context, net::Event event, net::Error,
+                       void* cookie) {
+    auto& self = *static_cast<Recorder*>(library.Owner());
+    if (event == net::kConnectRequest) {
+      if (self.accepting)
+        library.ProtocolAcceptConnection(e, cookie, &Recorder::Callback, &self.acceptContext);
+      else
+        library.ProtocolRejectConnection(e, cookie);
+      return;
+    }
+    std::vector<Seen> add;
+    if (event == net::kStreamData) {
+      char buffer[net::kMaxMessageBytes];
+      std::uint32_t length = sizeof buffer;
+      std::uint32_t flags = 0;
+      while (library.ProtocolReceive(e, buffer, length, flags) == net::kOk) {
+        add.push_back({e, event, context, std::string(buffer, length)});
+        length = sizeof buffer;
+      }
+    } else {
+      add.push_back({e, event, context, {}});
+    }
+    std::lock_guard<std::mutex> lock(self.mutex);
+    self.seen.insert(self.seen.end(), add.begin(), add.end());
+    self.changed.notify_all();
+  }
+
+  // Waits (5 s at most) until `done` holds over what was seen.
+  bool WaitFor(const std::function<bool(const std::vector<Seen>&)>& done) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, 5s, [&] { return done(seen); });
+  }
+};
+
+// Over what a recorder saw (inside WaitFor, or after the waits).
+int Count(const std::vector<Seen>& seen, net::Event event, net::Endpoint e = net::kNoEndpoint) {
+  int n = 0;
+  for (const Seen& s : seen) n += s.event == event && (e == net::kNoEndpoint || s.endpoint == e);
+  return n;
+}
+std::vector<std::string> Messages(const std::vector<Seen>& seen) {
+  std::vector<std::string> out;
+  for (const Seen& s : seen)
+    if (s.event == net::kStreamData) out.push_back(s.message);
+  return out;
+}
+
+class NetLibraryTest : public ::testing::Test {
+ protected:
+  net::Endpoint Listen() {
+    net::Config* config = nullptr;
+    EXPECT_EQ(server.ProtocolCreateConfig("Inet", "Skat", "test", "IPaddr=127.0.0.1\tIPport=0", config), net::kOk);
+    net::Endpoint e = net::kNoEndpoint;
+    EXPECT_EQ(server.ProtocolOpenEndpoint(config, &Recorder::Callback, nullptr, e, false), net::kOk);
+    server.ProtocolDisposeConfig(config);
+    port = server.LocalPort(e);
+    EXPECT_NE(port, 0);
+    return e;
+  }
+  net::Error Connect(net::Library& library, net::Endpoint& e, const std::string& address = "127.0.0.1") {
+    net::Config* config = nullptr;
+    const std::string text = "IPaddr=" + address + "\tIPport=" + std::to_string(port);
+    EXPECT_EQ(library.ProtocolCreateConfig("Inet", "Skat", "dummyName", text.c_str(), config), net::kOk);
+    const net::Error result = library.ProtocolOpenEndpoint(config, &Recorder::Callback, nullptr, e, true);
+    library.ProtocolDisposeConfig(config);
+    return result;
+  }
+  static bool Send(net::Library& library, net::Endpoint e, const std::string& m) {
+    return library.ProtocolSend(e, m.data(), static_cast<std::uint32_t>(m.size()), 0) ==
+           static_cast<std::int32_t>(m.size());
+  }
+  static net::Endpoint Accepted(Recorder& r, int which) {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (const Seen& s : r.seen)
+      if (s.event == net::kAcceptComplete && which-- == 0) return s.endpoint;
+    return net::kNoEndpoint;
+  }
+
+  Recorder serverSeen;
+  Recorder clientSeen;
+  net::Library server{&serverSeen};
+  net::Library client{&clientSeen};
+  std::uint16_t port = 0;
+};
+
+TEST(NetConfigTest, TextRoundTripsAndRefusesBadPorts) {
+  net::Config c{"Inet", "Skat", "Halvik`s Clubserver Beta", std::string(255, 'a'), 7821};
+  net::Config back;
+  ASSERT_TRUE(net::ParseConfigText(net::ConfigText(c), back));
+  EXPECT_EQ(back.name, c.name);
+  EXPECT_EQ(back.address, c.address);
+  EXPECT_EQ(back.port, 7821);
+  for (const char* bad : {"IPport=65536", "IPport=", "IPport=7a", "nokey"}) EXPECT_FALSE(net::ParseConfigText(bad, back)) << bad;
+}
+
+// Messages cross in both directions whole and in order; the accepted endpoint carries the accept's context.
+TEST_F(NetLibraryTest, MessagesArriveWholeAndInOrder) {
+  Listen();
+  net::Endpoint c = net::kNoEndpoint;
+  ASSERT_EQ(Connect(client, c), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return !s.empty(); }));
+  const net::Endpoint a = Accepted(serverSeen, 0);
+  ASSERT_NE(a, net::kNoEndpoint);
+  EXPECT_EQ(serverSeen.seen[0].context, &serverSeen.acceptContext);
+
+  const std::vector<std::string> sent = {"first", std::string(1, '\0'), std::string(850, 'z'), "last"};
+  for (const std::string& m : sent) ASSERT_TRUE(Send(client, c, m));
+  EXPECT_FALSE(Send(client, c, std::string(851, 'w')));  // above the limit: not taken
+  ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Messages(s).size() >= sent.size(); }));
+  EXPECT_EQ(Messages(serverSeen.seen), sent);
+
+  ASSERT_TRUE(Send(server, a, "back"));
+  ASSERT_TRUE(clientSeen.WaitFor([](auto& s) { return Messages(s).size() == 1; }));
+  EXPECT_EQ(Messages(clientSeen.seen)[0], "back");
+}
+
+// A listener that rejects answers -4993; a port nobody listens on -4994; no address -4981.
+TEST_F(NetLibraryTest, RefusedAndUnansweredConnections) {
+  const net::Endpoint listener = Listen();
+  serverSeen.accepting = false;
+  net::Endpoint c = net::kNoEndpoint;
+  EXPECT_EQ(Connect(client, c), net::kRejected);
+  EXPECT_EQ(c, net::kNoEndpoint);
+  EXPECT_EQ(Connect(client, c, ""), net::kAddressNotFound);
+
+  server.ProtocolCloseEndpoint(listener, true);
+  ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Count(s, net::kCloseComplete, listener) == 1; }));
+  client.timing.connectWaitMs = 500;
+  EXPECT_EQ(Connect(client, c), net::kNoAnswer);
+  EXPECT_EQ(server.OpenEndpointCount(), 0u);
+}
+
+// The peer's orderly close reaches the other side as a death; closing that side completes both.
+TEST_F(NetLibraryTest, OrderlyCloseEndsBothSides) {
+  Listen();
+  net::Endpoint c = net::kNoEndpoint;
+  ASSERT_EQ(Connect(client, c), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return !s.empty(); }));
+  const net::Endpoint a = Accepted(serverSeen, 0);
+
+  ASSERT_TRUE(Send(client, c, "bye"));
+  client.ProtocolCloseEndpoint(c, true);
+  EXPECT_FALSE(Send(client, c, "late"));
+  ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Count(s, net::kEndpointDied, a) == 1; }));
+  EXPECT_EQ(Messages(serverSeen.seen), std::vector<std::string>{"bye"});  // sent before the close: delivered
+  server.ProtocolCloseEndpoint(a, true);
+  ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Count(s, net::kCloseComplete, a) == 1; }));
+  ASSERT_TRUE(clientSeen.WaitFor([&](auto& s) { return Count(s, net::kCloseComplete, c) == 1; }));
+  // Nothing follows the close-complete event, and the endpoints are gone.
+  EXPECT_EQ(clientSeen.seen.back().event, net::kCloseComplete);
+  EXPECT_EQ(client.OpenEndpointCount(), 0u);
+  std::uint32_t length = 8;
+  std::uint32_t flags = 0;
+  char buffer[8];
+  EXPECT_EQ(client.ProtocolReceive(c, buffer, length, flags), net::kBadEndpoint);
+}
+
+// A peer that never answers the close: the close completes after the linger.
+TEST_F(NetLibraryTest, OrderlyCloseOfASilentPeerEndsAfterTheLinger) {
+  Listen();
+  net::Endpoint c = net::kNoEndpoint;
+  ASSERT_EQ(Connect(client, c), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return !s.empty(); }));
+  const net::Endpoint a = Accepted(serverSeen, 0);
+  server.timing.lingerMs = 200;
+  server.ProtocolCloseEndpoint(a, true);
+  // The client hears of it but does not close its end.
+  ASSERT_TRUE(clientSeen.WaitFor([&](auto& s) { return Count(s, net::kEndpointDied, c) == 1; }));
+  ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Count(s, net::kCloseComplete, a) == 1; }));
+}
+
+}  // namespace
