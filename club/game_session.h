@@ -197,6 +197,21 @@ class GameSession : public RootObject {
   void RemoveParticipantRecord(std::int32_t participant);
   void ClearParticipants();
 
+  // ---- The club server (session_club.cpp). The database server's verdict on the login waiting on the
+  // connection: the new participant's number, or -1 with the club state that refuses it.
+  std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
+                            std::int32_t memberValue);
+  void AddOnlineMember(std::int32_t connection, std::int32_t memberValue, const std::string& nickname,
+                       std::int32_t account);
+  // A server-side connection died: its participant leaves as if it had said so.
+  void ConnectionLost(std::int32_t connection);
+  // On a client: the server's answer to the own login.
+  void OnLoginAnswer(std::int16_t seat, std::int16_t state);
+  // 3 when the login went out on the club connection, 0 when there is none.
+  std::int16_t SendJoin(const std::string& nickname, const std::string& password);
+  // A new human entry of the name list, behind the human entries before it.
+  bool InsertHumanEntry(const std::string& name, std::int32_t account, std::int32_t& number);
+
   // ---- League, standings, cup.
   bool LoadPairingTable(SessionList<PairingRecord>& list, std::int32_t participants);
   void AddStandingsResult(std::int32_t participant, std::int16_t placeByPoints, std::int16_t placeByRating,

@@ -33,9 +33,19 @@ class NetTransport {
   virtual std::int16_t SendCardPlayed(std::int32_t seat, std::int16_t card) { return kTransportNotCarried; }
   virtual std::int16_t SendContinue(std::int32_t seat) { return kTransportNotCarried; }
   virtual std::int16_t SendRedeal(std::int32_t seat) { return kTransportNotCarried; }
-  virtual std::int16_t SendSessionCommand(std::int32_t seat, std::int16_t kind, std::int32_t data) {
+  // Kinds 1 and 3 carry a yes (data 1) or no, kind 6 the text.
+  virtual std::int16_t SendSessionCommand(std::int32_t seat, std::int16_t kind, std::int32_t data,
+                                          const std::string& text = {}) {
     return kTransportNotCarried;
   }
+  // The club server's side: whether the connection of that number is still among the server's, and the
+  // message that tells one member about another who is online.
+  virtual bool IsConnectionLive(std::int32_t connection) { return false; }
+  virtual std::int16_t SendMemberOnline(std::int32_t connection, std::int32_t account, std::int32_t memberValue,
+                                        const std::string& nickname) {
+    return kTransportNotCarried;
+  }
+
   // A client's query (codes 1 session info, 2 table score list, 3 standings, 4 game-day results, 5
   // schedule, 6 participants): the block, or none.
   virtual std::int16_t Query(std::int16_t code, std::int32_t argument, void*& block) {

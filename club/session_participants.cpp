@@ -142,19 +142,7 @@ std::int16_t GameSession::Join(std::int32_t number, const std::string& name, std
     if (FindParticipantRecord(number32) >= 0) return kJoinAlreadyIn;
   } else {
     if (started != 0) return kJoinStarted;
-    NameListEntry e{};
-    e.number = humanCount;
-    std::memcpy(e.name, cut, kNameBytes);
-    e.playerCode = kHumanPlayerCode;
-    // The human entries come first: a computer entry in the way moves one place on.
-    SessionList<NameListEntry> grown;
-    if (!grown.Resize(nameList.Count() + 1)) return kJoinNoMemory;
-    for (int i = 0; i < humanCount && i < nameList.Count(); ++i) grown[i] = nameList[i];
-    grown[humanCount] = e;
-    for (int i = humanCount; i < nameList.Count(); ++i) grown[i + 1] = nameList[i];
-    nameList = std::move(grown);
-    number32 = humanCount;
-    ++humanCount;
+    if (!InsertHumanEntry(cut, 0, number32)) return kJoinNoMemory;
   }
   ParticipantRecord r{};
   r.number = number32;

@@ -84,7 +84,7 @@ void GameSession::SendSessionCommand(std::int16_t kind, std::int32_t data, const
   if (HostFlag)
     SessionCommand(ownSeat, kind, data, false, text);
   else
-    transport->SendSessionCommand(ownSeat, kind, data);
+    transport->SendSessionCommand(ownSeat, kind, data, text);
 }
 
 namespace {

@@ -43,7 +43,7 @@ constexpr int kOfferedTogether[][2] = {
 };
 
 constexpr int kTooLongList = 192, kTooLongItem = 5;   // "Sie dürfen maximal 1 Zeichen eingeben!"
-constexpr int kTwiceList = 192, kTwiceItem = 7;       // "Die Taste '^1' ist doppelt belegt! ..."
+constexpr int kTwiceList = 192, kTwiceItem = 8;       // "Die Taste '^1' ist doppelt belegt! ..."
 
 }  // namespace
 

@@ -1,0 +1,345 @@
+#include "club/net/club_connections.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "frame/strings.h"
+
+namespace {
+
+constexpr int kNetworkTextList = 1400;
+constexpr int kModulesMissingText = 216;  // 816
+constexpr int kOtherErrorText = 217;      // 817 "OpenPlay-Fehler: ^1"
+constexpr int kNoAnswerText = 218;        // 818
+constexpr int kFullText = 220;            // 820
+constexpr int kAddressText = 222;         // 822
+constexpr net::Error kModulesMissing = -1007;
+
+// The client endpoint's context: not a connection record.
+char clientMark;
+void* const kClientContext = &clientMark;
+
+constexpr std::size_t kConfigTextBytes = 1024;  // room for an address of 255 characters and the rest
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+bool ReportNetworkError(std::int32_t code) {
+  if (code == 0) return true;
+  switch (code) {
+    case net::kNoAnswer:
+      ShowStopAlert(kNetworkTextList, kNoAnswerText);
+      break;
+    case net::kRejected:
+      ShowStopAlert(kNetworkTextList, kFullText);
+      break;
+    case net::kAddressNotFound:
+      ShowStopAlert(kNetworkTextList, kAddressText);
+      break;
+    case kModulesMissing:
+      ShowStopAlert(kNetworkTextList, kModulesMissingText);
+      break;
+    default:
+      ShowStopAlert(kNetworkTextList, kOtherErrorText, std::to_string(code));
+      break;
+  }
+  return false;
+}
+
+net::Error SetConfigEntry(std::string& text, const std::string& key, const std::string& value) {
+  const std::size_t at = text.find(key);
+  if (key.empty() || at == std::string::npos) return net::kConfigKeyMissing;
+  std::size_t begin = at + key.size();
+  if (begin < text.size() && text[begin] == '=') ++begin;
+  std::size_t end = text.find_first_of(std::string("\0\t\n\r ", 5), begin);
+  if (end == std::string::npos) end = text.size();
+  std::string entry = key;
+  entry += '=';
+  entry += value;
+  text.replace(at, end - at, entry);
+  return net::kOk;
+}
+
+ClubConnections::ClubConnections() = default;
+
+ClubConnections::~ClubConnections() = default;
+
+// ---- The network thread.
+
+void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, void* context, net::Event event,
+                               net::Error, void* cookie) {
+  auto& self = *static_cast<ClubConnections*>(library.Owner());
+  if (event == net::kConnectRequest) {
+    if (self.liveCount_ + self.acceptsUnlinked_ >= self.maximum_) {
+      library.ProtocolRejectConnection(endpoint, cookie);
+      return;
+    }
+    auto* record = new ConnectionRecord;
+    ++self.acceptsUnlinked_;
+    if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
+      --self.acceptsUnlinked_;
+      delete record;
+    }
+    return;
+  }
+  auto node = [&] {
+    auto n = std::make_unique<NetMessageNode>();
+    n->endpoint = endpoint;
+    n->client = context == kClientContext;
+    n->record = n->client ? nullptr : static_cast<ConnectionRecord*>(context);
+    n->event = event;
+    return n;
+  };
+  if (event == net::kStreamData || event == net::kDatagram) {
+    std::uint8_t buffer[kClubMessageBytes];
+    for (;;) {
+      std::uint32_t length = sizeof buffer;
+      std::uint32_t flags = 0;
+      const net::Error got = event == net::kStreamData
+                                 ? library.ProtocolReceive(endpoint, buffer, length, flags)
+                                 : library.ProtocolReceivePacket(endpoint, buffer, length, flags);
+      if (got != net::kOk) break;
+      auto n = node();
+      n->bytes.assign(buffer, buffer + length);
+      self.Push(std::move(n));
+    }
+    return;
+  }
+  self.Push(node());
+}
+
+void ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back(std::move(node));
+  }
+  queued_.notify_all();
+  if (wake) wake();
+}
+
+void ClubConnections::WaitForNodes(std::uint32_t ms) {
+  std::unique_lock<std::mutex> lock(queueMutex_);
+  queued_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !queue_.empty(); });
+}
+
+// ---- The main thread.
+
+void ClubConnections::PollNetwork() {
+  if (listener_ != net::kNoEndpoint && !listenerClosing_)
+    library_.ProtocolIdle(listener_);
+  else if (client_ != net::kNoEndpoint && !clientClosing_)
+    library_.ProtocolIdle(client_);
+  if (pending_.empty()) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    for (auto& n : queue_) pending_.push_back(std::move(n));
+    queue_.clear();
+  }
+  // Only what was taken now: a handler that polls again takes the next nodes itself.
+  for (std::size_t left = pending_.size(); left > 0 && !pending_.empty(); --left) {
+    std::unique_ptr<NetMessageNode> node = std::move(pending_.front());
+    pending_.pop_front();
+    Handle(*node);
+  }
+  if (receiver_ != nullptr) receiver_->CheckReplyTimeout();
+}
+
+void ClubConnections::Handle(NetMessageNode& node) {
+  ConnectionRecord* record = node.record;
+  switch (node.event) {
+    case net::kStreamData: {
+      if (receiver_ == nullptr || (!node.client && record == nullptr)) return;
+      ClubSource from;
+      from.endpoint = node.endpoint;
+      from.fromServer = node.client;
+      from.connection = record != nullptr ? record->number : 0;
+      from.fromDatabase = database != net::kNoEndpoint && node.endpoint == database;
+      receiver_->Receive(from, node.bytes.data(), node.bytes.size());
+      return;
+    }
+    case net::kDatagram:
+      return;  // dropped unread
+    case net::kAcceptComplete:
+      if (record == nullptr) return;
+      record->number = nextNumber_++;
+      record->endpoint = node.endpoint;
+      record->closing = false;
+      connections_.emplace_front(record);
+      ++liveCount_;
+      --acceptsUnlinked_;
+      return;
+    case net::kEndpointDied:
+      if (node.client) {
+        std::fputs("===> Connection to server lost\n", stdout);
+        std::fflush(stdout);
+        if (receiver_ != nullptr) receiver_->ServerLost();
+      } else if (record != nullptr) {
+        if (!record->dead) {
+          record->dead = true;
+          --liveCount_;
+          if (database == node.endpoint) database = net::kNoEndpoint;
+          if (receiver_ != nullptr) receiver_->ConnectionLost(record->number);
+        }
+        CloseConnection(node.endpoint);
+      } else if (node.endpoint == listener_ && !listenerClosing_) {
+        listenerClosing_ = true;
+        library_.ProtocolCloseEndpoint(listener_, true);
+      }
+      return;
+    case net::kCloseComplete:
+      if (node.client) {
+        if (node.endpoint == client_) client_ = net::kNoEndpoint;
+      } else if (record != nullptr) {
+        // A connection this side closed ends for the session too: its participant must not live on under a
+        // number that the next server start gives again.
+        if (!record->dead) {
+          record->dead = true;
+          --liveCount_;
+          if (database == node.endpoint) database = net::kNoEndpoint;
+          if (receiver_ != nullptr) receiver_->ConnectionLost(record->number);
+        }
+        connections_.remove_if([record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; });
+      } else if (node.endpoint == listener_) {
+        listener_ = net::kNoEndpoint;
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void ClubConnections::CloseConnection(net::Endpoint endpoint) {
+  for (auto& r : connections_) {
+    if (r->endpoint != endpoint || r->closing) continue;
+    r->closing = true;
+    library_.ProtocolCloseEndpoint(endpoint, true);
+  }
+}
+
+void ClubConnections::PollUntil(const std::function<bool()>& done) {
+  // Every close completes within the layer's linger; the margin only keeps a broken layer from hanging us.
+  const auto deadline = Clock::now() + std::chrono::milliseconds(library_.timing.lingerMs + 3000);
+  while (!done()) {
+    PollNetwork();
+    if (done()) return;
+    if (Clock::now() > deadline) {
+      client_ = net::kNoEndpoint;
+      listener_ = net::kNoEndpoint;
+      connections_.clear();
+      return;
+    }
+    WaitForNodes(10);
+  }
+}
+
+std::int32_t ClubConnections::CloseClientConnection() {
+  if (client_ == net::kNoEndpoint) return 0;
+  if (!clientClosing_) {
+    clientClosing_ = true;
+    if (library_.ProtocolCloseEndpoint(client_, true) != net::kOk) client_ = net::kNoEndpoint;
+  }
+  PollUntil([this] { return client_ == net::kNoEndpoint; });
+  clientClosing_ = false;
+  return 0;
+}
+
+std::int32_t ClubConnections::CloseAllConnections() {
+  CloseClientConnection();
+  PollUntil([this] {
+    // Connections accepted while this runs are closed as they come.
+    for (auto& r : connections_) {
+      if (r->closing) continue;
+      r->closing = true;
+      library_.ProtocolCloseEndpoint(r->endpoint, true);
+    }
+    if (listener_ != net::kNoEndpoint && !listenerClosing_) {
+      listenerClosing_ = true;
+      if (library_.ProtocolCloseEndpoint(listener_, true) != net::kOk) listener_ = net::kNoEndpoint;
+    }
+    return connections_.empty() && listener_ == net::kNoEndpoint && client_ == net::kNoEndpoint;
+  });
+  listenerClosing_ = false;
+  return 0;
+}
+
+std::int32_t ClubConnections::ResetConnectionCounters() {
+  // While connections of a running server exist their numbers stay in use: a login dialog of this program
+  // must not give them again.
+  if (!connections_.empty()) return 0;
+  liveCount_ = 0;
+  nextNumber_ = 1;
+  return 0;
+}
+
+bool ClubConnections::FindConnection(net::Endpoint endpoint) const {
+  for (const auto& r : connections_)
+    if (r->endpoint == endpoint) return true;
+  return false;
+}
+
+net::Endpoint ClubConnections::EndpointOfConnection(std::int32_t number) const {
+  for (const auto& r : connections_)
+    if (r->number == number && !r->closing && !r->dead) return r->endpoint;
+  return net::kNoEndpoint;
+}
+
+std::int32_t ClubConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length) {
+  return library_.ProtocolSend(endpoint, bytes, length, 0);
+}
+
+std::int32_t ClubConnections::SendMessage(net::Endpoint endpoint, const ClubMessage& message) {
+  if (message.length > 0 && Transmit(endpoint, message.bytes, message.length) == message.length) return 0;
+  ReportNetworkError(1);
+  return 1;
+}
+
+net::Error ClubConnections::OpenListeningEndpoint(std::int32_t port, std::int32_t maximumConnections,
+                                                  const std::string& title) {
+  configName_ = title.substr(0, 31);
+  maximum_ = static_cast<std::int16_t>(maximumConnections);
+  net::Config* config = nullptr;
+  net::Error result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), nullptr, config);
+  char text[kConfigTextBytes] = {};
+  if (result == net::kOk) result = library_.ProtocolGetConfigString(config, text, sizeof text);
+  library_.ProtocolDisposeConfig(config);
+  config = nullptr;
+  std::string edited = text;
+  if (result == net::kOk)
+    result = SetConfigEntry(edited, "IPport", std::to_string(static_cast<std::uint16_t>(port)));
+  if (result == net::kOk && !listenAddress.empty()) result = SetConfigEntry(edited, "IPaddr", listenAddress);
+  if (result == net::kOk)
+    result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), edited.c_str(), config);
+  if (result == net::kOk) result = library_.ProtocolOpenEndpoint(config, &ClubConnections::Callback, nullptr, listener_, false);
+  if (result == net::kOk) listenerClosing_ = false;
+  library_.ProtocolDisposeConfig(config);
+  return result;
+}
+
+net::Error ClubConnections::ConnectToServer(const std::string& address, const std::string& port) {
+  CloseClientConnection();
+  // The address goes into the configuration text: nothing in it may end its value early.
+  for (char c : address)
+    if (static_cast<unsigned char>(c) <= ' ') return net::kAddressNotFound;
+  net::Config* config = nullptr;
+  net::Error result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), nullptr, config);
+  char text[kConfigTextBytes] = {};
+  if (result == net::kOk) result = library_.ProtocolGetConfigString(config, text, sizeof text);
+  library_.ProtocolDisposeConfig(config);
+  config = nullptr;
+  std::string edited = text;
+  if (result == net::kOk) result = SetConfigEntry(edited, "IPport", port);
+  if (result == net::kOk) result = SetConfigEntry(edited, "IPaddr", address);
+  if (result == net::kOk) result = library_.ProtocolCreateConfig("Inet", "Skat", "dummyName", edited.c_str(), config);
+  if (result == net::kOk)
+    result = library_.ProtocolOpenEndpoint(config, &ClubConnections::Callback, kClientContext, client_, true);
+  if (result == net::kOk) clientClosing_ = false;
+  library_.ProtocolDisposeConfig(config);
+  return result;
+}
+
+ClubConnections& TheClubConnections() {
+  static ClubConnections connections;
+  return connections;
+}
+
+void PollNetwork() { TheClubConnections().PollNetwork(); }

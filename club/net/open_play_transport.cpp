@@ -1,0 +1,351 @@
+#include "club/net/open_play_transport.h"
+
+#include "club/game_session.h"
+#include "club/settings/club_settings.h"
+#include "frame/services.h"
+#include "frame/strings.h"
+
+namespace {
+
+constexpr int kNetworkTextList = 1400;
+constexpr int kTimeoutText = 219;        // 819
+constexpr int kWrongDatabaseText = 221;  // 821
+
+constexpr std::int32_t kNoDatabase = -1;
+
+// The yes of session commands 1 and 3 travels as "1".
+constexpr const char* kYesText = "1";
+
+bool HoldsEscapedByte(const std::string& text) {
+  for (char c : text)
+    if (IsEscapedByte(static_cast<std::uint8_t>(c))) return true;
+  return false;
+}
+
+}  // namespace
+
+OpenPlayTransport::OpenPlayTransport(ClubConnections& connections, ClubSettings& settings)
+    : connections_(connections), settings_(settings) {
+  connections_.BindReceiver(this);
+}
+
+OpenPlayTransport::~OpenPlayTransport() { connections_.BindReceiver(nullptr); }
+
+void OpenPlayTransport::BindSession(GameSession* session) {
+  NetTransport::BindSession(session);
+  sessionPort_ = session != nullptr ? std::make_unique<GameSessionPort>(*session) : nullptr;
+  port_ = sessionPort_.get();
+}
+
+// ---- The client's messages.
+
+std::int16_t OpenPlayTransport::SendToServer(std::uint32_t type, const std::vector<ClubField>& fields) {
+  ClubMessage m;
+  FormatClubMessage(m, type, fields);
+  return static_cast<std::int16_t>(connections_.SendMessage(connections_.ClientEndpoint(), m));
+}
+
+std::int16_t OpenPlayTransport::SendNewGame(std::int32_t seat, std::int16_t flag) {
+  return SendToServer(kClubNewGame, {Num(seat), Num(flag != 0 ? 1 : 0)});
+}
+
+std::int16_t OpenPlayTransport::SendLeave(std::int32_t seat) { return SendToServer(kClubLeave, {Num(seat)}); }
+
+std::int16_t OpenPlayTransport::SendBid(std::int32_t seat, std::int16_t position, std::int16_t value) {
+  return SendToServer(kClubBid, {Num(seat), Num(position), Num(value)});
+}
+
+std::int16_t OpenPlayTransport::SendJoin(const std::string& nickname, const std::string& password) {
+  BeginRequest();
+  SendToServer(kClubJoin, {Num(0), Text(nickname), Text(password)});
+  return 0;
+}
+
+std::int16_t OpenPlayTransport::SendDeclaration(std::int32_t seat, std::int16_t word, std::int16_t card1,
+                                                std::int16_t card2) {
+  return SendToServer(kClubDeclaration, {Num(seat), Num(word), Num(card1), Num(card2)});
+}
+
+std::int16_t OpenPlayTransport::SendCardPlayed(std::int32_t seat, std::int16_t card) {
+  return SendToServer(kClubCard, {Num(seat), Num(card)});
+}
+
+std::int16_t OpenPlayTransport::SendContinue(std::int32_t seat) { return SendToServer(kClubContinue, {Num(seat)}); }
+
+std::int16_t OpenPlayTransport::SendRedeal(std::int32_t seat) { return SendToServer(kClubRedeal, {Num(seat)}); }
+
+std::int16_t OpenPlayTransport::SendSessionCommand(std::int32_t seat, std::int16_t kind, std::int32_t data,
+                                                   const std::string& text) {
+  std::string field;
+  if (kind == kCommandAnswer || kind == kCommandLeaveTable)
+    field = data == 1 ? kYesText : "0";
+  else if (kind != kCommandNextGameDay && kind != kCommandKontraRe)
+    field = text;
+  return SendToServer(kClubSessionCommand, {Num(seat), Num(kind), Text(field)});
+}
+
+std::int16_t OpenPlayTransport::Query(std::int16_t, std::int32_t, void*&) { return kTransportNotSupported; }
+
+std::int16_t OpenPlayTransport::SendAccount(const AccountRequest& request) {
+  ClubMessage m;
+  FormatAccountMessage(m, request);
+  BeginRequest();
+  return static_cast<std::int16_t>(connections_.SendMessage(connections_.ClientEndpoint(), m));
+}
+
+// ---- The request.
+
+void OpenPlayTransport::BeginRequest() {
+  requestState_ = kRequestWaiting;
+  timedOut_ = false;
+  replyCode_ = 0;
+  secondReply_ = 0;
+  requestTimeMs_ = Services().Milliseconds();
+}
+
+void OpenPlayTransport::EndRequest() {
+  BeginRequest();
+  requestState_ = kRequestIdle;
+}
+
+bool OpenPlayTransport::TakeTimeout() {
+  const bool was = timedOut_;
+  timedOut_ = false;
+  return was;
+}
+
+void OpenPlayTransport::Answered(std::int32_t code) {
+  requestState_ = kRequestAnswered;
+  replyCode_ = code;
+}
+
+void OpenPlayTransport::CheckReplyTimeout() {
+  if (requestState_ != kRequestWaiting) return;
+  const std::uint32_t waited = Services().Milliseconds() - requestTimeMs_;
+  if (waited <= static_cast<std::uint32_t>(settings_.replyTimeout) * 1000u) return;
+  requestState_ = kRequestIdle;
+  timedOut_ = true;
+  ShowStopAlert(kNetworkTextList, kTimeoutText);
+}
+
+// ---- The server's messages.
+
+std::int32_t OpenPlayTransport::SendLoginAnswer(net::Endpoint endpoint, std::int32_t seat, std::int32_t state) {
+  ClubMessage m;
+  FormatClubMessage(m, kClubLoginAnswer, {Num(seat), Num(state)});
+  return connections_.SendMessage(endpoint, m);
+}
+
+std::int32_t OpenPlayTransport::SendAccountAnswer(net::Endpoint endpoint, std::int32_t code) {
+  ClubMessage m;
+  FormatClubMessage(m, kClubAccountAnswer, {Num(code)});
+  return connections_.SendMessage(endpoint, m);
+}
+
+std::int32_t OpenPlayTransport::SendMemberOnlineTo(net::Endpoint endpoint, std::int32_t account,
+                                                   std::int32_t memberValue, const std::string& nickname) {
+  ClubMessage m;
+  FormatClubMessage(m, kClubMemberOnline, {Num(account), Num(memberValue), Text(nickname)});
+  return connections_.SendMessage(endpoint, m);
+}
+
+std::int16_t OpenPlayTransport::SendMemberOnline(std::int32_t connection, std::int32_t account,
+                                                 std::int32_t memberValue, const std::string& nickname) {
+  const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
+  if (endpoint == net::kNoEndpoint) return kTransportNotCarried;
+  return static_cast<std::int16_t>(SendMemberOnlineTo(endpoint, account, memberValue, nickname));
+}
+
+bool OpenPlayTransport::IsConnectionLive(std::int32_t connection) {
+  return connections_.EndpointOfConnection(connection) != net::kNoEndpoint;
+}
+
+std::int32_t OpenPlayTransport::SendLoginToDatabase(std::int32_t connection, const std::string& nickname,
+                                                    const std::string& password) {
+  if (connections_.database == net::kNoEndpoint) return kNoDatabase;
+  ClubMessage m;
+  FormatClubMessage(m, kClubLoginToDatabase, {Num(connection), Text(nickname), Text(password)}, false);
+  return connections_.SendMessage(connections_.database, m);
+}
+
+std::int32_t OpenPlayTransport::SendAccountToDatabase(std::int32_t connection, const std::string& accountText) {
+  if (connections_.database == net::kNoEndpoint) return kNoDatabase;
+  ClubMessage m;
+  FormatClubMessage(m, kClubAccountToDatabase, {Num(connection), Text(accountText)}, false);
+  return connections_.SendMessage(connections_.database, m);
+}
+
+// ---- Received messages.
+
+void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t type = 0;
+  std::string text;
+  if (!ReadClubMessage(bytes, size, type, text)) return;
+  const ParsedClubMessage m = ParseClubMessage(type, text);
+  if (!m.known || !m.valid) return;
+  const ClubFields& f = m.fields;
+  const bool serverSide = from.connection > 0;
+  switch (type) {
+    case kClubNewGame:
+    case kClubLeave:
+    case kClubBid:
+    case kClubDeclaration:
+    case kClubCard:
+    case kClubContinue:
+    case kClubRedeal:
+    case kClubSessionCommand:
+      ReceiveGameMessage(from, m);
+      return;
+    case kClubJoin:
+      if (serverSide) ReceiveJoin(from, f);
+      return;
+    case kClubConnectionLost:
+      if (serverSide && port_ != nullptr) port_->ConnectionLost(from.connection);
+      return;
+    case kClubBeep:
+    case kClubServerBeep:
+      Services().Beep();
+      return;
+    case kClubAccount:
+      // Checked field by field above; the database server gets the text as the client sent it.
+      if (serverSide && connections_.database != net::kNoEndpoint) SendAccountToDatabase(from.connection, text);
+      return;
+    case kClubLoginAnswer:
+      if (!from.fromServer) return;
+      Answered(static_cast<std::int32_t>(f.numbers[1]));
+      if (port_ != nullptr)
+        port_->OnLoginAnswer(static_cast<std::int16_t>(f.numbers[0]), static_cast<std::int16_t>(f.numbers[1]));
+      return;
+    case kClubAccountAnswer:
+      if (from.fromServer) Answered(static_cast<std::int32_t>(f.numbers[0]));
+      return;
+    case kClubDatabaseLogin:
+      if (serverSide) ReceiveDatabaseLogin(from, f.texts[0]);
+      return;
+    case kClubDatabaseLogout:
+      if (from.fromDatabase) connections_.database = net::kNoEndpoint;
+      return;
+    case kClubDatabaseAnswer:
+      if (from.fromDatabase) ReceiveDatabaseAnswer(f);
+      return;
+    default:
+      return;  // the member notes (515 to 517) are read and dropped
+  }
+}
+
+void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m) {
+  if (port_ == nullptr || from.connection <= 0) return;
+  const std::int32_t p = port_->ConfirmedParticipant(from.connection);
+  const std::vector<std::uint32_t>& n = m.fields.numbers;
+  // A message acts for the participant of its own connection, never for another seat.
+  if (p < 0 || static_cast<std::int16_t>(n[0]) != static_cast<std::int16_t>(p)) return;
+  auto low = [&](int i) { return static_cast<std::int16_t>(n[i]); };
+  switch (m.type) {
+    case kClubNewGame:
+      port_->NewGame(p, n[1] != 0);
+      return;
+    case kClubLeave:
+      port_->RemoveParticipant(p);
+      return;
+    case kClubBid:
+      port_->Bid(p, low(1), low(2));
+      return;
+    case kClubDeclaration:
+      port_->Declare(p, static_cast<std::int32_t>(n[1]), low(2), low(3));
+      return;
+    case kClubCard:
+      port_->PlayCard(p, low(1));
+      return;
+    case kClubContinue:
+      port_->Continue(p);
+      return;
+    case kClubRedeal:
+      port_->Redeal(p);
+      return;
+    case kClubSessionCommand: {
+      const std::int16_t kind = low(1);
+      const std::string& data = m.fields.texts[0];
+      if (kind == kCommandAnswer || kind == kCommandLeaveTable)
+        port_->SessionCommand(p, kind, data == kYesText ? 1 : 0, {});
+      else if (kind >= kCommandAnswer && kind <= kCommandText && kind != kCommandNextGameDay)
+        port_->SessionCommand(p, kind, 0, data);
+      else
+        port_->SessionCommand(p, kind, 0, {});
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f) {
+  if (port_ == nullptr) return;
+  // A client always sends the number 0; another number would mark the participant as this program's own.
+  if (f.numbers[0] != 0) return;
+  const std::string& nickname = f.texts[0];
+  const std::string& password = f.texts[1];
+  // One login per connection: a second one while the first waits is dropped, one after it refused.
+  if (port_->LoginWaiting(from.connection)) return;
+  if (port_->ConfirmedParticipant(from.connection) >= 0) {
+    SendLoginAnswer(from.endpoint, -1, kClubAlreadyLoggedIn);
+    return;
+  }
+  // Without the club path a join would take the name alone, with no password asked.
+  if (!port_->TakesLogins()) {
+    SendLoginAnswer(from.endpoint, -1, kClubNotRegistered);
+    return;
+  }
+  // A blank (an underscore or a letter outside 7-bit ASCII on the way) would split the fields of the
+  // database server's message: no such account exists.
+  if (HoldsEscapedByte(nickname) || HoldsEscapedByte(password)) {
+    SendLoginAnswer(from.endpoint, -1, kClubNotFound);
+    return;
+  }
+  port_->Join(nickname, from.connection);
+  const std::int32_t result = SendLoginToDatabase(from.connection, nickname, password);
+  if (result != 0 && !noDatabaseAlertShown_) {
+    noDatabaseAlertShown_ = true;
+    ReportNetworkError(result);
+  }
+}
+
+void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {
+  if (password == settings_.databasePassword) {
+    connections_.database = from.endpoint;
+    wrongDatabaseAlertShown_ = false;
+    noDatabaseAlertShown_ = false;
+    return;
+  }
+  // A wrong password costs the connection; the alert comes once until a database server logs in.
+  connections_.CloseConnection(from.endpoint);
+  if (!wrongDatabaseAlertShown_) {
+    wrongDatabaseAlertShown_ = true;
+    ShowStopAlert(kNetworkTextList, kWrongDatabaseText);
+  }
+}
+
+void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
+  const std::uint32_t kind = f.numbers[0];
+  const auto connection = static_cast<std::int32_t>(f.numbers[1]);
+  const auto account = static_cast<std::int32_t>(f.numbers[2]);
+  const std::string& answer = f.texts[0];
+  const net::Endpoint endpoint = connection > 0 ? connections_.EndpointOfConnection(connection) : net::kNoEndpoint;
+  if (endpoint == net::kNoEndpoint) return;  // the client has gone
+  if (kind == kDatabaseLoginAnswer) {
+    const LoginVerdict verdict = ReadLoginVerdict(answer);
+    std::int16_t state = verdict.state;
+    const std::int32_t seat =
+        port_ != nullptr ? port_->ConfirmLogin(state, connection, account, verdict.pFlag, verdict.memberValue) : -1;
+    SendLoginAnswer(endpoint, seat, state);
+  } else if (kind == kDatabaseAccountAnswer) {
+    SendAccountAnswer(endpoint, ReadAccountCode(answer));
+  }
+}
+
+void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
+  if (port_ != nullptr) port_->ConnectionLost(connection);
+}
+
+void OpenPlayTransport::ServerLost() {
+  if (port_ != nullptr) port_->ServerEnded();
+}

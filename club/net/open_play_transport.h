@@ -1,0 +1,116 @@
+// The club-server transport: the session's NetTransport over ClubConnections. As a client it sends the own
+// seat's messages to its server and keeps the state of its one request (a login or a new account) with its
+// reply time-out; as the server it answers logins and new accounts through the database server and hands
+// the game messages of each logged-in participant to the session. Received messages are dispatched here,
+// whatever the program's role: a message acts only when it is whole and exactly what its type asks for,
+// a game message only for the participant confirmed on its connection, the database server's messages
+// only from the connection that logged in as the database server.
+//
+// Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "club/net/club_connections.h"
+#include "club/net/club_session_port.h"
+#include "club/net_transport.h"
+
+struct ClubSettings;
+
+enum RequestState : std::uint8_t { kRequestIdle = 0, kRequestWaiting = 1, kRequestAnswered = 2 };
+
+// The answer of the query and the notification operations: the protocol carries none of them.
+constexpr std::int16_t kTransportNotSupported = -2;
+
+class OpenPlayTransport : public NetTransport, public ClubReceiver {
+ public:
+  // `settings` gives the reply time-out and the database server's password.
+  OpenPlayTransport(ClubConnections& connections, ClubSettings& settings);
+  ~OpenPlayTransport() override;
+
+  // The session the receivers act on; a port of the caller's (a test's) replaces it.
+  void BindSession(GameSession* session) override;
+  void BindPort(ClubSessionPort* port) { port_ = port; }
+  ClubConnections& Connections() { return connections_; }
+
+  // ---- NetTransport.
+  std::int16_t State() override { return kTransportConnected; }
+  bool IsClientConnected() override { return connections_.IsClientConnected(); }
+  bool IsListening() override { return connections_.IsListening(); }
+  std::int16_t SendNewGame(std::int32_t seat, std::int16_t flag) override;
+  std::int16_t SendLeave(std::int32_t seat) override;
+  std::int16_t SendBid(std::int32_t seat, std::int16_t position, std::int16_t value) override;
+  std::int16_t SendJoin(const std::string& nickname, const std::string& password) override;
+  std::int16_t SendDeclaration(std::int32_t seat, std::int16_t word, std::int16_t card1, std::int16_t card2) override;
+  std::int16_t SendCardPlayed(std::int32_t seat, std::int16_t card) override;
+  std::int16_t SendContinue(std::int32_t seat) override;
+  std::int16_t SendRedeal(std::int32_t seat) override;
+  std::int16_t SendSessionCommand(std::int32_t seat, std::int16_t kind, std::int32_t data,
+                                  const std::string& text) override;
+  std::int16_t Query(std::int16_t code, std::int32_t argument, void*& block) override;
+  std::int16_t NotifyTableState(std::int32_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyGiveUp(std::int32_t, std::int16_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifySeatLeft(std::int32_t, std::int32_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyGameResult(std::int32_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyPairingEnded(std::int32_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyTrickWinner(std::int32_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyBid(std::int32_t, std::int16_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyDeclaration(std::int32_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyCardPlayed(std::int32_t, std::int16_t, std::int16_t) override { return kTransportNotSupported; }
+  std::int16_t NotifyMessage(std::int32_t, std::int16_t, std::int32_t, const std::string&) override {
+    return kTransportNotSupported;
+  }
+  std::int16_t NotifyContinue(std::int32_t) override { return kTransportNotSupported; }
+  bool IsConnectionLive(std::int32_t connection) override;
+  std::int16_t SendMemberOnline(std::int32_t connection, std::int32_t account, std::int32_t memberValue,
+                                const std::string& nickname) override;
+
+  // ---- The client's request.
+  void BeginRequest();
+  void EndRequest();
+  bool TakeTimeout();
+  RequestState RequestStateNow() const { return requestState_; }
+  std::int32_t ReplyCode() const { return replyCode_; }
+  // Message 12: a new account; begins a request.
+  std::int16_t SendAccount(const AccountRequest& request);
+
+  // ---- The server's senders.
+  std::int32_t SendLoginAnswer(net::Endpoint endpoint, std::int32_t seat, std::int32_t state);
+  std::int32_t SendAccountAnswer(net::Endpoint endpoint, std::int32_t code);
+  std::int32_t SendMemberOnlineTo(net::Endpoint endpoint, std::int32_t account, std::int32_t memberValue,
+                                  const std::string& nickname);
+  // -1 without a database server.
+  std::int32_t SendLoginToDatabase(std::int32_t connection, const std::string& nickname, const std::string& password);
+  std::int32_t SendAccountToDatabase(std::int32_t connection, const std::string& accountText);
+
+  // ---- ClubReceiver.
+  void Receive(const ClubSource& from, const std::uint8_t* bytes, std::size_t size) override;
+  void ConnectionLost(std::int32_t connection) override;
+  void ServerLost() override;
+  void CheckReplyTimeout() override;
+
+ private:
+  std::int16_t SendToServer(std::uint32_t type, const std::vector<ClubField>& fields);
+  void ReceiveJoin(const ClubSource& from, const ClubFields& f);
+  void ReceiveDatabaseLogin(const ClubSource& from, const std::string& password);
+  void ReceiveDatabaseAnswer(const ClubFields& f);
+  void ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m);
+  void Answered(std::int32_t code);
+
+  ClubConnections& connections_;
+  ClubSettings& settings_;
+  std::unique_ptr<ClubSessionPort> sessionPort_;
+  ClubSessionPort* port_ = nullptr;
+
+  RequestState requestState_ = kRequestIdle;
+  bool timedOut_ = false;
+  std::int32_t replyCode_ = 0;
+  std::int32_t secondReply_ = 0;
+  std::uint32_t requestTimeMs_ = 0;
+
+  // Each of these alerts stops the server's poll while it is open: shown once until a database server
+  // logs in again.
+  bool wrongDatabaseAlertShown_ = false;
+  bool noDatabaseAlertShown_ = false;
+};

@@ -1,0 +1,267 @@
+// What the club transport does with each received message, against a session spy and without sockets:
+// game messages act only for the participant of their own connection, the database server's messages
+// only from the database server, datagrams and unknown types never, logins take the protocol's path.
+#include <gtest/gtest.h>
+
+#include "club/net/tests/club_spies.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+using B = RecordingConnections;
+
+class ClubDispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    c.connections.Accept(kPlayer);  // connection 2, confirmed as participant 4
+    c.connections.Accept(kStranger);  // connection 3, nobody logged in
+    c.connections.PollNetwork();
+    c.port.confirmed[2] = 4;
+  }
+  // The message arrives and is polled; the session calls it caused.
+  std::vector<std::string> Arrive(net::Endpoint e, const std::string& bytes, bool client = false,
+                                  net::Event event = net::kStreamData) {
+    c.port.calls.clear();
+    c.connections.sent.clear();
+    c.connections.Arrive(e, bytes, client, event);
+    c.connections.PollNetwork();
+    return c.port.calls;
+  }
+  static constexpr net::Endpoint kPlayer = 101;
+  static constexpr net::Endpoint kStranger = 102;
+  static constexpr net::Endpoint kServer = 200;
+  SpiedTransport c;
+};
+
+TEST_F(ClubDispatchTest, GameMessagesActOnlyForTheirOwnConnectionsParticipant) {
+  const struct {
+    std::uint32_t type;
+    std::vector<ClubField> fields;
+    std::string call;
+  } cases[] = {
+      {kClubNewGame, {Num(4), Num(1)}, "newgame 4 1"},
+      {kClubLeave, {Num(4)}, "leave 4"},
+      {kClubBid, {Num(4), Num(2), Num(18)}, "bid 4 2 18"},
+      {kClubBid, {Num(0x10004), Num(-1), Num(0x10011)}, "bid 4 -1 17"},  // low 16 bits
+      {kClubDeclaration, {Num(4), Num(0x12345), Num(3), Num(0)}, "declare 4 74565 3 0"},  // the word whole
+      {kClubCard, {Num(4), Num(17)}, "card 4 17"},
+      {kClubContinue, {Num(4)}, "continue 4"},
+      {kClubRedeal, {Num(4)}, "redeal 4"},
+      {kClubSessionCommand, {Num(4), Num(1), Text("1")}, "command 4 1 1"},
+      {kClubSessionCommand, {Num(4), Num(3), Text("0")}, "command 4 3 0"},
+      {kClubSessionCommand, {Num(4), Num(4), Text("1")}, "command 4 4 0"},
+      {kClubSessionCommand, {Num(4), Num(5), Text("")}, "command 4 5 0"},
+      {kClubSessionCommand, {Num(4), Num(6), Text("gut_Blatt")}, "command 4 6 0 'gut Blatt'"},
+      {kClubSessionCommand, {Num(4), Num(9), Text("x")}, "command 4 9 0"},
+  };
+  for (const auto& k : cases) {
+    const std::string bytes = B::Bytes(k.type, k.fields);
+    EXPECT_EQ(Arrive(kPlayer, bytes), std::vector<std::string>{k.call}) << k.call;
+    // The same from a connection without a login, from the server's side of a client, or naming another
+    // seat: nothing.
+    EXPECT_TRUE(Arrive(kStranger, bytes).empty()) << k.call;
+    EXPECT_TRUE(Arrive(kServer, bytes, true).empty()) << k.call;
+    std::vector<ClubField> other = k.fields;
+    other[0] = Num(5);
+    EXPECT_TRUE(Arrive(kPlayer, B::Bytes(k.type, other)).empty()) << k.call;
+    // Broken: a field more, or no NUL.
+    other = k.fields;
+    other.push_back(Num(0));
+    EXPECT_TRUE(Arrive(kPlayer, B::Bytes(k.type, other)).empty()) << k.call;
+    EXPECT_TRUE(Arrive(kPlayer, bytes.substr(0, bytes.size() - 4)).empty()) << k.call;
+    // As a datagram: dropped unread.
+    EXPECT_TRUE(Arrive(kPlayer, bytes, false, net::kDatagram).empty()) << k.call;
+  }
+  EXPECT_TRUE(c.connections.sent.empty());
+}
+
+TEST_F(ClubDispatchTest, UnknownAndNoteTypesChangeNothing) {
+  for (std::uint32_t type : {0u, 500u, 510u, 514u, 518u, 2500u, 2501u, 70000u, 515u, 516u, 517u}) {
+    EXPECT_TRUE(Arrive(kPlayer, B::Bytes(type, {Num(1), Num(2), Text("x")})).empty()) << type;
+    EXPECT_TRUE(Arrive(kServer, B::Bytes(type, {Num(1), Num(2), Text("x")}), true).empty()) << type;
+    EXPECT_TRUE(c.connections.sent.empty());
+  }
+  const int beeps = TestServices().beeps;
+  Arrive(kPlayer, B::Bytes(kClubBeep, {}));
+  Arrive(kServer, B::Bytes(kClubServerBeep, {Text("any"), Num(3)}), true);
+  EXPECT_EQ(TestServices().beeps, beeps + 2);
+  EXPECT_TRUE(TestServices().alerts.empty());
+}
+
+TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
+  const std::string answer = B::Bytes(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(3), Num(77), Text("YP12")});
+  c.port.waiting[3] = true;
+  EXPECT_TRUE(Arrive(kPlayer, answer).empty());
+  EXPECT_TRUE(Arrive(kServer, answer, true).empty());
+  EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubDatabaseLogout, {})).empty());
+  EXPECT_EQ(c.connections.database, SpiedTransport::kDatabase);
+  // From the database server: the login on connection 3 is confirmed and answered there.
+  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, answer), std::vector<std::string>{"confirm 3 3 77 1 12"});
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].endpoint, kStranger);
+  EXPECT_EQ(c.connections.sent[0].type, kClubLoginAnswer);
+  EXPECT_EQ(c.connections.sent[0].text, "4 3");
+  // For a connection that is not the server's: dropped.
+  EXPECT_TRUE(Arrive(SpiedTransport::kDatabase,
+                     B::Bytes(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(9), Num(1), Text("Y")}))
+                  .empty());
+  EXPECT_TRUE(c.connections.sent.empty());
+  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
+  EXPECT_EQ(c.connections.database, net::kNoEndpoint);
+}
+
+// A wrong database password costs the connection; the alert comes once until a database server logs in.
+TEST_F(ClubDispatchTest, AWrongDatabasePasswordClosesItsConnection) {
+  Arrive(kStranger, B::Bytes(kClubDatabaseLogin, {Text("KolTaf1986")}));
+  Arrive(kPlayer, B::Bytes(kClubDatabaseLogin, {Text("koltaf1987")}));
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 221);
+  EXPECT_EQ(c.connections.database, SpiedTransport::kDatabase);  // the earlier one stays
+  for (const auto& r : c.connections.Connections())
+    EXPECT_EQ(r->closing, r->endpoint == kStranger || r->endpoint == kPlayer) << r->number;
+  // The right one from the stranger's connection would replace it; then a wrong one alerts again.
+  SpiedTransport fresh(false);
+  fresh.connections.Accept(kPlayer);
+  fresh.connections.PollNetwork();
+  fresh.connections.Arrive(kPlayer, B::Bytes(kClubDatabaseLogin, {Text("x")}));
+  fresh.connections.PollNetwork();
+  EXPECT_EQ(fresh.connections.database, net::kNoEndpoint);  // none before, none after
+}
+
+TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
+  // A join outside club-server mode would take the name alone: answered "no longer registered".
+  c.port.takesLogins = false;
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})).empty());
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 8");
+  c.port.takesLogins = true;
+  // A blank in a field (an underscore on the way) never reaches the database server.
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("An_na"), Text("pw")})).empty());
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 6");
+  // A number other than 0 would make the participant this program's own: dropped.
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(1), Text("Anna"), Text("pw")})).empty());
+  EXPECT_TRUE(c.connections.sent.empty());
+  // The login goes to the database server, unescaped, with the connection's number.
+  EXPECT_EQ(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})),
+            std::vector<std::string>{"join 3 'Anna'"});
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].endpoint, SpiedTransport::kDatabase);
+  EXPECT_EQ(c.connections.sent[0].type, kClubLoginToDatabase);
+  EXPECT_EQ(c.connections.sent[0].text, "3 Anna pw");
+  // While it waits a second login is dropped; a participant already in is told 7.
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Bert"), Text("pw")})).empty());
+  EXPECT_TRUE(c.connections.sent.empty());
+  EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("Bert"), Text("pw")})).empty());
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 7");
+  // A new account goes on as the client wrote it; a malformed one does not.
+  const std::string account = "abc 1 abc abc abc abc abc abc abc abc abc";
+  AccountRequest r{"abc", true, "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"};
+  ClubMessage m;
+  FormatAccountMessage(m, r);
+  Arrive(kStranger, std::string(reinterpret_cast<const char*>(m.bytes), m.length));
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].type, kClubAccountToDatabase);
+  EXPECT_EQ(c.connections.sent[0].text, "3 " + account);
+  Arrive(kStranger, B::Bytes(kClubAccount, {Text("abc"), Num(1), Text("abc")}));
+  EXPECT_TRUE(c.connections.sent.empty());
+  EXPECT_TRUE(TestServices().alerts.empty());
+}
+
+TEST_F(ClubDispatchTest, WithoutADatabaseServerEachLoginAlertsOnceUntilOneLogsIn) {
+  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
+  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
+  c.port.waiting.clear();
+  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 217);
+  EXPECT_NE(TestServices().alerts[0].text.find("-1"), std::string::npos);
+  EXPECT_TRUE(c.connections.sent.empty());
+  // No database server, no new account either (the client runs into its time-out).
+  Arrive(kStranger, B::Bytes(kClubAccount, {Text("a"), Num(0), Text("b"), Text("c"), Text("d"), Text("e"),
+                                            Text("f"), Text("g"), Text("h"), Text("i"), Text("j")}));
+  EXPECT_TRUE(c.connections.sent.empty());
+  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogin, {Text(c.settings.databasePassword)}));
+  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
+  c.port.waiting.clear();
+  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
+  EXPECT_EQ(TestServices().alerts.size(), 2u);
+}
+
+// The client's side: its answers count only from its server, and a dead server is told once.
+TEST_F(ClubDispatchTest, AClientTakesItsAnswersFromItsServer) {
+  c.transport.BeginRequest();
+  EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubLoginAnswer, {Num(1), Num(3)})).empty());
+  EXPECT_EQ(c.transport.RequestStateNow(), kRequestWaiting);
+  EXPECT_EQ(Arrive(kServer, B::Bytes(kClubLoginAnswer, {Num(1), Num(5)}), true),
+            std::vector<std::string>{"answer 1 5"});
+  EXPECT_EQ(c.transport.RequestStateNow(), kRequestAnswered);
+  EXPECT_EQ(c.transport.ReplyCode(), 5);
+  c.transport.BeginRequest();
+  Arrive(kPlayer, B::Bytes(kClubAccountAnswer, {Num(1)}));
+  EXPECT_EQ(c.transport.RequestStateNow(), kRequestWaiting);
+  Arrive(kServer, B::Bytes(kClubAccountAnswer, {Num(2)}), true);
+  EXPECT_EQ(c.transport.ReplyCode(), 2);
+  c.port.calls.clear();
+  c.connections.Die(kServer, true);
+  c.connections.PollNetwork();
+  EXPECT_EQ(c.port.calls, std::vector<std::string>{"ended"});
+}
+
+// The reply time-out: 16 seconds without an answer (15 allowed) give the alert once and leave the
+// request idle with the timed-out flag set.
+TEST_F(ClubDispatchTest, AnUnansweredRequestTimesOutOnce) {
+  TestServices().autoAdvanceMs = 0;
+  c.transport.BeginRequest();
+  TestServices().clockMs += 15000;
+  c.connections.PollNetwork();
+  EXPECT_EQ(c.transport.RequestStateNow(), kRequestWaiting);
+  TestServices().clockMs += 1000;
+  c.connections.PollNetwork();
+  c.connections.PollNetwork();
+  EXPECT_EQ(c.transport.RequestStateNow(), kRequestIdle);
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 219);
+  EXPECT_TRUE(c.transport.TakeTimeout());
+  EXPECT_FALSE(c.transport.TakeTimeout());
+}
+
+// A dead server-side connection is told to the session once, also when this side closed it.
+TEST_F(ClubDispatchTest, LostConnectionsReachTheSession) {
+  EXPECT_EQ(Arrive(kPlayer, {}, false, net::kEndpointDied), std::vector<std::string>{"lost 2"});
+  EXPECT_EQ(c.connections.LiveCount(), 2);
+  EXPECT_TRUE(Arrive(kPlayer, {}, false, net::kCloseComplete).empty());
+  EXPECT_EQ(Arrive(kStranger, {}, false, net::kCloseComplete), std::vector<std::string>{"lost 3"});
+  EXPECT_EQ(c.connections.LiveCount(), 1);
+  EXPECT_EQ(c.connections.Connections().size(), 1u);
+  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, B::Bytes(kClubConnectionLost, {})),
+            std::vector<std::string>{"lost 1"});
+}
+
+TEST(ClubConfigTest, ConfigEntriesAndNetworkErrors) {
+  std::string text = "type=Inet\tIPaddr=\tIPport=0 tail";
+  EXPECT_EQ(SetConfigEntry(text, "IPport", "7821"), net::kOk);
+  EXPECT_EQ(SetConfigEntry(text, "IPaddr", std::string(255, 'h')), net::kOk);
+  EXPECT_EQ(text, "type=Inet\tIPaddr=" + std::string(255, 'h') + "\tIPport=7821 tail");
+  std::string without = "type=Inet\tIPaddr=1.2.3.4";
+  EXPECT_EQ(SetConfigEntry(without, "IPport", "1"), net::kConfigKeyMissing);
+  EXPECT_TRUE(ReportNetworkError(0));
+  EXPECT_TRUE(TestServices().alerts.empty());
+  const struct {
+    std::int32_t code;
+    int index;
+    std::string argument;
+  } codes[] = {{-4994, 218, ""}, {-4993, 220, ""}, {-4981, 222, ""}, {-1007, 216, ""}, {-4996, 217, "-4996"}, {1, 217, "1"}};
+  for (const auto& k : codes) {
+    TestServices().alerts.clear();
+    EXPECT_FALSE(ReportNetworkError(k.code));
+    ASSERT_EQ(TestServices().alerts.size(), 1u);
+    EXPECT_EQ(TestServices().alerts[0].list, 1400);
+    EXPECT_EQ(TestServices().alerts[0].index, k.index);
+    if (!k.argument.empty()) {
+      EXPECT_NE(TestServices().alerts[0].text.find(k.argument), std::string::npos);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "club/settings/club_server_role.h"
+
+#include "club/game_session.h"
+#include "club/net/club_connections.h"
+#include "club/settings/club_settings.h"
+#include "frame/session_state.h"
+
+bool ClubServerRole::Start() {
+  if (running_) return true;
+  connections_.ResetConnectionCounters();
+  const net::Error result =
+      connections_.OpenListeningEndpoint(settings_.port, settings_.maximumConnections, settings_.serverTitle);
+  if (!ReportNetworkError(result)) {
+    running_ = false;
+    GiveSessionItsMode();
+    return false;
+  }
+  running_ = true;
+  if (session_ != nullptr) session_->mode = kSessionClubServer;
+  return true;
+}
+
+std::int32_t ClubServerRole::Stop() {
+  running_ = false;
+  GiveSessionItsMode();
+  return connections_.CloseAllConnections();
+}
+
+// Out of club-server mode the session plays the mode of its settings again (a learning mode as the plain
+// table, as the session's start takes it).
+void ClubServerRole::GiveSessionItsMode() {
+  if (session_ == nullptr || session_->mode != kSessionClubServer) return;
+  const std::int16_t mode = session_->settings != nullptr ? session_->settings->sessionMode : std::int16_t{kSessionPlainTable};
+  session_->mode = mode == kLearningMode ? std::int16_t{kSessionPlainTable} : mode;
+}
+
+ClubServerRole& TheClubServerRole() {
+  static ClubServerRole role(TheClubConnections(), TheClubSettings());
+  return role;
+}
+
+bool StartClubServer() { return TheClubServerRole().Start(); }
+std::int32_t StopClubServer() { return TheClubServerRole().Stop(); }
+void StopClubServerCommand() { ReportNetworkError(StopClubServer()); }
+bool IsClubServerRunning() { return TheClubServerRole().IsRunning(); }

@@ -1,0 +1,39 @@
+// The club server role: started from the menu, it listens on the settings' port and turns the game
+// session into club-server mode; stopping it (from the menu, or when the main window closes) closes every
+// connection and gives the session its own mode back.
+#pragma once
+
+#include <cstdint>
+
+class ClubConnections;
+class GameSession;
+struct ClubSettings;
+
+class ClubServerRole {
+ public:
+  ClubServerRole(ClubConnections& connections, ClubSettings& settings) : connections_(connections), settings_(settings) {}
+  void BindSession(GameSession* session) { session_ = session; }
+
+  // True when the server listens (also when it already did); a failure is shown.
+  bool Start();
+  // Returns after every connection and the listener reported their close.
+  std::int32_t Stop();
+  bool IsRunning() const { return running_; }
+
+ private:
+  void GiveSessionItsMode();
+
+  ClubConnections& connections_;
+  ClubSettings& settings_;
+  GameSession* session_ = nullptr;
+  bool running_ = false;
+};
+
+// The program's server role (menu commands 1701 and 1702, the menu's check mark, the main window's end).
+ClubServerRole& TheClubServerRole();
+bool StartClubServer();
+std::int32_t StopClubServer();
+void StopClubServerCommand();
+bool IsClubServerRunning();
+// Menu command 1704 does nothing.
+inline void HandleUnusedServerCommand() {}

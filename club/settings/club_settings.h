@@ -1,0 +1,39 @@
+// The club settings: what the client and the server role of the club-server connection need. One record
+// for the run, made at start-up with its defaults; the network settings and login dialogs change it. It
+// holds passwords: it is never written to a file, and nothing logs or shows what it holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr std::size_t kServerTitleChars = 63;
+constexpr std::size_t kServerTitleUsedChars = 31;  // the server names its listener with at most these
+constexpr std::size_t kServerAddressChars = 255;
+constexpr std::size_t kDatabasePasswordChars = 35;
+constexpr std::size_t kLoginNicknameChars = 65;
+constexpr std::size_t kLoginPasswordChars = 33;
+
+struct ClubSettings {
+  std::int32_t version = 100;
+  std::string serverTitle = "Halvik`s Clubserver Beta";
+  // The club server this program logs in to: its own server role, unless the player names another.
+  std::string serverAddress = "localhost";
+  std::int32_t port = 7821;
+  std::int32_t replyTimeout = 15;  // seconds a client waits for an answer
+  // What a database server must send to be taken; read from TISCHRUND_DB_PASSWORD when that is set.
+  std::string databasePassword = "KolTaf1987";
+  std::int32_t maximumConnections = 10;  // read as 16-bit
+  std::string nickname = "Gast";
+  std::int16_t savePassword = 1;  // 1: the login dialog fills in and keeps name and password
+  std::string password = "7mk3z";
+};
+
+// Puts `value` into `field`, cut to `chars` characters.
+void SetClubText(std::string& field, const std::string& value, std::size_t chars);
+// The database password from the environment's value (null: unset), cut to its room.
+void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue);
+
+// The start-up step: the record with its defaults (and the database password from the environment).
+bool CreateClubSettings();
+// The record of the run; its defaults before the start-up step made it.
+ClubSettings& TheClubSettings();
