@@ -388,12 +388,10 @@ void Library::DispatchPosted() {
       if (it == m.records.end()) continue;
       callback = it->second.callback;
       context = it->second.context;
+      // The close-complete event is an endpoint's last: it is gone before anyone hears of it.
+      if (p.event == kCloseComplete) m.records.erase(it);
     }
     if (callback != nullptr) callback(*this, p.endpoint, context, p.event, p.result, p.cookie);
-    if (p.event == kCloseComplete) {
-      std::lock_guard<std::mutex> lock(m.mutex);
-      m.records.erase(p.endpoint);
-    }
   }
 }
 
