@@ -303,13 +303,13 @@ TEST(SkatKeys, ALongEditOrAKeyForTwoCommandsOfferedTogetherIsRefused) {
   } const cases[] = {
       {0, "44", 5},  // more than one character
       {12, "ab", 5},
-      {1, "4", 7},   // two selection keys
-      {6, "p", 7},   // "Höher" beside "Passe"
-      {5, "p", 7},   // "Habe ich" beside "Passe"
-      {8, "a", 7},   // "Liegenlassen" beside "Aufnehmen"
-      {11, "+", 7},  // both list keys
-      {9, "-", 7},   // "Drücken & Beginn" beside the list
-      {10, "+", 7},  // "Beginn" beside the list
+      {1, "4", 8},   // two selection keys
+      {6, "p", 8},   // "Höher" beside "Passe"
+      {5, "p", 8},   // "Habe ich" beside "Passe"
+      {8, "a", 8},   // "Liegenlassen" beside "Aufnehmen"
+      {11, "+", 8},  // both list keys
+      {9, "-", 8},   // "Drücken & Beginn" beside the list
+      {10, "+", 8},  // "Beginn" beside the list
   };
   for (const Case& c : cases) {
     TestServices().Reset();
