@@ -328,7 +328,7 @@ void WorldPanel::Tick(std::uint32_t now, bool flag) {
     return;
   }
   if (time - nextIdleTick <= kIdleDelay) return;
-  const int r = RandomNumber() % 11;
+  const int r = TickRandomNumber() % 11;  // on the clock: never shifts the deals
   PlayIdleFilm(r <= 5 ? kLookFilm : r <= 9 ? kCatFilm : kSkeletonFilm, -1, kIdleDelay);
 }
 
