@@ -362,6 +362,9 @@ void DokoTableController::SettleGameKind() {
       settleNormal();
     } else {
       if (computerFlags[declarer] == 0 && IsSoloWord(evaluated(declarer))) ++solosPlayed[declarer];
+      // The declarer's block as the engine that decided it has it (a human's from the main engine), before
+      // the game is set up: the set-up sorts the hand for the game and puts the soloist into its party.
+      ShareSeatBlock(declarer);
       engine->SetUpGame(declarer, true, true);
       // The soloist leads where the game kind or the rules say so: the trick starts there.
       engine->image.play.seatToMove = engine->image.trickLeader;
@@ -369,8 +372,6 @@ void DokoTableController::SettleGameKind() {
   }
   HandToEngine(0);
   if (alternative != nullptr) {
-    // The declarer's block as the engine that decided it has it (a human's from the main engine).
-    if (IsSeat(declarer)) ShareSeatBlock(declarer);
     ShareQuestionWords();
     DokoPartySetUp setUp;
     setUp.declarer = declarer;

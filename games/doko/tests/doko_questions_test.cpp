@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "engine/tests/engine_fixture.h"
 #include "games/doko/tests/doko_table_fixture.h"
 #include "games/fourplayer/four_player_score_list.h"
@@ -293,6 +295,30 @@ TEST_F(DokoQuestions, ACompulsorySoloIsForcedWhenNoMoreGamesAreLeftThanSolosOwed
     EXPECT_NE(kind & kKindDecided, 0);
     EXPECT_FALSE(table.CompulsorySolosDone(1));
     EXPECT_TRUE(table.CompulsorySolosDone(0));
+  }
+}
+
+// A seat of the V4 build (code above 30) that plays a solo without a Kreuz Dame is the Re party alone in
+// both engines: a Re of its own is one the main engine takes, and the defenders' late Kontra is no reply.
+TEST_F(DokoQuestions, AV4SoloistWithoutAKreuzDameIsTheReInBothEngines) {
+  rules.compulsorySolos = 1;
+  rules.compulsorySoloCount = 1;
+  rules.gameEndMode = 8;
+  rules.endAfterGames = 24;
+  rules.playerCodes[1] = 37;
+  table.solosPlayed[0] = 1;
+  table.gameCounter = 22;
+  Deal(kHumanMarriagePoorSeat2.Deal());
+  std::int16_t seat = -1;
+  ASSERT_TRUE(table.CompulsorySoloDue(seat));
+  ASSERT_EQ(seat, 1);
+  ASSERT_EQ(Engine().image.seats[1].row[kRowRankMasks + 2] & 0xC0, 0) << "the soloist holds no Kreuz Dame";
+  table.SettleGameKind();
+  ASSERT_NE(table.Alternative(), nullptr);
+  for (const FourPlayerEngine* e : {&Engine(), static_cast<FourPlayerEngine*>(table.Alternative()->Engine())}) {
+    EXPECT_EQ(e->image.declarerSeat, 1);
+    EXPECT_EQ(e->image.play.firstTeam[0], 1);
+    for (std::int16_t s = 0; s < 4; ++s) EXPECT_EQ(e->image.seats[s].row[kRowOwnParty], s == 1 ? 1 : 0) << s;
   }
 }
 

@@ -66,7 +66,7 @@ constexpr DokoRunCase kRuns[] = {
     {"alles", "random", {R, R, R, R}, 17703546598900936573ull},
     {"alles", "styles", {1, 22, 7, 12}, 3444420826795032411ull},
     {"alles", "human", {H, 22, R, 21}, 11517255742322526047ull},
-    {"alles", "v4", {36, 37, 38, 39}, 17307014326887167152ull},
+    {"alles", "v4", {36, 37, 38, 39}, 1944690297211449927ull},
 };
 
 void PrintTo(const DokoRunCase& run, std::ostream* out) { *out << run.rules << "_" << run.table; }
