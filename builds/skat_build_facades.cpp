@@ -303,3 +303,41 @@ void SkatBuildFacade::DropSnapshot(void*& handle) {
   if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
   delete snapshot;
 }
+
+bool SkatBuildFacade::SaveSnapshotImage(void*& block, std::int32_t& size, const SkatSnapshotShape& shape,
+                                        const SessionState* session, const DokoSettings* settings) {
+  const std::size_t bytes = SkatSnapshotSize(shape);
+  size = static_cast<std::int32_t>(bytes);
+  // A block of another size is never written into: it is given back and one of the right size made.
+  if (block != nullptr && GetBlockSize(block) != bytes) {
+    FreeBlock(block);
+    block = nullptr;
+  }
+  if (MadeEngine(session, settings) == nullptr) return false;
+  Sync();
+  if (block == nullptr) block = AllocBlock(bytes);
+  if (block == nullptr) return false;
+  auto* image = static_cast<std::uint8_t*>(block);
+  std::memset(image, 0, bytes);
+  WriteSkatEngineSnapshot(*engine, shape, image);
+  return true;
+}
+
+void SkatBuildFacade::RestoreSnapshotImage(void*& block, const SkatSnapshotShape& shape, const SessionState* session,
+                                           const DokoSettings* settings) {
+  if (block == nullptr) return;
+  if (GetBlockSize(block) == SkatSnapshotSize(shape) && MadeEngine(session, settings) != nullptr) {
+    Sync();
+    BeforeEngineChanges();
+    ReadSkatEngineSnapshot(static_cast<const std::uint8_t*>(block), shape, *engine);
+    steps.clear();
+    taken = 0;
+    for (std::int16_t s = 0; s < 3; ++s) {
+      held[s] = 0;
+      for (std::uint8_t card : engine->image.seats[s].hand) held[s] |= CardBit(card);
+      inTrick[s] = engine->image.play.trickCards[s];
+    }
+  }
+  FreeBlock(block);
+  block = nullptr;
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/types.h"
+#include "players/skat/skat_engine_file.h"
 
 class SessionState;
 class SkatEngine;
@@ -58,6 +59,15 @@ class SkatBuildFacade {
   virtual void RestoreSnapshot(void*& handle);
   // Frees a snapshot that is not needed after all.
   virtual void DropSnapshot(void*& handle);
+  // The engine's snapshot as a game file keeps it: one block of the build's shape, made when the place
+  // holds none or a block of another size; the engine is made first when missing. False when the engine or
+  // the block cannot be had (the place then holds none).
+  bool SaveSnapshotImage(void*& block, std::int32_t& size, const SkatSnapshotShape& shape,
+                         const SessionState* session, const DokoSettings* settings);
+  // The engine put back from such a block (made first when missing); what the facade knew of the table is
+  // then what the engine holds. A block of another size changes nothing. The block is freed.
+  void RestoreSnapshotImage(void*& block, const SkatSnapshotShape& shape, const SessionState* session,
+                            const DokoSettings* settings);
 
   // Whether the build chooses games and cards of its own; false until it is built (the table lets its main
   // engine play the build's seats meanwhile).

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/move_reasons.h"
+
 namespace {
 
 // Walks a byte buffer in order; each field knows its width. The same walk writes and reads, so the two
@@ -179,4 +181,68 @@ void WriteMoveLog(const MoveLog& log, std::uint8_t (&bytes)[kMoveLogBytes]) {
 void ReadMoveLog(const std::uint8_t (&bytes)[kMoveLogBytes], MoveLog& log) {
   Cursor<false> cursor(bytes, kMoveLogBytes);
   WalkMoveLog(cursor, log);
+}
+
+namespace {
+
+bool CardOrNone(std::int32_t card) { return card >= 0 && card <= 32; }
+bool SeatOrNone(std::int32_t seat) { return seat >= -1 && seat < kMaxSeats; }
+
+}  // namespace
+
+bool EngineImageSound(const EngineImage& im, int seatCount, int copies, std::string& why) {
+  auto fail = [&why](const char* what) {
+    why = std::string("engine: ") + what;
+    return false;
+  };
+  if (im.formatWord != 104) return fail("format word");
+  if (im.moveLogSwitch != 0 && im.moveLogSwitch != 1) return fail("move-log switch");
+  if (!SeatOrNone(im.declarerSeat) || !SeatOrNone(im.trickLeader) || !SeatOrNone(im.play.seatToMove))
+    return fail("a seat");
+  if (im.gameKind.trumpSuit < -1 || im.gameKind.trumpSuit > 5) return fail("trump suit");
+  const EnginePlayState& play = im.play;
+  if (play.trickNumber < 0 || play.trickNumber > kMaxTricks) return fail("trick number");
+  int held[33] = {};
+  for (int seat = 0; seat < kMaxSeats; ++seat) {
+    if (!CardOrNone(play.trickCards[seat])) return fail("a trick card");
+    for (std::uint8_t card : im.seats[seat].hand) {
+      if (!CardOrNone(card)) return fail("a hand card");
+      if (seat < seatCount) ++held[card];
+    }
+  }
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const TrickRecord& trick = play.tricks[t];
+    if (!SeatOrNone(trick.leader) || !SeatOrNone(trick.winner)) return fail("a trick's seat");
+    for (int seat = 0; seat < kMaxSeats; ++seat) {
+      if (!CardOrNone(trick.cards[seat])) return fail("a trick card");
+      if (t < play.trickNumber && seat < seatCount) ++held[trick.cards[seat]];
+    }
+  }
+  for (int card = 1; card <= 32; ++card)
+    if (held[card] > copies) return fail("a card more often than the deck holds it");
+  for (int seat = 0; seat < kMaxSeats; ++seat)
+    for (std::int16_t count : im.playedByClass[seat])
+      if (count < 0 || count > kHandPlaces) return fail("played counts");
+  return true;
+}
+
+bool MoveLogSound(const MoveLog& log, std::string& why) {
+  if (log.count < 0 || log.count > kMoveLogEntries) {
+    why = "move log: entry count";
+    return false;
+  }
+  for (std::int16_t index : log.index) {
+    if (index < 0 || index > kMoveLogEntries) {
+      why = "move log: index";
+      return false;
+    }
+  }
+  for (int n = 0; n < log.count; ++n) {
+    const MoveLogEntry& entry = log.entries[n];
+    if (!CardOrNone(entry.card) || entry.reason > kLastMoveReason) {
+      why = "move log: card or reason";
+      return false;
+    }
+  }
+  return true;
 }

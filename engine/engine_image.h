@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/records.h"
 
@@ -42,3 +43,10 @@ constexpr std::size_t kSolosPlayed = 2356;
 constexpr std::size_t kReservedWord = 2364;
 constexpr std::size_t kReserved = 2366;
 }  // namespace engine_image
+
+// Whether an image read from a file can be an engine's: the format, the seats, cards, tricks and the game
+// kind in range, and no card more often in the hands and the tricks than the deck holds it (`copies`).
+// `why` names the first fault.
+bool EngineImageSound(const EngineImage& image, int seatCount, int copies, std::string& why);
+// Whether a move log read from a file is sound: at most 120 entries, cards and reasons in range.
+bool MoveLogSound(const MoveLog& log, std::string& why);

@@ -1,9 +1,282 @@
 #include "frame/game_document.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "frame/blocks.h"
+#include "frame/frame_values.h"
+#include "frame/record_layout.h"
+#include "frame/services.h"
+#include "frame/session_state.h"
 #include "frame/strings.h"
+
+SavedGameDocument* GlobalDocument = nullptr;
+
+namespace {
+
+// "Wie soll die Datei heißen?" is list 1501 item 36; the document's own messages follow in the same list.
+constexpr int kFileList = 1501;
+constexpr int kRefusedFileItem = 290;  // the file cannot be read as a game file
+constexpr int kWriteFailedItem = 291;  // the file could not be written, without a text of the system
+constexpr char kErrorTitle[] = "Fehler/Error";
+// The name the new file has beside the old one until it takes the old one's place.
+constexpr char kNewFileSuffix[] = "~";
+
+// The session block's row lists: rows of 36 bytes from byte 40, their count in the second word.
+constexpr std::uint32_t kRowListHeader = 40;
+constexpr std::uint32_t kRowListRow = 36;
+
+std::uint32_t LittleWord(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+// A row list and the block of each of its rows.
+bool ReadRowList(GameFileReader& in, const char* what) {
+  void* list = nullptr;
+  if (!in.HandleBlock(list)) return false;
+  if (list == nullptr) return true;
+  const std::size_t size = GetBlockSize(list);
+  std::uint32_t rows = 0;
+  bool sound = size >= kRowListHeader;
+  if (sound) {
+    rows = LittleWord(static_cast<const std::uint8_t*>(list) + 4);
+    sound = rows <= (size - kRowListHeader) / kRowListRow;
+  }
+  FreeBlock(list);
+  if (!sound) return in.Refuse(std::string(what) + ": rows beyond the list");
+  for (std::uint32_t row = 0; row < rows; ++row)
+    if (!in.SkipBlock()) return false;
+  return true;
+}
+
+bool IsZeroEnded(const char* text, std::size_t size) { return std::memchr(text, 0, size) != nullptr; }
+
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+
+}  // namespace
+
+// ---- The header.
+
+GameFileHeader EmptyGameFileHeader() {
+  GameFileHeader h{};
+  h.declarerSeat = -1;
+  for (auto& winner : h.trickWinners) winner = -1;
+  h.viewState = -1;
+  h.gameKind = kNoGameKind;
+  return h;
+}
+
+std::string DefaultGameFileName(int game, bool english) {
+  switch (game) {
+    case 1: return "Vierer3.dat";
+    case 2: return english ? "Sheep.dat" : "Schaf.dat";
+    default: return "Skat.dat";
+  }
+}
+
+// ---- Writing.
+
+void GameFileWriter::Bytes(const void* data, std::size_t count) {
+  if (!ok || count == 0) return;
+  std::uint32_t written = 0;
+  stream_.Write(data, static_cast<std::uint32_t>(count), written);
+  if (written != count || stream_.lastError != kStreamOk) ok = false;
+}
+
+void GameFileWriter::Int32(std::int32_t value) {
+  std::uint8_t bytes[4];
+  LayoutWriter(bytes, 4).Field(0, value);
+  Bytes(bytes, 4);
+}
+
+void GameFileWriter::Int16(std::int16_t value) {
+  std::uint8_t bytes[2];
+  LayoutWriter(bytes, 2).Field(0, value);
+  Bytes(bytes, 2);
+}
+
+void GameFileWriter::HandleBlock(const void* block) {
+  if (block == nullptr) {
+    AbsentBlock();
+    return;
+  }
+  SizedBlock(block, GetBlockSize(const_cast<void*>(block)));
+}
+
+void GameFileWriter::SizedBlock(const void* data, std::size_t size) {
+  if (data == nullptr || size == 0) {
+    AbsentBlock();
+    return;
+  }
+  Int32(static_cast<std::int32_t>(size));
+  Bytes(data, size);
+}
+
+// ---- Reading.
+
+bool GameFileReader::Refuse(const std::string& why) {
+  if (ok) fault = why;
+  ok = false;
+  return false;
+}
+
+bool GameFileReader::Bytes(void* data, std::size_t count) {
+  if (!ok) return false;
+  if (count == 0) return true;
+  if (count > static_cast<std::size_t>(BytesLeft())) return Refuse("the file ends early");
+  std::uint32_t got = 0;
+  stream_.Read(data, static_cast<std::uint32_t>(count), got);
+  if (got != count) return Refuse("the file ends early");
+  position_ += static_cast<std::int32_t>(count);
+  return true;
+}
+
+bool GameFileReader::Int32(std::int32_t& value) {
+  std::uint8_t bytes[4];
+  if (!Bytes(bytes, 4)) return false;
+  LayoutReader(bytes, 4).Field(0, value);
+  return true;
+}
+
+bool GameFileReader::Int16(std::int16_t& value) {
+  std::uint8_t bytes[2];
+  if (!Bytes(bytes, 2)) return false;
+  LayoutReader(bytes, 2).Field(0, value);
+  return true;
+}
+
+bool GameFileReader::Length(std::uint32_t& length, std::uint32_t largest) {
+  std::int32_t word = 0;
+  if (!Int32(word)) return false;
+  length = static_cast<std::uint32_t>(word);
+  if (word < 0 || length > static_cast<std::uint32_t>(BytesLeft())) return Refuse("a block longer than the file");
+  if (length > largest) return Refuse("a block longer than it can be");
+  return true;
+}
+
+bool GameFileReader::HandleBlock(void*& block, std::uint32_t largest) {
+  block = nullptr;
+  std::uint32_t length = 0;
+  if (!Length(length, largest)) return false;
+  if (length == 0) return true;
+  void* made = AllocBlock(length);
+  if (made == nullptr) return Refuse("no memory for a block");
+  if (!Bytes(made, length)) {
+    FreeBlock(made);
+    return false;
+  }
+  block = made;
+  return true;
+}
+
+bool GameFileReader::FixedBlock(std::uint8_t* data, std::size_t size, bool& present) {
+  present = false;
+  std::uint32_t length = 0;
+  if (!Length(length)) return false;
+  if (length == 0) return true;
+  if (length != size) return Refuse("a block of the wrong size");
+  present = true;
+  return Bytes(data, size);
+}
+
+bool GameFileReader::SkipBlock() {
+  std::uint32_t length = 0;
+  if (!Length(length)) return false;
+  std::uint8_t buffer[512];
+  while (length > 0) {
+    const std::uint32_t part = std::min<std::uint32_t>(length, sizeof buffer);
+    if (!Bytes(buffer, part)) return false;
+    length -= part;
+  }
+  return true;
+}
+
+// ---- The game session's block without a session.
+
+void GameFileSession::WriteSessionBlock(GameFileWriter& out) {
+  const std::uint8_t state[kSessionStateBytes] = {};
+  out.Bytes(state, sizeof state);
+  // The pairing list, the name list, the next list, the standings, the cup qualification, the second row
+  // list: all absent.
+  for (int list = 0; list < 6; ++list) out.AbsentBlock();
+}
+
+bool GameFileSession::ReadSessionBlock(GameFileReader& in) {
+  std::uint8_t state[kSessionStateBytes];
+  if (!in.Bytes(state, sizeof state)) return false;
+  if (!ReadRowList(in, "pairing list")) return false;
+  for (int list = 0; list < 4; ++list)
+    if (!in.SkipBlock()) return false;
+  return ReadRowList(in, "row list");
+}
+
+// ---- The document base.
+
+GameDocumentBase::~GameDocumentBase() { CloseIfOpen(); }
+
+void GameDocumentBase::Bind(GameFileTable* skat, GameFileTable* doko, GameFileTable* schaf,
+                            SessionState* sessionState) {
+  CloseIfOpen();
+  formatNumber = kGameFileFormat;
+  skatController = skat;
+  dokoController = doko;
+  schafController = schaf;
+  session = sessionState;
+  scoreList = nullptr;
+  header = EmptyGameFileHeader();
+  reserved[0] = reserved[1] = 0;
+}
+
+void GameDocumentBase::CloseIfOpen() {
+  if (isOpen) Close();
+  isOpen = false;
+  mode = kNotOpened;
+  hasFile = false;
+}
+
+void GameDocumentBase::CopyHeader(const GameDocumentBase& other) {
+  scoreList = other.scoreList;
+  header = other.header;
+}
+
+void GameDocumentBase::NewDeal(const std::uint8_t* cards) {
+  if (header.gameKind == 0) {
+    std::memcpy(header.dealCards, cards, 32);
+    for (int trick = 0; trick < 10; ++trick) std::memset(header.trickCards[trick], 0, 3);
+  } else {
+    std::memcpy(header.dealCards, cards, kHeaderDealBytes);
+    std::memset(header.trickCards, 0, sizeof header.trickCards);
+  }
+}
+
+void GameDocumentBase::SetBidRecord(std::int32_t value, std::int16_t hand) {
+  header.bidValue = value;
+  header.bidHand = hand;
+}
+
+void GameDocumentBase::SetPutAwayCards(std::uint8_t card1, std::uint8_t card2) {
+  header.putAwayCards[0] = card1;
+  header.putAwayCards[1] = card2;
+}
+
+void GameDocumentBase::RecordTrick(int n, const std::uint8_t* cards, std::int16_t winner) {
+  if (n < 1 || n >= kHeaderTricks) return;
+  std::memcpy(header.trickCards[n - 1], cards, 3);
+  header.trickWinners[n] = winner;
+}
+
+GameFileTable* GameDocumentBase::TableOfGame(int game) const {
+  switch (game) {
+    case 0: return skatController;
+    case 1: return dokoController;
+    case 2: return schafController;
+    default: return nullptr;
+  }
+}
+
+// ---- The reader level: the earlier platform's big-endian data.
 
 bool GameDocumentReader::ReadBigEndian(void* value, int size) {
   if (size < 0) return false;
@@ -81,4 +354,292 @@ bool GameDocumentReader::ReadSizedBlock(void*& block) {
   std::uint32_t got = 0;
   Read(block, length, got);
   return got == length;
+}
+
+// ---- Saving.
+
+bool SavedGameDocument::Save(std::int16_t viewState, bool, bool) {
+  header.viewState = viewState;
+  std::string target;
+  if (hasFile) {
+    target = path;
+  } else {
+    const int game = dialogGame != nullptr ? dialogGame() : 0;
+    target = DefaultGameFileName(game, EnglishInterface);
+    if (!dialogs_->AskSavePath(target, game)) return false;
+  }
+  return WriteGameFile(target);
+}
+
+bool SavedGameDocument::WriteGameFile(const std::string& target) {
+  FileApi& files = Files();
+  const std::string fresh = target + kNewFileSuffix;
+  const std::string previous = path;
+  if (fresh.size() >= kStreamPathSize) {
+    ShowWriteFailure(target, {});
+    return false;
+  }
+  if (isOpen) Close();
+  isOpen = false;
+  OpenFile(fresh.c_str(), kOpenOrCreate, kGenericWrite);
+  if (!isOpen) {
+    const std::string failure = files.LastErrorText();
+    SetPath(previous);
+    ShowWriteFailure(target, failure);
+    return false;
+  }
+  bool written = WriteContents();
+  std::string failure;
+  if (!written) failure = files.LastErrorText();
+  // A flush that fails loses what the system still held: the file is not saved.
+  if (written && !files.Flush(handle)) {
+    written = false;
+    failure = files.LastErrorText();
+  }
+  Close();
+  const bool closed = lastError == kStreamOk;
+  if (written && !closed) failure = files.LastErrorText();
+  written = written && closed;
+  isOpen = false;
+  mode = kNotOpened;
+  if (written && !files.Replace(fresh.c_str(), target.c_str())) {
+    written = false;
+    failure = files.LastErrorText();
+  }
+  if (!written) {
+    files.Delete(fresh.c_str());
+    // The document goes on naming the file it named before, which is as it was.
+    SetPath(previous);
+    ShowWriteFailure(target, failure);
+    return false;
+  }
+  SetPath(target);
+  hasFile = true;
+  return true;
+}
+
+void SavedGameDocument::SetPath(const std::string& newPath) {
+  std::memset(path, 0, sizeof path);
+  std::strncpy(path, newPath.c_str(), kStreamPathSize - 1);
+}
+
+bool SavedGameDocument::WriteContents() {
+  GameFileWriter out(*this);
+  out.Int32(formatNumber);
+  out.Record(kGameFileHeaderSize, [this](std::uint8_t* bytes) {
+    LayoutWriter layout(bytes, kGameFileHeaderSize);
+    VisitGameFileHeader(layout, header);
+  });
+  if (GameFileTable* table = TableOfGame(header.gameKind)) table->WriteGameBlock(out);
+  sessionBlock_->WriteSessionBlock(out);
+  if (session != nullptr) {
+    const SettingsImageBytes image = SettingsImageToBytes(*session);
+    out.Bytes(image.data(), image.size());
+  } else {
+    const SettingsImageBytes empty{};
+    out.Bytes(empty.data(), empty.size());
+  }
+  return out.ok;
+}
+
+void SavedGameDocument::ShowWriteFailure(const std::string& target, const std::string& systemText) {
+  AlertRequest request;
+  request.icon = AlertIcon::Stop;
+  request.title = kErrorTitle;
+  if (systemText.empty()) {
+    std::string text = LoadListString(kFileList, kWriteFailedItem);
+    SubstituteParam('1', text, target);
+    request.text = text;
+    request.list = kFileList;
+    request.index = kWriteFailedItem;
+  } else {
+    request.text = systemText;
+  }
+  Services().ShowAlert(request);
+}
+
+// ---- Reading.
+
+GameFileOpen SavedGameDocument::Open(bool) {
+  const int game = dialogGame != nullptr ? dialogGame() : 0;
+  std::string source = DefaultGameFileName(game, EnglishInterface);
+  if (!dialogs_->AskOpenPath(source, game)) return GameFileOpen::kCancelled;
+  return ReadGameFile(source);
+}
+
+GameFileOpen SavedGameDocument::ReadGameFile(const std::string& source) {
+  DropReadFile();
+  refusal_.clear();
+  // A stream of its own: the document's file stays as it is until the file read is taken.
+  Stream file(Files());
+  if (source.size() >= kStreamPathSize) {
+    Refuse(source, "the name is too long");
+    return GameFileOpen::kRefused;
+  }
+  file.OpenFile(source.c_str(), kOpenExistingOnly, kGenericRead);
+  if (!file.isOpen) {
+    Refuse(source, "the file cannot be opened");
+    return GameFileOpen::kRefused;
+  }
+  const std::int32_t size = file.Seek(SeekMethod::End, 0);
+  file.Seek(SeekMethod::Begin, 0);
+  GameFileReader in(file, size < 0 ? 0 : size);
+  const bool sound = size >= 0 && ReadContents(in);
+  file.Close();
+  if (!sound) {
+    if (readTable_ != nullptr) readTable_->DropReadBlock();
+    sessionBlock_->DropReadBlock();
+    readTable_ = nullptr;
+    Refuse(source, in.fault.empty() ? "the file is not sound" : in.fault);
+    return GameFileOpen::kRefused;
+  }
+  readPath_ = source;
+  readPending_ = true;
+  return GameFileOpen::kRead;
+}
+
+bool SavedGameDocument::ReadContents(GameFileReader& in) {
+  std::int32_t format = 0;
+  if (!in.Int32(format)) return false;
+  if (format != kGameFileFormat) return in.Refuse("not a game file of this program");
+  std::uint8_t bytes[kGameFileHeaderSize];
+  if (!in.Bytes(bytes, sizeof bytes)) return false;
+  GameFileHeader h = EmptyGameFileHeader();
+  LayoutReader layout(bytes, sizeof bytes);
+  VisitGameFileHeader(layout, h);
+  if (h.gameKind < kNoGameKind || h.gameKind > kLastGameKind) return in.Refuse("a game this program does not know");
+  readHeader_ = h;
+  readTable_ = nullptr;
+  if (h.gameKind != kNoGameKind) {
+    static const char* const kTags[] = {"1Skat  ", "2Doppel", "3Schaf "};
+    char tag[kGameTagSize];
+    if (!in.Bytes(tag, sizeof tag)) return false;
+    if (std::memcmp(tag, kTags[h.gameKind], kGameTagSize) != 0) return in.Refuse("the game's tag is wrong");
+    GameFileTable* table = TableOfGame(h.gameKind);
+    if (table == nullptr) return in.Refuse("no table of this game");
+    readTable_ = table;
+    if (!table->ReadGameBlock(in, h)) return false;
+  }
+  if (!sessionBlock_->ReadSessionBlock(in)) return false;
+  SettingsImageBytes image{};
+  if (!in.Bytes(image.data(), image.size())) return false;
+  if (in.BytesLeft() != 0) return in.Refuse("bytes after the end");
+  readSettings_ = SettingsImageFromBytes(image);
+  std::string why;
+  if (!GameSettingsSound(readSettings_, why)) return in.Refuse(why);
+  return in.ok;
+}
+
+void SavedGameDocument::Refuse(const std::string& source, const std::string& why) {
+  refusal_ = why;
+  ShowStopAlert(kFileList, kRefusedFileItem, source);
+}
+
+void SavedGameDocument::TakeReadFile() {
+  if (!readPending_) return;
+  readPending_ = false;
+  if (readTable_ != nullptr) readTable_->TakeReadBlock();
+  sessionBlock_->TakeReadBlock();
+  if (session != nullptr) TakeGameSettings(readSettings_, *session);
+  header = readHeader_;
+  if (readTable_ != nullptr) scoreList = readTable_->ScoreListOfTable();
+  readTable_ = nullptr;
+  CloseIfOpen();
+  SetPath(readPath_);
+  hasFile = true;
+}
+
+void SavedGameDocument::DropReadFile() {
+  if (!readPending_) return;
+  readPending_ = false;
+  if (readTable_ != nullptr) readTable_->DropReadBlock();
+  sessionBlock_->DropReadBlock();
+  readTable_ = nullptr;
+}
+
+// ---- The settings a file brings back.
+
+void TakeGameSettings(const SettingsImage& from, SettingsImage& to) {
+  std::memcpy(to.playerNames, from.playerNames, sizeof to.playerNames);
+  std::memcpy(to.personCodes, from.personCodes, sizeof to.personCodes);
+  std::memcpy(to.skatPlayerCodes, from.skatPlayerCodes, sizeof to.skatPlayerCodes);
+  to.skatSuggestionCode = from.skatSuggestionCode;
+  // The rules.
+  to.skatOfficialRules = from.skatOfficialRules;
+  to.skatRamsch = from.skatRamsch;
+  to.skatGrandValue24 = from.skatGrandValue24;
+  to.skatKontraRe = from.skatKontraRe;
+  to.skatHandLostDouble = from.skatHandLostDouble;
+  to.skatDiscardedLost = from.skatDiscardedLost;
+  to.skatRuleOptionA = from.skatRuleOptionA;
+  to.skatRuleOptionB = from.skatRuleOptionB;
+  to.skatSchneider91 = from.skatSchneider91;
+  to.skatGrandOuvertValue = from.skatGrandOuvertValue;
+  to.skatKontraAlways = from.skatKontraAlways;
+  to.skatJungfrauZero = from.skatJungfrauZero;
+  to.skatPointsAsLoss = from.skatPointsAsLoss;
+  // The extras: the end of a series, Bock, the time limit, compulsory solos, the performance rating.
+  to.gameEndMode = from.gameEndMode;
+  to.bierlachsLimit = from.bierlachsLimit;
+  to.endAfterGames = from.endAfterGames;
+  to.targetPoints = from.targetPoints;
+  to.bockFlags = from.bockFlags;
+  to.bockGames = from.bockGames;
+  to.timeLimitMode = from.timeLimitMode;
+  to.timeLimitMinutes = from.timeLimitMinutes;
+  to.compulsorySolos = from.compulsorySolos;
+  to.compulsorySoloCount = from.compulsorySoloCount;
+  to.performanceRating = from.performanceRating;
+  to.showCardsOnGiveUp = from.showCardsOnGiveUp;
+  // The session's kind and sizes.
+  to.sessionMode = from.sessionMode;
+  to.leagueParticipants = from.leagueParticipants;
+  to.gamesPerPairing = from.gamesPerPairing;
+  to.leagueRounds = from.leagueRounds;
+  to.leagueStyleMask = from.leagueStyleMask;
+  to.cupStyleMask = from.cupStyleMask;
+  to.leagueTableType = from.leagueTableType;
+  to.cupTableType = from.cupTableType;
+}
+
+bool GameSettingsSound(const SettingsImage& s, std::string& why) {
+  auto fail = [&why](const char* what) {
+    why = std::string("settings: ") + what;
+    return false;
+  };
+  for (const auto& name : s.playerNames)
+    if (!IsZeroEnded(name, sizeof name)) return fail("a name without its end");
+  for (std::int32_t code : s.personCodes)
+    if (!InRange(code, 0, 7)) return fail("a person code");
+  for (std::int32_t code : s.skatPlayerCodes)
+    if (!InRange(code, 0, 52)) return fail("a player code");
+  if (!InRange(s.skatSuggestionCode, 0, 52)) return fail("the suggestion code");
+  for (std::int32_t flag : {static_cast<std::int32_t>(s.skatRamsch), static_cast<std::int32_t>(s.skatGrandValue24),
+                            s.skatKontraRe, static_cast<std::int32_t>(s.skatHandLostDouble),
+                            static_cast<std::int32_t>(s.skatDiscardedLost),
+                            static_cast<std::int32_t>(s.skatSchneider91),
+                            static_cast<std::int32_t>(s.skatKontraAlways),
+                            static_cast<std::int32_t>(s.skatJungfrauZero),
+                            static_cast<std::int32_t>(s.skatPointsAsLoss), s.performanceRating,
+                            static_cast<std::int32_t>(s.showCardsOnGiveUp),
+                            static_cast<std::int32_t>(s.compulsorySolos)})
+    if (!InRange(flag, 0, 1)) return fail("a rule switch");
+  if (!InRange(s.skatOfficialRules, 0, 2)) return fail("the official rules");
+  if (s.skatGrandOuvertValue != 24 && s.skatGrandOuvertValue != 30 && s.skatGrandOuvertValue != 36)
+    return fail("the Grand Ouvert value");
+  if (s.gameEndMode != 1 && s.gameEndMode != 2 && s.gameEndMode != 4 && s.gameEndMode != 8)
+    return fail("the end of a series");
+  if (s.bierlachsLimit >= 0) return fail("the Bierlachs limit");
+  if (s.endAfterGames < 0 || s.targetPoints < 0 || s.bockGames < 0) return fail("a count of the extras");
+  if (!InRange(s.bockFlags, 0, 511)) return fail("the Bock switches");
+  if (!InRange(s.timeLimitMode, 0, 2) || s.timeLimitMinutes < 0) return fail("the time limit");
+  if (s.compulsorySoloCount < 0) return fail("the compulsory solos");
+  if (s.sessionMode != kPlainTable && s.sessionMode != kLeague && s.sessionMode != kLearningMode &&
+      s.sessionMode != kCup)
+    return fail("the session kind");
+  if (!InRange(s.leagueParticipants, 0, 3 * 512)) return fail("the participants");
+  if (!InRange(s.gamesPerPairing, 0, 1000)) return fail("the games per pairing");
+  if (!InRange(s.leagueRounds, 0, 1000000)) return fail("the rounds");
+  if (!InRange(s.leagueTableType, 0, 4) || !InRange(s.cupTableType, 0, 4)) return fail("a table kind");
+  return true;
 }

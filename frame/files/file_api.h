@@ -1,10 +1,12 @@
 // The few file operations that streams need, with the meaning of the Win32 calls they stand for
-// (CreateFileA, CloseHandle, ReadFile, WriteFile, SetFilePointer, SetEndOfFile, DeleteFileA). The Windows
+// (CreateFileA, CloseHandle, ReadFile, WriteFile, SetFilePointer, SetEndOfFile, DeleteFileA,
+// FlushFileBuffers, MoveFileExA, FormatMessageA). The Windows
 // build implements them with those calls, the native build with POSIX files; both answer alike, so the
 // portable streams and their tests behave the same on either.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // An open file; kNullFile and kInvalidFile are never open files.
 using FileHandle = std::intptr_t;
@@ -39,6 +41,13 @@ class FileApi {
   // Ends the file at the current position.
   virtual bool SetEnd(FileHandle file) = 0;
   virtual bool Delete(const char* path) = 0;
+  // Writes what the system still holds of the file to the disk; false when that failed.
+  virtual bool Flush(FileHandle) { return false; }
+  // Puts the file `from` in the place of `to` in one step (an existing `to` is replaced, never left half
+  // written), the move itself written through to the disk; false when nothing moved.
+  virtual bool Replace(const char* /*from*/, const char* /*to*/) { return false; }
+  // The system's text for the error of the last failed call of this thread; empty when it has none.
+  virtual std::string LastErrorText() { return {}; }
 };
 
 // The platform's files.

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "frame/files/file_api.h"
 
@@ -86,6 +89,24 @@ class PosixFiles : public FileApi {
   }
 
   bool Delete(const char* path) override { return unlink(path) == 0; }
+
+  bool Flush(FileHandle file) override { return IsValidFile(file) && fsync(Descriptor(file)) == 0; }
+
+  bool Replace(const char* from, const char* to) override {
+    if (std::rename(from, to) != 0) return false;
+    // The folder's entry is made lasting too, as the system's write-through move does.
+    std::string folder(to);
+    const std::size_t slash = folder.find_last_of('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash == 0 ? 1 : slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      fsync(fd);
+      close(fd);
+    }
+    return true;
+  }
+
+  std::string LastErrorText() override { return errno != 0 ? std::strerror(errno) : std::string(); }
 
  private:
   // A handle that can neither read nor write, as a Windows handle opened without access rights.

@@ -3,6 +3,8 @@
 // accept INVALID_HANDLE_VALUE, the pseudo-handle of the own process).
 #include <windows.h>
 
+#include <string>
+
 #include "frame/files/file_api.h"
 
 namespace {
@@ -54,6 +56,23 @@ class Win32Files : public FileApi {
   bool SetEnd(FileHandle file) override { return IsValidFile(file) && SetEndOfFile(Win32Handle(file)) != 0; }
 
   bool Delete(const char* path) override { return DeleteFileA(path) != 0; }
+
+  bool Flush(FileHandle file) override { return IsValidFile(file) && FlushFileBuffers(Win32Handle(file)) != 0; }
+
+  bool Replace(const char* from, const char* to) override {
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+
+  std::string LastErrorText() override {
+    const DWORD code = GetLastError();
+    if (code == 0) return {};
+    char text[512] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                                        0, text, sizeof text, nullptr);
+    std::string result(text, length);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r')) result.pop_back();
+    return result.empty() ? "Fehler " + std::to_string(code) : result;
+  }
 };
 
 }  // namespace

@@ -1,0 +1,290 @@
+#include "games/skat/skat_recording_controller.h"
+
+#include <cstring>
+
+#include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
+#include "engine/engine_image.h"
+#include "frame/blocks.h"
+#include "frame/game_settings.h"
+#include "frame/record_layout.h"
+#include "games/skat/skat_game_file.h"
+#include "players/skat/skat_engine.h"
+#include "players/skat/skat_engine_file.h"
+
+// A Skat block read from a file and checked, kept as its bytes until it is taken or dropped.
+struct SkatRecordingController::ReadBlock {
+  void* scoreList = nullptr;
+  std::uint8_t record[kSkatRecordImageSize] = {};
+  std::uint8_t table[kSkatTableImageSize] = {};
+  std::uint8_t engine[kEngineImageBytes] = {};
+  std::uint8_t logs[4][kMoveLogBytes] = {};
+  bool hasLog[4] = {};
+  void* snapshots[2] = {};  // V4, B; none where the file holds none
+  std::uint8_t level[kSkatLevelImageSize] = {};
+
+  ~ReadBlock() {
+    if (scoreList != nullptr) FreeBlock(scoreList);
+    for (void* snapshot : snapshots)
+      if (snapshot != nullptr) FreeBlock(snapshot);
+  }
+};
+
+namespace {
+
+const SkatSnapshotShape& ShapeOfBuild(int build) { return build == 0 ? kSkatV4Snapshot : kSkatBSnapshot; }
+
+// A snapshot block of a build read from the file: its engine part and its logs must be sound too.
+bool SnapshotSound(const void* block, const SkatSnapshotShape& shape, std::string& why) {
+  const auto* bytes = static_cast<const std::uint8_t*>(block);
+  EngineImage image;
+  ReadEngineImage(*reinterpret_cast<const std::uint8_t(*)[kEngineImageBytes]>(bytes), image);
+  if (!EngineImageSound(image, 3, 1, why)) return false;
+  for (int seat = 0; seat < 4; ++seat) {
+    MoveLog log;
+    ReadMoveLog(*reinterpret_cast<const std::uint8_t(*)[kMoveLogBytes]>(bytes + shape.engineBytes +
+                                                                         kMoveLogBytes * seat),
+                log);
+    if (!MoveLogSound(log, why)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SkatRecordingController::SkatRecordingController() = default;
+SkatRecordingController::~SkatRecordingController() = default;
+
+bool SkatRecordingController::BindDocument(SessionState* newSession, GameDocumentBase* newDocument,
+                                           std::int32_t newValue) {
+  document = newDocument;
+  if (!Setup(newSession, true)) return false;
+  value = newValue;
+  if (document != nullptr) document->SetScoreList(scoreList);
+  return true;
+}
+
+// ---- Recording.
+
+void SkatRecordingController::GetTableTitle(std::string& text) {
+  if (document != nullptr && document->hasFile) {
+    text = document->path;
+    return;
+  }
+  SkatTableController::GetTableTitle(text);
+}
+
+void SkatRecordingController::StartNewGame(bool replay) {
+  SkatTableController::StartNewGame(replay);
+  if (document == nullptr) return;
+  document->NewDeal(deck);
+  document->SetFinished(0);
+}
+
+void SkatRecordingController::BeginGameRecord(std::int16_t declarerWord, std::int16_t handFlag) {
+  SkatTableController::BeginGameRecord(declarerWord, handFlag);
+  if (document == nullptr || record == nullptr) return;
+  document->SetDeclarer(record->declarer);
+  document->SetBidRecord(currentBid, handFlag);
+}
+
+bool SkatRecordingController::Declare(std::int16_t card1, std::int16_t card2, std::int16_t word) {
+  const bool result = SkatTableController::Declare(card1, card2, word);
+  if (document != nullptr) {
+    document->SetDeclarationWord(declarationWord);
+    document->SetPutAwayCards(ToEngineOrder(putAwayCards[0]), ToEngineOrder(putAwayCards[1]));
+  }
+  return result;
+}
+
+// The table declares through DeclareGame: the declaration is recorded there too.
+bool SkatRecordingController::DeclareGame(std::int16_t card1, std::int16_t card2, std::int16_t word) {
+  const bool result = SkatTableController::DeclareGame(card1, card2, word);
+  if (document != nullptr) {
+    document->SetDeclarationWord(declarationWord);
+    document->SetPutAwayCards(ToEngineOrder(putAwayCards[0]), ToEngineOrder(putAwayCards[1]));
+  }
+  return result;
+}
+
+void SkatRecordingController::GameFinished() {
+  SkatTableController::GameFinished();
+  if (document != nullptr) document->SetFinished(1);
+}
+
+void SkatRecordingController::GameEndScoring(std::int16_t givenUp, std::int16_t noDeclarerAdjust) {
+  SkatTableController::GameEndScoring(givenUp, noDeclarerAdjust);
+  if (document != nullptr) document->SetFinished(1);
+}
+
+void SkatRecordingController::AllPassed() {
+  SkatTableController::AllPassed();
+  if (document != nullptr) document->SetFinished(1);
+}
+
+void SkatRecordingController::CompleteTrick() {
+  // The number of the trick being completed: a failed claim ends the game at once and moves the record's
+  // trick number to the end, which would put this trick in the last place.
+  const int number = record != nullptr ? record->trickNumber : 0;
+  SkatTableController::CompleteTrick();
+  if (document == nullptr || record == nullptr) return;
+  document->RecordTrick(number, record->trickCard, record->leader);
+}
+
+// ---- Writing.
+
+void SkatRecordingController::WriteGameBlock(GameFileWriter& out) {
+  out.Bytes(kSkatGameTag, sizeof kSkatGameTag);
+  out.HandleBlock(scoreList);
+  SkatGameRecord emptyRecord{};
+  const SkatGameRecord& r = record != nullptr ? *record : emptyRecord;
+  out.Record(kSkatRecordImageSize, [&r](std::uint8_t* bytes) {
+    LayoutWriter layout(bytes, kSkatRecordImageSize);
+    VisitSkatRecordImage(layout, r);
+  });
+  out.Record(kSkatTableImageSize, [this](std::uint8_t* bytes) {
+    LayoutWriter layout(bytes, kSkatTableImageSize);
+    VisitSkatTableImage(layout, static_cast<const SkatTableController&>(*this));
+  });
+
+  // The main engine: its image (memory references as 0) and its four move logs.
+  EngineImage image = engine != nullptr ? engine->image : EngineImage{};
+  for (EngineSeatBlock& seat : image.seats) seat.moveLogRef = 0;
+  std::uint8_t imageBytes[kEngineImageBytes];
+  WriteEngineImage(image, imageBytes);
+  out.Bytes(imageBytes, sizeof imageBytes);
+  for (int seat = 0; seat < 4; ++seat) {
+    const MoveLog* log = engine != nullptr ? engine->moveLogs[seat] : nullptr;
+    if (log == nullptr) {
+      out.AbsentBlock();
+      continue;
+    }
+    std::uint8_t logBytes[kMoveLogBytes];
+    WriteMoveLog(*log, logBytes);
+    out.SizedBlock(logBytes, sizeof logBytes);
+  }
+
+  // The further builds, V4 first: a snapshot that cannot be made is an absent block, so that every block
+  // after it stays in its place.
+  SkatBuildFacade* facades[2] = {v4Facade, bFacade};
+  for (int build = 0; build < 2; ++build) {
+    void* snapshot = nullptr;
+    std::int32_t size = 0;
+    const bool made = facades[build] != nullptr &&
+                      facades[build]->SaveSnapshotImage(snapshot, size, ShapeOfBuild(build), session,
+                                                        GlobalDokoSettings);
+    out.HandleBlock(made ? snapshot : nullptr);
+    if (snapshot != nullptr) FreeBlock(snapshot);
+  }
+
+  std::uint8_t level[kSkatLevelImageSize] = {};
+  if (engine != nullptr) WriteSkatLevelImage(*engine, level);
+  out.Bytes(level, sizeof level);
+}
+
+// ---- Reading.
+
+bool SkatRecordingController::ReadGameBlock(GameFileReader& in, const GameFileHeader&) {
+  read_.reset();
+  auto block = std::make_unique<ReadBlock>();
+  std::string why;
+  if (!in.HandleBlock(block->scoreList)) return false;
+  if (!SkatScoreListSound(block->scoreList, why)) return in.Refuse(why);
+
+  if (!in.Bytes(block->record, sizeof block->record)) return false;
+  SkatGameRecord r{};
+  LayoutReader recordLayout(block->record, sizeof block->record);
+  VisitSkatRecordImage(recordLayout, r);
+  if (!SkatRecordSound(r, why)) return in.Refuse(why);
+
+  if (!in.Bytes(block->table, sizeof block->table)) return false;
+  SkatTableFields table;
+  LayoutReader tableLayout(block->table, sizeof block->table);
+  VisitSkatTableImage(tableLayout, table);
+  if (!SkatTableFieldsSound(table, why)) return in.Refuse(why);
+
+  if (!in.Bytes(block->engine, sizeof block->engine)) return false;
+  EngineImage image;
+  ReadEngineImage(block->engine, image);
+  if (!EngineImageSound(image, 3, 1, why)) return in.Refuse(why);
+  std::uint8_t hands[3][12];
+  for (int s = 0; s < 3; ++s) std::memcpy(hands[s], image.seats[s].hand, 12);
+  if (!SkatHandsAgree(r, hands, why)) return in.Refuse(why);
+  for (int seat = 0; seat < 4; ++seat) {
+    if (!in.FixedBlock(block->logs[seat], kMoveLogBytes, block->hasLog[seat])) return false;
+    if (!block->hasLog[seat]) continue;
+    MoveLog log;
+    ReadMoveLog(block->logs[seat], log);
+    if (!MoveLogSound(log, why)) return in.Refuse(why);
+  }
+
+  for (int build = 0; build < 2; ++build) {
+    const SkatSnapshotShape& shape = ShapeOfBuild(build);
+    void*& snapshot = block->snapshots[build];
+    if (!in.HandleBlock(snapshot, static_cast<std::uint32_t>(SkatSnapshotSize(shape)))) return false;
+    if (snapshot == nullptr) continue;
+    if (GetBlockSize(snapshot) != SkatSnapshotSize(shape)) return in.Refuse("skat: a snapshot of the wrong size");
+    if (!SnapshotSound(snapshot, shape, why)) return in.Refuse(why);
+  }
+
+  if (!in.Bytes(block->level, sizeof block->level)) return false;
+  SkatLevelState level;
+  std::int16_t illegalChoice = 0;
+  LayoutReader levelLayout(block->level, sizeof block->level);
+  levelLayout.Field(0, level.seatCount);
+  levelLayout.Field(26, level.currentBid);
+  levelLayout.Field(44, illegalChoice);
+  if (level.seatCount != 3 || level.currentBid < 0 || level.currentBid > 1000 || illegalChoice < -1 ||
+      illegalChoice > 32)
+    return in.Refuse("skat: the engine's Skat level");
+  read_ = std::move(block);
+  return true;
+}
+
+void SkatRecordingController::TakeReadBlock() {
+  if (read_ == nullptr) return;
+  ReadBlock& block = *read_;
+  // The score list: the file's block becomes the table's.
+  if (scoreList != nullptr) FreeBlock(scoreList);
+  scoreList = block.scoreList;
+  block.scoreList = nullptr;
+  if (scoreList == nullptr) NewScoreList();
+
+  if (record != nullptr) {
+    LayoutReader layout(block.record, sizeof block.record);
+    VisitSkatRecordImage(layout, *record);
+  }
+  LayoutReader tableLayout(block.table, sizeof block.table);
+  VisitSkatTableImage(tableLayout, static_cast<SkatTableController&>(*this));
+
+  if (engine != nullptr) {
+    std::int32_t logRefs[4];
+    for (int seat = 0; seat < 4; ++seat) logRefs[seat] = engine->image.seats[seat].moveLogRef;
+    ReadEngineImage(block.engine, engine->image);
+    for (int seat = 0; seat < 4; ++seat) {
+      engine->image.seats[seat].moveLogRef = logRefs[seat];
+      if (engine->moveLogs[seat] == nullptr) continue;
+      if (block.hasLog[seat]) {
+        ReadMoveLog(block.logs[seat], *engine->moveLogs[seat]);
+      } else {
+        *engine->moveLogs[seat] = MoveLog{};
+      }
+    }
+    ReadSkatLevelImage(block.level, *engine);
+  }
+
+  SkatBuildFacade* facades[2] = {v4Facade, bFacade};
+  for (int build = 0; build < 2; ++build) {
+    if (facades[build] == nullptr) continue;
+    if (block.snapshots[build] != nullptr) {
+      facades[build]->RestoreSnapshotImage(block.snapshots[build], ShapeOfBuild(build), session,
+                                           GlobalDokoSettings);
+    }
+  }
+  v4Engine = v4Facade != nullptr ? v4Facade->Engine() : nullptr;
+  bEngine = bFacade != nullptr ? bFacade->Engine() : nullptr;
+  hintCache = HintCache{};
+  read_.reset();
+}
+
+void SkatRecordingController::DropReadBlock() { read_.reset(); }
