@@ -73,30 +73,33 @@ bool SkatRecordSound(const SkatGameRecord& r, std::string& why) {
   if (r.leader > 2 || r.declarer > 2 || r.seatToMove > 2) return Fail(why, "a seat of the record");
   for (std::uint8_t points : r.cardPoints)
     if (points > kAllCardPoints) return Fail(why, "card points");
-  int held[kCards + 1] = {};
   for (const SkatSeatRecord* hand : {&r.work, &r.work2, &r.seats[0], &r.seats[1], &r.seats[2]}) {
     for (std::uint8_t card : hand->cards)
       if (!IsCardOrNone(card)) return Fail(why, "a card of a hand");
-    if (hand->nullVariant > 3 || hand->trumpSuit > kRecordNoTrumpSuit) return Fail(why, "a hand's game");
+    // The trump suit is 0..3, kRecordNoTrumpSuit in a Grand, and 7 in a defender's copy during a Null game.
+    if (hand->nullVariant > 3 || hand->trumpSuit > 7) return Fail(why, "a hand's game");
   }
-  for (const SkatSeatRecord& hand : r.seats)
-    for (std::uint8_t card : hand.cards) ++held[card];
-  for (int s = 0; s < 3; ++s) {
+  // Each seat's hand holds a card once; the seats' hands are held against the engine's, whose order is
+  // the same for every seat (SkatHandsAgree).
+  for (const SkatSeatRecord& hand : r.seats) {
+    int held[kCards + 1] = {};
+    for (std::uint8_t card : hand.cards)
+      if (card != 0 && ++held[card] > 1) return Fail(why, "a card twice in a hand");
+  }
+  for (int s = 0; s < 3; ++s)
     if (!IsCardOrNone(r.trickCard[s]) || !IsCardOrNone(r.trickCardNatural[s])) return Fail(why, "a trick card");
-    ++held[r.trickCard[s]];
-  }
-  for (int card = 1; card <= kCards; ++card)
-    if (held[card] > 1) return Fail(why, "a card twice");
   return true;
 }
 
 bool SkatTableFieldsSound(const SkatTableFields& t, std::string& why) {
   int stored[kCards + 1] = {};
-  int dealt[kCards + 1] = {};
+  int dealt[kCards + 2] = {};
   for (int p = 0; p < kCards; ++p) {
-    if (!IsCardOrNone(t.storedDeck[p]) || !IsCardOrNone(t.deck[p])) return Fail(why, "a card of the deck");
+    // A place of the deck is empty (0 or the mark of an empty place) or holds a card.
+    if (!IsCardOrNone(t.storedDeck[p]) || t.deck[p] > kEmptyDeckPlace) return Fail(why, "a card of the deck");
     ++stored[t.storedDeck[p]];
-    ++dealt[t.deck[p]];
+    // The Skat's places show what was laid away, which may be a card shown in its row too.
+    if (p < kSkatPlace1) ++dealt[t.deck[p]];
   }
   // The deal as shuffled is every card once, or nothing before the first deal.
   const bool noDeal = stored[0] == kCards;

@@ -52,7 +52,13 @@ const char* SelfPlayKindName(SelfPlayKind kind) {
 }
 
 SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3], DecisionClock* clock)
-    : services_(services), clock_(clock), table_(new SkatTableController), signature_(kFnvOffset) {
+    : SkatSelfPlay(services, codes, std::make_unique<SkatTableController>()) {
+  clock_ = clock;
+}
+
+SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3],
+                           std::unique_ptr<SkatTableController> table)
+    : services_(services), clock_(nullptr), table_(std::move(table)), signature_(kFnvOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
   SessionState& session = *GlobalSessionState;
   session.skatRamsch = 1;

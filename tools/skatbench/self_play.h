@@ -38,6 +38,8 @@ class SkatSelfPlay {
  public:
   // The services must be installed (InstallServices) before and stay for the whole run.
   SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3], DecisionClock* clock = nullptr);
+  // The same on a table of the caller's (a recording table, say), set up here.
+  SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3], std::unique_ptr<SkatTableController> table);
   ~SkatSelfPlay();
   SkatSelfPlay(const SkatSelfPlay&) = delete;
   SkatSelfPlay& operator=(const SkatSelfPlay&) = delete;
