@@ -196,8 +196,12 @@ std::int16_t SkatTableController::HintCard(bool& claim) {
   computerSeat[0] = 1;
   std::int16_t card = -1;
   SkatEngineState* state = SaveSkatEngineState(*engine);
+  if (state != nullptr && !SaveAlternativeEngineSnapshots()) {
+    // Without the builds' snapshots the hint would change them for good: there is none.
+    RestoreSkatEngineState(*engine, state);
+    state = nullptr;
+  }
   if (state != nullptr) {
-    SaveAlternativeEngineSnapshots();
     bool seatClaims = false;
     PlayComputerSeat(0, seatClaims);
     std::int16_t played = 0;

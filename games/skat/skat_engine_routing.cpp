@@ -345,10 +345,12 @@ bool SkatTableController::BuildsTakeCard(std::int16_t engineCard, std::int16_t s
 
 // ---- Snapshots of the builds around a look-ahead.
 
-void SkatTableController::SaveAlternativeEngineSnapshots() {
+bool SkatTableController::SaveAlternativeEngineSnapshots() {
   std::int32_t size = 0;
-  v4Facade->SaveSnapshot(SkatV4SnapshotHandle, size, session, nullptr);
-  bFacade->SaveSnapshot(SkatEngineBSnapshotHandle, size, session, nullptr);
+  if (!v4Facade->SaveSnapshot(SkatV4SnapshotHandle, size, session, nullptr)) return false;
+  if (bFacade->SaveSnapshot(SkatEngineBSnapshotHandle, size, session, nullptr)) return true;
+  v4Facade->DropSnapshot(SkatV4SnapshotHandle);
+  return false;
 }
 
 void SkatTableController::RestoreAlternativeEngineSnapshots() {

@@ -72,6 +72,12 @@ void SkatTableController::ReplayTrickForStatistics() {
     PlayBeep();
     return;
   }
+  // Without the builds' snapshots the play-out would change them for good: the trick is not counted.
+  if (!SaveAlternativeEngineSnapshots()) {
+    RestoreSkatEngineState(*engine, engineState);
+    PlayBeep();
+    return;
+  }
   // Everything the computer's play of the trick may touch is kept aside and put back.
   const SkatGameRecord savedRecord = *record;
   std::uint8_t savedComputerSeat[3], savedDeck[kDeckPlaces];
@@ -79,7 +85,6 @@ void SkatTableController::ReplayTrickForStatistics() {
   std::memcpy(savedDeck, deck, sizeof deck);
   const std::int16_t savedNextLeader = nextLeader;
   for (std::uint8_t& flag : computerSeat) flag = 1;  // seat 0 plays with its suggestion code
-  SaveAlternativeEngineSnapshots();
 
   const std::int16_t leader = record->leader;
   bool claim = false;

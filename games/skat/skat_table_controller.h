@@ -164,7 +164,9 @@ class SkatTableController : public TableController {
   void PlayByAlternativeEngine(std::int16_t seat, bool isDeclarer, bool& claim);
   // The facade of the build that a player code names (V4 for 34 to 43, B from 44 on), none below.
   SkatBuildFacade* BuildFacadeOf(std::int16_t code) const;
-  void SaveAlternativeEngineSnapshots();
+  // Snapshots of both builds' engines (V4, then B) for a look-ahead; false (and none kept) when one cannot
+  // be made: the look-ahead must not run then, or it would change the builds for good.
+  bool SaveAlternativeEngineSnapshots();
   void RestoreAlternativeEngineSnapshots();
 
   // ---- Deal and bidding (skat_deal.cpp).
