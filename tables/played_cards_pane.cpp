@@ -4,7 +4,9 @@
 #include "frame/drawing_text.h"
 #include "frame/rooms.h"
 #include "frame/strings.h"
+#include "frame/game_document.h"
 #include "games/skat/skat_game_record.h"
+#include "games/skat/skat_recording_controller.h"
 #include "games/skat/skat_table_controller.h"
 #include "games/table_controller.h"
 
@@ -43,6 +45,12 @@ const Heading kDokoColumns[6] = {kNine, kBube, kDame, kKoenig, kTen, kAs};
 std::string HeadingText(const Heading& h) { return AltSuitNamesFlag ? h.german : h.french; }
 
 SkatTableController* SkatOf(TableController* controller) { return static_cast<SkatTableController*>(controller); }
+
+// The game header of the document the Skat table records into; none for a table that records nothing.
+const GameFileHeader* RecordedHeader(TableController* controller) {
+  auto* recorder = dynamic_cast<SkatRecordingController*>(controller);
+  return recorder != nullptr && recorder->document != nullptr ? &recorder->document->header : nullptr;
+}
 
 }  // namespace
 
@@ -122,26 +130,35 @@ void PlayedCardsPane::Paint(const RectRecord& rect) {
   SetTextStyle(0);
 }
 
-// ---- Skat: the tricks as the main engine recorded them, in the order of the Skat record.
+// ---- Skat: the tricks as the saved-game document recorded them (the main engine's trick history for a
+// table that records nothing), in the order of the Skat record.
 
-const void* SkatPlayedCardsPane::GetTrickSource() { return PlayedCardsPane::GetTrickSource(); }
+const void* SkatPlayedCardsPane::GetTrickSource() {
+  if (const GameFileHeader* header = RecordedHeader(controller)) return header;
+  return PlayedCardsPane::GetTrickSource();
+}
 
 std::int16_t SkatPlayedCardsPane::GetTrickCard(int trick, int seat) {
-  if (seat > 2) return 0;
+  if (seat > 2 || trick < 0 || trick >= kMaxTricks) return 0;
+  if (const GameFileHeader* header = RecordedHeader(controller)) return header->trickCards[trick][seat];
   const std::int16_t card = PlayedCardsPane::GetTrickCard(trick, seat);
   return card != 0 ? SkatTableController::FromEngineOrder(static_cast<std::uint8_t>(card)) : 0;
 }
 
 // The leader of a trick is the winner of the one before; the first trick has none.
 std::int16_t SkatPlayedCardsPane::GetTrickLeader(int trick) {
+  if (trick < 0 || trick >= kMaxTricks) return -1;
+  if (const GameFileHeader* header = RecordedHeader(controller)) return trick == 0 ? -1 : header->trickWinners[trick];
   EngineRoot* engine = controller != nullptr ? controller->MainEngine() : nullptr;
-  if (engine == nullptr || trick < 1 || trick >= kMaxTricks) return -1;
+  if (engine == nullptr || trick < 1) return -1;
   const TrickRecord& before = engine->image.play.tricks[trick - 1];
   return before.cards[0] != 0 || before.cards[1] != 0 || before.cards[2] != 0 ? before.winner : -1;
 }
 
 std::int16_t SkatPlayedCardsPane::GetSkatCard(int place) {
   if (controller == nullptr || place < 0 || place > 1) return 0;
+  if (const GameFileHeader* header = RecordedHeader(controller))
+    return SkatTableController::FromEngineOrder(header->putAwayCards[place]);
   return SkatOf(controller)->putAwayCards[place];
 }
 

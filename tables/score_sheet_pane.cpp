@@ -5,6 +5,7 @@
 #include "club/game_session_link.h"
 #include "frame/drawing_text.h"
 #include "frame/frame_values.h"
+#include "frame/game_document.h"
 #include "frame/game_settings.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
@@ -82,6 +83,8 @@ void ScoreSheetPane::Refresh() {
   } else {
     controller->NewScoreList();
   }
+  // The document writes the list the table holds now.
+  if (GlobalDocument != nullptr) GlobalDocument->SetScoreList(controller->GetScoreList());
 }
 
 void ScoreSheetPane::SetScrollRanges(std::int32_t entries) {

@@ -58,6 +58,15 @@ class TableViewBase : public PaneBase {
   void SetTableState(std::int16_t state, std::int16_t flag) override;
 
   virtual void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner);
+  // Opens the table as a game file left it: the controller already holds the game. A view that cannot
+  // show a saved game opens as Open does.
+  virtual void OpenSaved(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) {
+    Open(controller, session, window, owner);
+  }
+  // Once the table's windows stand: the view goes to `viewState`, the state it had when the file was saved.
+  virtual void ResumeSaved(std::int16_t viewState) {}
+  // The view's table-state byte, as a game file keeps it.
+  virtual std::int16_t StateByte() { return kStateBeforeDeal; }
   // 0 here; the four-player views 1.
   virtual std::int16_t GetTableKind() { return 0; }
   virtual void HidePanelControls(std::int16_t flag) {}

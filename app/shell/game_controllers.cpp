@@ -2,11 +2,12 @@
 
 #include <new>
 
+#include "frame/game_document.h"
 #include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
-#include "games/skat/skat_table_controller.h"
+#include "games/skat/skat_recording_controller.h"
 #include "games/table_controller.h"
 
 TableController* SkatController = nullptr;
@@ -14,7 +15,7 @@ TableController* DokoController = nullptr;
 TableController* SchafController = nullptr;
 
 bool CreateTableControllers(SessionState* session) {
-  auto* skat = new (std::nothrow) SkatTableController;
+  auto* skat = new (std::nothrow) SkatRecordingController;
   auto* doko = new (std::nothrow) DokoTableController;
   auto* schaf = new (std::nothrow) SchafTableController;
   if (skat == nullptr || doko == nullptr || schaf == nullptr) {
@@ -27,8 +28,11 @@ bool CreateTableControllers(SessionState* session) {
   SkatController = skat;
   DokoController = doko;
   SchafController = schaf;
+  // The document records the games of the tables that bind to it.
+  if (GlobalDocument != nullptr) GlobalDocument->Bind(skat, nullptr, nullptr, session);
   return doko->Setup(session, GlobalDokoSettings, true, true) &&
-         schaf->Setup(session, GlobalSchafSettings, GlobalDokoSettings, true) && skat->Setup(session, true);
+         schaf->Setup(session, GlobalSchafSettings, GlobalDokoSettings, true) &&
+         skat->BindDocument(session, GlobalDocument, 0);
 }
 
 TableController* ControllerOfGame(int game) {

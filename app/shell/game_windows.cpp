@@ -67,6 +67,9 @@ void FitMainWindowToPanel(HWND panel, int extraWidth) {
 
 // The next side panel starts a new player (the run's first table, "Neues Spiel").
 bool g_newPlayer = true;
+// The state of the view of a game that a file brought back, until its table opens; -1 none.
+constexpr std::int16_t kNoSavedState = -1;
+std::int16_t g_savedViewState = kNoSavedState;
 
 }  // namespace
 
@@ -129,7 +132,12 @@ void CreateGameTable(bool reset, bool show) {
   }
   // Kept in its slot at once: a quit request below leaves nothing behind that is not owned.
   SlotObject(kPanelSlot) = view;
-  view->Open(ControllerOfGame(kind), GlobalSessionState, panel, side);
+  const std::int16_t savedState = g_savedViewState;
+  if (savedState != kNoSavedState) {
+    view->OpenSaved(ControllerOfGame(kind), GlobalSessionState, panel, side);
+  } else {
+    view->Open(ControllerOfGame(kind), GlobalSessionState, panel, side);
+  }
   PanelParts.documentScoreList(kind);
   if (IsQuitRequested()) return;
 
@@ -166,6 +174,16 @@ void StartNewGame(bool newGame, bool show) {
   if (GlobalSessionState != nullptr && GlobalSessionState->screenClass == 0)
     RelayoutGameWindows(false, false, false);
   if (!TheGameSession().IsClubServerTable()) StartSessionRound(newGame);
+}
+
+void StartSavedGame(std::int16_t viewState) {
+  g_savedViewState = viewState < 0 ? kStateBeforeDeal : viewState;
+  StartNewGame(false, true);
+  g_savedViewState = kNoSavedState;
+  // The table's windows stand: the view goes where the game stood.
+  if (TableViewBase* view = TableView()) view->ResumeSaved(viewState);
+  // Nothing has changed since the file was saved.
+  GameChanged = false;
 }
 
 bool CloseGameWindow(HWND window, bool) {

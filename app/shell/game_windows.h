@@ -23,6 +23,9 @@ void CreateGameTable(bool reset, bool show);
 void RequestNewPlayer();
 // A game starts in the frame: document flags, session mode, the panel, the session round.
 void StartNewGame(bool newGame, bool show);
+// The game a file brought back starts: its table view opens in the state it was saved in (the
+// controller holds the game already).
+void StartSavedGame(std::int16_t viewState);
 
 // Closing; false when refused (a wait or a spoken comment runs, the save question was cancelled, or the
 // save failed).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/shell/game_files.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_windows.h"
 #include "club/game_session_link.h"
@@ -175,8 +176,7 @@ bool DispatchFrameCommand(HWND window, int id) {
       StartNewGame(true, true);
       break;
     case 1002:
-      // There is no reader of game files: nothing can be opened yet.
-      NotYetAvailable();
+      OpenGameFileCommand();
       break;
     case 1003:
       CloseActiveGameWindow(true);

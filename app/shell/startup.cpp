@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "app/shell/game_controllers.h"
+#include "app/shell/game_files.h"
 #include "app/shell/game_session_wiring.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_panels.h"
@@ -243,7 +244,7 @@ const StartStep kStartSteps[] = {
     {"room manager with the card-deck and scene libraries", CreateRooms},
     {"quit requested while loading the libraries", GoOnUnlessQuitRequested},
     {"story mode", ChooseStoryMode},
-    // Then the saved-game document, which the controllers' recording joins.
+    {"saved-game document", CreateGameDocument},
     {"table controllers", CreateControllers},
     {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},

@@ -92,6 +92,10 @@ int TablePerson::Bookings() {
 
 bool TablePerson::PlayOneGame(std::string& failure) {
   const int bookedBefore = Bookings();
+  return Deal(failure) && PlayOn(failure, 0, -1, bookedBefore);
+}
+
+bool TablePerson::Deal(std::string& failure) {
   Settle();
   // A click during a wait of the program (a comment, a film) is not taken: the person clicks again.
   bool dealt = false;
@@ -99,11 +103,13 @@ bool TablePerson::PlayOneGame(std::string& failure) {
     desktop_.ClickOn(Item(kDeal));
     dealt = WaitFor([&] { return State() != kStateGameOver && State() > 0; }, 10000);
   }
-  if (!dealt) {
-    failure = "no deal";
-    return false;
-  }
-  int lastTurn = ParseTurn(LastStartingWith(Journal(), "skat turn ")).number;
+  if (!dealt) failure = "no deal";
+  return dealt;
+}
+
+bool TablePerson::PlayOn(std::string& failure, int stopAtTrick, int lastTurn, int bookedBefore) {
+  if (bookedBefore < 0) bookedBefore = Bookings();
+  if (lastTurn < 0) lastTurn = LastTurn();
   for (int step = 0; step < 200; ++step) {
     Settle();
     const int state = State();
@@ -116,6 +122,7 @@ bool TablePerson::PlayOneGame(std::string& failure) {
       desktop_.ClickOn(Item(kContinue));
       WaitFor([&] { return !Usable(Item(kContinue)) || State() != kStateCardPlay; }, 5000);
     } else if (state == kStateCardPlay && turn.number > lastTurn && turn.state == kStateCardPlay) {
+      if (stopAtTrick > 0 && turn.trick >= stopAtTrick) return true;
       const auto chosen = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
       if (chosen == turn.cards.end()) {
         failure = "no legal card in the journal";

@@ -38,6 +38,15 @@ class TablePerson {
   bool ChoosePlainTable();
   // One game from "Neuausteilen" to its booking; false with the reason in `failure`.
   bool PlayOneGame(std::string& failure);
+  // "Neuausteilen", until the table deals.
+  bool Deal(std::string& failure);
+  // The game on the table played on to its booking, or, with `stopAtTrick`, until the person is to play a
+  // card in that trick (or a later one). Turns up to `lastTurn` are taken as answered (-1: every turn
+  // reported so far); the game counts as booked once there are more bookings than `bookedBefore` (-1: as
+  // many as now).
+  bool PlayOn(std::string& failure, int stopAtTrick = 0, int lastTurn = -1, int bookedBefore = -1);
+  // The number of the last turn the table reported.
+  int LastTurn() { return ParseTurn(LastStartingWith(Journal(), "skat turn ")).number; }
 
   std::vector<std::string> boxes;
   static constexpr DWORD kTimeoutMs = 30000;

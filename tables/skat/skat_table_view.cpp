@@ -1,10 +1,13 @@
 #include "tables/skat/skat_table_view.h"
 
+#include <cstring>
+
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
+#include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
 #include "tables/panel_controls.h"
@@ -47,6 +50,45 @@ bool SkatTableView::IsNetwork(std::int16_t seat) {
 void SkatTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                          PaneBase* newOwner) {
   OpenTable(newController, newSession, newWindow, newOwner, 0, false, true);
+}
+
+void SkatTableView::OpenSaved(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                              PaneBase* newOwner) {
+  // The series goes on: no new session, and the Bock games and the play time as the file left them.
+  const std::int32_t savedPlayTime = newController != nullptr ? newController->playTime : 0;
+  OpenTable(newController, newSession, newWindow, newOwner, 0, true, false);
+  if (SkatTableController* table = Skat()) table->playTime = savedPlayTime;
+}
+
+void SkatTableView::ResumeSaved(std::int16_t viewState) {
+  SkatTableController* table = Skat();
+  if (table == nullptr) return;
+  // The rows of the deck show the hands as they were, the gaps of the cards played included: entering
+  // the state again would arrange them anew.
+  std::uint8_t rows[kDeckPlaces];
+  std::memcpy(rows, table->deck, kDeckPlaces);
+  switch (viewState) {
+    case kStateDeal:
+    case kStateAfterBidding:
+      // The bidding and the Skat pick-up are partly the view's own: the same cards are dealt again.
+      SetTableState(kStateDeal, 1);
+      break;
+    case kStateCardPlay:
+    case kStateGameEnd:
+    case kStateSessionEnd:
+      SetTableState(viewState, 1);
+      std::memcpy(table->deck, rows, kDeckPlaces);
+      InvalidateWindow();
+      break;
+    default:
+      break;
+  }
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept())
+    frame.Journal("skat opened from file in state " + std::to_string(tableState) + " entries " +
+                  std::to_string(SkatScoreEntryCount(table->scoreList)));
+  // The person's hand as the table asks it of a turn.
+  if (tableState == kStateCardPlay) JournalHand();
 }
 
 void SkatTableView::OpenTable(TableController* newController, SessionState* newSession,

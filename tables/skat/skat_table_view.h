@@ -130,6 +130,11 @@ class SkatTableView : public TableViewBase {
   // The frame opens every table through Open: the Skat table opens as a new series.
   void Open(TableController* controller, SessionState* session, WindowHandle window,
             PaneBase* owner) override;
+  // A saved game comes back where it stood: between deals, in the card play or at its result; a game
+  // saved during the bidding or the Skat pick-up is dealt again with the same cards.
+  void OpenSaved(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
+  void ResumeSaved(std::int16_t viewState) override;
+  std::int16_t StateByte() override { return tableState; }
 
   // ---- New operations of SkatTableView, in table order.
   virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window,

@@ -1,0 +1,221 @@
+// Game files at the program under Wine, as a person would use them: a Skat game is saved with Ctrl+S in its
+// third trick (the save dialog asks "Wie soll die Datei heißen?" with "Skat.dat"), saved again without a
+// dialog a trick later, closed with "Ja" to the save question, and opened with Ctrl+O: the same hands,
+// tricks and score list come back. A truncated copy of the file is refused and the table stays as it was.
+// Screenshots game_file_*.bmp beside this program (the table before closing and after opening).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+
+namespace {
+
+// The seed of the deals: in the first two games a computer seat declares and the second lasts past its
+// fifth trick.
+constexpr char kSeed[] = "1";
+constexpr int kCardPlay = 3;
+constexpr char kSaveTitle[] = "Wie soll die Datei hei\xDF" "en?";  // the window text is in the ANSI code page
+constexpr char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+// More than this share of the table's pixels may not differ between before closing and after opening
+// (the play time ticks on in its corner).
+constexpr double kMostChangedShare = 0.01;
+
+UnixDesktop desktop("game_file_done_", TablePerson::kTimeoutMs, TablePerson::kPollMs);
+
+std::string Folder() { return ProgramFolder() + "game_files\\"; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The file-name field of a file dialog: the edit control holding `text`.
+HWND EditHolding(HWND dialog, const std::string& text) {
+  struct Search {
+    std::string text;
+    HWND found = nullptr;
+  } search{text};
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (ClassOf(child) == "Edit" && IsWindowVisible(child) && AskedTextOf(child, SMTO_ABORTIFHUNG, 5000) == s.text) {
+          s.found = child;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& prefix) {
+  int n = 0;
+  for (const std::string& line : lines) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+  return n;
+}
+
+// A turn's cards with their legality, without the places on the screen.
+std::string CardsOf(const Turn& turn) {
+  std::string cards = "trick " + std::to_string(turn.trick);
+  for (const HandCard& c : turn.cards) cards += " " + std::to_string(c.card) + (c.legal ? "+" : "-");
+  return cards;
+}
+
+class GameFileProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateDirectoryA(Folder().c_str(), nullptr);
+    for (const char* name : {"Spiel.dat", "Kaputt.dat"}) DeleteFileA((Folder() + name).c_str());
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", kSeed}}));
+  }
+  void TearDown() override { EndProgram(info_, 5000); }
+
+  // A dialog of the program that was not there before, waited for.
+  HWND NewDialog(const std::vector<HWND>& before) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+          for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+            if (std::find(before.begin(), before.end(), d) == before.end()) found = d;
+          return found != nullptr;
+        },
+        TablePerson::kTimeoutMs, TablePerson::kPollMs);
+    return found;
+  }
+
+  // Types the path into the dialog's name field (which shows "Skat.dat" first) and presses its OK button.
+  void ChooseFile(HWND dialog, const std::string& path) {
+    HWND name = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (name = EditHolding(dialog, "Skat.dat")) != nullptr; }, TablePerson::kTimeoutMs,
+                          TablePerson::kPollMs))
+        << "no name field with Skat.dat";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
+    ASSERT_TRUE(person_.Click(GetDlgItem(dialog, IDOK)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, TablePerson::kTimeoutMs,
+                          TablePerson::kPollMs));
+  }
+
+  HWND OpenFileDialog() {
+    const std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
+    EXPECT_TRUE(desktop.Xdo("key ctrl+o"));
+    return NewDialog(before);
+  }
+
+  ClientScreenshot Table(const char* name) {
+    person_.Settle();
+    Sleep(300);  // let the table finish drawing
+    ClientScreenshot shot;
+    EXPECT_TRUE(shot.TakeFromScreen(person_.Panel()));
+    EXPECT_TRUE(shot.Save(ProgramFolder() + name)) << name;
+    return shot;
+  }
+
+  static double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y) ? 1 : 0;
+    return static_cast<double>(changed) / (a.width * a.height);
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_ = ProgramFolder() + "game_file_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
+};
+
+TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
+  ASSERT_NE(person_.Main(), nullptr);
+  ASSERT_TRUE(person_.ChoosePlainTable());
+  person_.Settle();
+  std::string failure;
+  ASSERT_TRUE(person_.PlayOneGame(failure)) << failure;
+  ASSERT_TRUE(person_.Deal(failure)) << failure;
+  ASSERT_TRUE(person_.PlayOn(failure, 3)) << failure;
+
+  // The first save asks for the name, offering the game's.
+  ASSERT_TRUE(desktop.Xdo("key ctrl+s"));
+  const HWND saveDialog = person_.Titled(kSaveTitle);
+  ASSERT_NE(saveDialog, nullptr);
+  const std::string file = Folder() + "Spiel.dat";
+  ChooseFile(saveDialog, file);
+  ASSERT_TRUE(WaitForState("the save", [&] { return Count(person_.Journal(), "game file saved ") == 1; },
+                           TablePerson::kTimeoutMs));
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "game file saved " + file);
+  const std::string first = ReadFile(file);
+  EXPECT_GT(first.size(), 10000u);
+  EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());
+
+  // A trick later the file is written again without a dialog.
+  ASSERT_TRUE(person_.PlayOn(failure, 4, person_.LastTurn() - 1)) << failure;
+  ASSERT_TRUE(desktop.Xdo("key ctrl+s"));
+  ASSERT_TRUE(WaitForState("the second save", [&] { return Count(person_.Journal(), "game file saved ") == 2; },
+                           TablePerson::kTimeoutMs));
+  EXPECT_EQ(person_.Titled(kSaveTitle, 500), nullptr);
+  EXPECT_NE(ReadFile(file), first);
+
+  // The person plays on to the next trick and closes the table, saying "Ja" to the question.
+  ASSERT_TRUE(person_.PlayOn(failure, 5, person_.LastTurn() - 1)) << failure;
+  const Turn before = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  ASSERT_EQ(before.state, kCardPlay);
+  const std::string entries = Words(LastStartingWith(person_.Journal(), "skat booked "))[3];
+  const ClientScreenshot beforeShot = Table("game_file_before.bmp");
+  const std::vector<HWND> dialogs = LookAtWindows(info_.dwProcessId).dialogs;
+  ASSERT_TRUE(desktop.Xdo("key alt+a"));
+  ASSERT_TRUE(desktop.Xdo("key c"));
+  const HWND question = NewDialog(dialogs);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(StaticTextOf(question), kSaveQuestion);
+  ASSERT_TRUE(person_.Click(GetDlgItem(question, IDYES)));
+  ASSERT_TRUE(WaitForState("the table closed", [&] { return person_.Panel() == nullptr; }, TablePerson::kTimeoutMs));
+  EXPECT_EQ(Count(person_.Journal(), "game file saved "), 3);
+
+  // Opened again: the same hand, the same trick and the same score list.
+  const HWND openDialog = OpenFileDialog();
+  ASSERT_NE(openDialog, nullptr);
+  ChooseFile(openDialog, file);
+  ASSERT_TRUE(WaitForState("the table opened from the file",
+                           [&] { return !LastStartingWith(person_.Journal(), "skat opened from file").empty(); },
+                           TablePerson::kTimeoutMs));
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "skat opened from file"),
+            "skat opened from file in state 3 entries " + entries);
+  const Turn after = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  EXPECT_EQ(CardsOf(after), CardsOf(before));
+  const ClientScreenshot afterShot = Table("game_file_after.bmp");
+  EXPECT_LE(ChangedShare(beforeShot, afterShot), kMostChangedShare);
+  EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());
+
+  // A truncated copy is refused with the message; the table stays as it was.
+  const std::string broken = Folder() + "Kaputt.dat";
+  {
+    const std::string bytes = ReadFile(file);
+    std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  const std::size_t linesBefore = person_.Journal().size();
+  const HWND refusedDialog = OpenFileDialog();
+  ASSERT_NE(refusedDialog, nullptr);
+  const std::vector<HWND> beforeRefusal = LookAtWindows(info_.dwProcessId).dialogs;
+  ChooseFile(refusedDialog, broken);
+  const HWND refusal = NewDialog(beforeRefusal);
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_NE(StaticTextOf(refusal).find("keine lesbare Spieldatei"), std::string::npos) << StaticTextOf(refusal);
+  ASSERT_TRUE(person_.Click(AnswerButtonOf(refusal)));
+  person_.Settle();
+  const std::vector<std::string> lines = person_.Journal();
+  EXPECT_FALSE(LastStartingWith(lines, "game file not opened").empty());
+  for (std::size_t i = linesBefore; i < lines.size(); ++i) EXPECT_NE(lines[i].rfind("skat ", 0), 0u) << lines[i];
+  EXPECT_LE(ChangedShare(afterShot, Table("game_file_refused.bmp")), kMostChangedShare);
+
+  // The person plays on in the game that came back.
+  const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  ASSERT_TRUE(person_.PlayOn(failure, turn.trick + 1, turn.number - 1)) << failure;
+}
+
+}  // namespace
