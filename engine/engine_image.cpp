@@ -220,6 +220,16 @@ bool EngineImageSound(const EngineImage& im, int seatCount, int copies, std::str
   }
   for (int card = 1; card <= 32; ++card)
     if (held[card] > copies) return fail("a card more often than the deck holds it");
+  // The class counts of a seat find its cards' places in the hand: together they stay within it.
+  for (const EngineSeatBlock& seat : im.seats) {
+    int places = 0;
+    for (int c = 0; c < kClassCount; ++c) {
+      const std::int16_t count = seat.row[kRowClassCounts + c];
+      if (count < 0 || count > kHandPlaces) return fail("class counts");
+      places += count;
+    }
+    if (places > kHandPlaces) return fail("class counts");
+  }
   for (int seat = 0; seat < kMaxSeats; ++seat)
     for (std::int16_t count : im.playedByClass[seat])
       if (count < 0 || count > kHandPlaces) return fail("played counts");

@@ -23,6 +23,11 @@ Win32GameFileDialogs g_dialogs;
 
 bool SaveGameOfView(TableViewBase* view, int game) {
   if (GlobalDocument == nullptr || view == nullptr) return false;
+  // A table whose game the files cannot hold yet is not saved.
+  if (GlobalDocument->TableOfGame(game) == nullptr) {
+    NotYetAvailable();
+    return false;
+  }
   if (TableController* controller = ControllerOfGame(game)) GlobalDocument->SetScoreList(controller->GetScoreList());
   GlobalDocument->SetGameKind(static_cast<std::int16_t>(game));
   if (!GlobalDocument->Save(view->StateByte(), false, false)) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,15 @@ namespace {
 
 constexpr std::int16_t kCodes[3] = {40, 20, 44};
 constexpr int kFlippedFiles = 300;
+// A longer search for damages on a developer's machine: TISCH_FUZZ_FILES=<count> (and TISCH_FUZZ_SEED).
+int FlippedFiles() {
+  const char* count = std::getenv("TISCH_FUZZ_FILES");
+  return count != nullptr ? std::atoi(count) : kFlippedFiles;
+}
+std::uint32_t FuzzSeed() {
+  const char* seed = std::getenv("TISCH_FUZZ_SEED");
+  return seed != nullptr ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : 20240611u;
+}
 // The table may have to play out a game that a damage left without a legal card for some seat: it stops.
 constexpr int kMostCards = 40;
 
@@ -225,8 +235,9 @@ TEST_F(SkatGameFileFuzz, DamagedFilesAreRefusedOrPlayByTheRules) {
       TryFile(bytes, "length " + std::to_string(length) + " at " + std::to_string(place), refused, opened);
     }
   }
-  std::mt19937 random(20240611u);
-  for (int file = 0; file < kFlippedFiles; ++file) {
+  std::mt19937 random(FuzzSeed());
+  const int flippedFiles = FlippedFiles();
+  for (int file = 0; file < flippedFiles; ++file) {
     std::string bytes = good;
     const int flips = 1 + static_cast<int>(random() % 3);
     std::string what = "flipped";
