@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_build_facades.h"
 #include "builds/skat_v4_facade.h"
 #include "engine/engine_image.h"
