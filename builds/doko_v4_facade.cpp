@@ -1,8 +1,10 @@
 #include "builds/doko_v4_facade.h"
 
+#include <cstring>
 #include <new>
 
 #include "builds/v4/doko_v4_engine.h"
+#include "engine/engine_snapshot.h"
 #include "engine/engine_state.h"
 #include "frame/blocks.h"
 
@@ -184,4 +186,34 @@ void DokoV4Facade::RestoreSnapshot(void*& handle) {
     PutBackEngineState(*static_cast<const EngineState*>(handle), *engine);
   FreeBlock(handle);
   handle = nullptr;
+}
+
+std::int16_t DokoV4Facade::SaveSnapshotImage(void*& block, std::int32_t& size, DokoSettings* rules) {
+  const std::size_t bytes = SnapshotBlockSize(kDokoV4SnapshotEngineBytes);
+  size = static_cast<std::int32_t>(bytes);
+  // A block of another size is never written into: it is given back and one of the right size made.
+  if (block != nullptr && GetBlockSize(block) != bytes) {
+    FreeBlock(block);
+    block = nullptr;
+  }
+  DokoV4Engine* e = MadeEngine(rules);
+  if (e == nullptr) return kOutOfMemory;
+  if (block == nullptr) block = AllocBlock(bytes);
+  if (block == nullptr) return kOutOfMemory;
+  auto* image = static_cast<std::uint8_t*>(block);
+  std::memset(image, 0, bytes);
+  WriteEngineSnapshot(*e, image, kDokoV4SnapshotEngineBytes);
+  return 0;
+}
+
+void DokoV4Facade::RestoreSnapshotImage(void*& block, bool plays, DokoSettings* rules) {
+  if (block == nullptr) return;
+  if (GetBlockSize(block) == SnapshotBlockSize(kDokoV4SnapshotEngineBytes)) {
+    if (DokoV4Engine* e = MadeEngine(rules)) {
+      ReadEngineSnapshot(static_cast<const std::uint8_t*>(block), kDokoV4SnapshotEngineBytes, *e);
+      active = plays;
+    }
+  }
+  FreeBlock(block);
+  block = nullptr;
 }

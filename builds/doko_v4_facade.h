@@ -67,6 +67,12 @@ class DokoV4Facade {
   virtual std::int16_t SaveSnapshot(void*& handle, std::int32_t& size, DokoSettings* rules);
   // Puts the engine back from the snapshot and frees its block (the handle becomes empty).
   virtual void RestoreSnapshot(void*& handle);
+  // The build's snapshot as a game file keeps it (4650 bytes: the engine's 3106 and its four move logs),
+  // made into a block of that size only; the engine is made first when missing. 0, or the memory error.
+  std::int16_t SaveSnapshotImage(void*& block, std::int32_t& size, DokoSettings* rules);
+  // The engine put back from such a block (made first when missing); `plays`: a seat of the game plays
+  // with the build. A block of another size changes nothing. The block is freed.
+  void RestoreSnapshotImage(void*& block, bool plays, DokoSettings* rules);
 
   // The engine while it follows the game, else none.
   DokoV4Engine* Engine() const { return active ? engine : nullptr; }

@@ -43,7 +43,43 @@ void VisitBesideImage(Layout& l, Engine& e) {
   l.Field(kSupersauAnnouncer, e.supersauAnnouncer);
 }
 
+// The same fields, packed into the image's reserved words (all but the position analysis, which the
+// engine works out again before it reads it).
+template <class Layout, class Engine>
+void VisitBesideFieldsInImage(Layout& l, Engine& e) {
+  constexpr std::size_t at = engine_image::kReserved;
+  for (int t = 0; t < kMaxTricks; ++t) {
+    const std::size_t trick = at + 12 * static_cast<std::size_t>(t);
+    l.Field(trick, e.previousTricks[t].cards);
+    l.Field(trick + 8, e.previousTricks[t].leader);
+    l.Field(trick + 10, e.previousTricks[t].winner);
+  }
+  l.Field(at + 144, e.lastAnnouncementTicks);
+  l.Field(at + 148, e.choiceTick);
+  l.Field(at + 152, e.lastAnnouncementSeat);
+  l.Field(at + 154, e.trickFlagA);
+  l.Field(at + 155, e.trickFlagB);
+  l.Field(at + 156, e.announcementAsked);
+  l.Field(at + 164, e.thinkingTimeSkipSeat);
+  l.Field(at + 166, e.coreWord);
+  l.Field(at + 168, e.trialMode);
+  l.Field(at + 170, e.trialPlace);
+  l.Field(at + 172, e.trialReason);
+  l.Field(at + 174, e.sauAnnouncer);
+  l.Field(at + 176, e.supersauAnnouncer);
+}
+
 }  // namespace
+
+void WriteBesideFieldsIntoImage(const EngineCore& engine, std::uint8_t (&image)[kEngineImageBytes]) {
+  LayoutWriter layout(image, kEngineImageBytes);
+  VisitBesideFieldsInImage(layout, engine);
+}
+
+void ReadBesideFieldsFromImage(const std::uint8_t (&image)[kEngineImageBytes], EngineCore& engine) {
+  LayoutReader layout(image, kEngineImageBytes);
+  VisitBesideFieldsInImage(layout, engine);
+}
 
 void WriteEngineSnapshot(const EngineCore& engine, std::uint8_t* block, std::size_t engineBytes) {
   EngineImage image = engine.image;

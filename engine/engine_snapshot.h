@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/records.h"
+
 class EngineCore;
 
 namespace engine_snapshot {
@@ -40,6 +42,11 @@ constexpr std::size_t SnapshotBlockSize(std::size_t engineBytes) { return engine
 // The engine part of the V4 Doppelkopf build's snapshot, and of the main Doppelkopf engine's plain copy.
 constexpr std::size_t kDokoV4SnapshotEngineBytes = 3106;
 constexpr std::size_t kDokoEngineSnapshotBytes = 3100;
+
+// A game file keeps a main engine as its image alone: the fields the engine keeps beside the image go into
+// the image's reserved words (from engine_image::kReserved on, 178 bytes), where the engine reads nothing.
+void WriteBesideFieldsIntoImage(const EngineCore& engine, std::uint8_t (&image)[kEngineImageBytes]);
+void ReadBesideFieldsFromImage(const std::uint8_t (&image)[kEngineImageBytes], EngineCore& engine);
 
 // The common fields into `block` (at least kGameLevels bytes; the rest of the engine part is the caller's)
 // and the four move logs behind `engineBytes`. A seat without a move-log block writes an empty log.

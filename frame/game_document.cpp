@@ -643,3 +643,87 @@ bool GameSettingsSound(const SettingsImage& s, std::string& why) {
   if (!InRange(s.leagueTableType, 0, 4) || !InRange(s.cupTableType, 0, 4)) return fail("a table kind");
   return true;
 }
+
+// ---- The four-player rules records.
+
+namespace {
+
+// The person's own parts of a four-player record, kept over the one a file brings.
+template <class Record>
+void KeepPersonsOwn(const Record& own, Record& taken) {
+  taken.soundOnCopy = own.soundOnCopy;
+  taken.announcementSounds = own.announcementSounds;
+  taken.statistics = own.statistics;
+  std::memcpy(taken.furtherStatistics, own.furtherStatistics, sizeof taken.furtherStatistics);
+  taken.expectedSoloistTricks = own.expectedSoloistTricks;
+  taken.expectedPlayerTricks = own.expectedPlayerTricks;
+  taken.expectedSoloistPoints = own.expectedSoloistPoints;
+  taken.expectedPlayerPoints = own.expectedPlayerPoints;
+  taken.totalPoints = own.totalPoints;
+}
+
+// The switches, codes and counts both four-player records share.
+template <class Record>
+bool CommonRulesSound(const Record& r, std::string& why) {
+  auto fail = [&why](const char* what) {
+    why = std::string("rules: ") + what;
+    return false;
+  };
+  for (std::int32_t flag : {static_cast<std::int32_t>(r.kontraRe), static_cast<std::int32_t>(r.compulsorySolos),
+                            static_cast<std::int32_t>(r.discardedLost), static_cast<std::int32_t>(r.ruleHints)})
+    if (!InRange(flag, 0, 1)) return fail("a rule switch");
+  for (std::int16_t code : r.playerCodes)
+    if (!InRange(code, 0, 99)) return fail("a player code");
+  if (r.gameEndMode != 1 && r.gameEndMode != 2 && r.gameEndMode != 4 && r.gameEndMode != 8)
+    return fail("the end of a series");
+  if (r.compulsorySoloCount < 0 || r.bockGames < 0 || r.endAfterGames < 0 || r.targetPoints < 0)
+    return fail("a count");
+  if (!InRange(r.timeLimitMode, 0, 2) || r.timeLimitMinutes < 0) return fail("the time limit");
+  return true;
+}
+
+}  // namespace
+
+void TakeDokoRules(const DokoSettings& from, DokoSettings& to) {
+  DokoSettings taken = from;
+  KeepPersonsOwn(to, taken);
+  std::memcpy(taken.dokoKeys, to.dokoKeys, sizeof taken.dokoKeys);
+  std::memcpy(taken.thinkingTimeStats, to.thinkingTimeStats, sizeof taken.thinkingTimeStats);
+  to = taken;
+}
+
+void TakeSchafRules(const SchafSettings& from, SchafSettings& to) {
+  SchafSettings taken = from;
+  KeepPersonsOwn(to, taken);
+  std::memcpy(taken.schafKeys, to.schafKeys, sizeof taken.schafKeys);
+  to = taken;
+}
+
+bool DokoRulesSound(const DokoSettings& r, std::string& why) {
+  if (!CommonRulesSound(r, why)) return false;
+  for (std::int32_t flag :
+       {static_cast<std::int32_t>(r.secondDolleBeats), static_cast<std::int32_t>(r.trumpPoverty),
+        static_cast<std::int32_t>(r.withSau), static_cast<std::int32_t>(r.withSuperSau),
+        static_cast<std::int32_t>(r.throwIn), static_cast<std::int32_t>(r.withoutNines),
+        static_cast<std::int32_t>(r.heartsGoRound)}) {
+    if (!InRange(flag, 0, 1)) {
+      why = "rules: a Doppelkopf switch";
+      return false;
+    }
+  }
+  if (!InRange(r.trumpPovertyMax, 0, 12) || !InRange(r.officialRules, 0, 2)) {
+    why = "rules: a Doppelkopf rule";
+    return false;
+  }
+  return true;
+}
+
+bool SchafRulesSound(const SchafSettings& r, std::string& why) {
+  if (!CommonRulesSound(r, why)) return false;
+  if (!InRange(r.partnershipMode, 0, 2) || !InRange(r.allPassMode, 0, 3) || !InRange(r.shortDeck, 0, 1) ||
+      !InRange(r.officialRules, 0, 2) || !IsZeroEnded(r.currencyName, sizeof r.currencyName)) {
+    why = "rules: a Schafkopf rule";
+    return false;
+  }
+  return true;
+}

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "frame/settings_image.h"
+#include "frame/settings_records.h"
 #include "frame/stream.h"
 
 class SessionState;
@@ -302,6 +303,13 @@ class SavedGameDocument : public GameDocumentReader {
 void TakeGameSettings(const SettingsImage& from, SettingsImage& to);
 // Whether those settings lie within the ranges their dialogs allow, the names zero-ended.
 bool GameSettingsSound(const SettingsImage& image, std::string& why);
+
+// The rules records a four-player game file brings back, all but the person's keys, sounds and statistics;
+// and whether a record read from a file lies within the ranges its dialogs allow.
+void TakeDokoRules(const DokoSettings& from, DokoSettings& to);
+void TakeSchafRules(const SchafSettings& from, SchafSettings& to);
+bool DokoRulesSound(const DokoSettings& rules, std::string& why);
+bool SchafRulesSound(const SchafSettings& rules, std::string& why);
 
 // The program's document (made at start-up); none headless.
 extern SavedGameDocument* GlobalDocument;

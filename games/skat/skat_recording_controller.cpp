@@ -5,6 +5,7 @@
 #include "builds/skat_b_facade.h"
 #include "builds/skat_build_facades.h"
 #include "builds/skat_v4_facade.h"
+#include "engine/engine_game_file.h"
 #include "engine/engine_image.h"
 #include "frame/blocks.h"
 #include "frame/game_settings.h"
@@ -18,9 +19,7 @@ struct SkatRecordingController::ReadBlock {
   void* scoreList = nullptr;
   std::uint8_t record[kSkatRecordImageSize] = {};
   std::uint8_t table[kSkatTableImageSize] = {};
-  std::uint8_t engine[kEngineImageBytes] = {};
-  std::uint8_t logs[4][kMoveLogBytes] = {};
-  bool hasLog[4] = {};
+  EngineBlockRead engine;
   void* snapshots[2] = {};  // V4, B; none where the file holds none
   std::uint8_t level[kSkatLevelImageSize] = {};
 
@@ -148,21 +147,12 @@ void SkatRecordingController::WriteGameBlock(GameFileWriter& out) {
     VisitSkatTableImage(layout, static_cast<const SkatTableController&>(*this));
   });
 
-  // The main engine: its image (memory references as 0) and its four move logs.
-  EngineImage image = engine != nullptr ? engine->image : EngineImage{};
-  for (EngineSeatBlock& seat : image.seats) seat.moveLogRef = 0;
-  std::uint8_t imageBytes[kEngineImageBytes];
-  WriteEngineImage(image, imageBytes);
-  out.Bytes(imageBytes, sizeof imageBytes);
-  for (int seat = 0; seat < 4; ++seat) {
-    const MoveLog* log = engine != nullptr ? engine->moveLogs[seat] : nullptr;
-    if (log == nullptr) {
-      out.AbsentBlock();
-      continue;
-    }
-    std::uint8_t logBytes[kMoveLogBytes];
-    WriteMoveLog(*log, logBytes);
-    out.SizedBlock(logBytes, sizeof logBytes);
+  // The main engine: its image and its four move logs.
+  if (engine != nullptr) {
+    WriteEngineBlock(out, *engine);
+  } else {
+    out.Record(kEngineImageBytes, [](std::uint8_t*) {});
+    for (int seat = 0; seat < kMaxSeats; ++seat) out.AbsentBlock();
   }
 
   // The further builds, V4 first: a snapshot that cannot be made is an absent block, so that every block
@@ -204,20 +194,12 @@ bool SkatRecordingController::ReadGameBlock(GameFileReader& in, const GameFileHe
   VisitSkatTableImage(tableLayout, table);
   if (!SkatTableFieldsSound(table, why)) return in.Refuse(why);
 
-  if (!in.Bytes(block->engine, sizeof block->engine)) return false;
+  if (!ReadEngineBlock(in, block->engine, 3, 1)) return false;
   EngineImage image;
-  ReadEngineImage(block->engine, image);
-  if (!EngineImageSound(image, 3, 1, why)) return in.Refuse(why);
+  ReadEngineImage(block->engine.image, image);
   std::uint8_t hands[3][12];
   for (int s = 0; s < 3; ++s) std::memcpy(hands[s], image.seats[s].hand, 12);
   if (!SkatHandsAgree(r, hands, why)) return in.Refuse(why);
-  for (int seat = 0; seat < 4; ++seat) {
-    if (!in.FixedBlock(block->logs[seat], kMoveLogBytes, block->hasLog[seat])) return false;
-    if (!block->hasLog[seat]) continue;
-    MoveLog log;
-    ReadMoveLog(block->logs[seat], log);
-    if (!MoveLogSound(log, why)) return in.Refuse(why);
-  }
 
   for (int build = 0; build < 2; ++build) {
     const SkatSnapshotShape& shape = ShapeOfBuild(build);
@@ -259,18 +241,7 @@ void SkatRecordingController::TakeReadBlock() {
   VisitSkatTableImage(tableLayout, static_cast<SkatTableController&>(*this));
 
   if (engine != nullptr) {
-    std::int32_t logRefs[4];
-    for (int seat = 0; seat < 4; ++seat) logRefs[seat] = engine->image.seats[seat].moveLogRef;
-    ReadEngineImage(block.engine, engine->image);
-    for (int seat = 0; seat < 4; ++seat) {
-      engine->image.seats[seat].moveLogRef = logRefs[seat];
-      if (engine->moveLogs[seat] == nullptr) continue;
-      if (block.hasLog[seat]) {
-        ReadMoveLog(block.logs[seat], *engine->moveLogs[seat]);
-      } else {
-        *engine->moveLogs[seat] = MoveLog{};
-      }
-    }
+    TakeEngineBlock(block.engine, *engine);
     ReadSkatLevelImage(block.level, *engine);
   }
 
