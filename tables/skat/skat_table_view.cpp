@@ -78,6 +78,8 @@ void SkatTableView::ResumeSaved(std::int16_t viewState) {
     case kStateSessionEnd:
       SetTableState(viewState, 1);
       std::memcpy(table->deck, rows, kDeckPlaces);
+      // The cards in the trick were shown as they were played: they lie there now, without their films.
+      trickCardFresh = {};
       InvalidateWindow();
       break;
     default:
