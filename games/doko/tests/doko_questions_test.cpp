@@ -81,6 +81,14 @@ class DokoQuestions : public DokoTableTest {
       EXPECT_EQ(Engine().image.seats[seat].row[kRowOwnParty], kreuzDame ? 1 : 0);
     }
   }
+  // Compulsory solos, one for each seat, in a series of 24 games: the human has played its solo.
+  void OweOneCompulsorySoloEachButTheHuman() {
+    rules.compulsorySolos = 1;
+    rules.compulsorySoloCount = 1;
+    rules.gameEndMode = 8;
+    rules.endAfterGames = 24;
+    table.solosPlayed[0] = 1;
+  }
   std::int32_t Kind() { return Engine().image.gameKind.flags & kFourPlayerKindMask; }
   int TrumpsOf(std::int16_t seat) { return Engine().image.seats[seat].row[kRowClassCounts + kTrumpClass]; }
   int CardsOf(std::int16_t seat) {
@@ -269,11 +277,7 @@ TEST_F(DokoQuestions, TheHumanTakerGivesBackOnlyCardsItHolds) {
 }
 
 TEST_F(DokoQuestions, ACompulsorySoloIsForcedWhenNoMoreGamesAreLeftThanSolosOwed) {
-  rules.compulsorySolos = 1;
-  rules.compulsorySoloCount = 1;
-  rules.gameEndMode = 8;
-  rules.endAfterGames = 24;
-  table.solosPlayed[0] = 1;
+  OweOneCompulsorySoloEachButTheHuman();
   struct Case {
     std::int16_t gamesPlayed;
     std::int16_t forced;
@@ -301,12 +305,8 @@ TEST_F(DokoQuestions, ACompulsorySoloIsForcedWhenNoMoreGamesAreLeftThanSolosOwed
 // A seat of the V4 build (code above 30) that plays a solo without a Kreuz Dame is the Re party alone in
 // both engines: a Re of its own is one the main engine takes, and the defenders' late Kontra is no reply.
 TEST_F(DokoQuestions, AV4SoloistWithoutAKreuzDameIsTheReInBothEngines) {
-  rules.compulsorySolos = 1;
-  rules.compulsorySoloCount = 1;
-  rules.gameEndMode = 8;
-  rules.endAfterGames = 24;
+  OweOneCompulsorySoloEachButTheHuman();
   rules.playerCodes[1] = 37;
-  table.solosPlayed[0] = 1;
   table.gameCounter = 22;
   Deal(kHumanMarriagePoorSeat2.Deal());
   std::int16_t seat = -1;
