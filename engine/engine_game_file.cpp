@@ -5,6 +5,7 @@
 #include "engine/engine_core.h"
 #include "engine/engine_image.h"
 #include "engine/engine_snapshot.h"
+#include "frame/blocks.h"
 
 void WriteEngineBlock(GameFileWriter& out, const EngineCore& engine) {
   EngineImage image = engine.image;
@@ -36,6 +37,24 @@ bool ReadEngineBlock(GameFileReader& in, EngineBlockRead& block, int seatCount, 
     MoveLog log;
     ReadMoveLog(block.logs[seat], log);
     if (!MoveLogSound(log, why)) return in.Refuse(why);
+  }
+  return true;
+}
+
+bool SnapshotBlockSound(const void* block, std::size_t engineBytes, int seatCount, int copies, std::string& why) {
+  if (block == nullptr || GetBlockSize(const_cast<void*>(block)) != SnapshotBlockSize(engineBytes)) {
+    why = "a snapshot of the wrong size";
+    return false;
+  }
+  const auto* bytes = static_cast<const std::uint8_t*>(block);
+  EngineImage image;
+  ReadEngineImage(*reinterpret_cast<const std::uint8_t(*)[kEngineImageBytes]>(bytes), image);
+  if (!EngineImageSound(image, seatCount, copies, why)) return false;
+  for (int seat = 0; seat < kMaxSeats; ++seat) {
+    MoveLog log;
+    ReadMoveLog(*reinterpret_cast<const std::uint8_t(*)[kMoveLogBytes]>(bytes + engineBytes + kMoveLogBytes * seat),
+                log);
+    if (!MoveLogSound(log, why)) return false;
   }
   return true;
 }

@@ -3,7 +3,9 @@
 // before it goes into an engine.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/records.h"
 #include "frame/game_document.h"
@@ -19,5 +21,8 @@ struct EngineBlockRead {
 };
 // The image and the logs, each checked: `seatCount` seats with at most `copies` of each card.
 bool ReadEngineBlock(GameFileReader& in, EngineBlockRead& block, int seatCount, int copies);
+// A snapshot block read from a file (frame/blocks.h; engine_snapshot.h gives its layout): its size, its
+// engine part and its move logs sound.
+bool SnapshotBlockSound(const void* block, std::size_t engineBytes, int seatCount, int copies, std::string& why);
 // The engine takes the block; its bindings, move-log blocks and level state stay.
 void TakeEngineBlock(const EngineBlockRead& block, EngineCore& engine);

@@ -201,7 +201,8 @@ bool EngineImageSound(const EngineImage& im, int seatCount, int copies, std::str
     return fail("a seat");
   if (im.gameKind.trumpSuit < -1 || im.gameKind.trumpSuit > 5) return fail("trump suit");
   const EnginePlayState& play = im.play;
-  if (play.trickNumber < 0 || play.trickNumber > kMaxTricks) return fail("trick number");
+  // After the last trick the number stands one beyond it.
+  if (play.trickNumber < 0 || play.trickNumber > kMaxTricks + 1) return fail("trick number");
   int held[33] = {};
   for (int seat = 0; seat < kMaxSeats; ++seat) {
     if (!CardOrNone(play.trickCards[seat])) return fail("a trick card");

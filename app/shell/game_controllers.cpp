@@ -5,8 +5,8 @@
 #include "frame/game_document.h"
 #include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
-#include "games/doko/doko_table_controller.h"
-#include "games/schaf/schaf_table_controller.h"
+#include "games/doko/doko_recording_controller.h"
+#include "games/schaf/schaf_recording_controller.h"
 #include "games/skat/skat_recording_controller.h"
 #include "games/table_controller.h"
 
@@ -16,8 +16,8 @@ TableController* SchafController = nullptr;
 
 bool CreateTableControllers(SessionState* session) {
   auto* skat = new (std::nothrow) SkatRecordingController;
-  auto* doko = new (std::nothrow) DokoTableController;
-  auto* schaf = new (std::nothrow) SchafTableController;
+  auto* doko = new (std::nothrow) DokoRecordingController;
+  auto* schaf = new (std::nothrow) SchafRecordingController;
   if (skat == nullptr || doko == nullptr || schaf == nullptr) {
     delete skat;
     delete doko;
@@ -29,10 +29,10 @@ bool CreateTableControllers(SessionState* session) {
   DokoController = doko;
   SchafController = schaf;
   // The document records the games of the tables that bind to it.
-  if (GlobalDocument != nullptr) GlobalDocument->Bind(skat, nullptr, nullptr, session);
-  return doko->Setup(session, GlobalDokoSettings, true, true) &&
-         schaf->Setup(session, GlobalSchafSettings, GlobalDokoSettings, true) &&
-         skat->BindDocument(session, GlobalDocument, 0);
+  if (GlobalDocument != nullptr) GlobalDocument->Bind(skat, doko, schaf, session);
+  return skat->BindDocument(session, GlobalDocument, 0) &&
+         doko->BindDocument(session, GlobalDokoSettings, GlobalDocument) &&
+         schaf->BindDocument(session, GlobalSchafSettings, GlobalDokoSettings, GlobalDocument, doko);
 }
 
 TableController* ControllerOfGame(int game) {

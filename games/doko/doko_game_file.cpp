@@ -1,5 +1,8 @@
 #include "games/doko/doko_game_file.h"
 
+#include "builds/doko_v4_facade.h"
+#include "engine/engine_snapshot.h"
+#include "engine/four_player_engine.h"
 #include "frame/blocks.h"
 #include "frame/record_layout.h"
 #include "games/fourplayer/four_player_score_list.h"
@@ -101,4 +104,99 @@ bool BlockBSound(const std::uint8_t (&bytes)[kBlockBBytes], std::string& why) {
   for (std::int16_t winner : record.winners)
     if (!IsSeatOrNone(winner)) return Fail(why, "score record");
   return true;
+}
+
+FourPlayerBlocksRead::~FourPlayerBlocksRead() {
+  if (scoreList != nullptr) FreeBlock(scoreList);
+}
+
+void WriteFourPlayerBlocks(GameFileWriter& out, DokoTableController& table, const DokoSettings* rules) {
+  out.HandleBlock(table.scoreList);
+  if (rules != nullptr) {
+    const DokoSettingsBytes bytes = DokoSettingsToBytes(*rules);
+    out.Bytes(bytes.data(), bytes.size());
+  }
+  table.AddElapsedTime(table.playTime);
+  std::uint8_t blockA[kBlockABytes] = {};
+  WriteTableBlockA(table, blockA);
+  out.Bytes(blockA, sizeof blockA);
+  std::uint8_t blockB[kBlockBBytes] = {};
+  table.WriteBlockB(blockB);
+  out.Bytes(blockB, sizeof blockB);
+  if (table.engine != nullptr) {
+    WriteEngineBlock(out, *table.engine);
+  } else {
+    out.Record(kEngineImageBytes, [](std::uint8_t*) {});
+    for (int seat = 0; seat < kMaxSeats; ++seat) out.AbsentBlock();
+  }
+}
+
+bool ReadFourPlayerBlocks(GameFileReader& in, FourPlayerBlocksRead& read, bool withRules, int copies) {
+  std::string why;
+  if (!in.HandleBlock(read.scoreList)) return false;
+  if (!FourPlayerScoreListSound(read.scoreList, why)) return in.Refuse(why);
+  if (withRules) {
+    DokoSettingsBytes bytes{};
+    if (!in.Bytes(bytes.data(), bytes.size())) return false;
+    read.rules = DokoSettingsFromBytes(bytes);
+    if (!DokoRulesSound(read.rules, why)) return in.Refuse(why);
+  }
+  if (!in.Bytes(read.blockA, sizeof read.blockA)) return false;
+  if (!BlockASound(read.blockA, copies, why)) return in.Refuse(why);
+  if (!in.Bytes(read.blockB, sizeof read.blockB)) return false;
+  if (!BlockBSound(read.blockB, why)) return in.Refuse(why);
+  return ReadEngineBlock(in, read.engine, kFourSeats, copies);
+}
+
+void TakeFourPlayerBlocks(FourPlayerBlocksRead& read, DokoTableController& table, DokoSettings* rules) {
+  if (table.scoreList != nullptr) FreeBlock(table.scoreList);
+  table.scoreList = read.scoreList;
+  read.scoreList = nullptr;
+  if (table.scoreList == nullptr) table.NewScoreList();
+  if (rules != nullptr) TakeDokoRules(read.rules, *rules);
+  ReadTableBlockA(read.blockA, table);
+  table.ReadBlockB(read.blockB);
+  if (table.engine != nullptr) TakeEngineBlock(read.engine, *table.engine);
+}
+
+void WriteAlternativeSnapshot(GameFileWriter& out, DokoTableController& table) {
+  void* snapshot = nullptr;
+  std::int32_t size = 0;
+  const bool made = table.alternative != nullptr && table.alternative->SaveSnapshotImage(snapshot, size, table.rules) == 0;
+  out.HandleBlock(made ? snapshot : nullptr);
+  if (snapshot != nullptr) FreeBlock(snapshot);
+}
+
+bool ReadAlternativeSnapshot(GameFileReader& in, void*& snapshot) {
+  constexpr std::size_t kBytes = SnapshotBlockSize(kDokoV4SnapshotEngineBytes);
+  if (!in.HandleBlock(snapshot, static_cast<std::uint32_t>(kBytes))) return false;
+  if (snapshot == nullptr) return true;
+  std::string why;
+  if (SnapshotBlockSound(snapshot, kDokoV4SnapshotEngineBytes, kFourSeats, 2, why)) return true;
+  FreeBlock(snapshot);
+  snapshot = nullptr;
+  return in.Refuse(why);
+}
+
+DokoBlockRead::~DokoBlockRead() {
+  if (snapshot != nullptr) FreeBlock(snapshot);
+}
+
+void WriteDokoBlock(GameFileWriter& out, DokoTableController& table) {
+  WriteFourPlayerBlocks(out, table, table.rules);
+  WriteAlternativeSnapshot(out, table);
+}
+
+bool ReadDokoBlock(GameFileReader& in, DokoBlockRead& read) {
+  // Every Doppelkopf card is in the deck twice.
+  return ReadFourPlayerBlocks(in, read.table, true, 2) && ReadAlternativeSnapshot(in, read.snapshot);
+}
+
+void TakeDokoBlock(DokoBlockRead& read, DokoTableController& table) {
+  TakeFourPlayerBlocks(read.table, table, table.rules);
+  if (table.alternative != nullptr && read.snapshot != nullptr) {
+    bool plays = false;
+    for (std::int16_t seat = 0; seat < kFourSeats; ++seat) plays = plays || table.IsAlternativeSeat(seat);
+    table.alternative->RestoreSnapshotImage(read.snapshot, plays, table.rules);
+  }
 }

@@ -34,22 +34,6 @@ namespace {
 
 const SkatSnapshotShape& ShapeOfBuild(int build) { return build == 0 ? kSkatV4Snapshot : kSkatBSnapshot; }
 
-// A snapshot block of a build read from the file: its engine part and its logs must be sound too.
-bool SnapshotSound(const void* block, const SkatSnapshotShape& shape, std::string& why) {
-  const auto* bytes = static_cast<const std::uint8_t*>(block);
-  EngineImage image;
-  ReadEngineImage(*reinterpret_cast<const std::uint8_t(*)[kEngineImageBytes]>(bytes), image);
-  if (!EngineImageSound(image, 3, 1, why)) return false;
-  for (int seat = 0; seat < 4; ++seat) {
-    MoveLog log;
-    ReadMoveLog(*reinterpret_cast<const std::uint8_t(*)[kMoveLogBytes]>(bytes + shape.engineBytes +
-                                                                         kMoveLogBytes * seat),
-                log);
-    if (!MoveLogSound(log, why)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 SkatRecordingController::SkatRecordingController() = default;
@@ -206,8 +190,7 @@ bool SkatRecordingController::ReadGameBlock(GameFileReader& in, const GameFileHe
     void*& snapshot = block->snapshots[build];
     if (!in.HandleBlock(snapshot, static_cast<std::uint32_t>(SkatSnapshotSize(shape)))) return false;
     if (snapshot == nullptr) continue;
-    if (GetBlockSize(snapshot) != SkatSnapshotSize(shape)) return in.Refuse("skat: a snapshot of the wrong size");
-    if (!SnapshotSound(snapshot, shape, why)) return in.Refuse(why);
+    if (!SnapshotBlockSound(snapshot, shape.engineBytes, 3, 1, why)) return in.Refuse(why);
   }
 
   if (!in.Bytes(block->level, sizeof block->level)) return false;

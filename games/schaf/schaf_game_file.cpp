@@ -1,0 +1,79 @@
+#include "games/schaf/schaf_game_file.h"
+
+#include <string>
+
+#include "frame/blocks.h"
+#include "frame/record_layout.h"
+
+namespace {
+
+// Every Schafkopf card is in the deck once.
+constexpr int kSchafCopies = 1;
+
+}  // namespace
+
+SchafBlockRead::~SchafBlockRead() {
+  if (doppelkopfSnapshot != nullptr) FreeBlock(doppelkopfSnapshot);
+}
+
+void WriteSchafBlock(GameFileWriter& out, SchafTableController& table, DokoTableController* doppelkopfTable) {
+  WriteFourPlayerBlocks(out, table, nullptr);
+  if (doppelkopfTable != nullptr) {
+    WriteAlternativeSnapshot(out, *doppelkopfTable);
+  } else {
+    out.AbsentBlock();
+  }
+  const SchafSettings noRules{};
+  const SchafSettingsBytes rules = SchafSettingsToBytes(table.schafRules != nullptr ? *table.schafRules : noRules);
+  out.Bytes(rules.data(), rules.size());
+  out.Record(kSchafTableBytes, [&table](std::uint8_t* bytes) {
+    LayoutWriter layout(bytes, kSchafTableBytes);
+    VisitSchafTableBytes(layout, static_cast<const SchafTableController&>(table));
+  });
+  out.Record(kSchafLevelStateBytes, [&table](std::uint8_t* bytes) {
+    if (table.Schaf() == nullptr) return;
+    LayoutWriter layout(bytes, kSchafLevelStateBytes);
+    VisitSchafLevelState(layout, static_cast<const SchafLevelState&>(table.Schaf()->state));
+  });
+}
+
+bool ReadSchafBlock(GameFileReader& in, SchafBlockRead& read) {
+  if (!ReadFourPlayerBlocks(in, read.table, false, kSchafCopies)) return false;
+  if (!ReadAlternativeSnapshot(in, read.doppelkopfSnapshot)) return false;
+  SchafSettingsBytes rules{};
+  if (!in.Bytes(rules.data(), rules.size())) return false;
+  read.rules = SchafSettingsFromBytes(rules);
+  std::string why;
+  if (!SchafRulesSound(read.rules, why)) return in.Refuse(why);
+  if (!in.Bytes(read.schafTable, sizeof read.schafTable)) return false;
+  struct {
+    std::int32_t firstBidder = -1;
+    GameKindRecord humanKind;
+  } table;
+  LayoutReader tableLayout(read.schafTable, sizeof read.schafTable);
+  VisitSchafTableBytes(tableLayout, table);
+  if (table.firstBidder < -1 || table.firstBidder >= kFourSeats || table.humanKind.trumpSuit < -1 ||
+      table.humanKind.trumpSuit > 5)
+    return in.Refuse("schafkopf: the table's game");
+  if (!in.Bytes(read.level, sizeof read.level)) return false;
+  SchafLevelState level;
+  LayoutReader levelLayout(read.level, sizeof read.level);
+  VisitSchafLevelState(levelLayout, level);
+  if (level.seatCount != kFourSeats || level.allPassMode < 0 || level.allPassMode > 3)
+    return in.Refuse("schafkopf: the engine's Schafkopf level");
+  return true;
+}
+
+void TakeSchafBlock(SchafBlockRead& read, SchafTableController& table) {
+  TakeFourPlayerBlocks(read.table, table, nullptr);
+  if (table.schafRules != nullptr) {
+    TakeSchafRules(read.rules, *table.schafRules);
+    table.SetSchafRules(table.schafRules);
+  }
+  LayoutReader tableLayout(read.schafTable, sizeof read.schafTable);
+  VisitSchafTableBytes(tableLayout, static_cast<SchafTableController&>(table));
+  if (table.Schaf() != nullptr) {
+    LayoutReader levelLayout(read.level, sizeof read.level);
+    VisitSchafLevelState(levelLayout, table.Schaf()->state);
+  }
+}

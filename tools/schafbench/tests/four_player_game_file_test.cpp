@@ -1,0 +1,255 @@
+// Doppelkopf and Schafkopf game files through real tables: a series saved between deals and opened into a
+// fresh table goes on as the table that was never saved; damaged Doppelkopf blocks are refused or open into
+// a table that plays by the rules; and a Schafkopf file keeps the Doppelkopf table's V4 snapshot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/engine_snapshot.h"
+#include "frame/blocks.h"
+#include "frame/game_document.h"
+#include "frame/game_settings.h"
+#include "games/doko/doko_game_file.h"
+#include "games/doko/doko_recording_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "games/schaf/schaf_game_file.h"
+#include "games/schaf/schaf_recording_controller.h"
+#include "tools/dokobench/doko_self_play.h"
+#include "tools/schafbench/schaf_self_play.h"
+#include "tools/skatbench/tests/self_play_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main Doppelkopf engine and the V4 build at two seats each; the Schafkopf engine in three styles.
+constexpr std::int16_t kDokoCodes[4] = {22, 37, 21, 38};
+constexpr std::int16_t kSchafCodes[4] = {7, 6, 7, 8};
+constexpr int kFlippedFiles = 150;
+
+std::string ScoreListBytes(const void* list) {
+  if (list == nullptr) return {};
+  std::int32_t count = 0;
+  std::memcpy(&count, list, 4);
+  return std::string(static_cast<const char*>(list), kFourPlayerListHeaderBytes + kFourPlayerListEntryBytes * count);
+}
+
+class FourPlayerGameFile : public SelfPlayFixture<> {
+ protected:
+  void SetUp() override {
+    SelfPlayFixture::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("tisch-fourfile-" + std::string(info->name()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+    SelfPlayFixture::TearDown();
+  }
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Writes what `write` writes into a file of its own.
+  bool WriteFile(const std::string& path, const std::function<void(GameFileWriter&)>& write) {
+    Stream stream;
+    stream.Open(path.c_str(), kGenericWrite);
+    GameFileWriter out(stream);
+    write(out);
+    stream.Close();
+    return out.ok;
+  }
+  // Reads the file with `read`, which must take it whole.
+  bool ReadFile(const std::string& path, const std::function<bool(GameFileReader&)>& read, std::string& fault) {
+    Stream stream;
+    stream.OpenFile(path.c_str(), kOpenExistingOnly, kGenericRead);
+    if (!stream.isOpen) return false;
+    const std::int32_t size = stream.Seek(SeekMethod::End, 0);
+    stream.Seek(SeekMethod::Begin, 0);
+    GameFileReader in(stream, size);
+    const bool sound = read(in) && (in.BytesLeft() == 0 || in.Refuse("bytes after the end"));
+    stream.Close();
+    fault = in.fault;
+    return sound;
+  }
+
+  fs::path dir_;
+};
+
+struct GameSummary {
+  std::int32_t kind = 0;
+  std::int16_t declarer = -1;
+  std::int16_t seatValues[4] = {};
+  int cards = 0;
+  bool operator==(const GameSummary& o) const {
+    return kind == o.kind && declarer == o.declarer && cards == o.cards &&
+           std::equal(seatValues, seatValues + 4, o.seatValues);
+  }
+};
+
+template <class Game>
+GameSummary Summary(const Game& g) {
+  GameSummary s;
+  s.kind = g.kind;
+  s.declarer = g.declarer;
+  std::copy(g.seatValues, g.seatValues + 4, s.seatValues);
+  s.cards = g.cards;
+  return s;
+}
+
+void PrintTo(const GameSummary& s, std::ostream* out) {
+  *out << "kind " << s.kind << " declarer " << s.declarer << " cards " << s.cards << " values " << s.seatValues[0]
+       << "/" << s.seatValues[1] << "/" << s.seatValues[2] << "/" << s.seatValues[3];
+}
+
+// A Doppelkopf series saved after five games and opened into a fresh table deals and plays the next five
+// as the table that was never saved, the V4 seats with their engine's state from the file.
+TEST_F(FourPlayerGameFile, DoppelkopfSeriesGoesOnAfterItWasOpened) {
+  std::vector<GameSummary> unbroken;
+  std::string unbrokenList;
+  {
+    DokoSelfPlay run(services, kDokoCodes);
+    ASSERT_TRUE(run.Ready());
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) unbroken.push_back(Summary(run.PlayGame(seed)));
+    unbrokenList = ScoreListBytes(run.Table().scoreList);
+  }
+  const std::string path = PathOf("Vierer3.dat");
+  {
+    DokoSelfPlay run(services, kDokoCodes);
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) run.PlayGame(seed);
+    ASSERT_TRUE(WriteFile(path, [&](GameFileWriter& out) { WriteDokoBlock(out, run.Table()); }));
+  }
+  DokoSelfPlay run(services, kDokoCodes);
+  DokoBlockRead read;
+  std::string fault;
+  ASSERT_TRUE(ReadFile(path, [&](GameFileReader& in) { return ReadDokoBlock(in, read); }, fault)) << fault;
+  ASSERT_NE(read.snapshot, nullptr);
+  TakeDokoBlock(read, run.Table());
+  for (std::uint32_t seed = 6; seed <= 10; ++seed) {
+    const DokoSelfPlayGame game = run.PlayGame(seed);
+    EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+    EXPECT_EQ(Summary(game), unbroken[seed - 1]) << "seed " << seed;
+  }
+  EXPECT_EQ(ScoreListBytes(run.Table().scoreList), unbrokenList);
+}
+
+TEST_F(FourPlayerGameFile, SchafkopfSeriesGoesOnAfterItWasOpened) {
+  std::vector<GameSummary> unbroken;
+  std::string unbrokenList;
+  {
+    SchafSelfPlay run(services, kSchafCodes);
+    ASSERT_TRUE(run.Ready());
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) unbroken.push_back(Summary(run.PlayGame(seed)));
+    unbrokenList = ScoreListBytes(run.Table().scoreList);
+  }
+  const std::string path = PathOf("Schaf.dat");
+  {
+    SchafSelfPlay run(services, kSchafCodes);
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) run.PlayGame(seed);
+    ASSERT_TRUE(WriteFile(path, [&](GameFileWriter& out) { WriteSchafBlock(out, run.Table(), nullptr); }));
+  }
+  SchafSelfPlay run(services, kSchafCodes);
+  SchafBlockRead read;
+  std::string fault;
+  ASSERT_TRUE(ReadFile(path, [&](GameFileReader& in) { return ReadSchafBlock(in, read); }, fault)) << fault;
+  TakeSchafBlock(read, run.Table());
+  for (std::uint32_t seed = 6; seed <= 10; ++seed) {
+    const SchafSelfPlayGame game = run.PlayGame(seed);
+    EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+    EXPECT_EQ(Summary(game), unbroken[seed - 1]) << "seed " << seed;
+  }
+  EXPECT_EQ(ScoreListBytes(run.Table().scoreList), unbrokenList);
+}
+
+// Damaged Doppelkopf blocks (seeded flipped bytes, cuts, lengths near 2^31) are refused without changing the
+// table, or open into a table whose next deals keep the rules; no block is larger than the file.
+TEST_F(FourPlayerGameFile, DamagedDoppelkopfBlocksAreRefusedOrPlayByTheRules) {
+  DokoSelfPlay run(services, kDokoCodes);
+  ASSERT_TRUE(run.Ready());
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) run.PlayGame(seed);
+  const std::string path = PathOf("gut.dat");
+  ASSERT_TRUE(WriteFile(path, [&](GameFileWriter& out) { WriteDokoBlock(out, run.Table()); }));
+  std::ifstream in(path, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> damaged;
+  for (std::size_t cut : {std::size_t{0}, std::size_t{3}, good.size() / 3, good.size() - 4650 - 4, good.size() - 1})
+    damaged.push_back(good.substr(0, cut));
+  std::string huge = good;
+  std::memcpy(huge.data(), "\xF0\xFF\xFF\x7F", 4);  // the score list's length
+  damaged.push_back(huge);
+  std::mt19937 random(20240612u);
+  for (int file = 0; file < kFlippedFiles; ++file) {
+    std::string bytes = good;
+    for (int flip = 0, flips = 1 + static_cast<int>(random() % 3); flip < flips; ++flip)
+      bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+    damaged.push_back(bytes);
+  }
+  int refused = 0, opened = 0;
+  std::uint32_t seed = 100;
+  for (const std::string& bytes : damaged) {
+    std::ofstream(PathOf("kaputt.dat"), std::ios::binary) << bytes;
+    const std::string before = ScoreListBytes(run.Table().scoreList);
+    DokoBlockRead read;
+    std::string fault;
+    if (!ReadFile(PathOf("kaputt.dat"), [&](GameFileReader& r) { return ReadDokoBlock(r, read); }, fault)) {
+      ++refused;
+      EXPECT_FALSE(fault.empty());
+      EXPECT_EQ(ScoreListBytes(run.Table().scoreList), before);
+      continue;
+    }
+    ++opened;
+    TakeDokoBlock(read, run.Table());
+    for (int game = 0; game < 2; ++game) {
+      const DokoSelfPlayGame played = run.PlayGame(seed++);
+      EXPECT_EQ(played.breaches, 0) << played.firstBreach;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(opened, 0);
+}
+
+// A Schafkopf file keeps the Doppelkopf table's V4 snapshot behind its engine, with nothing of the
+// Schafkopf game in the header but its kind.
+TEST_F(FourPlayerGameFile, SchafkopfFileKeepsTheDoppelkopfSnapshot) {
+  ASSERT_TRUE(CreateSessionAndSettings(1024));
+  DokoRecordingController doko;
+  SchafRecordingController schaf;
+  SavedGameDocument document;
+  document.Bind(nullptr, &doko, &schaf, GlobalSessionState);
+  ASSERT_TRUE(doko.BindDocument(GlobalSessionState, GlobalDokoSettings, &document));
+  ASSERT_TRUE(schaf.BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document, &doko));
+  document.SetGameKind(2);
+  services.SeedRandom(7);
+  schaf.StartNewGame(false);
+  const std::string path = PathOf("Schaf.dat");
+  ASSERT_TRUE(document.WriteGameFile(path));
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  auto word = [&bytes](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    return v;
+  };
+  EXPECT_EQ(word(0), 118u);
+  EXPECT_EQ(word(4 + 136) & 0xFFFF, 2u);
+  EXPECT_EQ(bytes.substr(4, 48), std::string(48, '\0'));  // no deal recorded
+  EXPECT_EQ(std::memcmp(bytes.data() + 142, "3Schaf ", 8), 0);
+  std::size_t at = 150;
+  at += 4 + word(at);  // the score list
+  at += 204 + 164 + 2556;
+  for (int log = 0; log < 4; ++log) at += 4 + word(at);
+  ASSERT_EQ(word(at), SnapshotBlockSize(kDokoV4SnapshotEngineBytes));
+  EXPECT_EQ(word(at + 4) & 0xFFFF, 104u);
+  EXPECT_EQ(bytes.size(), at + 4 + 4650 + 912 + 12 + 356 + 140 + 24 + 3532);
+
+  ASSERT_EQ(document.ReadGameFile(path), GameFileOpen::kRead) << document.RefusalReason();
+  document.TakeReadFile();
+}
+
+}  // namespace
