@@ -67,6 +67,9 @@ class TableViewBase : public PaneBase {
   virtual void ResumeSaved(std::int16_t viewState) {}
   // The view's table-state byte, as a game file keeps it.
   virtual std::int16_t StateByte() { return kStateBeforeDeal; }
+  // Whether OpenSaved and ResumeSaved bring this view back where a file left it: only then is its table
+  // saved, for a file that opened into a fresh deal would lose the game.
+  virtual bool ComesBackFromFile() const { return false; }
   // 0 here; the four-player views 1.
   virtual std::int16_t GetTableKind() { return 0; }
   virtual void HidePanelControls(std::int16_t flag) {}

@@ -23,8 +23,8 @@ Win32GameFileDialogs g_dialogs;
 
 bool SaveGameOfView(TableViewBase* view, int game) {
   if (GlobalDocument == nullptr || view == nullptr) return false;
-  // A table whose game the files cannot hold yet is not saved.
-  if (GlobalDocument->TableOfGame(game) == nullptr) {
+  // A table whose game the files cannot hold yet, or whose view cannot come back from a file, is not saved.
+  if (GlobalDocument->TableOfGame(game) == nullptr || !view->ComesBackFromFile()) {
     NotYetAvailable();
     return false;
   }

@@ -135,6 +135,7 @@ class SkatTableView : public TableViewBase {
   void OpenSaved(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
   void ResumeSaved(std::int16_t viewState) override;
   std::int16_t StateByte() override { return tableState; }
+  bool ComesBackFromFile() const override { return true; }
 
   // ---- New operations of SkatTableView, in table order.
   virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window,
