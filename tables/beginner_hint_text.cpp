@@ -1,0 +1,197 @@
+#include "tables/beginner_hint_text.h"
+
+#include "frame/strings.h"
+
+namespace {
+
+// Items of the hint list.
+constexpr int kItemAnnounced = 0;
+constexpr int kItemOpponent = 1;
+constexpr int kItemPartner = 2;
+constexpr int kItemClubQueen = 3;
+constexpr int kItemTrickOwner = 4;
+constexpr int kItemFollowTrump = 5;
+constexpr int kItemFollowSuit = 6;
+constexpr int kItemFreeCard = 7;
+constexpr int kItemEarly = 8;
+constexpr int kItemOwnSpecial = 9;
+constexpr int kItemOpponentSpecial = 10;
+constexpr int kItemSoloChoice = 11;
+constexpr int kItemSoloChoiceMenu = 12;
+constexpr int kItemReservation = 13;
+constexpr int kItemSoloAlone = 14;
+constexpr int kItemSuggestSolo = 15;
+constexpr int kItemNoReservation = 16;
+constexpr int kItemQuietSolo = 17;
+constexpr int kItemCompulsory = 18;
+constexpr int kItemCompulsoryForced = 19;
+constexpr int kItemHumanLeads = 20;
+
+// The titles before a name (list 1600).
+constexpr int kTitleList = 1600;
+constexpr int kTitleMan = 102;
+constexpr int kTitleWoman = 103;
+constexpr int kLastWomanCode = 4;
+
+constexpr int kTrumpClass = 4;
+constexpr std::uint32_t kKindBits = 0x3FFF;
+
+// One item on its way into the text: each fill takes the next "#" after the previous fill, so that a
+// name holding a "#" is never filled again.
+class HintPiece {
+ public:
+  explicit HintPiece(int item) : text_(LoadListString(kHintList, item)) {}
+  void Fill(const std::string& value) {
+    const std::size_t at = text_.find('#', cursor_);
+    if (at == std::string::npos) return;
+    text_.replace(at, 1, value);
+    cursor_ = at + value.size();
+  }
+  void FillNumber(long number) { Fill(std::to_string(number)); }
+  void FillSeatName(BeginnerHintFacts& facts, int seat) {
+    Fill(LoadListString(kTitleList, facts.PersonCode(seat) > kLastWomanCode ? kTitleMan : kTitleWoman));
+    Fill(facts.SeatName(seat));
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::size_t cursor_ = 0;
+};
+
+// The composition of one situation: the first piece replaces the text or is added by `append`, every
+// further piece is added; a piece that would overflow the text is left out whole.
+class HintComposer {
+ public:
+  HintComposer(std::string& text, bool append) : text_(text), append_(append) {}
+  void Add(const HintPiece& piece) {
+    const std::string& add = piece.Text();
+    if (!started_ && !append_) {
+      started_ = true;
+      text_.clear();
+    }
+    started_ = true;
+    if (text_.size() + add.size() <= kHintTextCapacity) text_ += add;
+  }
+  void Add(int item) { Add(HintPiece(item)); }
+
+ private:
+  std::string& text_;
+  bool append_;
+  bool started_ = false;
+};
+
+int PartyItem(BeginnerHintFacts& facts, int seat) {
+  return facts.PartyWord(seat) == facts.PartyWord(0) ? kItemPartner : kItemOpponent;
+}
+
+void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, int item, const HintAnnouncement& entry) {
+  HintPiece piece(item);
+  piece.FillSeatName(facts, entry.seat);
+  piece.Fill(facts.AnnouncementName(entry.kind));
+  out.Add(piece);
+  out.Add(PartyItem(facts, entry.seat));
+}
+
+// The Kreuz Dame of the first seat that has put one into the trick; always added to the text.
+void ExplainClubQueen(std::string& text, BeginnerHintFacts& facts) {
+  int seat = 0;
+  while (seat < 4 && facts.TrickCard(seat) != kHintClubQueenCard) ++seat;
+  if (seat == 4) return;
+  HintComposer out(text, true);
+  HintPiece piece(kItemClubQueen);
+  piece.FillSeatName(facts, seat);
+  out.Add(piece);
+  out.Add(facts.PartyWord(0) != 0 ? kItemPartner : kItemOpponent);
+}
+
+void ExplainHumanToPlay(std::string& text, BeginnerHintFacts& facts, bool option, bool append) {
+  HintComposer out(text, append);
+  if (facts.TrickLeader() == 0) {
+    out.Add(kItemHumanLeads);
+    return;
+  }
+  HintPiece owner(kItemTrickOwner);
+  owner.FillSeatName(facts, facts.WinningSeatThroughHuman());
+  out.Add(owner);
+  if (!facts.PartiesFixedByKind()) {
+    if (facts.SpecialTrickForMoversParty()) {
+      HintPiece special(kItemOwnSpecial);
+      special.FillNumber(1);
+      out.Add(special);
+    } else if (const int count = facts.SpecialCardsOfMoversPartners(); count >= 1) {
+      HintPiece special(kItemOpponentSpecial);
+      special.FillNumber(count);
+      out.Add(special);
+    }
+  }
+  ExplainClubQueen(text, facts);
+  if (facts.HumanCanFollow()) {
+    out.Add(facts.LedClassIsTrump() ? kItemFollowTrump : kItemFollowSuit);
+  } else {
+    out.Add(kItemFreeCard);
+  }
+  if (!option) return;
+  const int count = facts.AnnouncementCount();
+  const bool early = count == 1 && (facts.AnnouncementAt(0).manner & 3) == 2;
+  BeginnerHints(early ? kHintEarlyAnnouncement : kHintAnnouncement, text, facts, false, true);
+}
+
+}  // namespace
+
+void BeginnerHints(int situation, std::string& text, BeginnerHintFacts& facts, bool option, bool append) {
+  switch (situation) {
+    case kHintAnnouncement: {
+      const int count = facts.AnnouncementCount();
+      if (count < 1) return;
+      HintComposer out(text, append);
+      ExplainAnnouncement(out, facts, kItemAnnounced, facts.AnnouncementAt(count - 1));
+      return;
+    }
+    case kHintClubQueen:
+      ExplainClubQueen(text, facts);
+      return;
+    case kHintHumanToPlay:
+      ExplainHumanToPlay(text, facts, option, append);
+      return;
+    case kHintEarlyAnnouncement: {
+      if (facts.AnnouncementCount() < 1) return;
+      HintComposer out(text, append);
+      ExplainAnnouncement(out, facts, kItemEarly, facts.AnnouncementAt(0));
+      return;
+    }
+    case kHintSoloChoice: {
+      HintComposer out(text, append);
+      out.Add(kItemSoloChoice);
+      out.Add(kItemSoloChoiceMenu);
+      return;
+    }
+    case kHintReservation: {
+      HintComposer out(text, append);
+      out.Add(kItemReservation);
+      out.Add(kItemSoloAlone);
+      const std::uint32_t kind = facts.SuggestedKindFlags() & kKindBits;
+      if (kind <= 1) {
+        out.Add(facts.HumanHoldsBothClubQueens() ? kItemQuietSolo : kItemNoReservation);
+      } else {
+        HintPiece solo(kItemSuggestSolo);
+        solo.Fill(facts.SuggestedKindName());
+        out.Add(solo);
+      }
+      return;
+    }
+    case kHintCompulsorySolo: {
+      if (facts.GameEndMode() != kHintGameEndAfterGames) return;
+      HintComposer out(text, append);
+      HintPiece question(kItemCompulsory);
+      question.FillNumber(facts.CompulsorySoloCount());
+      question.FillNumber(facts.EndAfterGames());
+      question.FillNumber(facts.GamesPlayed());
+      out.Add(question);
+      out.Add(kItemCompulsoryForced);
+      return;
+    }
+    default:
+      return;
+  }
+}

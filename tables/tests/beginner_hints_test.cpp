@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "frame/charset.h"
+#include "frame/strings.h"
+#include "tables/beginner_hint_text.h"
+
+namespace {
+
+// A game as the hint composition reads it, set up field by field in each test.
+class FakeHintFacts : public BeginnerHintFacts {
+ public:
+  std::vector<HintAnnouncement> announcements;
+  int party[4] = {1, 1, 0, 0};
+  int personCodes[4] = {1, 5, 2, 6};
+  std::string names[4] = {"Ich", "Karl", "Anna", "Otto"};
+  int trick[4] = {};
+  int leader = 1;
+  int winner = 1;
+  bool bothQueens = false;
+  bool fixed = false;
+  bool ownSpecial = false;
+  int partnerSpecials = 0;
+  bool canFollow = true;
+  bool trumpLed = false;
+  std::uint32_t kind = 1;
+  int endMode = 8, compulsory = 1, endAfter = 24, played = 5;
+
+  int AnnouncementCount() override { return static_cast<int>(announcements.size()); }
+  HintAnnouncement AnnouncementAt(int index) override { return announcements.at(index); }
+  int PartyWord(int seat) override { return party[seat]; }
+  bool HumanHoldsBothClubQueens() override { return bothQueens; }
+  int TrickLeader() override { return leader; }
+  int TrickCard(int seat) override { return trick[seat]; }
+  int PersonCode(int seat) override { return personCodes[seat]; }
+  std::string SeatName(int seat) override { return names[seat]; }
+  std::string AnnouncementName(int kind) override {
+    return kind >= 0 && kind <= 5 ? LoadListString(1600, 51 + kind) : std::string();
+  }
+  int WinningSeatThroughHuman() override { return winner; }
+  bool PartiesFixedByKind() override { return fixed; }
+  bool SpecialTrickForMoversParty() override { return ownSpecial; }
+  int SpecialCardsOfMoversPartners() override { return partnerSpecials; }
+  bool HumanCanFollow() override { return canFollow; }
+  bool LedClassIsTrump() override { return trumpLed; }
+  std::uint32_t SuggestedKindFlags() override { return kind; }
+  std::string SuggestedKindName() override { return "Damen-Solo"; }
+  int GameEndMode() override { return endMode; }
+  int CompulsorySoloCount() override { return compulsory; }
+  int EndAfterGames() override { return endAfter; }
+  int GamesPlayed() override { return played; }
+};
+
+std::string W(const char* utf8) { return Utf8ToCp1252(utf8); }
+std::string Item(int n) { return LoadListString(kHintList, n); }
+
+// The item with its places filled in order.
+std::string Filled(int n, std::initializer_list<std::string> values) {
+  std::string text = Item(n);
+  std::size_t from = 0;
+  for (const std::string& v : values) {
+    from = text.find('#', from);
+    text.replace(from, 1, v);
+    from += v.size();
+  }
+  return text;
+}
+
+TEST(BeginnerHints, AnnouncementsNameTheSeatWithItsTitleAndTheParty) {
+  struct Case {
+    int seat, kind, personCode, humanParty;
+    std::string expected;
+  };
+  const std::string opponent = Item(1), partner = Item(2);
+  for (const Case& c : {
+           // A man of the other party says Kontra.
+           Case{2, 0, 5, 1, "Herrn Anna sagte gerade Kontra. " + opponent},
+           Case{3, 1, 7, 0, "Herrn Otto sagte gerade Re. " + partner},
+           Case{1, 5, 3, 1, "Frau Karl sagte gerade Schwarz. " + partner},
+           // The human's own seat gets its title by its code too; an unknown kind leaves the place empty.
+           Case{0, 9, 1, 1, "Frau Ich sagte gerade . " + partner},
+       }) {
+    FakeHintFacts facts;
+    facts.party[0] = c.humanParty;
+    facts.personCodes[c.seat] = c.personCode;
+    facts.announcements = {{1, 1, 0}, {c.kind, c.seat, 0}};
+    std::string text = "old";
+    BeginnerHints(kHintAnnouncement, text, facts, false, false);
+    EXPECT_EQ(text, c.expected) << c.seat;
+  }
+}
+
+TEST(BeginnerHints, TheClubQueenIsAddedEveryTime) {
+  FakeHintFacts facts;
+  facts.trick[2] = kHintClubQueenCard;
+  facts.party[0] = 0;
+  std::string text = "Vorher. ";
+  BeginnerHints(kHintClubQueen, text, facts, false, false);
+  BeginnerHints(kHintClubQueen, text, facts, false, false);
+  const std::string once = "Frau Anna spielte gerade eine Kreuz Dame. " + Item(1);
+  EXPECT_EQ(text, "Vorher. " + once + once);
+  // Without a Kreuz Dame in the trick nothing is composed.
+  facts.trick[2] = 0;
+  BeginnerHints(kHintClubQueen, text, facts, false, false);
+  EXPECT_EQ(text, "Vorher. " + once + once);
+}
+
+TEST(BeginnerHints, SituationsThatComposeNothingKeepTheText) {
+  FakeHintFacts facts;
+  for (int situation : {1, 2, 5, 12, 16, 17, 19, 40}) {
+    std::string text = "bleibt";
+    BeginnerHints(situation, text, facts, true, false);
+    EXPECT_EQ(text, "bleibt") << situation;
+  }
+  // The compulsory solos are explained only when the series ends after a number of games.
+  facts.endMode = 1;
+  std::string text = "bleibt";
+  BeginnerHints(kHintCompulsorySolo, text, facts, false, false);
+  EXPECT_EQ(text, "bleibt");
+}
+
+TEST(BeginnerHints, CompulsorySoloNumbersAndTheTextRunningOn) {
+  FakeHintFacts facts;
+  std::string text;
+  BeginnerHints(kHintCompulsorySolo, text, facts, false, false);
+  EXPECT_NE(text.find(W("müssen Sie 1 Pflichtsoli/s innerhalb von 24 Spielen")), std::string::npos) << text;
+  EXPECT_NE(text.find("gerade das 5. Spiel"), std::string::npos) << text;
+  EXPECT_NE(text.find(W("daß Siezwangsweise ein Pflichtsoli")), std::string::npos) << text;
+  EXPECT_EQ(text.find('#'), std::string::npos);
+}
+
+TEST(BeginnerHints, TheReservationQuestionSuggestsAGame) {
+  struct Case {
+    std::uint32_t kind;
+    bool bothQueens;
+    std::string last;
+  };
+  for (const Case& c : {Case{1, false, Item(16)}, Case{0x4000, false, Item(16)}, Case{1, true, Item(17)},
+                        Case{64, false, W("Ich an Ihrer Stelle würde 'Vorbehalt' anmelden und ein Damen-Solo spielen. \n")}}) {
+    FakeHintFacts facts;
+    facts.kind = c.kind;
+    facts.bothQueens = c.bothQueens;
+    std::string text;
+    BeginnerHints(kHintReservation, text, facts, false, false);
+    EXPECT_EQ(text, Item(13) + Item(14) + c.last) << c.kind;
+  }
+}
+
+TEST(BeginnerHints, TheHumanToPlay) {
+  struct Case {
+    const char* what;
+    int leader;
+    bool fixed, ownSpecial;
+    int partnerSpecials;
+    bool canFollow, trumpLed;
+    std::vector<std::string> parts;
+  };
+  const std::string owner = W("Bis zu dieser Karte gehört der Stich Herrn Otto. ");
+  for (const Case& c : {
+           Case{"human leads", 0, false, false, 0, true, false, {Item(20)}},
+           Case{"follow trump", 3, false, false, 0, true, true, {owner, Item(5)}},
+           Case{"follow suit", 3, false, false, 0, true, false, {owner, Item(6)}},
+           Case{"free card", 3, false, false, 0, false, false, {owner, Item(7)}},
+           Case{"own special", 3, false, true, 2, true, true,
+                {owner, W("In dem Stich befindet sich 1 Sonderstich für ihre Partei. "), Item(5)}},
+           Case{"partners' specials", 3, false, false, 2, false, false,
+                {owner, W("In dem Stich befindet sich 2 Sonderstich für ihren Gegner. "), Item(7)}},
+           Case{"solo: no special tricks", 3, true, true, 2, false, false, {owner, Item(7)}},
+       }) {
+    FakeHintFacts facts;
+    facts.leader = c.leader;
+    facts.winner = 3;
+    facts.fixed = c.fixed;
+    facts.ownSpecial = c.ownSpecial;
+    facts.partnerSpecials = c.partnerSpecials;
+    facts.canFollow = c.canFollow;
+    facts.trumpLed = c.trumpLed;
+    std::string text = "old";
+    BeginnerHints(kHintHumanToPlay, text, facts, false, false);
+    std::string expected;
+    for (const std::string& part : c.parts) expected += part;
+    EXPECT_EQ(text, expected) << c.what;
+  }
+}
+
+TEST(BeginnerHints, TheHumanToPlayExplainsTheNewestAnnouncement) {
+  FakeHintFacts facts;
+  facts.leader = 1;
+  facts.winner = 1;
+  facts.trick[1] = kHintClubQueenCard;
+  facts.party[0] = 1;
+  // One announcement made earlier than necessary: situation 8; a second one: situation 0 of the newest.
+  facts.announcements = {{2, 1, 2}};
+  std::string text;
+  BeginnerHints(kHintHumanToPlay, text, facts, true, false);
+  const std::string owner = W("Bis zu dieser Karte gehört der Stich Herrn Karl. ");
+  const std::string queen = "Herrn Karl spielte gerade eine Kreuz Dame. " + Item(2);
+  EXPECT_EQ(text, owner + queen + Item(6) +
+                      Filled(8, {"Herrn ", "Karl", "keine 90"}) + Item(2));
+  facts.announcements.push_back({0, 2, 2});
+  BeginnerHints(kHintHumanToPlay, text, facts, true, false);
+  EXPECT_EQ(text, owner + queen + Item(6) + "Frau Anna sagte gerade Kontra. " + Item(1));
+}
+
+TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
+  FakeHintFacts facts;
+  facts.trick[2] = kHintClubQueenCard;
+  facts.names[2] = std::string(40, '#');  // a name that holds placeholders is filled once, never again
+  std::string text;
+  for (int n = 0; n < 12; ++n) BeginnerHints(kHintClubQueen, text, facts, false, false);
+  const std::string once = "Frau " + facts.names[2] + " spielte gerade eine Kreuz Dame. " + Item(2);
+  ASSERT_EQ(kHintTextCapacity / once.size(), 4u);
+  // Four times the whole text; the queen's text of the fifth does not fit in what is left.
+  EXPECT_EQ(text, once + once + once + once);
+}
+
+}  // namespace
