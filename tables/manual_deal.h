@@ -1,0 +1,105 @@
+// The manual deal editor (dialog 1611 "Manuelle Kartenverteilung"): the player lays the cards of the next
+// game into the seats' hands by hand and chooses the first player; OK hands the deal to the table, which
+// replays it. This is the editor's model: the deck and hand places, their rectangles, the moves, the hit
+// test and the hand-over. The dialog (tables/win32/manual_deal_dialog.cpp) draws it and feeds it the mouse.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/geometry.h"
+
+class SkatTableController;
+class FourPlayerTableController;
+
+enum class DealGame : std::uint8_t { Skat, Doppelkopf, Schafkopf };
+
+constexpr int kDealEditorPlaces = 48;
+constexpr int kFirstDeckPlace = 1;    // deck places 1..48
+constexpr int kFirstHandPlace = 101;  // hand places 101..148
+constexpr int kDealPages = 4;         // one page per suit
+
+// The dialog's controls.
+enum ManualDealControl : int {
+  kDealFirstPlayerLabel = 100,
+  kDealPageKaro = 200,  // 200..203 the pages
+  kDealReset = 204,
+  kDealOk = 205,
+  kDealCancel = 206,
+  kDealFirstPlayer = 207,
+};
+constexpr int kManualDealDialog = 1611;
+constexpr int kDealTextList = 1503;
+constexpr int kDealIncompleteItem = 23;
+
+class ManualDealView {
+ public:
+  // cardCount: Skat 32; Doppelkopf 48 or 40; Schafkopf 32 or 24. Card codes are the game's own (Skat 1..32
+  // in picture order, the four-player games in the engines' order).
+  void InitDeal(DealGame game, std::int16_t cardCount, std::int32_t cardWidth, std::int32_t cardHeight,
+                std::int32_t screenHeight);
+
+  void ClearDeck();
+  // The full deck in the deck places, the hands empty.
+  void FillDeck();
+  // A deal into the hands: Skat and Doppelkopf with nines take the first cardCount bytes, Doppelkopf
+  // without nines and Schafkopf the non-zero bytes of the 48 places in order. A deal that is not the whole
+  // deck (before the first game) leaves the cards in the deck instead.
+  void SetHands(const std::uint8_t (&cards)[kDealEditorPlaces]);
+  bool IsDealComplete() const;
+
+  // Client sizes of the dialog, small (one deck page) and large (the whole deck: Skat only).
+  void GetDialogSizes(PointRecord& small, PointRecord& large) const;
+  void GetDeckArea(RectRecord& area) const;
+  void LayoutDeck();
+  void LayoutHands();
+
+  // from/to are place numbers; quick (a double click, from == to) sends a deck card to the first free hand
+  // place and a hand card back to the first free deck place. False when nothing could move (a beep).
+  bool MoveCard(int from, int to, bool quick);
+  // The shown deck places first, then the hand places; 0 for none. With occupiedOnly a place must hold a
+  // card (a hand place then answers only when occupied); without it a hand place must be empty.
+  int HitTestPlace(std::int32_t v, std::int32_t h, bool occupiedOnly) const;
+  // The places a page button shows (all of them in the large layout).
+  bool IsDeckPlaceShown(int index) const;
+  void SetPage(std::int16_t page) { deckPage = page < 0 || page >= kDealPages ? 0 : page; }
+
+  // The card at a place number, and the rectangle it is drawn in; 0 and an empty rectangle for none.
+  std::uint8_t CardAt(int place) const;
+  RectRecord RectOf(int place) const;
+  // The picture index of a card (the natural order 7, 8, 9, 10, Bube, Dame, König, As).
+  std::int16_t PictureOf(std::uint8_t card) const;
+  // Where the seat's name and the "Skat" label stand (the text's left and its top).
+  PointRecord SeatNamePoint(int seat) const;
+  PointRecord SkatLabelPoint() const;
+  std::int16_t PlacesPerSeat() const { return static_cast<std::int16_t>(cardCount / playerCount); }
+
+  DealGame game = DealGame::Skat;
+  std::uint8_t deckPlaces[kDealEditorPlaces] = {};
+  std::uint8_t handPlaces[kDealEditorPlaces] = {};
+  bool largeLayout = false;
+  std::int16_t deckPage = 0;
+  RectRecord cardRect{};
+  RectRecord deckRects[kDealEditorPlaces] = {};
+  RectRecord handRects[kDealEditorPlaces] = {};
+  std::int16_t cardCount = 32;
+  std::int16_t playerCount = 3;
+
+ private:
+  std::int32_t W() const { return cardRect.right - cardRect.left; }
+  std::int32_t H() const { return cardRect.bottom - cardRect.top; }
+  std::int32_t HandsTop() const;
+  std::int32_t DeckRight() const;
+  void FullDeck(std::uint8_t (&cards)[kDealEditorPlaces]) const;
+};
+
+// The deal the editor starts from: the last deal of the table (complete when a game was dealt).
+void CurrentDealOf(const SkatTableController& table, std::uint8_t (&cards)[kDealEditorPlaces]);
+void CurrentDealOf(const FourPlayerTableController& table, std::uint8_t (&cards)[kDealEditorPlaces]);
+// The first player the editor offers: forehand of the last deal.
+std::int16_t FirstPlayerOf(const SkatTableController& table);
+std::int16_t FirstPlayerOf(const FourPlayerTableController& table);
+
+// OK: the deal goes where the table's replay reads it, and the dealer becomes the seat before the first
+// player. False (nothing changed) while the deal is incomplete. The caller then replays the game.
+bool HandOverDeal(const ManualDealView& editor, SkatTableController& table, std::int16_t firstPlayer);
+bool HandOverDeal(const ManualDealView& editor, FourPlayerTableController& table, std::int16_t firstPlayer);

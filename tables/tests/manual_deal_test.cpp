@@ -1,0 +1,260 @@
+#include "tables/manual_deal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/schaf/schaf_table_controller.h"
+#include "games/skat/skat_table_controller.h"
+
+namespace {
+
+constexpr int kCardW = 40, kCardH = 60;
+
+// Every card from the deck into the hands, the first free hand place each time (as double clicks do).
+void DealEverything(ManualDealView& editor) {
+  for (int i = 0; i < editor.cardCount; ++i)
+    if (editor.deckPlaces[i] != 0) {
+      ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace + i, kFirstDeckPlace + i, true));
+    }
+}
+
+// A seat's cards, sorted, from `count` places.
+std::vector<int> Sorted(const std::uint8_t* places, int count) {
+  std::vector<int> cards;
+  for (int i = 0; i < count; ++i)
+    if (places[i] != 0) cards.push_back(places[i]);
+  std::sort(cards.begin(), cards.end());
+  return cards;
+}
+
+// The centre of a place.
+PointRecord Centre(const ManualDealView& editor, int place) {
+  const RectRecord r = editor.RectOf(place);
+  return PointRecord{(r.top + r.bottom) / 2, (r.left + r.right) / 2};
+}
+
+TEST(ManualDeal, DecksOfEveryGame) {
+  struct Case {
+    DealGame game;
+    int count;
+    int lowestRank;  // within a suit, engine order (3 the 9, 4 the Bube)
+    int copies;
+  };
+  for (const Case& c : {Case{DealGame::Skat, 32, 1, 1}, Case{DealGame::Doppelkopf, 48, 3, 2},
+                        Case{DealGame::Doppelkopf, 40, 4, 2}, Case{DealGame::Schafkopf, 32, 1, 1},
+                        Case{DealGame::Schafkopf, 24, 3, 1}}) {
+    ManualDealView editor;
+    editor.InitDeal(c.game, static_cast<std::int16_t>(c.count), kCardW, kCardH, 768);
+    std::vector<int> expected;
+    for (int s = 0; s < 4; ++s)
+      for (int r = c.lowestRank; r <= 8; ++r)
+        for (int k = 0; k < c.copies; ++k) expected.push_back(8 * s + r);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Sorted(editor.deckPlaces, kDealEditorPlaces), expected) << c.count;
+    EXPECT_EQ(Sorted(editor.handPlaces, kDealEditorPlaces), std::vector<int>{}) << c.count;
+    // A page is a suit.
+    const int perPage = c.count / 4;
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ((editor.deckPlaces[i] - 1) / 8, i / perPage) << c.count << " " << i;
+    EXPECT_FALSE(editor.IsDealComplete());
+    DealEverything(editor);
+    EXPECT_TRUE(editor.IsDealComplete()) << c.count;
+    // Nothing is left to move: a double click on a full side beeps.
+    EXPECT_FALSE(editor.MoveCard(kFirstDeckPlace, kFirstDeckPlace, true));
+  }
+}
+
+TEST(ManualDeal, MovesBetweenDeckAndHands) {
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, kCardW, kCardH, 768);
+  const std::uint8_t first = editor.deckPlaces[0];
+  // A drop on an empty hand place moves the card there; on an occupied one nothing moves.
+  ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace, kFirstHandPlace + 5, false));
+  EXPECT_EQ(editor.handPlaces[5], first);
+  EXPECT_EQ(editor.deckPlaces[0], 0);
+  EXPECT_FALSE(editor.MoveCard(kFirstDeckPlace + 1, kFirstHandPlace + 5, false));
+  EXPECT_EQ(editor.handPlaces[5], first);
+  EXPECT_NE(editor.deckPlaces[1], 0);
+  // From hand to hand.
+  ASSERT_TRUE(editor.MoveCard(kFirstHandPlace + 5, kFirstHandPlace + 31, false));
+  EXPECT_EQ(editor.handPlaces[31], first);
+  // A deck card dropped on the deck stays; a hand card dropped on the deck goes to the first free place
+  // from there on, round the deck.
+  EXPECT_FALSE(editor.MoveCard(kFirstDeckPlace + 1, kFirstDeckPlace + 0, false));
+  ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace + 3, kFirstHandPlace + 0, false));
+  ASSERT_TRUE(editor.MoveCard(kFirstHandPlace + 31, kFirstDeckPlace + 20, false));
+  EXPECT_EQ(editor.deckPlaces[0], first);  // 20 onwards are full: round to place 1
+  // A double click on a hand card sends it to the first free deck place.
+  ASSERT_TRUE(editor.MoveCard(kFirstHandPlace + 0, kFirstHandPlace + 0, true));
+  EXPECT_NE(editor.deckPlaces[3], 0);
+  EXPECT_EQ(editor.handPlaces[0], 0);
+  // Reset: the full deck again.
+  editor.MoveCard(kFirstDeckPlace + 7, kFirstHandPlace + 9, false);
+  editor.FillDeck();
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(editor.deckPlaces[i], i + 1);
+}
+
+TEST(ManualDeal, HitTestsByPageAndOccupation) {
+  // A screen too low for the whole deck: one page at a time.
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, kCardW, kCardH, 400);
+  ASSERT_FALSE(editor.largeLayout);
+  editor.SetPage(2);
+  // The first position of page 2 is deck place 17, drawn where place 1 and place 25 are drawn too.
+  const PointRecord p = Centre(editor, kFirstDeckPlace + 16);
+  EXPECT_EQ(Centre(editor, kFirstDeckPlace), p);
+  EXPECT_EQ(editor.HitTestPlace(p.v, p.h, true), kFirstDeckPlace + 16);
+  editor.SetPage(0);
+  EXPECT_EQ(editor.HitTestPlace(p.v, p.h, true), kFirstDeckPlace);
+  // A taken deck place answers only when empty places are asked for too.
+  editor.MoveCard(kFirstDeckPlace, kFirstHandPlace, false);
+  EXPECT_EQ(editor.HitTestPlace(p.v, p.h, true), 0);
+  EXPECT_EQ(editor.HitTestPlace(p.v, p.h, false), kFirstDeckPlace);
+  // A hand place: occupied for a click, empty for a drop.
+  const PointRecord hand = Centre(editor, kFirstHandPlace);
+  EXPECT_EQ(editor.HitTestPlace(hand.v, hand.h, true), kFirstHandPlace);
+  EXPECT_EQ(editor.HitTestPlace(hand.v, hand.h, false), 0);
+  const PointRecord skat = Centre(editor, kFirstHandPlace + 31);
+  EXPECT_EQ(editor.HitTestPlace(skat.v, skat.h, false), kFirstHandPlace + 31);
+  EXPECT_EQ(editor.HitTestPlace(-5, -5, false), 0);
+
+  // Tall enough: the whole deck at once, every place hit where it is drawn.
+  ManualDealView large;
+  large.InitDeal(DealGame::Skat, 32, kCardW, kCardH, 1024);
+  ASSERT_TRUE(large.largeLayout);
+  for (int i = 0; i < 32; ++i) {
+    const PointRecord c = Centre(large, kFirstDeckPlace + i);
+    EXPECT_EQ(large.HitTestPlace(c.v, c.h, true), kFirstDeckPlace + i);
+  }
+}
+
+TEST(ManualDeal, PlacesNeverOverlapAndStayInTheDialog) {
+  for (auto [game, count] : {std::pair{DealGame::Skat, 32}, std::pair{DealGame::Doppelkopf, 48},
+                             std::pair{DealGame::Doppelkopf, 40}, std::pair{DealGame::Schafkopf, 32},
+                             std::pair{DealGame::Schafkopf, 24}}) {
+    for (int screen : {400, 1024}) {
+      ManualDealView editor;
+      editor.InitDeal(game, static_cast<std::int16_t>(count), kCardW, kCardH, screen);
+      PointRecord small, large;
+      editor.GetDialogSizes(small, large);
+      const PointRecord size = editor.largeLayout ? large : small;
+      std::vector<RectRecord> shown;
+      for (int i = 0; i < count; ++i) {
+        if (editor.IsDeckPlaceShown(i)) shown.push_back(editor.deckRects[i]);
+        shown.push_back(editor.handRects[i]);
+      }
+      for (std::size_t a = 0; a < shown.size(); ++a) {
+        EXPECT_LE(shown[a].right, size.h) << count << " " << a;
+        EXPECT_LE(shown[a].bottom, size.v) << count << " " << a;
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+          const bool apart = shown[a].right <= shown[b].left || shown[b].right <= shown[a].left ||
+                             shown[a].bottom <= shown[b].top || shown[b].bottom <= shown[a].top;
+          EXPECT_TRUE(apart) << count << " places " << a << " and " << b;
+        }
+      }
+    }
+  }
+}
+
+TEST(ManualDeal, SkatDealSurvivesTheReplay) {
+  SessionState session;
+  session.SetDefaults(800);
+  SkatTableController table;
+  ASSERT_TRUE(table.Setup(&session, false));
+  table.NewSession();
+  table.StartNewGame(false);
+
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, kCardW, kCardH, 768);
+  std::uint8_t current[kDealEditorPlaces];
+  CurrentDealOf(table, current);
+  editor.SetHands(current);
+  ASSERT_TRUE(editor.IsDealComplete());  // the last deal to start from
+
+  // 31 of 32 cards: refused, and the table keeps its deal.
+  editor.MoveCard(kFirstHandPlace + 31, kFirstHandPlace + 31, true);
+  std::uint8_t before[kDeckPlaces];
+  std::copy(std::begin(table.storedDeck), std::end(table.storedDeck), before);
+  const std::int16_t dealerBefore = table.dealer;
+  EXPECT_FALSE(HandOverDeal(editor, table, 1));
+  EXPECT_TRUE(std::equal(std::begin(before), std::end(before), table.storedDeck));
+  EXPECT_EQ(table.dealer, dealerBefore);
+
+  // The whole deck by hand: the clubs to seat 0 and so on, seat 2 to lead.
+  editor.FillDeck();
+  for (int i = 0; i < 32; ++i) ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace + 31 - i, kFirstHandPlace + i, false));
+  ASSERT_TRUE(HandOverDeal(editor, table, 2));
+  EXPECT_EQ(table.dealer, 1);
+  table.StartNewGame(true);
+  // The deal of the replay, seat by seat and the Skat.
+  EXPECT_TRUE(std::equal(editor.handPlaces, editor.handPlaces + 32, table.deck));
+  EXPECT_EQ(table.record->leader, 2);
+}
+
+// A four-player table dealt once, as the editor finds it.
+template <class Table>
+void ExpectFourPlayerReplay(Table& table, DealGame game, int count) {
+  table.SetComputerSeats(false, true, true, true);
+  table.StartNewGame(false);
+  ManualDealView editor;
+  editor.InitDeal(game, static_cast<std::int16_t>(count), kCardW, kCardH, 768);
+  std::uint8_t current[kDealEditorPlaces];
+  CurrentDealOf(table, current);
+  editor.SetHands(current);
+  ASSERT_TRUE(editor.IsDealComplete()) << count;
+  // Each seat's cards go one seat on, seat 3 to lead.
+  const int perSeat = count / 4;
+  std::uint8_t moved[kDealEditorPlaces] = {};
+  for (int i = 0; i < count; ++i) moved[(i + perSeat) % count] = editor.handPlaces[i];
+  std::copy(std::begin(moved), std::end(moved), editor.handPlaces);
+  std::uint8_t emptyBefore[kDealPlaces];
+  for (int p = 0; p < kDealPlaces; ++p) emptyBefore[p] = table.savedDeck[p] == 0;
+  ASSERT_TRUE(HandOverDeal(editor, table, 3));
+  for (int p = 0; p < kDealPlaces; ++p) EXPECT_EQ(table.savedDeck[p] == 0, emptyBefore[p] != 0) << count << " " << p;
+  table.StartNewGame(true);
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(Sorted(table.deck + kPlacesPerSeat * seat, kPlacesPerSeat), Sorted(moved + perSeat * seat, perSeat))
+        << count << " seat " << seat;
+  EXPECT_EQ(table.Forehand(), 3);
+}
+
+TEST(ManualDeal, FourPlayerDealsSurviveTheReplay) {
+  for (bool withoutNines : {false, true}) {
+    SessionState session;
+    session.SetDefaults(800);
+    DokoSettings rules{};
+    SetDokoDefaults(rules);
+    rules.withoutNines = withoutNines ? 1 : 0;
+    DokoTableController table;
+    ASSERT_TRUE(table.Setup(&session, &rules, false, true));
+    ExpectFourPlayerReplay(table, DealGame::Doppelkopf, withoutNines ? 40 : 48);
+  }
+  for (bool shortDeck : {false, true}) {
+    SessionState session;
+    session.SetDefaults(800);
+    SchafSettings rules{};
+    SetSchafDefaults(rules);
+    rules.shortDeck = shortDeck ? 1 : 0;
+    DokoSettings doko{};
+    SetDokoDefaults(doko);
+    SchafTableController table;
+    ASSERT_TRUE(table.Setup(&session, &rules, &doko, false));
+    ExpectFourPlayerReplay(table, DealGame::Schafkopf, shortDeck ? 24 : 32);
+  }
+}
+
+TEST(ManualDeal, AStartWithoutADealLeavesTheCardsInTheDeck) {
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Doppelkopf, 40, kCardW, kCardH, 768);
+  std::uint8_t never[kDealEditorPlaces];
+  std::fill(std::begin(never), std::end(never), kNoDealCard);
+  editor.SetHands(never);
+  EXPECT_EQ(Sorted(editor.handPlaces, kDealEditorPlaces), std::vector<int>{});
+  EXPECT_EQ(Sorted(editor.deckPlaces, kDealEditorPlaces).size(), 40u);
+}
+
+}  // namespace
