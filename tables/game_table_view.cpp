@@ -4,6 +4,7 @@
 
 #include "frame/ticks.h"
 #include "games/table_controller.h"
+#include "tables/doko/doko_table_window.h"
 #include "tables/skat/skat_table_window.h"
 
 void GameTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
@@ -42,5 +43,6 @@ void GameTableView::ApplySettings() {
 TableViewBase* MakeTableWindow(int gameIndex) {
   if (gameIndex < 0 || gameIndex > 2) return nullptr;
   if (gameIndex == 0) return new (std::nothrow) SkatTableWindow;
+  if (gameIndex == 1) return new (std::nothrow) DokoTableWindow;
   return new (std::nothrow) GameTableView(static_cast<std::int16_t>(gameIndex));
 }

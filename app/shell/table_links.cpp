@@ -15,6 +15,11 @@
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_scoring.h"
 #include "games/skat/skat_table_controller.h"
+#include "engine/four_player_engine.h"
+#include "frame/settings_records.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/doko/doko_table_window.h"
 #include "tables/skat/skat_table_window.h"
 #include "tables/table_frame_link.h"
 #include "tables/win32/final_ranking_dialog.h"
@@ -116,6 +121,10 @@ class Win32TableLink : public TableFrameLink {
   bool JournalKept() override { return journal_; }
   void Journal(const std::string& line) override { JournalLine(line); }
   void GameBooked(TableController* controller) override {
+    if (auto* four = dynamic_cast<DokoTableController*>(controller)) {
+      JournalFourPlayerGame(*four);
+      return;
+    }
     auto* table = dynamic_cast<SkatTableController*>(controller);
     if (!journal_ || table == nullptr || table->record == nullptr) return;
     SkatScoreHeader header;
@@ -141,17 +150,54 @@ class Win32TableLink : public TableFrameLink {
                 Numbers(header.sums));
   }
 
+  // The four-player game as booked: the list's last entry and totals, and what the controller scored, for the
+  // test to compare with the score sheet.
+  void JournalFourPlayerGame(DokoTableController& table) {
+    if (!journal_) return;
+    const FourPlayerScoreHeader header = ScoreListHeader(table.scoreList);
+    FourPlayerScoreEntry entry;
+    if (!ReadScoreListEntry(table.scoreList, header.entryCount - 1, entry)) return;
+    auto four = [](const auto (&values)[4]) {
+      return std::to_string(values[0]) + " " + std::to_string(values[1]) + " " + std::to_string(values[2]) + " " +
+             std::to_string(values[3]);
+    };
+    const GameScoreRecord& r = table.scoreRecord;
+    JournalLine(std::string(table.GameIndex() == 2 ? "schaf" : "doko") + " booked entries " +
+                std::to_string(header.entryCount) + " kind " + std::to_string(entry.kind.flags) + " suit " +
+                std::to_string(entry.kind.trumpSuit) + " value " + std::to_string(r.value) + " winners " +
+                std::to_string(r.winners[0]) + " " + std::to_string(r.winners[1]) + " " + std::to_string(r.winners[2]) +
+                " last " + four(entry.seatValues) + " totals " + four(header.totals) + " tricks " +
+                std::to_string(table.TrickNumber() - 1));
+  }
+
   bool journal_ = false;
 };
 
 Win32TableLink g_link;
 
-void SkatMouse(TableViewBase* view, const PointRecord& point, int flags, UINT message) {
+// The table windows' mouse entry: the drag of the Skat and Doppelkopf windows, else a left press is a click.
+void TableMouse(TableViewBase* view, const PointRecord& point, int flags, UINT message) {
   if (auto* skat = dynamic_cast<SkatTableWindow*>(view)) {
     skat->MouseEntry(point, flags, message);
+  } else if (auto* doko = dynamic_cast<DokoTableWindow*>(view)) {
+    doko->MouseEntry(point, flags, message);
   } else if (message == WM_LBUTTONDOWN && view != nullptr) {
     view->Click(point.v, point.h, false);
   }
+}
+
+// What the Doppelkopf key command needs to know of the four-player view.
+bool FourPlayerAnnouncementFacts(TableViewBase* view, AnnouncementFacts& facts) {
+  auto* doko = dynamic_cast<DokoTableView*>(view);
+  DokoTableController* table = doko != nullptr ? doko->Doko() : nullptr;
+  if (table == nullptr || table->engine == nullptr) return false;
+  facts.tableState = doko->tableState;
+  facts.controllerAllowsAnnouncements = table->rules != nullptr && table->rules->kontraRe != 0;
+  std::int16_t level = -1;
+  facts.humanMayAnnounceNow = table->NextPossibleAnnouncement(0, level);
+  facts.humanIsRe = doko->HumanIsRe();
+  facts.partyLevel = table->engine->TeamAnnouncementLevel(facts.humanIsRe);
+  return true;
 }
 
 }  // namespace
@@ -161,7 +207,15 @@ void InstallWin32TableLinks() {
   char path[MAX_PATH] = {};
   g_link.journal_ = GetEnvironmentVariableA("TISCHRUND_JOURNAL", path, sizeof(path)) > 0;
   InstallTableFrameLink(&g_link);
-  PanelParts.tableMouse = SkatMouse;
+  PanelParts.tableMouse = TableMouse;
+  PanelParts.announceFromMenu = [](TableViewBase* view, int level) {
+    if (auto* four = dynamic_cast<FourPlayerTableView*>(view)) four->AnnounceFromMenu(static_cast<std::int16_t>(level));
+  };
+  PanelParts.previewSoloSort = [](TableViewBase* view, int id) {
+    if (auto* four = dynamic_cast<FourPlayerTableView*>(view)) four->PreviewSoloSort(static_cast<std::int16_t>(id));
+  };
+  PanelParts.announcementFacts = FourPlayerAnnouncementFacts;
+  InstallFourPlayerKindNames();
   PanelParts.clearSkatSelection = [](TableViewBase* view) {
     if (auto* skat = dynamic_cast<SkatTableView*>(view)) skat->ClearPushedCards(false);
   };

@@ -1,0 +1,428 @@
+// The card play at the Doppelkopf table: the computer seats' cards and announcements at the start of each
+// trick and after the human's card, the human's card with the Sau question, the human's announcements by
+// menu and F5, claims of the remaining tricks, giving up, and the answers relayed at a network table.
+#include <algorithm>
+
+#include "club/game_session_link.h"
+#include "engine/four_player_engine.h"
+#include "frame/frame_values.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "frame/ticks.h"
+#include "games/doko/doko_table_controller.h"
+#include "tables/beginner_hints.h"
+#include "tables/doko/doko_table_view.h"
+#include "tables/panel_controls.h"
+#include "tables/table_frame_link.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kTableList = 1501;
+constexpr int kRefusedCardAlert = 31;   // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
+constexpr int kWrongCardNote = 75;      // "Weil Sie nicht bedient haben, ..."
+constexpr int kGiveUpQuestion = 9;      // "Wollen Sie das Spiel wirklich aufgeben ?"
+constexpr int kGivesUpNote = 96;        // "Herr/Frau ^1 gibt auf!"
+constexpr int kWrongCardLostNote = 136; // "Herr/Frau ^1 spielte eine falsche Karte! Er hat verloren."
+constexpr int kNotesList = 1503;
+constexpr int kClaimNote = 78;          // "^1: Ich bekomme alle restlichen Karten!"
+constexpr int kClaimQuestion = 79;      // "... Geben Sie auf?"
+constexpr int kRoomList = 1400;
+constexpr int kWrongTimeAlert = 159;    // "Ihre Ansage haben Sie zum falschen Zeitpunkt getan. ..."
+constexpr int kRefusedAnnouncement = 60;  // "Tut mir leid. Dies können Sie nicht ansagen!"
+constexpr int kSauQuestion = 134;
+constexpr int kSupersauQuestion = 135;
+constexpr int kSauEvent = 1650;
+constexpr int kSupersauEvent = 1651;
+constexpr int kWrongCardBothKnown = 1502;
+constexpr int kWrongCardEvent = 1515;
+constexpr int kHintTrick = 4;
+constexpr int kHintAfterCard = 0;
+constexpr std::int16_t kKaroAs = 8;
+constexpr std::int32_t kDeferredWait = 50;
+constexpr std::int32_t kSecondAnnouncementWait = 30;
+
+}  // namespace
+
+// ---- Announcements shown.
+
+void DokoTableView::ShowNewAnnouncements(std::int16_t& noted) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const AnnouncementList& list = table->engine->image.announcements;
+  if (list.count == noted) return;
+  OnOwnPort([&](PaneToolbox&) {
+    RedrawGameKindLine();
+    SignalNewAnnouncements(static_cast<std::int16_t>(list.count - noted));
+    if (list.count > 0) DrawAnnouncementLabels(list.entries[list.count - 1].seat, -1, 1);
+  });
+  noted = list.count;
+}
+
+bool DokoTableView::RunComputerSeats(bool afterHuman) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return true;
+  FourPlayerEngine& engine = *table->engine;
+  std::int16_t noted = engine.image.announcements.count;
+  const std::int32_t p = table->rules != nullptr ? table->rules->conventionWait : 0;
+  for (int guard = 0; guard < 16; ++guard) {
+    bool announced = false, changed = false;
+    std::int16_t claimSeat = -1;
+    std::int16_t before[4];
+    std::copy(std::begin(engine.image.play.trickCards), std::end(engine.image.play.trickCards), before);
+    const bool done = afterHuman ? table->PlayComputersAfterHuman(announced, changed, claimSeat)
+                                 : table->PlayNextComputerSeat(announced, changed, claimSeat);
+    if (done) break;
+    // The seat that played in this step: the one whose place in the trick was filled.
+    std::int16_t seat = -1;
+    for (std::int16_t s = 0; s < 4 && seat < 0; ++s)
+      if (before[s] == 0 && engine.image.play.trickCards[s] != 0) seat = s;
+    AnnouncementList& list = engine.image.announcements;
+    if (list.count != noted) {
+      if (table->announcementPause != 0) {
+        // The announcement waits for its answer: it is shown when the seat plays on.
+        deferredCount = list.count;
+        list.count = noted;
+      } else {
+        const std::int16_t last = list.count > 0 ? list.entries[list.count - 1].seat : -1;
+        const AnnouncementState& style = engine.image.announcementState;
+        const bool second = ((engine.image.trickLeader + 1) & 3) == last;
+        const bool considered =
+            (style.reConvention == 8 && second) ||
+            (!afterHuman && last == style.kontraSignalSeat && (style.kontraConvention == 12 || style.kontraConvention == 3));
+        if (announced && considered) Wait(p * (afterHuman ? 4 : 6));
+        bool heldBack = false;
+        if (announced && table->LastTwoEntriesSameParty()) {
+          --list.count;
+          heldBack = true;
+        }
+        ShowNewAnnouncements(noted);
+        if (announced) {
+          Wait(afterHuman ? p * 6 : kSecondAnnouncementWait);
+          if (heldBack) {
+            ++list.count;
+            ShowNewAnnouncements(noted);
+          }
+          bool polled = false;
+          table->PollComputerAnnouncements(polled, -1);
+          ShowNewAnnouncements(noted);
+          Wait(p * 2);
+        }
+      }
+    } else if (announced) {
+      Wait(p * 8);
+    }
+    if (table->sauSeat != notedSauSeat || table->supersauSeat != notedSupersauSeat) {
+      if (table->sauSeat != notedSauSeat) SignalGameEvent(kSauEvent, table->sauSeat);
+      if (table->supersauSeat != notedSupersauSeat) SignalGameEvent(kSupersauEvent, table->supersauSeat);
+      notedSauSeat = table->sauSeat;
+      notedSupersauSeat = table->supersauSeat;
+      OnOwnPort([this](PaneToolbox&) {
+        DrawOwnHand(OwnCards());
+        RedrawGameKindLine();
+      });
+    }
+    if (seat >= 0) ShowPlayedCard(seat, engine.image.play.trickCards[seat], true, true);
+    if (deferredCount > 0 && table->announcementPause == 0) {
+      Wait(kDeferredWait);
+      list.count = std::max(list.count, deferredCount);
+      deferredCount = -1;
+      ShowNewAnnouncements(noted);
+    }
+    if (seat >= 0 && table->AnnouncedThisTrick(seat)) OnOwnPort([&](PaneToolbox&) { DrawAnnouncementLabels(seat, -1, 1); });
+    if (claimSeat != -1 && table->claimFlag == 0 && HandleClaim(claimSeat)) return false;
+  }
+  return true;
+}
+
+bool DokoTableView::HandleClaim(std::int16_t claimant) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return false;
+  std::string name;
+  controller->GetSeatNameText(name, claimant);
+  std::int16_t opponents[3] = {-1, -1, -1};
+  table->engine->GetTeamMates(opponents, claimant);
+  bool allComputers = true;
+  int opponentCount = 0;
+  std::int16_t firstOpponent = -1;
+  for (std::int16_t s = 0; s < 4; ++s) {
+    if (s == claimant) continue;
+    const bool partner = std::find(std::begin(opponents), std::end(opponents), s) != std::end(opponents);
+    if (partner) continue;
+    ++opponentCount;
+    if (firstOpponent < 0) firstOpponent = s;
+    if (!IsComputerSeat(s)) allComputers = false;
+  }
+  if (table->rules != nullptr && table->rules->withSau != 0) allComputers = true;
+  GameSessionLink& gameSession = TheGameSession();
+  if (allComputers) {
+    ShowNoteAlert(kNotesList, kClaimNote, name);
+  } else {
+    FrameLink().ShowOpenCardsWindows(claimant);
+    FrameLink().RedrawGameWindows(false, false);
+    const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
+    Toolbox().SetDrawingPort(window);
+    if (givesUp) {
+      ResetIdleClocks();
+      if (IsNetwork()) gameSession.SendNewGame(1);
+      earlyEndResult = controller->EndGameByClaim(0, 0, claimant) ? 1 : 0;
+      SetTableState(kStateGameEnd, 0);
+      return true;
+    }
+  }
+  FinishGame(1, claimant);
+  if (!allComputers) return false;
+  ResetIdleClocks();
+  if (IsNetwork()) gameSession.SendNewGame(1);
+  earlyEndResult = controller->EndGameByClaim(firstOpponent < 0 ? 0 : firstOpponent, 0, claimant) ? 1 : 0;
+  SetTableState(kStateGameEnd, 0);
+  return true;
+}
+
+// ---- The trick start.
+
+void DokoTableView::ResetTrickDisplay() {
+  DokoTableController* table = Doko();
+  notedSauSeat = table != nullptr ? table->sauSeat : -1;
+  notedSupersauSeat = table != nullptr ? table->supersauSeat : -1;
+  FourPlayerTableView::ResetTrickDisplay();
+  if (table == nullptr || table->engine == nullptr) return;
+  if (!RunComputerSeats(false)) return;
+  if (tableState != kStateCardPlay) return;
+  FourPlayerEngine& engine = *table->engine;
+  engine.BeginSeatTurn(0);
+  std::int16_t level = -1;
+  if (engine.image.trickLeader == 0 && engine.NextPossibleAnnouncement(0, level) && table->computerFlags[0] == 0) {
+    std::int16_t noted = engine.image.announcements.count;
+    bool changed = false;
+    table->PollComputerAnnouncements(changed, 0);
+    ShowNewAnnouncements(noted);
+  }
+  ShowBeginnerHint(kHintTrick, -1, controller, this, engine.image.announcements.count > 0);
+  turnStartTick = static_cast<std::int32_t>(GetTicks());
+  ResetIdleClocks();
+  JournalHand();
+}
+
+// ---- The human's card.
+
+bool DokoTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) {
+  DokoTableController* table = Doko();
+  placed = true;
+  GameChanged = true;
+  if (table == nullptr || table->engine == nullptr) return false;
+  FourPlayerEngine& engine = *table->engine;
+  if (card == kKaroAs && table->sauSeat < 0 && engine.CanAnnounceSau(0)) {
+    if (AskOkCancel(kDokoTextList, kSauQuestion)) {
+      table->SetSauSeat(0);
+      InvalidateStatusRect();
+    }
+    Toolbox().SetDrawingPort(window);
+  }
+  if (table->rules != nullptr && table->rules->withSuperSau != 0 && card == engine.SupersauCard() &&
+      table->supersauSeat < 0 && engine.CanAnnounceSupersau(0)) {
+    if (AskOkCancel(kDokoTextList, kSupersauQuestion)) {
+      table->SetSupersauSeat(0);
+      InvalidateStatusRect();
+    }
+    Toolbox().SetDrawingPort(window);
+  }
+  const bool kindOpen = table->kindSettled == 0 || (engine.image.gameKind.flags & 0x2000) != 0;
+  if (table->HumanCard(card, 0, secondCopy) == 1) {
+    const auto ms = static_cast<std::int32_t>((static_cast<std::int32_t>(GetTicks()) - turnStartTick) * 16.66);
+    table->AfterCard(0, ms);
+    if (kindOpen && (engine.image.gameKind.flags & 0x2000) == 0) InvalidateBelowPlayArea();
+    if (session != nullptr && session->fullSizeOwnCards != 0) OnOwnPort([this](PaneToolbox&) { DrawOwnHand(OwnCards()); });
+    ShowPlayedCard(0, card, true, true);
+    notedSauSeat = table->sauSeat;
+    notedSupersauSeat = table->supersauSeat;
+    const std::int16_t before = engine.image.announcements.count;
+    if (!RunComputerSeats(true)) return true;
+    if (engine.image.announcements.count != before) ShowBeginnerHint(kHintAfterCard, -1, controller, this, true);
+    if (IsNetwork()) {
+      playEnabled = 0;
+      TheGameSession().SendCardPlayed(card);
+    } else {
+      Controls().Enable(window, kFourContinue, true);
+      trickShown = 1;
+      ArmAutoContinue();
+    }
+    FrameLink().RedrawGameWindows(false, false);
+    ResetIdleClocks();
+    JournalState();
+    return true;
+  }
+  const bool wrongCardLoses = (table->rules != nullptr && table->rules->discardedLost != 0) ||
+                              (StoryMode && session != nullptr && (session->surchargeBits & 1) != 0);
+  if (wrongCardLoses) {
+    SignalGameEvent(engine.AreTeamsKnown() ? kWrongCardBothKnown : kWrongCardEvent, -1);
+    ShowNoteAlert(kTableList, kWrongCardNote);
+    if (IsNetwork()) TheGameSession().SendNewGame(1);
+    earlyEndResult = controller->EndGameEarly(0) ? 1 : 0;
+    SetTableState(kStateGameEnd, 0);
+    placed = false;
+    return false;
+  }
+  ShowStopAlert(kTableList, kRefusedCardAlert);
+  Toolbox().SetDrawingPort(window);
+  placed = false;
+  return false;
+}
+
+bool DokoTableView::IsCardLegal(std::int16_t position) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr || position < 1 || position > cardsPerHand) return false;
+  const SeatCards cards = OwnCards();
+  const std::int16_t card = cards[static_cast<std::size_t>(position - 1)];
+  if (card == 0) return false;
+  FourPlayerEngine& engine = *table->engine;
+  // The legality test marks the seat's place; it is put back as it was.
+  const std::int16_t kept = engine.image.play.trickCards[0];
+  const std::int16_t moving = engine.image.play.seatToMove;
+  engine.image.play.seatToMove = 0;
+  const bool legal = engine.IsLegalCard(0, card) == 1;
+  engine.image.play.trickCards[0] = kept;
+  engine.image.play.seatToMove = moving;
+  return legal;
+}
+
+// ---- Announcements by the human.
+
+void DokoTableView::AnnounceFromMenu(std::int16_t kind) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr || tableState != kStateCardPlay) return;
+  FourPlayerEngine& engine = *table->engine;
+  if (StoryMode && session != nullptr && (session->surchargeBits & 2) != 0) {
+    std::int16_t level = -1;
+    bool possible = false;
+    if (kind == kAnnouncementSau) {
+      possible = engine.CanAnnounceSau(0);
+    } else if (kind == kAnnouncementSupersau) {
+      possible = engine.CanAnnounceSupersau(0);
+    } else {
+      possible = table->NextPossibleAnnouncement(0, level);
+    }
+    if (!possible) {
+      ShowStopAlert(kRoomList, kWrongTimeAlert);
+      GiveUp(0, false, 1);
+      return;
+    }
+  }
+  if (!table->HumanAnnounces(kind)) {
+    ShowStopAlert(kDokoTextList, kRefusedAnnouncement);
+    return;
+  }
+  if (kind == kAnnouncementSau || kind == kAnnouncementSupersau) {
+    const std::int16_t special = kind == kAnnouncementSau ? kKaroAs : engine.SupersauCard();
+    const SeatCards cards = OwnCards();
+    for (int p = 0; p < cardsPerHand; ++p) {
+      if (cards[static_cast<std::size_t>(p)] != special) continue;
+      OnOwnPort([&](PaneToolbox& t) { t.FillRectWhite(handVisibleRects[static_cast<std::size_t>(p)]); });
+      bool placed = false;
+      PlayCard(special, placed, false);
+      break;
+    }
+    InvalidateWindow();
+    return;
+  }
+  std::int16_t noted = static_cast<std::int16_t>(engine.image.announcements.count - 1);
+  bool changed = false;
+  table->PollComputerAnnouncements(changed, -1);
+  ShowNewAnnouncements(noted);
+  InvalidateStatusRect();
+  FrameLink().RedrawGameWindows(false, false);
+}
+
+// ---- Giving up, the hooks of card play.
+
+void DokoTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
+  if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
+  earlyEndResult = 1;
+  if (tableState == kStateCardPlay && controller != nullptr)
+    earlyEndResult = controller->EndGameByClaim(seat, noQuestion != 0 ? 1 : 0, -1) ? 1 : 0;
+  if (seat != 0) {
+    std::string name;
+    if (controller != nullptr) controller->GetSeatNameText(name, seat);
+    ShowNoteAlert(kTableList, wrongCard ? kWrongCardLostNote : kGivesUpNote, name);
+  } else if (IsNetwork()) {
+    TheGameSession().SendNewGame(0);
+  }
+  SetTableState(kStateGameEnd, 0);
+}
+
+bool DokoTableView::CheckAutoPlay() {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return false;
+  bool changed = false;
+  table->RunTimedCheckForHumanTurn(changed);
+  if (changed) ShowLastAnnouncement();
+  return changed;
+}
+
+void DokoTableView::ShowLastAnnouncement() {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const AnnouncementList& list = table->engine->image.announcements;
+  OnOwnPort([&](PaneToolbox&) {
+    RedrawGameKindLine();
+    SignalNewAnnouncements(1);
+    if (list.count > 0) DrawAnnouncementLabels(list.entries[list.count - 1].seat, -1, 1);
+  });
+}
+
+void DokoTableView::ToggleSort(bool) {
+  DokoTableController* table = Doko();
+  if (table != nullptr)
+    for (std::int16_t seat = 0; seat < 4; ++seat) table->HandToEngine(seat);
+  InvalidateWindow();
+  FrameLink().RedrawGameWindows(false, false);
+}
+
+void DokoTableView::PreviewSoloSort(std::int16_t command) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const SoloChoice preview = SortPreviewKind(command);
+  if (preview.kind == 0) return;
+  FourPlayerEngine& engine = *table->engine;
+  const GameKindRecord kept = engine.image.gameKind;
+  engine.image.gameKind = {preview.suit, preview.kind};
+  table->HandToEngine(0);
+  engine.image.gameKind = kept;
+  InvalidateWindow();
+}
+
+// ---- Relays of a network table.
+
+void DokoTableView::RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  // An answer for a question the table is not asking now would change the questions out of turn: it is
+  // refused and nothing is recorded.
+  if (!RelayedAnswerAccepted(phase, table->phase)) {
+    TableFrameLink& frame = FrameLink();
+    if (frame.JournalKept())
+      frame.Journal("doko relayed answer refused seat " + std::to_string(seat) + " phase " + std::to_string(phase) +
+                    " table phase " + std::to_string(table->phase));
+    return;
+  }
+  PanelControls& controls = Controls();
+  const std::int16_t s = static_cast<std::int16_t>(seat & 3);
+  if (phase == kPhaseReservation) {
+    if ((seat & 0x8000) != 0 && answer == 'A') {
+      controls.Enable(window, kDokoContinue, true);
+      return;
+    }
+    table->SetAnswer(s, answer > 1 ? kAnswerReservation : kAnswerNone);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(s); });
+    return;
+  }
+  if (phase == kPhaseCompulsorySolo || phase == kPhaseVoluntarySolo) {
+    if (answer == 'A') {
+      controls.Enable(window, phase == kPhaseCompulsorySolo ? kDokoAnswerContinue : kDokoContinue, true);
+      return;
+    }
+    table->SetAnswer(s, answer == 2 ? kAnswerYes : kAnswerNo);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(s); });
+  }
+}

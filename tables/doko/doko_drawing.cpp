@@ -1,0 +1,698 @@
+// What the Doppelkopf table draws besides the cards: the seats' answers, the announcement labels, the
+// status line with the kind of game, the parties and the announcements, the poverty exchange, the
+// information box of a seat, the result panel; and the menus, the sorting preview's kinds, the suggestion
+// and the game events.
+#include <algorithm>
+#include <cstdio>
+
+#include "club/game_session_link.h"
+#include "engine/four_player_engine.h"
+#include "frame/drawing_ports.h"
+#include "frame/controls_input.h"
+#include "frame/drawing_text.h"
+#include "frame/game_settings.h"
+#include "frame/frame_values.h"
+#include "frame/rooms.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/doko/doko_table_view.h"
+#include "tables/panel_controls.h"
+#include "tables/score_sheet_pane.h"
+#include "tables/session_panes.h"
+#include "tables/table_frame_link.h"
+#include "tables/world_panel.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kTableList = 1501;
+constexpr int kGameKindLabel = 34;  // "Spielart"
+constexpr int kNotesList = 1503;
+constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
+constexpr int kProgramFaultList = 192;
+constexpr int kProgramFaultItem = 4;
+constexpr int kRoomList = 1400;
+constexpr int kCapitalText = 158;
+constexpr int kOwnStakeText = 38;
+constexpr int kScorePadPicture = 3210;
+constexpr int kBeerMatPicture = 3211;
+constexpr std::uint32_t kPartyKindMask = 0x23FFF;
+
+bool Seniors(const SessionState* session) {
+  return session != nullptr && session->screenClass >= 2 && session->seniorsView == 1;
+}
+
+std::string Money(double value, const std::string& currency) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "%8.2f %s", value, currency.c_str());
+  return text;
+}
+
+std::string CurrencyOf(const WorldPanel* side) {
+  (void)side;
+  return GlobalSchafSettings != nullptr ? std::string(GlobalSchafSettings->currencyName) : std::string("DM");
+}
+
+}  // namespace
+
+// ---- Names of the kinds of game.
+
+KindTextIndex DokoTableView::GetGameKindTextIndex(std::uint32_t kindWord) {
+  const KindTextIndex index = ::GameKindTextIndex(kindWord, GermanDeck());
+  if (index.item == 0) PlayBeep();
+  return index;
+}
+
+void DokoTableView::FormatGameKindName(std::string& text, std::uint32_t kindWord, std::int16_t suit) {
+  std::string suitName;
+  if (suit >= 0 && suit <= 3) GetSuitName(suit, suitName);
+  text = ::FormatGameKindName(kindWord, suit, GermanDeck(), suitName);
+}
+
+void InstallFourPlayerKindNames() {
+  FourPlayerGameKindName = [](PaneBase* view, int game, std::uint32_t kindWord, std::int16_t suit, std::string& text) {
+    if (game != 1) {
+      text.clear();
+      return;
+    }
+    std::string suitName;
+    if (view != nullptr && suit >= 0 && suit <= 3) view->GetSuitName(suit, suitName);
+    text = ::FormatGameKindName(kindWord, suit, AltSuitNamesFlag, suitName);
+  };
+}
+
+// ---- The seats' answers and the questions.
+
+void DokoTableView::DrawSeatAnswer(std::int16_t seat) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || seat < 0 || seat > 3) return;
+  SeatAnswerFacts f;
+  f.phase = table->phase;
+  f.seat = seat;
+  f.poorSeat = seat == table->povertySeat;
+  f.povertyAnswer = table->answers[seat];
+  if (f.phase != 32) f.answerWord = table->SeatGameKind(seat);
+  const int item = SeatAnswerText(f);
+  if (item == 0) return;
+  DrawAreaText(SeatAnswerArea(f.phase, seat), LoadListString(kDokoTextList, item), true);
+}
+
+void DokoTableView::RedrawAnswers() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  SetTextSize(11);
+  const std::int16_t phase = table->phase;
+  PanelControls& controls = Controls();
+  if (phase == 1 && controls.IsVisible(window, kDokoHealthy)) DrawReservationQuestion();
+  if (phase == 2 && controls.IsVisible(window, kDokoYes)) DrawCompulsorySoloQuestion();
+  if (phase == 4 && controls.IsVisible(window, kDokoYes)) DrawVoluntarySoloQuestion();
+  if (phase == 32 && controls.IsVisible(window, kDokoYes)) DrawPovertyQuestion();
+  if (controls.IsVisible(window, kDokoSoloList)) DrawSoloQuestion();
+  const std::int16_t leader = Leader();
+  for (int k = 0; k < 4; ++k) {
+    const auto seat = static_cast<std::int16_t>((leader + k) & 3);
+    const bool answered = phase == 1 ? IsComputerSeat(seat) || table->answers[seat] != 0 || !controls.IsEnabled(window, kDokoHealthy)
+                                     : table->SeatDecided(seat);
+    if (!answered) break;
+    DrawSeatAnswer(seat);
+  }
+  if (table->rules != nullptr)
+    DrawGameCount(static_cast<std::int16_t>(table->rules->gameEndMode), table->rules->endAfterGames, 0, 0,
+                  table->gameCounter);
+}
+
+void DokoTableView::DrawBockLine() {
+  DokoTableController* table = Doko();
+  SetStatusFont();
+  if (table == nullptr || table->bockGamesLeft <= 0) return;
+  RectRecord status;
+  GetStatusRect(status);
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  const int k = std::clamp(ScreenClass(), 0, 3);
+  Toolbox().DrawTextAtPen(LoadListString(kDokoTextList, 123), status.left + 7, status.bottom - kLift[k]);
+}
+
+// ---- Announcement labels and the status line.
+
+void DokoTableView::DrawAnnouncementLabels(std::int16_t seat, std::int16_t, std::int16_t count) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const FourPlayerEngine& engine = *table->engine;
+  const AnnouncementList& list = engine.image.announcements;
+  std::vector<const AnnouncementEntry*> shown;
+  if (count == 1) {
+    for (int i = list.count - 1; i >= 0; --i)
+      if (list.entries[i].seat == seat) {
+        shown.push_back(&list.entries[i]);
+        break;
+      }
+  } else {
+    for (int i = std::max(0, list.count - count); i < list.count; ++i) shown.push_back(&list.entries[i]);
+  }
+  PaneToolbox& toolbox = Toolbox();
+  for (const AnnouncementEntry* entry : shown) {
+    const std::int16_t s = entry->seat;
+    if (s < 0 || s > 3) continue;
+    const std::string text = LoadListString(kDokoTextList, AnnouncementTextItem(entry->level));
+    if (engine.image.play.trickCards[s] != 0) {
+      const RectRecord r = trickRects[static_cast<std::size_t>(s)];
+      SetTextFont(kCourierFont);
+      SetTextStyle(1);
+      SetTextSize(14);
+      std::int32_t width = toolbox.MeasureText(text);
+      if (ScreenClass() == 1 && width >= 25) {
+        SetTextSize(10);
+        width = toolbox.MeasureText(text);
+      }
+      const std::int32_t free = (r.right - r.left) - width;
+      std::int32_t x = r.left + free / 4;
+      if (width < 25) x = r.left + free / 5;
+      if (ScreenClass() == 1) x = r.left + 2;
+      toolbox.DrawTextAtPen(text, x, (r.top + r.bottom) / 2 + 5);
+      SetTextStyle(0);
+    }
+    if (s != 0) {
+      DrawAreaText(32 + s, text, true);
+      RectRecord area;
+      GetAreaRect(32 + s + (ScreenClass() >= 2 ? 4 : 0), area);
+      toolbox.FrameRect(area);
+    }
+  }
+  SetTextFont(kCourierFont);
+  SetTextSize(12);
+}
+
+void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const FourPlayerEngine& engine = *table->engine;
+  PaneToolbox& toolbox = Toolbox();
+  SetStatusFont();
+  RectRecord status;
+  GetStatusRect(status);
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  const std::int32_t y = status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)];
+  std::int32_t x = status.left + 7;
+  std::string line = LoadListString(kTableList, kGameKindLabel) + ":";
+  const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
+  const std::int16_t suit = static_cast<std::int16_t>(engine.image.gameKind.trumpSuit);
+  const KindTextIndex index = ::GameKindTextIndex(kind, GermanDeck());
+  toolbox.DrawTextAtPen(line, x, y);
+  x += toolbox.MeasureText(line);
+  if (!GermanDeck() && index.needsSuit && suit >= 0 && suit <= 3) {
+    // The trump suit's picture after the label.
+    RectRecord drawn;
+    const RectRecord place{x + 10, status.top + 4, x + 26, status.top + 20};
+    PictureHandle picture = seatPictures[static_cast<std::size_t>(suit)];
+    if (picture != nullptr) toolbox.DrawPicture(picture, place.left, place.top);
+    (void)drawn;
+    x += 30;
+  }
+  std::string name;
+  FormatGameKindName(name, kind, suit);
+  std::string rest = " " + name;
+  // The parties, when the game shows them.
+  const std::uint32_t masked = kind & kPartyKindMask;
+  const bool marriage = masked == 0x2000;
+  const bool poverty = (kind & 0x8000) != 0;
+  if (marriage || poverty || engine.image.announcementState.reserved != 0 || engine.image.play.firstTeam[0] >= 0) {
+    const std::int16_t first = engine.image.play.firstTeam[0];
+    const std::int16_t second = engine.image.play.firstTeam[1];
+    if (first >= 0 && first < 4 && (marriage || poverty || const_cast<FourPlayerEngine&>(engine).AreTeamsKnown())) {
+      std::string a;
+      controller->GetSeatNameText(a, first);
+      rest += " (" + a;
+      if (second >= 0 && second < 4) {
+        std::string b;
+        controller->GetSeatNameText(b, second);
+        rest += ";" + b;
+      }
+      rest += ")";
+    }
+  }
+  const AnnouncementList& list = engine.image.announcements;
+  bool seatDone[4] = {};
+  const bool bothParties = const_cast<FourPlayerEngine&>(engine).TeamAnnouncementLevel(true) != -1 &&
+                           const_cast<FourPlayerEngine&>(engine).TeamAnnouncementLevel(false) != -1;
+  for (int i = list.count - 1; i >= 0; --i) {
+    const AnnouncementEntry& e = list.entries[i];
+    if (e.seat < 0 || e.seat > 3 || seatDone[e.seat]) continue;
+    seatDone[e.seat] = true;
+    rest += ", " + LoadListString(kDokoTextList, AnnouncementTextItem(e.level));
+    if (e.level > 1 && bothParties) {
+      const bool re = engine.image.seats[e.seat].row[kRowOwnParty] != 0;
+      rest += std::string("(") + (re ? "R" : "K") + ")";
+    }
+    std::string who;
+    controller->GetSeatNameText(who, e.seat);
+    rest += " (" + who + ")";
+  }
+  if (table->bockGamesLeft > 0) rest += ", " + LoadListString(kDokoTextList, 57);
+  if (table->sauSeat >= 0) {
+    std::string who;
+    controller->GetSeatNameText(who, table->sauSeat);
+    rest += ", " + LoadListString(kDokoTextList, 124) + "(" + who + ")";
+  }
+  if (table->supersauSeat >= 0) {
+    std::string who;
+    controller->GetSeatNameText(who, table->supersauSeat);
+    rest += ", " + LoadListString(kDokoTextList, 125) + "(" + who + ")";
+  }
+  if (table->claimFlag != 0)
+    rest += ", " + LoadListString(kDokoTextList, table->claimSeat == 0 ? 58 : 59);
+  // The line stops short of the game counter at its right end.
+  const std::int32_t room = status.right - GetInfoBoxWidth() - 80 - x;
+  while (!rest.empty() && toolbox.MeasureText(rest) > room) rest.pop_back();
+  toolbox.DrawTextAtPen(rest, x, y);
+  if (table->rules != nullptr)
+    DrawGameCount(static_cast<std::int16_t>(table->rules->gameEndMode), table->rules->endAfterGames, 0, 0,
+                  table->gameCounter);
+  const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
+  const bool declarerGame = (masked > 1 && masked < 0x2000) || marriage;
+  if (markedRectCount == 0 && declarerGame && declarer > 0 && declarer < 4) {
+    DrawAreaText(36 + declarer, name, true);
+  }
+  SetTextFont(kCourierFont);
+  SetTextSize(12);
+}
+
+void DokoTableView::RedrawGameKindLine() {
+  DrawStatusPicture();
+  DrawAnnouncements(0, 0);
+}
+
+// ---- The poverty exchange.
+
+void DokoTableView::DrawExchangeCards() {
+  PaneToolbox& toolbox = Toolbox();
+  SetStatusFont();
+  RectRecord status;
+  GetStatusRect(status);
+  const int count = ExchangeCount();
+  const std::int32_t y = status.bottom - 6;
+  if (count == 0) {
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 130), 10, y);
+    return;
+  }
+  toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 120), 10, y);
+  for (int i = 0; i < count; ++i) DrawCard(ReceivedCard(i), exchangeRects[static_cast<std::size_t>(i)]);
+  SetPenSize(2, 2);
+  for (std::int16_t pick : exchangeSelection) {
+    if (pick < 0) continue;
+    const RectRecord r = pick < kFourHandPlaces ? handRects[static_cast<std::size_t>(pick)]
+                                                : exchangeRects[static_cast<std::size_t>(pick - kFourHandPlaces)];
+    toolbox.DrawLine(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
+    toolbox.DrawLine(r.right - 2, r.top + 2, r.left + 2, r.bottom - 2);
+  }
+  SetPenSize(1, 1);
+}
+
+// ---- The larger table's pictures.
+
+void DokoTableView::DrawExtraPictures() {
+  PaneToolbox& toolbox = Toolbox();
+  RectRecord hand;
+  GetHandArea(hand);
+  const RectRecord client = toolbox.ClientRect(window);
+  if (session != nullptr && session->fullSizeOwnCards != 0) {
+    if (hand.right < client.right) toolbox.FillRectWhite({hand.right, hand.top, client.right, client.bottom});
+    return;
+  }
+  if (ScreenClass() != 2) return;
+  if (pictureScorePad == nullptr) pictureScorePad = toolbox.FindPicture(kScorePadPicture);
+  if (pictureBeerMat == nullptr) pictureBeerMat = toolbox.FindPicture(kBeerMatPicture);
+  const bool kindFixed = Doko() != nullptr && Doko()->kindSettled != 0;
+  if ((tableState == kStateDeal || tableState == kStateAfterBidding) && !kindFixed) {
+    toolbox.FillRectWhite({hand.right, hand.top, client.right, client.bottom});
+  } else if (pictureBeerMat != nullptr) {
+    toolbox.DrawPicture(pictureBeerMat, hand.right + 45, hand.top);
+  }
+}
+
+// ---- The information box.
+
+void DokoTableView::DrawInfoBox(RectRecord& rect) {
+  FourPlayerTableView::DrawInfoBox(rect);
+  DokoTableController* table = Doko();
+  if (infoBoxShown == 0 || rect.bottom <= rect.top || table == nullptr || table->engine == nullptr) return;
+  FourPlayerEngine& engine = *table->engine;
+  static const std::int16_t kSeatOfArea[4] = {0, 1, 2, 3};
+  const std::int16_t seat = kSeatOfArea[std::clamp<int>(infoBoxKind, 0, 3)];
+  PaneToolbox& toolbox = Toolbox();
+  SetStatusFont();
+  const std::int32_t x = rect.left + 14;
+  const std::int32_t step = ScreenClass() >= 2 ? 20 : 15;
+  std::int32_t y = rect.top + 20;
+  const std::int16_t room = GetRoomType();
+  const bool hidden = StoryMode && room >= 4 && room <= 8;
+  auto line = [&](const std::string& text) {
+    toolbox.DrawTextAtPen(text, x, y);
+    y += step;
+  };
+  std::string name;
+  controller->GetSeatNameText(name, seat);
+  line(name);
+  line(LoadListString(kDokoTextList, 99) + NumberToText(table->solosPlayed[seat]));
+  line(LoadListString(kDokoTextList, 185) + (hidden ? "---" : NumberToText(engine.image.play.pointsTaken[seat])));
+  if (seat != engine.image.declarerSeat) {
+    std::int16_t mates[3] = {-1, -1, -1};
+    engine.GetTeamMates(mates, seat);
+    std::int32_t points = 0;
+    bool known = false;
+    for (std::int16_t m : mates)
+      if (m >= 0 && m < 4 && m != seat) {
+        points += engine.image.play.pointsTaken[m];
+        known = true;
+      }
+    line(LoadListString(kDokoTextList, 188) + (hidden ? "---" : known ? NumberToText(points) : std::string()));
+  }
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  line(LoadListString(kDokoTextList, 186) + NumberToText(header.totals[seat]));
+  std::int16_t code = 0;
+  table->GetSeatPlayer(code, seat);
+  const int style = FourPlayerStyleIndex(code, false);
+  line(LoadListString(kDokoTextList, 187) + (style >= 0 ? LoadListString(kDokoTextList, style) : std::string()));
+  if (tableState == kStateCardPlay) {
+    char trumps[32];
+    std::snprintf(trumps, sizeof(trumps), "  %hd/%hd", static_cast<short>(engine.CountPlayedTrumps()),
+                  static_cast<short>(engine.ClassSize(kTrumpClass, engine.image.gameKind.trumpSuit,
+                                                      engine.image.gameKind.flags)));
+    line(LoadListString(kDokoTextList, 189) + (hidden ? std::string("---") : std::string(trumps)));
+  }
+  if (seat == 0 && StoryMode && session != nullptr) {
+    y += 4;
+    line(LoadListString(kRoomList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
+    char stake[32];
+    std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
+    line(LoadListString(kRoomList, kOwnStakeText) + stake);
+  }
+  if (engine.image.declarerSeat < 0 && engine.image.play.firstTeam[0] >= 0 && engine.image.play.firstTeam[1] >= 0 && !hidden)
+    line(LoadListString(kDokoTextList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51));
+  std::int16_t dealer = 0;
+  controller->GetDealer(dealer);
+  PictureHandle mark = seat == dealer ? picture3041 : seat == ((dealer + 1) & 3) ? picture3040 : nullptr;
+  if (mark != nullptr) {
+    const RectRecord size = toolbox.PictureBounds(mark);
+    toolbox.DrawPicture(mark, rect.right - 7 - size.right, rect.bottom - 7 - size.bottom);
+  }
+}
+
+// ---- The result panel.
+
+void DokoTableView::DrawResultPanel(const RectRecord& rect) {
+  FourPlayerTableView::DrawResultPanel(rect);
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr || resultPanelPicture == nullptr) return;
+  FourPlayerEngine& engine = *table->engine;
+  const GameScoreRecord& record = table->scoreRecord;
+  PaneToolbox& toolbox = Toolbox();
+  RectRecord panel;
+  CenterAtBottom(resultPanelPicture, panel);
+  const bool seniors = Seniors(session);
+  SetTextFont(kArialFont);
+  SetTextStyle(1);
+  SetTextSize(ScreenClass() < 2 ? 12 : seniors ? 16 : 14);
+  const std::int32_t x = panel.left + 120;
+  const std::int32_t line1 = panel.top + 22 + (seniors ? 2 : 0);
+  const std::int32_t line2 = panel.top + 42 + (seniors ? 2 : 0);
+  auto seatName = [&](std::int16_t s) {
+    std::string name;
+    if (s >= 0 && s < 4) controller->GetSeatNameText(name, s);
+    return name;
+  };
+  const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
+  const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
+  if (record.wonByAnnouncements != 0) {
+    std::string text;
+    bool withPoints = true;
+    std::int16_t points = record.winnerPoints;
+    if (kind == 0x8000) {
+      text = LoadListString(kDokoTextList, 70) + " " + seatName(table->povertySeat) + LoadListString(kDokoTextList, 117);
+      withPoints = false;
+    } else if (kind == 0x10000) {
+      text = LoadListString(kDokoTextList, 70) + " " + seatName(table->throwInSeat) + LoadListString(kDokoTextList, 119);
+      withPoints = false;
+    } else if (engine.AreTeamsGiven()) {
+      const bool won = record.winners[0] == declarer;
+      std::string kindName;
+      FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
+      text = LoadListString(kDokoTextList, won ? 63 : 62) + seatName(declarer) + LoadListString(kDokoTextList, 64) + kindName;
+      if (!won) points = static_cast<std::int16_t>(240 - points);
+    } else {
+      text = LoadListString(kDokoTextList, 65) + seatName(record.winners[0]) + LoadListString(kDokoTextList, 66) +
+             seatName(record.winners[1]);
+    }
+    if (withPoints) text += ".";
+    toolbox.DrawTextAtPen(text, x, line1);
+    if (withPoints) toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 98) + NumberToText(points), x, line2);
+  } else {
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 68), x, line1);
+    std::string text = LoadListString(kDokoTextList, 69) + seatName(record.winners[0]);
+    if (record.winners[1] >= 0) {
+      if (record.winners[2] >= 0) {
+        text += ", " + seatName(record.winners[1]) + LoadListString(kDokoTextList, 66) + seatName(record.winners[2]);
+      } else {
+        text += LoadListString(kDokoTextList, 66) + seatName(record.winners[1]);
+      }
+    }
+    toolbox.DrawTextAtPen(text + ".", x, line2);
+  }
+  SetTextStyle(seniors ? 1 : 0);
+  SetTextSize(ScreenClass() < 2 ? 10 : seniors ? 14 : 12);
+  const std::int32_t s = ScreenClass() < 2 ? 0 : seniors ? 3 : 1;
+  // The score box at the bottom right.
+  if (PictureHandle box = resultPictures[2]) {
+    const RectRecord size = toolbox.PictureBounds(box);
+    const RectRecord r{panel.right - 11 - size.right, panel.bottom - 35 - size.bottom, panel.right - 11, panel.bottom - 35};
+    toolbox.DrawPicture(box, r.left, r.top);
+    const std::int32_t header = r.top + 14 + s;
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 79), r.left + 7, header);
+    const std::string count = LoadListString(kDokoTextList, 80);
+    toolbox.DrawTextAtPen(count, r.right - 35 - toolbox.MeasureText(count), header);
+    std::int32_t y = header + 15 + s + (seniors ? 1 : 0);
+    for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
+      if (y > r.bottom - 20) break;
+      const ScoreRowText row = ScoreRow(record.items[i].kind, record.items[i].value);
+      toolbox.DrawTextAtPen(LoadListString(kDokoTextList, row.item), r.left + 7, y);
+      toolbox.DrawTextAtPen(row.value, r.right - 25 - toolbox.MeasureText(row.value), y);
+      y += 13 + s;
+    }
+    const std::string sum = NumberToText(record.value);
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 250), r.right - 100, r.bottom - 7);
+    toolbox.DrawTextAtPen(sum, r.right - 25 - toolbox.MeasureText(sum), r.bottom - 7);
+  }
+  // The player box: name, points and announcement of each seat.
+  if (PictureHandle box = resultPictures[1]) {
+    const RectRecord size = toolbox.PictureBounds(box);
+    const RectRecord score = resultPictures[2] != nullptr ? toolbox.PictureBounds(resultPictures[2]) : size;
+    const std::int32_t top = panel.bottom - 35 - score.bottom;
+    const RectRecord r{panel.left + 11, top, panel.left + 11 + size.right, top + size.bottom};
+    toolbox.DrawPicture(box, r.left, r.top);
+    const std::int32_t l = ScreenClass() >= 2 ? 20 : 0;
+    const std::int32_t header = r.top + 14 + s;
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 70), r.left + 7, header);
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 71), r.left + 149 + l + (EnglishInterface ? 0 : 13) - 60, header);
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 72), r.right - 90, header);
+    std::int32_t y = header + 15 + s;
+    for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
+      toolbox.DrawTextAtPen(seatName(seat), r.left + 7, y);
+      toolbox.DrawTextAtPen(NumberToText(engine.image.play.pointsTaken[seat]), r.left + 171 + l - 60, y);
+      std::int16_t level = -1, weight = 0;
+      engine.FindSeatAnnouncement(seat, level, weight);
+      const bool re = engine.image.seats[seat].row[kRowOwnParty] != 0;
+      std::string said;
+      std::int16_t highest = -1;
+      bool base = false;
+      for (int i = 0; i < engine.image.announcements.count; ++i) {
+        const AnnouncementEntry& e = engine.image.announcements.entries[i];
+        if (e.seat != seat) continue;
+        if (e.level <= 1) base = true;
+        if (e.level >= 2) highest = std::max(highest, e.level);
+      }
+      said = base ? LoadListString(kDokoTextList, re ? 52 : 51)
+                  : "(" + LoadListString(kDokoTextList, re ? 52 : 51) + ")";
+      if (highest >= 2) said += ", " + LoadListString(kDokoTextList, AnnouncementTextItem(highest));
+      (void)level;
+      toolbox.DrawTextAtPen(said, r.right - l - 147 + 60, y);
+    }
+  }
+  // The special points and who received them.
+  if (PictureHandle box = resultPictures[0]) {
+    const RectRecord size = toolbox.PictureBounds(box);
+    const RectRecord r{panel.left + 11, panel.bottom - 35 - size.bottom, panel.left + 11 + size.right, panel.bottom - 35};
+    toolbox.DrawPicture(box, r.left, r.top);
+    const std::int32_t header = r.top + 14 + s;
+    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 97), r.left + 7, header);
+    const std::string whoHeader = LoadListString(kDokoTextList, 73);
+    toolbox.DrawTextAtPen(whoHeader, r.right - 7 - toolbox.MeasureText(whoHeader), header);
+    // The special tricks in the rows' order: 40 points, Fuchs caught, Fuchs last, Kreuz Bube caught, Kreuz
+    // Bube last, Herz round.
+    static const std::int16_t kRowKinds[6] = {16, 1, 2, 8, 4, 32};
+    static const int kRowTexts[6] = {74, 75, 76, 77, 78, 121};
+    const EnginePlayState& play = engine.image.play;
+    std::int32_t y = header + 15 + s;
+    for (int row = 0; row < 6; ++row, y += 13 + s) {
+      const std::string text = LoadListString(kDokoTextList, kRowTexts[row]);
+      toolbox.DrawTextAtPen(text, r.left + 7, y);
+      std::string who;
+      for (int i = 0; i < std::min<int>(play.specialTrickCount, 12); ++i) {
+        if (play.specialTricks[i].kind != kRowKinds[row]) continue;
+        if (!who.empty()) who += ", ";
+        who += seatName(play.specialTricks[i].seat);
+      }
+      // The names stand after the row's text, right-aligned where there is room.
+      if (who.empty()) continue;
+      const std::int32_t after = r.left + 7 + toolbox.MeasureText(text) + 6;
+      toolbox.DrawTextAtPen(who, std::max(after, r.right - 7 - toolbox.MeasureText(who)), y);
+    }
+  }
+  SetTextStyle(0);
+  SetTextFont(kCourierFont);
+  SetTextSize(12);
+}
+
+// ---- Game events.
+
+void DokoTableView::SignalReservationAnswer(std::int16_t seat) {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  ResetIdleClocks();
+  SignalGameEvent(ReservationEvent(table->SeatGameKind(seat)), seat);
+  ResetIdleClocks();
+}
+
+void DokoTableView::SignalCompulsorySoloAnswer(std::int16_t seat) {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  ResetIdleClocks();
+  if (const int event = CompulsorySoloEvent(table->SeatGameKind(seat))) SignalGameEvent(event, seat);
+  ResetIdleClocks();
+}
+
+void DokoTableView::SignalVoluntarySoloAnswer(std::int16_t seat) {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  ResetIdleClocks();
+  if (const int event = VoluntarySoloEvent(table->SeatGameKind(seat))) SignalGameEvent(event, seat);
+  ResetIdleClocks();
+}
+
+void DokoTableView::SignalNewAnnouncements(std::int16_t count) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr || count <= 0) return;
+  const AnnouncementList& list = table->engine->image.announcements;
+  ResetIdleClocks();
+  for (int i = std::max(0, list.count - count); i < list.count; ++i)
+    if (const int event = AnnouncementEvent(list.entries[i].level)) SignalGameEvent(event, list.entries[i].seat);
+  ResetIdleClocks();
+}
+
+void DokoTableView::SignalGameKind() {
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  const std::int16_t declarer = static_cast<std::int16_t>(table->engine->image.declarerSeat);
+  if (declarer < 1 || declarer > 3) return;
+  const GameKindRecord& kind = table->engine->image.gameKind;
+  const int event = GameKindEvent(static_cast<std::uint32_t>(kind.flags), kind.trumpSuit, GermanDeck());
+  if (event == 0) return;
+  ResetIdleClocks();
+  SignalGameEvent(event, event == 1605 ? -1 : declarer);
+  ResetIdleClocks();
+}
+
+// ---- Menus.
+
+void DokoTableView::UpdateMenus() {
+  DokoTableController* table = Doko();
+  DokoMenuFacts f;
+  f.base.tableState = tableState;
+  f.base.trickShown = trickShown != 0;
+  f.base.storyMode = StoryMode;
+  if (session != nullptr) {
+    f.base.surchargeBits = session->surchargeBits;
+    f.base.sessionMode = session->sessionMode;
+    f.base.noSureCardsDisplay = session->noSureCardsDisplay != 0;
+  }
+  f.base.roomType = GetRoomType();
+  f.base.clientMode = ClientMode;
+  f.base.f4Held = FunctionKeysHeld[3];
+  if (table != nullptr && table->engine != nullptr) {
+    FourPlayerEngine& engine = *table->engine;
+    f.soloKinds = table->rules != nullptr ? table->rules->soloKinds : 0;
+    f.announcementsAllowed = table->rules != nullptr && table->rules->kontraRe != 0;
+    f.sauAllowed = engine.CanAnnounceSau(0);
+    f.supersauAllowed = engine.CanAnnounceSupersau(0);
+    std::int16_t level = -1;
+    f.humanMayAnnounce = tableState == kStateCardPlay && table->NextPossibleAnnouncement(0, level);
+    f.nextLevel = level;
+    f.humanIsRe = HumanIsRe();
+    f.partyLevel = engine.TeamAnnouncementLevel(f.humanIsRe);
+  }
+  TableFrameLink& frame = FrameLink();
+  for (const MenuStep& step : DokoViewMenuSteps(f)) {
+    if (step.kind == MenuStep::Enable) frame.EnableMenuCommand(step.id, step.on);
+    if (step.kind == MenuStep::Check) frame.CheckMenuCommand(step.id, step.on);
+  }
+}
+
+// ---- The suggestion.
+
+void DokoTableView::Suggest() {
+  if (NestedWaits > 0) return;
+  TableViewBase::Suggest();
+  DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return;
+  if (tableState == kStateDeal || tableState == kStateAfterBidding) {
+    GameKindRecord kind;
+    table->SuggestSeatKind(0, kind);
+    std::string name;
+    FormatGameKindName(name, static_cast<std::uint32_t>(kind.flags), static_cast<std::int16_t>(kind.trumpSuit));
+    AlertRequest request;
+    request.icon = AlertIcon::Information;
+    request.buttons = AlertButtons::Ok;
+    request.modality = AlertModality::System;
+    request.title = "Vorschlag";
+    request.text = LoadListString(kTableList, kGameKindLabel) + ": " + name;
+    Services().ShowAlert(request);
+    return;
+  }
+  if (tableState != kStateCardPlay) return;
+  std::int16_t level = -1;
+  bool announced = false, changed = false, style = false, claim = false;
+  const std::int16_t card = table->SuggestCard(level, announced, changed, style, claim);
+  Toolbox().SetDrawingPort(window);
+  if (claim) ShowNoteAlert(kNotesList, kAllTricksNote);
+  const std::int16_t timing = style ? 1 : 0;
+  const bool marriage = (table->engine->image.gameKind.flags & 0x2000) != 0;
+  int timingItem = 0;
+  if (level == 0 && timing == 1) timingItem = 172;
+  if (level == 1 && timing == 1) timingItem = 172;
+  if (level == 2 && timing == 1) timingItem = 169;
+  (void)marriage;
+  const std::string timingText = timingItem != 0 ? LoadListString(kDokoTextList, timingItem) : std::string();
+  if (level >= 0 && level <= 5) ShowNoteAlert(kDokoTextList, 138 + level, timingText);
+  if (card == 0) {
+    PlayBeep();
+    ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");
+    return;
+  }
+  bool sauFirst = false;
+  if (table->SauAnnounce(0, card)) {
+    ShowNoteAlert(kDokoTextList, 127);
+    InvalidateStatusRect();
+  } else if (table->SupersauAnnounce(0, card, sauFirst)) {
+    ShowNoteAlert(kDokoTextList, sauFirst ? 127 : 128);
+    InvalidateStatusRect();
+  }
+  const SeatCards cards = OwnCards();
+  for (int p = 0; p < cardsPerHand; ++p) {
+    if (cards[static_cast<std::size_t>(p)] != card) continue;
+    SetSelection(card);
+    selectionRect = handRects[static_cast<std::size_t>(p)];
+    OnOwnPort([&](PaneToolbox&) { DrawCard(card, handRects[static_cast<std::size_t>(p)]); });
+    break;
+  }
+}

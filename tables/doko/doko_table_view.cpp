@@ -1,0 +1,1169 @@
+// The Doppelkopf table opened, its states, the questions before the first trick with the computer seats
+// answering in turn, the solo choice, the poverty exchange and the keys and mouse buttons of the panel.
+#include "tables/doko/doko_table_view.h"
+
+#include <algorithm>
+
+#include "club/game_session_link.h"
+#include "engine/four_player_engine.h"
+#include "frame/controls_input.h"
+#include "frame/drawing_text.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "frame/ticks.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/beginner_hints.h"
+#include "tables/panel_controls.h"
+#include "tables/table_frame_link.h"
+#include "tables/world_panel.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kSayText = 16;               // "Ich sage:"
+constexpr int kWaitNote = 104;             // "Sie sind noch nicht an der Reihe. Bitte warten sie noch!"
+constexpr int kForcedSoloNote = 105;       // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
+constexpr int kThrowInNote = 110;          // "Spieler ^1 schmeißt seine Karten hin. ..."
+constexpr int kNobodyTookNote = 118;       // "Niemand wollte die Karten nehmen!"
+constexpr int kNobodySoloNote = 126;       // "Niemand will ein Solo spielen!"
+constexpr int kTakerReturnedWoman = 113;   // "Frau ^1 hat die Karten aufgenommen und ^2 Trümpfe ..."
+constexpr int kTakerReturnedMan = 114;
+constexpr int kTakerWoman = 115;           // "Frau ^1 hat die Karten aufgenommen."
+constexpr int kTakerMan = 116;
+constexpr int kFirstResultPictureSmall = 3104;
+constexpr int kFirstResultPictureLarge = 3109;
+constexpr int kCemeteryNoMoney = 5;
+constexpr int kEventPovertyDeclared = 1648;
+constexpr int kEventTakes = 1640;
+constexpr int kEventDeclines = 1641;
+constexpr int kHintReservation = 13;
+constexpr int kHintCompulsory = 18;
+constexpr int kHintSolo = 11;
+// The key table's places (the Doppelkopf settings' dokoKeys, "4682vgjnfwkhpkn-+").
+constexpr int kKeyReservation = 4;
+constexpr int kKeyHealthy = 5;
+constexpr int kKeyYes = 6;
+constexpr int kKeyNo = 7;
+constexpr int kKeyDone = 8;
+constexpr int kKeyContinue = 9;
+constexpr int kKeyFirstSuit = 10;
+constexpr int kKeyPrevious = 15;
+constexpr int kKeyNext = 16;
+
+constexpr std::int32_t kThrownIn = 0x10000;
+constexpr std::int32_t kPoverty = 0x8000;
+
+bool IsEnter(std::int16_t code) { return code == 3 || code == 13; }
+
+}  // namespace
+
+DokoTableView::~DokoTableView() {
+  for (PictureHandle& picture : resultPictures) Release(picture);
+  Release(pictureScorePad);
+  Release(pictureBeerMat);
+}
+
+// ---- Small queries.
+
+std::int16_t DokoTableView::Phase() const {
+  const DokoTableController* table = Doko();
+  return table != nullptr ? table->phase : 0;
+}
+
+std::int16_t DokoTableView::Leader() const {
+  const DokoTableController* table = Doko();
+  return table != nullptr && table->engine != nullptr ? table->engine->image.trickLeader : 0;
+}
+
+bool DokoTableView::IsComputerSeat(std::int16_t seat) const {
+  const DokoTableController* table = Doko();
+  return table != nullptr && seat >= 0 && seat < 4 && table->computerFlags[seat] != 0;
+}
+
+bool DokoTableView::GermanDeck() const { return AltSuitNamesFlag; }
+
+void DokoTableView::Wait(std::int32_t ticks) {
+  if (ticks <= 0) return;
+  FrameLink().WaitWithMessages(ticks);
+  Toolbox().SetDrawingPort(window);
+}
+
+std::int32_t DokoTableView::EventPause(int event) const {
+  if (session == nullptr) return 0;
+  std::int32_t pause = session->playPause;
+  if (session->soundsOn != 0) {
+    if (event == 1604) pause /= 3;
+    if (event == 1640) pause /= 4;
+  }
+  return pause * 6;
+}
+
+bool DokoTableView::RefuseWhileWaiting() {
+  if (NestedWaits <= 0) return false;
+  ShowNoteAlert(kDokoTextList, kWaitNote);
+  InvalidateWindow();
+  return true;
+}
+
+std::int16_t DokoTableView::HumanTrumpCount() const {
+  const DokoTableController* table = Doko();
+  if (table == nullptr || table->engine == nullptr) return 0;
+  return table->engine->image.seats[0].row[kRowClassCounts + kTrumpClass];
+}
+
+int DokoTableView::ExchangeCount() const {
+  const DokoTableController* table = Doko();
+  return table != nullptr ? std::clamp<int>(table->povertyTrumps, 0, kExchangeSlots) : 0;
+}
+
+std::int16_t DokoTableView::ReceivedCard(int index) const {
+  const DokoTableController* table = Doko();
+  if (table == nullptr || index < 0 || index >= ExchangeCount()) return 0;
+  return table->povertyCards[index];
+}
+
+bool DokoTableView::HumanIsRe() const {
+  const DokoTableController* table = Doko();
+  return table != nullptr && table->engine != nullptr && table->engine->image.seats[0].row[kRowOwnParty] != 0;
+}
+
+FourPlayerPanelIds DokoTableView::PanelIds() const {
+  FourPlayerPanelIds ids;
+  ids.reservationAnchor = kDokoReservationAnchor;
+  ids.reservationButtons[0] = kDokoHealthy;
+  ids.reservationButtons[1] = kDokoReservation;
+  ids.reservationButtons[2] = kDokoContinue;
+  ids.yesNoAnchor = kDokoQuestionAnchor;
+  ids.yesNoButtons[0] = kDokoYes;
+  ids.yesNoButtons[1] = kDokoNo;
+  ids.yesNoButtons[2] = kDokoAnswerContinue;
+  ids.choiceAnchor = kDokoChoiceAnchor;
+  ids.choiceList = kDokoSoloList;
+  ids.choiceDone = kDokoDone;
+  for (int i = 0; i < 4; ++i) ids.suitBoxes[i] = kDokoKaro + i;
+  ids.continueTrick = kFourContinue;
+  ids.deal = kFourDeal;
+  return ids;
+}
+
+// ---- Opening and settings.
+
+void DokoTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                         PaneBase* newOwner) {
+  OpenDokoTable(newController, newSession, newWindow, newOwner, 0, newOwner, true);
+}
+
+void DokoTableView::OpenDokoTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                                  PaneBase* newPanel, std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
+  soloListControl = kDokoSoloList;
+  sayText = LoadListString(kDokoTextList, kSayText);
+  earlyEndResult = 0;
+  OpenTable(newController, newSession, newWindow, newPanel, kFourHandPlaces, flag, newOwner, resetFlag);
+}
+
+void DokoTableView::ApplySettings() {
+  DokoTableController* table = Doko();
+  if (table != nullptr) table->AfterNewSession();
+  for (int suit = 0; suit < 4; ++suit) {
+    std::string name;
+    GetSuitName(suit, name);
+    Toolbox().SetItemText(window, kDokoKaro + suit, name);
+  }
+  World().StopAllFilms();
+  ApplyRoom();
+  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
+  if (tableState != kStateBeforeDeal) {
+    ToggleSort(false);
+  } else {
+    InvalidatePlayArea(false);
+    FrameLink().RedrawGameWindows(false, false);
+  }
+  OpenGameSpecific();
+}
+
+bool DokoTableView::IsSpecialGame() {
+  const DokoTableController* table = Doko();
+  return table != nullptr && table->rules != nullptr && table->rules->timeLimitMode == 2;
+}
+
+void DokoTableView::LayoutScene() {
+  FourPlayerTableView::LayoutScene();
+  PaneToolbox& toolbox = Toolbox();
+  const int first = ScreenClass() >= 2 ? kFirstResultPictureLarge : kFirstResultPictureSmall;
+  for (int i = 0; i < 3; ++i) {
+    Release(resultPictures[static_cast<std::size_t>(i)]);
+    resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
+  }
+}
+
+void DokoTableView::Layout(bool flag) {
+  FourPlayerTableView::Layout(flag);
+  // The received cards of a poverty lie where the trick will lie, left to right from seat 1's place.
+  const RectRecord first = trickRects[1];
+  const std::int32_t width = first.right - first.left;
+  for (int i = 0; i < kExchangeSlots; ++i) {
+    const std::int32_t left = first.left + i * (width + 5);
+    exchangeRects[static_cast<std::size_t>(i)] = {left, first.top, left + width, first.bottom};
+  }
+  const RectRecord& last = exchangeRects[kExchangeSlots - 1];
+  exchangeRectAfter = {last.right + 5, last.top, last.right + 5 + width, last.bottom};
+}
+
+std::int32_t DokoTableView::GetHandCardStep(std::int32_t cardWidth) {
+  const bool story = session != nullptr && session->playMode >= 2;
+  switch (ScreenClass()) {
+    case 0: return story ? 57 : 59;
+    case 1: return cardWidth * 4 / 9 + (story ? 1 : 3);
+    case 2:
+    case 3: return story ? 78 : 80;
+    default: return 1;
+  }
+}
+
+void DokoTableView::GetTrick(std::int16_t (&cards)[4], std::int16_t& leader) {
+  FourPlayerTableView::GetTrick(cards, leader);
+}
+
+// ---- Panel controls.
+
+void DokoTableView::HidePanelControls(std::int16_t flag) {
+  PanelControls& controls = Controls();
+  for (int id : {kDokoQuestionAnchor, kDokoReservationAnchor, kDokoChoiceAnchor, kDokoSoloList, kDokoReservation,
+                 kDokoHealthy, kDokoYes, kDokoNo, 105, 106, 107, 108, kDokoDone, kDokoContinue, kDokoAnswerContinue})
+    controls.Show(window, id, false);
+  FourPlayerTableView::HidePanelControls(flag);
+}
+
+std::uint32_t DokoTableView::MapControlId(std::int16_t id) {
+  if ((id >= 100 && id <= 112) || id == kDokoSoloList) return static_cast<std::uint32_t>(id);
+  return FourPlayerTableView::MapControlId(id);
+}
+
+void DokoTableView::ReshowPhaseControls(double) {
+  PanelControls& controls = Controls();
+  if (tableState == kStateDeal && Phase() == 1 && controls.IsVisible(window, kDokoHealthy)) {
+    ShowReservationControls(true);
+  }
+}
+
+void DokoTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }
+
+void DokoTableView::ShowReservationControls(bool show) {
+  PanelControls& controls = Controls();
+  controls.Enable(window, kDokoReservation, true);
+  controls.Enable(window, kDokoHealthy, true);
+  controls.Enable(window, kDokoContinue, false);
+  if (show)
+    for (int id : {kDokoReservation, kDokoHealthy, kDokoContinue}) controls.Show(window, id, true);
+}
+
+void DokoTableView::PlaceYesNoControls() {
+  PanelControls& controls = Controls();
+  for (int id : {kDokoYes, kDokoNo, kDokoAnswerContinue}) controls.Enable(window, id, false);
+}
+
+void DokoTableView::ShowCompulsorySoloControls() {
+  HidePanelControls(0);
+  PlaceYesNoControls();
+  PanelControls& controls = Controls();
+  DokoTableController* table = Doko();
+  controls.Enable(window, kDokoYes, table != nullptr && !table->CompulsorySolosDone(0));
+  controls.Enable(window, kDokoNo, true);
+  for (int id : {kDokoYes, kDokoNo, kDokoAnswerContinue}) controls.Show(window, id, true);
+  InvalidateBelowPlayArea();
+  InvalidatePlayArea(false);
+}
+
+void DokoTableView::ShowVoluntarySoloControls() {
+  ShowCompulsorySoloControls();
+  PanelControls& controls = Controls();
+  controls.Enable(window, kDokoYes, true);
+  DokoTableController* table = Doko();
+  // A human who reserved without both Kreuz Damen, a throw-in hand or a poverty must play a solo.
+  const bool mayDecline = table != nullptr &&
+                          (table->HoldsBothClubQueens(0) ||
+                           (table->IsRedealHand(0)) || table->HasTrumpPoverty(0));
+  controls.Enable(window, kDokoNo, mayDecline);
+}
+
+void DokoTableView::ShowPovertyControls() {
+  ShowCompulsorySoloControls();
+  Controls().Enable(window, kDokoYes, true);
+}
+
+// ---- The questions drawn.
+
+namespace {
+
+void DrawQuestionText(DokoTableView& view, int anchor, int item, std::int32_t dx) {
+  const RectRecord r = Controls().ItemRect(view.window, anchor);
+  if (r.right <= r.left) return;
+  PaneToolbox& toolbox = Toolbox();
+  toolbox.FillRectWhite(r);
+  SetTextFont(kArialFont);
+  SetTextStyle(1);
+  SetTextSize(view.session != nullptr && view.session->screenClass >= 2 ? 12 : 10);
+  toolbox.DrawTextAtPen(LoadListString(kDokoTextList, item), r.left + 2 + dx, r.bottom - 4);
+  SetTextStyle(0);
+}
+
+}  // namespace
+
+void DokoTableView::DrawReservationQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  PaneToolbox& toolbox = Toolbox();
+  toolbox.FillRectWhite(places.questionBox);
+  toolbox.FrameRect(places.questionBox);
+  DrawQuestionText(*this, kDokoReservationAnchor, 12, 0);
+}
+
+void DokoTableView::DrawCompulsorySoloQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  DrawQuestionText(*this, kDokoQuestionAnchor, 13, 0);
+}
+
+void DokoTableView::DrawVoluntarySoloQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  DrawQuestionText(*this, kDokoQuestionAnchor, 14, 0);
+}
+
+void DokoTableView::DrawPovertyQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  DrawQuestionText(*this, kDokoQuestionAnchor, 109, 2);
+}
+
+void DokoTableView::DrawSoloQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.choiceBox);
+  Toolbox().FrameRect(places.choiceBox);
+  DrawQuestionText(*this, kDokoChoiceAnchor, 19, 0);
+}
+
+// ---- Table states.
+
+void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
+  DokoTableController* table = Doko();
+  PanelControls& controls = Controls();
+  Toolbox().SetDrawingPort(window);
+  if (table == nullptr) {
+    FourPlayerTableView::SetTableState(state, again);
+    return;
+  }
+  switch (state) {
+    case kStateDeal: {
+      if (again != 0 && tableState == kStateGameEnd) table->RemoveLastScoreEntry();
+      earlyEndResult = 0;
+      deferredCount = -1;
+      controller->StartNewGame(again != 0);
+      JournalDeal();
+      std::int16_t forced = -1;
+      if (table->CompulsorySoloDue(forced)) {
+        table->phase = forced == 0 ? kPhaseHumanSolo : kPhaseComputerSolo;
+        FourPlayerTableView::SetTableState(kStateDeal, again);
+        std::string name;
+        controller->GetSeatNameText(name, forced);
+        ShowNoteAlert(kDokoTextList, kForcedSoloNote, name);
+        Toolbox().SetDrawingPort(window);
+        if (forced != 0) {
+          HandleCommand(kDokoContinue);
+        } else {
+          SetTableState(kStateAfterBidding, 0);
+        }
+        return;
+      }
+      controls.SetComboValue(window, kDokoSoloList, 1);
+      const bool animations = session != nullptr && session->animationsOn != 0;
+      if (Phase() == kPhaseReservation) ShowReservationControls(!animations);
+      FourPlayerTableView::SetTableState(kStateDeal, again);
+      if (animations && Phase() == kPhaseReservation)
+        for (int id : {kDokoReservation, kDokoHealthy, kDokoContinue}) controls.Show(window, id, true);
+      ShowBeginnerHint(kHintReservation, -1, controller, this, false);
+      if (Phase() == kPhaseReservation && tableState == kStateDeal) {
+        OnOwnPort([this](PaneToolbox&) { DrawReservationQuestion(); });
+        RunReservationAnswers(again == 0);
+      }
+      return;
+    }
+    case kStateAfterBidding: {
+      const std::int16_t phase = Phase();
+      switch (phase) {
+        case kPhaseCompulsorySolo: ShowCompulsorySoloControls(); break;
+        case kPhaseVoluntarySolo: ShowVoluntarySoloControls(); break;
+        case 8: break;
+        case kPhasePoverty: ShowPovertyControls(); break;
+        default:
+          ShowSoloChoice(table->AnswerOf(0) == kAnswerReservation && table->HoldsBothClubQueens(0));
+          break;
+      }
+      FourPlayerTableView::SetTableState(kStateAfterBidding, again);
+      RedrawAnswers();
+      switch (phase) {
+        case kPhaseCompulsorySolo:
+          ShowBeginnerHint(kHintCompulsory, -1, controller, this, false);
+          RunCompulsorySoloAnswers(again == 0);
+          break;
+        case kPhaseVoluntarySolo: RunVoluntarySoloAnswers(again == 0); break;
+        case 8: break;
+        case kPhasePoverty: RunPovertyAnswers(again == 0); break;
+        default: ShowBeginnerHint(kHintSolo, -1, controller, this, false); break;
+      }
+      return;
+    }
+    case kStateCardPlay: {
+      if (again != 0 && table->engine != nullptr) trickShown = table->engine->image.play.trickCards[0] != 0 ? 1 : 0;
+      FourPlayerTableView::SetTableState(kStateCardPlay, again);
+      if (again == 0 && table->engine != nullptr && table->engine->AreTeamsKnown()) InvalidateBelowPlayArea();
+      return;
+    }
+    case kStateGameEnd:
+    case kStateSessionEnd: {
+      std::int16_t target = state;
+      if (again == 0) {
+        if (IsNetwork(1)) {
+          networkEnd = 1;
+          controls.Enable(window, kFourDeal, false);
+          CancelAutoContinue();
+        } else {
+          networkEnd = 0;
+          trickShown = 0;
+          controller->GameEndScoring(earlyEndResult, 0);
+          FrameLink().GameBooked(controller);
+          const std::int32_t amount = ComputeStake(session != nullptr ? session->entranceValue : 0);
+          if (!table->SettleGameMoney(0, amount, false)) {
+            FrameLink().ShowCemeteryDialog(kCemeteryNoMoney);
+            HidePanelControls(0);
+            target = kStateCemetery;
+            InvalidateWindow();
+          }
+        }
+      }
+      ArmAutoContinue();
+      InvalidatePlayArea(true);
+      FrameLink().RedrawGameWindows(true, false);
+      if (target != kStateCemetery) {
+        RectRecord hand;
+        GetHandArea(hand);
+        OnOwnPort([&](PaneToolbox& t) { t.FillRectWhite(hand); });
+      }
+      FourPlayerTableView::SetTableState(target, again);
+      const bool thrownIn = table->engine != nullptr && table->engine->image.gameKind.flags == kThrownIn;
+      if (again == 0 && !IsNetwork(1) && target != kStateCemetery && !thrownIn) SignalGameResult();
+      return;
+    }
+    case kStatePushingCards: {
+      exchangeSelection.fill(-1);
+      HidePanelControls(0);
+      PlaceYesNoControls();
+      controls.Show(window, kDokoAnswerContinue, true);
+      controls.Enable(window, kDokoAnswerContinue, ExchangeCount() == 0);
+      FourPlayerTableView::SetTableState(kStatePushingCards, again);
+      return;
+    }
+    default:
+      FourPlayerTableView::SetTableState(state, again);
+      return;
+  }
+}
+
+void DokoTableView::JournalDeal() {
+  TableFrameLink& frame = FrameLink();
+  DokoTableController* table = Doko();
+  if (!frame.JournalKept() || table == nullptr) return;
+  std::string line = "doko deal dealer " + std::to_string(table->dealer);
+  for (std::int16_t seat = 0; seat < 4; ++seat) {
+    SeatCards cards{};
+    controller->GetSeatCards(cards, seat);
+    line += " seat" + std::to_string(seat);
+    for (const std::uint8_t card : cards)
+      if (card != 0) line += " " + std::to_string(card);
+  }
+  frame.Journal(line);
+}
+
+// ---- The reservation question.
+
+void DokoTableView::RunReservationAnswers(bool showTexts) {
+  if (IsNetwork(1)) return;
+  Wait(session != nullptr ? session->playPause * 6 : 0);
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    if (showTexts) SignalReservationAnswer(seat);
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (IsComputerSeat(next)) Wait(EventPause(1604));
+    seat = next;
+  }
+}
+
+void DokoTableView::FinishReservationAnswers() {
+  PanelControls& controls = Controls();
+  const std::int16_t leader = Leader();
+  for (std::int16_t seat = 1; seat < 4 && seat != leader; ++seat) {
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalReservationAnswer(seat);
+    if (seat + 1 < 4 && ((seat + 1) & 3) != leader) Wait(EventPause(1604));
+  }
+  controls.Enable(window, kDokoReservation, false);
+  controls.Enable(window, kDokoHealthy, false);
+  std::int16_t dealer = 0;
+  controller->GetDealer(dealer);
+  if (dealer != 0) {
+    controls.Enable(window, kDokoContinue, true);
+  } else {
+    HandleCommand(kDokoContinue);
+  }
+  ArmAutoContinue();
+}
+
+void DokoTableView::AnswerReservation(bool reserved) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  PanelControls& controls = Controls();
+  controls.Enable(window, kDokoReservation, false);
+  controls.Enable(window, kDokoHealthy, false);
+  table->SetAnswer(0, reserved ? kAnswerReservation : kAnswerNone);
+  if (IsNetwork(1)) TheGameSession().SendSessionCommand(0, reserved ? 1 : 0);
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  FinishReservationAnswers();
+}
+
+// ---- The yes/no questions.
+
+void DokoTableView::RunCompulsorySoloAnswers(bool showTexts) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || IsNetwork(1)) return;
+  OnOwnPort([this](PaneToolbox&) { DrawCompulsorySoloQuestion(); });
+  Wait(session != nullptr ? session->playPause * 6 : 0);
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    if (showTexts) SignalCompulsorySoloAnswer(seat);
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (a > 1 && IsComputerSeat(next)) Wait(EventPause(1640));
+    if ((a & kKindDecided) != 0) {
+      HandleCommand(kDokoContinue);
+      return;
+    }
+    seat = next;
+  }
+}
+
+void DokoTableView::RunVoluntarySoloAnswers(bool showTexts) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || IsNetwork(1)) return;
+  OnOwnPort([this](PaneToolbox&) { DrawVoluntarySoloQuestion(); });
+  Wait(session != nullptr ? session->playPause * 6 : 0);
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    if (showTexts) SignalVoluntarySoloAnswer(seat);
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (a > 1 && IsComputerSeat(next)) Wait(EventPause(1640));
+    if (a > 1 && a < 0x2000) {
+      HandleCommand(kDokoContinue);
+      return;
+    }
+    seat = next;
+  }
+}
+
+void DokoTableView::RunPovertyAnswers(bool showTexts) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || IsNetwork(1)) return;
+  PanelControls& controls = Controls();
+  OnOwnPort([this](PaneToolbox&) { DrawPovertyQuestion(); });
+  Wait(session != nullptr ? session->playPause * 6 : 0);
+  std::int16_t seat = Leader();
+  int asked = 0;
+  bool taken = false;
+  for (; asked < 4 && IsComputerSeat(seat) && !taken; ++asked) {
+    if (seat == table->povertySeat) {
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      if (showTexts) SignalGameEvent(kEventPovertyDeclared, seat);
+    } else {
+      taken = table->AskPovertyTaker(seat, table->povertyTrumps);
+      if (taken) {
+        table->SetPovertyTaker(seat);
+        controls.Enable(window, kDokoYes, false);
+        controls.Enable(window, kDokoNo, false);
+      }
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      if (showTexts) SignalGameEvent(taken ? kEventTakes : kEventDeclines, seat);
+      const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+      if (IsComputerSeat(next)) Wait(session != nullptr ? session->playPause * 6 : 0);
+    }
+    seat = static_cast<std::int16_t>((seat + 1) & 3);
+  }
+  if (taken && asked < 4) {
+    if (session != nullptr && session->collectPauseOn != 0) {
+      Wait(session->collectPause * 3);
+      if (tableState != kStateCardPlay) HandleCommand(kDokoContinue);
+    } else {
+      controls.Enable(window, kDokoAnswerContinue, true);
+    }
+  }
+}
+
+namespace {
+
+// The seats after the human up to the one before the leader answer as the seats before it did.
+template <class Answer>
+void FinishAnswers(DokoTableView& view, Answer answer) {
+  const std::int16_t leader = view.Leader();
+  for (std::int16_t seat = 1; seat < 4 && seat != leader; ++seat) {
+    const auto next = static_cast<std::int16_t>(seat + 1);
+    if (answer(seat, next < 4 && next != leader)) return;
+  }
+  PanelControls& controls = Controls();
+  controls.Enable(view.window, kDokoYes, false);
+  controls.Enable(view.window, kDokoNo, false);
+  controls.Enable(view.window, kDokoAnswerContinue, true);
+}
+
+}  // namespace
+
+void DokoTableView::FinishCompulsorySoloAnswers() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  FinishAnswers(*this, [&](std::int16_t seat, bool another) {
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalCompulsorySoloAnswer(seat);
+    if (a > 1 && another) Wait(EventPause(1640));
+    if ((a & kKindDecided) != 0) {
+      HandleCommand(kDokoContinue);
+      return true;
+    }
+    return false;
+  });
+}
+
+void DokoTableView::FinishVoluntarySoloAnswers() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  FinishAnswers(*this, [&](std::int16_t seat, bool another) {
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalVoluntarySoloAnswer(seat);
+    if (a > 1 && another) Wait(EventPause(1640));
+    if (a > 1 && a < 0x2000) {
+      HandleCommand(kDokoContinue);
+      return true;
+    }
+    return false;
+  });
+}
+
+void DokoTableView::FinishPovertyAnswers() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  FinishAnswers(*this, [&](std::int16_t seat, bool another) {
+    if (seat == table->povertySeat) {
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      SignalGameEvent(kEventPovertyDeclared, seat);
+      return false;
+    }
+    const bool taken = table->AskPovertyTaker(seat, table->povertyTrumps);
+    if (taken) table->SetPovertyTaker(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalGameEvent(taken ? kEventTakes : kEventDeclines, seat);
+    if (another && !taken) Wait(session != nullptr ? session->playPause * 6 : 0);
+    if (taken) {
+      HandleCommand(kDokoContinue);
+      return true;
+    }
+    return false;
+  });
+}
+
+void DokoTableView::AnswerYesNo(bool yes) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  PanelControls& controls = Controls();
+  controls.Enable(window, kDokoYes, false);
+  controls.Enable(window, kDokoNo, false);
+  if (yes) {
+    table->SetAnswer(0, kAnswerYes);
+    ArmAutoContinue();
+    HandleCommand(kDokoContinue);
+    return;
+  }
+  table->SetAnswer(0, kAnswerNo);
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  switch (Phase()) {
+    case kPhaseCompulsorySolo: FinishCompulsorySoloAnswers(); break;
+    case kPhaseVoluntarySolo: FinishVoluntarySoloAnswers(); break;
+    case kPhasePoverty: FinishPovertyAnswers(); break;
+    default: break;
+  }
+  ArmAutoContinue();
+}
+
+// ---- "Weiter": the next step of the questions.
+
+void DokoTableView::StartCardPlay() {
+  DokoTableController* table = Doko();
+  if (table != nullptr) table->SettleGameKind();
+  InvalidateWindow();
+  ResetContinueButton();
+  SetTableState(kStateCardPlay, 0);
+}
+
+void DokoTableView::ShowPovertyTakerNote(std::int16_t taker, std::int16_t returned) {
+  DokoTableController* table = Doko();
+  if (table == nullptr || taker < 0) return;
+  std::string name;
+  controller->GetSeatNameText(name, taker);
+  std::int16_t code = 0;
+  table->GetSeatPlayer(code, taker);
+  const bool man = session != nullptr && taker >= 0 && taker < 4 && session->personCodes[taker] > 3;
+  (void)code;
+  if (returned > 0) {
+    ShowNoteAlert2(kDokoTextList, man ? kTakerReturnedMan : kTakerReturnedWoman, name, NumberToText(returned));
+  } else {
+    ShowNoteAlert(kDokoTextList, man ? kTakerMan : kTakerWoman, name);
+  }
+  Toolbox().SetDrawingPort(window);
+}
+
+void DokoTableView::ExchangeDone() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  const SeatCards hand = OwnCards();
+  std::uint8_t cards[4] = {};
+  int n = 0;
+  for (std::int16_t pick : exchangeSelection) {
+    if (pick < 0 || n >= 4) continue;
+    cards[n++] = static_cast<std::uint8_t>(pick < kFourHandPlaces ? hand[static_cast<std::size_t>(pick)]
+                                                                  : ReceivedCard(pick - kFourHandPlaces));
+  }
+  table->ReturnPovertyCards(0, cards);
+  table->MarkPovertyGame();
+  StartCardPlay();
+}
+
+void DokoTableView::ContinueQuestions() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  const std::int16_t r = table->ReservationStep(0);
+  switch (table->phase) {
+    case kPhaseThrownIn: {
+      std::int16_t reserved = 0;
+      for (std::int16_t answer : table->answers) reserved = static_cast<std::int16_t>(reserved + (answer == 1 ? 1 : 0));
+      if (reserved > 1) ShowNoteAlert(kDokoTextList, kNobodySoloNote);
+      if (session != nullptr && session->animationsOn != 0) {
+        std::string name;
+        controller->GetSeatNameText(name, table->throwInSeat);
+        ShowNoteAlert(kDokoTextList, kThrowInNote, name);
+      }
+      table->SettleGameKind();
+      SetTableState(kStateGameEnd, 0);
+      return;
+    }
+    case kPhasePoverty:
+      switch (r) {
+        case 0: SetTableState(kStateAfterBidding, 0); return;
+        case 1: SetTableState(kStatePushingCards, 0); return;
+        case 2: {
+          std::int16_t returned = 0, taker = -1;
+          table->ExchangePovertyCards(returned, taker);
+          if (returned > 0) ShowPovertyTakerNote(taker, returned);
+          table->MarkPovertyGame();
+          StartCardPlay();
+          return;
+        }
+        case 3:
+          if (table->rules != nullptr && table->rules->nobodyTakesPlayOn == 1) {
+            StartCardPlay();
+          } else {
+            SetTableState(kStateGameEnd, 0);
+          }
+          return;
+        default: return;
+      }
+    case kPhaseSettled:
+      StartCardPlay();
+      return;
+    default:
+      SetTableState(kStateAfterBidding, 0);
+      return;
+  }
+}
+
+// ---- The solo choice.
+
+void DokoTableView::FillSoloList(bool withMarriage) {
+  DokoTableController* table = Doko();
+  PanelControls& controls = Controls();
+  SoloListFacts f;
+  f.germanDeck = GermanDeck();
+  if (table != nullptr) {
+    f.withMarriage = withMarriage && table->HoldsBothClubQueens(0);
+    f.soloKinds = table->rules != nullptr ? table->rules->soloKinds : 0;
+    f.forcedSolo = table->compulsorySoloGame != 0;
+    f.throwInHand = table->IsRedealHand(0);
+    f.povertyAllowed = table->HasTrumpPoverty(0);
+  }
+  controls.ClearCombo(window, kDokoSoloList);
+  soloListCodes.clear();
+  for (const SoloListEntry& entry : SoloListEntries(f)) {
+    controls.AddComboText(window, kDokoSoloList, LoadListString(kSoloTextList, entry.textIndex));
+    soloListCodes.push_back(entry.code);
+  }
+}
+
+void DokoTableView::ShowSoloChoice(bool withMarriage) {
+  FillSoloList(withMarriage);
+  HidePanelControls(0);
+  PanelControls& controls = Controls();
+  for (int id : {kDokoSoloList, kDokoDone, 105, 106, 107, 108}) controls.Show(window, id, true);
+  controls.Enable(window, kDokoSoloList, true);
+  controls.Enable(window, kDokoDone, true);
+  for (int id = 105; id <= 108; ++id) controls.Check(window, id, false);
+  controls.SetComboValue(window, kDokoSoloList, 1);
+  UpdateSuitBoxes(1);
+  InvalidatePlayArea(false);
+}
+
+void DokoTableView::UpdateSuitBoxes(std::int32_t listIndex) {
+  PanelControls& controls = Controls();
+  const std::size_t i = listIndex >= 1 ? static_cast<std::size_t>(listIndex - 1) : 0;
+  const std::int16_t code = i < soloListCodes.size() ? soloListCodes[i] : kSoloNone;
+  const bool needsSuit = SoloCodeNeedsSuit(code);
+  const DokoTableController* table = Doko();
+  const int trump = table != nullptr && table->engine != nullptr ? table->engine->image.gameKind.trumpSuit : -1;
+  for (int suit = 0; suit < 4; ++suit) {
+    controls.Enable(window, 105 + suit, needsSuit);
+    if (!needsSuit || suit == trump) controls.Check(window, 105 + suit, false);
+  }
+}
+
+bool DokoTableView::ReadSoloChoice(GameKindRecord& kind) {
+  PanelControls& controls = Controls();
+  const std::int32_t value = controls.ComboValue(window, kDokoSoloList);
+  const std::size_t i = value >= 1 ? static_cast<std::size_t>(value - 1) : 0;
+  const std::int16_t code = i < soloListCodes.size() ? soloListCodes[i] : kSoloNone;
+  int suitBox = -1;
+  for (int suit = 0; suit < 4 && suitBox < 0; ++suit)
+    if (controls.IsChecked(window, 105 + suit)) suitBox = suit;
+  SoloChoice choice;
+  if (!ReadSoloChoiceOf(code, suitBox, choice)) {
+    PlayBeep();
+    return false;
+  }
+  kind.trumpSuit = choice.suit;
+  kind.flags = choice.kind;
+  return true;
+}
+
+void DokoTableView::ChooseSolo() {
+  DokoTableController* table = Doko();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  GameKindRecord kind;
+  if (!ReadSoloChoice(kind)) return;
+  table->SetHumanKind(kind.trumpSuit, kind.flags);
+  FourPlayerEngine* engine = table->engine;
+  if (kind.flags == kThrownIn) {
+    if (engine != nullptr) engine->image.gameKind = kind;
+    table->phase = kPhaseThrownIn;
+    table->throwInSeat = 0;
+    table->SettleGameKind();
+    SetTableState(kStateGameEnd, 0);
+    return;
+  }
+  if (kind.flags == kPoverty) {
+    table->povertySeat = 0;
+    table->povertyTrumps = HumanTrumpCount();
+    std::int16_t taker = -1;
+    table->FindPovertyTaker(taker);
+    if (taker < 0) {
+      ShowNoteAlert(kDokoTextList, kNobodyTookNote);
+      Toolbox().SetDrawingPort(window);
+      if (table->rules == nullptr || table->rules->nobodyTakesPlayOn != 1) {
+        table->phase = kPhasePoverty;
+        if (engine != nullptr) engine->image.gameKind = {0, kPoverty};
+        SetTableState(kStateGameEnd, 0);
+        return;
+      }
+      table->phase = kPhasePoverty;
+      table->MarkPovertyGame();
+    } else {
+      if (engine != nullptr) engine->image.gameKind = {0, kKindNormal};
+      std::int16_t returned = 0, exchangeTaker = -1;
+      table->ExchangePovertyCards(returned, exchangeTaker);
+      ShowPovertyTakerNote(exchangeTaker, returned);
+      table->phase = kPhasePoverty;
+      table->MarkPovertyGame();
+    }
+  }
+  StartCardPlay();
+}
+
+// ---- The poverty exchange.
+
+std::int16_t DokoTableView::HitTest(std::int32_t v, std::int32_t h) {
+  if (tableState == kStatePushingCards) {
+    for (int i = 0; i < ExchangeCount(); ++i) {
+      const RectRecord& r = exchangeRects[static_cast<std::size_t>(i)];
+      if (h >= r.left && h < r.right && v >= r.top && v < r.bottom) return static_cast<std::int16_t>(13 + i);
+    }
+  }
+  return FourPlayerTableView::HitTest(v, h);
+}
+
+void DokoTableView::PlayCardAt(std::int32_t v, std::int32_t h, std::int16_t position, bool animate) {
+  if (tableState != kStatePushingCards) {
+    FourPlayerTableView::PlayCardAt(v, h, position, animate);
+    return;
+  }
+  if (NestedWaits > 0 || position < 1) return;
+  const int count = ExchangeCount();
+  const bool received = position > kFourHandPlaces;
+  const std::int16_t pick = static_cast<std::int16_t>(position - 1);
+  if (received && position - kFourHandPlaces > count) return;
+  const SeatCards hand = OwnCards();
+  if (!received && (position > cardsPerHand || hand[static_cast<std::size_t>(pick)] == 0)) return;
+  PanelControls& controls = Controls();
+  PaneToolbox& toolbox = Toolbox();
+  const RectRecord place = received ? exchangeRects[static_cast<std::size_t>(position - 13)] : handRects[static_cast<std::size_t>(pick)];
+  for (std::int16_t& entry : exchangeSelection) {
+    if (entry != pick) continue;
+    entry = -1;
+    controls.Enable(window, kDokoAnswerContinue, false);
+    toolbox.InvalidateRect(&place);
+    return;
+  }
+  int made = 0;
+  for (std::int16_t entry : exchangeSelection) made += entry >= 0 ? 1 : 0;
+  if (made >= count) return;
+  DokoTableController* table = Doko();
+  const bool trump = received || (table != nullptr && table->engine != nullptr &&
+                                  table->engine->IsTrump(hand[static_cast<std::size_t>(pick)]));
+  const bool withoutNines = table != nullptr && table->engine != nullptr && table->engine->IsWithoutNines();
+  if (!ExchangePickAllowed(made, ExchangeHandSize(withoutNines), HumanTrumpCount(), trump)) {
+    PlayBeep();
+    return;
+  }
+  for (std::int16_t& entry : exchangeSelection)
+    if (entry < 0) {
+      entry = pick;
+      break;
+    }
+  if (made + 1 == count) controls.Enable(window, kDokoAnswerContinue, true);
+  toolbox.InvalidateRect(&place);
+}
+
+// ---- Panel commands.
+
+void DokoTableView::HandleCommand(std::int16_t id) {
+  PanelControls& controls = Controls();
+  switch (id) {
+    case kDokoContinue:
+    case kDokoAnswerContinue: {
+      if (NestedWaits > 0 && !controls.IsUsable(window, id) && tableState != kStateDeal) {
+        // Pressed by the view itself while it waits: nothing to refuse.
+      }
+      CancelAutoContinue();
+      if (IsNetwork(1)) {
+        controls.Enable(window, id, false);
+        TheGameSession().SendSessionCommand(0, 64);
+        return;
+      }
+      if (tableState == kStatePushingCards) {
+        ExchangeDone();
+        return;
+      }
+      ContinueQuestions();
+      return;
+    }
+    case kDokoHealthy:
+      AnswerReservation(false);
+      return;
+    case kDokoReservation:
+      AnswerReservation(true);
+      return;
+    case kDokoYes:
+      AnswerYesNo(true);
+      return;
+    case kDokoNo:
+      AnswerYesNo(false);
+      return;
+    case kDokoDone:
+      ChooseSolo();
+      return;
+    case kDokoSoloList:
+      UpdateSuitBoxes(controls.ComboValue(window, kDokoSoloList));
+      return;
+    case 105:
+    case 106:
+    case 107:
+    case 108:
+      for (int box = 105; box <= 108; ++box) controls.Check(window, box, box == id);
+      return;
+    default:
+      FourPlayerTableView::HandleCommand(id);
+      return;
+  }
+}
+
+// ---- Keys and mouse buttons.
+
+bool DokoTableView::PressButtonByKey(std::int16_t key, int keyIndex, int control) {
+  const DokoTableController* table = Doko();
+  const bool matches = keyIndex < 0 || (table != nullptr && table->rules != nullptr && keyIndex < kFourPlayerKeyCount &&
+                                        static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) ==
+                                            static_cast<unsigned>(key));
+  if (!matches || !Controls().IsUsable(window, control)) return false;
+  Command(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool DokoTableView::ToggleBoxByKey(std::int16_t key, int keyIndex, int control) {
+  const DokoTableController* table = Doko();
+  if (table == nullptr || table->rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
+  if (static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
+  if (!Controls().IsUsable(window, control)) return false;
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool DokoTableView::StepComboByKey(std::int16_t key, int keyIndex, int control, bool up) {
+  const DokoTableController* table = Doko();
+  if (table == nullptr || table->rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
+  if (static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
+  PanelControls& controls = Controls();
+  if (!controls.IsUsable(window, control)) return false;
+  const std::int32_t count = controls.ComboCount(window, control);
+  std::int32_t value = controls.ComboValue(window, control) + (up ? 1 : -1);
+  value = std::clamp<std::int32_t>(value, 1, std::max<std::int32_t>(count, 1));
+  controls.SetComboValue(window, control, value);
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
+void DokoTableView::Key(std::int16_t code) {
+  const std::int16_t phase = Phase();
+  if (tableState == kStateDeal && phase == kPhaseReservation) {
+    if (PressButtonByKey(code, kKeyReservation, kDokoReservation) || PressButtonByKey(code, kKeyHealthy, kDokoHealthy) ||
+        PressButtonByKey(code, kKeyContinue, kDokoContinue) || (IsEnter(code) && PressButtonByKey(code, -1, kDokoContinue)))
+      return;
+  } else if (tableState == kStateAfterBidding && (phase == 2 || phase == 4 || phase == 32)) {
+    if (PressButtonByKey(code, kKeyYes, kDokoYes) || PressButtonByKey(code, kKeyNo, kDokoNo) ||
+        PressButtonByKey(code, kKeyContinue, kDokoAnswerContinue) ||
+        (IsEnter(code) && PressButtonByKey(code, -1, kDokoAnswerContinue)))
+      return;
+  } else if (tableState == kStateAfterBidding && phase != 8) {
+    for (int i = 0; i < 4; ++i)
+      if (ToggleBoxByKey(code, kKeyFirstSuit + i, 105 + i)) return;
+    if (PressButtonByKey(code, kKeyDone, kDokoDone) || (IsEnter(code) && PressButtonByKey(code, -1, kDokoDone)) ||
+        StepComboByKey(code, kKeyNext, kDokoSoloList, true) || StepComboByKey(code, kKeyPrevious, kDokoSoloList, false))
+      return;
+  } else if (tableState == kStateCardPlay && FunctionKeysHeld[4]) {
+    DokoTableController* table = Doko();
+    std::int16_t level = -1;
+    if (table != nullptr && table->rules != nullptr && table->rules->kontraRe != 0 &&
+        table->NextPossibleAnnouncement(0, level) && table->engine != nullptr) {
+      const int announcement = F5Announcement(HumanIsRe(), table->engine->TeamAnnouncementLevel(HumanIsRe()));
+      if (announcement >= 0) AnnounceFromMenu(static_cast<std::int16_t>(announcement));
+    }
+    return;
+  } else if (tableState == kStatePushingCards) {
+    if (PressButtonByKey(code, kKeyContinue, kDokoAnswerContinue) ||
+        (IsEnter(code) && PressButtonByKey(code, -1, kDokoAnswerContinue)))
+      return;
+  }
+  FourPlayerTableView::Key(code);
+}
+
+void DokoTableView::RightClick(const PointRecord& point) {
+  PanelControls& controls = Controls();
+  const std::int16_t phase = Phase();
+  switch (tableState) {
+    case kStateDeal:
+      if (phase != kPhaseReservation) return;
+      if (controls.IsUsable(window, kDokoReservation)) {
+        Command(kDokoReservation);
+      } else if (controls.IsUsable(window, kDokoContinue)) {
+        Command(kDokoContinue);
+      }
+      return;
+    case kStateAfterBidding:
+      if (phase == 8) return;
+      if (phase == 2 || phase == 4 || phase == 32) {
+        if (controls.IsUsable(window, kDokoAnswerContinue)) Command(kDokoAnswerContinue);
+      } else if (controls.IsUsable(window, kDokoDone)) {
+        Command(kDokoDone);
+      }
+      return;
+    case kStatePushingCards:
+      if (controls.IsUsable(window, kDokoAnswerContinue)) Command(kDokoAnswerContinue);
+      return;
+    default:
+      FourPlayerTableView::RightClick(point);
+      return;
+  }
+}
+
+void DokoTableView::MiddleClick(const PointRecord&) {
+  const std::int16_t phase = Phase();
+  if (tableState == kStateAfterBidding && (phase == 2 || phase == 4 || phase == 32) &&
+      Controls().IsUsable(window, kDokoNo))
+    Command(kDokoNo);
+}
+
+// ---- The timer and the session's end.
+
+void DokoTableView::Tick(std::uint32_t now, bool flag) {
+  if (controller != nullptr) controller->AddElapsedTime(controller->playTime);
+  if (tableState == kStateEntrance) {
+    if (WorldPanel* side = SidePanel(); side != nullptr && controller != nullptr && controller->playTime != lastTimeDrawn) {
+      lastTimeDrawn = controller->playTime;
+      side->DrawPlayTime();
+    }
+  }
+  FourPlayerTableView::Tick(now, flag);
+  if (tableState != kStateEntrance && tableState != kStateCemetery && controller != nullptr &&
+      controller->playTime != lastTimeDrawn && timeRect.right > 0) {
+    lastTimeDrawn = controller->playTime;
+    OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
+  }
+}
+
+void DokoTableView::OnSessionEnd() {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  std::int16_t order[4] = {0, 1, 2, 3};
+  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
+  std::string names[3];
+  for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
+  table->CountFourPlayerGameInStatistics(order, 0, 1, true);
+  std::int16_t place = 4;
+  for (int i = 0; i < 4; ++i)
+    if (order[i] == 0) {
+      place = static_cast<std::int16_t>(i + 1);
+      break;
+    }
+  SetControllerValue(place);
+  FrameLink().ShowEndDialog(names, 1);
+}
+
+void DokoTableView::SetControllerValue(std::int32_t value) {
+  if (DokoTableController* table = Doko()) table->SetResultMark(static_cast<std::int16_t>(value));
+}
+
+void DokoTableView::EndOfGameHook() {
+  if (DokoTableController* table = Doko()) table->UndoGameEnd(0, tableState == kStateGameEnd);
+}
