@@ -175,6 +175,7 @@ int AnnouncementEvent(int level) {
 }
 
 int GameKindEvent(std::uint32_t kindWord, int suit, bool german) {
+  if (kindWord == kPovertyWord || kindWord == kThrownInWord) return 0;
   const int s = suit >= 0 && suit <= 3 ? suit : 0;
   switch (kindWord & kPartyKindMask) {
     case 0:

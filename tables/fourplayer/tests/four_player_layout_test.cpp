@@ -1,0 +1,178 @@
+// Where the four-player tables put their cards and controls: in every screen class, with hands of 12, 10
+// and 8 cards, two rows and the full-size row, the places lie on the table, do not meet where they must
+// not, and the controls of each question stay clear of each other and of the hand; the keyboard walk
+// through the two-row hand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/geometry.h"
+#include "tables/scene_layout.h"
+#include "tables/fourplayer/four_player_layout.h"
+#include "tables/fourplayer/four_player_rules.h"
+
+namespace {
+
+bool Inside(const RectRecord& inner, const RectRecord& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+bool Meet(const RectRecord& a, const RectRecord& b) {
+  RectRecord common;
+  return IntersectRects(a, b, common);
+}
+
+// The card sizes of each screen class as the program loads them (normal, small, reduced, large).
+FourPlayerLayoutFacts FactsFor(int screenClass, int cards) {
+  FourPlayerLayoutFacts f;
+  f.screenClass = screenClass;
+  f.cardsPerHand = cards;
+  f.gameIndex = cards == 12 ? 1 : 2;
+  f.table = TableSizeFor(screenClass);
+  const FourCardSize c1000{101, 80}, c1100{76, 60}, c1200{80, 112}, c2000{118, 94}, c2200{100, 140};
+  switch (screenClass) {
+    case 1:
+      f.normalCard = c1000, f.smallCard = c1100, f.reducedCard = c1100, f.largeCard = c1200;
+      break;
+    case 0:
+      f.normalCard = c2000, f.smallCard = c1100, f.reducedCard = c1000, f.largeCard = c2200;
+      break;
+    default:
+      f.normalCard = c2000, f.smallCard = c1000, f.reducedCard = c1000, f.largeCard = c2200;
+      break;
+  }
+  return f;
+}
+
+TEST(FourPlayerLayout, HandTrickAndOtherHandsLieOnTheTableInEveryScreenClass) {
+  for (int screenClass : {0, 1, 2, 3})
+    for (int cards : {12, 10, 8}) {
+      SCOPED_TRACE("class " + std::to_string(screenClass) + ", " + std::to_string(cards) + " cards");
+      const FourPlayerLayoutFacts f = FactsFor(screenClass, cards);
+      const RectRecord play = FourPlayerPlayArea(f.table, f.normalCard.height);
+      const auto hand = FourPlayerHandPlaces(f);
+      // Two rows in columns: position p lies over p + n / 2, the next column to the right.
+      for (int p = 0; p < cards; ++p) {
+        EXPECT_TRUE(Inside(hand[p], f.table)) << p;
+        EXPECT_GE(hand[p].top, play.bottom) << p;
+        for (int q = p + 1; q < cards; ++q) EXPECT_FALSE(Meet(hand[p], hand[q])) << p << " " << q;
+      }
+      for (int p = 0; p < cards / 2; ++p) {
+        EXPECT_EQ(hand[p].left, hand[p + cards / 2].left);
+        EXPECT_EQ(hand[p].bottom, hand[p + cards / 2].top);
+      }
+      for (int p = cards; p < kFourHandPlaces; ++p) EXPECT_EQ(hand[p], RectRecord{}) << p;
+      const auto trick = FourPlayerTrickPlaces(f);
+      for (int s = 0; s < 4; ++s) {
+        EXPECT_TRUE(Inside(trick[s], f.table)) << s;
+        for (int t = s + 1; t < 4; ++t) EXPECT_FALSE(Meet(trick[s], trick[t])) << s << " " << t;
+      }
+      // The human's trick place is the lowest, seat 2's the highest, seat 1's left of seat 3's.
+      EXPECT_GT(trick[0].top, trick[1].top);
+      EXPECT_LT(trick[2].top, trick[1].top);
+      EXPECT_LT(trick[1].left, trick[3].left);
+      const auto others = FourPlayerOtherHands(f);
+      for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < cards; ++p) EXPECT_TRUE(Inside(others[s][p], f.table)) << s << " " << p;
+    }
+}
+
+TEST(FourPlayerLayout, ASchafkopfHandStartsOneCardFurtherRight) {
+  for (int screenClass : {0, 1, 2}) {
+    const auto eight = FourPlayerHandPlaces(FactsFor(screenClass, 8));
+    const auto ten = FourPlayerHandPlaces(FactsFor(screenClass, 10));
+    EXPECT_EQ(eight[0].left - ten[0].left, FactsFor(screenClass, 8).normalCard.width) << screenClass;
+  }
+}
+
+TEST(FourPlayerLayout, TheFullSizeHandOverlapsByTheCardStepInOneRow) {
+  FourPlayerLayoutFacts f = FactsFor(2, 12);
+  f.fullSizeOwnCards = true;
+  f.handCardStep = 80;
+  const auto hand = FourPlayerHandPlaces(f);
+  for (int p = 1; p < 12; ++p) {
+    EXPECT_EQ(hand[p].left - hand[p - 1].left, 81);
+    EXPECT_EQ(hand[p].bottom, f.table.bottom);
+  }
+  EXPECT_LE(hand[11].right, f.table.right);
+}
+
+TEST(FourPlayerLayout, TheControlsOfEachQuestionStayClearOfEachOtherAndOfTheHand) {
+  FourPlayerPanelIds ids;
+  ids.reservationAnchor = 103;
+  ids.reservationButtons[0] = 101, ids.reservationButtons[1] = 102, ids.reservationButtons[2] = 100;
+  ids.yesNoAnchor = 113;
+  ids.yesNoButtons[0] = 112, ids.yesNoButtons[1] = 111, ids.yesNoButtons[2] = 110;
+  ids.choiceAnchor = 104, ids.choiceList = 117, ids.choiceDone = 109;
+  for (int i = 0; i < 4; ++i) ids.suitBoxes[i] = 105 + i;
+  ids.continueTrick = 115, ids.deal = 116;
+  const std::vector<std::vector<int>> questions = {
+      {103, 101, 102, 100}, {113, 112, 111, 110}, {104, 117, 109, 105, 106, 107, 108}, {115}, {116}};
+  const struct {
+    int screenClass;
+    RectRecord panel, status;
+  } cases[] = {{0, {0, 0, 540, 280}, {0, 0, 520, 22}}, {1, {0, 0, 540, 280}, {0, 0, 420, 20}},
+               {2, {0, 0, 640, 330}, {0, 0, 660, 26}}, {3, {0, 0, 640, 330}, {0, 0, 660, 26}}};
+  for (const auto& c : cases)
+    for (bool full : {false, true}) {
+      SCOPED_TRACE("class " + std::to_string(c.screenClass) + (full ? ", full-size cards" : ""));
+      FourPlayerControlFacts facts;
+      facts.layout = FactsFor(c.screenClass, 12);
+      facts.layout.fullSizeOwnCards = full;
+      facts.layout.handCardStep = 80;
+      facts.client = {0, 0, facts.layout.table.right, facts.layout.table.bottom + 1};
+      facts.resultPanel = c.panel;
+      facts.statusHeight = c.status.bottom;
+      facts.statusWidth = c.status.right;
+      const FourPlayerControlPlaces places = PlaceFourPlayerControls(facts, ids);
+      const RectRecord play = FourPlayerPlayArea(facts.client, facts.layout.normalCard.height);
+      for (const std::vector<int>& question : questions)
+        for (std::size_t i = 0; i < question.size(); ++i) {
+          RectRecord r = places.controls.at(question[i]);
+          if (question[i] == 117) r.bottom = r.top + 22;  // a combo box's place holds its dropped list
+          EXPECT_TRUE(Inside(r, facts.client)) << question[i];
+          if (question[i] != 116) EXPECT_LE(r.bottom, play.bottom) << question[i] << " covers the hand";
+          for (std::size_t j = i + 1; j < question.size(); ++j) {
+            RectRecord other = places.controls.at(question[j]);
+            if (question[j] == 117) other.bottom = other.top + 22;
+            EXPECT_FALSE(Meet(r, other)) << question[i] << " " << question[j];
+          }
+        }
+      // The question boxes leave the status line free.
+      const RectRecord status{0, play.bottom - c.status.bottom, c.status.right, play.bottom};
+      EXPECT_FALSE(Meet(places.questionBox, status));
+      EXPECT_FALSE(Meet(places.choiceBox, status));
+    }
+}
+
+TEST(FourPlayerKeys, TheWalkStepsOverEmptyPlacesAndReachesTheOtherRowVertically) {
+  bool held[13] = {};
+  for (int p = 1; p <= 12; ++p) held[p] = true;
+  held[4] = held[10] = false;
+  struct Case {
+    std::int16_t selected;
+    bool vertical, next;
+    std::int16_t expected;
+  } cases[] = {
+      {-1, false, true, 1},   {-1, true, true, 7},    {-1, false, false, 1},  {3, false, true, 5},
+      {5, false, false, 3},   {12, false, true, 1},   {1, false, false, 12},  {3, true, true, 9},
+      {9, true, false, 3},    {2, true, false, 8},    {6, true, true, 12},    {4, true, true, 11},
+  };
+  for (const Case& c : cases) {
+    const std::int16_t got = c.next ? NextFourHandPosition(c.selected, c.vertical, held, 12)
+                                    : PreviousFourHandPosition(c.selected, c.vertical, held, 12);
+    EXPECT_EQ(got, c.expected) << c.selected << (c.vertical ? " vertical" : "") << (c.next ? " next" : " previous");
+  }
+  bool none[13] = {};
+  EXPECT_EQ(NextFourHandPosition(3, false, none, 12), 0);
+  EXPECT_EQ(PreviousFourHandPosition(3, true, none, 12), 0);
+}
+
+TEST(FourPlayerTrick, TheHumanPlaysWhenItLeadsOrSeatThreeHasPlayed) {
+  EXPECT_TRUE(HumanMayPlayInto({0, 0, 0, 0}, 0));
+  EXPECT_FALSE(HumanMayPlayInto({5, 0, 0, 0}, 0));
+  EXPECT_FALSE(HumanMayPlayInto({0, 5, 6, 0}, 1));
+  EXPECT_TRUE(HumanMayPlayInto({0, 5, 6, 7}, 1));
+}
+
+}  // namespace
