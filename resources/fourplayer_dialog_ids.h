@@ -5,11 +5,16 @@
 #ifndef TISCHRUND_FOURPLAYER_DIALOG_IDS_H
 #define TISCHRUND_FOURPLAYER_DIALOG_IDS_H
 
+#define IDD_FOUR_DISPLAY 1701
+#define IDD_DOKO_KEYS 1702
 #define IDD_DOKO_EXTRAS 1703
 #define IDD_DOKO_RULES 1704
+#define IDD_DOKO_SOUND 1705
 #define IDD_DOKO_CONVENTIONS 1710
+#define IDD_SCHAF_KEYS 1802
 #define IDD_SCHAF_EXTRAS 1803
 #define IDD_SCHAF_RULES 1804
+#define IDD_SCHAF_SOUND 1805
 #define IDD_SCHAF_TARIFFS 1806
 
 // The help command of the dialogs (the manual's page of the dialog).
@@ -216,5 +221,52 @@
 #define IDC_ST_RAMSCH 214
 #define IDC_ST_JUNGFRAU 215
 #define IDC_ST_DURCHMARSCH 216
+
+// 1701 "Bildschirmdarstellung" (four-player games).
+#define IDC_FD_DECKS 208
+#define IDC_FD_FULL_SIZE 211
+#define IDC_FD_SUPER_SMALL 215
+#define IDC_FD_SORT 216
+#define IDC_FD_CLUBS_FIRST 217
+#define IDC_FD_SORT_LEFT 219
+#define IDC_FD_SORT_RIGHT 220
+#define IDC_FD_KARO_LEFT 224
+#define IDC_FD_KARO_RIGHT 225
+#define IDC_FD_APPLY 226
+#define IDC_FD_COLLECT_PAUSE_ON 227
+#define IDC_FD_PLAY_PAUSE 228
+#define IDC_FD_COLLECT_PAUSE 231
+#define IDC_FD_OWN_STATISTICS 234
+#define IDC_FD_SMALL 250
+#define IDC_FD_MEDIUM 251
+#define IDC_FD_LARGE 252
+#define IDC_FD_SENIORS 254
+#define IDC_FD_TASKBAR 256
+#define IDC_FD_ANIMATION 257
+#define IDC_FD_NO_SHUFFLE_FILM 258
+#define IDC_FD_NO_PLAY_FILM 259
+#define IDC_FD_STORY 260
+#define IDC_FD_CURRENCY 261
+#define IDC_FD_TABLE 262
+#define IDC_FD_BIGGER_CARDS 263
+#define IDC_FD_SCENES 270
+#define IDC_FD_KARO_LABEL 300
+#define IDC_FD_ONE_CLICK 301
+#define IDC_FD_DOUBLE_CLICK 302
+#define IDC_FD_PICTURE_A 305
+#define IDC_FD_PICTURE_B 306
+
+// 1702, 1802 "Tastaturbelegung": the edits 201-217 (kFourPlayerKeyEdits), the suit captions, the picture.
+#define IDC_FK_DEFAULT 200
+#define IDC_FK_PICTURE 218
+#define IDC_FK_KARO_LABEL 332
+#define IDC_FK_HERZ_LABEL 333
+#define IDC_FK_PIK_LABEL 334
+#define IDC_FK_KREUZ_LABEL 335
+
+// 1705, 1805 "Toneinstellung": the switch, the categories 202-210 and the speakers 141-146.
+#define IDC_FS_ON 100
+#define IDC_FS_FIRST_CATEGORY 202
+#define IDC_FS_FIRST_TEST 141
 
 #endif

@@ -1,6 +1,7 @@
 #include "tables/skat_keys_dialog.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "frame/settings_records.h"
 #include "frame/strings.h"
@@ -47,9 +48,14 @@ constexpr int kTwiceList = 192, kTwiceItem = 8;       // "Die Taste '^1' ist dop
 
 }  // namespace
 
+void ShowKeyTable(DialogForm& form, const int* edits, int count, const char* keys) {
+  for (int i = 0; i < count; ++i) form.SetText(edits[i], keys[i] != '\0' ? std::string(1, keys[i]) : std::string());
+}
+
 void ShowSkatKeys(DialogForm& form, const SkatKeyTable& keys) {
-  for (int i = 0; i < kSkatKeyCount; ++i)
-    form.SetText(IDC_KEYS_FIRST + i, keys[i] != '\0' ? std::string(1, keys[i]) : std::string());
+  int edits[kSkatKeyCount];
+  for (int i = 0; i < kSkatKeyCount; ++i) edits[i] = IDC_KEYS_FIRST + i;
+  ShowKeyTable(form, edits, kSkatKeyCount, keys);
 }
 
 void ShowSkatDefaultKeys(DialogForm& form, bool english) {
@@ -63,23 +69,31 @@ void ShowSkatDefaultKeys(DialogForm& form, bool english) {
   ShowSkatKeys(form, keys);
 }
 
-bool ReadSkatKeys(const DialogForm& form, SkatKeyTable& keys, WindowHandle owner) {
-  SkatKeyTable read;
-  for (int i = 0; i < kSkatKeyCount; ++i) {
-    const std::string text = form.Text(IDC_KEYS_FIRST + i);
+bool ReadKeyTable(const DialogForm& form, const int* edits, int count, char* keys, const int (*together)[2],
+                  int pairCount, WindowHandle owner) {
+  std::string read(static_cast<std::size_t>(count), '\0');
+  for (int i = 0; i < count; ++i) {
+    const std::string text = form.Text(edits[i]);
     if (text.size() > 1) {
       ShowStopAlertFor(owner, kTooLongList, kTooLongItem);
       return false;
     }
-    read[i] = text.empty() ? '\0' : text[0];
+    read[static_cast<std::size_t>(i)] = text.empty() ? '\0' : text[0];
   }
-  for (const auto& pair : kOfferedTogether) {
-    const char key = read[pair[0]];
-    if (key != '\0' && key == read[pair[1]]) {
+  for (int p = 0; p < pairCount; ++p) {
+    const char key = read[static_cast<std::size_t>(together[p][0])];
+    if (key != '\0' && key == read[static_cast<std::size_t>(together[p][1])]) {
       ShowStopAlertFor(owner, kTwiceList, kTwiceItem, std::string(1, key));
       return false;
     }
   }
-  std::memcpy(keys, read, sizeof(read));
+  std::memcpy(keys, read.data(), read.size());
   return true;
+}
+
+bool ReadSkatKeys(const DialogForm& form, SkatKeyTable& keys, WindowHandle owner) {
+  int edits[kSkatKeyCount];
+  for (int i = 0; i < kSkatKeyCount; ++i) edits[i] = IDC_KEYS_FIRST + i;
+  return ReadKeyTable(form, edits, kSkatKeyCount, keys, kOfferedTogether,
+                      static_cast<int>(std::size(kOfferedTogether)), owner);
 }

@@ -20,3 +20,9 @@ void ShowSkatDefaultKeys(DialogForm& form, bool english);
 // at the same moment (a key may serve two commands that are never offered together: the table chooses
 // the command by what can be done at that moment).
 bool ReadSkatKeys(const DialogForm& form, SkatKeyTable& keys, WindowHandle owner = nullptr);
+
+// The same for any key table: `edits` names the edit of each place; pairs of places offered at the same
+// moment must differ (none for a table without such a rule).
+void ShowKeyTable(DialogForm& form, const int* edits, int count, const char* keys);
+bool ReadKeyTable(const DialogForm& form, const int* edits, int count, char* keys, const int (*together)[2],
+                  int pairCount, WindowHandle owner = nullptr);

@@ -14,15 +14,18 @@ int Category(int box) { return box - IDC_SOUND_FIRST_CATEGORY; }
 
 }  // namespace
 
-DialogForm ShowSkatSound(const SessionState& s, const DokoSettings& doko) {
+DialogForm ShowSound(const SessionState& s, std::int16_t announcementSounds, int soundSwitch) {
   DialogForm form;
   for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box)
-    form.Check(box, box == IDC_SOUND_ANNOUNCEMENTS ? doko.announcementSounds != 0
-                                                   : s.soundCategories[Category(box)] != 0);
-  form.Check(IDC_SOUND_ON, s.soundsOn != 0);
+    form.Check(box, box == IDC_SOUND_ANNOUNCEMENTS ? announcementSounds != 0 : s.soundCategories[Category(box)] != 0);
+  form.Check(soundSwitch, s.soundsOn != 0);
   EnableSoundChoices(form, s.soundsOn != 0);
   static_assert(kCategoryBoxes <= kSoundCategoryCount);
   return form;
+}
+
+DialogForm ShowSkatSound(const SessionState& s, const DokoSettings& doko) {
+  return ShowSound(s, doko.announcementSounds, IDC_SOUND_ON);
 }
 
 void EnableSoundChoices(DialogForm& form, bool on) {
@@ -34,14 +37,20 @@ int SoundTestEvent(int button) {
   return kTestEvents[button - IDC_SOUND_FIRST_TEST];
 }
 
-void StoreSkatSound(const DialogForm& form, SessionState& s, DokoSettings& doko) {
-  s.soundsOn = form.Checked(IDC_SOUND_ON);
-  doko.soundOnCopy = form.Checked(IDC_SOUND_ON);
-  doko.settingsTouched = 1;
+void StoreSound(const DialogForm& form, SessionState& s, const SoundRecordFields& record, int soundSwitch) {
+  s.soundsOn = form.Checked(soundSwitch);
+  if (record.soundOnCopy != nullptr) *record.soundOnCopy = form.Checked(soundSwitch);
+  if (record.settingsTouched != nullptr) *record.settingsTouched = 1;
   for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box) {
-    if (box == IDC_SOUND_ANNOUNCEMENTS)
-      doko.announcementSounds = form.Checked(box);  // its own category entry stays as it is
-    else
+    if (box == IDC_SOUND_ANNOUNCEMENTS) {
+      // Its own category entry stays as it is.
+      if (record.announcementSounds != nullptr) *record.announcementSounds = form.Checked(box);
+    } else {
       s.soundCategories[Category(box)] = form.Checked(box);
+    }
   }
+}
+
+void StoreSkatSound(const DialogForm& form, SessionState& s, DokoSettings& doko) {
+  StoreSound(form, s, {&doko.soundOnCopy, &doko.announcementSounds, &doko.settingsTouched}, IDC_SOUND_ON);
 }

@@ -2,6 +2,8 @@
 // (the second of them, the bidding words, is kept in the Doppelkopf settings) and six test buttons.
 #pragma once
 
+#include <cstdint>
+
 #include "tables/dialog_form.h"
 
 class SessionState;
@@ -13,3 +15,13 @@ void EnableSoundChoices(DialogForm& form, bool on);
 // The event a test button plays (for no seat); 0 for any other control.
 int SoundTestEvent(int button);
 void StoreSkatSound(const DialogForm& form, SessionState& session, DokoSettings& doko);
+
+// The sound dialogs of every game share their rows; the sound switch and the record whose copy of the switch,
+// bidding-words category and touched mark they keep differ.
+struct SoundRecordFields {
+  std::int16_t* soundOnCopy = nullptr;
+  std::int16_t* announcementSounds = nullptr;
+  std::int16_t* settingsTouched = nullptr;
+};
+DialogForm ShowSound(const SessionState& session, std::int16_t announcementSounds, int soundSwitch);
+void StoreSound(const DialogForm& form, SessionState& session, const SoundRecordFields& record, int soundSwitch);

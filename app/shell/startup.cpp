@@ -232,6 +232,7 @@ const StartStep kStartSteps[] = {
     {"frame hooks", InstallFrameHooks},
     {"settings dialogs", InstallSkatSettingsDialogs},
     {"four-player rules dialogs", InstallFourPlayerRulesDialogs},
+    {"four-player settings dialogs", InstallFourPlayerSettingsDialogs},
     {"pub world", InstallPubWorldOfProgram},
     // The restaurant texts are converted before the language is known.
     {"restaurant texts", ConvertRestaurantTextsOnce},

@@ -66,6 +66,14 @@ const DialogFacts kConventions{"Spieltaktik (Konventionen)", 1710, Join(Range(20
 const DialogFacts kSchafRules{"Regeleinstellungen", 1804, Join(Range(200, 237), {IDOK, IDCANCEL})};
 const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", 1803,
                                Join({104, 105, 106, 107, 109, 114, 116, 117, 120, 121, 140, 206}, Range(223, 235))};
+const DialogFacts kFourDisplay{"Bildschirmdarstellung", 1701,
+                               Join(Join({208, 211, 215, 216, 217, 219, 220, 224, 225, 226, 227, 228, 231, 234},
+                                         {250, 251, 252, 254, 256, 257, 258, 259, 260, 261, 262, 263}),
+                                    {270, 300, 301, 302, 305, 306, IDOK, IDCANCEL})};
+const DialogFacts kDokoKeys{"Tastaturbelegung", 1702, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
+const DialogFacts kSchafKeys{"Tastaturbelegung", 1802, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
+const DialogFacts kDokoSound{"Toneinstellung", 1705, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
+const DialogFacts kSchafSound{"Toneinstellung", 1805, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
 const DialogFacts kTariffs{"Spieltarife (Geldwerte)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
 
 // The text the window itself answers (for a list, its selected entry); asked with the message, as
@@ -347,9 +355,25 @@ void SwitchGame(HWND main, int game, const std::string& journal) {
 
 }  // namespace
 
-TEST_F(SkatDialogs, TheFourPlayerRulesDialogsOpenLaidOutWithTheirSubDialogs) {
+TEST_F(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) {
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr) << "no main window";
+  auto applied = [&] {
+    int n = 0;
+    for (const std::string& line : JournalLines(journalPath_)) n += line.rfind("settings applied", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  auto openAndCancel = [&](int command, const DialogFacts& facts) {
+    const int before = applied();
+    PostMessageA(main, WM_COMMAND, command, 0);
+    const HWND dialog = WaitForDialog(facts);
+    ASSERT_NE(dialog, nullptr) << facts.title;
+    ExpectLaidOut(dialog, facts);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << facts.title;
+    Settle(main);
+    EXPECT_EQ(applied(), before) << facts.title << " applied its settings on Cancel";
+  };
   auto subDialog = [&](HWND owner, int button, const DialogFacts& facts) {
     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(owner, button)));
     const HWND dialog = WaitForDialog(facts);
@@ -367,6 +391,9 @@ TEST_F(SkatDialogs, TheFourPlayerRulesDialogsOpenLaidOutWithTheirSubDialogs) {
   PostMessageA(display, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(Gone(kDisplay));
   SwitchGame(main, 1, journalPath_);
+  openAndCancel(kDisplayCommand, kFourDisplay);
+  openAndCancel(kKeysCommand, kDokoKeys);
+  openAndCancel(kSoundCommand, kDokoSound);
   PostMessageA(main, WM_COMMAND, kRulesCommand, 0);
   const HWND doko = WaitForDialog(kDokoRules);
   ASSERT_NE(doko, nullptr);
@@ -377,6 +404,8 @@ TEST_F(SkatDialogs, TheFourPlayerRulesDialogsOpenLaidOutWithTheirSubDialogs) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(doko); }));
 
   SwitchGame(main, 2, journalPath_);
+  openAndCancel(kKeysCommand, kSchafKeys);
+  openAndCancel(kSoundCommand, kSchafSound);
   PostMessageA(main, WM_COMMAND, kRulesCommand, 0);
   const HWND schaf = WaitForDialog(kSchafRules);
   ASSERT_NE(schaf, nullptr);

@@ -376,3 +376,83 @@ TEST(SkatSound, TheTestButtonsPlayTheirEvents) {
 }
 
 }  // namespace
+
+// ---- The four-player games' display, keyboard and sound dialogs on the same decisions.
+
+#include "tables/fourplayer_settings_dialog.h"
+
+namespace {
+
+TEST(FourPlayerDisplay, ALaterSceneSwitchesTheAnimationsOffAndIsTheActiveGamesScene) {
+  SessionState session;
+  session.SetDefaults(1024);
+  session.animationsOn = 1;
+  FakeRooms rooms;
+  char currency[kCurrencyNameSize] = "Pfennig";
+  const DisplayDialogIds& ids = FourPlayerDisplayIds(kGameSchaf);
+  DialogForm form = ShowSkatDisplay(session, currency, rooms, {}, ids);
+  EXPECT_TRUE(form.Checked(257));
+  form.Select(270, 7);  // list position 8: scene 14, a flat table
+  SkatDisplayCommand(form, 270, rooms, ids);
+  EXPECT_TRUE(form.Checked(263));
+  form.SetText(228, "x");
+  EXPECT_FALSE(StoreSkatDisplay(form, session, currency, sizeof(currency), rooms, true, ids).stored);
+  EXPECT_EQ(session.animationsOn, 1) << "a refused OK stores nothing";
+  // "Anwenden" does not read the pauses: everything else is stored.
+  ASSERT_TRUE(StoreSkatDisplay(form, session, currency, sizeof(currency), rooms, false, ids).stored);
+  EXPECT_EQ(session.sceneChoice, 14);
+  EXPECT_EQ(session.sceneChoicePerGame[kGameSchaf], 14);
+  EXPECT_EQ(session.animationsOn, 0);
+  EXPECT_EQ(session.biggerTableCards, 1);
+}
+
+TEST(FourPlayerKeys, OneCharacterPerCommandAndTheDirectionsGoToSkatToo) {
+  SessionState session;
+  session.SetDefaults(1024);
+  DokoSettings doko{};
+  SetDokoDefaults(doko);
+  DialogForm form;
+  ShowFourPlayerKeys(form, doko.dokoKeys);
+  form.SetText(210, "ab");  // "Weiter:"
+  char before[kFourPlayerKeyCount];
+  std::memcpy(before, doko.dokoKeys, sizeof(before));
+  EXPECT_FALSE(ReadFourPlayerKeys(form, doko.dokoKeys, session.skatKeys));
+  ASSERT_FALSE(TestServices().alerts.empty());
+  EXPECT_EQ(TestServices().alerts.back().index, 5);
+  EXPECT_EQ(std::memcmp(before, doko.dokoKeys, sizeof(before)), 0);
+  form.SetText(210, "");
+  form.SetText(201, "a");
+  ASSERT_TRUE(ReadFourPlayerKeys(form, doko.dokoKeys, session.skatKeys));
+  EXPECT_EQ(doko.dokoKeys[9], '\0');
+  EXPECT_EQ(doko.dokoKeys[0], 'a');
+  EXPECT_EQ(session.skatKeys[0], 'a') << "the left key of the Skat table too";
+  // "&Default" gives the same table in both dialogs: "v" for "Ich spiele:" in Schafkopf.
+  DialogForm schaf;
+  ShowFourPlayerDefaultKeys(schaf, false);
+  EXPECT_EQ(schaf.Text(205), "v");
+  ShowFourPlayerDefaultKeys(schaf, true);
+  EXPECT_EQ(schaf.Text(206), "r");
+  EXPECT_EQ(schaf.Text(216), "s");
+}
+
+TEST(FourPlayerSound, TheRecordOfTheGameKeepsTheBiddingWordsCategory) {
+  SessionState session;
+  session.SetDefaults(1024);
+  DokoSettings doko{};
+  SchafSettings schaf{};
+  doko.announcementSounds = 1;
+  schaf.announcementSounds = 1;
+  DialogForm form = ShowSound(session, schaf.announcementSounds, kFourPlayerSoundSwitch);
+  EXPECT_TRUE(form.Checked(203));
+  form.Check(kFourPlayerSoundSwitch, true);
+  form.Check(203, false);
+  StoreSound(form, session, {&doko.soundOnCopy, &doko.announcementSounds, &doko.settingsTouched},
+             kFourPlayerSoundSwitch);
+  EXPECT_EQ(doko.announcementSounds, 0);
+  EXPECT_EQ(schaf.announcementSounds, 1) << "the Schafkopf value stays";
+  EXPECT_EQ(session.soundsOn, 1);
+  EXPECT_EQ(doko.soundOnCopy, 1);
+  EXPECT_EQ(doko.settingsTouched, 1);
+}
+
+}  // namespace

@@ -41,7 +41,7 @@ FourPlayerRulesFacts CurrentFacts() {
 bool GermanSuits() { return AltSuitNamesFlag && !EnglishInterface; }
 
 void Help(HWND dialog, int page) {
-  if (PanelParts.openManual != nullptr) PanelParts.openManual(dialog, page, 0);
+  if (PanelParts.openManual != nullptr) PanelParts.openManual(dialog, 1, page);
 }
 
 void WidenLists(HWND dialog, std::initializer_list<int> lists) {

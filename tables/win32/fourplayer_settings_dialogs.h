@@ -11,5 +11,13 @@ INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK SchafExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK SchafTariffsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+INT_PTR CALLBACK FourPlayerDisplayDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DokoKeysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK SchafKeysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DokoSoundDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK SchafSoundDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Enters 1704 and 1804 into PanelParts.dialogs (the others open from them).
 bool InstallFourPlayerRulesDialogs();
+// Enters 1701, 1702, 1802, 1705 and 1805 into PanelParts.dialogs.
+bool InstallFourPlayerSettingsDialogs();

@@ -17,6 +17,7 @@
 #include "tables/skat_sound_dialog.h"
 #include "tables/table_frame_link.h"
 #include "tables/win32/dialog_form_win32.h"
+#include "tables/win32/dialog_picture.h"
 #include "tables/win32/panel_hooks.h"
 #include "world/pub_world.h"
 
@@ -24,29 +25,6 @@ namespace {
 
 constexpr int kManualKind = 1;
 constexpr int kKeysManualPage = 154;
-
-// A program picture for the dialog's items, loaded when the dialog opens and deleted when it ends.
-class DialogPicture {
- public:
-  void Load(HWND dialog, int id) {
-    Delete();
-    const HDC context = GetDC(dialog);
-    bitmap_ = LoadDibFromResource(context, id, true);
-    ReleaseDC(dialog, context);
-  }
-  void Delete() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    bitmap_ = nullptr;
-  }
-  void Draw(HWND dialog, const DRAWITEMSTRUCT* item) const {
-    if (bitmap_ == nullptr || item == nullptr) return;
-    SelectAppPalette(item->hDC);
-    DrawBitmapInItem(dialog, bitmap_, item);
-  }
-
- private:
-  HBITMAP bitmap_ = nullptr;
-};
 
 // ---- 1900 about ----
 
