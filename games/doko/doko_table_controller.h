@@ -280,3 +280,6 @@ class DokoTableController : public FourPlayerTableController {
   std::int16_t hintTrick = -1;
   std::int16_t hintCard = 0;
 };
+
+// The session result of the human in the Doppelkopf statistics (resultKind 8 cup, 1 table, else league).
+void CountDokoSessionResult(std::int16_t place, std::int16_t resultKind);

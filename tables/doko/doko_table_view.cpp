@@ -286,7 +286,7 @@ void DokoTableView::ShowVoluntarySoloControls() {
   // A human who reserved without both Kreuz Damen, a throw-in hand or a poverty must play a solo.
   const bool mayDecline = table != nullptr &&
                           (table->HoldsBothClubQueens(0) ||
-                           (table->IsRedealHand(0)) || table->HasTrumpPoverty(0));
+                           (table->engine != nullptr && table->engine->IsRedealHand(0)) || table->HasTrumpPoverty(0));
   controls.Enable(window, kDokoNo, mayDecline);
 }
 
@@ -750,7 +750,6 @@ void DokoTableView::ExchangeDone() {
                                                                   : ReceivedCard(pick - kFourHandPlaces));
   }
   table->ReturnPovertyCards(0, cards);
-  table->MarkPovertyGame();
   StartCardPlay();
 }
 
@@ -780,7 +779,6 @@ void DokoTableView::ContinueQuestions() {
           std::int16_t returned = 0, taker = -1;
           table->ExchangePovertyCards(returned, taker);
           if (returned > 0) ShowPovertyTakerNote(taker, returned);
-          table->MarkPovertyGame();
           StartCardPlay();
           return;
         }
@@ -813,7 +811,7 @@ void DokoTableView::FillSoloList(bool withMarriage) {
     f.withMarriage = withMarriage && table->HoldsBothClubQueens(0);
     f.soloKinds = table->rules != nullptr ? table->rules->soloKinds : 0;
     f.forcedSolo = table->compulsorySoloGame != 0;
-    f.throwInHand = table->IsRedealHand(0);
+    f.throwInHand = table->engine != nullptr && table->engine->IsRedealHand(0);
     f.povertyAllowed = table->HasTrumpPoverty(0);
   }
   controls.ClearCombo(window, kDokoSoloList);
@@ -898,14 +896,12 @@ void DokoTableView::ChooseSolo() {
         return;
       }
       table->phase = kPhasePoverty;
-      table->MarkPovertyGame();
     } else {
       if (engine != nullptr) engine->image.gameKind = {0, kKindNormal};
       std::int16_t returned = 0, exchangeTaker = -1;
       table->ExchangePovertyCards(returned, exchangeTaker);
       ShowPovertyTakerNote(exchangeTaker, returned);
       table->phase = kPhasePoverty;
-      table->MarkPovertyGame();
     }
   }
   StartCardPlay();
@@ -1149,7 +1145,7 @@ void DokoTableView::OnSessionEnd() {
   std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
   std::string names[3];
   for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
-  table->CountFourPlayerGameInStatistics(order, 0, 1, true);
+  CountFourPlayerGameInStatistics(order, 0, 1, true);
   std::int16_t place = 4;
   for (int i = 0; i < 4; ++i)
     if (order[i] == 0) {

@@ -1,5 +1,8 @@
 #include "tables/fourplayer/four_player_rules.h"
 
+#include "games/doko/doko_table_controller.h"
+#include "games/schaf/schaf_table_controller.h"
+
 namespace {
 
 std::int16_t FirstHeld(const bool (&held)[13], int n, int from, int step) {
@@ -63,4 +66,18 @@ std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& f) {
   enable(kFourMenuCardGames, !f.storyMode && !f.clientMode);
   enable(kFourMenuRuleHints, !f.storyMode);
   return steps;
+}
+
+void CountFourPlayerGameInStatistics(const std::int16_t (&players)[4], std::int16_t playerId, std::int16_t resultKind,
+                                     bool isDoppelkopf) {
+  std::int16_t place = -1;
+  for (std::int16_t i = 0; i < 4; ++i)
+    if (players[i] == playerId) {
+      place = i;
+      break;
+    }
+  if (isDoppelkopf)
+    CountDokoSessionResult(place, resultKind);
+  else
+    CountSchafSessionResult(place, resultKind);
 }

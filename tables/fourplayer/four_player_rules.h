@@ -46,3 +46,8 @@ enum FourPlayerMenuCommand : int {
   kFourMenuPlayingStyle = 1103,
   kFourMenuCardGames = 1107,
 };
+
+// Counts a finished session of a four-player table in the statistics: the place of `playerId` is its index
+// in `players` (-1 when absent), booked on the Doppelkopf or the Schafkopf statistics.
+void CountFourPlayerGameInStatistics(const std::int16_t (&players)[4], std::int16_t playerId, std::int16_t resultKind,
+                                     bool isDoppelkopf);
