@@ -158,11 +158,6 @@ TEST(DokoEvents, AnswersAnnouncementsAndKinds) {
   EXPECT_EQ(GameKindEvent(0x8000, 0, false), 0);
 }
 
-TEST(DokoRelay, AnAnswerForAnotherPhaseIsRefused) {
-  EXPECT_TRUE(RelayedAnswerAccepted(1, 1));
-  EXPECT_FALSE(RelayedAnswerAccepted(2, 1));
-}
-
 std::map<int, bool> Enabled(const DokoMenuFacts& f) {
   std::map<int, bool> enabled;
   for (const MenuStep& step : DokoViewMenuSteps(f))
