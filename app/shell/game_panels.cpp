@@ -23,6 +23,12 @@
 
 namespace {
 
+bool IsButtonControl(HWND control) {
+  char name[16] = {};
+  GetClassNameA(control, name, sizeof(name));
+  return lstrcmpiA(name, "Button") == 0;
+}
+
 // The pictures of the Skat panel's buttons, loaded once and kept for the whole run.
 constexpr std::array<int, 8> kSkatButtonIds = {3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310};
 std::array<HBITMAP, 8> SkatButtonPictures{};
@@ -182,6 +188,12 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
       // The pub's money line stands on the white of the side panel, which it must paint itself: whatever
       // the table drew there before would show through.
       if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_WORLD_MONEY) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+        return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      }
+      // The suit boxes of the four-player tables stand in the white question box: they paint its white
+      // themselves, or the buttons hidden at the same place before them would show through.
+      if (game != kSkatPanel && IsButtonControl(reinterpret_cast<HWND>(lParam))) {
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
       }

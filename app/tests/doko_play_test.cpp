@@ -1,19 +1,22 @@
 // Plays Doppelkopf at the program as a person would, with xdotool on the virtual display: switches to the
-// plain table in the display settings and to Doppelkopf in the game choice, then plays whole games by mouse
-// (answers the reservation question, chooses a solo from the list, takes a poverty and gives cards back,
-// plays cards by drag and by double click, announces Re from the menu and a further level with F5, takes
-// each trick away, reads the result panel and deals again), one game by the keyboard alone and one without
-// nines; at two screen classes. After every game the score list that the program's journal reports is
-// checked against the controller's booking, and the last trick, score sheet, statistics and hints windows
-// are opened. Screenshots of the questions, the solo list, the exchange, the card play, a completed trick
-// and the result panel go to doko_play_<class>_<step>.png beside this program.
+// plain table in the display settings, to Doppelkopf in the game choice and turns the poverty on in the
+// rules; then plays whole games. At the larger screen class by mouse: a deal in which the human takes a
+// computer's poverty and gives cards back, a chosen solo, cards by drag and by double click, Re from the menu
+// and a further level with F5, each trick taken away, the result panel, the next deal. At the medium class:
+// the same poverty, a game by the keyboard alone and a solo without nines. And a deal in which the human
+// holds both Kreuz Damen and plays the marriage.
+// After every game the score list that the program's journal reports is checked against the values of the
+// game, and the last trick, score sheet, statistics and hints windows are opened. Screenshots of the
+// questions, the solo list, the exchange, the card play, a completed trick and the result panel go to
+// doko_play_<class>_<step>.png beside this program.
 //
-// The deals come from TISCHRUND_SEED.
+// The deals come from TISCHRUND_SEED: each seed below was chosen for what its first deal holds.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,23 +27,32 @@ namespace {
 
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
-constexpr char kSeed[] = "3";
+// The first deal: a computer seat is poor in trumps and the human is asked before any other seat takes.
+constexpr char kPovertySeed[] = "142";
+// The first deal: the human holds both Kreuz Damen.
+constexpr char kKreuzDamenSeed[] = "25";
 
 UnixDesktop desktop("doko_play_done_", kTimeoutMs, kPollMs);
 
 // The Doppelkopf panel's controls.
-constexpr int kContinue = 100, kHealthy = 101, kReservation = 102, kKaro = 105, kDone = 109;
+constexpr int kContinue = 100, kHealthy = 101, kReservation = 102, kDone = 109;
 constexpr int kAnswerContinue = 110, kNo = 111, kYes = 112, kTrickAway = 115, kDeal = 116, kSoloList = 117;
+constexpr int kPhasePoverty = 32;
 // The display dialog.
 constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216;
+// The Doppelkopf rules dialog.
+constexpr int kRulesWithoutNines = 202, kRulesPoverty = 212;
+// The Kreuz Dame's code (suit 3, rank 5).
+constexpr int kKreuzDame = 29;
 
 struct Booking {
   int entries = 0, kind = 0, value = 0, tricks = 0;
+  int winners[3] = {-1, -1, -1};
   int last[4] = {}, totals[4] = {};
 };
 bool ParseBooking(const std::string& line, Booking& b) {
   const std::vector<std::string> w = Words(line);
-  if (w.size() < 20 || w[0] != "doko" || w[1] != "booked") return false;
+  if (w.size() < 24 || w[0] != "doko" || w[1] != "booked") return false;
   auto at = [&w](const std::string& key) {
     return static_cast<std::size_t>(std::find(w.begin(), w.end(), key) - w.begin()) + 1;
   };
@@ -48,6 +60,7 @@ bool ParseBooking(const std::string& line, Booking& b) {
   b.kind = std::stoi(w[at("kind")]);
   b.value = std::stoi(w[at("value")]);
   b.tricks = std::stoi(w[at("tricks")]);
+  for (int i = 0; i < 3; ++i) b.winners[i] = std::stoi(w[at("winners") + i]);
   for (int s = 0; s < 4; ++s) {
     b.last[s] = std::stoi(w[at("last") + s]);
     b.totals[s] = std::stoi(w[at("totals") + s]);
@@ -55,13 +68,80 @@ bool ParseBooking(const std::string& line, Booking& b) {
   return true;
 }
 
+// A deal as the journal reports it: "doko deal dealer D seat0 c ... seat1 c ...".
+struct DealSeen {
+  int dealer = -1;
+  std::vector<int> seats[4];
+};
+DealSeen ParseDeal(const std::string& line) {
+  DealSeen deal;
+  const std::vector<std::string> w = Words(line);
+  int seat = -1;
+  for (std::size_t i = 2; i < w.size(); ++i) {
+    if (w[i] == "dealer" && i + 1 < w.size()) {
+      deal.dealer = std::stoi(w[++i]);
+    } else if (w[i].rfind("seat", 0) == 0) {
+      seat = std::stoi(w[i].substr(4));
+    } else if (seat >= 0 && seat < 4) {
+      deal.seats[seat].push_back(std::stoi(w[i]));
+    }
+  }
+  return deal;
+}
+// Trumps of the normal game: every Karo, Dame and Bube, and the Herz 10.
+int Trumps(const std::vector<int>& cards) {
+  return static_cast<int>(std::count_if(cards.begin(), cards.end(), [](int c) {
+    const int suit = (c - 1) / 8, rank = c & 7;
+    return suit == 0 || rank == 4 || rank == 5 || (suit == 1 && rank == 7);
+  }));
+}
+
+// The places of the poverty exchange as the journal reports them: "doko exchange picked N of C p:card:x,y:allowed ...".
+struct Exchange {
+  int picked = 0, count = 0;
+  std::vector<HandCard> places;
+};
+Exchange ParseExchange(const std::string& line) {
+  Exchange e;
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 6 || w[1] != "exchange") return e;
+  e.picked = std::stoi(w[3]);
+  e.count = std::stoi(w[5]);
+  for (std::size_t i = 6; i < w.size(); ++i) {
+    HandCard c;
+    int allowed = 0;
+    if (std::sscanf(w[i].c_str(), "%d:%d:%d,%d:%d", &c.position, &c.card, &c.x, &c.y, &allowed) != 5) continue;
+    c.legal = allowed != 0;
+    e.places.push_back(c);
+  }
+  return e;
+}
+
+// How a game is played.
+struct Plan {
+  bool byKeys = false;
+  bool reserve = false;          // "Vorbehalt", then `solo` from the list
+  const char* solo = nullptr;
+  bool takePoverty = false;      // "Ja" to a computer's poverty
+  bool announce = false;         // Re or Kontra from the menu, then the next level with F5
+  bool hints = false;            // the card-play hints window opened in the third trick
+};
+
 class DokoPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    journalPath_ = ProgramFolder() + "doko_play_journal.txt";
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", kSeed}}));
-  }
   void TearDown() override { EndProgram(info_); }
+
+  // The program with the seed, at the plain table with short pauses and the screen class, at Doppelkopf
+  // with the poverty on.
+  void Start(const char* seed, bool medium) {
+    screenClass_ = medium ? "medium" : "large";
+    journalPath_ = ProgramFolder() + "doko_play_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", seed}}));
+    ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
+    DisplaySettings(medium);
+    ToDoppelkopf();
+    Rules(true, false);
+  }
 
   template <class Condition>
   bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
@@ -72,15 +152,7 @@ class DokoPlay : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title) {
-    HWND dialog = nullptr;
-    WaitFor([&] {
-      for (HWND d : Look().dialogs)
-        if (WindowTextOf(d) == title) dialog = d;
-      return dialog != nullptr;
-    });
-    return dialog;
-  }
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
   // The boxes that the game puts up (a note, a question): answered by a click on their first button.
   bool AnswerBoxes() {
     bool answered = false;
@@ -96,8 +168,20 @@ class DokoPlay : public ::testing::Test {
   }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
+  // The journal line that begins with `prefix` and was written after the journal held `after` lines.
+  std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeout = kTimeoutMs) {
+    std::string found;
+    WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = after; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
+      return !found.empty();
+    }, timeout);
+    return found;
+  }
   int State() { return LastTableState(Journal(), "doko"); }
-  Turn LastTurn() { return ParseTurn(::LastStartingWith(Journal(), "doko turn ")); }
+  Turn LastTurn() { return ParseTurn(Last("doko turn ")); }
   std::vector<Booking> Bookings() {
     std::vector<Booking> bookings;
     for (const std::string& line : Journal()) {
@@ -122,6 +206,7 @@ class DokoPlay : public ::testing::Test {
     ClientToScreen(Panel(), &p);
     return p;
   }
+  // Keys for the table, which must have the keyboard.
   bool TableKeys(const std::string& keys) {
     const HWND main = Main();
     if (GetForegroundWindow() != main) {
@@ -129,6 +214,15 @@ class DokoPlay : public ::testing::Test {
       WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
     }
     return desktop.Xdo(keys);
+  }
+  // A panel button by a click, or by its key.
+  void Answer(int id, const Plan& plan, const char* key) {
+    if (plan.byKeys) {
+      ASSERT_TRUE(TableKeys(std::string("key ") + key));
+    } else {
+      Press(id);
+    }
+    WaitFor([&] { return !Usable(Item(id)); }, 5000);
   }
 
   // "Einstellungen > Darstellung" at the Skat table: the plain table, short pauses, the screen class.
@@ -152,28 +246,39 @@ class DokoPlay : public ::testing::Test {
     ASSERT_NE(choice, nullptr);
     ClickItem(choice, 1122);
     ClickItem(choice, IDOK);
-    const bool there = WaitForState("the Doppelkopf table", [&] { return State() == 0; }, kTimeoutMs);
-    if (!there) {
-      DWORD code = 0;
-      GetExitCodeProcess(info_.hProcess, &code);
-      std::printf("program exit code %lu\n", code);
-      for (HWND d : Look().dialogs) std::printf("dialog %s: %s\n", WindowTextOf(d).c_str(), StaticTextOf(d).c_str());
-      Shot("switch");
-    }
-    ASSERT_TRUE(there);
+    ASSERT_TRUE(WaitForState("the Doppelkopf table", [&] { return State() == 0; }, kTimeoutMs));
+  }
+  // "Einstellungen > Spielweise...": the poverty and the game without nines as given.
+  void Rules(bool poverty, bool withoutNines) {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    auto set = [&](int id, bool on) {
+      if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
+    };
+    set(kRulesPoverty, poverty);
+    set(kRulesWithoutNines, withoutNines);
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    AnswerBoxes();
   }
 
   // What the table asks of the human now.
   enum class Ask { None, Reservation, Continue, YesNo, AnswerContinue, Choice, Exchange, Card, TrickAway, Deal };
-  Ask Asks(int lastTurn) {
+  Ask Asks(int lastTurn, std::size_t gameStart) {
     const std::vector<std::string> journal = Journal();
     const int state = LastTableState(journal, "doko");
-    const Turn turn = ParseTurn(::LastStartingWith(journal, "doko turn "));
+    const Turn turn = ParseTurn(LastStartingWith(journal, "doko turn "));
+    // The questions count once the seats before the human have answered.
+    std::string asked;
+    for (std::size_t i = gameStart; i < journal.size(); ++i)
+      if (journal[i].rfind("doko asks ", 0) == 0) asked = journal[i];
     auto usable = [this](int id) { return Usable(Item(id)); };
     if ((state == 4 || state == 0) && usable(kDeal)) return Ask::Deal;
-    if (state == 1 && usable(kHealthy)) return Ask::Reservation;
+    if (state == 1 && usable(kHealthy) && asked.rfind("doko asks reservation", 0) == 0) return Ask::Reservation;
     if ((state == 1 || state == 2) && usable(kContinue)) return Ask::Continue;
-    if (state == 2 && (usable(kYes) || usable(kNo))) return Ask::YesNo;
+    if (state == 2 && (usable(kYes) || usable(kNo)) && asked.rfind("doko asks yes-no", 0) == 0) return Ask::YesNo;
     if ((state == 2 || state == 6) && usable(kAnswerContinue)) return Ask::AnswerContinue;
     if (state == 2 && usable(kDone)) return Ask::Choice;
     if (state == 6) return Ask::Exchange;
@@ -181,20 +286,34 @@ class DokoPlay : public ::testing::Test {
     if (state == 3 && turn.number > lastTurn && turn.state == 3) return Ask::Card;
     return Ask::None;
   }
-  Ask WaitForQuestion(int lastTurn) {
+  Ask WaitForQuestion(int lastTurn, std::size_t gameStart) {
     Ask ask = Ask::None;
     WaitFor([&] {
       if (AnswerBoxes() || !IsWindowEnabled(Main())) return false;
-      ask = Asks(lastTurn);
+      ask = Asks(lastTurn, gameStart);
       return ask != Ask::None;
     });
     return ask;
   }
 
-  // A legal card of the turn: by double click, or dragged onto the trick place.
-  void PlayCard(const Turn& turn, bool drag) {
-    const auto legal = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
-    ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
+  // A legal card of the turn: by keys (Right from before the first card, then Return), by double click, or
+  // dragged onto the trick place.
+  void PlayCard(const Turn& turn, const Plan& plan, bool drag) {
+    int index = 0;
+    const HandCard* legal = nullptr;
+    for (const HandCard& c : turn.cards) {
+      ++index;
+      if (c.legal) {
+        legal = &c;
+        break;
+      }
+    }
+    ASSERT_NE(legal, nullptr) << "no legal card in turn " << turn.number;
+    if (plan.byKeys) {
+      for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
+      ASSERT_TRUE(TableKeys("key Return"));
+      return;
+    }
     const POINT at = OnPanel(legal->x, legal->y);
     if (drag) {
       // The trick place of the human lies above the hand, in the middle of the table.
@@ -211,56 +330,132 @@ class DokoPlay : public ::testing::Test {
     }
   }
 
-  // One game from the deal to the result panel by mouse: "Gesund", every card, every trick taken away.
-  void PlayGame() {
-    SCOPED_TRACE("game " + std::to_string(games_ + 1));
+  // The solo of the plan from the list (opened with the mouse, the entry chosen with the keys, or stepped
+  // with "+" alone), then "Fertig".
+  void ChooseSolo(const Plan& plan) {
+    const HWND list = Item(kSoloList);
+    ASSERT_NE(plan.solo, nullptr) << "the plan names no solo";
+    const LRESULT index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(plan.solo));
+    ASSERT_NE(index, CB_ERR) << plan.solo << " is not in the list";
+    const LRESULT now = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    if (plan.byKeys) {
+      for (LRESULT i = now; i < index; ++i) ASSERT_TRUE(TableKeys("key plus"));
+    } else {
+      RECT r{};
+      GetWindowRect(list, &r);
+      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
+      ASSERT_TRUE(desktop.Xdo("key Home"));
+      for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+      ASSERT_TRUE(desktop.Xdo("key Return"));
+    }
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << plan.solo;
+    Shot("solo_list");
+    Answer(kDone, plan, "f");
+  }
+
+  // The poverty's cards given back: each pick the first place the table allows, by a click.
+  void GiveBack(std::size_t gameStart) {
+    Shot("exchange");
+    for (int step = 0; step < 6; ++step) {
+      const std::size_t before = Journal().size();
+      const Exchange e = ParseExchange(NewLine("doko exchange ", gameStart));
+      ASSERT_GT(e.count, 0);
+      if (e.picked == e.count) break;
+      const auto allowed = std::find_if(e.places.begin(), e.places.end(), [](const HandCard& c) { return c.legal; });
+      ASSERT_NE(allowed, e.places.end()) << "no card may be given back";
+      const POINT p = OnPanel(allowed->x, allowed->y);
+      ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+      ASSERT_FALSE(NewLine("doko exchange ", before).empty()) << "the pick was not taken";
+      gameStart = before;
+    }
+    Shot("exchange_done");
+  }
+
+  // Re or Kontra from the "Ansagen" menu, by the human's party, once per game; later the next level with F5.
+  void Announce() {
+    if (announced_ == 0) {
+      for (const char* item : {"r", "k"}) {
+        const std::size_t before = Journal().size();
+        ASSERT_TRUE(TableKeys("key alt+a"));
+        ASSERT_TRUE(desktop.Xdo(std::string("key ") + item));
+        if (!NewLine("command 130", before, 1500).empty()) break;
+        // A disabled item leaves the menu open: Escape closes the popup, the next one the menu bar. (Escape at
+        // the table itself would be the panic key.)
+        ASSERT_TRUE(desktop.Xdo("key Escape Escape"));
+      }
+      Shot("announced");
+    } else {
+      ASSERT_TRUE(TableKeys("key F5"));
+      Shot("announced_f5");
+    }
+    ++announced_;
+  }
+
+  // One game from the deal to the result panel.
+  void PlayGame(const Plan& plan) {
+    SCOPED_TRACE("game " + std::to_string(games_ + 1) + (plan.byKeys ? " by keys" : " by mouse"));
     int lastTurn = LastTurn().number;
     const std::size_t booked = Bookings().size();
-    if (State() == 0) {
+    const std::size_t gameStart = Journal().size();
+    announced_ = 0;
+    if (plan.byKeys) {
+      ASSERT_TRUE(TableKeys("key Return"));
+    } else if (State() == 0) {
       // At the plain table a click anywhere deals.
       RECT client{};
       GetClientRect(Panel(), &client);
       const POINT p = OnPanel(client.right / 2, client.bottom / 4);
       ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
     } else {
-      Shot("result");
       Press(kDeal);
     }
     bool drag = false;
+    bool tookPoverty = false;
     for (int step = 0; step < 200; ++step) {
-      const Ask ask = WaitForQuestion(lastTurn);
+      const Ask ask = WaitForQuestion(lastTurn, gameStart);
+      if (ask == Ask::None) Shot("nothing_asked");
       ASSERT_NE(ask, Ask::None) << "the table asks nothing; state " << State();
       if (ask == Ask::Deal && Bookings().size() > booked) break;
       switch (ask) {
         case Ask::Reservation:
-          Shot("reservation");
-          Press(kHealthy);
+          Shot("reservation_" + std::to_string(games_ + 1));
+          Answer(plan.reserve ? kReservation : kHealthy, plan, plan.reserve ? "v" : "g");
           break;
         case Ask::Continue:
-          Press(kContinue);
+          Answer(kContinue, plan, "w");
           break;
-        case Ask::YesNo:
+        case Ask::YesNo: {
           Shot("question");
-          Press(Usable(Item(kNo)) ? kNo : kYes);
+          const bool poverty = Last("doko asks ").find(" phase " + std::to_string(kPhasePoverty)) != std::string::npos;
+          const bool yes = (poverty && plan.takePoverty) || !Usable(Item(kNo));
+          tookPoverty = tookPoverty || (poverty && yes);
+          Answer(yes ? kYes : kNo, plan, yes ? "j" : "n");
           break;
+        }
         case Ask::AnswerContinue:
-          Press(kAnswerContinue);
+          Answer(kAnswerContinue, plan, "w");
           break;
         case Ask::Choice:
-          Shot("solo_list");
-          Press(kDone);
+          ChooseSolo(plan);
+          break;
+        case Ask::Exchange:
+          GiveBack(gameStart);
           break;
         case Ask::Card: {
           const Turn turn = LastTurn();
           Shot(turn.trick <= 1 ? "card_play" : "card_play_later");
-          PlayCard(turn, drag);
+          if (plan.announce && announced_ < 2 && turn.trick >= 2) Announce();
+          if (plan.hints && turn.trick == 3) OpenHints();
+          PlayCard(turn, plan, drag);
           drag = !drag;
           lastTurn = turn.number;
           break;
         }
         case Ask::TrickAway:
           Shot("completed_trick");
-          Press(kTrickAway);
+          Answer(kTrickAway, plan, "Return");
           break;
         default:
           break;
@@ -268,20 +463,62 @@ class DokoPlay : public ::testing::Test {
       if (HasFatalFailure()) return;
     }
     ASSERT_GT(Bookings().size(), booked) << "the game was not booked";
+    if (plan.takePoverty) {
+      EXPECT_TRUE(tookPoverty) << "the human was not asked to take the poverty";
+    }
+    Shot(plan.byKeys ? "result_keys" : "result");
     ++games_;
+    CheckBooking();
   }
 
+  // The score list after each game: one entry more, the totals are the entries added up, and the seats'
+  // values are the game's value for the winners and against the losers (three times for a lone seat).
   void CheckBooking() {
     const std::vector<Booking> bookings = Bookings();
     ASSERT_FALSE(bookings.empty());
     const Booking& b = bookings.back();
-    int sum = 0;
-    for (int s = 0; s < 4; ++s) sum += b.last[s];
-    EXPECT_EQ(sum, 0) << "the seat values of a game add up to nothing";
-    if (bookings.size() > 1) {
-      const Booking& before = bookings[bookings.size() - 2];
-      for (int s = 0; s < 4; ++s) EXPECT_EQ(b.totals[s], before.totals[s] + b.last[s]) << s;
+    EXPECT_EQ(b.entries, static_cast<int>(bookings.size()));
+    int winners = 0;
+    for (int w : b.winners) winners += w >= 0 ? 1 : 0;
+    for (int s = 0; s < 4; ++s) {
+      const bool won = std::find(b.winners, b.winners + 3, s) != b.winners + 3;
+      const int factor = (winners == 1 && won) || (winners == 3 && !won) ? 3 : 1;
+      EXPECT_EQ(b.last[s], (won ? 1 : -1) * factor * b.value) << "seat " << s << " kind " << b.kind;
+      const int before = bookings.size() > 1 ? bookings[bookings.size() - 2].totals[s] : 0;
+      EXPECT_EQ(b.totals[s], before + b.last[s]) << "seat " << s;
     }
+  }
+
+  // The card-play hints from the "Fenster" menu during card play, closed again.
+  void OpenHints() {
+    ASSERT_TRUE(TableKeys("key alt+f"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
+    const HWND hints = Dialog("Kartenspielhinweise");
+    ASSERT_NE(hints, nullptr) << "no card-play hints";
+    Shot("hints");
+    PostMessageA(hints, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hints) || !IsWindowVisible(hints); }));
+  }
+
+  // The information windows from the "Fenster" menu after a game: the score sheet with every booked game,
+  // the last trick and the statistics.
+  void OpenWindows() {
+    std::size_t before = Journal().size();
+    ASSERT_TRUE(TableKeys("key ctrl+4"));
+    const Booking b = Bookings().back();
+    EXPECT_EQ(NewLine("paint score-sheet", before), "paint score-sheet entries " + std::to_string(b.entries));
+    Shot("score_sheet");
+    before = Journal().size();
+    ASSERT_TRUE(TableKeys("key ctrl+2"));
+    EXPECT_FALSE(NewLine("paint last-trick", before).empty());
+    Shot("last_trick");
+    ASSERT_TRUE(TableKeys("key alt+f"));
+    ASSERT_TRUE(desktop.Xdo("key e"));
+    const HWND statistics = Dialog("Spielerstatistik");
+    ASSERT_NE(statistics, nullptr) << "no statistics";
+    Shot("statistics");
+    ClickItem(statistics, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics) || !IsWindowVisible(statistics); }));
   }
 
   PROCESS_INFORMATION info_{};
@@ -290,22 +527,86 @@ class DokoPlay : public ::testing::Test {
   std::set<std::string> shots_;
   std::vector<std::string> boxes_;
   int games_ = 0;
+  int announced_ = 0;
 };
 
-TEST_F(DokoPlay, WholeGamesByMouse) {
-  ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
-  DisplaySettings(false);
-  if (HasFatalFailure()) return;
-  ToDoppelkopf();
+TEST_F(DokoPlay, ByMouseAtTheLargerClassAPovertyTakenAChosenSoloAndAnnouncements) {
+  Start(kPovertySeed, false);
   if (HasFatalFailure()) return;
   Shot("table");
-  for (int game = 0; game < 2; ++game) {
-    PlayGame();
-    if (HasFatalFailure()) return;
-    CheckBooking();
-  }
-  Shot("result");
+  Plan poverty;
+  poverty.takePoverty = true;
+  poverty.announce = true;
+  PlayGame(poverty);
+  if (HasFatalFailure()) return;
+  Plan solo;
+  solo.reserve = true;
+  solo.solo = "Damensolo";
+  solo.hints = true;
+  PlayGame(solo);
+  if (HasFatalFailure()) return;
+  OpenWindows();
   for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
+}
+
+TEST_F(DokoPlay, AtTheMediumClassAPovertyTakenAGameByKeysAndOneWithoutNines) {
+  Start(kPovertySeed, true);
+  if (HasFatalFailure()) return;
+  Plan poverty;
+  poverty.takePoverty = true;
+  PlayGame(poverty);
+  if (HasFatalFailure()) return;
+  Plan keys;
+  keys.byKeys = true;
+  PlayGame(keys);
+  if (HasFatalFailure()) return;
+  Rules(true, true);
+  Plan withoutNines;
+  withoutNines.reserve = true;
+  withoutNines.solo = "Damensolo";
+  PlayGame(withoutNines);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ParseDeal(Last("doko deal ")).seats[0].size(), 10u);
+  OpenWindows();
+  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
+}
+
+TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
+  Start(kKreuzDamenSeed, false);
+  if (HasFatalFailure()) return;
+  screenClass_ = "large_marriage";
+  Plan marriage;
+  marriage.reserve = true;
+  marriage.solo = "Hochzeit";
+  PlayGame(marriage);
+  if (HasFatalFailure()) return;
+  const DealSeen dealt = ParseDeal(Last("doko deal "));
+  EXPECT_EQ(std::count(dealt.seats[0].begin(), dealt.seats[0].end(), kKreuzDame), 2) << "the seed's deal changed";
+  const std::vector<Booking> bookings = Bookings();
+  ASSERT_FALSE(bookings.empty());
+  EXPECT_EQ(bookings.back().kind & 0x2000, 0x2000) << "no marriage was booked";
+}
+
+// Finds seeds for the tests above: DOKO_SEEDS="from to" prints what the first deal of each seed holds.
+TEST_F(DokoPlay, DISABLED_FirstDealsOfSeeds) {
+  const char* range = std::getenv("DOKO_SEEDS");
+  int from = 1, to = 20;
+  if (range != nullptr) std::sscanf(range, "%d %d", &from, &to);
+  for (int seed = from; seed <= to; ++seed) {
+    Start(std::to_string(seed).c_str(), false);
+    if (HasFatalFailure()) return;
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT p = OnPanel(client.right / 2, client.bottom / 4);
+    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    const std::string line = NewLine("doko deal ", 0);
+    const DealSeen deal = ParseDeal(line);
+    std::printf("seed %d dealer %d trumps %d %d %d %d kreuzdamen %d\n", seed, deal.dealer, Trumps(deal.seats[0]),
+                Trumps(deal.seats[1]), Trumps(deal.seats[2]), Trumps(deal.seats[3]),
+                static_cast<int>(std::count(deal.seats[0].begin(), deal.seats[0].end(), kKreuzDame)));
+    std::fflush(stdout);
+    EndProgram(info_, 5000);
+  }
 }
 
 }  // namespace

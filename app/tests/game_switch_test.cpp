@@ -5,12 +5,14 @@
 // program's command journal (TISCHRUND_JOURNAL) says which command each key and menu item produced and
 // which panel took it. The Skat table starts in the pub, where nothing can be dealt or suggested; the test
 // moves it to the plain table, and there a command reaches the panel only while its menu item is usable:
-// dealing before the deal, suggesting (the bid suggestion) while the deal is bid. Leaving a dealt Skat game
+// dealing before the deal, suggesting (the bid suggestion) while the deal is bid; the Doppelkopf table
+// likewise (the suggested game while the reservations are asked). Leaving a dealt Skat or Doppelkopf game
 // asks whether to save it, which the test answers No. Screenshots of the three games' tables go to
 // table_skat.png, table_doko.png and table_schaf.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ constexpr int kSkatPass = 203;
 constexpr int kDisplayPlainTable = 261;
 // The boxes the test expects besides the game choice.
 const char* const kBidSuggestionTitle = "Reizvorschlag";
+const char* const kDokoSuggestionTitle = "Vorschlag";
+constexpr int kDokoHealthy = 101;
 const char* const kDisplayTitle = "Bildschirmdarstellung";
 const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
 
@@ -57,7 +61,9 @@ class DrivenProgram : public ::testing::Test {
     ProcessWindows found = LookAtWindows(info_.dwProcessId);
     for (HWND d : found.dialogs) {
       const std::string title = WindowTextOf(d);
-      if (title == "Kartenspiele" || title == kBidSuggestionTitle || title == kDisplayTitle) continue;
+      if (title == "Kartenspiele" || title == kBidSuggestionTitle || title == kDisplayTitle ||
+          title == kDokoSuggestionTitle)
+        continue;
       if (StaticTextOf(d) == kSaveQuestion) continue;
       unexpectedBox_ = title + ": " + StaticTextOf(d);
     }
@@ -173,9 +179,9 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_NE(choice, nullptr) << "no game choice";
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, 1121 + game)));
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
-    if (skatDealt_) {
+    if (dealt_) {
       const HWND question = SaveQuestion();
-      ASSERT_NE(question, nullptr) << "leaving the dealt Skat game asks nothing";
+      ASSERT_NE(question, nullptr) << "leaving the dealt game asks nothing";
       ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
     }
     ExpectSwitchTo(game);
@@ -188,8 +194,8 @@ class DrivenProgram : public ::testing::Test {
     const char* letters[] = {"s", "d", "h"};
     ASSERT_TRUE(desktop.Xdo(std::string("key ") + letters[game]));
     ASSERT_TRUE(desktop.Xdo("key Return"));
-    if (skatDealt_) {
-      ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt Skat game asks nothing";
+    if (dealt_) {
+      ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt game asks nothing";
       ASSERT_TRUE(desktop.Xdo("key n"));
     }
     ExpectSwitchTo(game);
@@ -197,7 +203,7 @@ class DrivenProgram : public ::testing::Test {
   void ExpectSwitchTo(int game) {
     EXPECT_EQ(NextLine(), "command 1107 frame");
     EXPECT_EQ(NextLine(), "game " + std::to_string(game));
-    skatDealt_ = false;
+    dealt_ = false;
   }
 
   // The title and the panel are the game's.
@@ -212,8 +218,8 @@ class DrivenProgram : public ::testing::Test {
           << kGames[other].name;
   }
 
-  // The title, the panel, the menu bar and the accelerator table are the game's (Doppelkopf's or
-  // Schafkopf's table, where every command is usable at any time).
+  // The title, the panel, the menu bar and the accelerator table are the game's (Schafkopf's table, where
+  // every command is usable at any time).
   void ExpectGameInForce(HWND main, int game) {
     const GameFacts& g = kGames[game];
     SCOPED_TRACE(g.name);
@@ -233,11 +239,50 @@ class DrivenProgram : public ::testing::Test {
     // next command seen is that of the Ctrl+H that follows.
     ASSERT_TRUE(desktop.Xdo("key F2"));
     ASSERT_TRUE(desktop.Xdo("key l"));
-    if (game == 1) {
-      EXPECT_EQ(NextLine(), "command 3 panel 1 suggest-announcement");
-    }
     ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
+  }
+
+  // The Doppelkopf table's state as it last reported it; -1 before its first report.
+  int DokoState() { return LastTableState(Journal(), "doko"); }
+
+  // Suggesting while the reservations are asked shows the game the human should play, closed with OK.
+  void ExpectDokoSuggestion() {
+    EXPECT_EQ(NextLine(), "command 1201 panel 1 suggest");
+    const HWND suggestion = Dialog(kDokoSuggestionTitle);
+    ASSERT_NE(suggestion, nullptr) << "no suggestion";
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
+    ASSERT_TRUE(Gone(suggestion));
+  }
+
+  // The same for the Doppelkopf table before its deal: nothing can be suggested, F2 produces no command and
+  // L (the suggested announcement, Doppelkopf's alone) reaches the panel, which has nothing to announce;
+  // the cards are dealt by dealKeys (Ctrl+K or the menu's "Karten &neu austeilen"); while the reservations
+  // are asked, suggesting shows the game to play and the deal keys produce no command.
+  void ExpectDokoInForce(HWND main, const std::string& dealKeys) {
+    SCOPED_TRACE("Doppelkopf, dealt by " + dealKeys);
+    ExpectTitleAndPanel(main, 1);
+    ASSERT_TRUE(WaitFor([&] { return DokoState() == 0; })) << DokoState();
+    // No click into the table: before the deal a click deals.
+    SkipLines();
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h F2 l"));
+    EXPECT_EQ(NextLine(), "command 3 panel 1 suggest-announcement");
+    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
+    EXPECT_EQ(NextLine(), "command 1204 panel 1 new-deal");
+    dealt_ = true;
+    // The seats before the human answer with pauses; the table then waits for the human's answer.
+    ASSERT_TRUE(WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      return DokoState() == 1 && Usable(GetDlgItem(Panel(main), kDokoHealthy)) &&
+             std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
+                       "doko asks reservation") != lines.end();
+    })) << "no reservation question; state " << DokoState();
+    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
+    ExpectDokoSuggestion();
+    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ExpectDokoSuggestion();
+    EXPECT_EQ(DokoState(), 1);
   }
 
   // Suggesting while the deal is bid shows the bid suggestion, closed with its OK.
@@ -264,7 +309,7 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key ctrl+h l"));
     ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
     EXPECT_EQ(NextLine(), "command 703 panel 0 new-deal");
-    skatDealt_ = true;
+    dealt_ = true;
     // The seats before the human bid with pauses; the table then waits for the human's bid.
     ASSERT_TRUE(WaitFor([&] {
       return SkatState() == kSkatBidding && Usable(GetDlgItem(Panel(main), kSkatPass));
@@ -294,7 +339,7 @@ class DrivenProgram : public ::testing::Test {
   std::string journalPath_;
   std::size_t taken_ = 0;
   std::string unexpectedBox_;
-  bool skatDealt_ = false;  // the Skat game in force has been dealt: leaving it asks to save it
+  bool dealt_ = false;  // the Skat or Doppelkopf game in force has been dealt: leaving it asks to save it
 };
 
 }  // namespace
@@ -307,7 +352,7 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   Screenshot(kGames[0].picture);
 
   SwitchByMouse(main, 1);
-  ExpectGameInForce(main, 1);
+  ExpectDokoInForce(main, "ctrl+k");
   Screenshot(kGames[1].picture);
 
   SwitchByKeys(2);
@@ -317,7 +362,7 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   SwitchByMouse(main, 0);
   ExpectSkatInForce(main, "ctrl+k");
   SwitchByKeys(1);
-  ExpectGameInForce(main, 1);
+  ExpectDokoInForce(main, "alt+s n");
   SwitchByMouse(main, 2);
   ExpectGameInForce(main, 2);
   SwitchByKeys(0);

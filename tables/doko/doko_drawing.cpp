@@ -119,6 +119,8 @@ void DokoTableView::RedrawAnswers() {
     if (!answered) break;
     DrawSeatAnswer(seat);
   }
+  // The poor seat's "Trumpfarmut" stands while the others are asked, wherever it sits.
+  if (phase == 32 && table->povertySeat >= 0) DrawSeatAnswer(table->povertySeat);
   if (table->rules != nullptr)
     DrawGameCount(static_cast<std::int16_t>(table->rules->gameEndMode), table->rules->endAfterGames, 0, 0,
                   table->gameCounter);
@@ -516,7 +518,8 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
                   : "(" + LoadListString(kDokoTextList, re ? 52 : 51) + ")";
       if (highest >= 2) said += ", " + LoadListString(kDokoTextList, AnnouncementTextItem(highest));
       (void)level;
-      toolbox.DrawTextAtPen(said, r.right - l - 147 + 60, y);
+      // A long announcement ("Kontra, keine 90") ends inside the box.
+      toolbox.DrawTextAtPen(said, std::min(r.right - l - 147 + 60, r.right - 7 - toolbox.MeasureText(said)), y);
     }
   }
   // The special points and who received them.

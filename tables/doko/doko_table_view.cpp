@@ -415,7 +415,10 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
         case kPhaseVoluntarySolo: RunVoluntarySoloAnswers(again == 0); break;
         case 8: break;
         case kPhasePoverty: RunPovertyAnswers(again == 0); break;
-        default: ShowBeginnerHint(kHintSolo, -1, controller, this, false); break;
+        default:
+          ShowBeginnerHint(kHintSolo, -1, controller, this, false);
+          JournalAsk("solo");
+          break;
       }
       return;
     }
@@ -467,12 +470,44 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
       controls.Show(window, kDokoAnswerContinue, true);
       controls.Enable(window, kDokoAnswerContinue, ExchangeCount() == 0);
       FourPlayerTableView::SetTableState(kStatePushingCards, again);
+      JournalAsk("exchange");
+      JournalExchange();
       return;
     }
     default:
       FourPlayerTableView::SetTableState(state, again);
       return;
   }
+}
+
+void DokoTableView::JournalAsk(const char* question) {
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept()) frame.Journal(std::string("doko asks ") + question + " phase " + std::to_string(Phase()));
+}
+
+void DokoTableView::JournalExchange() {
+  TableFrameLink& frame = FrameLink();
+  DokoTableController* table = Doko();
+  if (!frame.JournalKept() || table == nullptr || table->engine == nullptr) return;
+  int made = 0;
+  for (std::int16_t entry : exchangeSelection) made += entry >= 0 ? 1 : 0;
+  const int count = ExchangeCount();
+  const std::int16_t bound = ExchangeHandSize(table->engine->IsWithoutNines());
+  std::string line = "doko exchange picked " + std::to_string(made) + " of " + std::to_string(count);
+  auto place = [&](int position, std::int16_t card, const RectRecord& r, bool trump) {
+    const bool picked = std::find(exchangeSelection.begin(), exchangeSelection.end(), position - 1) != exchangeSelection.end();
+    const bool allowed = !picked && made < count && ExchangePickAllowed(made, bound, HumanTrumpCount(), trump);
+    line += " " + std::to_string(position) + ":" + std::to_string(card) + ":" + std::to_string((r.left + r.right) / 2) +
+            "," + std::to_string((r.top + r.bottom) / 2) + ":" + (allowed ? "1" : "0");
+  };
+  const SeatCards hand = OwnCards();
+  for (int p = 0; p < cardsPerHand; ++p) {
+    const std::int16_t card = hand[static_cast<std::size_t>(p)];
+    if (card == 0) continue;
+    place(p + 1, card, handVisibleRects[static_cast<std::size_t>(p)], table->engine->IsTrump(card));
+  }
+  for (int i = 0; i < count; ++i) place(kFourHandPlaces + 1 + i, ReceivedCard(i), exchangeRects[static_cast<std::size_t>(i)], true);
+  frame.Journal(line);
 }
 
 void DokoTableView::JournalDeal() {
@@ -503,6 +538,7 @@ void DokoTableView::RunReservationAnswers(bool showTexts) {
     if (IsComputerSeat(next)) Wait(EventPause(1604));
     seat = next;
   }
+  JournalAsk("reservation");
 }
 
 void DokoTableView::FinishReservationAnswers() {
@@ -519,6 +555,7 @@ void DokoTableView::FinishReservationAnswers() {
   controller->GetDealer(dealer);
   if (dealer != 0) {
     controls.Enable(window, kDokoContinue, true);
+    JournalAsk("continue");
   } else {
     HandleCommand(kDokoContinue);
   }
@@ -557,6 +594,7 @@ void DokoTableView::RunCompulsorySoloAnswers(bool showTexts) {
     }
     seat = next;
   }
+  JournalAsk("yes-no");
 }
 
 void DokoTableView::RunVoluntarySoloAnswers(bool showTexts) {
@@ -577,6 +615,7 @@ void DokoTableView::RunVoluntarySoloAnswers(bool showTexts) {
     }
     seat = next;
   }
+  JournalAsk("yes-no");
 }
 
 void DokoTableView::RunPovertyAnswers(bool showTexts) {
@@ -612,8 +651,11 @@ void DokoTableView::RunPovertyAnswers(bool showTexts) {
       if (tableState != kStateCardPlay) HandleCommand(kDokoContinue);
     } else {
       controls.Enable(window, kDokoAnswerContinue, true);
+      JournalAsk("continue");
     }
+    return;
   }
+  JournalAsk("yes-no");
 }
 
 namespace {
@@ -630,6 +672,7 @@ void FinishAnswers(DokoTableView& view, Answer answer) {
   controls.Enable(view.window, kDokoYes, false);
   controls.Enable(view.window, kDokoNo, false);
   controls.Enable(view.window, kDokoAnswerContinue, true);
+  view.JournalAsk("continue");
 }
 
 }  // namespace
@@ -939,6 +982,7 @@ void DokoTableView::PlayCardAt(std::int32_t v, std::int32_t h, std::int16_t posi
     entry = -1;
     controls.Enable(window, kDokoAnswerContinue, false);
     toolbox.InvalidateRect(&place);
+    JournalExchange();
     return;
   }
   int made = 0;
@@ -959,6 +1003,7 @@ void DokoTableView::PlayCardAt(std::int32_t v, std::int32_t h, std::int16_t posi
     }
   if (made + 1 == count) controls.Enable(window, kDokoAnswerContinue, true);
   toolbox.InvalidateRect(&place);
+  JournalExchange();
 }
 
 // ---- Panel commands.

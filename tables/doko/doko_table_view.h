@@ -156,6 +156,12 @@ class DokoTableView : public FourPlayerTableView {
   std::int16_t HumanTrumpCount() const;
   bool HumanIsRe() const;
   void JournalDeal();
+  // The journal's note that the table now waits for the human's answer ("reservation", "continue",
+  // "yes-no", "solo", "exchange"), for those who drive the table from outside.
+  void JournalAsk(const char* question);
+  // The journal's view of the poverty exchange: the picks made of the count, and each hand and received card
+  // with its place and whether it may be given back now.
+  void JournalExchange();
 
   // ---- Fields, in order.
   std::int32_t soloListControl = kDokoSoloList;

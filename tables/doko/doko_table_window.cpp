@@ -65,6 +65,12 @@ void DokoTableWindow::IdlePrompt(std::int32_t now, std::int32_t interval, int n)
   FrameLink().KeepFocus(window);
 }
 
+void DokoTableWindow::Tick(std::uint32_t now, bool flag) {
+  DokoTableView::Tick(now, flag);
+  if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd)
+    FrameLink().KeepFocus(window);
+}
+
 void DokoTableWindow::DragCard(std::int32_t v, std::int32_t h, std::int16_t position) {
   Drag(PointRecord{v, h}, position);
 }

@@ -22,6 +22,9 @@ class DokoTableWindow : public TableWindowDrag<DokoTableView> {
   void OnSessionEnd() override;
   void AfterPaint() override;
   void IdlePrompt(std::int32_t now, std::int32_t interval, int n) override;
+  // The focus rule also before the deal and on the result panel, where no idle prompt runs: a button
+  // pressed in the game and hidden since would keep the keys from the table.
+  void Tick(std::uint32_t now, bool flag) override;
   void DragCard(std::int32_t v, std::int32_t h, std::int16_t position) override;
 
   // ---- Fields, in order.
