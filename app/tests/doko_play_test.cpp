@@ -39,7 +39,7 @@ constexpr int kContinue = 100, kHealthy = 101, kReservation = 102, kDone = 109;
 constexpr int kAnswerContinue = 110, kNo = 111, kYes = 112, kTrickAway = 115, kDeal = 116, kSoloList = 117;
 constexpr int kPhasePoverty = 32;
 // The display dialog.
-constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 // The Doppelkopf rules dialog.
 constexpr int kRulesWithoutNines = 202, kRulesPoverty = 212;
 // The Kreuz Dame's code (suit 3, rank 5).
@@ -225,7 +225,7 @@ class DokoPlay : public ::testing::Test {
     WaitFor([&] { return !Usable(Item(id)); }, 5000);
   }
 
-  // "Einstellungen > Darstellung" at the Skat table: the plain table, short pauses, the screen class.
+  // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the screen class.
   void DisplaySettings(bool medium) {
     ASSERT_TRUE(desktop.Xdo("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key d"));
@@ -233,6 +233,9 @@ class DokoPlay : public ::testing::Test {
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
     if (medium) ClickItem(display, kDisplayMedium);
+    // Without the films (the pub walk shows them): the games here go at the pace of the cards.
+    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      ClickItem(display, kDisplayAnimations);
     desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
     ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
     ClickItem(display, IDOK);
