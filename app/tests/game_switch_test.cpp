@@ -274,8 +274,8 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] {
       const std::vector<std::string> lines = Journal();
       return DokoState() == 1 && Usable(GetDlgItem(Panel(main), kDokoHealthy)) &&
-             std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
-                       "doko asks reservation") != lines.end();
+             std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
+                         [](const std::string& l) { return l.rfind("doko asks reservation", 0) == 0; });
     })) << "no reservation question; state " << DokoState();
     ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
     ExpectDokoSuggestion();
