@@ -91,7 +91,8 @@ void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
 }
 
 void FourPlayerTableView::PlayCardAt(std::int32_t, std::int32_t, std::int16_t position, bool animate) {
-  if (playEnabled == 0 || NestedWaits > 0 || controller == nullptr) return;
+  // No card while a wait or the modal film loop runs.
+  if (playEnabled == 0 || NestedWaits > 0 || FilmLoopRunning || controller == nullptr) return;
   if (tableState != kStateCardPlay) return;
   std::int16_t trick[4] = {}, leader = 0;
   GetTrick(trick, leader);

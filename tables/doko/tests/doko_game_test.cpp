@@ -1,7 +1,9 @@
 // Whole Doppelkopf games at the table, played through the view as a person would: seeded deals from every
 // dealer, the human saying "Gesund", every trick taken away, the result panel with the booked game, the
 // next deal.
+#include "frame/frame_values.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "tables/world_panel.h"
 #include "tables/doko/tests/doko_view_fixture.h"
 
 namespace doko_view_test {
@@ -31,6 +33,60 @@ TEST_F(DokoViewTest, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooke
     view.Paint({});
     EXPECT_TRUE(Drawn("Punktewertung der/des Sieger/s")) << seed;
   }
+}
+
+// In the pub's anteroom (7) and at the cemetery (9) the side panel paints and takes the clicks, keys and
+// ticks; the table's own cards and controls stay untouched.
+class RecordingSidePanel : public WorldPanel {
+ public:
+  void Paint(const RectRecord&) override { calls += "P"; }
+  void Click(std::int32_t, std::int32_t, bool) override { calls += "C"; }
+  void Key(std::int16_t) override { calls += "K"; }
+  void Tick(std::uint32_t, bool) override { calls += "T"; }
+  void HideWorldControls() override {}
+  void ShowWorldControls() override {}
+  void LoadPictures() override {}
+  std::string calls;
+};
+
+TEST_F(DokoViewTest, TheSidePanelTakesTheAnteroomAndTheCemetery) {
+  OpenTable(0);
+  RecordingSidePanel side;
+  view.owner = &side;
+  for (std::int16_t state : {kStateEntrance, kStateCemetery}) {
+    side.calls.clear();
+    view.SetStateByte(state);
+    const std::size_t drawn = toolbox.drawn.size();
+    view.Paint({});
+    view.Click(300, 300, false);
+    view.Key('a');
+    view.Tick(1000, false);
+    EXPECT_EQ(side.calls, "PCKT") << state;
+    EXPECT_EQ(toolbox.drawn.size(), drawn) << state;
+  }
+  view.owner = nullptr;
+}
+
+// While a modal film loop runs no card is taken; afterwards the same card is.
+TEST_F(DokoViewTest, NoCardIsTakenWhileAFilmLoopRuns) {
+  OpenTable(0);
+  DealSeeded(3, 3);  // seat 0 leads the first trick
+  for (int step = 0; step < 10 && view.tableState != kStateCardPlay; ++step) {
+    if (controls.Usable(kDokoHealthy)) view.Command(kDokoHealthy);
+    else if (controls.Usable(kDokoContinue)) view.Command(kDokoContinue);
+    else if (controls.Usable(kDokoAnswerContinue)) view.Command(kDokoAnswerContinue);
+  }
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  std::int16_t trick[4] = {}, leader = 0;
+  view.GetTrick(trick, leader);
+  ASSERT_EQ(leader, 0);
+  const SeatCards before = view.OwnCards();
+  FilmLoopRunning = true;
+  view.PlayCardAt(0, 0, 1, true);
+  FilmLoopRunning = false;
+  EXPECT_EQ(view.OwnCards(), before);
+  view.PlayCardAt(0, 0, 1, true);
+  EXPECT_NE(view.OwnCards(), before);
 }
 
 }  // namespace
