@@ -188,7 +188,8 @@ FourPlayerControlPlaces PlaceFourPlayerControls(const FourPlayerControlFacts& fa
 
   // The question box: three buttons side by side under the question's text, at the right of the play
   // area's bottom, beside the status line (which lies at its bottom left).
-  const std::int32_t rowWidth = 3 * z.button + 2 * z.gap;
+  const int rowButtons = ids.reservationButtons[3] != 0 ? 4 : 3;
+  const std::int32_t rowWidth = rowButtons * z.button + (rowButtons - 1) * z.gap;
   const std::int32_t boxWidth = rowWidth + 2 * z.margin;
   const std::int32_t boxHeight = z.margin + z.text + z.gap + z.buttonHeight + z.margin;
   std::int32_t right = play.right - 4;
@@ -201,16 +202,19 @@ FourPlayerControlPlaces PlaceFourPlayerControls(const FourPlayerControlFacts& fa
   const RectRecord text = {out.questionBox.left + z.margin, textTop, right - z.margin, textTop + z.text};
   out.controls[ids.reservationAnchor] = text;
   out.controls[ids.yesNoAnchor] = text;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < rowButtons; ++i) {
     const RectRecord button = At(out.questionBox.left + z.margin + i * (z.button + z.gap), rowTop, z.button, z.buttonHeight);
     out.controls[ids.reservationButtons[i]] = button;
-    out.controls[ids.yesNoButtons[i]] = button;
+    if (i < 3) out.controls[ids.yesNoButtons[i]] = button;
   }
 
   // The game choice: the question's text, the list with "Fertig" beside it, the four suit boxes below.
   const std::int32_t suitsWidth = 4 * z.box + 3 * z.gap;
-  const std::int32_t choiceWidth = std::max(z.list + z.gap + z.button, suitsWidth) + 2 * z.margin;
-  const std::int32_t choiceHeight = z.margin + z.text + z.gap + z.buttonHeight + z.gap + z.boxHeight + z.margin;
+  const int extras = ids.choiceExtras[0] != 0 ? 3 : 0;
+  const std::int32_t extrasWidth = extras * z.button + (extras > 0 ? (extras - 1) * z.gap : 0);
+  const std::int32_t choiceWidth = std::max({z.list + z.gap + z.button, suitsWidth, extrasWidth}) + 2 * z.margin;
+  const std::int32_t choiceHeight = z.margin + z.text + z.gap + z.buttonHeight + z.gap + z.boxHeight +
+                                    (extras > 0 ? z.gap + z.buttonHeight : 0) + z.margin;
   std::int32_t choiceBottom = play.bottom - 3;
   if (right - choiceWidth < facts.statusWidth) choiceBottom = play.bottom - facts.statusHeight - 3;
   out.choiceBox = {right - choiceWidth, choiceBottom - choiceHeight, right, choiceBottom};
@@ -224,6 +228,10 @@ FourPlayerControlPlaces PlaceFourPlayerControls(const FourPlayerControlFacts& fa
   const std::int32_t boxTop = listTop + z.buttonHeight + z.gap;
   for (int i = 0; i < 4; ++i)
     out.controls[ids.suitBoxes[i]] = At(choiceLeft + i * (z.box + z.gap), boxTop, z.box, z.boxHeight);
+  for (int i = 0; i < extras; ++i)
+    if (ids.choiceExtras[i] != 0)
+      out.controls[ids.choiceExtras[i]] =
+          At(choiceLeft + i * (z.button + z.gap), boxTop + z.boxHeight + z.gap, z.button, z.buttonHeight);
 
   // "Weglegen" with its right edge 3 pixels inside the play area and its bottom 2 above it (higher by the
   // status line in the smallest class).

@@ -73,13 +73,14 @@ struct FourPlayerControlPlaces {
 // answers' row (reservation anchor, then three buttons), and so on; the game views name them.
 struct FourPlayerPanelIds {
   int reservationAnchor = 0;
-  int reservationButtons[3] = {};  // left to right
+  int reservationButtons[4] = {};  // left to right; a fourth (0 none) widens the box
   int yesNoAnchor = 0;
   int yesNoButtons[3] = {};
   int choiceAnchor = 0;
   int choiceList = 0;
   int choiceDone = 0;
   int suitBoxes[4] = {};
+  int choiceExtras[3] = {};  // buttons in a row below the suit boxes (0 none)
   int continueTrick = 0;
   int deal = 0;
 };

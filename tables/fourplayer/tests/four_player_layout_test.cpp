@@ -98,51 +98,71 @@ TEST(FourPlayerLayout, TheFullSizeHandOverlapsByTheCardStepInOneRow) {
 }
 
 TEST(FourPlayerLayout, TheControlsOfEachQuestionStayClearOfEachOtherAndOfTheHand) {
-  FourPlayerPanelIds ids;
-  ids.reservationAnchor = 103;
-  ids.reservationButtons[0] = 101, ids.reservationButtons[1] = 102, ids.reservationButtons[2] = 100;
-  ids.yesNoAnchor = 113;
-  ids.yesNoButtons[0] = 112, ids.yesNoButtons[1] = 111, ids.yesNoButtons[2] = 110;
-  ids.choiceAnchor = 104, ids.choiceList = 117, ids.choiceDone = 109;
-  for (int i = 0; i < 4; ++i) ids.suitBoxes[i] = 105 + i;
-  ids.continueTrick = 115, ids.deal = 116;
-  const std::vector<std::vector<int>> questions = {
-      {103, 101, 102, 100}, {113, 112, 111, 110}, {104, 117, 109, 105, 106, 107, 108}, {115}, {116}};
-  const struct {
-    int screenClass;
-    RectRecord panel, status;
-  } cases[] = {{0, {0, 0, 540, 280}, {0, 0, 520, 22}}, {1, {0, 0, 540, 280}, {0, 0, 420, 20}},
-               {2, {0, 0, 640, 330}, {0, 0, 660, 26}}, {3, {0, 0, 640, 330}, {0, 0, 660, 26}}};
-  for (const auto& c : cases)
-    for (bool full : {false, true}) {
-      SCOPED_TRACE("class " + std::to_string(c.screenClass) + (full ? ", full-size cards" : ""));
-      FourPlayerControlFacts facts;
-      facts.layout = FactsFor(c.screenClass, 12);
-      facts.layout.fullSizeOwnCards = full;
-      facts.layout.handCardStep = 80;
-      facts.client = {0, 0, facts.layout.table.right, facts.layout.table.bottom + 1};
-      facts.resultPanel = c.panel;
-      facts.statusHeight = c.status.bottom;
-      facts.statusWidth = c.status.right;
-      const FourPlayerControlPlaces places = PlaceFourPlayerControls(facts, ids);
-      const RectRecord play = FourPlayerPlayArea(facts.client, facts.layout.normalCard.height);
-      for (const std::vector<int>& question : questions)
-        for (std::size_t i = 0; i < question.size(); ++i) {
-          RectRecord r = places.controls.at(question[i]);
-          if (question[i] == 117) r.bottom = r.top + 22;  // a combo box's place holds its dropped list
-          EXPECT_TRUE(Inside(r, facts.client)) << question[i];
-          if (question[i] != 116) EXPECT_LE(r.bottom, play.bottom) << question[i] << " covers the hand";
-          for (std::size_t j = i + 1; j < question.size(); ++j) {
-            RectRecord other = places.controls.at(question[j]);
-            if (question[j] == 117) other.bottom = other.top + 22;
-            EXPECT_FALSE(Meet(r, other)) << question[i] << " " << question[j];
+  // The Doppelkopf panel with twelve cards, and the Schafkopf panel with eight: four buttons in the play
+  // question's row, and "Gut", "Stilles Solo" and "Hochzeit" below the suit boxes.
+  struct Game {
+    FourPlayerPanelIds ids;
+    int cards;
+    std::vector<std::vector<int>> questions;
+  };
+  Game doko{{}, 12, {{103, 101, 102, 100}, {113, 112, 111, 110}, {104, 117, 109, 105, 106, 107, 108}, {115}, {116}}};
+  FourPlayerPanelIds& d = doko.ids;
+  d.reservationAnchor = 103;
+  d.reservationButtons[0] = 101, d.reservationButtons[1] = 102, d.reservationButtons[2] = 100;
+  d.yesNoAnchor = 113;
+  d.yesNoButtons[0] = 112, d.yesNoButtons[1] = 111, d.yesNoButtons[2] = 110;
+  d.choiceAnchor = 104, d.choiceList = 117, d.choiceDone = 109;
+  for (int i = 0; i < 4; ++i) d.suitBoxes[i] = 105 + i;
+  d.continueTrick = 115, d.deal = 116;
+  Game schaf{{}, 8, {{148, 130, 131, 145, 141}, {150, 143, 144, 142}, {149, 139, 140, 135, 136, 137, 138, 133, 146, 147}, {115}, {116}}};
+  FourPlayerPanelIds& s = schaf.ids;
+  s.reservationAnchor = 148;
+  s.reservationButtons[0] = 130, s.reservationButtons[1] = 131, s.reservationButtons[2] = 145, s.reservationButtons[3] = 141;
+  s.yesNoAnchor = 150;
+  s.yesNoButtons[0] = 143, s.yesNoButtons[1] = 144, s.yesNoButtons[2] = 142;
+  s.choiceAnchor = 149, s.choiceList = 139, s.choiceDone = 140;
+  for (int i = 0; i < 4; ++i) s.suitBoxes[i] = 135 + i;
+  s.choiceExtras[0] = 133, s.choiceExtras[1] = 146, s.choiceExtras[2] = 147;
+  s.continueTrick = 115, s.deal = 116;
+  for (const Game& game : {doko, schaf}) {
+    const FourPlayerPanelIds& ids = game.ids;
+    const std::vector<std::vector<int>>& questions = game.questions;
+    const struct {
+      int screenClass;
+      RectRecord panel, status;
+    } cases[] = {{0, {0, 0, 540, 280}, {0, 0, 520, 22}}, {1, {0, 0, 540, 280}, {0, 0, 420, 20}},
+                 {2, {0, 0, 640, 330}, {0, 0, 660, 26}}, {3, {0, 0, 640, 330}, {0, 0, 660, 26}}};
+    for (const auto& c : cases)
+      for (bool full : {false, true}) {
+        SCOPED_TRACE("class " + std::to_string(c.screenClass) + (full ? ", full-size cards" : ""));
+        FourPlayerControlFacts facts;
+        facts.layout = FactsFor(c.screenClass, game.cards);
+        facts.layout.fullSizeOwnCards = full;
+        facts.layout.handCardStep = 80;
+        facts.client = {0, 0, facts.layout.table.right, facts.layout.table.bottom + 1};
+        facts.resultPanel = c.panel;
+        facts.statusHeight = c.status.bottom;
+        facts.statusWidth = c.status.right;
+        const FourPlayerControlPlaces places = PlaceFourPlayerControls(facts, ids);
+        const RectRecord play = FourPlayerPlayArea(facts.client, facts.layout.normalCard.height);
+        for (const std::vector<int>& question : questions)
+          for (std::size_t i = 0; i < question.size(); ++i) {
+            RectRecord r = places.controls.at(question[i]);
+            if (question[i] == ids.choiceList) r.bottom = r.top + 22;  // a combo box's place holds its dropped list
+            EXPECT_TRUE(Inside(r, facts.client)) << question[i];
+            if (question[i] != 116) EXPECT_LE(r.bottom, play.bottom) << question[i] << " covers the hand";
+            for (std::size_t j = i + 1; j < question.size(); ++j) {
+              RectRecord other = places.controls.at(question[j]);
+              if (question[j] == ids.choiceList) other.bottom = other.top + 22;
+              EXPECT_FALSE(Meet(r, other)) << question[i] << " " << question[j];
+            }
           }
-        }
-      // The question boxes leave the status line free.
-      const RectRecord status{0, play.bottom - c.status.bottom, c.status.right, play.bottom};
-      EXPECT_FALSE(Meet(places.questionBox, status));
-      EXPECT_FALSE(Meet(places.choiceBox, status));
-    }
+        // The question boxes leave the status line free.
+        const RectRecord status{0, play.bottom - c.status.bottom, c.status.right, play.bottom};
+        EXPECT_FALSE(Meet(places.questionBox, status));
+        EXPECT_FALSE(Meet(places.choiceBox, status));
+      }
+  }
 }
 
 TEST(FourPlayerKeys, TheWalkStepsOverEmptyPlacesAndReachesTheOtherRowVertically) {
