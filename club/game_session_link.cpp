@@ -1,7 +1,5 @@
 #include "club/game_session_link.h"
 
-#include "frame/strings.h"
-
 namespace {
 
 GameSessionLink g_none;
@@ -14,5 +12,3 @@ std::uint8_t PlayActivity = 0;
 GameSessionLink& TheGameSession() { return *g_link; }
 
 void InstallGameSessionLink(GameSessionLink* link) { g_link = link != nullptr ? link : &g_none; }
-
-void GameSessionLink::ShowNetworkSettingsDialog() { ShowNoteAlert(1503, 55); }

@@ -78,8 +78,6 @@ class GameSessionLink {
   virtual void PollNetwork() {}
   virtual bool IsClubServerRunning() { return false; }
   virtual void StopClubServer() {}
-  // The network settings dialog; without the network layer the player is told it is not there yet.
-  virtual void ShowNetworkSettingsDialog();
 };
 
 // Set by the table views and the claim of the remaining tricks when the player plays; the game session's

@@ -250,6 +250,7 @@ bool IsFrameCommand(int id) {
     case 1004:
     case 1005:
     case 1008:
+    case 1010:
     case 1101:
     case 1102:
     case 1103:
@@ -267,6 +268,10 @@ bool IsFrameCommand(int id) {
     case 1508:
     case 1511:
     case 1512:
+    // The club server: start, stop, and the command without a task.
+    case 1701:
+    case 1702:
+    case 1704:
       return true;
     default:
       return false;

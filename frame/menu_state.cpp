@@ -63,6 +63,7 @@ std::vector<MenuStep> MenuStateSteps(const MenuStateFacts& f) {
     Enable(steps, 807, false);
   }
   Check(steps, 1202, f.superSmallCards);
+  Check(steps, 1701, f.clubServerRunning);
   if (fourPlayer) {
     FourPlayerMenus(steps, f);
   } else {

@@ -13,6 +13,7 @@ struct MenuStateFacts {
   bool clientMode = false;
   bool networkTableActive = false;
   bool clubServerTable = false;  // the game session runs a club-server table
+  bool clubServerRunning = false;  // "Clubserver starten" is checked
   bool superSmallCards = false;
   bool ruleHints = false;  // the Doppelkopf settings' rule-hints switch
   bool hostFlag = false;

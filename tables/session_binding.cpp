@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "club/net/club_connections.h"
+#include "club/settings/club_server_role.h"
 #include "frame/frame_values.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
@@ -126,3 +128,11 @@ bool SessionBinding::IsSeriesOver(const void* scoreList, std::int16_t game) {
   if (game == 0) return session_.IsPairingEnded(scoreList);
   return false;
 }
+
+// ---- The club server.
+
+void SessionBinding::PollNetwork() { ::PollNetwork(); }
+bool SessionBinding::IsClubServerRunning() { return ::IsClubServerRunning(); }
+void SessionBinding::StopClubServer() { ::StopClubServer(); }
+// A club-server table is played while this program serves the club or plays at a club server's table.
+bool SessionBinding::IsClubServerTable() { return ::IsClubServerRunning() || NetworkTableActive; }

@@ -84,6 +84,12 @@ class SessionBinding : public GameSessionLink, public TableSessionLink {
   void SendContinue() override { session_.SendContinue(); }
   void SendNewGame(std::int16_t kind) override { session_.SendNewGame(kind != 0); }
 
+  // The club server and the network poll (club/net, club/settings).
+  void PollNetwork() override;
+  bool IsClubServerRunning() override;
+  void StopClubServer() override;
+  bool IsClubServerTable() override;
+
   // ---- TableSessionLink: the series of a table ends by the session's end rule.
   bool IsSeriesOver(const void* scoreList, std::int16_t game) override;
 

@@ -79,6 +79,7 @@ MenuStateFacts CurrentMenuFacts() {
   f.networkTableActive = NetworkTableActive;
   GameSessionLink& gameSession = TheGameSession();
   f.clubServerTable = gameSession.Exists() && gameSession.IsClubServerTable();
+  f.clubServerRunning = gameSession.IsClubServerRunning();
   f.hostFlag = HostFlag;
   f.gameSessionMode = gameSession.ModeWord();
   if (GlobalSessionState != nullptr) {

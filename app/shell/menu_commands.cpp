@@ -6,7 +6,9 @@
 #include "app/shell/game_files.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_windows.h"
+#include "club/dialogs/win32/club_dialogs_win32.h"
 #include "club/game_session_link.h"
+#include "club/settings/club_server_role.h"
 #include "frame/command_routes.h"
 #include "frame/controls_rules.h"
 #include "frame/frame_values.h"
@@ -202,7 +204,21 @@ bool DispatchFrameCommand(HWND window, int id) {
       PlainSettings(window, 1905, 1705, 1805);
       break;
     case 1105:
-      TheGameSession().ShowNetworkSettingsDialog();
+      StopAllFilms();
+      ShowNetworkSettingsDialog(window);
+      break;
+    case 1010:
+      StopAllFilms();
+      ShowLoginDialog(window);
+      break;
+    case 1701:
+      StartClubServer();
+      break;
+    case 1702:
+      StopClubServerCommand();
+      break;
+    case 1704:
+      HandleUnusedServerCommand();
       break;
     case 1106:
       DialogAccepted = false;

@@ -14,6 +14,10 @@
 #include "app/shell/menu_commands.h"
 #include "app/shell/table_links.h"
 #include "club/game_session_link.h"
+#include "club/league_session.h"
+#include "club/net/club_connections.h"
+#include "club/net/club_program.h"
+#include "club/settings/club_settings.h"
 #include "frame/app_folders.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -206,6 +210,16 @@ bool SelectChosenScene() {
   return true;
 }
 
+// The game session's club transport over the program's connections; the network thread wakes the main
+// loop whenever something arrived, so that its poll takes it at once.
+bool InstallClubOfProgram() {
+  LeagueSession* session = TheLeagueSession();
+  if (session == nullptr) return true;
+  InstallClubTransport(*session);
+  TheClubConnections().wake = [] { PostMessageA(MainWindow, WM_NULL, 0, 0); };
+  return true;
+}
+
 bool ShowUsageHintsAndIntro() {
   PanelParts.showUsageHints();
   if (StoryMode) PanelParts.showIntro();
@@ -250,7 +264,9 @@ const StartStep kStartSteps[] = {
     {"deck check", CheckChosenDeck},
     {"session state applied", ApplySessionState},
     // Then the club settings and the game session.
+    {"club settings", CreateClubSettings},
     {"game session", CreateGameSession},
+    {"club server and client", InstallClubOfProgram},
     {"sound manager", CreateSounds},
     {"quit requested while building the objects", GoOnUnlessQuitRequested},
     {"host flag", TakeHostFlag},

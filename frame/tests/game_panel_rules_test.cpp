@@ -27,8 +27,8 @@ TEST(MenuState, SkatTableWithAGameOpen) {
   f.sessionStateMode = 2;
   const std::vector<MenuStep> expected = {Off(1001), On(1002), Off(811), Checked(811, false),
                                           On(802),   Off(706), Off(807), Checked(1202, false),
-                                          kView,     On(710),  On(808),  On(809),
-                                          Off(810)};
+                                          Checked(1701, false), kView, On(710), On(808),
+                                          On(809),   Off(810)};
   EXPECT_EQ(MenuStateSteps(f), expected);
 }
 
@@ -39,11 +39,12 @@ TEST(MenuState, SkatWithoutViewUsesTheHostsSessionMode) {
   f.gameSessionMode = 8;
   f.sessionStateMode = 2;
   f.clubServerTable = true;
+  f.clubServerRunning = true;
   f.superSmallCards = true;
   const std::vector<MenuStep> expected = {
       Off(1001), On(1002), On(811),  Checked(811, true), On(802),  Off(706), Off(807), Checked(1202, true),
-      On(1001),  Off(803), Off(804), Off(805),           Off(814), Off(815), On(710),  Off(808),
-      Off(809),  On(810)};
+      Checked(1701, true), On(1001), Off(803), Off(804), Off(805), Off(814), Off(815), On(710),
+      Off(808),  Off(809), On(810)};
   EXPECT_EQ(MenuStateSteps(f), expected);
 }
 
@@ -54,7 +55,7 @@ TEST(MenuState, FourPlayerTablesAndNoGame) {
   f.gameOpen = true;
   f.ruleHints = true;
   EXPECT_EQ(MenuStateSteps(f), (std::vector<MenuStep>{Off(1001), On(1002), Off(1406), Checked(1202, false),
-                                                      Checked(1203, true), kView}));
+                                                      Checked(1701, false), Checked(1203, true), kView}));
   // A client at a club table may always ask for a new game.
   f.clientMode = true;
   f.tableView = false;
@@ -66,7 +67,7 @@ TEST(MenuState, FourPlayerTablesAndNoGame) {
   none.tableView = true;
   none.viewGame = 1;
   EXPECT_EQ(MenuStateSteps(none), (std::vector<MenuStep>{On(1001), On(1002), Off(1406), Checked(1202, false),
-                                                         Checked(1203, false)}));
+                                                         Checked(1701, false), Checked(1203, false)}));
   // A network table: New and Open are off; without a view the four-player windows are shut.
   MenuStateFacts net;
   net.networkTableActive = true;
@@ -111,17 +112,17 @@ TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {
 }
 
 TEST(CommandRoutes, EveryItemOfTheMenuBarsIsTakenByTheFrameOrItsGamesPanel) {
-  const std::vector<int> skat = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106,
+  const std::vector<int> skat = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1010, 1701, 1702, 1106,
                                  1107, 1110, 1111, 701,  1202, 714,  703,  704,  705,  706,  707,  709,
                                  710,  712,  713,  802,  803,  804,  805,  807,  808,  809,  810,  811,
                                  814,  815,  1501, 1506, 1507, 1508, 1512, 1511, 1502, 1505};
-  std::vector<int> doko = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1110,
+  std::vector<int> doko = {1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1010, 1701, 1702, 1106, 1107, 1110,
                            1111, 1201, 1202, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1301, 1302, 1303,
                            1304, 1305, 1306, 1308, 1309, 1402, 1403, 1404, 1405, 1407, 1406, 1408, 1409, 1410,
                            1411, 1412, 1413, 1414, 1501, 1203, 1506, 1508, 1512, 1511, 1502, 1505};
   for (int id = 1601; id <= 1624; ++id) doko.push_back(id);
   const std::vector<int> schaf = {
-      1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1110, 1111, 401,  1202,
+      1001, 1002, 1003, 1004, 1005, 1008, 1101, 1102, 1103, 1104, 1105, 1010, 1701, 1702, 1106, 1107, 1110, 1111, 401,  1202,
       406,  407,  408,  409,  1208, 1209, 1210, 1211, 301,  302,  303,  304,  502,  503,  504,  505,  508,
       1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414, 1501, 1203, 1506, 1507, 1508, 1512, 1511, 1502, 1505};
   const std::vector<int>* bars[] = {&skat, &doko, &schaf};
@@ -180,6 +181,7 @@ TEST(CommandRoutes, PanelActionsOfTheThreeGames) {
   };
   for (const Case& c : cases) EXPECT_EQ(RoutePanelCommand(c.game, c.id), c.route) << c.game << "/" << c.id;
   EXPECT_TRUE(IsFrameCommand(1107));
+  EXPECT_TRUE(IsFrameCommand(1704));  // the club server's command without a task, in no menu
   EXPECT_FALSE(IsFrameCommand(1201));
 }
 

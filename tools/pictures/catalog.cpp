@@ -1,6 +1,7 @@
 #include "tools/pictures/catalog.h"
 
 #include "tools/pictures/cards.h"
+#include "tools/pictures/club_pictures.h"
 #include "tools/pictures/dialog_pictures.h"
 #include "tools/pictures/interface.h"
 #include "tools/pictures/scenes.h"
@@ -192,6 +193,9 @@ std::vector<PictureEntry> ProgramPictures() {
   Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
   Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });
   Add(out, 3027, 96, 36, [] { return DrawSortedHand(1, 96, 36); });
+  // the club dialogs: the login's picture and the table choice's tables
+  Add(out, 1499, 120, 96, [] { return DrawClubLogin(120, 96); });
+  Add(out, 1498, 36, 24, [] { return DrawClubTable(36, 24); });
   return out;
 }
 
