@@ -9,6 +9,7 @@
 #include "club/dialogs/win32/club_dialogs_win32.h"
 #include "club/game_session_link.h"
 #include "club/settings/club_server_role.h"
+#include "club/settings/club_settings.h"
 #include "frame/command_routes.h"
 #include "frame/controls_rules.h"
 #include "frame/frame_values.h"
@@ -213,9 +214,12 @@ bool DispatchFrameCommand(HWND window, int id) {
       break;
     case 1701:
       StartClubServer();
+      JournalLine(IsClubServerRunning() ? "club server running port " + std::to_string(TheClubSettings().port)
+                                        : std::string("club server not started"));
       break;
     case 1702:
       StopClubServerCommand();
+      JournalLine("club server stopped");
       break;
     case 1704:
       HandleUnusedServerCommand();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "club/dialogs/club_dialogs.h"
+#include "club/game_session.h"
 #include "club/net/club_connections.h"
 #include "club/net/club_program.h"
 #include "club/net/open_play_transport.h"
@@ -260,7 +261,10 @@ INT_PTR CALLBACK NetworkProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         case IDOK:
           if (AcceptNetworkSettings(s->controls, TheClubSettings(), *GlobalSessionState)) {
             DialogAccepted = true;
+            JournalLine("club network settings port " + std::to_string(TheClubSettings().port));
             EndDialog(dialog, IDOK);
+          } else {
+            JournalLine("club network settings refused the port");
           }
           return TRUE;
         case IDCANCEL:

@@ -1,0 +1,332 @@
+// The club server and the club dialogs in the program, as a new user meets them, with xdotool: the network
+// settings (port 18000 is taken, 18001 and 0 are refused), "Clubserver starten" with this test as the
+// database server and as a player logging in to the program, "Clubserver beenden"; the login dialog against
+// a club server of this test (a wrong password, 31 characters, then the login that opens the table choice);
+// the new-account dialog's checks. Screenshots club_dialog_<number>.png and club_menu_server.png beside this
+// program. Only loopback addresses are used.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+#include "club/net/tests/club_peers.h"
+#include "frame/game_settings.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kPollMs = 20;
+constexpr char kDatabasePassword[] = "Pruefung42";  // given to the program by TISCHRUND_DB_PASSWORD
+
+UnixDesktop desktop("club_done_", kTimeoutMs, kPollMs);
+
+std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_NORMAL, kTimeoutMs); }
+
+// A port of ours up to 18000 (what the network settings take) that nobody listens on now.
+std::uint16_t FreePort(std::uint16_t from) {
+  for (std::uint16_t port = from; port < from + 500; ++port) {
+    net::Library library;
+    net::Config config{"Inet", "Skat", "probe", "127.0.0.1", port};
+    net::Endpoint e = net::kNoEndpoint;
+    if (library.ProtocolOpenEndpoint(&config, [](net::Library&, net::Endpoint, void*, net::Event, net::Error, void*) {},
+                                     nullptr, e, false) == net::kOk)
+      return port;
+  }
+  return 0;
+}
+
+class ClubProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateSessionAndSettings(1024));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_DB_PASSWORD", kDatabasePassword}}));
+    main_ = person_.Main();
+    ASSERT_NE(main_, nullptr);
+    // The program starts in the pub: the person waits until it is quiet and sits down at the plain table.
+    person_.Settle();
+    SetForegroundWindow(main_);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }, 5000, kPollMs));
+    ASSERT_TRUE(person_.ChoosePlainTable());
+    person_.Settle();
+  }
+  void TearDown() override {
+    EndProgram(info_);
+    peers_.clear();
+    client_.reset();
+    database_.reset();
+    server_.reset();
+    DestroySessionAndSettings();
+  }
+
+  // Waits while the peers of this test keep working.
+  template <class Condition>
+  ::testing::AssertionResult Until(const std::string& state, Condition condition) {
+    return WaitForState(state, [&] {
+      for (ClubConnections* p : peers_) p->PollNetwork();
+      return condition();
+    }, kTimeoutMs, kPollMs);
+  }
+  HWND Dialog(const std::string& title) {
+    HWND found = nullptr;
+    Until("the window \"" + title + "\"", [&] {
+      for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+        if (TextOf(d) == title && IsWindowEnabled(d)) found = d;
+      return found != nullptr;
+    });
+    return found;
+  }
+  bool Gone(HWND window) { return Until("a window to close", [&] { return !IsWindow(window) || !IsWindowVisible(window); }); }
+  // A stop box of the program: its text, and it is closed as a person closes it.
+  std::string StopBox() {
+    const HWND box = Dialog("Stop");
+    if (box == nullptr) return {};
+    const std::string text = StaticTextOf(box, TextOf);
+    EXPECT_TRUE(desktop.ClickOn(GetDlgItem(box, IDOK))) << text;
+    EXPECT_TRUE(Gone(box)) << text;
+    return text;
+  }
+  bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
+  // A menu item of "Einstellungen" by its letter, or by the arrow keys when its letter is not its own.
+  void Settings(const std::string& keys) {
+    ASSERT_TRUE(desktop.ClickOnCaption(main_));
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key " + keys));
+  }
+  // Puts the text into the edit as a person does: click into it, select what it holds, type.
+  void Type(HWND dialog, int item, const std::string& text) {
+    const HWND edit = GetDlgItem(dialog, item);
+    ASSERT_NE(edit, nullptr) << item;
+    ASSERT_TRUE(desktop.ClickOn(edit));
+    ASSERT_TRUE(desktop.Xdo("key End shift+Home BackSpace"));
+    if (!text.empty()) ASSERT_TRUE(desktop.Xdo("type --delay 5 '" + text + "'"));
+    // A password field does not tell its text to another program.
+    if ((GetWindowLongA(edit, GWL_STYLE) & ES_PASSWORD) != 0) return;
+    ASSERT_TRUE(Until("the text of " + std::to_string(item), [&] { return TextOf(edit) == text; }));
+  }
+  void Click(HWND dialog, int item) { ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, item))); }
+  bool Enabled(HWND dialog, int item) { return IsWindowEnabled(GetDlgItem(dialog, item)) != FALSE; }
+  bool IsChecked(HWND dialog, int item) {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, item), BM_GETCHECK, 0, 0, SMTO_NORMAL, kTimeoutMs, &state);
+    return state == BST_CHECKED;
+  }
+  int FocusedItem() {
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    if (!GetGUIThreadInfo(info_.dwThreadId, &gui) || gui.hwndFocus == nullptr) return 0;
+    return GetDlgCtrlID(gui.hwndFocus);
+  }
+  void Screenshot(HWND window, const std::string& name) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const std::string file = UnixPath(ProgramFolder() + name + ".png");
+    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+                             std::to_string(r.left) + "+" + std::to_string(r.top);
+    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
+  }
+  // The program's network settings: address and port, OK; true when the dialog took them.
+  bool SetServer(const std::string& address, const std::string& port, bool screenshot = false) {
+    Settings("n");
+    const HWND dialog = Dialog("Netzwerkeinstellungen");
+    if (dialog == nullptr) return false;
+    if (screenshot) Screenshot(dialog, "club_dialog_1024");
+    Type(dialog, 200, address);
+    Type(dialog, 201, port);
+    Click(dialog, IDOK);
+    const bool taken = Until("the settings taken", [&] { return !IsWindow(dialog); });
+    if (!taken) {
+      Click(dialog, IDCANCEL);
+      Gone(dialog);
+    }
+    return taken;
+  }
+  // A club server of this test with a database server's stand-in that knows Anna.
+  void ServeClub() {
+    server_ = std::make_unique<ServerPeer>();
+    database_ = std::make_unique<DatabasePeer>();
+    database_->accounts = {{"Anna", {"geheim", 11, "P7"}}};
+    bool started = false;
+    for (std::uint16_t port = 17300; port < 17800 && !started; ++port) {
+      server_->settings.port = port;
+      started = server_->Start();
+    }
+    ASSERT_TRUE(started);
+    TestServices().alerts.clear();
+    peers_ = {&server_->connections, &database_->connections};
+    ASSERT_EQ(database_->Connect(server_->Port(), server_->settings.databasePassword), net::kOk);
+    ASSERT_TRUE(Until("the database server", [&] { return server_->connections.database != net::kNoEndpoint; }));
+  }
+  // "Login...": the private-table dialog first, then the login.
+  HWND OpenLogin() {
+    Settings("l");
+    const HWND privateTable = Dialog("Privater Tisch");
+    if (privateTable == nullptr) return nullptr;
+    EXPECT_TRUE(desktop.ClickOn(GetDlgItem(privateTable, IDOK)));
+    Gone(privateTable);
+    return Dialog("Login");
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_ = ProgramFolder() + "club_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
+  HWND main_ = nullptr;
+  std::vector<ClubConnections*> peers_;
+  std::unique_ptr<ServerPeer> server_;
+  std::unique_ptr<DatabasePeer> database_;
+  std::unique_ptr<ClientPeer> client_;
+};
+
+TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
+  // Port 18001 and 0 are refused (a beep; the dialog stays), 18000 is taken.
+  Settings("n");
+  HWND dialog = Dialog("Netzwerkeinstellungen");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, 201)), "7821");
+  EXPECT_FALSE(Enabled(dialog, 203));  // the update interval waits for its switch
+  Click(dialog, 202);
+  ASSERT_TRUE(Until("the interval usable", [&] { return Enabled(dialog, 203); }));
+  Screenshot(dialog, "club_dialog_1024");
+  for (const char* refused : {"18001", "0"}) {
+    Type(dialog, 201, refused);
+    Click(dialog, IDOK);
+    ASSERT_TRUE(Until("the refusal of the port", [&] { return JournalHas("club network settings refused"); }));
+    EXPECT_TRUE(IsWindow(dialog)) << refused;
+    DeleteFileA(journalPath_.c_str());
+  }
+  Type(dialog, 201, "18000");
+  Click(dialog, IDOK);
+  ASSERT_TRUE(Gone(dialog));
+  EXPECT_TRUE(JournalHas("club network settings port 18000"));
+
+  // The server on a free port: the item is checked while it runs (the screenshot shows the menu).
+  const std::uint16_t port = FreePort(17100);
+  ASSERT_NE(port, 0);
+  ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(port)));
+  Settings("Home Down Down Down Down Down Down Return");
+  ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
+  ASSERT_TRUE(desktop.Xdo("key alt+e"));
+  ASSERT_TRUE(Until("the menu open", [] { return true; }));
+  Sleep(300);
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "club_menu_server.png"));
+  ASSERT_TRUE(desktop.Xdo("key Escape Escape"));
+
+  // This test as the database server (with the password the program took from its environment) and as a
+  // player: the program's server asks the database server and gives the player its seat.
+  database_ = std::make_unique<DatabasePeer>();
+  database_->accounts = {{"Anna", {"geheim", 11, "P7"}}};
+  client_ = std::make_unique<ClientPeer>();
+  peers_ = {&database_->connections, &client_->connections};
+  ASSERT_EQ(database_->Connect(port, "falsch"), net::kOk);
+  EXPECT_NE(StopBox().find("Falsches Passwort"), std::string::npos);
+  ASSERT_EQ(database_->Connect(port, kDatabasePassword), net::kOk);
+  ASSERT_EQ(client_->Connect(port), net::kOk);
+  // (The database server's login goes first: it is on the program's queue before the player's.)
+  ASSERT_EQ(client_->session.SendJoin("Anna", "geheim"), 3);
+  ASSERT_TRUE(Until("the login's answer", [&] { return client_->transport->RequestStateNow() == kRequestAnswered; }));
+  EXPECT_EQ(client_->transport->ReplyCode(), kClubLoggedIn);
+  EXPECT_EQ(client_->session.ownSeat, 0);
+  ASSERT_EQ(database_->received.size(), 1u);
+  EXPECT_EQ(database_->received[0], "3 Anna geheim");  // after the two database servers' connections
+
+  // "Clubserver beenden": every connection closes.
+  Settings("b");
+  ASSERT_TRUE(Until("the server stopped", [&] { return JournalHas("club server stopped"); }));
+  EXPECT_TRUE(Until("the database server's end", [&] { return database_->lost; }));
+}
+
+TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {
+  ServeClub();
+  ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(server_->Port())));
+  HWND login = OpenLogin();
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(login, 202)), "Gast");
+  Screenshot(login, "club_dialog_1021");
+  // A wrong password: 827, the connection closed, the controls back.
+  Type(login, 202, "Anna");
+  Type(login, 203, "falsch");
+  Click(login, 204);  // not kept
+  Click(login, IDOK);
+  EXPECT_EQ(StopBox(), "Ihr eingegebenes Passwort ist falsch.");
+  ASSERT_TRUE(Until("the controls back", [&] { return Enabled(login, IDOK) && Enabled(login, 201) && Enabled(login, 204); }));
+  ASSERT_TRUE(Until("the program's connection closed", [&] { return server_->connections.LiveCount() == 1; }));
+  // 31 characters: 907, and no connection is made.
+  Type(login, 202, std::string(31, 'a'));
+  Click(login, IDOK);
+  EXPECT_EQ(StopBox(), "Es d\xFC" "rfen maximal 30 Zeichen eingegeben werden! Bitte \xE4" "ndern!");
+  EXPECT_EQ(server_->connections.LiveCount(), 1);
+  // The login that succeeds: the table choice follows.
+  Type(login, 202, "Anna");
+  Type(login, 203, "geheim");
+  Click(login, IDOK);
+  const HWND tables = Dialog("Tischauswahl");
+  ASSERT_NE(tables, nullptr);
+  EXPECT_TRUE(JournalHas("club login succeeded seat 0"));
+  EXPECT_EQ(server_->session.humanCount, 1);
+  Screenshot(tables, "club_dialog_1022");
+  Click(tables, IDCANCEL);
+  ASSERT_TRUE(Gone(tables));
+}
+
+TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
+  ServeClub();
+  ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(server_->Port())));
+  HWND login = OpenLogin();
+  ASSERT_NE(login, nullptr);
+  Click(login, 201);
+  const HWND account = Dialog("Neues Kundenkonto einrichten");
+  ASSERT_NE(account, nullptr);
+  EXPECT_FALSE(Enabled(account, IDOK));
+  Click(account, 206);
+  ASSERT_TRUE(Until("Einrichten usable", [&] { return Enabled(account, IDOK); }));
+  Type(account, 201, std::string(31, 'n'));
+  Type(account, 202, "geheim");
+  Type(account, 203, "geheim");
+  Type(account, 204, "fan@skat.de");
+  Screenshot(account, "club_dialog_1023");
+  const struct {
+    int item;
+    std::string text;
+    std::string alert;
+    int focus;
+  } steps[] = {
+      {201, std::string(31, 'n'), "Es d\xFC" "rfen maximal 30 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 201},
+      {201, "Skatfan", "Es m\xFC" "ssen mindestens 3 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 208},
+      {208, "Max", "Es m\xFC" "ssen mindestens 5 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 209},
+      {209, "Muster", "", 0},
+      {210, "Weg 12", "", 0},
+      {211, "12345 Ort", "", 0},
+      {212, "Deutschland", "", 0},
+      {204, "fan.skat.de", "Die Email-Adresse kann nicht richtig sein. '@' fehlt.", 204},
+      {204, "fan@skat.de", "", 0},
+      {203, "geheimer", "Das Pa\xDFwort ist nicht identisch. Bitte noch einmal eingeben!", 202},
+      {201, "Skat_fan", "", 0},
+  };
+  Click(account, 205);  // the money account: the address is needed
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.item);
+    Type(account, s.item, s.text);
+    if (s.alert.empty()) continue;
+    Click(account, IDOK);
+    EXPECT_EQ(StopBox(), s.alert);
+    EXPECT_TRUE(Until("the focus on " + std::to_string(s.focus), [&] { return FocusedItem() == s.focus; }));
+  }
+  // Differing passwords were both emptied; typed again, the underscore of the nickname is refused.
+  EXPECT_EQ(TextOf(GetDlgItem(account, 202)), "");
+  Type(account, 202, "geheim");
+  Type(account, 203, "geheim");
+  Click(account, IDOK);
+  EXPECT_NE(StopBox().find("Unterstriche"), std::string::npos);
+  EXPECT_EQ(FocusedItem(), 201);
+  EXPECT_TRUE(database_->received.empty());
+  Click(account, IDCANCEL);
+  ASSERT_TRUE(Gone(account));
+  Click(login, IDCANCEL);
+  ASSERT_TRUE(Gone(login));
+}
+
+}  // namespace
