@@ -135,6 +135,26 @@ std::int16_t IntervalDays(int button) {
   }
 }
 
+// ---- The requests of the login and the new account.
+
+bool ClubRequestFlow::ConnectToServer() {
+  EnableControls(false);
+  c_.connections.ResetConnectionCounters();
+  const net::Error result = c_.connections.ConnectToServer(c_.settings.serverAddress, std::to_string(c_.settings.port));
+  if (ReportNetworkError(result)) return true;
+  EnableControls(true);
+  return false;
+}
+
+void ClubRequestFlow::Cancel() {
+  if (requesting_) {
+    requesting_ = false;
+    c_.transport.EndRequest();
+    c_.connections.CloseClientConnection();
+  }
+  dialog_.Close(false);
+}
+
 // ---- The login dialog.
 
 void LoginFlow::Open() {
@@ -161,13 +181,7 @@ void LoginFlow::Connect() {
     SetClubText(c_.settings.nickname, name, kLoginNicknameChars);
     SetClubText(c_.settings.password, password, kLoginPasswordChars);
   }
-  EnableControls(false);
-  c_.connections.ResetConnectionCounters();
-  const net::Error result = c_.connections.ConnectToServer(c_.settings.serverAddress, std::to_string(c_.settings.port));
-  if (!ReportNetworkError(result)) {
-    EnableControls(true);
-    return;
-  }
+  if (!ConnectToServer()) return;
   requesting_ = true;
   c_.session.SendJoin(name, password);
 }
@@ -192,15 +206,6 @@ void LoginFlow::Tick() {
     c_.connections.CloseClientConnection();
     EnableControls(true);
   }
-}
-
-void LoginFlow::Cancel() {
-  if (requesting_) {
-    requesting_ = false;
-    c_.transport.EndRequest();
-    c_.connections.CloseClientConnection();
-  }
-  dialog_.Close(false);
 }
 
 // ---- The new-account dialog.
@@ -228,13 +233,7 @@ void AccountFlow::Create() {
     dialog_.Focus(r.focus);
     return;
   }
-  EnableControls(false);
-  c_.connections.ResetConnectionCounters();
-  const net::Error result = c_.connections.ConnectToServer(c_.settings.serverAddress, std::to_string(c_.settings.port));
-  if (!ReportNetworkError(result)) {
-    EnableControls(true);
-    return;
-  }
+  if (!ConnectToServer()) return;
   AccountRequest r;
   r.nickname = dialog_.Text(kAccountNickname);
   r.moneyAccount = dialog_.Checked(kAccountMoney);
@@ -276,15 +275,6 @@ void AccountFlow::Tick() {
     EnableControls(true);
     dialog_.Close(true);
   }
-}
-
-void AccountFlow::Cancel() {
-  if (requesting_) {
-    requesting_ = false;
-    c_.transport.EndRequest();
-    c_.connections.CloseClientConnection();
-  }
-  dialog_.Close(false);
 }
 
 // ---- The network settings.

@@ -118,42 +118,51 @@ struct ClubClient {
   ClubSettings& settings;
 };
 
-class LoginFlow {
+// A dialog that connects to the club server, sends one request and waits for its answer on its timer.
+class ClubRequestFlow {
  public:
-  LoginFlow(const ClubClient& client, ClubDialogControls& dialog) : c_(client), dialog_(dialog) {}
+  ClubRequestFlow(const ClubClient& client, ClubDialogControls& dialog) : c_(client), dialog_(dialog) {}
+  virtual ~ClubRequestFlow() = default;
+  // "Abbrechen": a request still waiting ends with the dialog.
+  void Cancel();
+
+ protected:
+  // Connects to the settings' server (a failure is shown and gives the controls back); true when the
+  // request may go.
+  bool ConnectToServer();
+  virtual void EnableControls(bool enabled) = 0;
+  ClubClient c_;
+  ClubDialogControls& dialog_;
+  bool requesting_ = false;
+};
+
+class LoginFlow : public ClubRequestFlow {
+ public:
+  using ClubRequestFlow::ClubRequestFlow;
   void Open();
   // "Verbinden".
   void Connect();
   // The 200 ms timer.
   void Tick();
-  // "Abbrechen": a request still waiting ends with the dialog.
-  void Cancel();
   bool Succeeded() const { return succeeded_; }
 
  private:
-  void EnableControls(bool enabled);
-  ClubClient c_;
-  ClubDialogControls& dialog_;
+  void EnableControls(bool enabled) override;
   bool succeeded_ = false;
-  bool requesting_ = false;
 };
 
-class AccountFlow {
+class AccountFlow : public ClubRequestFlow {
  public:
-  AccountFlow(const ClubClient& client, ClubDialogControls& dialog) : c_(client), dialog_(dialog) {}
+  using ClubRequestFlow::ClubRequestFlow;
   void Open();
   // The terms box was clicked: "Einrichten" follows it.
   void TermsChanged();
   // "Einrichten".
   void Create();
   void Tick();
-  void Cancel();
 
  private:
-  void EnableControls(bool enabled);
-  ClubClient c_;
-  ClubDialogControls& dialog_;
-  bool requesting_ = false;
+  void EnableControls(bool enabled) override;
 };
 
 // The network settings: filled from the settings, and taken back on "OK" (false: the port was refused and

@@ -9,6 +9,7 @@
 
 #include "club/dialogs/club_dialogs.h"
 #include "club/net/tests/club_peers.h"
+#include "club/settings/club_settings.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "tests/support/fake_services.h"
@@ -147,6 +148,19 @@ TEST(ClubDialogChecks, NetworkSettings) {
   EXPECT_EQ(state.netOptionA, 1);
   EXPECT_EQ(state.netOptionB, 28);
   DestroySessionAndSettings();
+}
+
+TEST(ClubSettingsTest, DefaultsAndTheDatabasePasswordFromTheEnvironment) {
+  ClubSettings s;
+  EXPECT_EQ(s.port, 7821);
+  EXPECT_EQ(s.replyTimeout, 15);
+  EXPECT_EQ(s.maximumConnections, 10);
+  EXPECT_EQ(s.savePassword, 1);
+  EXPECT_EQ(s.databasePassword, "KolTaf1987");
+  TakeDatabasePassword(s, nullptr);
+  EXPECT_EQ(s.databasePassword, "KolTaf1987");
+  TakeDatabasePassword(s, std::string(40, 'x').c_str());
+  EXPECT_EQ(s.databasePassword, std::string(35, 'x'));
 }
 
 TEST(ClubDialogChecks, TableChoice) {

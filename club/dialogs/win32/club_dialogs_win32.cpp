@@ -91,54 +91,11 @@ bool DrawPicture(HWND dialog, const DialogControls& controls, LPARAM lParam) {
   return true;
 }
 
-// ---- 1023 "Neues Kundenkonto einrichten".
-
-struct AccountState {
-  DialogControls controls;
-  AccountFlow flow{Client(), controls};
-};
-
-INT_PTR CALLBACK AccountProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  AccountState* s = StateOf<AccountState>(dialog, message, lParam);
-  if (s == nullptr) return FALSE;
-  switch (message) {
-    case WM_INITDIALOG:
-      s->controls.Attach(dialog);
-      s->flow.Open();
-      s->controls.StartTimer();
-      CenterWindowOnScreen(dialog);
-      return TRUE;
-    case WM_TIMER:
-      if (wParam == kPollTimer) s->flow.Tick();
-      return TRUE;
-    case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          s->flow.Create();
-          return TRUE;
-        case IDCANCEL:
-          s->flow.Cancel();
-          return TRUE;
-        case kAccountTerms:
-          s->flow.TermsChanged();
-          return TRUE;
-        default:
-          return FALSE;  // "AGB lesen" has nothing to show
-      }
-    default:
-      return FALSE;
-  }
-}
-
-// ---- 1021 "Login".
-
-struct LoginState {
-  DialogControls controls{kLoginPicture};
-  LoginFlow flow{Client(), controls};
-};
-
-INT_PTR CALLBACK LoginProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  LoginState* s = StateOf<LoginState>(dialog, message, lParam);
+// The dialogs that wait for an answer on their timer: the state gives the flow and takes OK and the
+// other buttons.
+template <class State>
+INT_PTR CALLBACK RequestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  State* s = StateOf<State>(dialog, message, lParam);
   if (s == nullptr) return FALSE;
   switch (message) {
     case WM_INITDIALOG:
@@ -151,27 +108,46 @@ INT_PTR CALLBACK LoginProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       if (wParam == kPollTimer) s->flow.Tick();
       return TRUE;
     case WM_DRAWITEM:
-      return wParam == kLoginPictureItem && DrawPicture(dialog, s->controls, lParam);
+      return wParam == State::kPictureItem && DrawPicture(dialog, s->controls, lParam);
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case IDOK:
-          s->flow.Connect();
-          return TRUE;
-        case IDCANCEL:
-          s->flow.Cancel();
-          return TRUE;
-        case kLoginNewAccount: {
-          AccountState account;
-          ShowModalDialog(dialog, kAccountDialog, AccountProc, reinterpret_cast<LPARAM>(&account));
-          return TRUE;
-        }
-        default:
-          return FALSE;  // "Lokales Spiel..." does nothing
+      if (LOWORD(wParam) == IDCANCEL) {
+        s->flow.Cancel();
+        return TRUE;
       }
+      return s->Command(dialog, LOWORD(wParam)) ? TRUE : FALSE;
     default:
       return FALSE;
   }
 }
+
+// ---- 1023 "Neues Kundenkonto einrichten".
+
+struct AccountState {
+  static constexpr int kPictureItem = 0;
+  DialogControls controls;
+  AccountFlow flow{Client(), controls};
+  bool Command(HWND, int id) {
+    if (id == IDOK) flow.Create();
+    if (id == kAccountTerms) flow.TermsChanged();
+    return id == IDOK || id == kAccountTerms;  // "AGB lesen" has nothing to show
+  }
+};
+
+// ---- 1021 "Login".
+
+struct LoginState {
+  static constexpr int kPictureItem = kLoginPictureItem;
+  DialogControls controls{kLoginPicture};
+  LoginFlow flow{Client(), controls};
+  bool Command(HWND dialog, int id) {
+    if (id == IDOK) flow.Connect();
+    if (id == kLoginNewAccount) {
+      AccountState account;
+      ShowModalDialog(dialog, kAccountDialog, RequestDialogProc<AccountState>, reinterpret_cast<LPARAM>(&account));
+    }
+    return id == IDOK || id == kLoginNewAccount;  // "Lokales Spiel..." does nothing
+  }
+};
 
 // ---- 1025 and 1026 "Privater Tisch": white, with transparent texts; nothing is read or stored.
 
@@ -291,7 +267,7 @@ void ShowLoginDialog(HWND owner) {
   if (TheClubTransport() == nullptr || TheClubSession() == nullptr) return;
   ShowModalDialog(owner, kPrivateTableDialog, PrivateTableProc, 0);
   LoginState login;
-  ShowModalDialog(owner, kLoginDialog, LoginProc, reinterpret_cast<LPARAM>(&login));
+  ShowModalDialog(owner, kLoginDialog, RequestDialogProc<LoginState>, reinterpret_cast<LPARAM>(&login));
   JournalLine(std::string("club login ") + (login.flow.Succeeded() ? "succeeded" : "ended") + " seat " +
               std::to_string(TheClubSession()->ownSeat));
   if (login.flow.Succeeded() && TheClubSession()->ownSeat >= 0) {
