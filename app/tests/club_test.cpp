@@ -103,7 +103,9 @@ class ClubProgram : public ::testing::Test {
     ASSERT_NE(edit, nullptr) << item;
     ASSERT_TRUE(desktop.ClickOn(edit));
     ASSERT_TRUE(desktop.Xdo("key End shift+Home BackSpace"));
-    if (!text.empty()) ASSERT_TRUE(desktop.Xdo("type --delay 5 '" + text + "'"));
+    if (!text.empty()) {
+      ASSERT_TRUE(desktop.Xdo("type --delay 5 '" + text + "'"));
+    }
     // A password field does not tell its text to another program.
     if ((GetWindowLongA(edit, GWL_STYLE) & ES_PASSWORD) != 0) return;
     ASSERT_TRUE(Until("the text of " + std::to_string(item), [&] { return TextOf(edit) == text; }));
