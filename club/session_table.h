@@ -111,6 +111,12 @@ class SessionGames {
   virtual bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
     return false;
   }
+  // Whether a score list read from a file is one of the game kind, whole and within its ranges; by
+  // default, one whose sums the games can read.
+  virtual bool ScoreListSound(std::int32_t gameKind, const std::uint8_t* list, std::size_t size) {
+    ScoreSums sums;
+    return ReadScoreSums(gameKind, list, size, sums);
+  }
   // A score list without games that holds these sums.
   virtual std::vector<std::uint8_t> SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) { return {}; }
   // Turns a score list block so that the seat `turns` places on becomes seat 0.

@@ -23,8 +23,9 @@ constexpr char kErrorTitle[] = "Fehler/Error";
 // The name the new file has beside the old one until it takes the old one's place.
 constexpr char kNewFileSuffix[] = "~";
 
-// The session block's row lists: rows of 36 bytes from byte 40, their count in the second word.
-constexpr std::uint32_t kRowListHeader = 40;
+// The session block's row lists: rows of 36 bytes from byte 8, their count in the second word (the
+// game session's own layout of its pairing list).
+constexpr std::uint32_t kRowListHeader = 8;
 constexpr std::uint32_t kRowListRow = 36;
 
 std::uint32_t LittleWord(const std::uint8_t* bytes) {

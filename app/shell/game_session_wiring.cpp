@@ -6,6 +6,8 @@
 #include "app/shell/game_controllers.h"
 #include "app/shell/game_windows.h"
 #include "club/league_session.h"
+#include "club/session_game_file.h"
+#include "frame/game_document.h"
 #include "frame/game_settings.h"
 #include "frame/main_loop_rules.h"
 #include "frame/session_state.h"
@@ -38,6 +40,8 @@ struct SessionObjects {
   TableSessionGames games;
   LeagueSession session;
   SessionBinding binding{session};
+  // The session's block of the game files.
+  SessionGameFile gameFile{session};
 };
 
 SessionObjects* Objects = nullptr;
@@ -56,6 +60,7 @@ bool CreateGameSession() {
   session.BindGames(&Objects->games);
   session.Init(SkatController, GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, nullptr);
   InstallGameSessionLink(&Objects->binding);
+  if (GlobalDocument != nullptr) GlobalDocument->BindSession(&Objects->gameFile);
   InstallSessionTablePanes();
   for (int game = 0; game < 3; ++game)
     if (TableController* controller = ControllerOfGame(game)) controller->BindSessionLink(&Objects->binding);

@@ -46,16 +46,17 @@ std::uint64_t EngineSet(const std::uint8_t* cards, int count, bool fromNatural) 
 
 bool SkatScoreListSound(const void* list, std::string& why) {
   if (list == nullptr) return true;
-  const std::size_t size = GetBlockSize(const_cast<void*>(list));
+  return SkatScoreBytesSound(static_cast<const std::uint8_t*>(list), GetBlockSize(const_cast<void*>(list)), why);
+}
+
+bool SkatScoreBytesSound(const std::uint8_t* list, std::size_t size, std::string& why) {
   if (size < kSkatScoreHeaderSize) return Fail(why, "score list shorter than its header");
-  SkatScoreHeader header;
-  GetSkatScoreHeader(list, header);
+  const SkatScoreHeader header = ReadSkatScoreHeader(list);
   if (header.entryCount < 0 ||
       static_cast<std::size_t>(header.entryCount) > (size - kSkatScoreHeaderSize) / kSkatScoreEntrySize)
     return Fail(why, "score list count");
   for (std::int32_t i = 0; i < header.entryCount; ++i) {
-    SkatScoreEntry entry;
-    GetSkatScoreEntry(list, i, entry);
+    const SkatScoreEntry entry = ReadSkatScoreEntry(list + kSkatScoreHeaderSize + kSkatScoreEntrySize * i);
     if (!IsDeclarationWord(static_cast<std::int16_t>(entry.declarationWord)) || entry.scoredSeat < 0 ||
         entry.scoredSeat > 2 || entry.dealer < 0 || entry.dealer > 2 || entry.won < 0 || entry.won > 1 ||
         entry.marks > 31)

@@ -186,6 +186,8 @@ void VisitSkatTableImage(Layout& l, Table& t) {
 
 // The checks of what a file holds; `why` names the first fault.
 bool SkatScoreListSound(const void* list, std::string& why);
+// The same for a list's bytes (a session row keeps its list in memory of its own).
+bool SkatScoreBytesSound(const std::uint8_t* list, std::size_t size, std::string& why);
 bool SkatRecordSound(const SkatGameRecord& record, std::string& why);
 bool SkatTableFieldsSound(const SkatTableFields& table, std::string& why);
 // The hands of the engine (engine order) are the record's hands, seat by seat.

@@ -5,6 +5,7 @@
 #include "frame/blocks.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "games/skat/skat_game_file.h"
 #include "games/skat/skat_game_record.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
@@ -240,6 +241,11 @@ bool TableSessionGames::ReadScoreSums(std::int32_t gameKind, const std::uint8_t*
     sums.ratings[s] = h.ratedSums[s];
   }
   return true;
+}
+
+bool TableSessionGames::ScoreListSound(std::int32_t gameKind, const std::uint8_t* list, std::size_t size) {
+  std::string why;
+  return gameKind == 0 && list != nullptr && SkatScoreBytesSound(list, size, why);
 }
 
 std::vector<std::uint8_t> TableSessionGames::SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) {

@@ -74,5 +74,6 @@ class TableSessionGames : public SessionGames {
   std::unique_ptr<SessionTable> MakeTable(std::int32_t gameKind, SessionState* settings) override;
   bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) override;
   std::vector<std::uint8_t> SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) override;
+  bool ScoreListSound(std::int32_t gameKind, const std::uint8_t* list, std::size_t size) override;
   void TurnScoreList(std::int32_t gameKind, void* list, int turns) override;
 };
