@@ -161,7 +161,7 @@ class DrivenProgram : public ::testing::Test {
     EXPECT_EQ(NextLine(), "command 1101 frame");
     const HWND display = Dialog(kDisplayTitle);
     ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayPlainTable)));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayPlainTable)));
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
     ASSERT_TRUE(Gone(display));
     ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatBeforeDeal; })) << SkatState();

@@ -224,7 +224,7 @@ class InfoWindows : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Titled("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
     desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
     ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
     ClickItem(display, IDOK);

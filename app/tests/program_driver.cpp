@@ -115,6 +115,16 @@ bool UnixDesktop::ClickOn(HWND window) {
   return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+bool UnixDesktop::ClickUntilChecked(HWND button, bool checked) {
+  const auto marked = [&] { return (SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked; };
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (marked()) return true;
+    if (!ClickOn(button)) return false;
+    if (WaitUntil(marked, 3000, pollMs_)) return true;
+  }
+  return marked();
+}
+
 bool UnixDesktop::ClickOnCaption(HWND window) {
   RECT r{};
   if (window == nullptr || !GetWindowRect(window, &r)) return false;

@@ -67,6 +67,9 @@ class UnixDesktop {
   // A click on the window's caption, as a person gives a window the keyboard before using its menu keys
   // (after another program ended, the keys may reach no window until then); true once it is in front.
   bool ClickOnCaption(HWND window);
+  // A click on a check box or option button until it shows the wanted mark: a busy display can swallow a
+  // click, and a person who sees the mark missing clicks again (three tries).
+  bool ClickUntilChecked(HWND button, bool checked = true);
   // The whole virtual screen into a picture file.
   bool ShootScreen(const std::string& path);
 

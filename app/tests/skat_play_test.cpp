@@ -158,11 +158,10 @@ class SkatPlay : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Dialog("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
-    if (medium) ClickItem(display, kDisplayMedium);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
+    if (medium) ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayMedium)));
     // Without the films (the pub walk shows them): the many games here go at the pace of the cards.
-    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      ClickItem(display, kDisplayAnimations);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false));
     // One tenth of a second between the computer seats' cards.
     desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
     ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));

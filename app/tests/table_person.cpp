@@ -77,7 +77,7 @@ bool TablePerson::ChoosePlainTable() {
   if (!desktop_.ClickOnCaption(Main())) return false;
   if (!desktop_.Xdo("key alt+e") || !desktop_.Xdo("key d")) return false;
   const HWND display = Titled("Bildschirmdarstellung");
-  if (display == nullptr || !desktop_.ClickOn(GetDlgItem(display, kDisplayTable))) return false;
+  if (display == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
   desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
   if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;
   if (!desktop_.ClickOn(GetDlgItem(display, IDOK))) return false;
