@@ -67,57 +67,76 @@ bool EngineCore::IsCardGone(std::int16_t card, bool twoCopies) {
   return (image.playedMasks[RankOf(card)] & pattern) == pattern;
 }
 
-std::int16_t EngineCore::CountPlayedOfSuit(std::int16_t suit) {
-  if (suit < kKaro || suit > kKreuz) return 0;
-  std::int16_t ranks[kTrumpRankListSize];
-  std::int16_t count = 0;
-  CountingTrumpRanks(ranks, count);
-  const bool herzTen = suit == kHerz && IsHerzTenTrumpNow();
-  int played = 0;
-  for (int rank = 0; rank < 8; ++rank) {
-    if (IsRankInList(static_cast<std::int16_t>(rank), ranks)) continue;
-    if (herzTen && rank == kRankTen) continue;
-    played += CopiesInMask(image.playedMasks[rank], suit);
-  }
-  return static_cast<std::int16_t>(played);
+namespace {
+
+// The bits of both copies of a card (rank index, suit) in the played masks read as two 64-bit words.
+void AddCardBits(std::uint64_t (&bits)[2], int rank, int suit) {
+  bits[rank >> 2] |= std::uint64_t{3} << (16 * (rank & 3) + 2 * suit);
 }
 
-std::int16_t EngineCore::CountPlayedTrumps() {
+// Set bits of a word, without a popcount instruction the portable build may not have.
+int SetBits(std::uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555ull);
+  v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((v * 0x0101010101010101ull) >> 56);
+}
+
+}  // namespace
+
+const EngineCore::PlayedCountBits& EngineCore::CurrentPlayedCountBits() {
+  const GameKindRecord& kind = image.gameKind;
+  const std::int16_t family = GameFamily();
+  PlayedCountBits& t = playedCountBits_;
+  if (kind.trumpSuit == t.kind.trumpSuit && kind.flags == t.kind.flags && family == t.family) return t;
+  t = PlayedCountBits{};
+  t.kind = kind;
+  t.family = family;
   std::int16_t ranks[kTrumpRankListSize];
   std::int16_t count = 0;
   CountingTrumpRanks(ranks, count);
-  if (GameFamily() == 0 && (image.gameKind.flags & kSkatKindMask) == kSkatNull) return 0;
-  // A four-player game whose kind is not chosen yet counts no trumps, the Herz 10s included.
-  if (GameFamily() != 0 && RunningKind() == 0) return 0;
-  int played = 0;
-  for (int i = 0; i < count; ++i)
-    for (int suit = kKaro; suit <= kKreuz; ++suit) played += CopiesInMask(image.playedMasks[ranks[i]], suit);
-  const std::int32_t trumpSuit = image.gameKind.trumpSuit;
-  if (HasTrumpSuitNow() && trumpSuit >= kKaro && trumpSuit <= kKreuz)
-    played += CountPlayedOfSuit(static_cast<std::int16_t>(trumpSuit));
-  if (IsHerzTenTrumpNow()) played += CopiesInMask(image.playedMasks[kRankTen], kHerz);
-  return static_cast<std::int16_t>(played);
+  const bool herzTenTrump = IsHerzTenTrumpNow();
+  // A suit: its ranks that are no trumps in every suit, without the Herz 10 where it is a trump.
+  for (int suit = kKaro; suit <= kKreuz; ++suit) {
+    for (int rank = 0; rank < 8; ++rank) {
+      if (IsRankInList(static_cast<std::int16_t>(rank), ranks)) continue;
+      if (suit == kHerz && herzTenTrump && rank == kRankTen) continue;
+      AddCardBits(t.suits[suit], rank, suit);
+    }
+  }
+  // The trumps: none in Null, nor in a four-player game whose kind is not chosen yet (the Herz 10s
+  // included); else the trump ranks of every suit, the trump suit's other cards and the Herz 10s.
+  const bool none = family == 0 ? (kind.flags & kSkatKindMask) == kSkatNull : RunningKind() == 0;
+  if (!none) {
+    for (int i = 0; i < count; ++i)
+      for (int suit = kKaro; suit <= kKreuz; ++suit) AddCardBits(t.trumps, ranks[i], suit);
+    const std::int32_t trumpSuit = kind.trumpSuit;
+    if (HasTrumpSuitNow() && trumpSuit >= kKaro && trumpSuit <= kKreuz) {
+      t.trumps[0] |= t.suits[trumpSuit][0];
+      t.trumps[1] |= t.suits[trumpSuit][1];
+    }
+    if (herzTenTrump) AddCardBits(t.trumps, kRankTen, kHerz);
+  }
+  return t;
 }
+
+std::int16_t EngineCore::CountPlayedInBits(const std::uint64_t (&bits)[2]) const {
+  std::uint64_t played[2];
+  static_assert(sizeof(played) == sizeof(image.playedMasks));
+  std::memcpy(played, image.playedMasks, sizeof(played));
+  return static_cast<std::int16_t>(SetBits(played[0] & bits[0]) + SetBits(played[1] & bits[1]));
+}
+
+std::int16_t EngineCore::CountPlayedOfSuit(std::int16_t suit) {
+  if (suit < kKaro || suit > kKreuz) return 0;
+  return CountPlayedInBits(CurrentPlayedCountBits().suits[suit]);
+}
+
+std::int16_t EngineCore::CountPlayedTrumps() { return CountPlayedInBits(CurrentPlayedCountBits().trumps); }
 
 std::int16_t EngineCore::CountPlayedOfClass(std::int16_t cardClass) {
   const bool trumps = cardClass == kTrumpClass || cardClass == image.gameKind.trumpSuit;
-  if (cardClass < 0 || cardClass > kTrumpClass) return trumps ? CountPlayedTrumps() : CountPlayedOfSuit(cardClass);
-  std::uint64_t masks[2];
-  static_assert(sizeof(image.playedMasks) == sizeof(masks));
-  std::memcpy(masks, image.playedMasks, sizeof(masks));
-  const GameKindRecord& kind = image.gameKind;
-  if (masks[0] != playedCountMasks_[0] || masks[1] != playedCountMasks_[1] ||
-      kind.trumpSuit != playedCountKind_.trumpSuit || kind.flags != playedCountKind_.flags) {
-    playedCountMasks_[0] = masks[0];
-    playedCountMasks_[1] = masks[1];
-    playedCountKind_ = kind;
-    playedCountKnown_ = 0;
-  }
-  if ((playedCountKnown_ >> cardClass & 1u) == 0) {
-    playedCount_[cardClass] = trumps ? CountPlayedTrumps() : CountPlayedOfSuit(cardClass);
-    playedCountKnown_ = static_cast<std::uint8_t>(playedCountKnown_ | 1u << cardClass);
-  }
-  return playedCount_[cardClass];
+  return trumps ? CountPlayedTrumps() : CountPlayedOfSuit(cardClass);
 }
 
 std::int16_t EngineCore::CountOutstandingOfClass(std::int16_t cardClass) {

@@ -109,9 +109,17 @@ bool EngineRoot::TrumpOfRunningKind(std::int16_t card) {
 }
 
 std::int16_t EngineRoot::CardClass(std::int16_t card) {
-  card &= 0xFF;
-  if (!IsCard(card)) return -1;
-  return IsTrump(card) ? kTrumpClass : SuitOf(card);
+  const GameKindRecord& kind = image.gameKind;
+  if (kind.trumpSuit != cardClassKind_.trumpSuit || kind.flags != cardClassKind_.flags) FillCardClasses();
+  const unsigned code = static_cast<unsigned>(card) & 0xFFu;
+  return code <= 32 ? cardClasses_[code] : std::int16_t{-1};
+}
+
+void EngineRoot::FillCardClasses() {
+  cardClassKind_ = image.gameKind;
+  cardClasses_[0] = -1;
+  for (std::int16_t c = 1; c <= 32; ++c)
+    cardClasses_[c] = static_cast<std::int8_t>(IsTrump(c) ? kTrumpClass : SuitOf(c));
 }
 
 std::int16_t EngineRoot::SupersauCard() {

@@ -200,12 +200,18 @@ class EngineCore : public EngineRoot {
   std::int16_t coreWord = 0;
 
  private:
-  // CountPlayedOfClass's answers while the played cards and the kind stay: the knowledge updates after a
-  // card ask them many times over.
-  std::uint64_t playedCountMasks_[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
-  GameKindRecord playedCountKind_{-1, -1};
-  std::int16_t playedCount_[kClassCount] = {};
-  std::uint8_t playedCountKnown_ = 0;  // bit c: the count of class c is kept
+  // The played-mask bits (both copies of each card) that the counts of each suit and of the trumps add
+  // up, worked out once per running kind and game family: a count is then two masked bit counts. The
+  // knowledge updates after every card ask these counts many times over.
+  struct PlayedCountBits {
+    GameKindRecord kind{-1, -1};
+    std::int16_t family = -1;
+    std::uint64_t suits[4][2] = {};
+    std::uint64_t trumps[2] = {};
+  };
+  PlayedCountBits playedCountBits_;
+  const PlayedCountBits& CurrentPlayedCountBits();
+  std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
 
  protected:
   friend class V4Rules;

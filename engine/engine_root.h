@@ -233,6 +233,10 @@ class EngineRoot : public RootObject {
   GameKindRecord trumpCacheKind_{-1, -1};
   std::uint32_t trumpCacheBits_ = 0;
   bool TrumpOfRunningKind(std::int16_t card);
+  // CardClass's answers for every card of the running kind (index 0 and no card: -1), likewise.
+  GameKindRecord cardClassKind_{-1, -1};
+  std::int8_t cardClasses_[33] = {};
+  void FillCardClasses();
   // NextLowerCardOfClass's answers for every card of the running kind (and the nines rule), likewise.
   GameKindRecord nextLowerKind_{-1, -1};
   bool nextLowerWithoutNines_ = false;
