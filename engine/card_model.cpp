@@ -115,6 +115,26 @@ std::int16_t EngineRoot::CardClass(std::int16_t card) {
   return code <= 32 ? cardClasses_[code] : std::int16_t{-1};
 }
 
+const EngineRoot::KindCardTables& EngineRoot::KindTables() {
+  const GameKindRecord& kind = image.gameKind;
+  const bool withoutNines = IsWithoutNines();
+  const std::int16_t family = GameFamily();
+  KindCardTables& t = kindTables_;
+  if (kind.trumpSuit == t.kind.trumpSuit && kind.flags == t.kind.flags && withoutNines == t.withoutNines &&
+      family == t.family)
+    return t;
+  t.kind = kind;
+  t.withoutNines = withoutNines;
+  t.family = family;
+  t.cardClass[0] = -1;
+  t.nextLower[0] = -1;
+  for (std::int16_t c = 1; c <= 32; ++c) {
+    t.cardClass[c] = static_cast<std::int8_t>(CardClass(c));
+    t.nextLower[c] = static_cast<std::int8_t>(NextLowerCardOfClass(c));
+  }
+  return t;
+}
+
 void EngineRoot::FillCardClasses() {
   cardClassKind_ = image.gameKind;
   cardClasses_[0] = -1;

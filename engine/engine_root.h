@@ -246,6 +246,19 @@ class EngineRoot : public RootObject {
  protected:
   // The alternative builds' shared operations (builds/v4) read the same state as the levels here.
   friend class V4Rules;
+  // The running kind's card tables: CardClass and NextLowerCardOfClass of every card as this engine's own
+  // operations answer them (index 0: -1), worked out once per kind, nines rule and game family. The
+  // knowledge updates after every card walk them for every seat.
+  struct KindCardTables {
+    GameKindRecord kind{-1, -1};
+    bool withoutNines = false;
+    std::int16_t family = -1;
+    std::int8_t cardClass[33] = {};
+    std::int8_t nextLower[33] = {};
+    std::int16_t ClassOf(int card) const { return card >= 0 && card <= 32 ? cardClass[card] : -1; }
+  };
+  const KindCardTables& KindTables();
+  KindCardTables kindTables_;
   // The seat's block, or a fault report and the scratch block for a seat outside the table.
   EngineSeatBlock& Seat(std::int16_t seat);
   bool IsSeat(std::int16_t seat) const { return seat >= 0 && seat < kMaxSeats; }

@@ -236,10 +236,25 @@ bool TrickEngine::RateAceUnderTrump(std::int16_t s) {
   return true;
 }
 
+namespace {
+
+// Whether every copy of the card (one, or two with two copies) is in the played masks.
+bool AllCopiesPlayed(const std::int16_t* playedMasks, std::int16_t card, bool twoCopies) {
+  const int pattern = (twoCopies ? 3 : 1) << (2 * SuitOf(card));
+  return (playedMasks[RankOf(card)] & pattern) == pattern;
+}
+
+}  // namespace
+
 std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
+  // Most cards asked for are still out: that answer needs no tables. The walk goes down the kind's table of
+  // the next lower cards.
+  if (!IsCard(card)) return card;
   const bool two = HasTwoCopies();
-  for (int guard = 0; guard < 32 && IsCard(card) && IsCardGone(card, two); ++guard) {
-    const std::int16_t lower = NextLowerCardOfClass(card);
+  if (!AllCopiesPlayed(image.playedMasks, card, two)) return card;
+  const KindCardTables& t = KindTables();
+  for (int guard = 0; guard < 32 && IsCard(card) && AllCopiesPlayed(image.playedMasks, card, two); ++guard) {
+    const std::int16_t lower = t.nextLower[card];
     if (!IsCard(lower)) return card;
     card = lower;
   }
@@ -368,6 +383,7 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   ResetSeatCardRanges(seat);
   SeatPlaceRecord& record = image.seatPlaces[seat];
   const int n = std::min<int>(CardsPerHand(), kHandPlaces);
+  const KindCardTables& tables = KindTables();
   // A played card at the top of its class run (the next place played from another class, or the last
   // place): the cards left of that class lie below the lowest card of the played run down from it. The
   // runs are read in one pass, the start of the run at hand kept; a later run of a class overrides an
@@ -380,7 +396,7 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
       previousClass = -1;
       continue;
     }
-    const std::int16_t cardClass = CardClass(card);
+    const std::int16_t cardClass = tables.ClassOf(card);
     // The place before closes its run when this one is played from another class.
     if (previousClass >= 0 && cardClass != previousClass) record.topCards[previousClass] = record.places[runStart];
     if (previousClass < 0 || cardClass != previousClass) runStart = j;
@@ -389,7 +405,7 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
   if (n > 0 && previousClass >= 0 && record.places[n - 1] != 0) record.topCards[previousClass] = record.places[runStart];
   // The lowest place played: the seat was dealt nothing of the classes below it.
   if (record.places[0] != 0) {
-    const std::int16_t first = CardClass(record.places[0]);
+    const std::int16_t first = tables.ClassOf(record.places[0]);
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
   for (int c = 0; c < kClassCount; ++c) {
