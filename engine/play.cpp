@@ -149,7 +149,9 @@ void TrickEngine::RecordPlayedPlace(std::int16_t seat, std::int16_t card, std::i
 void TrickEngine::UpdateKnowledgeAfterPlay(std::int16_t seat, std::int16_t card, std::int16_t place) {
   RecordPlayedPlace(seat, card, place);
   // Every place record, also in the three-seat engine.
-  for (std::int16_t s = 0; s < kMaxSeats; ++s) UpdateTopCardBounds(s);
+  const std::int16_t family = GameFamily();
+  const std::int16_t handSize = CardsPerHand();
+  for (std::int16_t s = 0; s < kMaxSeats; ++s) UpdateTopCardBoundsOf(s, family, handSize);
 }
 
 bool TrickEngine::HasPlayedInTrick(std::int16_t seat) {

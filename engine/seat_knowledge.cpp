@@ -263,9 +263,12 @@ std::int16_t TrickEngine::SkipExhaustedCards(std::int16_t card) {
 
 void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {
   if (!IsSeat(seat)) return;
-  std::int16_t* top = image.seatPlaces[seat].topCards;
+  ResetTopCards(image.seatPlaces[seat].topCards, GameFamily());
+}
+
+void TrickEngine::ResetTopCards(std::int16_t* top, std::int16_t family) {
   for (int c = 0; c < 4; ++c) top[c] = static_cast<std::int16_t>(8 * (c + 1));
-  if (GameFamily() == 0) {
+  if (family == 0) {
     top[kTrumpClass] = (image.gameKind.flags & kSkatKindMask) == kSkatNull ? 0 : kKreuzBube;
     return;
   }
@@ -302,6 +305,18 @@ void TrickEngine::ResetSeatCardRanges(std::int16_t seat) {
   }
 }
 
+const TrickEngine::KindBoundTops& TrickEngine::CurrentKindBoundTops(std::int16_t family) {
+  const GameKindRecord& kind = image.gameKind;
+  KindBoundTops& t = kindBoundTops_;
+  if (kind.trumpSuit == t.kind.trumpSuit && kind.flags == t.kind.flags && family == t.family) return t;
+  t.kind = kind;
+  t.family = family;
+  ResetTopCards(t.reset, family);
+  for (int c = 0; c < kClassCount; ++c)
+    t.classTop[c] = std::max<std::int16_t>(TopCardOfClass(static_cast<std::int16_t>(c)), 0);
+  return t;
+}
+
 bool TrickEngine::TopBoundsMemo::Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily,
                                         std::int16_t nowHandSize) const {
   if (!valid || family != nowFamily || handSize != nowHandSize) return false;
@@ -324,10 +339,12 @@ std::uint64_t MaskBitsOf(std::int16_t card) {
 
 void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   if (!IsSeat(seat)) return;
+  UpdateTopCardBoundsOf(seat, GameFamily(), CardsPerHand());
+}
+
+void TrickEngine::UpdateTopCardBoundsOf(std::int16_t seat, std::int16_t family, std::int16_t handSize) {
   SeatPlaceRecord& record = image.seatPlaces[seat];
   TopBoundsMemo& memo = topBoundsMemo_[seat];
-  const std::int16_t family = GameFamily();
-  const std::int16_t handSize = CardsPerHand();
   // Cards are only ever added to the played masks during a game; fewer played cards start afresh.
   static_assert(sizeof(image.playedMasks) == 2 * sizeof(std::uint64_t));
   std::uint64_t now[2];
@@ -350,7 +367,7 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
       if (IsCard(top) && (fresh[MaskWord(top)] & MaskBitsOf(top)) != 0) record.topCards[c] = SkipExhaustedCards(top);
     }
   } else {
-    DeriveTopCardBounds(seat);
+    DeriveTopCardBounds(seat, family, handSize);
     memo.valid = true;
     memo.kind = image.gameKind;
     memo.family = family;
@@ -379,10 +396,12 @@ void TrickEngine::UpdateTopCardBounds(std::int16_t seat) {
   memo.watch[1] = high;
 }
 
-void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
-  ResetSeatCardRanges(seat);
+void TrickEngine::DeriveTopCardBounds(std::int16_t seat, std::int16_t family, std::int16_t handSize) {
+  // The seat card ranges' reset, as ResetSeatCardRanges makes it.
+  const KindBoundTops& bounds = CurrentKindBoundTops(family);
   SeatPlaceRecord& record = image.seatPlaces[seat];
-  const int n = std::min<int>(CardsPerHand(), kHandPlaces);
+  std::memcpy(record.topCards, bounds.reset, sizeof(record.topCards));
+  const int n = std::min<int>(handSize, kHandPlaces);
   const KindCardTables& tables = KindTables();
   // A played card at the top of its class run (the next place played from another class, or the last
   // place): the cards left of that class lie below the lowest card of the played run down from it. The
@@ -408,13 +427,20 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat) {
     const std::int16_t first = tables.ClassOf(record.places[0]);
     for (int c = 0; c < first && c < 4; ++c) record.topCards[c] = static_cast<std::int16_t>(8 * c + 2);
   }
+  // Each bound walks down over the cards whose every copy is played, as SkipExhaustedCards does, along the
+  // kind's table of the next lower cards.
+  const bool two = HasTwoCopies();
   for (int c = 0; c < kClassCount; ++c) {
     // The trump suit's plain class holds nothing; the trump class itself is bounded like any other, also
     // where a rank solo's trump suit word is 4.
     if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
     std::int16_t top = record.topCards[c];
-    if (top == 0) top = std::max<std::int16_t>(TopCardOfClass(static_cast<std::int16_t>(c)), 0);
-    if (top != 0) top = SkipExhaustedCards(top);
+    if (top == 0) top = bounds.classTop[c];
+    for (int guard = 0; guard < 32 && IsCard(top) && AllCopiesPlayed(image.playedMasks, top, two); ++guard) {
+      const std::int16_t lower = tables.nextLower[top];
+      if (!IsCard(lower)) break;
+      top = lower;
+    }
     record.topCards[c] = top;
   }
 }

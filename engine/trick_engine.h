@@ -319,7 +319,20 @@ class TrickEngine : public EngineCore {
     std::uint64_t watch[2] = {};  // the played-mask bits of the bounds' cards
     bool Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily, std::int16_t nowHandSize) const;
   };
-  void DeriveTopCardBounds(std::int16_t seat);
+  // What the bounds start from in the running kind (and game family): the seat card ranges' reset and each
+  // class's top card (0 for none), worked out once per kind.
+  struct KindBoundTops {
+    GameKindRecord kind{-1, -1};
+    std::int16_t family = -1;
+    std::int16_t reset[kClassCount] = {};
+    std::int16_t classTop[kClassCount] = {};
+  };
+  KindBoundTops kindBoundTops_;
+  const KindBoundTops& CurrentKindBoundTops(std::int16_t family);
+  // The reset of the seat card ranges into the five top cards.
+  void ResetTopCards(std::int16_t* top, std::int16_t family);
+  void UpdateTopCardBoundsOf(std::int16_t seat, std::int16_t family, std::int16_t handSize);
+  void DeriveTopCardBounds(std::int16_t seat, std::int16_t family, std::int16_t handSize);
   void DerivePlaceCountsAnew(std::int16_t seat);
   TopBoundsMemo topBoundsMemo_[kMaxSeats];
 
