@@ -119,10 +119,20 @@ const EngineRoot::KindCardTables& EngineRoot::KindTables() {
   const GameKindRecord& kind = image.gameKind;
   const bool withoutNines = IsWithoutNines();
   const std::int16_t family = GameFamily();
-  KindCardTables& t = kindTables_;
-  if (kind.trumpSuit == t.kind.trumpSuit && kind.flags == t.kind.flags && withoutNines == t.withoutNines &&
-      family == t.family)
-    return t;
+  auto fits = [&](const KindCardTables& t) {
+    return kind.trumpSuit == t.kind.trumpSuit && kind.flags == t.kind.flags && withoutNines == t.withoutNines &&
+           family == t.family;
+  };
+  if (fits(kindTables_[currentKindTables_])) return kindTables_[currentKindTables_];
+  for (int i = 0; i < kKeptKindTables; ++i) {
+    if (fits(kindTables_[i])) {
+      currentKindTables_ = i;
+      return kindTables_[i];
+    }
+  }
+  currentKindTables_ = nextKindTables_;
+  nextKindTables_ = (nextKindTables_ + 1) % kKeptKindTables;
+  KindCardTables& t = kindTables_[currentKindTables_];
   t.kind = kind;
   t.withoutNines = withoutNines;
   t.family = family;

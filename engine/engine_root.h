@@ -258,7 +258,11 @@ class EngineRoot : public RootObject {
     std::int16_t ClassOf(int card) const { return card >= 0 && card <= 32 ? cardClass[card] : -1; }
   };
   const KindCardTables& KindTables();
-  KindCardTables kindTables_;
+  // The tables of the last few kinds: a deal evaluates several kinds before the game settles on one.
+  static constexpr int kKeptKindTables = 4;
+  KindCardTables kindTables_[kKeptKindTables];
+  int currentKindTables_ = 0;
+  int nextKindTables_ = 0;
   // The seat's block, or a fault report and the scratch block for a seat outside the table.
   EngineSeatBlock& Seat(std::int16_t seat);
   bool IsSeat(std::int16_t seat) const { return seat >= 0 && seat < kMaxSeats; }

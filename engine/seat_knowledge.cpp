@@ -317,8 +317,8 @@ const TrickEngine::KindBoundTops& TrickEngine::CurrentKindBoundTops(std::int16_t
   return t;
 }
 
-bool TrickEngine::TopBoundsMemo::Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily,
-                                        std::int16_t nowHandSize) const {
+inline bool TrickEngine::TopBoundsMemo::Covers(const EngineImage& now, std::int16_t seat, std::int16_t nowFamily,
+                                               std::int16_t nowHandSize) const {
   if (!valid || family != nowFamily || handSize != nowHandSize) return false;
   if (kind.flags != now.gameKind.flags || kind.trumpSuit != now.gameKind.trumpSuit) return false;
   const SeatPlaceRecord& record = now.seatPlaces[seat];
@@ -355,17 +355,21 @@ void TrickEngine::UpdateTopCardBoundsOf(std::int16_t seat, std::int16_t family, 
   if (morePlayed && memo.Covers(image, seat, family, handSize)) {
     // The same played places and game kind give the same bounds before the skip over played cards. That
     // skip ends on a card still out (or the bottom of the class), so only a bound whose own card was
-    // played since moves, and it moves on from there.
-    if (((fresh[0] & memo.watch[0]) | (fresh[1] & memo.watch[1])) == 0) {
-      memo.masks[0] = now[0];
-      memo.masks[1] = now[1];
-      return;
-    }
+    // played since moves, and it moves on from there. While no bound moves, what is watched stays.
+    memo.masks[0] = now[0];
+    memo.masks[1] = now[1];
+    if (((fresh[0] & memo.watch[0]) | (fresh[1] & memo.watch[1])) == 0) return;
+    bool moved = false;
     for (int c = 0; c < kClassCount; ++c) {
       if (c < kTrumpClass && c == image.gameKind.trumpSuit) continue;
       const std::int16_t top = record.topCards[c];
-      if (IsCard(top) && (fresh[MaskWord(top)] & MaskBitsOf(top)) != 0) record.topCards[c] = SkipExhaustedCards(top);
+      if (IsCard(top) && (fresh[MaskWord(top)] & MaskBitsOf(top)) != 0) {
+        const std::int16_t lower = SkipExhaustedCards(top);
+        moved = moved || lower != top;
+        record.topCards[c] = lower;
+      }
     }
+    if (!moved) return;
   } else {
     DeriveTopCardBounds(seat, family, handSize);
     memo.valid = true;
