@@ -2,6 +2,7 @@
 // top, bottom and next cards of a class, class sizes, and the sorted and counted hand.
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/engine_root.h"
 #include "frame/strings.h"
@@ -393,45 +394,77 @@ std::int16_t FourPlayerClassSize(std::int16_t cardClass, std::int32_t trumpSuit,
 void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::int32_t trumpSuit,
                           std::int32_t kindFlags, bool suitOrderFlag, bool trumpSuitFlag) {
   if (placeCount <= 0 || placeCount > kHandPlaces) return;
-  std::uint8_t sorted[kHandPlaces] = {};
   // Without nines the two top places of the twelve stay empty. A caller that passes fewer places than
   // that leaves room for gets no empty top places, so that no card is lost.
   int empty = 0;
   for (int p = 0; p < placeCount; ++p) empty += places[p] == 0 ? 1 : 0;
   int next = placeCount - 1 - (IsWithoutNines() ? std::min(empty, 2) : 0);
-  // How often each byte lies in the places (the empty places counted as byte 0, as a card 0 would take
-  // them): taking a card then costs no pass over the places.
-  std::uint8_t held[256] = {};
-  for (int p = 0; p < placeCount; ++p) ++held[places[p]];
-  // Takes every copy of the card, highest place of the buffer first.
-  auto take = [&](int card) {
-    if (card < 0 || card > 255) return;
-    for (int n = held[card]; n > 0 && next >= 0; --n) sorted[next--] = static_cast<std::uint8_t>(card);
-    held[card] = 0;
-  };
 
+  SortOrderKey key;
   if (sauAnnouncer != -1) {
-    if (supersauAnnouncer != -1) take(SupersauCard());
-    take(kKaroAce);
+    key.sau = 1;
+    if (supersauAnnouncer != -1) key.supersau = SupersauCard();
   }
   const GameKindRecord kind{trumpSuit, kindFlags};
-  if (IsHerzTenTrump(kind)) take(kHerzTen);
-  std::int16_t ranks[kTrumpRankListSize];
+  key.herzTen = IsHerzTenTrump(kind) ? 1 : 0;
   std::int16_t count = 0;
-  TrumpRankList(kindFlags, ranks, count);
-  for (int i = 0; i < count; ++i)
-    for (int suit = kKreuz; suit >= kKaro; --suit) take(CardOf(suit, ranks[i]));
-  const int lowest = LowestRankCode();
+  TrumpRankList(kindFlags, key.ranks, count);
+  key.rankCount = count;
+  key.lowest = LowestRankCode();
   const bool suitTrumps = GameFamily() == 0
                               ? (kindFlags & kSkatKindMask) == kSkatSuitGame
                               : KindHasTrumpSuit(FourPlayerKind(kindFlags)) || FourPlayerKind(kindFlags) == 0;
-  if (trumpSuitFlag && suitTrumps && IsTrumpSuit(trumpSuit))
-    for (int code = trumpSuit * 8 + 8; code >= trumpSuit * 8 + lowest; --code) take(code);
-  const int suitOrder[4] = {kKreuz, suitOrderFlag ? kPik : kHerz, suitOrderFlag ? kHerz : kPik, kKaro};
+  key.trumpSuit = trumpSuitFlag && suitTrumps && IsTrumpSuit(trumpSuit) ? trumpSuit : -1;
+  key.suitOrderFlag = suitOrderFlag ? 1 : 0;
+  if (!sortOrder_.valid || !(sortOrder_.key == key)) MakeSortOrder(key);
+  const std::uint8_t* rank = sortOrder_.rank;
+
+  // The bytes in the order's sequence (every copy, the first in the order highest), by an insertion sort
+  // on their places in the order; a byte the order never takes is left out.
+  std::uint8_t cards[kHandPlaces];
+  std::uint8_t ranks[kHandPlaces];
+  int n = 0;
+  for (int p = 0; p < placeCount; ++p) {
+    const std::uint8_t card = places[p];
+    const std::uint8_t r = rank[card];
+    if (r == 0) continue;
+    int i = n++;
+    for (; i > 0 && ranks[i - 1] > r; --i) {
+      ranks[i] = ranks[i - 1];
+      cards[i] = cards[i - 1];
+    }
+    ranks[i] = r;
+    cards[i] = card;
+  }
+  std::uint8_t sorted[kHandPlaces] = {};
+  for (int i = 0; i < n && next >= 0; ++i) sorted[next--] = cards[i];
+  for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
+}
+
+void EngineRoot::MakeSortOrder(const SortOrderKey& key) {
+  SortOrder& order = sortOrder_;
+  order.valid = true;
+  order.key = key;
+  std::memset(order.rank, 0, sizeof(order.rank));
+  int place = 0;
+  // Takes every copy of the card: the first time a byte comes up fixes its place.
+  auto take = [&](int card) {
+    if (card < 0 || card > 255 || order.rank[card] != 0) return;
+    order.rank[card] = static_cast<std::uint8_t>(++place);
+  };
+  if (key.sau != 0) {
+    if (key.supersau != -1) take(key.supersau);
+    take(kKaroAce);
+  }
+  if (key.herzTen != 0) take(kHerzTen);
+  for (int i = 0; i < key.rankCount; ++i)
+    for (int suit = kKreuz; suit >= kKaro; --suit) take(CardOf(suit, key.ranks[i]));
+  const int lowest = key.lowest;
+  if (key.trumpSuit != -1)
+    for (int code = key.trumpSuit * 8 + 8; code >= key.trumpSuit * 8 + lowest; --code) take(code);
+  const int suitOrder[4] = {kKreuz, key.suitOrderFlag != 0 ? kPik : kHerz, key.suitOrderFlag != 0 ? kHerz : kPik, kKaro};
   for (int suit : suitOrder)
     for (int code = suit * 8 + 8; code >= suit * 8 + lowest; --code) take(code);
-
-  for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
 }
 
 std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,

@@ -242,6 +242,27 @@ class EngineRoot : public RootObject {
   bool nextLowerWithoutNines_ = false;
   std::int16_t nextLower_[33] = {};
   std::int16_t NextLowerOfRunningKind(std::int16_t card);
+  // SortHand's order: where each byte of a hand goes, from what the order is made of (the announced Sau and
+  // Supersau, the Herz 10, the trump ranks, the lowest rank, the trump suit and the suit order). Deals sort
+  // the hands again and again under the same few orders.
+  struct SortOrderKey {
+    std::int32_t sau = 0;        // whether the Sau is announced
+    std::int32_t supersau = -1;  // the Supersau card, -1 without one
+    std::int32_t herzTen = 0;
+    std::int16_t ranks[4] = {};
+    std::int32_t rankCount = 0;
+    std::int32_t lowest = 0;
+    std::int32_t trumpSuit = -1;  // the trump suit whose plain cards follow the rank trumps, -1 for none
+    std::int32_t suitOrderFlag = 0;
+    bool operator==(const SortOrderKey&) const = default;
+  };
+  struct SortOrder {
+    bool valid = false;
+    SortOrderKey key;
+    std::uint8_t rank[256] = {};  // 0: never taken; otherwise the byte's place in the order, from 1
+  };
+  SortOrder sortOrder_;
+  void MakeSortOrder(const SortOrderKey& key);
 
  protected:
   // The alternative builds' shared operations (builds/v4) read the same state as the levels here.

@@ -72,9 +72,14 @@ void FourPlayerTableController::Shuffle() {
       holding[position] = static_cast<std::uint8_t>(next);
     }
   if (next >= 0) {
+    // A drawn number's size, taken without sign: the positions are its remainder.
+    auto position = [](int number) {
+      const unsigned u = static_cast<unsigned>(number);
+      return (number < 0 ? 0u - u : u) % static_cast<unsigned>(kDealPlaces);
+    };
     for (int n = 0; n < kFourPlayerShuffleSwaps; ++n) {
-      const int a = holding[std::abs(numbers[2 * n]) % kDealPlaces];
-      const int b = holding[std::abs(numbers[2 * n + 1]) % kDealPlaces];
+      const int a = holding[position(numbers[2 * n])];
+      const int b = holding[position(numbers[2 * n + 1])];
       std::swap(deck[a], deck[b]);
     }
   }
