@@ -416,17 +416,21 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
                               : KindHasTrumpSuit(FourPlayerKind(kindFlags)) || FourPlayerKind(kindFlags) == 0;
   key.trumpSuit = trumpSuitFlag && suitTrumps && IsTrumpSuit(trumpSuit) ? trumpSuit : -1;
   key.suitOrderFlag = suitOrderFlag ? 1 : 0;
-  if (!sortOrder_.valid || !(sortOrder_.key == key)) MakeSortOrder(key);
-  const std::uint8_t* rank = sortOrder_.rank;
-
-  // The bytes in the order's sequence (every copy, the first in the order highest), by an insertion sort
-  // on their places in the order; a byte the order never takes is left out.
+  const SortOrder& order = SortOrderOf(key);
+  if (order.wide) {
+    SortHandByOrder(places, placeCount, next, key);
+    return;
+  }
+  const std::uint8_t* rank = order.rank;
+  // The cards in the order's sequence (every copy, the first in the order highest), by an insertion sort
+  // on their places in the order, read from the top place down: a sorted hand goes in without a move. A
+  // byte the order never takes is left out.
   std::uint8_t cards[kHandPlaces];
   std::uint8_t ranks[kHandPlaces];
   int n = 0;
-  for (int p = 0; p < placeCount; ++p) {
+  for (int p = placeCount - 1; p >= 0; --p) {
     const std::uint8_t card = places[p];
-    const std::uint8_t r = rank[card];
+    const std::uint8_t r = card < 64 ? rank[card] : 0;
     if (r == 0) continue;
     int i = n++;
     for (; i > 0 && ranks[i - 1] > r; --i) {
@@ -441,17 +445,10 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
   for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
 }
 
-void EngineRoot::MakeSortOrder(const SortOrderKey& key) {
-  SortOrder& order = sortOrder_;
-  order.valid = true;
-  order.key = key;
-  std::memset(order.rank, 0, sizeof(order.rank));
-  int place = 0;
-  // Takes every copy of the card: the first time a byte comes up fixes its place.
-  auto take = [&](int card) {
-    if (card < 0 || card > 255 || order.rank[card] != 0) return;
-    order.rank[card] = static_cast<std::uint8_t>(++place);
-  };
+// SortHand's order: every card code in turn as the hand takes them (a code may come up more than once;
+// the first time counts).
+template <typename Take>
+void EngineRoot::WalkSortOrder(const SortOrderKey& key, Take take) {
   if (key.sau != 0) {
     if (key.supersau != -1) take(key.supersau);
     take(kKaroAce);
@@ -462,9 +459,50 @@ void EngineRoot::MakeSortOrder(const SortOrderKey& key) {
   const int lowest = key.lowest;
   if (key.trumpSuit != -1)
     for (int code = key.trumpSuit * 8 + 8; code >= key.trumpSuit * 8 + lowest; --code) take(code);
-  const int suitOrder[4] = {kKreuz, key.suitOrderFlag != 0 ? kPik : kHerz, key.suitOrderFlag != 0 ? kHerz : kPik, kKaro};
+  const bool pikFirst = key.suitOrderFlag != 0;
+  const int suitOrder[4] = {kKreuz, pikFirst ? kPik : kHerz, pikFirst ? kHerz : kPik, kKaro};
   for (int suit : suitOrder)
     for (int code = suit * 8 + 8; code >= suit * 8 + lowest; --code) take(code);
+}
+
+const EngineRoot::SortOrder& EngineRoot::SortOrderOf(const SortOrderKey& key) {
+  constexpr int kKeptOrderBits = 6;
+  thread_local SortOrder kept[1 << kKeptOrderBits];
+  const std::uint32_t mix = static_cast<std::uint32_t>(key.ranks[0] + 3 * key.ranks[1] + 9 * key.ranks[2] +
+                                                       27 * key.ranks[3] + 81 * (key.trumpSuit + 1) +
+                                                       5 * key.lowest + 17 * key.suitOrderFlag + 31 * key.herzTen +
+                                                       63 * key.sau + 11 * key.supersau + 7 * key.rankCount);
+  SortOrder& order = kept[(mix * 2654435761u) >> (32 - kKeptOrderBits)];
+  if (order.valid && order.key == key) return order;
+  order.valid = true;
+  order.wide = false;
+  order.key = key;
+  std::memset(order.rank, 0, sizeof(order.rank));
+  int place = 0;
+  WalkSortOrder(key, [&](int card) {
+    if (card < 0 || card > 255) return;
+    if (card >= 64) {
+      order.wide = true;
+    } else if (order.rank[card] == 0) {
+      order.rank[card] = static_cast<std::uint8_t>(++place);
+    }
+  });
+  return order;
+}
+
+void EngineRoot::SortHandByOrder(std::uint8_t* places, std::int16_t placeCount, int next, const SortOrderKey& key) {
+  std::uint8_t sorted[kHandPlaces] = {};
+  // How often each byte lies in the places (the empty places counted as byte 0, as a card 0 would take
+  // them): taking a card then costs no pass over the places.
+  std::uint8_t held[256] = {};
+  for (int p = 0; p < placeCount; ++p) ++held[places[p]];
+  // Takes every copy of the card, highest place of the buffer first.
+  WalkSortOrder(key, [&](int card) {
+    if (card < 0 || card > 255) return;
+    for (int n = held[card]; n > 0 && next >= 0; --n) sorted[next--] = static_cast<std::uint8_t>(card);
+    held[card] = 0;
+  });
+  for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
 }
 
 std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,

@@ -258,11 +258,16 @@ class EngineRoot : public RootObject {
   };
   struct SortOrder {
     bool valid = false;
+    bool wide = false;  // the order takes a byte above 63: sorted the long way
     SortOrderKey key;
-    std::uint8_t rank[256] = {};  // 0: never taken; otherwise the byte's place in the order, from 1
+    std::uint8_t rank[64] = {};  // 0: never taken; otherwise the byte's place in the order, from 1
   };
-  SortOrder sortOrder_;
-  void MakeSortOrder(const SortOrderKey& key);
+  // The orders made so far, for every engine of the thread (an order follows from its key alone): a deal
+  // weighs a dozen game kinds for every seat.
+  static const SortOrder& SortOrderOf(const SortOrderKey& key);
+  void SortHandByOrder(std::uint8_t* places, std::int16_t placeCount, int next, const SortOrderKey& key);
+  template <typename Take>
+  static void WalkSortOrder(const SortOrderKey& key, Take take);
 
  protected:
   // The alternative builds' shared operations (builds/v4) read the same state as the levels here.
