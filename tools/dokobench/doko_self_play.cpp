@@ -8,13 +8,12 @@
 #include "frame/settings_records.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "tools/benchlib/bench_signature.h"
 #include "tools/dokobench/doko_game_check.h"
 #include "tools/dokobench/doko_rule_rows.h"
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 // The score list is started afresh after this many games, so that a long run keeps it small.
 constexpr std::int32_t kScoreListGames = 1000;
 // The code the engine plays a `random` seat's model with, and the human's suggestion code.
@@ -61,7 +60,7 @@ const char* ReservationOf(const DokoTableController& t, std::int32_t settled, st
 }  // namespace
 
 DokoSelfPlay::DokoSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[4], DecisionClock* clock)
-    : services_(services), clock_(clock), table_(new TimedPollTable(clock, pollTimes_)), signature_(kFnvOffset) {
+    : services_(services), clock_(clock), table_(new TimedPollTable(clock, pollTimes_)), signature_(kSignatureOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
   if (GlobalDokoSettings == nullptr) return;
   std::copy(std::begin(codes), std::end(codes), codes_);
@@ -73,12 +72,7 @@ DokoSelfPlay::DokoSelfPlay(SelfPlayServices& services, const std::int16_t (&code
 
 DokoSelfPlay::~DokoSelfPlay() = default;
 
-void DokoSelfPlay::Fold(std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) {
-    signature_ ^= (value >> (8 * i)) & 0xFF;
-    signature_ *= kFnvPrime;
-  }
-}
+void DokoSelfPlay::Fold(std::uint64_t value) { FoldSignature(signature_, value); }
 
 std::int16_t DokoSelfPlay::RandomLegalCard(std::int16_t seat, const DokoGameCheck& check) {
   DokoTableController& t = *table_;

@@ -7,24 +7,18 @@
 #include "frame/session_state.h"
 #include "games/skat/skat_score_list.h"
 #include "tables/skat/skat_session_table.h"
+#include "tools/benchlib/bench_signature.h"
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
 class Signature {
  public:
-  void Fold(std::int64_t value) {
-    for (int i = 0; i < 8; ++i) {
-      value_ ^= (static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF;
-      value_ *= kFnvPrime;
-    }
-  }
+  void Fold(std::int64_t value) { FoldSignature(value_, static_cast<std::uint64_t>(value)); }
   std::uint64_t Value() const { return value_; }
 
  private:
-  std::uint64_t value_ = kFnvOffset;
+  std::uint64_t value_ = kSignatureOffset;
 };
 
 double MillisecondsSince(std::clock_t start) {

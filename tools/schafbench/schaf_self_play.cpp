@@ -8,6 +8,7 @@
 #include "frame/settings_records.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
+#include "tools/benchlib/bench_signature.h"
 #include "tools/schafbench/schaf_game_check.h"
 #include "tools/schafbench/schaf_rule_rows.h"
 
@@ -23,8 +24,6 @@ class SchafBenchTable : public SchafTableController {
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 // The score list is started afresh after this many entries, so that a long run keeps it small.
 constexpr std::int32_t kScoreListGames = 1000;
 // The code the engine plays a `random` seat's model with, and the human's suggestion code.
@@ -40,7 +39,7 @@ std::int16_t CardOfSeat(SchafTableController& t, std::int16_t seat) { return t.S
 }  // namespace
 
 SchafSelfPlay::SchafSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[4], DecisionClock* clock)
-    : services_(services), clock_(clock), table_(new SchafBenchTable), signature_(kFnvOffset) {
+    : services_(services), clock_(clock), table_(new SchafBenchTable), signature_(kSignatureOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
   if (GlobalSchafSettings == nullptr || GlobalDokoSettings == nullptr) return;
   std::copy(std::begin(codes), std::end(codes), codes_);
@@ -55,12 +54,7 @@ SchafSelfPlay::~SchafSelfPlay() = default;
 
 SchafTableController& SchafSelfPlay::Table() { return *table_; }
 
-void SchafSelfPlay::Fold(std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) {
-    signature_ ^= (value >> (8 * i)) & 0xFF;
-    signature_ *= kFnvPrime;
-  }
-}
+void SchafSelfPlay::Fold(std::uint64_t value) { FoldSignature(signature_, value); }
 
 // ---- The questions.
 

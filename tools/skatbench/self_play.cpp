@@ -5,14 +5,13 @@
 #include "games/skat/skat_declaration_word.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
+#include "tools/benchlib/bench_signature.h"
 
 namespace {
 
 constexpr std::int16_t kFirstRealBid = 18;
 // The bidder climbs its way to its limit in at most this many steps.
 constexpr int kMostBidSteps = 10;
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 // The score list is started afresh after this many games, so that a long run keeps it small.
 constexpr std::int32_t kScoreListGames = 1000;
 
@@ -58,7 +57,7 @@ SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&code
 
 SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&codes)[3],
                            std::unique_ptr<SkatTableController> table)
-    : services_(services), clock_(nullptr), table_(std::move(table)), signature_(kFnvOffset) {
+    : services_(services), clock_(nullptr), table_(std::move(table)), signature_(kSignatureOffset) {
   if (GlobalSessionState == nullptr && !CreateSessionAndSettings(1024)) return;
   SessionState& session = *GlobalSessionState;
   session.skatRamsch = 1;
@@ -73,12 +72,7 @@ SkatSelfPlay::SkatSelfPlay(SelfPlayServices& services, const std::int16_t (&code
 
 SkatSelfPlay::~SkatSelfPlay() = default;
 
-void SkatSelfPlay::Fold(std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) {
-    signature_ ^= (value >> (8 * i)) & 0xFF;
-    signature_ *= kFnvPrime;
-  }
-}
+void SkatSelfPlay::Fold(std::uint64_t value) { FoldSignature(signature_, value); }
 
 // The first round between two computer seats, as the table runs it: the bidder climbs the ladder towards
 // its limit in at most ten steps, never more than one step above what the answerer holds; the answerer
