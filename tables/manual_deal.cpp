@@ -16,7 +16,7 @@ constexpr std::int32_t kSkatRowGap = 3;
 constexpr std::int32_t kFourSeatGap = 6;    // between the second column of a seat and the next seat
 constexpr std::int32_t kSchafDeckLeft = 115;
 constexpr std::int32_t kSchafDeckStep = 5;
-constexpr std::int32_t kButtonColumn = 110;  // the OK, Abbrechen and Reset buttons right of the deck
+constexpr std::int32_t kScreenFrame = 20;  // the dialog's frame beside its client area
 
 bool Inside(const RectRecord& r, std::int32_t v, std::int32_t h) {
   return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
@@ -32,11 +32,14 @@ bool IsHandNumber(int place) { return place >= kFirstHandPlace && place < kFirst
 }  // namespace
 
 void ManualDealView::InitDeal(DealGame g, std::int16_t count, std::int32_t cardWidth, std::int32_t cardHeight,
-                              std::int32_t screenHeight) {
+                              std::int32_t screenHeight, std::int32_t screenWidth) {
   game = g;
   cardCount = std::clamp<std::int16_t>(count, 4, kDealEditorPlaces);
   playerCount = game == DealGame::Skat ? 3 : 4;
   cardRect = RectRecord{0, 0, cardWidth, cardHeight};
+  // Ten cards in a row, as far apart as the screen allows (the window's frame taken off).
+  const std::int32_t room = screenWidth - kScreenFrame - 2 * kMargin - cardWidth;
+  handStep = std::clamp<std::int32_t>(room / 9, cardWidth / 3, cardWidth + 1);
   PointRecord small, large;
   GetDialogSizes(small, large);
   largeLayout = game == DealGame::Skat && large.v < screenHeight - 30;
@@ -111,17 +114,19 @@ bool ManualDealView::IsDealComplete() const {
 void ManualDealView::GetDialogSizes(PointRecord& small, PointRecord& large) const {
   const std::int32_t w = W(), h = H();
   switch (game) {
-    case DealGame::Skat:
-      // Ten places a row, the two Skat places beside them.
-      small.h = 12 * (w + 1) + 4 * kMargin + kMargin;
-      small.v = kTopBand + 23 + h + 27 + 3 * (kLabelHeight + h + kSkatRowGap) + kMargin;
-      large.h = std::max(small.h, 8 * (w + 1) + 2 * kMargin + kButtonColumn);
-      large.v = small.v + 3 * h - 15 + 3 * kSkatRowGap;
+    case DealGame::Skat: {
+      // Three rows of ten cards and the Skat's row below them; the deck one page (a row) or four rows.
+      const std::int32_t rows = 4 * (kLabelHeight + h + kSkatRowGap);
+      small.h = std::max(2 * kMargin + 9 * handStep + w, DeckRight() + kMargin);
+      small.v = kTopBand + h + 1 + 8 + kLabelHeight + rows;
+      large.h = small.h;
+      large.v = kTopBand + 4 * (h + kSkatRowGap) + 8 + kLabelHeight + rows;
       break;
+    }
     case DealGame::Doppelkopf:
     case DealGame::Schafkopf: {
       const std::int32_t rows = PlacesPerSeat() / 2;
-      small.h = std::max(4 * (2 * w + 2 + kFourSeatGap) + kMargin, DeckRight() + kButtonColumn);
+      small.h = std::max(4 * (2 * w + 2 + kFourSeatGap) + kMargin, DeckRight() + kMargin);
       small.v = HandsTop() + rows * (h + 1) + kMargin;
       large = small;
       large.v += 3000;
@@ -149,7 +154,7 @@ void ManualDealView::GetDeckArea(RectRecord& area) const {
     area.top = kTopBand;
     area.bottom = kTopBand + 4 * (h + kSkatRowGap);
   } else {
-    area.top = kTopBand + 23;
+    area.top = kTopBand;
     area.bottom = area.top + h + 1;
   }
 }
@@ -187,12 +192,9 @@ void ManualDealView::LayoutHands() {
   const int perSeat = PlacesPerSeat();
   for (int i = 0; i < cardCount; ++i) {
     if (game == DealGame::Skat) {
-      if (i >= 30) {
-        handRects[i] = CardAtPoint(kMargin + 10 * (w + 1) + 3 * kMargin + (i - 30) * (w + 1), top, w, h);
-      } else {
-        const int seat = i / 10, k = i % 10;
-        handRects[i] = CardAtPoint(kMargin + k * (w + 1), top + seat * (kLabelHeight + h + kSkatRowGap), w, h);
-      }
+      // The Skat is the fourth row.
+      const int row = i / 10, k = i % 10;
+      handRects[i] = CardAtPoint(kMargin + k * handStep, top + row * (kLabelHeight + h + kSkatRowGap), w, h);
       continue;
     }
     // Two columns a seat: the first half downwards, the second half upwards beside it.
@@ -209,9 +211,7 @@ PointRecord ManualDealView::SeatNamePoint(int seat) const {
   return PointRecord{top - kLabelHeight, seat * (2 * w + 2 + kFourSeatGap) + kMargin};
 }
 
-PointRecord ManualDealView::SkatLabelPoint() const {
-  return PointRecord{HandsTop() - kLabelHeight, handRects[30].left};
-}
+PointRecord ManualDealView::SkatLabelPoint() const { return SeatNamePoint(3); }
 
 bool ManualDealView::IsDeckPlaceShown(int index) const {
   if (index < 0 || index >= cardCount) return false;
@@ -239,7 +239,8 @@ int ManualDealView::HitTestPlace(std::int32_t v, std::int32_t h, bool occupiedOn
     if (!IsDeckPlaceShown(i) || !Inside(deckRects[i], v, h)) continue;
     return occupiedOnly && deckPlaces[i] == 0 ? 0 : kFirstDeckPlace + i;
   }
-  for (int i = 0; i < cardCount; ++i)
+  // Hand cards that close up overlap: the later one lies on top.
+  for (int i = cardCount - 1; i >= 0; --i)
     if (Inside(handRects[i], v, h)) return (handPlaces[i] != 0) == occupiedOnly ? kFirstHandPlace + i : 0;
   return 0;
 }

@@ -35,8 +35,9 @@ class ManualDealView {
  public:
   // cardCount: Skat 32; Doppelkopf 48 or 40; Schafkopf 32 or 24. Card codes are the game's own (Skat 1..32
   // in picture order, the four-player games in the engines' order).
+  // The dialog must fit the screen: hand cards close up (overlap) where a row would be wider.
   void InitDeal(DealGame game, std::int16_t cardCount, std::int32_t cardWidth, std::int32_t cardHeight,
-                std::int32_t screenHeight);
+                std::int32_t screenHeight, std::int32_t screenWidth = 4096);
 
   void ClearDeck();
   // The full deck in the deck places, the hands empty.
@@ -83,6 +84,7 @@ class ManualDealView {
   RectRecord handRects[kDealEditorPlaces] = {};
   std::int16_t cardCount = 32;
   std::int16_t playerCount = 3;
+  std::int32_t handStep = 0;  // Skat: from one hand card to the next
 
  private:
   std::int32_t W() const { return cardRect.right - cardRect.left; }

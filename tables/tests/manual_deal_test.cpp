@@ -160,6 +160,21 @@ TEST(ManualDeal, PlacesNeverOverlapAndStayInTheDialog) {
   }
 }
 
+TEST(ManualDeal, TheSkatEditorFitsTheScreen) {
+  // The wide reduced cards of a large screen: the hand cards close up, the later one on top.
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, 101, 80, 768, 1024);
+  PointRecord small, large;
+  editor.GetDialogSizes(small, large);
+  EXPECT_LE((editor.largeLayout ? large : small).h, 1024 - 20);
+  EXPECT_LE((editor.largeLayout ? large : small).v, 768 - 30);
+  DealEverything(editor);
+  for (int i = 0; i < 32; ++i) {
+    const RectRecord r = editor.RectOf(kFirstHandPlace + i);
+    EXPECT_EQ(editor.HitTestPlace(r.top + 5, r.left + 2, true), kFirstHandPlace + i) << i;  // the part left uncovered
+  }
+}
+
 TEST(ManualDeal, SkatDealSurvivesTheReplay) {
   SessionState session;
   session.SetDefaults(800);
