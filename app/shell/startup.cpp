@@ -37,6 +37,7 @@
 #include "platform/movie/movie_toolbox.h"
 #include "resources/resource_ids.h"
 #include "tables/table_view_base.h"
+#include "tables/win32/extras_dialogs.h"
 #include "tables/win32/fourplayer_settings_dialogs.h"
 #include "tables/win32/info_windows.h"
 #include "tables/win32/panel_hooks.h"
@@ -74,6 +75,7 @@ bool InstallFrameHooks() {
   InstallWin32PaneToolbox();
   InstallInfoWindows();
   InstallInfoTestHook();
+  InstallExtrasDialogs();
   OpenCommandJournal();
   InstallWin32TableLinks();
   InstallProgramMediaLink();

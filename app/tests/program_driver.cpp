@@ -38,7 +38,12 @@ void EndLeftoverPrograms() {
   CloseHandle(snapshot);
 }
 
-bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment) {
+bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment) {
+  // The usage hints and the intro at start-up only for the tests that ask for them.
+  const bool startDialogs = std::any_of(environment.begin(), environment.end(), [](const auto& variable) {
+    return variable.first == "TISCHRUND_START_DIALOGS";
+  });
+  if (!startDialogs) environment.push_back({"TISCHRUND_START_DIALOGS", "0"});
   for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), value.c_str());
   const std::string folder = ProgramFolder();
   std::string command = "\"" + folder + "Tischrund.exe\"";

@@ -25,7 +25,7 @@ std::string UnixPath(std::string path);
 void EndLeftoverPrograms();
 
 // Starts Tischrund.exe from its own folder with the environment variables given (set only for the start).
-bool StartProgram(PROCESS_INFORMATION& info, const std::vector<std::pair<std::string, std::string>>& environment);
+bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment);
 // Ends any program left running, clears the journal at `journalPath` and starts the program keeping its
 // journal there (TISCHRUND_JOURNAL), with the further environment variables given. No test deals from the
 // clock: without a TISCHRUND_SEED among them, the program deals from kDefaultProgramSeed.

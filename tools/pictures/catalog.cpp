@@ -191,6 +191,10 @@ std::vector<PictureEntry> ProgramPictures() {
   Add(out, 3030, 240, 160, [] { return DrawPodium(240, 160); });
   Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
   Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
+  // the usage hints, the intro and the three columns of the strength comparison
+  Add(out, 3014, 96, 96, [] { return DrawAboutEmblem(96, 96); });
+  Add(out, 11419, 480, 300, [] { return DrawPlainFelt(480, 300); });
+  for (int k = 0; k < 3; ++k) Add(out, 1450 + k, 135, 160, [] { return DrawLinedPaper(135, 160); });
   Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });
   Add(out, 3027, 96, 36, [] { return DrawSortedHand(1, 96, 36); });
   // the club dialogs: the login's picture and the table choice's tables

@@ -1,0 +1,246 @@
+// The dialogs around the tables, as a person uses them with the mouse on the virtual display: the usage
+// hints and the intro at the start, the suit names, the strength comparison, the desktop shortcut written
+// into the Wine user's desktop, and a Skat deal laid out by hand in the editor (drag and double clicks,
+// the refusal of an incomplete deal, the first player) and dealt by the table. Screenshots extras_*.png
+// beside this program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+#include "tables/manual_deal.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 20000;
+constexpr DWORD kPollMs = 25;
+
+constexpr int kSuitNamesCommand = 1106, kShortcutCommand = 1111, kComparisonCommand = 1512;
+constexpr int kSkatManualDealCommand = 807;
+
+UnixDesktop desktop("extras_done_", kTimeoutMs, kPollMs);
+
+class Extras : public ::testing::Test {
+ protected:
+  void Start(std::vector<std::pair<std::string, std::string>> environment = {}) {
+    journalPath_ = ProgramFolder() + "extras_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, environment));
+    person_ = std::make_unique<TablePerson>(info_, journalPath_, desktop);
+  }
+  void TearDown() override { EndProgram(info_, 5000); }
+
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  bool Gone(HWND window) {
+    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs);
+  }
+  void Shoot(HWND window, const std::string& name) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+                             std::to_string(r.left) + "+" + std::to_string(r.top);
+    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " +
+                                UnixPath(ProgramFolder() + "extras_" + name + ".png")));
+  }
+  void Command(int id) {
+    ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
+    PostMessageA(person_->Main(), WM_COMMAND, id, 0);
+  }
+  // A box of the program whose text holds `part`.
+  HWND BoxSaying(const std::string& part) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+          for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+            if (StaticTextOf(d).find(part) != std::string::npos) found = d;
+          return found != nullptr;
+        },
+        kTimeoutMs, kPollMs);
+    return found;
+  }
+  std::string Journaled(const std::string& prefix) { return LastStartingWith(JournalLines(journalPath_), prefix); }
+  int CountJournaled(const std::string& prefix) {
+    const std::vector<std::string> lines = JournalLines(journalPath_);
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  std::unique_ptr<TablePerson> person_;
+};
+
+TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
+  Start({{"TISCHRUND_START_DIALOGS", "1"}});
+  // The usage hints: "do not show again" and OK.
+  const HWND hints = Dialog("Hinweise zur Bedienung");
+  ASSERT_NE(hints, nullptr);
+  Shoot(hints, "1007_usage_hints");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, 201)));
+  EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(hints, 201) == BST_CHECKED; }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
+  ASSERT_TRUE(Gone(hints));
+  // The story mode's intro closes with a click on its picture.
+  const HWND intro = Dialog("Intro");
+  ASSERT_NE(intro, nullptr);
+  Shoot(intro, "1006_intro");
+  ASSERT_TRUE(desktop.ClickOn(intro));
+  ASSERT_TRUE(Gone(intro));
+  ASSERT_NE(WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs), nullptr);
+
+  // Suit names: the manual choice switches the names on; "Schellen" for the diamonds.
+  Command(kSuitNamesCommand);
+  const HWND suits = Dialog("Setze Farbnamenwahl");
+  ASSERT_NE(suits, nullptr);
+  const bool manual = IsDlgButtonChecked(suits, 200) == BST_CHECKED;
+  if (!manual) ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 200)));
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(suits, 202)) != 0; }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 202)));
+  EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(suits, 202) == BST_CHECKED; }, kTimeoutMs, kPollMs));
+  Shoot(suits, "1011_suit_names");
+  const int appliedBefore = CountJournaled("settings applied");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, IDOK)));
+  ASSERT_TRUE(Gone(suits));
+  person_->WaitQuiet(false);
+  EXPECT_GT(CountJournaled("settings applied"), appliedBefore) << "OK applies the names";
+
+  // The strength comparison, closed with "Abbrechen".
+  Command(kComparisonCommand);
+  const HWND comparison = Dialog("Spielst\xE4rkenvergleich zwischen den einzelnen Spielversionen");
+  ASSERT_NE(comparison, nullptr);
+  Shoot(comparison, "1012_comparison");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
+  ASSERT_TRUE(Gone(comparison));
+
+  // The desktop shortcut: asked first, then written into the user's desktop.
+  Command(kShortcutCommand);
+  const HWND question = BoxSaying("Verkn\xFCpfungsdatei");
+  ASSERT_NE(question, nullptr);
+  Shoot(question, "shortcut_question");
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(question)));
+  ASSERT_TRUE(WaitUntil([&] { return !Journaled("shortcut ").empty(); }, kTimeoutMs, kPollMs))
+      << "no shortcut written; boxes: " << (BoxSaying("Desktop") != nullptr);
+  const std::string path = Journaled("shortcut ").substr(9);
+  EXPECT_NE(path.find("Desktop\\Tischrund.exe.lnk"), std::string::npos) << path;
+  EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+}
+
+// The cards a seat holds in the journal's deal line, as a set.
+std::set<int> SeatOfDeal(const std::string& line, const std::string& seat, const std::string& next) {
+  const std::vector<std::string> words = Words(line);
+  std::set<int> cards;
+  bool in = false;
+  for (const std::string& w : words) {
+    if (w == seat) {
+      in = true;
+      continue;
+    }
+    if (w == next) break;
+    if (in) cards.insert(std::stoi(w));
+  }
+  return cards;
+}
+
+TEST_F(Extras, SkatDealByHand) {
+  Start();
+  ASSERT_TRUE(person_->ChoosePlainTable());
+  person_->Settle();
+  Command(kSkatManualDealCommand);
+  const HWND editor = Dialog("Manuelle Kartenverteilung");
+  ASSERT_NE(editor, nullptr);
+  // The places as the editor lays them out for the card size that gives the dialog its size.
+  RECT client{};
+  GetClientRect(editor, &client);
+  ManualDealView model;
+  bool found = false;
+  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
+    model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
+    PointRecord small, large;
+    model.GetDialogSizes(small, large);
+    const PointRecord size = model.largeLayout ? large : small;
+    if (size.h == client.right && size.v == client.bottom) found = true;
+    if (found) break;
+  }
+  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
+  auto at = [&](int place) {
+    const RectRecord r = model.RectOf(place);
+    POINT p{r.left + 8, (r.top + r.bottom) / 2};
+    ClientToScreen(editor, &p);
+    return p;
+  };
+  auto showPage = [&](int place) {
+    if (model.largeLayout) return;
+    const int page = (place - kFirstDeckPlace) / 8;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    model.SetPage(static_cast<std::int16_t>(page));
+  };
+  // Reset: every card in the deck.
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  // The Kreuz As dragged into the first hand place.
+  showPage(kFirstDeckPlace + 31);
+  const POINT from = at(kFirstDeckPlace + 31), to = at(kFirstHandPlace);
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1"));
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string((from.y + to.y) / 2)));
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+  // Thirty more by double clicks: each to the next free hand place.
+  for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 30; ++place) {
+    showPage(place);
+    const POINT p = at(place);
+    ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                            " click --repeat 2 --delay 60 1"));
+    Sleep(100);  // past the double-click time before the next card
+  }
+  // One card short: refused, and the editor stays open with the distribution.
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
+  const HWND sorry = BoxSaying("Tut mir leid");
+  ASSERT_NE(sorry, nullptr) << "an incomplete deal was taken";
+  Shoot(sorry, "1611_incomplete");
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(sorry)));
+  ASSERT_TRUE(Gone(sorry));
+  ASSERT_TRUE(IsWindowVisible(editor));
+  showPage(kFirstDeckPlace + 30);
+  const POINT last = at(kFirstDeckPlace + 30);
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(last.x) + " " + std::to_string(last.y) +
+                          " click --repeat 2 --delay 60 1"));
+  // The third seat leads.
+  ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 2));
+  EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(editor, kDealFirstPlayer, CB_GETCURSEL, 0, 0) == 2; },
+                        kTimeoutMs, kPollMs));
+  Sleep(200);
+  Shoot(editor, "1611_skat");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying("Tut mir leid") != nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return !Journaled("manual deal").empty(); }, kTimeoutMs, kPollMs));
+  // The table deals exactly these cards: Kreuz As and Karo to Herz 9 to the first seat, and so on.
+  std::string deal;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::vector<std::string> lines = JournalLines(journalPath_);
+        const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        for (auto line = lines.rbegin(); line != manual; ++line)
+          if (line->rfind("skat deal ", 0) == 0) deal = *line;
+        return !deal.empty();
+      },
+      kTimeoutMs, kPollMs));
+  auto range = [](int first, int last) {
+    std::set<int> cards;
+    for (int c = first; c <= last; ++c) cards.insert(c);
+    return cards;
+  };
+  std::set<int> first = range(1, 9);
+  first.insert(32);
+  EXPECT_EQ(SeatOfDeal(deal, "seat0", "seat1"), first) << deal;
+  EXPECT_EQ(SeatOfDeal(deal, "seat1", "seat2"), range(10, 19)) << deal;
+  EXPECT_EQ(SeatOfDeal(deal, "seat2", "skat"), range(20, 29)) << deal;
+  EXPECT_EQ(SeatOfDeal(deal, "skat", "-"), range(30, 31)) << deal;
+  EXPECT_NE(deal.find("dealer 1 "), std::string::npos) << deal;
+  person_->Settle();
+  desktop.ShootScreen(ProgramFolder() + "extras_skat_table.png");
+}
+
+}  // namespace
