@@ -130,19 +130,15 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
 }
 
-// The cards a seat holds in the journal's deal line, as a set.
-std::set<int> SeatOfDeal(const std::string& line, const std::string& seat, const std::string& next) {
-  const std::vector<std::string> words = Words(line);
+// The cards between " <from> " and " <to> " (or the end) of the journal's deal line, as a set.
+std::set<int> SeatOfDeal(const std::string& line, const std::string& from, const std::string& to) {
+  const std::size_t begin = line.find(" " + from + " ");
+  if (begin == std::string::npos) return {};
+  const std::size_t end = line.find(" " + to + " ", begin + 1);
   std::set<int> cards;
-  bool in = false;
-  for (const std::string& w : words) {
-    if (w == seat) {
-      in = true;
-      continue;
-    }
-    if (w == next) break;
-    if (in) cards.insert(std::stoi(w));
-  }
+  for (const std::string& w : Words(line.substr(begin + from.size() + 2, end == std::string::npos ? std::string::npos
+                                                                                                  : end - begin - from.size() - 2)))
+    cards.insert(std::stoi(w));
   return cards;
 }
 
