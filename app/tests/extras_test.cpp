@@ -239,4 +239,124 @@ TEST_F(Extras, SkatDealByHand) {
   desktop.ShootScreen(ProgramFolder() + "extras_skat_table.png");
 }
 
+// "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
+// "Einstellungen > Kartenspiele...": Doppelkopf.
+constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257, kChoiceDoppelkopf = 1122;
+constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203;
+
+TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
+  Start();
+  ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(JournalLines(journalPath_)) == 7; }, kTimeoutMs));
+  ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
+  ASSERT_TRUE(desktop.Xdo("key alt+e") && desktop.Xdo("key d"));
+  const HWND display = Dialog("Bildschirmdarstellung");
+  ASSERT_NE(display, nullptr);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayTable)));
+  if (IsDlgButtonChecked(display, kDisplayAnimations) == BST_CHECKED)
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayAnimations)));
+  desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
+  ASSERT_TRUE(Gone(display));
+  ASSERT_TRUE(desktop.Xdo("key alt+e") && desktop.Xdo("key k"));
+  const HWND choice = Dialog("Kartenspiele");
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, kChoiceDoppelkopf)));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+  ASSERT_TRUE(WaitForState("the Doppelkopf table",
+                           [&] { return LastTableState(JournalLines(journalPath_), "doko") == 0; }, kTimeoutMs));
+  // "mit Regelhinweisen" on.
+  Command(kRuleHintsCommand);
+  person_->WaitQuiet(false);
+
+  Command(kDokoManualDealCommand);
+  const HWND editor = Dialog("Manuelle Kartenverteilung");
+  ASSERT_NE(editor, nullptr);
+  RECT client{};
+  GetClientRect(editor, &client);
+  ManualDealView model;
+  bool found = false;
+  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
+    model.InitDeal(DealGame::Doppelkopf, 48, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
+    PointRecord small, large;
+    model.GetDialogSizes(small, large);
+    if (small.h == client.right && small.v == client.bottom) found = true;
+    if (found) break;
+  }
+  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
+  auto at = [&](int place) {
+    const RectRecord r = model.RectOf(place);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(editor, &p);
+    return p;
+  };
+  int page = -1;
+  auto showPage = [&](int place) {
+    const int wanted = (place - kFirstDeckPlace) / 12;
+    if (wanted == page) return;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + wanted)));
+    model.SetPage(static_cast<std::int16_t>(wanted));
+    page = wanted;
+  };
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  model.FillDeck();
+  // The last Kreuz card dragged into the first hand place, then every other card by a double click.
+  showPage(kFirstDeckPlace + 47);
+  const POINT from = at(kFirstDeckPlace + 47), to = at(kFirstHandPlace);
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1"));
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string((from.y + to.y) / 2)));
+  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+  ASSERT_TRUE(model.MoveCard(kFirstDeckPlace + 47, kFirstHandPlace, false));
+  for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 47; ++place) {
+    showPage(place);
+    const POINT p = at(place);
+    ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                            " click --repeat 2 --delay 60 1"));
+    ASSERT_TRUE(model.MoveCard(place, place, true));
+    Sleep(100);
+  }
+  // The second seat leads.
+  ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 1));
+  EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(editor, kDealFirstPlayer, CB_GETCURSEL, 0, 0) == 1; },
+                        kTimeoutMs, kPollMs));
+  Sleep(200);
+  Shoot(editor, "1611_doppelkopf");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying("Tut mir leid") != nullptr);
+  std::string deal;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::vector<std::string> lines = JournalLines(journalPath_);
+        const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        for (auto line = lines.rbegin(); line != manual; ++line)
+          if (line->rfind("doko deal ", 0) == 0) deal = *line;
+        return manual != lines.rend() && !deal.empty();
+      },
+      kTimeoutMs, kPollMs));
+  for (int seat = 0; seat < 4; ++seat) {
+    std::multiset<int> expected(model.handPlaces + 12 * seat, model.handPlaces + 12 * seat + 12);
+    std::multiset<int> dealt;
+    for (int c : SeatOfDeal(deal, "seat" + std::to_string(seat), "seat" + std::to_string(seat + 1))) dealt.insert(c);
+    // Both copies of a card are one entry of the set: the seat holds each card the editor gave it.
+    EXPECT_EQ(std::set<int>(expected.begin(), expected.end()), std::set<int>(dealt.begin(), dealt.end()))
+        << seat << ": " << deal;
+  }
+  EXPECT_NE(deal.find("dealer 0 "), std::string::npos) << deal;
+
+  // The reservation question brings up the beginner hints.
+  const HWND hints = Dialog("Anf\xE4ngerhinweise");
+  ASSERT_NE(hints, nullptr);
+  std::string text;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        text = AskedTextOf(GetDlgItem(hints, 100), SMTO_NORMAL, kTimeoutMs);
+        return !text.empty();
+      },
+      kTimeoutMs, kPollMs));
+  EXPECT_EQ(text.rfind("Nach dem Austeilen der Karten wird jeder Spieler gefragt", 0), 0u) << text;
+  Shoot(hints, "1556_beginner_hints");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
+  ASSERT_TRUE(Gone(hints));
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "games/schaf/schaf_table_controller.h"
 #include "tables/beginner_hint_game.h"
 #include "tables/beginner_hints.h"
+#include "tables/doko/doko_table_view.h"
 #include "tables/shortcut_name.h"
 #include "tables/table_frame_link.h"
 #include "tables/win32/game_window_slots.h"
@@ -62,10 +63,9 @@ INT_PTR CALLBACK BeginnerHintsWindowProc(HWND window, UINT message, WPARAM wPara
 
 // The name of a game kind as the table view writes it.
 std::string KindNameOfView(PaneBase* view, std::uint32_t kind, std::int16_t suit) {
-  (void)view;
-  (void)kind;
-  (void)suit;
-  return {};
+  std::string name;
+  if (auto* doko = dynamic_cast<DokoTableView*>(view)) doko->FormatGameKindName(name, kind, suit);
+  return name;
 }
 
 void ComposeHint(int situation, DokoTableController& table, PaneBase* view, bool option) {
