@@ -21,9 +21,6 @@ constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226;
 // The hints dialog: the seat list and the reason; the hook's message that opens it.
 constexpr int kHintSeat = 201, kHintReason = 204;
 constexpr UINT kOpenHints = WM_APP + 1;
-// The reasons of the computer's moves are the strings 3000 + code; 32 stands for a card the engine was
-// told of ("Der Mensch spielte diese Karte.").
-constexpr int kReasonStrings = 3000, kReasonCodes = 59, kToldCardReason = 32;
 
 UnixDesktop desktop("build_seats_done_", TablePerson::kTimeoutMs, TablePerson::kPollMs);
 
@@ -41,19 +38,6 @@ constexpr BuildCase kBuilds[] = {
     {"b", "Dreier 6 Gold: Normal (P)", 33, " 50 50", "2"},
 };
 void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
-
-std::map<std::string, int> ReasonCodesBySentence() {
-  std::map<std::string, int> codes;
-  const HMODULE program =
-      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (program == nullptr) return codes;
-  for (int code = 1; code <= kReasonCodes; ++code) {
-    char text[512] = {};
-    if (LoadStringA(program, kReasonStrings + code, text, sizeof(text)) > 0) codes[text] = code;
-  }
-  FreeLibrary(program);
-  return codes;
-}
 
 class BuildSeatsProgram : public ::testing::TestWithParam<BuildCase> {
  protected:
@@ -116,8 +100,8 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   PostMessageA(hook, kOpenHints, 0, 0);
   const HWND hints = person_.Titled("Kartenspielhinweise");
   ASSERT_NE(hints, nullptr);
-  const std::map<std::string, int> codes = ReasonCodesBySentence();
-  ASSERT_EQ(codes.size(), static_cast<std::size_t>(kReasonCodes));
+  const std::map<std::string, int> codes = MoveReasonCodesBySentence();
+  ASSERT_EQ(codes.size(), static_cast<std::size_t>(kMoveReasonCodes));
   for (int seat : {1, 2}) {
     SCOPED_TRACE("seat " + std::to_string(seat));
     const std::size_t before = person_.Journal().size();

@@ -238,6 +238,20 @@ std::string LastStartingWith(const std::vector<std::string>& lines, const std::s
   return last;
 }
 
+std::map<std::string, int> MoveReasonCodesBySentence() {
+  constexpr int kReasonStrings = 3000;
+  std::map<std::string, int> codes;
+  const HMODULE program =
+      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (program == nullptr) return codes;
+  for (int code = 1; code <= kMoveReasonCodes; ++code) {
+    char text[512] = {};
+    if (LoadStringA(program, kReasonStrings + code, text, sizeof(text)) > 0) codes[text] = code;
+  }
+  FreeLibrary(program);
+  return codes;
+}
+
 int LastTableState(const std::vector<std::string>& lines, const std::string& game) {
   const std::string prefix = game + " state ";
   const std::string line = LastStartingWith(lines, prefix);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,13 @@ int LastTableState(const std::vector<std::string>& lines, const std::string& gam
 // The Skat table's state as it last reported it; -1 before its first report.
 int LastSkatState(const std::vector<std::string>& lines);
 std::vector<std::string> Words(const std::string& line);
+
+// The computer's reasons for its moves are the program's strings 3000 + code, codes 1 to kMoveReasonCodes;
+// 32 stands for a card the engine was told of rather than chose ("Der Mensch spielte diese Karte.").
+constexpr int kMoveReasonCodes = 59;
+constexpr int kToldCardReason = 32;
+// The reason codes by their sentences, read from the program's resources; empty when it cannot be loaded.
+std::map<std::string, int> MoveReasonCodesBySentence();
 
 // A card of the player's hand as the journal reports it at a turn ("skat turn", "doko turn" or "schaf
 // turn"): position, code, centre, and whether the rules let it be played now.
