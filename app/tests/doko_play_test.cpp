@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ constexpr int kPhasePoverty = 32;
 constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 // The Doppelkopf rules dialog.
 constexpr int kRulesWithoutNines = 202, kRulesPoverty = 212;
+// Its style lists of seats 1 to 3, and the places of three styles of the V4 build in them: "Vierer 3:
+// Leichtsinnig (P-LA.)", "Vierer 3: Normal (P-LA.)" and "Vierer 3: Vorsichtig (P-LA.)" (player codes 36 to
+// 38).
+constexpr int kRulesStyleLists[3] = {233, 235, 237};
+constexpr int kV4Styles[3] = {28, 29, 30};
+// The card-play hints: the seat list and the reason.
+constexpr int kHintSeat = 201, kHintReason = 204;
 // The Kreuz Dame's code (suit 3, rank 5).
 constexpr int kKreuzDame = 29;
 
@@ -125,6 +133,7 @@ struct Plan {
   bool takePoverty = false;      // "Ja" to a computer's poverty
   bool announce = false;         // Re or Kontra from the menu, then the next level with F5
   bool hints = false;            // the card-play hints window opened in the third trick
+  bool reasons = false;          // the computer seats' reasons read from the hints in the third trick
 };
 
 class DokoPlay : public ::testing::Test {
@@ -451,6 +460,7 @@ class DokoPlay : public ::testing::Test {
           Shot(turn.trick <= 1 ? "card_play" : "card_play_later");
           if (plan.announce && announced_ < 2 && turn.trick >= 2) Announce();
           if (plan.hints && turn.trick == 3) OpenHints();
+          if (plan.reasons && turn.trick == 3) ReadBuildReasons();
           PlayCard(turn, plan, drag);
           drag = !drag;
           lastTurn = turn.number;
@@ -524,6 +534,62 @@ class DokoPlay : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics) || !IsWindowVisible(statistics); }));
   }
 
+  // A drop-down list's entry by a click that opens the list and the keys that walk to the entry.
+  void DropDownTo(HWND list, int index) {
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(list, &r));
+    ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
+    ASSERT_TRUE(desktop.Xdo("key Home"));
+    for (int k = 0; k < index; ++k) ASSERT_TRUE(desktop.Xdo("key Down"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+  }
+
+  // "Einstellungen > Spielweise...": the three computer seats' playing styles by their places in the lists,
+  // chosen by mouse and keys.
+  void Styles(const int (&entries)[3]) {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      const HWND list = GetDlgItem(rules, kRulesStyleLists[i]);
+      DropDownTo(list, entries[i]);
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == entries[i]; }, 5000)) << i;
+    }
+    Shot("styles");
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    AnswerBoxes();
+  }
+
+  // The card-play hints during card play: for each computer seat the card of a finished trick with the
+  // reason that the engine which chose it gave, never the sentence of a card the engine was only told of.
+  void ReadBuildReasons() {
+    const std::map<std::string, int> codes = MoveReasonCodesBySentence();
+    ASSERT_EQ(codes.size(), static_cast<std::size_t>(kMoveReasonCodes));
+    ASSERT_TRUE(TableKeys("key alt+f"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
+    const HWND hints = Dialog("Kartenspielhinweise");
+    ASSERT_NE(hints, nullptr) << "no card-play hints";
+    const HWND seats = GetDlgItem(hints, kHintSeat);
+    for (int seat = 1; seat < 4; ++seat) {
+      SCOPED_TRACE("seat " + std::to_string(seat));
+      const std::size_t before = Journal().size();
+      DropDownTo(seats, seat);
+      const std::string hint = NewLine("hint " + std::to_string(seat), before);
+      ASSERT_FALSE(hint.empty());
+      const std::string reason = AskedTextOf(GetDlgItem(hints, kHintReason), SMTO_ABORTIFHUNG, 5000);
+      const auto code = codes.find(reason);
+      ASSERT_NE(code, codes.end()) << "\"" << reason << "\" (" << hint << ")";
+      EXPECT_NE(code->second, kToldCardReason) << hint;
+      reasons_.push_back(code->second);
+      Shot("reasons_" + std::to_string(seat));
+    }
+    PostMessageA(hints, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hints) || !IsWindowVisible(hints); }));
+  }
+
   PROCESS_INFORMATION info_{};
   std::string journalPath_;
   std::string screenClass_ = "large";
@@ -531,6 +597,7 @@ class DokoPlay : public ::testing::Test {
   std::vector<std::string> boxes_;
   int games_ = 0;
   int announced_ = 0;
+  std::vector<int> reasons_;
 };
 
 TEST_F(DokoPlay, ByMouseAtTheLargerClassAPovertyTakenAChosenSoloAndAnnouncements) {
@@ -588,6 +655,23 @@ TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
   const std::vector<Booking> bookings = Bookings();
   ASSERT_FALSE(bookings.empty());
   EXPECT_EQ(bookings.back().kind & 0x2000, 0x2000) << "no marriage was booked";
+}
+
+// The V4 build at the three computer seats: a game to the score, and the hints show each seat's card with
+// the reason the build's engine gave it.
+TEST_F(DokoPlay, AgainstThreeSeatsOfTheV4BuildAGameToTheScore) {
+  Start(kPovertySeed, false);
+  if (HasFatalFailure()) return;
+  screenClass_ = "large_v4";
+  Styles(kV4Styles);
+  if (HasFatalFailure()) return;
+  Plan plan;
+  plan.reasons = true;
+  PlayGame(plan);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(reasons_.size(), 3u) << "the game ended before the third trick";
+  OpenWindows();
+  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 // Finds seeds for the tests above: DOKO_SEEDS="from to" prints what the first deal of each seed holds.
