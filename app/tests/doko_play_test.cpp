@@ -236,7 +236,7 @@ class DokoPlay : public ::testing::Test {
 
   // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the screen class.
   void DisplaySettings(bool medium) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(TableKeys("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key d"));
     const HWND display = Dialog("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
@@ -252,7 +252,7 @@ class DokoPlay : public ::testing::Test {
   }
   // "Einstellungen > Kartenspiele...": Doppelkopf.
   void ToDoppelkopf() {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(TableKeys("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key k"));
     const HWND choice = Dialog("Kartenspiele");
     ASSERT_NE(choice, nullptr);
@@ -262,7 +262,7 @@ class DokoPlay : public ::testing::Test {
   }
   // "Einstellungen > Spielweise...": the poverty and the game without nines as given.
   void Rules(bool poverty, bool withoutNines) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(TableKeys("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key s"));
     const HWND rules = Dialog("Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
@@ -548,7 +548,7 @@ class DokoPlay : public ::testing::Test {
   // "Einstellungen > Spielweise...": the three computer seats' playing styles by their places in the lists,
   // chosen by mouse and keys.
   void Styles(const int (&entries)[3]) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(TableKeys("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key s"));
     const HWND rules = Dialog("Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
