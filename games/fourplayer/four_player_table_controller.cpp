@@ -59,6 +59,30 @@ void FourPlayerTableController::NewSession() {
   AfterNewSession();
 }
 
+namespace {
+
+// The positions of drawn numbers that all lie in 0..32767, as the program's generator gives them: each one's
+// remainder by the 48 places, as x - 48 * (x / 16 / 3) with the division by 3 a 16-bit multiplication.
+// False when a number lies outside.
+bool SmallNumberPositions(const int (&numbers)[2 * kFourPlayerShuffleSwaps],
+                          std::uint32_t (&positions)[2 * kFourPlayerShuffleSwaps]) {
+  static_assert(kDealPlaces == 48 && 2 * kFourPlayerShuffleSwaps % 4 == 0);
+  // Four numbers at a time.
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  Lanes any{};
+  for (int i = 0; i < 2 * kFourPlayerShuffleSwaps; i += 4) {
+    Lanes x;
+    std::memcpy(&x, numbers + i, sizeof x);
+    any |= x;
+    const Lanes third = ((x >> 4) * 21846u) >> 16;
+    const Lanes position = x - third * 48u;
+    std::memcpy(positions + i, &position, sizeof position);
+  }
+  return (any[0] | any[1] | any[2] | any[3]) <= 0x7FFFu;
+}
+
+}  // namespace
+
 void FourPlayerTableController::Shuffle() {
   int numbers[2 * kFourPlayerShuffleSwaps];
   RandomNumbers(numbers, 2 * kFourPlayerShuffleSwaps);
@@ -72,14 +96,17 @@ void FourPlayerTableController::Shuffle() {
       holding[position] = static_cast<std::uint8_t>(next);
     }
   if (next >= 0) {
-    // A drawn number's size, taken without sign: the positions are its remainder.
-    auto position = [](int number) {
-      const unsigned u = static_cast<unsigned>(number);
-      return (number < 0 ? 0u - u : u) % static_cast<unsigned>(kDealPlaces);
-    };
+    std::uint32_t positions[2 * kFourPlayerShuffleSwaps];
+    if (!SmallNumberPositions(numbers, positions)) {
+      // A drawn number's size, taken without sign: the positions are its remainder.
+      for (int i = 0; i < 2 * kFourPlayerShuffleSwaps; ++i) {
+        const unsigned u = static_cast<unsigned>(numbers[i]);
+        positions[i] = (numbers[i] < 0 ? 0u - u : u) % static_cast<unsigned>(kDealPlaces);
+      }
+    }
     for (int n = 0; n < kFourPlayerShuffleSwaps; ++n) {
-      const int a = holding[position(numbers[2 * n])];
-      const int b = holding[position(numbers[2 * n + 1])];
+      const int a = holding[positions[2 * n]];
+      const int b = holding[positions[2 * n + 1]];
       std::swap(deck[a], deck[b]);
     }
   }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "builds/doko_v4_facade.h"
 #include "builds/v4/doko_v4_engine.h"
 #include "engine/move_reasons.h"
 #include "engine/tests/engine_fixture.h"
+#include "frame/services.h"
 #include "games/doko/tests/doko_table_fixture.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tests/support/fake_services.h"
@@ -48,6 +50,38 @@ TEST_F(DokoDeal, TheShuffleNeverMovesAnEmptyPlaceAndDealsEveryCardTwice) {
       }
     }
   }
+}
+
+// The generator's numbers with some negated and some beyond 0..32767, each keeping its size's remainder by
+// the 48 places.
+class WideNumbers : public FakeServices {
+ public:
+  void RandomNumbers(int* numbers, int count) override {
+    FakeServices::RandomNumbers(numbers, count);
+    for (int i = 0; i < count; ++i) {
+      if (i % 3 == 0) numbers[i] = -numbers[i];
+      if (i % 3 == 1) numbers[i] += kDealPlaces * 700;
+    }
+  }
+};
+
+TEST_F(DokoDeal, TheShuffleTakesEachNumbersSizeAlsoOutsideTheGeneratorsRange) {
+  table.StartNewGame(false);
+  std::uint8_t start[kDealPlaces];
+  std::memcpy(start, table.deck, sizeof start);
+  TestServices().SeedRandom(99);
+  table.Shuffle();
+  std::uint8_t usual[kDealPlaces];
+  std::memcpy(usual, table.deck, sizeof usual);
+  EXPECT_NE(std::memcmp(usual, start, sizeof usual), 0);
+
+  WideNumbers wide;
+  wide.SeedRandom(99);
+  InstallServices(&wide);
+  std::memcpy(table.deck, start, sizeof start);
+  table.Shuffle();
+  InstallServices(&TestServices());
+  EXPECT_EQ(std::memcmp(table.deck, usual, sizeof usual), 0);
 }
 
 TEST_F(DokoDeal, TheGameIsDecidedAfterTheLastTrick) {
