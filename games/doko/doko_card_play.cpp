@@ -39,14 +39,16 @@ bool DokoTableController::AlternativeCard(std::int16_t seat) {
   // The build's engine as it stood, for a miss (the block is kept for the next card).
   std::int32_t size = 0;
   if (alternative->SaveSnapshot(missSnapshot, size, rules) != 0) return false;
-  build->BeginSeatTurn(seat);
+  // The seat's turn began in both engines before the announcements were polled, as it does for a seat of
+  // the main engine; it begins again only where the polls left an engine elsewhere.
+  if (build->image.play.seatToMove != seat || build->trialMode != 0) build->BeginSeatTurn(seat);
   bool ignored = false;
   build->ChooseAndPlayCard(seat, ignored);
   const std::int16_t card = build->image.play.trickCards[seat];
   // The rules first: the main engine holds the same hand and trick.
   bool legal = IsCard(card) && engine->IsLegalCard(seat, card) == 1;
   if (legal) {
-    engine->BeginSeatTurn(seat);
+    if (engine->image.play.seatToMove != seat) engine->BeginSeatTurn(seat);
     engine->trialMode = 0;
     legal = engine->PlayCard(seat, card, move_reason::kBookedCard);
   }
