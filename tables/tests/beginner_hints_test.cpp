@@ -217,3 +217,49 @@ TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
 }
 
 }  // namespace
+
+// The hints read from a Doppelkopf table as the program sets it up.
+#include "engine/four_player_engine.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "games/doko/doko_table_controller.h"
+#include "tables/beginner_hint_game.h"
+
+namespace {
+
+TEST(BeginnerHints, ReadFromADoppelkopfTable) {
+  SessionState session;
+  session.SetDefaults(800);
+  session.ownStatistics = 0;
+  DokoSettings rules{};
+  SetDokoDefaults(rules);
+  rules.gameEndMode = kHintGameEndAfterGames;
+  rules.endAfterGames = 24;
+  rules.compulsorySoloCount = 1;
+  DokoTableController table;
+  ASSERT_TRUE(table.Setup(&session, &rules, false, true));
+  table.SetComputerSeats(false, true, true, true);
+  table.StartNewGame(false);
+  session.personCodes[2] = 6;
+  std::string name;
+  table.GetSeatNameText(name, 2);
+  DokoHintFacts facts(table, [](std::uint32_t, std::int16_t) { return std::string("Damen-Solo"); });
+
+  std::string text;
+  BeginnerHints(kHintReservation, text, facts, false, false);
+  EXPECT_EQ(text.rfind(Item(13) + Item(14), 0), 0u) << text;
+
+  AnnouncementList& list = table.Engine()->image.announcements;
+  list.entries[list.count++] = AnnouncementEntry{1, 1, 0, 0, 1};
+  list.entries[list.count++] = AnnouncementEntry{0, 2, 0, 0, 1};  // the newest: Kontra of seat 2
+  BeginnerHints(kHintAnnouncement, text, facts, false, false);
+  const std::string party = facts.PartyWord(2) == facts.PartyWord(0) ? Item(2) : Item(1);
+  EXPECT_EQ(text, "Herrn " + name + " sagte gerade Kontra. " + party);
+
+  table.Engine()->image.gamesPlayed = 7;
+  BeginnerHints(kHintCompulsorySolo, text, facts, false, false);
+  EXPECT_NE(text.find("1 Pflichtsoli/s innerhalb von 24 Spielen"), std::string::npos) << text;
+  EXPECT_NE(text.find("das 7. Spiel"), std::string::npos) << text;
+}
+
+}  // namespace
