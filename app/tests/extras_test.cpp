@@ -63,6 +63,8 @@ class Extras : public ::testing::Test {
         kTimeoutMs, kPollMs);
     return found;
   }
+  // The program started at the plain table without films, with short pauses, at Doppelkopf.
+  void ToDoppelkopfTable();
   std::string Journaled(const std::string& prefix) { return LastStartingWith(JournalLines(journalPath_), prefix); }
   int CountJournaled(const std::string& prefix) {
     const std::vector<std::string> lines = JournalLines(journalPath_);
@@ -239,12 +241,13 @@ TEST_F(Extras, SkatDealByHand) {
   desktop.ShootScreen(ProgramFolder() + "extras_skat_table.png");
 }
 
+
 // "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
 // "Einstellungen > Kartenspiele...": Doppelkopf.
 constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257, kChoiceDoppelkopf = 1122;
 constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203;
 
-TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
+void Extras::ToDoppelkopfTable() {
   Start();
   ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(JournalLines(journalPath_)) == 7; }, kTimeoutMs));
   ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
@@ -265,6 +268,11 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
   ASSERT_TRUE(WaitForState("the Doppelkopf table",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 0; }, kTimeoutMs));
+}
+
+TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
+  ToDoppelkopfTable();
+  if (HasFatalFailure()) return;
   // "mit Regelhinweisen" on.
   Command(kRuleHintsCommand);
   person_->WaitQuiet(false);
@@ -357,6 +365,64 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   Shoot(hints, "1556_beginner_hints");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
   ASSERT_TRUE(Gone(hints));
+}
+
+// The four-player settings dialogs: the scene chosen stays; a key of two letters is refused; a speaker button
+// plays its sample and leaves the sound switch as it was.
+constexpr int kDisplayCommand = 1101, kKeysCommand = 1102, kSoundCommand = 1104;
+constexpr int kFourScenes = 270, kReservationKey = 205, kSoundOn = 100, kFirstSpeaker = 141;
+
+TEST_F(Extras, FourPlayerSettingsDialogs) {
+  ToDoppelkopfTable();
+  if (HasFatalFailure()) return;
+  Command(kDisplayCommand);
+  HWND display = Dialog("Bildschirmdarstellung");
+  ASSERT_NE(display, nullptr);
+  // The libraries here hold six four-player scenes: scene 8, which would switch the films off, is not on the
+  // list. The last one is chosen and kept.
+  const LRESULT last = SendDlgItemMessageA(display, kFourScenes, CB_GETCOUNT, 0, 0) - 1;
+  ASSERT_GE(last, 0);
+  ASSERT_TRUE(person_->ChooseListEntry(display, kFourScenes, static_cast<int>(last)));
+  ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(display, kFourScenes, CB_GETCURSEL, 0, 0) == last; },
+                        kTimeoutMs, kPollMs));
+  Shoot(display, "1701_display");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
+  ASSERT_TRUE(Gone(display));
+  person_->WaitQuiet(true);
+  Command(kDisplayCommand);
+  display = Dialog("Bildschirmdarstellung");
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(SendDlgItemMessageA(display, kFourScenes, CB_GETCURSEL, 0, 0), last);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
+  ASSERT_TRUE(Gone(display));
+
+  Command(kKeysCommand);
+  const HWND keys = Dialog("Tastaturbelegung");
+  ASSERT_NE(keys, nullptr);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kReservationKey)));
+  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace a b"));
+  ASSERT_TRUE(WaitUntil([&] { return AskedTextOf(GetDlgItem(keys, kReservationKey), SMTO_NORMAL, kTimeoutMs) == "ab"; },
+                        kTimeoutMs, kPollMs));
+  Shoot(keys, "1702_keys");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDOK)));
+  const HWND tooLong = BoxSaying("maximal 1 Zeichen");
+  ASSERT_NE(tooLong, nullptr) << "a key of two letters was taken";
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(tooLong)));
+  ASSERT_TRUE(Gone(tooLong));
+  EXPECT_TRUE(IsWindowVisible(keys)) << "the keyboard dialog closed on a refused key";
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
+  ASSERT_TRUE(Gone(keys));
+
+  Command(kSoundCommand);
+  const HWND sound = Dialog("Toneinstellung");
+  ASSERT_NE(sound, nullptr);
+  const UINT before = IsDlgButtonChecked(sound, kSoundOn);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(sound, kFirstSpeaker)));
+  person_->WaitQuiet(false);
+  EXPECT_EQ(IsDlgButtonChecked(sound, kSoundOn), before);
+  Shoot(sound, "1705_sound");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(sound, IDCANCEL)));
+  ASSERT_TRUE(Gone(sound));
 }
 
 }  // namespace
