@@ -46,11 +46,24 @@ class DokoRulesView {
   // Tenths of a second.
   std::int16_t AnnouncementDelay() const { return Read(&DokoSettings::conventionWait); }
 
-  // The model of the human player (38 words) and the thinking-time statistics (23 words per seat).
-  std::int16_t SeatModelWord(int index) const;
-  void SetSeatModelWord(int index, std::int16_t value);
-  std::int16_t ThinkingTimeWord(int seat, int index) const;
-  void SetThinkingTimeWord(int seat, int index, std::int16_t value);
+  // The model of the human player (38 words) and the thinking-time statistics (23 words per seat), read
+  // after every card: kept here, where the callers can take them in.
+  std::int16_t SeatModelWord(int index) const {
+    if (settings_ == nullptr || index < 0 || index >= kSeatModelWords) return 0;
+    return settings_->conventions[index];
+  }
+  void SetSeatModelWord(int index, std::int16_t value) {
+    if (settings_ == nullptr || index < 0 || index >= kSeatModelWords) return;
+    settings_->conventions[index] = value;
+  }
+  std::int16_t ThinkingTimeWord(int seat, int index) const {
+    if (settings_ == nullptr || seat < 0 || seat >= 4 || index < 0 || index >= kThinkingTimeWords) return 0;
+    return settings_->thinkingTimeStats[seat][index];
+  }
+  void SetThinkingTimeWord(int seat, int index, std::int16_t value) {
+    if (settings_ == nullptr || seat < 0 || seat >= 4 || index < 0 || index >= kThinkingTimeWords) return;
+    settings_->thinkingTimeStats[seat][index] = value;
+  }
 
  private:
   std::int16_t Read(std::int16_t DokoSettings::*field) const {
