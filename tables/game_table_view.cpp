@@ -5,6 +5,7 @@
 #include "frame/ticks.h"
 #include "games/table_controller.h"
 #include "tables/doko/doko_table_window.h"
+#include "tables/schaf/schaf_table_window.h"
 #include "tables/skat/skat_table_window.h"
 
 void GameTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
@@ -44,5 +45,6 @@ TableViewBase* MakeTableWindow(int gameIndex) {
   if (gameIndex < 0 || gameIndex > 2) return nullptr;
   if (gameIndex == 0) return new (std::nothrow) SkatTableWindow;
   if (gameIndex == 1) return new (std::nothrow) DokoTableWindow;
+  if (gameIndex == 2) return new (std::nothrow) SchafTableWindow;
   return new (std::nothrow) GameTableView(static_cast<std::int16_t>(gameIndex));
 }

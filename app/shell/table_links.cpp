@@ -20,6 +20,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/doko/doko_table_window.h"
+#include "tables/schaf/schaf_table_window.h"
 #include "tables/skat/skat_table_window.h"
 #include "tables/table_frame_link.h"
 #include "tables/win32/final_ranking_dialog.h"
@@ -181,6 +182,8 @@ void TableMouse(TableViewBase* view, const PointRecord& point, int flags, UINT m
     skat->MouseEntry(point, flags, message);
   } else if (auto* doko = dynamic_cast<DokoTableWindow*>(view)) {
     doko->MouseEntry(point, flags, message);
+  } else if (auto* schaf = dynamic_cast<SchafTableWindow*>(view)) {
+    schaf->MouseEntry(point, flags, message);
   } else if (message == WM_LBUTTONDOWN && view != nullptr) {
     view->Click(point.v, point.h, false);
   }

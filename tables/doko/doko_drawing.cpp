@@ -19,6 +19,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/doko/doko_table_view.h"
+#include "tables/schaf/schaf_view_rules.h"
 #include "tables/panel_controls.h"
 #include "tables/score_sheet_pane.h"
 #include "tables/session_panes.h"
@@ -74,13 +75,16 @@ void DokoTableView::FormatGameKindName(std::string& text, std::uint32_t kindWord
 
 void InstallFourPlayerKindNames() {
   FourPlayerGameKindName = [](PaneBase* view, int game, std::uint32_t kindWord, std::int16_t suit, std::string& text) {
-    if (game != 1) {
-      text.clear();
-      return;
-    }
     std::string suitName;
     if (view != nullptr && suit >= 0 && suit <= 3) view->GetSuitName(suit, suitName);
-    text = ::FormatGameKindName(kindWord, suit, AltSuitNamesFlag, suitName);
+    if (game == 1) {
+      text = ::FormatGameKindName(kindWord, suit, AltSuitNamesFlag, suitName);
+    } else if (game == 2 && GlobalSchafSettings != nullptr) {
+      text = FormatSchafKindName(kindWord, GlobalSchafSettings->partnershipMode, GlobalSchafSettings->allPassMode,
+                                 AltSuitNamesFlag, suitName, std::string());
+    } else {
+      text.clear();
+    }
   };
 }
 

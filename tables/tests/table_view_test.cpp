@@ -11,7 +11,10 @@
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "games/table_controller.h"
+#include "tables/doko/doko_table_window.h"
 #include "tables/game_table_view.h"
+#include "tables/schaf/schaf_table_window.h"
+#include "tables/skat/skat_table_window.h"
 #include "tables/table_view_base.h"
 #include "tables/tests/fake_toolbox.h"
 #include "tables/tests/no_libraries.h"
@@ -370,26 +373,17 @@ TEST_F(TableViewTest, StakeLeaveQuestionAndClaimUseTheTablesState) {
   EXPECT_EQ(controller.claims[0], (std::pair<int, int>{1, 2}));
 }
 
-TEST_F(TableViewTest, GameTableOfAGameWithoutItsOwnWindowDrawsTheSceneBeforeTheDeal) {
-  std::unique_ptr<TableViewBase> view(MakeTableWindow(2));
-  ASSERT_NE(view, nullptr);
+// Each of the three games has its own table window; there is no fourth.
+TEST_F(TableViewTest, EveryGameHasItsOwnTableWindow) {
+  std::unique_ptr<TableViewBase> skat(MakeTableWindow(0));
+  std::unique_ptr<TableViewBase> doko(MakeTableWindow(1));
+  std::unique_ptr<TableViewBase> schaf(MakeTableWindow(2));
+  EXPECT_NE(dynamic_cast<SkatTableWindow*>(skat.get()), nullptr);
+  EXPECT_NE(dynamic_cast<DokoTableWindow*>(doko.get()), nullptr);
+  ASSERT_NE(dynamic_cast<SchafTableWindow*>(schaf.get()), nullptr);
+  EXPECT_EQ(schaf->GetGameIndex(), 2);
+  EXPECT_EQ(schaf->GetSeatCount(), 4);
   EXPECT_EQ(MakeTableWindow(3), nullptr);
-  view->Open(&controller, &session, kPanel, &panel);
-  EXPECT_EQ(view->GetGameIndex(), 2);
-  EXPECT_EQ(view->GetSeatCount(), 4);
-  EXPECT_EQ(toolbox.mainTitle, "Halvik`s Kartenspiele 1.08  -  Spieltisch - Schafkopf (Skat.dat)");
-  toolbox.drawn.clear();
-  view->Paint({});
-  ASSERT_FALSE(toolbox.drawn.empty());
-  EXPECT_EQ(toolbox.drawn[0].what, "white");
-  const std::vector<int> drawn = toolbox.PicturesDrawn();
-  ASSERT_GE(drawn.size(), 3u);
-  EXPECT_EQ(drawn[0], 1540);
-  EXPECT_EQ(drawn[1], 3097);  // the status picture at the bottom of the table
-  EXPECT_EQ(drawn[2], 3095);  // the play time's frame at the top right
-  EXPECT_EQ(toolbox.drawn[2].rect.bottom, 556);
-  EXPECT_EQ(toolbox.drawn[3].rect.right, 792);
-  EXPECT_FALSE(toolbox.validated.empty());
 }
 
 TEST_F(TableViewTest, DealFilmsOfTheSkatAndTheFourPlayerTables) {

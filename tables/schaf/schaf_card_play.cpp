@@ -1,0 +1,261 @@
+// The card play at the Schafkopf table: the computer seats' cards and doublings at the start of each trick
+// and after the human's card, the human's card under the called-suit rules, the human's doublings from the
+// menu, claims of the remaining tricks, giving up, and the answers relayed at a network table.
+#include <algorithm>
+
+#include "club/game_session_link.h"
+#include "engine/four_player_engine.h"
+#include "frame/frame_values.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "frame/ticks.h"
+#include "games/schaf/schaf_table_controller.h"
+#include "tables/beginner_hints.h"
+#include "tables/doko/doko_view_rules.h"
+#include "tables/panel_controls.h"
+#include "tables/schaf/schaf_table_view.h"
+#include "tables/table_frame_link.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kTableList = 1501;
+constexpr int kRefusedCardAlert = 31;  // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
+constexpr int kWrongCardNote = 75;     // "Weil Sie nicht bedient haben, fallen die restlichen Stiche an ..."
+constexpr int kWrongCardAllNote = 190;  // "Weil Sie nicht bedient haben, bekommen sie alle restlichen Stiche."
+constexpr int kGiveUpQuestion = 9;
+constexpr int kGivesUpNote = 96;
+constexpr int kWrongCardLostNote = 136;
+constexpr int kNotesList = 1503;
+constexpr int kClaimNote = 78;
+constexpr int kClaimQuestion = 79;
+constexpr int kRefusedAnnouncement = 60;  // list 1600: "Tut mir leid. Dies können Sie nicht ansagen!"
+constexpr int kWrongCardBothKnown = 1502;
+constexpr int kWrongCardEvent = 1515;
+constexpr int kHintTrick = 4;
+
+}  // namespace
+
+void SchafTableView::ShowNewAnnouncements(std::int16_t& noted) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return;
+  const AnnouncementList& list = table->engine->image.announcements;
+  if (list.count == noted) return;
+  OnOwnPort([&](PaneToolbox&) {
+    RedrawGameKindLine();
+    SignalNewAnnouncements(static_cast<std::int16_t>(list.count - noted));
+  });
+  noted = list.count;
+}
+
+bool SchafTableView::RunComputerSeats(bool afterHuman) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return true;
+  FourPlayerEngine& engine = *table->engine;
+  std::int16_t noted = engine.image.announcements.count;
+  for (int guard = 0; guard < 16; ++guard) {
+    bool announced = false, changed = false;
+    std::int16_t claimSeat = -1;
+    std::int16_t before[4];
+    std::copy(std::begin(engine.image.play.trickCards), std::end(engine.image.play.trickCards), before);
+    const bool done = afterHuman ? table->PlayComputersAfterHuman(announced, changed, claimSeat)
+                                 : table->PlayNextComputerSeat(announced, changed, claimSeat);
+    if (done) break;
+    std::int16_t seat = -1;
+    for (std::int16_t s = 0; s < 4 && seat < 0; ++s)
+      if (before[s] == 0 && engine.image.play.trickCards[s] != 0) seat = s;
+    ShowNewAnnouncements(noted);
+    // The partner of a called As becomes known: the status line names it.
+    if (engine.image.play.firstTeam[1] != notedSecondParty) {
+      notedSecondParty = engine.image.play.firstTeam[1];
+      OnOwnPort([this](PaneToolbox&) { RedrawGameKindLine(); });
+    }
+    if (seat >= 0) ShowPlayedCard(seat, engine.image.play.trickCards[seat], true, true);
+    if (claimSeat != -1 && table->claimFlag == 0 && HandleClaim(claimSeat)) return false;
+  }
+  return true;
+}
+
+bool SchafTableView::HandleClaim(std::int16_t claimant) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return false;
+  std::string name;
+  controller->GetSeatNameText(name, claimant);
+  std::int16_t mates[3] = {-1, -1, -1};
+  table->engine->GetTeamMates(mates, claimant);
+  bool allComputers = true;
+  std::int16_t firstOpponent = -1;
+  for (std::int16_t s = 0; s < 4; ++s) {
+    if (s == claimant || std::find(std::begin(mates), std::end(mates), s) != std::end(mates)) continue;
+    if (firstOpponent < 0) firstOpponent = s;
+    if (!IsComputerSeat(s)) allComputers = false;
+  }
+  GameSessionLink& gameSession = TheGameSession();
+  if (allComputers) {
+    ShowNoteAlert(kNotesList, kClaimNote, name);
+  } else {
+    FrameLink().ShowOpenCardsWindows(claimant);
+    FrameLink().RedrawGameWindows(false, false);
+    const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
+    Toolbox().SetDrawingPort(window);
+    if (givesUp) {
+      ResetIdleClocks();
+      if (IsNetwork()) gameSession.SendNewGame(1);
+      const std::uint32_t kind = static_cast<std::uint32_t>(table->engine->image.gameKind.flags);
+      const SchafSettings* rules = Rules();
+      const bool bettelnOfHuman = (kind & kFourPlayerKindMask) == kKindBetteln && table->engine->image.declarerSeat == 0;
+      const bool ramsch = (kind & kKindAllPassed) != 0 && rules != nullptr && rules->allPassMode == 2;
+      earlyEndResult = (bettelnOfHuman || ramsch ? controller->EndGameByClaim(claimant, 0, -1)
+                                                 : controller->EndGameByClaim(0, 0, claimant))
+                           ? 1
+                           : 0;
+      SetTableState(kStateGameEnd, 0);
+      return true;
+    }
+  }
+  FinishGame(1, claimant);
+  if (!allComputers) return false;
+  ResetIdleClocks();
+  if (IsNetwork()) gameSession.SendNewGame(1);
+  earlyEndResult = controller->EndGameByClaim(firstOpponent < 0 ? 0 : firstOpponent, 0, claimant) ? 1 : 0;
+  SetTableState(kStateGameEnd, 0);
+  return true;
+}
+
+void SchafTableView::ResetTrickDisplay() {
+  FourPlayerTableView::ResetTrickDisplay();
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return;
+  if (!RunComputerSeats(false)) return;
+  if (tableState != kStateCardPlay) return;
+  table->engine->BeginSeatTurn(0);
+  ShowBeginnerHint(kHintTrick, -1, controller, this, table->engine->image.announcements.count > 0);
+  turnStartTick = static_cast<std::int32_t>(GetTicks());
+  ResetIdleClocks();
+  JournalHand();
+}
+
+bool SchafTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) {
+  SchafTableController* table = Schaf();
+  placed = true;
+  GameChanged = true;
+  if (table == nullptr || table->engine == nullptr) return false;
+  FourPlayerEngine& engine = *table->engine;
+  const std::int16_t firstParty = engine.image.play.firstTeam[0];
+  const std::int16_t answer = table->HumanCard(card, 0, secondCopy);
+  if (answer == 1) {
+    table->AfterCard(0, 0);
+    if (engine.image.play.firstTeam[0] != firstParty) InvalidateBelowPlayArea();
+    if (session != nullptr && session->fullSizeOwnCards != 0) OnOwnPort([this](PaneToolbox&) { DrawOwnHand(OwnCards()); });
+    ShowPlayedCard(0, card, true, true);
+    if (!RunComputerSeats(true)) return true;
+    if (IsNetwork()) {
+      playEnabled = 0;
+      TheGameSession().SendCardPlayed(card);
+    } else {
+      Controls().Enable(window, kFourContinue, true);
+      trickShown = 1;
+      ArmAutoContinue();
+    }
+    FrameLink().RedrawGameWindows(false, false);
+    ResetIdleClocks();
+    JournalState();
+    return true;
+  }
+  placed = false;
+  if (const int item = RefusedCardText(answer)) {
+    ShowStopAlert(kSchafTextList, item);
+    Toolbox().SetDrawingPort(window);
+    return false;
+  }
+  const SchafSettings* rules = Rules();
+  const bool wrongCardLoses = (rules != nullptr && rules->discardedLost != 0) ||
+                              (StoryMode && session != nullptr && (session->surchargeBits & 1) != 0);
+  if (wrongCardLoses) {
+    SignalGameEvent(engine.AreTeamsKnown() ? kWrongCardBothKnown : kWrongCardEvent, -1);
+    const std::int32_t kind = engine.image.gameKind.flags;
+    const bool allTricks = (kind & kFourPlayerKindMask) == kKindBetteln ||
+                           ((kind & kKindAllPassed) != 0 && rules != nullptr && rules->allPassMode == 3);
+    ShowNoteAlert(kTableList, allTricks ? kWrongCardAllNote : kWrongCardNote);
+    if (IsNetwork()) TheGameSession().SendNewGame(1);
+    earlyEndResult = controller->EndGameEarly(0) ? 1 : 0;
+    SetTableState(kStateGameEnd, 0);
+    return false;
+  }
+  ShowStopAlert(kTableList, kRefusedCardAlert);
+  Toolbox().SetDrawingPort(window);
+  return false;
+}
+
+bool SchafTableView::IsCardLegal(std::int16_t position) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr || position < 1 || position > cardsPerHand) return false;
+  const SeatCards cards = OwnCards();
+  const std::int16_t card = cards[static_cast<std::size_t>(position - 1)];
+  if (card == 0) return false;
+  FourPlayerEngine& engine = *table->engine;
+  const std::int16_t kept = engine.image.play.trickCards[0];
+  const std::int16_t moving = engine.image.play.seatToMove;
+  engine.image.play.seatToMove = 0;
+  const bool legal = engine.IsLegalCard(0, card) == 1;
+  engine.image.play.trickCards[0] = kept;
+  engine.image.play.seatToMove = moving;
+  return legal;
+}
+
+void SchafTableView::AnnounceFromMenu(std::int16_t kind) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr || tableState != kStateCardPlay) return;
+  // Kontra 0, Re 1, Supra 8, Resupra 9 (the menu's items 301..304).
+  if (!table->HumanAnnounces(kind)) {
+    ShowStopAlert(kDokoTextList, kRefusedAnnouncement);
+    return;
+  }
+  std::int16_t noted = static_cast<std::int16_t>(table->engine->image.announcements.count - 1);
+  ShowNewAnnouncements(noted);
+  InvalidateStatusRect();
+  FrameLink().RedrawGameWindows(false, false);
+}
+
+void SchafTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
+  if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
+  earlyEndResult = 1;
+  if (tableState == kStateCardPlay && controller != nullptr)
+    earlyEndResult = controller->EndGameByClaim(seat, noQuestion != 0 ? 1 : 0, -1) ? 1 : 0;
+  if (seat != 0) {
+    std::string name;
+    if (controller != nullptr) controller->GetSeatNameText(name, seat);
+    ShowNoteAlert(kTableList, wrongCard ? kWrongCardLostNote : kGivesUpNote, name);
+  } else if (IsNetwork()) {
+    TheGameSession().SendNewGame(0);
+  }
+  SetTableState(kStateGameEnd, 0);
+}
+
+void SchafTableView::ToggleSort(bool) {
+  if (SchafTableController* table = Schaf())
+    for (std::int16_t seat = 0; seat < 4; ++seat) table->HandToEngine(seat);
+  InvalidateWindow();
+  FrameLink().RedrawGameWindows(false, false);
+}
+
+void SchafTableView::RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  // An answer for a question the table is not asking now would change the questions out of turn.
+  if (phase != table->phase) {
+    TableFrameLink& frame = FrameLink();
+    if (frame.JournalKept())
+      frame.Journal("schaf relayed answer refused seat " + std::to_string(seat) + " phase " + std::to_string(phase) +
+                    " table phase " + std::to_string(table->phase));
+    return;
+  }
+  const std::int16_t s = static_cast<std::int16_t>(seat & 3);
+  if (answer == 'A') {
+    Controls().Enable(window, phase == kSchafPhaseCompulsory ? kSchafSoloContinue : kSchafContinue, true);
+    return;
+  }
+  table->SetAnswer(s, static_cast<std::uint8_t>(answer));
+  OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(s); });
+}

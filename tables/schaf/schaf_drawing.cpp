@@ -1,0 +1,572 @@
+// What the Schafkopf table draws besides the cards: the seats' answers, the status line with the kind of
+// game, the parties and the doublings, the information box of a seat, the result panel and the marker
+// pictures; and the menus, the suggestion and the game events.
+#include <algorithm>
+
+#include "engine/four_player_engine.h"
+#include "frame/controls_input.h"
+#include "frame/drawing_text.h"
+#include "frame/frame_values.h"
+#include "frame/rooms.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "frame/ticks.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "games/schaf/schaf_table_controller.h"
+#include "tables/panel_controls.h"
+#include "tables/schaf/schaf_table_view.h"
+#include "tables/table_frame_link.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kTableList = 1501;
+constexpr int kDokoList = 1600;
+constexpr int kGameKindLabel = 34;  // "Spielart"
+constexpr int kNotesList = 1503;
+constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
+constexpr int kProgramFaultList = 192;
+constexpr int kProgramFaultItem = 4;
+constexpr int kFirstMarkerPicture = 3210;
+
+std::string SuitNameOf(PaneBase& view, int suit) {
+  std::string name;
+  if (suit >= 0 && suit <= 3) view.GetSuitName(suit, name);
+  return name;
+}
+
+}  // namespace
+
+// ---- Names of the kinds of game.
+
+SchafKindText SchafTableView::GetGameKindTextIndex(std::uint32_t kindWord) {
+  const SchafSettings* rules = Rules();
+  const SchafKindText index = SchafKindTextIndex(kindWord, rules != nullptr ? rules->partnershipMode : 2,
+                                                 rules != nullptr ? rules->allPassMode : 0, GermanDeck());
+  if (index.item == 0) PlayBeep();
+  return index;
+}
+
+void SchafTableView::FormatGameKindName(std::string& text, std::uint32_t kindWord, std::int16_t suit) {
+  const SchafSettings* rules = Rules();
+  text = FormatSchafKindName(kindWord, rules != nullptr ? rules->partnershipMode : 2,
+                             rules != nullptr ? rules->allPassMode : 0, GermanDeck(), SuitNameOf(*this, suit),
+                             SuitNameOf(*this, CalledSuit()));
+}
+
+// ---- The seats' answers and the questions.
+
+void SchafTableView::DrawSeatAnswer(std::int16_t seat) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr || seat < 0 || seat > 3) return;
+  const std::int16_t phase = table->phase;
+  const std::int16_t answer = table->answers[seat];
+  std::string text;
+  int area = 32 + seat;
+  if (phase == kSchafPhasePlay) {
+    if (answer == kSchafPlays) {
+      text = LoadListString(kSchafTextList, 1);
+    } else if (answer != kSchafNotAsked) {
+      text = LoadListString(kSchafTextList, answer == kSchafNo || table->StockApplies(seat) ? 93 : 6);
+    }
+  } else if (phase == kSchafPhaseCompulsory) {
+    if (answer != kSchafPasses && answer != kSchafNotAsked) {
+      const std::int32_t a = table->SeatGameKind(seat);
+      text = LoadListString(kDokoList, answer == kSchafCompulsory || (a & kKindSoloistLeads) != 0 ? 6 : 7);
+    }
+  } else if (answer >= kSchafPlays) {
+    area = 36 + seat;
+    if (IsComputerSeat(seat) && answer != kSchafGood) {
+      table->DeclareComputerSeat(seat);
+    }
+    if (table->answers[seat] == kSchafGood) {
+      text = LoadListString(kSchafTextList, 5);
+    } else if (!IsComputerSeat(seat) && table->answers[seat] != kSchafDeclared) {
+      return;
+    } else {
+      std::int16_t trump = 0;
+      const std::int32_t kind = IsComputerSeat(seat) ? table->SeatGameKind(seat, trump) : table->humanKind.flags;
+      if (!IsComputerSeat(seat)) trump = static_cast<std::int16_t>(table->humanKind.trumpSuit);
+      FormatGameKindName(text, static_cast<std::uint32_t>(kind), trump);
+    }
+  }
+  if (text.empty()) return;
+  SetTextSize(10);
+  DrawAreaText(area, text, true);
+}
+
+void SchafTableView::RedrawAnswers() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  SetTextFont(kArialFont);
+  SetTextSize(11);
+  PanelControls& controls = Controls();
+  switch (table->phase) {
+    case kSchafPhasePlay:
+      if (controls.IsVisible(window, kSchafPlay)) DrawPlayQuestion();
+      break;
+    case kSchafPhaseCompulsory:
+      if (controls.IsVisible(window, kSchafYes)) DrawCompulsorySoloQuestion();
+      break;
+    case kSchafPhaseCallAce:
+      if (controls.IsVisible(window, kSchafDone)) DrawCallAceQuestion();
+      break;
+    case kSchafPhaseDeclare:
+    case kSchafPhaseSettled:
+      if (controls.IsVisible(window, kSchafGameList)) DrawSoloQuestion();
+      break;
+    case kSchafPhaseContinue:
+      if (controls.IsVisible(window, kSchafContinue)) {
+        DrawContinueQuestion();
+        if (declarationGuard == 0 || IsNetwork(1)) {
+          declarationGuard = 1;
+          const std::int16_t leader = Leader();
+          for (int k = 0; k < 4; ++k) {
+            const auto seat = static_cast<std::int16_t>((leader + k) & 3);
+            DrawSeatAnswer(seat);
+            if (signalDeclarations != 0 && table->answers[seat] != kSchafPasses) {
+              SignalDeclaration(seat, table->answers[seat]);
+              Wait(PlayPause(6));
+            }
+          }
+          signalDeclarations = 0;
+          controls.Enable(window, kSchafContinue, true);
+        }
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (tableState == kStateDeal || tableState == kStateAfterBidding) {
+    const std::int16_t leader = Leader();
+    for (int k = 0; k < 4; ++k) {
+      const auto seat = static_cast<std::int16_t>((leader + k) & 3);
+      if (!table->SeatDecided(seat) && table->answers[seat] == kSchafNotAsked) break;
+      DrawSeatAnswer(seat);
+    }
+  }
+  if (const SchafSettings* rules = Rules())
+    DrawGameCount(static_cast<std::int16_t>(rules->gameEndMode), rules->endAfterGames, rules->timeLimitMode,
+                  rules->timeLimitMinutes, table->gameCounter);
+}
+
+void SchafTableView::DrawBockLine() {
+  SchafTableController* table = Schaf();
+  SetStatusFont();
+  if (table == nullptr || table->bockGamesLeft <= 0) return;
+  RectRecord status;
+  GetStatusRect(status);
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  Toolbox().DrawTextAtPen(LoadListString(kDokoList, 123), status.left + 7, status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)]);
+}
+
+// ---- The status line.
+
+void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return;
+  FourPlayerEngine& engine = *table->engine;
+  PaneToolbox& toolbox = Toolbox();
+  SetStatusFont();
+  RectRecord status;
+  GetStatusRect(status);
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  const std::int32_t y = status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)];
+  std::int32_t x = status.left + 7;
+  const std::string label = LoadListString(kTableList, kGameKindLabel) + ":";
+  toolbox.DrawTextAtPen(label, x, y);
+  x += toolbox.MeasureText(label);
+  const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
+  std::string name;
+  FormatGameKindName(name, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
+  std::string rest = " " + name;
+  auto seatName = [&](std::int16_t s) {
+    std::string n;
+    if (s >= 0 && s < 4) controller->GetSeatNameText(n, s);
+    return n;
+  };
+  const std::uint32_t masked = kind & kFourPlayerKindMask;
+  const SchafSettings* rules = Rules();
+  const std::int16_t first = engine.image.play.firstTeam[0];
+  const std::int16_t second = engine.image.play.firstTeam[1];
+  if ((masked == kKindRufspiel && rules != nullptr && rules->partnershipMode != 0) || masked == kKindHochzeit) {
+    if (first >= 0 && first < 4) rest += " (" + seatName(first) + ")";
+    const std::int16_t called = CalledSuit();
+    if (called >= 0 && called <= 3 && masked == kKindRufspiel)
+      rest += ", " + LoadListString(kSchafTextList, 67) + SuitNameOf(*this, called) + LoadListString(kSchafTextList, 68);
+    if (second >= 0 && second < 4) rest += "(" + seatName(second) + ")";
+  } else if (engine.image.declarerSeat >= 0 && engine.image.declarerSeat < 4) {
+    rest += " (" + seatName(static_cast<std::int16_t>(engine.image.declarerSeat)) + ")";
+  }
+  const AnnouncementList& list = engine.image.announcements;
+  for (int i = 0; i < list.count; ++i) {
+    const AnnouncementEntry& e = list.entries[i];
+    const int item = e.level == 8 ? 97 : e.level == 9 ? 98 : 0;
+    rest += ", " + (item != 0 ? LoadListString(kSchafTextList, item) : LoadListString(kDokoList, e.level == 1 ? 52 : 51));
+    rest += " (" + seatName(e.seat) + ")";
+  }
+  const std::int32_t room = status.right - GetInfoBoxWidth() - 80 - x;
+  while (!rest.empty() && toolbox.MeasureText(rest) > room) rest.pop_back();
+  toolbox.DrawTextAtPen(rest, x, y);
+  if (rules != nullptr && session != nullptr && session->sceneBackground != 0)
+    DrawGameCount(static_cast<std::int16_t>(rules->gameEndMode), rules->endAfterGames, rules->timeLimitMode,
+                  rules->timeLimitMinutes, table->gameCounter);
+  const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
+  if (markedRectCount == 0 && declarer > 0 && declarer < 4 && masked > kKindRufspiel) DrawAreaText(36 + declarer, name, true);
+  SetTextFont(kCourierFont);
+  SetTextSize(12);
+}
+
+void SchafTableView::RedrawGameKindLine() {
+  DrawStatusPicture();
+  DrawAnnouncements(0, 0);
+}
+
+// ---- The information box.
+
+void SchafTableView::DrawInfoBox(RectRecord& rect) {
+  FourPlayerTableView::DrawInfoBox(rect);
+  SchafTableController* table = Schaf();
+  if (infoBoxShown == 0 || rect.bottom <= rect.top || table == nullptr || table->engine == nullptr) return;
+  FourPlayerEngine& engine = *table->engine;
+  const std::int16_t seat = static_cast<std::int16_t>(std::clamp<int>(infoBoxKind, 0, 3));
+  PaneToolbox& toolbox = Toolbox();
+  SetStatusFont();
+  const std::int32_t x = rect.left + 14;
+  const std::int32_t step = ScreenClass() >= 2 ? 20 : 15;
+  std::int32_t y = rect.top + 20;
+  auto line = [&](const std::string& text) {
+    toolbox.DrawTextAtPen(text, x, y);
+    y += step;
+  };
+  std::string name;
+  controller->GetSeatNameText(name, seat);
+  line(name);
+  line(LoadListString(kDokoList, 99) + NumberToText(table->solosPlayed[seat]));
+  line(LoadListString(kDokoList, 185) + NumberToText(engine.image.play.pointsTaken[seat]));
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  line(LoadListString(kDokoList, 186) + NumberToText(header.totals[seat]));
+  if (seat == engine.image.play.firstTeam[0] && (engine.image.gameKind.flags & kFourPlayerKindMask) > kKindRufspiel)
+    line(EnglishInterface ? "*S*" : "Solo");
+}
+
+// ---- The result panel.
+
+void SchafTableView::DrawResultPanel(const RectRecord& rect) {
+  FourPlayerTableView::DrawResultPanel(rect);
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr || resultPanelPicture == nullptr) return;
+  FourPlayerEngine& engine = *table->engine;
+  const GameScoreRecord& record = table->scoreRecord;
+  const SchafSettings* rules = Rules();
+  const std::int16_t allPass = rules != nullptr ? rules->allPassMode : 0;
+  PaneToolbox& toolbox = Toolbox();
+  RectRecord panel;
+  CenterAtBottom(resultPanelPicture, panel);
+  SetTextFont(kArialFont);
+  SetTextStyle(1);
+  SetTextSize(ScreenClass() < 2 ? 12 : 14);
+  const std::int32_t x = panel.left + 120;
+  const std::int32_t line1 = panel.top + 42;
+  const std::int32_t line2 = panel.top + 62;
+  auto seatName = [&](std::int16_t s) {
+    std::string n;
+    if (s >= 0 && s < 4) controller->GetSeatNameText(n, s);
+    return n;
+  };
+  const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
+  const std::uint32_t masked = kind & kFourPlayerKindMask;
+  const bool allPassed = (kind & kKindAllPassed) != 0;
+  const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
+  bool nobodyWon = false;
+  if (allPassed && allPass != 0) {
+    const bool won = record.wonByAnnouncements != 0 || allPass == 3;
+    std::string text = LoadListString(kDokoList, won ? 63 : 62) + seatName(record.winners[0]) + LoadListString(kDokoList, 64);
+    std::string kindName;
+    FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
+    text += record.wonByAnnouncements != 0 && allPass != 3 ? LoadListString(kSchafTextList, 79) : kindName;
+    toolbox.DrawTextAtPen(text + ".", x, line1);
+  } else if (masked == 0 || allPassed || record.winners[0] < 0) {
+    nobodyWon = true;
+    toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 86), x, line1);
+  } else if (masked > kKindRufspiel && masked != kKindHochzeit && declarer >= 0) {
+    const bool won = record.winners[0] == declarer;
+    std::string kindName;
+    FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
+    toolbox.DrawTextAtPen(LoadListString(kDokoList, won ? 63 : 62) + seatName(declarer) + LoadListString(kDokoList, 64) +
+                              kindName + ".",
+                          x, line1);
+    if (masked != kKindBetteln) {
+      std::int16_t points = engine.image.play.pointsTaken[declarer];
+      if (!won) points = static_cast<std::int16_t>(120 - points);
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(won ? points : 120 - points), x, line2);
+    }
+  } else if (rules != nullptr && rules->partnershipMode == 0 && record.winnerPoints == 60) {
+    nobodyWon = true;
+    toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 106), x, line1);
+  } else {
+    toolbox.DrawTextAtPen(LoadListString(kDokoList, 65) + seatName(record.winners[0]) + LoadListString(kDokoList, 66) +
+                              seatName(record.winners[1]),
+                          x, line1);
+    toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(record.winnerPoints), x, line2);
+  }
+  SetTextStyle(0);
+  SetTextSize(ScreenClass() < 2 ? 10 : 12);
+  const std::int32_t s = ScreenClass() < 2 ? 0 : 1;
+  if (!nobodyWon) {
+    if (PictureHandle box = resultPictures[2]) {
+      const RectRecord size = toolbox.PictureBounds(box);
+      const RectRecord r{panel.right - 11 - size.right, panel.bottom - 35 - size.bottom, panel.right - 11, panel.bottom - 35};
+      toolbox.DrawPicture(box, r.left, r.top);
+      const std::int32_t header = r.top + 14 + s;
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 79), r.left + 7, header);
+      const std::string count = LoadListString(kDokoList, 80);
+      toolbox.DrawTextAtPen(count, r.right - 35 - toolbox.MeasureText(count), header);
+      std::int32_t y = header + 15 + s;
+      for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
+        if (y > r.bottom - 20) break;
+        const SchafScoreRow row = SchafScoreRowOf(record.items[i].kind, record.items[i].value);
+        toolbox.DrawTextAtPen(LoadListString(row.list, row.item), r.left + 7, y);
+        const std::string value = row.inParentheses ? "(" + row.value + ")" : row.value;
+        toolbox.DrawTextAtPen(value, r.right - (row.inParentheses ? 18 : 5) - toolbox.MeasureText(value), y);
+        y += 13 + s;
+      }
+      const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 250) + currency + ":", r.left + 7, r.bottom - 6);
+      const std::string sum = NumberToText(record.value);
+      toolbox.DrawTextAtPen(sum, r.right - 5 - toolbox.MeasureText(sum), r.bottom - 6);
+    }
+    if (PictureHandle box = resultPictures[1]) {
+      const RectRecord size = toolbox.PictureBounds(box);
+      const RectRecord score = resultPictures[2] != nullptr ? toolbox.PictureBounds(resultPictures[2]) : size;
+      const std::int32_t top = panel.bottom - 35 - score.bottom;
+      const RectRecord r{panel.left + 11, top, panel.left + 11 + size.right, top + size.bottom};
+      toolbox.DrawPicture(box, r.left, r.top);
+      const std::int32_t header = r.top + 14 + s;
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 70), r.left + 7, header);
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 71), r.left + 100, header);
+      std::int32_t y = header + 15 + s;
+      const bool partnerKnown = masked == kKindRufspiel && engine.image.play.firstTeam[1] >= 0;
+      for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
+        toolbox.DrawTextAtPen(seatName(seat), r.left + 7, y);
+        std::string points = NumberToText(engine.image.play.pointsTaken[seat]);
+        if (partnerKnown && seat == engine.image.play.firstTeam[0]) points += "*";
+        toolbox.DrawTextAtPen(points, r.left + 112, y);
+        std::string said;
+        for (int i = 0; i < engine.image.announcements.count; ++i)
+          if (engine.image.announcements.entries[i].seat == seat)
+            said = LoadListString(kDokoList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51);
+        if (!said.empty()) toolbox.DrawTextAtPen(said, r.right - 7 - toolbox.MeasureText(said), y);
+      }
+    }
+    if (PictureHandle box = resultPictures[0]; box != nullptr && !engine.AreTeamsGiven() && table->CountsRunners()) {
+      const RectRecord size = toolbox.PictureBounds(box);
+      const RectRecord r{panel.left + 11, panel.bottom - 35 - size.bottom, panel.left + 11 + size.right, panel.bottom - 35};
+      toolbox.DrawPicture(box, r.left, r.top);
+      const std::int32_t header = r.top + 14 + s;
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 97), r.left + 7, header);
+      const std::string who = LoadListString(kDokoList, 73);
+      toolbox.DrawTextAtPen(who, r.right - 7 - toolbox.MeasureText(who), header);
+      toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 105), r.left + 7, header + 15 + s);
+    }
+  }
+  SetTextStyle(0);
+  SetTextFont(kCourierFont);
+  SetTextSize(12);
+}
+
+// ---- Painting.
+
+void SchafTableView::Paint(const RectRecord& rect) {
+  FourPlayerTableView::Paint(rect);
+  if (tableState == kStateEntrance || tableState == kStateCemetery || tableState == kStateGameEnd) return;
+  if (session != nullptr && session->fullSizeOwnCards != 0) return;
+  const std::int16_t phase = Phase();
+  if (ScreenClass() == 2 && tableState == kStateAfterBidding &&
+      (phase == kSchafPhaseCallAce || phase == kSchafPhaseDeclare || phase == kSchafPhaseSettled))
+    return;
+  PaneToolbox& toolbox = Toolbox();
+  for (int i = 0; i < 2; ++i)
+    if (markerPictures[static_cast<std::size_t>(i)] == nullptr)
+      markerPictures[static_cast<std::size_t>(i)] = toolbox.FindPicture(kFirstMarkerPicture + i);
+  RectRecord table;
+  GetTableRect(table);
+  RectRecord hand;
+  GetHandArea(hand);
+  if (PictureHandle marker = markerPictures[0]) {
+    const RectRecord size = toolbox.PictureBounds(marker);
+    toolbox.DrawPicture(marker, (table.left + table.right - size.right) / 2, table.bottom + 10);
+  }
+  if (PictureHandle marker = markerPictures[1]) {
+    const RectRecord size = toolbox.PictureBounds(marker);
+    const std::int32_t client = toolbox.ClientRect(window).right;
+    if (client - hand.right > size.right) toolbox.DrawPicture(marker, (hand.right + client - size.right) / 2, hand.top + 10);
+  }
+}
+
+// ---- Game events.
+
+void SchafTableView::SignalPlayAnswer(std::int16_t seat) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  ResetIdleClocks();
+  const std::int16_t answer = table->answers[seat];
+  int event = 1700;
+  if (answer == kSchafPlays) {
+    bool before = false;
+    for (std::int16_t s = Leader(); s != seat; s = static_cast<std::int16_t>((s + 1) & 3))
+      before = before || table->answers[s] == kSchafPlays;
+    const bool partnerAfter = before && (table->SeatGameKind(seat) & kFourPlayerKindMask) == kKindRufspiel;
+    event = partnerAfter ? 1700 : before ? 1702 : 1701;
+  } else if (answer == kSchafNo) {
+    event = 1782;
+  }
+  SignalGameEvent(event, seat);
+  ResetIdleClocks();
+}
+
+void SchafTableView::SignalCompulsorySoloAnswer(std::int16_t seat) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  const std::int32_t a = table->SeatGameKind(seat);
+  if (a <= 1) return;
+  ResetIdleClocks();
+  SignalGameEvent((a & kKindSoloistLeads) != 0 ? 1640 : 1641, seat);
+  ResetIdleClocks();
+}
+
+void SchafTableView::SignalNewAnnouncements(std::int16_t count) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr || count <= 0) return;
+  const AnnouncementList& list = table->engine->image.announcements;
+  ResetIdleClocks();
+  for (int i = std::max(0, list.count - count); i < list.count; ++i)
+    if (const int event = SchafAnnouncementEvent(list.entries[i].level)) SignalGameEvent(event, list.entries[i].seat);
+  ResetIdleClocks();
+}
+
+void SchafTableView::SignalDeclaration(std::int16_t seat, std::int16_t answer) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || answer == kSchafPasses) return;
+  if (answer == kSchafGood) {
+    SignalGameEvent(1703, seat);
+    return;
+  }
+  std::int16_t trump = 0;
+  const std::int32_t kind = table->SeatGameKind(seat, trump);
+  SignalGameKindOf(seat, trump, kind);
+}
+
+void SchafTableView::SignalGameKindOf(std::int16_t seat, std::int16_t suit, std::int32_t kindWord) {
+  const SchafSettings* rules = Rules();
+  ResetIdleClocks();
+  if (seat < 0 && (kindWord & kKindAllPassed) != 0) {
+    const int event = rules != nullptr && rules->allPassMode == 3 ? 1789 : 1533;
+    SignalGameEvent(event, static_cast<std::int16_t>(1 + TickRandomNumber() % 2));
+  } else if (seat > 0 && (rules == nullptr || rules->partnershipMode != 0)) {
+    if (const int event = SchafKindEvent(static_cast<std::uint32_t>(kindWord), suit, CalledSuit(), GermanDeck()))
+      SignalGameEvent(event, seat);
+  }
+  ResetIdleClocks();
+}
+
+void SchafTableView::SignalGameKind() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return;
+  const GameKindRecord& kind = table->engine->image.gameKind;
+  std::int16_t seat = static_cast<std::int16_t>(table->engine->image.declarerSeat);
+  if (seat < 0 && CalledSuit() >= 0) seat = table->engine->image.play.firstTeam[0];
+  SignalGameKindOf(seat, static_cast<std::int16_t>(kind.trumpSuit), kind.flags);
+}
+
+// ---- Menus.
+
+void SchafTableView::UpdateMenus() {
+  SchafTableController* table = Schaf();
+  SchafMenuFacts f;
+  f.base.tableState = tableState;
+  f.base.trickShown = trickShown != 0;
+  f.base.storyMode = StoryMode;
+  if (session != nullptr) {
+    f.base.surchargeBits = session->surchargeBits;
+    f.base.sessionMode = session->sessionMode;
+    f.base.noSureCardsDisplay = session->noSureCardsDisplay != 0;
+  }
+  f.base.roomType = GetRoomType();
+  f.base.clientMode = ClientMode;
+  f.base.f4Held = FunctionKeysHeld[3];
+  const SchafSettings* rules = Rules();
+  if (rules != nullptr) {
+    f.kontraRe = rules->kontraRe != 0;
+    f.supResup = rules->supResup != 0;
+  }
+  if (table != nullptr && table->engine != nullptr && table->Schaf() != nullptr) {
+    FourPlayerEngine& engine = *table->engine;
+    f.humanMayAnnounce = tableState == kStateCardPlay && table->Schaf()->MayAnnounceNow(0);
+    f.humanIsDeclarerParty = engine.image.seats[0].row[kRowOwnParty] != 0;
+    f.announcementCount = engine.image.announcements.count;
+    const std::int32_t masked = engine.image.gameKind.flags & kFourPlayerKindMask;
+    f.humanPlaysBetteln = masked == kKindBetteln && engine.image.declarerSeat == 0;
+    f.declarerGame = masked > kKindRufspiel && (rules == nullptr || rules->partnershipMode != 2);
+  }
+  TableFrameLink& frame = FrameLink();
+  for (const MenuStep& step : SchafViewMenuSteps(f)) {
+    if (step.kind == MenuStep::Enable) frame.EnableMenuCommand(step.id, step.on);
+    if (step.kind == MenuStep::Check) frame.CheckMenuCommand(step.id, step.on);
+  }
+}
+
+// ---- The suggestion.
+
+void SchafTableView::Suggest() {
+  if (NestedWaits > 0) return;
+  TableViewBase::Suggest();
+  SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return;
+  if (tableState == kStateDeal || tableState == kStateAfterBidding) {
+    GameKindRecord kind;
+    SchafBidEntry call;
+    table->SuggestSeatKind(0, kind, call);
+    std::string text;
+    if (tableState == kStateDeal) {
+      bool plays = kind.flags > 1;
+      if ((kind.flags & kFourPlayerKindMask) == kKindRufspiel) {
+        plays = true;
+        for (std::int16_t s = Leader(); s != 0; s = static_cast<std::int16_t>((s + 1) & 3))
+          plays = plays && table->answers[s] != kSchafPlays;
+      }
+      text = LoadListString(kSchafTextList, plays ? 1 : 2);
+    } else {
+      FormatGameKindName(text, static_cast<std::uint32_t>(kind.flags), static_cast<std::int16_t>(kind.trumpSuit));
+    }
+    AlertRequest request;
+    request.icon = AlertIcon::Information;
+    request.buttons = AlertButtons::Ok;
+    request.modality = AlertModality::System;
+    request.title = "Vorschlag";
+    request.text = LoadListString(kTableList, kGameKindLabel) + ": " + text;
+    Services().ShowAlert(request);
+    return;
+  }
+  if (tableState != kStateCardPlay) return;
+  std::int16_t level = -1;
+  bool announced = false, changed = false, style = false, claim = false;
+  const std::int16_t card = table->SuggestCard(level, announced, changed, style, claim);
+  Toolbox().SetDrawingPort(window);
+  if (claim) ShowNoteAlert(kNotesList, kAllTricksNote);
+  if (card == 0) {
+    PlayBeep();
+    ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");
+    return;
+  }
+  const SeatCards cards = OwnCards();
+  for (int p = 0; p < cardsPerHand; ++p) {
+    if (cards[static_cast<std::size_t>(p)] != card) continue;
+    SetSelection(card);
+    selectionRect = handRects[static_cast<std::size_t>(p)];
+    OnOwnPort([&](PaneToolbox&) { DrawCard(card, handRects[static_cast<std::size_t>(p)]); });
+    break;
+  }
+}

@@ -1,0 +1,1026 @@
+// The Schafkopf table opened, its states, the questions before the first trick with the computer seats
+// answering in turn (the play question, the compulsory solos, the declarations, the called As and the
+// continue question) and the keys and mouse buttons of the panel.
+#include "tables/schaf/schaf_table_view.h"
+
+#include <algorithm>
+
+#include "engine/four_player_engine.h"
+#include "frame/controls_input.h"
+#include "frame/drawing_text.h"
+#include "frame/frame_values.h"
+#include "frame/rooms.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "frame/strings.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "games/schaf/schaf_table_controller.h"
+#include "tables/beginner_hints.h"
+#include "tables/panel_controls.h"
+#include "tables/table_frame_link.h"
+#include "tables/world_panel.h"
+#include "world/pub_world.h"
+
+namespace {
+
+constexpr int kDokoList = 1600;
+constexpr int kSayText = 16;          // "Ich sage:"
+constexpr int kWaitNote = 104;        // "Sie sind noch nicht an der Reihe. Bitte warten sie noch!"
+constexpr int kForcedSoloNote = 105;  // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
+constexpr int kCompulsoryQuestion = 13;  // list 1600: "Spielen Sie ein Pflichtsolo?"
+constexpr int kChoiceQuestion = 19;      // list 1600: "Was spielen Sie?"
+constexpr int kPlayQuestion = 3;         // list 1700: "Wollen Sie spielen ?"
+constexpr int kSoloQuestion = 101;       // "Ein Solo spielen?"
+constexpr int kContinueQuestion = 65;    // "Kann es weitergehen?"
+constexpr int kCallQuestion = 66;        // "Ich rufe folgendes As:"
+constexpr int kFirstResultPictureSmall = 3204;
+constexpr int kFirstResultPictureLarge = 3207;
+constexpr int kCemeteryNoMoney = 5;
+constexpr int kHintPlay = 12;
+constexpr int kHintCompulsory = 16;
+constexpr int kHintDeclare = 11;
+// The key table's places (the Schafkopf settings' schafKeys).
+constexpr int kKeyPlay = 4;
+constexpr int kKeyGood = 5;
+constexpr int kKeyYes = 6;
+constexpr int kKeyNo = 7;
+constexpr int kKeyDone = 8;
+constexpr int kKeyContinue = 9;
+constexpr int kKeyFirstSuit = 10;
+constexpr int kKeyPrevious = 15;
+constexpr int kKeyNext = 16;
+
+bool IsEnter(std::int16_t code) { return code == 3 || code == 13; }
+
+}  // namespace
+
+SchafTableView::~SchafTableView() {
+  for (PictureHandle& picture : resultPictures) Release(picture);
+  for (PictureHandle& picture : markerPictures) Release(picture);
+}
+
+// ---- Small queries.
+
+SchafTableController* SchafTableView::Schaf() const { return dynamic_cast<SchafTableController*>(controller); }
+
+const SchafSettings* SchafTableView::Rules() const {
+  const SchafTableController* table = Schaf();
+  return table != nullptr ? table->schafRules : nullptr;
+}
+
+std::int16_t SchafTableView::Phase() const {
+  const SchafTableController* table = Schaf();
+  return table != nullptr ? table->phase : 0;
+}
+
+std::int16_t SchafTableView::Leader() const {
+  const SchafTableController* table = Schaf();
+  return table != nullptr ? table->Forehand() : 0;
+}
+
+bool SchafTableView::IsComputerSeat(std::int16_t seat) const {
+  const SchafTableController* table = Schaf();
+  return table != nullptr && seat >= 0 && seat < 4 && table->computerFlags[seat] != 0;
+}
+
+void SchafTableView::Wait(std::int32_t ticks) {
+  if (ticks <= 0) return;
+  FrameLink().WaitWithMessages(ticks);
+  Toolbox().SetDrawingPort(window);
+}
+
+std::int32_t SchafTableView::PlayPause(int factor) const {
+  return session != nullptr ? session->playPause * factor : 0;
+}
+
+bool SchafTableView::RefuseWhileWaiting() {
+  if (NestedWaits <= 0) return false;
+  ShowNoteAlert(kDokoList, kWaitNote);
+  InvalidateWindow();
+  return true;
+}
+
+std::int16_t SchafTableView::CalledSuit() const {
+  const SchafTableController* table = Schaf();
+  return table != nullptr && table->Schaf() != nullptr ? table->Schaf()->state.currentCall.suit : -1;
+}
+
+std::int32_t SchafTableView::BestDeclaredKind() const {
+  const SchafTableController* table = Schaf();
+  if (table == nullptr || table->engine == nullptr) return 0;
+  std::int32_t best = 0;
+  int rank = 60;
+  for (std::int16_t s = 0; s < 4; ++s) {
+    const std::int16_t a = table->answers[s];
+    if (a < kSchafPlays || a == kSchafGood || a == kSchafAnswer4) continue;
+    const std::int32_t kind = table->computerFlags[s] == 0 ? table->humanKind.flags
+                                                           : table->engine->image.seats[s].Kind().flags;
+    if ((kind & kFourPlayerKindMask) == 0 && (kind & kKindSie) == 0) continue;
+    if (SchafKindRank(kind) < rank) {
+      rank = SchafKindRank(kind);
+      best = kind;
+    }
+  }
+  return best;
+}
+
+FourPlayerPanelIds SchafTableView::PanelIds() const {
+  FourPlayerPanelIds ids;
+  ids.reservationAnchor = kSchafPlayAnchor;
+  ids.reservationButtons[0] = kSchafPlay;
+  ids.reservationButtons[1] = kSchafPass;
+  ids.reservationButtons[2] = kSchafStock;
+  ids.reservationButtons[3] = kSchafContinue;
+  ids.yesNoAnchor = kSchafSoloAnchor;
+  ids.yesNoButtons[0] = kSchafYes;
+  ids.yesNoButtons[1] = kSchafNoButton;
+  ids.yesNoButtons[2] = kSchafSoloContinue;
+  ids.choiceAnchor = kSchafChoiceAnchor;
+  ids.choiceList = kSchafGameList;
+  ids.choiceDone = kSchafDone;
+  for (int i = 0; i < 4; ++i) ids.suitBoxes[i] = kSchafKaro + i;
+  ids.choiceExtras[0] = kSchafGoodButton;
+  ids.choiceExtras[1] = kSchafSilentSolo;
+  ids.choiceExtras[2] = kSchafMarriage;
+  ids.continueTrick = kFourContinue;
+  ids.deal = kFourDeal;
+  return ids;
+}
+
+// ---- Opening and settings.
+
+void SchafTableView::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                          PaneBase* newOwner) {
+  OpenSchafTable(newController, newSession, newWindow, newOwner, 0, newOwner, true);
+}
+
+void SchafTableView::OpenSchafTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
+                                    PaneBase* newPanel, std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
+  soloListControl = kSchafGameList;
+  sayText = LoadListString(kDokoList, kSayText);
+  markerPictures = {};
+  earlyEndResult = 0;
+  OpenTable(newController, newSession, newWindow, newPanel, 8, flag, newOwner, resetFlag);
+  OpenGameSpecific();
+}
+
+void SchafTableView::ApplySettings() {
+  if (SchafTableController* table = Schaf()) table->AfterNewSession();
+  for (int suit = 0; suit < 4; ++suit) {
+    std::string name;
+    GetSuitName(suit, name);
+    Toolbox().SetItemText(window, kSchafKaro + suit, name);
+  }
+  World().StopAllFilms();
+  ApplyRoom();
+  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
+  if (tableState != kStateBeforeDeal) {
+    ToggleSort(false);
+  } else {
+    InvalidatePlayArea(false);
+    FrameLink().RedrawGameWindows(false, false);
+  }
+}
+
+bool SchafTableView::IsSpecialGame() {
+  const SchafSettings* rules = Rules();
+  return rules != nullptr && rules->timeLimitMode == 2;
+}
+
+void SchafTableView::LayoutScene() {
+  FourPlayerTableView::LayoutScene();
+  PaneToolbox& toolbox = Toolbox();
+  const int first = ScreenClass() >= 2 ? kFirstResultPictureLarge : kFirstResultPictureSmall;
+  for (int i = 0; i < 3; ++i) {
+    Release(resultPictures[static_cast<std::size_t>(i)]);
+    resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
+  }
+}
+
+std::int32_t SchafTableView::GetHandCardStep(std::int32_t cardWidth) {
+  switch (ScreenClass()) {
+    case 0: return 90;
+    case 1: return cardWidth * 16 / 23 + 1;
+    case 2:
+    case 3: return cardWidth;
+    default: return 1;
+  }
+}
+
+// ---- Panel controls.
+
+void SchafTableView::HidePanelControls(std::int16_t flag) {
+  PanelControls& controls = Controls();
+  for (int id : {kSchafPlayAnchor, kSchafSoloAnchor, kSchafChoiceAnchor, kSchafGameList, kSchafPlay, kSchafPass,
+                 kSchafStock, kSchafYes, kSchafNoButton, 135, 136, 137, 138, kSchafDone, kSchafContinue, kSchafSoloContinue,
+                 kSchafGoodButton, kSchafSilentSolo, kSchafMarriage})
+    controls.Show(window, id, false);
+  FourPlayerTableView::HidePanelControls(flag);
+}
+
+std::uint32_t SchafTableView::MapControlId(std::int16_t id) {
+  if (id >= 105 && id <= 108) return static_cast<std::uint32_t>(id + 30);
+  if (id == 110) return kSchafSoloContinue;
+  if (id == kSchafPlay || id == kSchafPass || id == kSchafGoodButton || (id >= 135 && id <= 147))
+    return static_cast<std::uint32_t>(id);
+  return FourPlayerTableView::MapControlId(id);
+}
+
+void SchafTableView::ReshowPhaseControls(double) {
+  if (tableState == kStateCardPlay) return;  // the base's continue button stays
+  if (tableState != kStateDeal && tableState != kStateAfterBidding) return;
+  switch (Phase()) {
+    case kSchafPhasePlay: ShowPlayControls(true); break;
+    case kSchafPhaseCompulsory: ShowCompulsorySoloControls(true); break;
+    case kSchafPhaseCallAce: ShowCallAceControls(); break;
+    case kSchafPhaseContinue: ShowContinueControls(true); break;
+    case kSchafPhaseDone: break;
+    default: ShowSchafSoloChoice(); break;
+  }
+}
+
+void SchafTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }
+
+void SchafTableView::ShowPlayControls(bool enable) {
+  PanelControls& controls = Controls();
+  const SchafSettings* rules = Rules();
+  const bool stock = rules != nullptr && rules->withStock != 0;
+  if (!enable)
+    for (int id : {kSchafPlay, kSchafPass, kSchafStock, kSchafContinue}) controls.Enable(window, id, false);
+  controls.Show(window, kSchafPlay, true);
+  controls.Show(window, kSchafPass, true);
+  controls.Show(window, kSchafStock, stock);
+  controls.Show(window, kSchafContinue, true);
+  FillGameChoice(0);
+}
+
+void SchafTableView::ShowCompulsorySoloControls(bool enable) {
+  PanelControls& controls = Controls();
+  SchafTableController* table = Schaf();
+  if (!enable) {
+    const bool owes = table != nullptr && !table->CompulsorySolosDone(0) && table->answers[0] != kSchafPasses;
+    controls.Enable(window, kSchafYes, owes);
+    controls.Enable(window, kSchafNoButton, owes);
+    controls.Enable(window, kSchafSoloContinue, false);
+  }
+  for (int id : {kSchafYes, kSchafNoButton, kSchafSoloContinue}) controls.Show(window, id, true);
+  InvalidateBelowPlayArea();
+}
+
+void SchafTableView::ShowSchafSoloChoice() {
+  HidePanelControls(0);
+  PanelControls& controls = Controls();
+  for (int id : {kSchafGameList, kSchafDone, 135, 136, 137, 138}) controls.Show(window, id, true);
+  controls.Enable(window, kSchafGameList, false);
+  controls.Enable(window, kSchafDone, true);
+  for (int id = 135; id <= 138; ++id) controls.Check(window, id, false);
+  controls.Enable(window, kSchafGoodButton, false);
+  controls.SetComboValue(window, kSchafGameList, 1);
+  UpdateSuitBoxes(SelectedGame());
+  const SchafSettings* rules = Rules();
+  if (rules != nullptr && rules->partnershipMode == 2) {
+    for (int id = 135; id <= 138; ++id) controls.Enable(window, id, false);
+    controls.Show(window, kSchafGoodButton, true);
+  } else {
+    controls.SetComboValue(window, kSchafGameList, 1);  // the one entry: the Farbsolo
+    for (int id = 135; id <= 138; ++id) controls.Enable(window, id, true);
+    controls.Show(window, kSchafGoodButton, false);
+  }
+  InvalidatePlayArea(false);
+}
+
+void SchafTableView::ShowCallAceControls() {
+  HidePanelControls(0);
+  PanelControls& controls = Controls();
+  SchafTableController* table = Schaf();
+  for (int id : {kSchafDone, 135, 136, 137, 138}) controls.Show(window, id, true);
+  for (int id = 135; id <= 138; ++id) controls.Check(window, id, false);
+  std::int16_t suits[4] = {-1, -1, -1, -1};
+  std::int16_t flag = 0;
+  if (table != nullptr) table->ListCallableSuits(0, suits, flag);
+  const SchafSettings* rules = Rules();
+  const bool twoCards = rules != nullptr && rules->partnershipMode == 1;
+  controls.Show(window, kSchafSilentSolo, twoCards);
+  controls.Enable(window, kSchafSilentSolo, twoCards);
+  const bool marriage = twoCards && (rules->withHochzeit != 0 || flag == 0);
+  controls.Show(window, kSchafMarriage, marriage);
+  controls.Enable(window, kSchafMarriage, marriage);
+  controls.Enable(window, kSchafDone, true);
+  for (int suit = 0; suit < 4; ++suit) controls.Enable(window, kSchafKaro + suit, suits[suit] >= 0);
+  InvalidatePlayArea(false);
+}
+
+void SchafTableView::ShowContinueControls(bool enable) {
+  PanelControls& controls = Controls();
+  if (!enable) controls.Enable(window, kSchafContinue, false);
+  controls.Show(window, kSchafContinue, true);
+  InvalidateBelowPlayArea();
+  signalDeclarations = 1;
+  declarationGuard = 0;
+}
+
+void SchafTableView::UpdateSuitBoxes(std::int16_t game) {
+  PanelControls& controls = Controls();
+  const bool needsSuit = GameNeedsSuit(game);
+  const SchafTableController* table = Schaf();
+  const int trump = table != nullptr && table->engine != nullptr ? table->engine->image.gameKind.trumpSuit : -1;
+  for (int suit = 0; suit < 4; ++suit) {
+    controls.Enable(window, kSchafKaro + suit, needsSuit);
+    if (!needsSuit || suit == trump) controls.Check(window, kSchafKaro + suit, false);
+  }
+}
+
+// ---- The questions drawn.
+
+namespace {
+
+void DrawQuestionText(SchafTableView& view, int anchor, int list, int item) {
+  const RectRecord r = Controls().ItemRect(view.window, anchor);
+  if (r.right <= r.left) return;
+  PaneToolbox& toolbox = Toolbox();
+  toolbox.FillRectWhite(r);
+  SetTextFont(kArialFont);
+  SetTextStyle(1);
+  SetTextSize(view.session != nullptr && view.session->screenClass >= 2 ? 12 : 10);
+  toolbox.DrawTextAtPen(LoadListString(list, item), r.left + 2, r.bottom - 3);
+  SetTextStyle(0);
+}
+
+}  // namespace
+
+void SchafTableView::DrawPlayQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  const SchafSettings* rules = Rules();
+  DrawQuestionText(*this, kSchafPlayAnchor, kSchafTextList,
+                   rules != nullptr && rules->partnershipMode == 2 ? kPlayQuestion : kSoloQuestion);
+}
+
+void SchafTableView::DrawCompulsorySoloQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  DrawQuestionText(*this, kSchafSoloAnchor, kDokoList, kCompulsoryQuestion);
+}
+
+void SchafTableView::DrawSoloQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.choiceBox);
+  Toolbox().FrameRect(places.choiceBox);
+  DrawQuestionText(*this, kSchafChoiceAnchor, kDokoList, kChoiceQuestion);
+}
+
+void SchafTableView::DrawCallAceQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.choiceBox);
+  Toolbox().FrameRect(places.choiceBox);
+  DrawQuestionText(*this, kSchafChoiceAnchor, kSchafTextList, kCallQuestion);
+}
+
+void SchafTableView::DrawContinueQuestion() {
+  const FourPlayerControlPlaces places = ControlPlaces();
+  Toolbox().FillRectWhite(places.questionBox);
+  Toolbox().FrameRect(places.questionBox);
+  DrawQuestionText(*this, kSchafPlayAnchor, kSchafTextList, kContinueQuestion);
+}
+
+// ---- Table states.
+
+void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
+  SchafTableController* table = Schaf();
+  PanelControls& controls = Controls();
+  Toolbox().SetDrawingPort(window);
+  if (table == nullptr) {
+    FourPlayerTableView::SetTableState(state, again);
+    return;
+  }
+  switch (state) {
+    case kStateDeal: {
+      const std::uint8_t previous = tableState;
+      earlyEndResult = 0;
+      notedSecondParty = -1;
+      controller->StartNewGame(again != 0);
+      if (again != 0 && previous == kStateGameEnd) table->RemoveLastScoreEntry();
+      JournalDeal();
+      std::int16_t forced = -1;
+      if (table->CompulsorySoloDue(forced)) {
+        FourPlayerTableView::SetTableState(kStateDeal, again);
+        std::string name;
+        controller->GetSeatNameText(name, forced);
+        ShowNoteAlert(kDokoList, kForcedSoloNote, name);
+        Toolbox().SetDrawingPort(window);
+        if (forced != 0) {
+          ContinueQuestions();
+        } else {
+          table->phase = kSchafPhaseDeclare;
+          SetTableState(kStateAfterBidding, 0);
+        }
+        return;
+      }
+      controls.SetComboValue(window, kSchafGameList, 1);
+      if (Phase() == kSchafPhasePlay) ShowPlayControls(false);
+      FourPlayerTableView::SetTableState(kStateDeal, again);
+      ShowBeginnerHint(kHintPlay, -1, controller, this, false);
+      if (tableState != kStateDeal) return;
+      if (Phase() == kSchafPhasePlay) {
+        OnOwnPort([this](PaneToolbox&) { DrawPlayQuestion(); });
+        RunPlayAnswers(again == 0);
+      } else if (Phase() == kSchafPhaseFixedPartners || Phase() == kSchafPhasePartnerCards) {
+        ContinueQuestions();
+      }
+      return;
+    }
+    case kStateAfterBidding: {
+      const std::int16_t phase = Phase();
+      bool autoCall = false;
+      std::int16_t onlySuit = -1;
+      switch (phase) {
+        case kSchafPhaseCompulsory: ShowCompulsorySoloControls(false); break;
+        case kSchafPhaseCallAce: {
+          std::int16_t suits[4] = {-1, -1, -1, -1};
+          std::int16_t flag = 0;
+          table->ListCallableSuits(0, suits, flag);
+          int callable = 0;
+          for (std::int16_t suit = 0; suit < 4; ++suit)
+            if (suits[suit] >= 0) {
+              ++callable;
+              onlySuit = suit;
+            }
+          const SchafSettings* rules = Rules();
+          autoCall = callable == 1 && (rules == nullptr || rules->partnershipMode != 1);
+          if (!autoCall) ShowCallAceControls();
+          break;
+        }
+        case kSchafPhaseDeclare: ShowSchafSoloChoice(); break;
+        case kSchafPhaseContinue: HidePanelControls(0); ShowContinueControls(false); break;
+        default:
+          if (again != 0) {
+            FillGameChoice(0);
+            RunPlayAnswers(false);
+          }
+          ShowSchafSoloChoice();
+          break;
+      }
+      FourPlayerTableView::SetTableState(kStateAfterBidding, again);
+      RedrawAnswers();
+      switch (phase) {
+        case kSchafPhaseCompulsory:
+          ShowBeginnerHint(kHintCompulsory, -1, controller, this, false);
+          RunCompulsorySoloAnswers(again == 0);
+          if (table->CompulsorySolosDone(0) && tableState == kStateAfterBidding && Phase() == kSchafPhaseCompulsory)
+            FinishCompulsorySoloAnswers();
+          break;
+        case kSchafPhaseCallAce:
+          if (autoCall) {
+            table->SetCall(0, SchafBidEntry{onlySuit, 0, kCalledRankAce});
+            if (table->engine != nullptr) table->engine->image.play.firstTeam[0] = 0;
+            ContinueQuestions();
+          } else {
+            JournalAsk("call");
+          }
+          break;
+        case kSchafPhaseContinue:
+          OnOwnPort([this](PaneToolbox&) { RedrawAnswers(); });
+          JournalAsk("continue");
+          break;
+        default:
+          ShowBeginnerHint(kHintDeclare, -1, controller, this, false);
+          RunDeclarations(again == 0);
+          break;
+      }
+      return;
+    }
+    case kStateCardPlay: {
+      if (again != 0 && table->engine != nullptr) trickShown = table->engine->image.play.trickCards[0] != 0 ? 1 : 0;
+      FourPlayerTableView::SetTableState(kStateCardPlay, again);
+      return;
+    }
+    case kStateGameEnd:
+    case kStateSessionEnd: {
+      std::int16_t target = state;
+      if (again == 0) {
+        if (IsNetwork(1)) {
+          networkEnd = 1;
+          controls.Enable(window, kFourDeal, false);
+          CancelAutoContinue();
+        } else {
+          networkEnd = 0;
+          trickShown = 0;
+          controller->GameEndScoring(earlyEndResult, 0);
+          FrameLink().GameBooked(controller);
+          const std::int32_t amount = ComputeStake(session != nullptr ? session->entranceValue : 0);
+          if (!table->SettleGameMoney(0, amount, false)) {
+            FrameLink().ShowCemeteryDialog(kCemeteryNoMoney);
+            HidePanelControls(0);
+            target = kStateCemetery;
+            InvalidateWindow();
+          }
+        }
+      }
+      ArmAutoContinue();
+      InvalidatePlayArea(session == nullptr || session->soundsOn == 0);
+      FrameLink().RedrawGameWindows(true, false);
+      FourPlayerTableView::SetTableState(target, again);
+      if (again == 0 && !IsNetwork(1) && target != kStateCemetery) SignalGameResult();
+      return;
+    }
+    default:
+      FourPlayerTableView::SetTableState(state, again);
+      return;
+  }
+}
+
+void SchafTableView::JournalAsk(const char* question) {
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept()) frame.Journal(std::string("schaf asks ") + question + " phase " + std::to_string(Phase()));
+}
+
+void SchafTableView::JournalDeal() {
+  TableFrameLink& frame = FrameLink();
+  SchafTableController* table = Schaf();
+  if (!frame.JournalKept() || table == nullptr) return;
+  std::string line = "schaf deal dealer " + std::to_string(table->dealer);
+  for (std::int16_t seat = 0; seat < 4; ++seat) {
+    SeatCards cards{};
+    controller->GetSeatCards(cards, seat);
+    line += " seat" + std::to_string(seat);
+    for (const std::uint8_t card : cards)
+      if (card != 0) line += " " + std::to_string(card);
+  }
+  frame.Journal(line);
+}
+
+// ---- The play question.
+
+void SchafTableView::RunPlayAnswers(bool showTexts) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || IsNetwork(1)) return;
+  Wait(PlayPause(6));
+  const SchafSettings* rules = Rules();
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    if (showTexts) SignalPlayAnswer(seat);
+    if (rules != nullptr && rules->partnershipMode == 1 && table->answers[seat] == kSchafPlays) {
+      Wait(PlayPause(10));
+      ContinueQuestions();
+      return;
+    }
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (IsComputerSeat(next)) Wait(PlayPause(6));
+    seat = next;
+  }
+  PanelControls& controls = Controls();
+  controls.Enable(window, kSchafPass, true);
+  controls.Enable(window, kSchafPlay, true);
+  controls.Enable(window, kSchafStock, rules != nullptr && rules->withStock != 0 && table->StockApplies(0));
+  JournalAsk("play");
+}
+
+void SchafTableView::FinishPlayAnswers() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  const SchafSettings* rules = Rules();
+  const std::int16_t leader = Leader();
+  for (std::int16_t seat = 1; seat < 4 && seat != leader; ++seat) {
+    if (!IsComputerSeat(seat)) continue;
+    table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalPlayAnswer(seat);
+    if (rules != nullptr && rules->partnershipMode == 1 && table->answers[seat] == kSchafPlays) break;
+    if (seat + 1 < 4 && seat + 1 != leader) Wait(PlayPause(6));
+  }
+  PanelControls& controls = Controls();
+  for (int id : {kSchafPass, kSchafPlay, kSchafStock}) controls.Enable(window, id, false);
+  std::int16_t dealer = 0;
+  controller->GetDealer(dealer);
+  if (dealer != 0 || Phase() != kSchafPhasePlay) {
+    controls.Enable(window, kSchafContinue, true);
+    JournalAsk("continue");
+  } else {
+    ContinueQuestions();
+  }
+  ArmAutoContinue();
+}
+
+void SchafTableView::AnswerPlay(std::int16_t answer) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  PanelControls& controls = Controls();
+  for (int id : {kSchafPass, kSchafPlay, kSchafStock}) controls.Enable(window, id, false);
+  if (answer == kSchafNo) {
+    table->SetAnswer(0, kSchafPasses);
+    table->SetAnswer(0, kSchafNo);
+  } else {
+    table->SetAnswer(0, static_cast<std::uint8_t>(answer));
+  }
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  const SchafSettings* rules = Rules();
+  if (answer == kSchafPlays && rules != nullptr && rules->partnershipMode == 1) {
+    ContinueQuestions();
+    return;
+  }
+  FinishPlayAnswers();
+}
+
+// ---- The compulsory-solo question.
+
+void SchafTableView::RunCompulsorySoloAnswers(bool showTexts) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || IsNetwork(1)) return;
+  OnOwnPort([this](PaneToolbox&) { DrawCompulsorySoloQuestion(); });
+  Wait(PlayPause(6));
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    if (table->answers[seat] == kSchafPasses) {
+      seat = static_cast<std::int16_t>((seat + 1) & 3);
+      continue;
+    }
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    if (showTexts) SignalCompulsorySoloAnswer(seat);
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (a > 1 && IsComputerSeat(next) && table->answers[next] != kSchafPasses) Wait(PlayPause(6));
+    if ((a & kKindSoloistLeads) != 0) {
+      table->SetAnswer(seat, kSchafCompulsory);
+      ContinueQuestions();
+      return;
+    }
+    seat = next;
+  }
+  const bool owes = !table->CompulsorySolosDone(0) && table->answers[0] != kSchafPasses;
+  Controls().Enable(window, kSchafSoloContinue, !owes);
+  JournalAsk("yes-no");
+}
+
+void SchafTableView::FinishCompulsorySoloAnswers() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  const std::int16_t leader = Leader();
+  for (std::int16_t seat = 1; seat < 4 && seat != leader; ++seat) {
+    if (!IsComputerSeat(seat) || table->answers[seat] == kSchafPasses) continue;
+    const std::int32_t a = table->SeatGameKind(seat);
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalCompulsorySoloAnswer(seat);
+    if ((a & kKindSoloistLeads) != 0) {
+      table->SetAnswer(seat, kSchafCompulsory);
+      ContinueQuestions();
+      return;
+    }
+    if (a > 1 && seat + 1 < 4 && seat + 1 != leader) Wait(PlayPause(6));
+  }
+  PanelControls& controls = Controls();
+  controls.Enable(window, kSchafYes, false);
+  controls.Enable(window, kSchafNoButton, false);
+  controls.Enable(window, kSchafSoloContinue, true);
+  JournalAsk("continue");
+}
+
+void SchafTableView::AnswerCompulsory(bool yes) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  PanelControls& controls = Controls();
+  controls.Enable(window, kSchafYes, false);
+  controls.Enable(window, kSchafNoButton, false);
+  if (yes) {
+    table->SetAnswer(0, kSchafCompulsory);
+    ContinueQuestions();
+    return;
+  }
+  table->SetAnswer(0, kSchafAnswer4);
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  FinishCompulsorySoloAnswers();
+}
+
+// ---- The declarations.
+
+void SchafTableView::RunDeclarations(bool showTexts) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || IsNetwork(1)) return;
+  Wait(PlayPause(6));
+  std::int16_t seat = Leader();
+  for (int k = 0; k < 4 && IsComputerSeat(seat); ++k) {
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    const std::int16_t answer = table->answers[seat];
+    if (answer != kSchafGood && answer != kSchafPasses) {
+      FillGameChoice(BestDeclaredKind());
+      if (showTexts) SignalDeclaration(seat, answer);
+    }
+    const auto next = static_cast<std::int16_t>((seat + 1) & 3);
+    if (IsComputerSeat(next) && table->answers[next] >= kSchafPlays && table->answers[next] != kSchafGood)
+      Wait(PlayPause(6));
+    seat = next;
+  }
+  PanelControls& controls = Controls();
+  const SchafSettings* rules = Rules();
+  controls.Enable(window, kSchafPass, true);
+  controls.Enable(window, kSchafStock, rules != nullptr && rules->withStock != 0 && Leader() == 1);
+  controls.Enable(window, kSchafGoodButton, table->MayStillBid(0));
+  if (rules != nullptr && rules->partnershipMode == 2) controls.Enable(window, kSchafGameList, true);
+  JournalAsk("declare");
+}
+
+void SchafTableView::FinishDeclarations(bool disable) {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  PanelControls& controls = Controls();
+  if (disable)
+    for (int id : {135, 136, 137, 138, kSchafGoodButton, kSchafDone, kSchafGameList}) controls.Enable(window, id, false);
+  if (IsNetwork(1)) return;
+  const std::int16_t leader = Leader();
+  for (std::int16_t seat = 1; seat < 4 && seat != leader; ++seat) {
+    if (!IsComputerSeat(seat)) continue;
+    OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+    SignalDeclaration(seat, table->answers[seat]);
+    if (Phase() != kSchafPhaseSettled) Wait(PlayPause(6));
+  }
+}
+
+void SchafTableView::AnswerGood() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  Controls().Enable(window, kSchafGoodButton, false);
+  table->SetAnswer(0, kSchafGood);
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  FinishDeclarations(true);
+  ContinueQuestions();
+}
+
+bool SchafTableView::ReadSoloChoice(GameKindRecord& kind) {
+  PanelControls& controls = Controls();
+  int suitBox = -1;
+  for (int suit = 0; suit < 4 && suitBox < 0; ++suit)
+    if (controls.IsChecked(window, kSchafKaro + suit)) suitBox = suit;
+  const SchafSettings* rules = Rules();
+  const std::int16_t mode = rules != nullptr ? rules->partnershipMode : 2;
+  const std::int16_t trump = rules != nullptr ? static_cast<std::int16_t>(rules->trumpHearts & 0xFF) : 1;
+  SchafChoice choice;
+  if (!ReadGameChoiceOf(SelectedGame(), suitBox, mode, trump, choice)) {
+    PlayBeep();
+    return false;
+  }
+  kind.trumpSuit = choice.suit;
+  kind.flags = choice.kind;
+  return true;
+}
+
+void SchafTableView::DeclarationDone() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  if (table->answers[0] == kSchafGood) {
+    ContinueQuestions();
+    return;
+  }
+  GameKindRecord kind;
+  if (!ReadSoloChoice(kind)) return;
+  table->MoveFirstBidder(0);
+  table->humanKind = kind;
+  table->SetAnswer(0, kSchafDeclared);
+  OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+  FinishDeclarations(true);
+  ContinueQuestions();
+}
+
+// ---- The called As.
+
+bool SchafTableView::ReadCalledAce(SchafBidEntry& call) {
+  PanelControls& controls = Controls();
+  for (int suit = 0; suit < 4; ++suit)
+    if (controls.IsChecked(window, kSchafKaro + suit)) {
+      call = SchafBidEntry{static_cast<std::int16_t>(suit), 0, kCalledRankAce};
+      return true;
+    }
+  PlayBeep();
+  return false;
+}
+
+void SchafTableView::CallAceDone() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr || RefuseWhileWaiting()) return;
+  SchafBidEntry call;
+  if (!ReadCalledAce(call)) return;
+  table->SetCall(0, call);
+  if (table->engine != nullptr) table->engine->image.play.firstTeam[0] = 0;
+  ContinueQuestions();
+}
+
+// ---- "Weiter": the next step of the questions.
+
+void SchafTableView::ContinueQuestions() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  if (table->BiddingStep(0) != 0) return;
+  if (table->phase != kSchafPhaseDone) {
+    SetTableState(kStateAfterBidding, 0);
+    return;
+  }
+  if (table->SettleGame()) {
+    InvalidateWindow();
+    ResetContinueButton();
+    SetTableState(kStateCardPlay, 0);
+  } else {
+    SetTableState(kStateGameEnd, 0);
+  }
+}
+
+void SchafTableView::HandleCommand(std::int16_t id) {
+  PanelControls& controls = Controls();
+  SchafTableController* table = Schaf();
+  switch (id) {
+    case kSchafPlay: AnswerPlay(kSchafPlays); return;
+    case kSchafPass:
+      if (Phase() == kSchafPhasePlay) {
+        AnswerPlay(kSchafPasses);
+      } else if (table != nullptr && !RefuseWhileWaiting()) {
+        table->SetAnswer(0, kSchafPasses);
+        OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+        FinishDeclarations(true);
+        ContinueQuestions();
+      }
+      return;
+    case kSchafStock:
+      if (Phase() == kSchafPhasePlay) {
+        AnswerPlay(kSchafNo);
+      } else if (table != nullptr && !RefuseWhileWaiting()) {
+        table->SetAnswer(0, kSchafPasses);
+        table->SetAnswer(0, kSchafNo);
+        FinishDeclarations(true);
+        ContinueQuestions();
+      }
+      return;
+    case kSchafGoodButton: AnswerGood(); return;
+    case kSchafDone:
+      if (Phase() == kSchafPhaseCallAce) {
+        CallAceDone();
+      } else {
+        DeclarationDone();
+      }
+      return;
+    case kSchafContinue:
+    case kSchafSoloContinue:
+      if (RefuseWhileWaiting()) return;
+      CancelAutoContinue();
+      ContinueQuestions();
+      return;
+    case kSchafYes: AnswerCompulsory(true); return;
+    case kSchafNoButton: AnswerCompulsory(false); return;
+    case kSchafSilentSolo:
+      if (table != nullptr && table->engine != nullptr) table->engine->image.play.firstTeam[0] = -1;
+      ContinueQuestions();
+      return;
+    case kSchafMarriage:
+      if (table != nullptr && table->engine != nullptr) {
+        const SchafSettings* rules = Rules();
+        table->engine->image.gameKind = {rules != nullptr ? rules->trumpHearts & 0xFF : 1, kKindHochzeit};
+        table->engine->image.declarerSeat = 0;
+      }
+      ContinueQuestions();
+      return;
+    case kSchafGameList: UpdateSuitBoxes(SelectedGame()); return;
+    case 135:
+    case 136:
+    case 137:
+    case 138:
+      for (int box = 135; box <= 138; ++box) controls.Check(window, box, box == id);
+      return;
+    default: FourPlayerTableView::HandleCommand(id); return;
+  }
+}
+
+// ---- Keys and mouse buttons.
+
+bool SchafTableView::PressButtonByKey(std::int16_t key, int keyIndex, int control) {
+  const SchafSettings* rules = Rules();
+  const bool matches = keyIndex < 0 || (rules != nullptr && keyIndex < kFourPlayerKeyCount &&
+                                        static_cast<unsigned char>(rules->schafKeys[keyIndex]) ==
+                                            static_cast<unsigned>(key));
+  if (!matches || !Controls().IsUsable(window, control)) return false;
+  Command(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool SchafTableView::ToggleBoxByKey(std::int16_t key, int keyIndex, int control) {
+  const SchafSettings* rules = Rules();
+  if (rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
+  if (static_cast<unsigned char>(rules->schafKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
+  if (!Controls().IsUsable(window, control)) return false;
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool SchafTableView::StepComboByKey(std::int16_t key, int keyIndex, int control, bool up) {
+  const SchafSettings* rules = Rules();
+  if (rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
+  if (static_cast<unsigned char>(rules->schafKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
+  PanelControls& controls = Controls();
+  if (!controls.IsUsable(window, control)) return false;
+  const std::int32_t count = controls.ComboCount(window, control);
+  std::int32_t value = controls.ComboValue(window, control) + (up ? 1 : -1);
+  value = std::clamp<std::int32_t>(value, 1, std::max<std::int32_t>(count, 1));
+  controls.SetComboValue(window, control, value);
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
+void SchafTableView::Key(std::int16_t code) {
+  const std::int16_t phase = Phase();
+  if (tableState == kStateDeal && phase == kSchafPhasePlay) {
+    if (PressButtonByKey(code, kKeyPlay, kSchafPlay) || PressButtonByKey(code, kKeyNo, kSchafPass) ||
+        PressButtonByKey(code, kKeyContinue, kSchafContinue) || (IsEnter(code) && PressButtonByKey(code, -1, kSchafContinue)))
+      return;
+  } else if (tableState == kStateAfterBidding && phase == kSchafPhaseCompulsory) {
+    if (PressButtonByKey(code, kKeyYes, kSchafYes) || PressButtonByKey(code, kKeyNo, kSchafNoButton) ||
+        PressButtonByKey(code, kKeyContinue, kSchafSoloContinue) ||
+        (IsEnter(code) && PressButtonByKey(code, -1, kSchafSoloContinue)))
+      return;
+  } else if (tableState == kStateAfterBidding && phase == kSchafPhaseContinue) {
+    if (IsEnter(code) && PressButtonByKey(code, -1, kSchafContinue)) return;
+  } else if (tableState == kStateAfterBidding) {
+    if ((phase == kSchafPhaseDeclare || phase == kSchafPhaseSettled) && PressButtonByKey(code, kKeyGood, kSchafGoodButton))
+      return;
+    for (int i = 0; i < 4; ++i)
+      if (ToggleBoxByKey(code, kKeyFirstSuit + i, kSchafKaro + i)) return;
+    if (PressButtonByKey(code, kKeyDone, kSchafDone) || (IsEnter(code) && PressButtonByKey(code, -1, kSchafDone)))
+      return;
+    if (phase != kSchafPhaseCallAce && (StepComboByKey(code, kKeyNext, kSchafGameList, true) ||
+                                        StepComboByKey(code, kKeyPrevious, kSchafGameList, false)))
+      return;
+  }
+  FourPlayerTableView::Key(code);
+}
+
+void SchafTableView::RightClick(const PointRecord& point) {
+  PanelControls& controls = Controls();
+  const std::int16_t phase = Phase();
+  switch (tableState) {
+    case kStateDeal:
+      if (phase != kSchafPhasePlay) return;
+      for (int id : {kSchafPlay, kSchafPass, kSchafContinue})
+        if (controls.IsUsable(window, id)) {
+          Command(static_cast<std::int16_t>(id));
+          return;
+        }
+      return;
+    case kStateAfterBidding:
+      if (phase == kSchafPhaseCompulsory) {
+        for (int id : {kSchafYes, kSchafSoloContinue})
+          if (controls.IsUsable(window, id)) {
+            Command(static_cast<std::int16_t>(id));
+            return;
+          }
+      } else if (controls.IsUsable(window, kSchafDone)) {
+        Command(kSchafDone);
+      }
+      return;
+    default:
+      FourPlayerTableView::RightClick(point);
+      return;
+  }
+}
+
+// ---- The timer and the session's end.
+
+void SchafTableView::Tick(std::uint32_t now, bool flag) {
+  if (controller != nullptr) controller->AddElapsedTime(controller->playTime);
+  if (tableState == kStateEntrance) {
+    if (WorldPanel* side = SidePanel(); side != nullptr && controller != nullptr && controller->playTime != lastTimeDrawn) {
+      lastTimeDrawn = controller->playTime;
+      side->DrawPlayTime();
+    }
+  }
+  FourPlayerTableView::Tick(now, flag);
+  if (tableState != kStateEntrance && tableState != kStateCemetery && controller != nullptr &&
+      controller->playTime != lastTimeDrawn && timeRect.right > 0) {
+    lastTimeDrawn = controller->playTime;
+    OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
+  }
+}
+
+void SchafTableView::OnSessionEnd() {
+  SchafTableController* table = Schaf();
+  if (table == nullptr) return;
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  std::int16_t order[4] = {0, 1, 2, 3};
+  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
+  std::string names[3];
+  for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
+  CountFourPlayerGameInStatistics(order, 0, 1, false);
+  std::int16_t place = 4;
+  for (int i = 0; i < 4; ++i)
+    if (order[i] == 0) {
+      place = static_cast<std::int16_t>(i + 1);
+      break;
+    }
+  SetControllerValue(place);
+  FrameLink().ShowEndDialog(names, 2);
+}
+
+void SchafTableView::SetControllerValue(std::int32_t value) {
+  if (SchafTableController* table = Schaf()) table->SetResultMark(static_cast<std::int16_t>(value));
+}
+
+void SchafTableView::EndOfGameHook() {
+  if (SchafTableController* table = Schaf()) table->UndoGameEnd(0, tableState == kStateGameEnd);
+}

@@ -1,0 +1,158 @@
+// The Schafkopf table driven through its view as a person would: the questions of each partnership rule
+// with the controller, the called As, the declarations, whole seeded games to the result panel.
+#include <algorithm>
+
+#include "engine/tests/engine_fixture.h"
+#include "frame/strings.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/schaf/tests/schaf_view_fixture.h"
+
+namespace schaf_view_test {
+namespace {
+
+// Weak hands for the computer seats: none of them wants to play.
+constexpr std::string_view kWeak1 = "X7 X8 X9 P9 H7 H8 K7 K8";
+constexpr std::string_view kWeak2 = "XK P7 P8 XT H9 HK K9 KK";
+constexpr std::string_view kWeak3 = "PK PT HT HA KT KA XA KB";
+
+TEST_F(SchafViewTest, WithFixedPartnersNothingIsAskedAndCardPlayStarts) {
+  rules.partnershipMode = 0;
+  OpenTable(0);
+  DealSeeded(1, 3);
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+  for (int id : {kSchafPlay, kSchafPass, kSchafContinue, kSchafDone, kSchafGameList}) EXPECT_FALSE(controls.Usable(id)) << id;
+}
+
+TEST_F(SchafViewTest, WithTwoPartnerCardsAComputerThatPlaysEndsTheQuestion) {
+  rules.partnershipMode = 1;
+  OpenTable(0);
+  int ended = 0;
+  for (std::uint32_t seed = 1; seed <= 40 && ended == 0; ++seed) {
+    DealSeeded(seed, 0);  // seat 1 answers first
+    bool computerPlays = false;
+    for (std::int16_t s = 1; s < 4; ++s) computerPlays = computerPlays || table.answers[s] == kSchafPlays;
+    if (!computerPlays) {
+      PlayToGameEnd();
+      continue;
+    }
+    // The question ended without the human: its buttons are gone.
+    EXPECT_NE(table.phase, kSchafPhasePlay) << seed;
+    EXPECT_FALSE(controls.Usable(kSchafPlay)) << seed;
+    ++ended;
+    PlayToGameEnd();
+  }
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SchafViewTest, OneCallableAsIsCalledWithoutTheSuitBoxes) {
+  OpenTable(0);
+  // The human holds the Pik 7 and 8 as its only plain cards: only the Pik As may be called.
+  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  ASSERT_EQ(table.phase, kSchafPhasePlay);
+  ASSERT_TRUE(controls.Usable(kSchafPlay));
+  view.Command(kSchafPlay);
+  // A computer seat dealt: "Weiter" waits for the human.
+  ASSERT_TRUE(controls.Usable(kSchafContinue));
+  view.Command(kSchafContinue);
+  // Nobody else plays: the human declares its game from the list.
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  ASSERT_TRUE(controls.Usable(kSchafGameList));
+  const std::vector<std::int16_t> map(view.choiceMap.begin(), view.choiceMap.end());
+  const auto partner = std::find(map.begin(), map.end(), kGamePartner);
+  ASSERT_NE(partner, map.end());
+  controls.SetComboValue(kSchafPanel, kSchafGameList, static_cast<std::int32_t>(partner - map.begin()) + 1);
+  view.Command(kSchafGameList);
+  view.Command(kSchafDone);
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+  EXPECT_EQ(table.Schaf()->state.currentCall.suit, 2);
+  for (int box = kSchafKaro; box < kSchafKaro + 4; ++box) EXPECT_FALSE(controls.Usable(box));
+}
+
+TEST_F(SchafViewTest, ADeclarationWithoutASuitAndNoGameBeep) {
+  OpenTable(0);
+  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  view.Command(kSchafPlay);
+  view.Command(kSchafContinue);
+  ASSERT_TRUE(controls.Usable(kSchafDone));
+  const int beeps = services.beeps;
+  // "***" in the calling game.
+  controls.SetComboValue(kSchafPanel, kSchafGameList, 1);
+  view.Command(kSchafDone);
+  EXPECT_EQ(services.beeps, beeps + 1);
+  // A Farbsolo without a suit.
+  const auto& map = view.choiceMap;
+  const auto solo = std::find(map.begin(), map.end(), kGameSuitSolo);
+  ASSERT_NE(solo, map.end());
+  controls.SetComboValue(kSchafPanel, kSchafGameList, static_cast<std::int32_t>(solo - map.begin()) + 1);
+  view.Command(kSchafGameList);
+  view.Command(kSchafDone);
+  EXPECT_EQ(services.beeps, beeps + 2);
+  EXPECT_EQ(view.tableState, kStateAfterBidding);
+  // With a suit the solo is declared and played.
+  view.Command(kSchafKaro + 3);
+  view.Command(kSchafDone);
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+  EXPECT_EQ(table.engine->image.gameKind.flags & kFourPlayerKindMask, 0x4);
+  EXPECT_EQ(table.engine->image.gameKind.trumpSuit, 3);
+}
+
+TEST_F(SchafViewTest, ALaterDeclarationThatDoesNotOutrankIsShownAsGut) {
+  OpenTable(0);
+  DealCards({"X7 X8 X9 P9 H7 H8 K7 K8", "XD PD HD KD XB PB HB KB", "XA XT XK PA PT PK HA HT", "HK H9 KA KT KK K9 P7 P8"},
+            3);
+  // Seat 1 declares a Farbsolo, seat 2 a Wenz: the Wenz does not outrank it.
+  table.phase = kSchafPhaseContinue;
+  table.answers[0] = kSchafPasses;
+  table.answers[1] = kSchafPlays;
+  table.answers[2] = kSchafPlays;
+  table.answers[3] = kSchafPasses;
+  table.firstBidder = 1;
+  table.engine->image.seats[1].SetKind(GameKindRecord{3, 0x4});
+  table.engine->image.seats[2].SetKind(GameKindRecord{0, 0x8});
+  for (std::int16_t s : {1, 2}) table.engine->image.seats[s].row[kRowChoiceMade] = 1;
+  const std::size_t from = toolbox.drawn.size();
+  view.DrawSeatAnswer(1);
+  view.DrawSeatAnswer(2);
+  EXPECT_EQ(table.answers[2], kSchafGood);
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Gut"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadListString(kSchafTextList, 11)), texts.end());
+}
+
+TEST_F(SchafViewTest, AComputersRefusedCardsOfTheCalledSuitRulesAreNamed) {
+  OpenTable(0);
+  DealSeeded(5, 3);
+  PlayToGameEnd();
+  // Every refusal shown while the person tried its cards from the left is a text of the rules or "bedienen".
+  for (const AlertRequest& alert : services.alerts) {
+    if (alert.list != kSchafTextList) continue;
+    EXPECT_TRUE(alert.index == 102 || alert.index == 103 || alert.index == 104 || alert.index == 107) << alert.index;
+  }
+}
+
+TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
+  for (std::int16_t mode : {2, 1, 0}) {
+    rules.partnershipMode = mode;
+    for (std::int16_t allPass : {0, 2}) {
+      rules.allPassMode = allPass;
+      OpenTable(mode == 1 ? 2 : 0);
+      for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("mode " + std::to_string(mode) + " all passed " + std::to_string(allPass) + " seed " +
+                     std::to_string(seed));
+        const std::int32_t entries = ScoreListEntries(table.scoreList);
+        DealSeeded(seed, static_cast<std::int16_t>(seed % 4));
+        PlayToGameEnd();
+        ASSERT_EQ(view.tableState, kStateGameEnd);
+        const bool redealt = (table.engine->image.gameKind.flags & kKindAllPassed) != 0 && allPass == 0;
+        if (!redealt) EXPECT_EQ(ScoreListEntries(table.scoreList), entries + 1);
+        EXPECT_TRUE(controls.Usable(kFourDeal));
+        toolbox.drawn.clear();
+        view.Paint({});
+        EXPECT_TRUE(Drawn("Gewonnen") || Drawn("Verloren") || Drawn("Niemand")) << "no result line";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace schaf_view_test
