@@ -46,6 +46,7 @@ constexpr int kDisplayPlainTable = 261;
 const char* const kBidSuggestionTitle = "Reizvorschlag";
 const char* const kDokoSuggestionTitle = "Vorschlag";
 constexpr int kDokoHealthy = 101;
+constexpr int kSchafPlay = 130;
 const char* const kDisplayTitle = "Bildschirmdarstellung";
 const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
 
@@ -218,31 +219,6 @@ class DrivenProgram : public ::testing::Test {
           << kGames[other].name;
   }
 
-  // The title, the panel, the menu bar and the accelerator table are the game's (Schafkopf's table, where
-  // every command is usable at any time).
-  void ExpectGameInForce(HWND main, int game) {
-    const GameFacts& g = kGames[game];
-    SCOPED_TRACE(g.name);
-    ExpectTitleAndPanel(main, game);
-    ClickIntoTable(main);
-    SkipLines();
-    const std::string panelName = " panel " + std::to_string(game);
-    // The menu bar: "&Spiel", its first item.
-    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
-    EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
-    // The accelerator table: Ctrl+H and Ctrl+K are every game's, with the game's own commands.
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
-    EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
-    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
-    EXPECT_EQ(NextLine(), "command " + std::to_string(g.newDeal) + panelName + " new-deal");
-    // F2 is Skat's alone, L Doppelkopf's alone: in the other games they produce no command, and the
-    // next command seen is that of the Ctrl+H that follows.
-    ASSERT_TRUE(desktop.Xdo("key F2"));
-    ASSERT_TRUE(desktop.Xdo("key l"));
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
-    EXPECT_EQ(NextLine(), "command " + std::to_string(g.suggest) + panelName + " suggest");
-  }
-
   // The Doppelkopf table's state as it last reported it; -1 before its first report.
   int DokoState() { return LastTableState(Journal(), "doko"); }
 
@@ -283,6 +259,43 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     ExpectDokoSuggestion();
     EXPECT_EQ(DokoState(), 1);
+  }
+
+  // The Schafkopf table's state as it last reported it; -1 before its first report.
+  int SchafState() { return LastTableState(Journal(), "schaf"); }
+
+  // The same for the Schafkopf table before its deal: nothing can be suggested and neither F2 nor L
+  // produces a command; the cards are dealt by dealKeys; while the play question is asked, suggesting shows
+  // the answer to give and the deal keys produce no command.
+  void ExpectSchafInForce(HWND main, const std::string& dealKeys) {
+    SCOPED_TRACE("Schafkopf, dealt by " + dealKeys);
+    ExpectTitleAndPanel(main, 2);
+    ASSERT_TRUE(WaitFor([&] { return SchafState() == 0; })) << SchafState();
+    SkipLines();
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h F2 l"));
+    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
+    EXPECT_EQ(NextLine(), "command 406 panel 2 new-deal");
+    dealt_ = true;
+    ASSERT_TRUE(WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      return SchafState() == 1 && Usable(GetDlgItem(Panel(main), kSchafPlay)) &&
+             std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
+                         [](const std::string& l) { return l.rfind("schaf asks play", 0) == 0; });
+    })) << "no play question; state " << SchafState();
+    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
+    ExpectSuggestion("command 401 panel 2 suggest");
+    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
+    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ExpectSuggestion("command 401 panel 2 suggest");
+    EXPECT_EQ(SchafState(), 1);
+  }
+
+  void ExpectSuggestion(const std::string& line) {
+    EXPECT_EQ(NextLine(), line);
+    const HWND suggestion = Dialog(kDokoSuggestionTitle);
+    ASSERT_NE(suggestion, nullptr) << "no suggestion";
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
+    ASSERT_TRUE(Gone(suggestion));
   }
 
   // Suggesting while the deal is bid shows the bid suggestion, closed with its OK.
@@ -356,7 +369,7 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   Screenshot(kGames[1].picture);
 
   SwitchByKeys(2);
-  ExpectGameInForce(main, 2);
+  ExpectSchafInForce(main, "ctrl+k");
   Screenshot(kGames[2].picture);
 
   SwitchByMouse(main, 0);
@@ -364,7 +377,7 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   SwitchByKeys(1);
   ExpectDokoInForce(main, "alt+s n");
   SwitchByMouse(main, 2);
-  ExpectGameInForce(main, 2);
+  ExpectSchafInForce(main, "alt+s n");
   SwitchByKeys(0);
   ExpectSkatInForce(main, "alt+s n");
 

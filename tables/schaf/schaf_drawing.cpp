@@ -50,9 +50,10 @@ SchafKindText SchafTableView::GetGameKindTextIndex(std::uint32_t kindWord) {
 
 void SchafTableView::FormatGameKindName(std::string& text, std::uint32_t kindWord, std::int16_t suit) {
   const SchafSettings* rules = Rules();
-  text = FormatSchafKindName(kindWord, rules != nullptr ? rules->partnershipMode : 2,
-                             rules != nullptr ? rules->allPassMode : 0, GermanDeck(), SuitNameOf(*this, suit),
-                             SuitNameOf(*this, CalledSuit()));
+  // Only the calling game has a called As.
+  const std::int16_t mode = rules != nullptr ? rules->partnershipMode : 2;
+  text = FormatSchafKindName(kindWord, mode, rules != nullptr ? rules->allPassMode : 0, GermanDeck(),
+                             SuitNameOf(*this, suit), mode == 2 ? SuitNameOf(*this, CalledSuit()) : std::string());
 }
 
 // ---- The seats' answers and the questions.
@@ -194,7 +195,7 @@ void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   if ((masked == kKindRufspiel && rules != nullptr && rules->partnershipMode != 0) || masked == kKindHochzeit) {
     if (first >= 0 && first < 4) rest += " (" + seatName(first) + ")";
     const std::int16_t called = CalledSuit();
-    if (called >= 0 && called <= 3 && masked == kKindRufspiel)
+    if (called >= 0 && called <= 3 && masked == kKindRufspiel && rules->partnershipMode == 2)
       rest += ", " + LoadListString(kSchafTextList, 67) + SuitNameOf(*this, called) + LoadListString(kSchafTextList, 68);
     if (second >= 0 && second < 4) rest += "(" + seatName(second) + ")";
   } else if (engine.image.declarerSeat >= 0 && engine.image.declarerSeat < 4) {
@@ -269,8 +270,9 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   SetTextStyle(1);
   SetTextSize(ScreenClass() < 2 ? 12 : 14);
   const std::int32_t x = panel.left + 120;
-  const std::int32_t line1 = panel.top + 42;
-  const std::int32_t line2 = panel.top + 62;
+  // The two lines above the boxes, where the generated panel leaves them room.
+  const std::int32_t line1 = panel.top + 22;
+  const std::int32_t line2 = panel.top + 42;
   auto seatName = [&](std::int16_t s) {
     std::string n;
     if (s >= 0 && s < 4) controller->GetSeatNameText(n, s);
@@ -301,7 +303,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
     if (masked != kKindBetteln) {
       std::int16_t points = engine.image.play.pointsTaken[declarer];
       if (!won) points = static_cast<std::int16_t>(120 - points);
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(won ? points : 120 - points), x, line2);
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(points), x, line2);
     }
   } else if (rules != nullptr && rules->partnershipMode == 0 && record.winnerPoints == 60) {
     nobodyWon = true;
@@ -330,13 +332,14 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         const SchafScoreRow row = SchafScoreRowOf(record.items[i].kind, record.items[i].value);
         toolbox.DrawTextAtPen(LoadListString(row.list, row.item), r.left + 7, y);
         const std::string value = row.inParentheses ? "(" + row.value + ")" : row.value;
-        toolbox.DrawTextAtPen(value, r.right - (row.inParentheses ? 18 : 5) - toolbox.MeasureText(value), y);
+        // Right-aligned inside the box's frame, the Stock's value in parentheses further in.
+        toolbox.DrawTextAtPen(value, r.right - (row.inParentheses ? 24 : 11) - toolbox.MeasureText(value), y);
         y += 13 + s;
       }
       const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 250) + currency + ":", r.left + 7, r.bottom - 6);
+      toolbox.DrawTextAtPen(LoadListString(kDokoList, 250) + currency + ":", r.left + 7, r.bottom - 9);
       const std::string sum = NumberToText(record.value);
-      toolbox.DrawTextAtPen(sum, r.right - 5 - toolbox.MeasureText(sum), r.bottom - 6);
+      toolbox.DrawTextAtPen(sum, r.right - 11 - toolbox.MeasureText(sum), r.bottom - 9);
     }
     if (PictureHandle box = resultPictures[1]) {
       const RectRecord size = toolbox.PictureBounds(box);

@@ -1,0 +1,536 @@
+// Plays Schafkopf at the program as a person would, with xdotool on the virtual display: switches to the
+// plain table in the display settings, looks at the rules dialogs of Doppelkopf and Schafkopf, chooses
+// Schafkopf and its partnership rule, then plays whole games by mouse: "Ich spiele" with a Rufspiel from the
+// game list and the called As chosen with the suit boxes and "Fertig", "Nein" to everything, the Stock, a
+// declaration accepted with "Gut" where the table offers it, a Wenz ("Bubensolo") from the list; cards by
+// double click and by drag, one card the table refuses with its alert read, each trick taken away, the result
+// panel, the next deal. After every game the score list that the program's journal reports is checked
+// against the game's values, and the last trick, score sheet and hints windows are opened. Screenshots of
+// the questions, the called As, the game list, card play, a completed trick, the result panel and the six
+// rules dialogs go to schaf_play_<class>_<step>.png beside this program.
+//
+// The deals come from TISCHRUND_SEED.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("schaf_play_done_", kTimeoutMs, kPollMs);
+
+// The Schafkopf panel's controls.
+constexpr int kPlay = 130, kPass = 131, kGood = 133, kKaro = 135, kGameList = 139, kDone = 140;
+constexpr int kContinue = 141, kSoloContinue = 142, kYes = 143, kNo = 144, kStock = 145;
+constexpr int kTrickAway = 115, kDeal = 116;
+// The display dialog.
+constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
+// The rules dialogs: Doppelkopf's extras and conventions, Schafkopf's partnership, all-passed, Stock and short
+// deck, tariffs and extras.
+constexpr int kDokoExtras = 240, kDokoConventions = 260;
+constexpr int kSchafFixed = 223, kSchafTwoCards = 224, kSchafCalling = 225;
+constexpr int kSchafAllRedeal = 200, kSchafAllRamsch = 202, kSchafStockRule = 204, kSchafShortDeck = 236;
+constexpr int kSchafTariffs = 205, kSchafMore = 211;
+constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
+
+struct Booking {
+  int entries = 0, kind = 0, value = 0, tricks = 0;
+  int winners[3] = {-1, -1, -1};
+  int last[4] = {}, totals[4] = {};
+};
+bool ParseBooking(const std::string& line, Booking& b) {
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 24 || w[0] != "schaf" || w[1] != "booked") return false;
+  auto at = [&w](const std::string& key) {
+    return static_cast<std::size_t>(std::find(w.begin(), w.end(), key) - w.begin()) + 1;
+  };
+  b.entries = std::stoi(w[at("entries")]);
+  b.kind = std::stoi(w[at("kind")]);
+  b.value = std::stoi(w[at("value")]);
+  b.tricks = std::stoi(w[at("tricks")]);
+  for (int i = 0; i < 3; ++i) b.winners[i] = std::stoi(w[at("winners") + i]);
+  for (int s = 0; s < 4; ++s) {
+    b.last[s] = std::stoi(w[at("last") + s]);
+    b.totals[s] = std::stoi(w[at("totals") + s]);
+  }
+  return true;
+}
+
+// How a game is played.
+struct Plan {
+  bool play = false;           // "Ich spiele"
+  bool stock = false;          // "Stock" where the table offers it, else "Nein"
+  const char* game = nullptr;  // the entry of the game list to declare; "Gut" or "Nein" when it is missing
+  bool refuseOne = false;      // one card the table refuses, its alert read
+  bool hints = false;          // the card-play hints window opened in the third trick
+};
+
+class SchafPlay : public ::testing::Test {
+ protected:
+  void TearDown() override { EndProgram(info_); }
+
+  void Start(const char* seed, bool medium) {
+    screenClass_ = medium ? "medium" : "large";
+    journalPath_ = ProgramFolder() + "schaf_play_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", seed}}));
+    ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
+    DisplaySettings(medium);
+  }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    return WaitUntil(condition, timeout, kPollMs);
+  }
+
+  ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
+  HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  // The boxes that the game puts up: answered by a click on their first button, their text kept.
+  bool AnswerBoxes() {
+    bool answered = false;
+    for (HWND d : Look().dialogs) {
+      const HWND button = AnswerButtonOf(d);
+      if (button == nullptr) continue;
+      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
+      desktop.ClickOn(button);
+      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
+      answered = true;
+    }
+    return answered;
+  }
+
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
+  int State() { return LastTableState(Journal(), "schaf"); }
+  Turn LastTurn() { return ParseTurn(Last("schaf turn ")); }
+  std::vector<Booking> Bookings() {
+    std::vector<Booking> bookings;
+    for (const std::string& line : Journal()) {
+      Booking b;
+      if (ParseBooking(line, b)) bookings.push_back(b);
+    }
+    return bookings;
+  }
+  std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeout = kTimeoutMs) {
+    std::string found;
+    WaitFor([&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = after; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
+      return !found.empty();
+    }, timeout);
+    return found;
+  }
+
+  void Shot(const std::string& step) {
+    const std::string name = "schaf_play_" + screenClass_ + "_" + step + ".png";
+    if (!shots_.insert(name).second) return;
+    Sleep(300);
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
+  }
+  void ClickItem(HWND dialog, int id) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  }
+  void Press(int id) {
+    ASSERT_TRUE(desktop.ClickOn(Item(id))) << id;
+    WaitFor([&] { return !Usable(Item(id)) || !IsWindowVisible(Item(id)); }, 5000);
+  }
+  POINT OnPanel(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(Panel(), &p);
+    return p;
+  }
+  bool TableKeys(const std::string& keys) {
+    const HWND main = Main();
+    if (GetForegroundWindow() != main) {
+      SetForegroundWindow(main);
+      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
+    }
+    return desktop.Xdo(keys);
+  }
+
+  // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the class.
+  void DisplaySettings(bool medium) {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key d"));
+    const HWND display = Dialog("Bildschirmdarstellung");
+    ASSERT_NE(display, nullptr);
+    ClickItem(display, kDisplayTable);
+    if (medium) ClickItem(display, kDisplayMedium);
+    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      ClickItem(display, kDisplayAnimations);
+    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    ClickItem(display, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
+  }
+  // "Einstellungen > Kartenspiele...": the game given.
+  void ToGame(int choice, const char* prefix) {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
+    const HWND dialog = Dialog("Kartenspiele");
+    ASSERT_NE(dialog, nullptr);
+    ClickItem(dialog, choice);
+    ClickItem(dialog, IDOK);
+    ASSERT_TRUE(WaitForState(prefix, [&] { return LastTableState(Journal(), prefix) == 0; }, kTimeoutMs));
+  }
+  // A rules dialog's sub-dialog opened by its button, shot and closed with Abbrechen.
+  void SubDialog(HWND owner, int button, const char* title, const std::string& step) {
+    ClickItem(owner, button);
+    const HWND dialog = Dialog(title);
+    ASSERT_NE(dialog, nullptr) << title;
+    Shot(step);
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << title;
+  }
+  // The Doppelkopf rules dialog with its extras and conventions, looked at and cancelled.
+  void LookAtDokoRules() {
+    ToGame(kChoiceDoko, "doko");
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    Shot("doko_rules");
+    SubDialog(rules, kDokoExtras, "zus\xE4tzliche Einstellungen", "doko_extras");
+    SubDialog(rules, kDokoConventions, "Spieltaktik (Konventionen)", "doko_conventions");
+    ClickItem(rules, IDCANCEL);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+  }
+  // "Einstellungen > Spielweise..." at Schafkopf: the partnership rule, what happens when all pass, the
+  // Stock and the short deck; the tariffs and extras looked at on the way.
+  void SchafRules(int partnership, int allPassed, bool stock, bool shortDeck, bool look) {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    auto set = [&](int id, bool on) {
+      if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
+    };
+    ClickItem(rules, partnership);
+    ClickItem(rules, allPassed);
+    set(kSchafStockRule, stock);
+    set(kSchafShortDeck, shortDeck);
+    if (look) {
+      Shot("schaf_rules");
+      SubDialog(rules, kSchafTariffs, "Spieltarife (Geldwerte)", "schaf_tariffs");
+      SubDialog(rules, kSchafMore, "Zus\xE4tzliche Einstellungen", "schaf_extras");
+    }
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    AnswerBoxes();
+  }
+
+  // What the table asks of the human now.
+  enum class Ask { None, Play, Continue, YesNo, Call, Declare, Card, TrickAway, Deal };
+  Ask Asks(int lastTurn, std::size_t gameStart) {
+    const std::vector<std::string> journal = Journal();
+    const int state = LastTableState(journal, "schaf");
+    const Turn turn = ParseTurn(LastStartingWith(journal, "schaf turn "));
+    std::string asked;
+    for (std::size_t i = gameStart; i < journal.size(); ++i)
+      if (journal[i].rfind("schaf asks ", 0) == 0) asked = journal[i];
+    auto usable = [this](int id) { return Usable(Item(id)); };
+    auto asking = [&](const char* what) { return asked.rfind(std::string("schaf asks ") + what, 0) == 0; };
+    if ((state == 4 || state == 0) && usable(kDeal)) return Ask::Deal;
+    if (state == 1 && usable(kPlay) && asking("play")) return Ask::Play;
+    if ((state == 1 || state == 2) && (usable(kContinue) || usable(kSoloContinue))) return Ask::Continue;
+    if (state == 2 && (usable(kYes) || usable(kNo)) && asking("yes-no")) return Ask::YesNo;
+    if (state == 2 && usable(kDone) && asking("call")) return Ask::Call;
+    if (state == 2 && usable(kDone) && asking("declare")) return Ask::Declare;
+    if (state == 3 && usable(kTrickAway)) return Ask::TrickAway;
+    if (state == 3 && turn.number > lastTurn && turn.state == 3) return Ask::Card;
+    return Ask::None;
+  }
+  Ask WaitForQuestion(int lastTurn, std::size_t gameStart) {
+    Ask ask = Ask::None;
+    WaitFor([&] {
+      if (AnswerBoxes() || !IsWindowEnabled(Main())) return false;
+      ask = Asks(lastTurn, gameStart);
+      return ask != Ask::None;
+    });
+    return ask;
+  }
+
+  // The plan's game from the list (opened with the mouse, the entry chosen with the keys) and "Fertig";
+  // "Gut" or "Nein" when the list does not hold it.
+  void Declare(const Plan& plan) {
+    const HWND list = Item(kGameList);
+    Shot("game_list");
+    const LRESULT index = plan.game == nullptr ? CB_ERR
+                                               : SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                              reinterpret_cast<LPARAM>(plan.game));
+    if (index == CB_ERR) {
+      Press(Usable(Item(kGood)) ? kGood : kPass);
+      return;
+    }
+    // Outside the calling game the list holds the Farbsolo alone and stays disabled.
+    if (Usable(list)) {
+      RECT r{};
+      GetWindowRect(list, &r);
+      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
+      Shot("game_list_open");
+      ASSERT_TRUE(desktop.Xdo("key Home"));
+      for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+      ASSERT_TRUE(desktop.Xdo("key Return"));
+    }
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << plan.game;
+    declared_ = plan.game;
+    // A suit game takes the first suit box that is on offer.
+    for (int box = kKaro; box < kKaro + 4; ++box)
+      if (Usable(Item(box))) {
+        CheckBox(box);
+        break;
+      }
+    Press(kDone);
+  }
+  void CheckBox(int box) {
+    ASSERT_TRUE(desktop.ClickOn(Item(box)));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(Item(box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
+  }
+  // The called As: the first suit box on offer, then "Fertig".
+  void Call() {
+    Shot("call_ace");
+    for (int box = kKaro; box < kKaro + 4; ++box)
+      if (Usable(Item(box))) {
+        CheckBox(box);
+        called_ = true;
+        break;
+      }
+    Press(kDone);
+  }
+
+  // A card: by double click or dragged onto the trick place. With `refuse` a card the turn marks as not
+  // playable is tried first and the alert it raises is read.
+  void PlayCard(const Turn& turn, bool drag, bool& refuse) {
+    const HandCard* legal = nullptr;
+    const HandCard* illegal = nullptr;
+    for (const HandCard& c : turn.cards) {
+      if (c.legal && legal == nullptr) legal = &c;
+      if (!c.legal && illegal == nullptr) illegal = &c;
+    }
+    ASSERT_NE(legal, nullptr) << "no legal card in turn " << turn.number;
+    if (refuse && illegal != nullptr) {
+      const POINT at = OnPanel(illegal->x, illegal->y);
+      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                              " click --repeat 2 --delay 60 1"));
+      HWND alert = nullptr;
+      ASSERT_TRUE(WaitFor([&] {
+        for (HWND d : Look().dialogs)
+          if (AnswerButtonOf(d) != nullptr) alert = d;
+        return alert != nullptr;
+      })) << "no alert for a card the table refuses";
+      refused_ = StaticTextOf(alert);
+      Shot("refused_card");
+      AnswerBoxes();
+      refuse = false;
+    }
+    const POINT at = OnPanel(legal->x, legal->y);
+    if (drag) {
+      RECT client{};
+      GetClientRect(Panel(), &client);
+      const POINT to = OnPanel(client.right / 2, legal->y - 180);
+      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " mousedown 1"));
+      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((at.x + to.x) / 2) + " " +
+                              std::to_string((at.y + to.y) / 2)));
+      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+    } else {
+      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                              " click --repeat 2 --delay 60 1"));
+    }
+  }
+
+  // One game from the deal to the result panel (or to the next deal when everybody passed).
+  void PlayGame(const Plan& plan) {
+    SCOPED_TRACE("game " + std::to_string(games_ + 1));
+    int lastTurn = LastTurn().number;
+    const std::size_t booked = Bookings().size();
+    const std::size_t gameStart = Journal().size();
+    if (State() == 0) {
+      RECT client{};
+      GetClientRect(Panel(), &client);
+      const POINT p = OnPanel(client.right / 2, client.bottom / 4);
+      ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    } else {
+      Press(kDeal);
+    }
+    bool drag = false;
+    bool refuse = plan.refuseOne;
+    for (int step = 0; step < 200; ++step) {
+      const Ask ask = WaitForQuestion(lastTurn, gameStart);
+      if (ask == Ask::None) Shot("nothing_asked");
+      ASSERT_NE(ask, Ask::None) << "the table asks nothing; state " << State();
+      if (ask == Ask::Deal && (Bookings().size() > booked || !NewLine("schaf state 4", gameStart, 10).empty())) break;
+      switch (ask) {
+        case Ask::Play:
+          Shot("play_question");
+          if (plan.play) {
+            Press(kPlay);
+          } else if (plan.stock && Usable(Item(kStock))) {
+            stocked_ = true;
+            Press(kStock);
+          } else {
+            Press(kPass);
+          }
+          break;
+        case Ask::Continue:
+          Shot("continue");
+          Press(Usable(Item(kContinue)) ? kContinue : kSoloContinue);
+          break;
+        case Ask::YesNo:
+          Shot("compulsory_question");
+          Press(Usable(Item(kNo)) ? kNo : kYes);
+          break;
+        case Ask::Call: Call(); break;
+        case Ask::Declare: Declare(plan); break;
+        case Ask::Card: {
+          const Turn turn = LastTurn();
+          Shot(turn.trick <= 1 ? "card_play" : "card_play_later");
+          if (plan.hints && turn.trick == 3) OpenHints();
+          PlayCard(turn, drag, refuse);
+          drag = !drag;
+          lastTurn = turn.number;
+          break;
+        }
+        case Ask::TrickAway:
+          Shot("completed_trick");
+          Press(kTrickAway);
+          break;
+        default: break;
+      }
+      if (HasFatalFailure()) return;
+    }
+    Shot("result_" + std::to_string(games_ + 1));
+    ++games_;
+    if (Bookings().size() > booked) CheckBooking();
+  }
+
+  // The score list after each game: one entry more, the totals are the entries added up, and the seats'
+  // values add up to nothing but the Stock.
+  void CheckBooking() {
+    const std::vector<Booking> bookings = Bookings();
+    ASSERT_FALSE(bookings.empty());
+    const Booking& b = bookings.back();
+    EXPECT_EQ(b.entries, static_cast<int>(bookings.size()));
+    for (int s = 0; s < 4; ++s) {
+      const int before = bookings.size() > 1 ? bookings[bookings.size() - 2].totals[s] : 0;
+      EXPECT_EQ(b.totals[s], before + b.last[s]) << "seat " << s;
+    }
+    int winners = 0;
+    for (int w : b.winners) winners += w >= 0 ? 1 : 0;
+    if (winners > 0 && !stocked_) {
+      for (int s = 0; s < 4; ++s) {
+        const bool won = std::find(b.winners, b.winners + 3, s) != b.winners + 3;
+        EXPECT_EQ(b.last[s] > 0, won) << "seat " << s << " kind " << b.kind << " value " << b.value;
+      }
+    }
+  }
+
+  void OpenHints() {
+    ASSERT_TRUE(TableKeys("key alt+f"));
+    ASSERT_TRUE(desktop.Xdo("key k"));
+    const HWND hints = Dialog("Kartenspielhinweise");
+    ASSERT_NE(hints, nullptr) << "no card-play hints";
+    Shot("hints");
+    PostMessageA(hints, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hints) || !IsWindowVisible(hints); }));
+  }
+
+  // The score sheet with every booked game and the last trick.
+  void OpenWindows() {
+    std::size_t before = Journal().size();
+    ASSERT_TRUE(TableKeys("key ctrl+4"));
+    const std::vector<Booking> bookings = Bookings();
+    ASSERT_FALSE(bookings.empty());
+    EXPECT_EQ(NewLine("paint score-sheet", before), "paint score-sheet entries " + std::to_string(bookings.back().entries));
+    Shot("score_sheet");
+    before = Journal().size();
+    ASSERT_TRUE(TableKeys("key ctrl+2"));
+    EXPECT_FALSE(NewLine("paint last-trick", before).empty());
+    Shot("last_trick");
+  }
+
+  PROCESS_INFORMATION info_{};
+  std::string journalPath_;
+  std::string screenClass_ = "large";
+  std::set<std::string> shots_;
+  std::vector<std::string> boxes_;
+  std::string refused_;
+  std::string declared_;
+  bool called_ = false;
+  bool stocked_ = false;
+  int games_ = 0;
+};
+
+TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
+  Start("3", false);
+  if (HasFatalFailure()) return;
+  LookAtDokoRules();
+  if (HasFatalFailure()) return;
+  ToGame(kChoiceSchaf, "schaf");
+  SchafRules(kSchafCalling, kSchafAllRamsch, true, false, true);
+  if (HasFatalFailure()) return;
+  Shot("table");
+  Plan rufspiel;
+  rufspiel.play = true;
+  rufspiel.game = "Rufspiel (mit Partner)";
+  rufspiel.refuseOne = true;
+  rufspiel.hints = true;
+  PlayGame(rufspiel);
+  if (HasFatalFailure()) return;
+  Plan wenz;
+  wenz.play = true;
+  wenz.game = "Bubensolo";
+  PlayGame(wenz);
+  if (HasFatalFailure()) return;
+  Plan passing;
+  passing.stock = true;
+  PlayGame(passing);
+  if (HasFatalFailure()) return;
+  OpenWindows();
+  EXPECT_FALSE(refused_.empty()) << "no card was refused";
+  std::printf("refused: %s\ndeclared: %s, called: %d, stock: %d\n", refused_.c_str(), declared_.c_str(),
+              called_ ? 1 : 0, stocked_ ? 1 : 0);
+  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
+}
+
+TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
+  Start("5", true);
+  if (HasFatalFailure()) return;
+  ToGame(kChoiceSchaf, "schaf");
+  SchafRules(kSchafTwoCards, kSchafAllRedeal, false, false, true);
+  if (HasFatalFailure()) return;
+  Plan passing;
+  PlayGame(passing);
+  if (HasFatalFailure()) return;
+  Plan solo;
+  solo.play = true;
+  solo.game = "Farbsolo";
+  PlayGame(solo);
+  if (HasFatalFailure()) return;
+  SchafRules(kSchafFixed, kSchafAllRamsch, false, true, false);
+  if (HasFatalFailure()) return;
+  PlayGame(passing);
+  if (HasFatalFailure()) return;
+  // The short deck deals six cards a seat: "schaf deal dealer D seat0 c c c c c c seat1 ...".
+  const std::vector<std::string> deal = Words(Last("schaf deal "));
+  const auto seat0 = std::find(deal.begin(), deal.end(), "seat0");
+  const auto seat1 = std::find(deal.begin(), deal.end(), "seat1");
+  ASSERT_TRUE(seat0 != deal.end() && seat1 != deal.end());
+  EXPECT_EQ(seat1 - seat0 - 1, 6) << "the short deck deals six cards";
+  OpenWindows();
+  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
+}
+
+}  // namespace
