@@ -139,6 +139,17 @@ class SchafPlay : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
+  // A dialog of the "Einstellungen" menu by its key: the main window's caption is clicked first so that the
+  // keys reach the program, and the keys are sent again when the dialog does not come.
+  HWND SettingsDialog(const char* key, const std::string& title) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      desktop.ClickOnCaption(Main());
+      if (!desktop.Xdo("key alt+e") || !desktop.Xdo(std::string("key ") + key)) continue;
+      if (const HWND dialog = WaitForDialog(info_.dwProcessId, title, 5000, kPollMs)) return dialog;
+      desktop.Xdo("key Escape Escape");
+    }
+    return nullptr;
+  }
   void ClickItem(HWND dialog, int id) {
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
@@ -162,9 +173,7 @@ class SchafPlay : public ::testing::Test {
 
   // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the class.
   void DisplaySettings(bool medium) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Dialog("Bildschirmdarstellung");
+    const HWND display = SettingsDialog("d", "Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
     if (medium) ClickItem(display, kDisplayMedium);
@@ -177,9 +186,7 @@ class SchafPlay : public ::testing::Test {
   }
   // "Einstellungen > Kartenspiele...": the game given.
   void ToGame(int choice, const char* prefix) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND dialog = Dialog("Kartenspiele");
+    const HWND dialog = SettingsDialog("k", "Kartenspiele");
     ASSERT_NE(dialog, nullptr);
     ClickItem(dialog, choice);
     ClickItem(dialog, IDOK);
@@ -197,9 +204,7 @@ class SchafPlay : public ::testing::Test {
   // The Doppelkopf rules dialog with its extras and conventions, looked at and cancelled.
   void LookAtDokoRules() {
     ToGame(kChoiceDoko, "doko");
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     Shot("doko_rules");
     SubDialog(rules, kDokoExtras, "zus\xE4tzliche Einstellungen", "doko_extras");
@@ -210,9 +215,7 @@ class SchafPlay : public ::testing::Test {
   // "Einstellungen > Spielweise..." at Schafkopf: the partnership rule, what happens when all pass, the
   // Stock and the short deck; the tariffs and extras looked at on the way.
   void SchafRules(int partnership, int allPassed, bool stock, bool shortDeck, bool look) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     auto set = [&](int id, bool on) {
       if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
@@ -429,7 +432,8 @@ class SchafPlay : public ::testing::Test {
     }
     int winners = 0;
     for (int w : b.winners) winners += w >= 0 ? 1 : 0;
-    if (winners > 0 && !stocked_) {
+    // A Ramsch or Leaster (bit 0x8000) books by its own rule; the Stock moves money beside the game.
+    if (winners > 0 && !stocked_ && (b.kind & 0x8000) == 0) {
       for (int s = 0; s < 4; ++s) {
         const bool won = std::find(b.winners, b.winners + 3, s) != b.winners + 3;
         EXPECT_EQ(b.last[s] > 0, won) << "seat " << s << " kind " << b.kind << " value " << b.value;
@@ -494,12 +498,19 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   wenz.game = "Bubensolo";
   PlayGame(wenz);
   if (HasFatalFailure()) return;
+  // Passing: the Stock when the human deals and nobody played before it; everybody passing is a Ramsch.
   Plan passing;
   passing.stock = true;
-  PlayGame(passing);
-  if (HasFatalFailure()) return;
+  for (int game = 0; game < 2; ++game) {
+    PlayGame(passing);
+    if (HasFatalFailure()) return;
+  }
   OpenWindows();
   EXPECT_FALSE(refused_.empty()) << "no card was refused";
+  // The seed's last deal is passed by everybody: a Ramsch.
+  const std::vector<Booking> bookings = Bookings();
+  ASSERT_EQ(bookings.size(), 4u);
+  EXPECT_EQ(bookings.back().kind & 0x8000, 0x8000) << "no Ramsch was booked";
   std::printf("refused: %s\ndeclared: %s, called: %d, stock: %d\n", refused_.c_str(), declared_.c_str(),
               called_ ? 1 : 0, stocked_ ? 1 : 0);
   for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());

@@ -154,5 +154,44 @@ TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
   }
 }
 
+// The dealer who is asked last, after everybody passed and without a game of its own, may put into the Stock.
+TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
+  rules.withStock = 1;
+  OpenTable(0);
+  DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
+            0);
+  ASSERT_EQ(table.phase, kSchafPhasePlay);
+  for (std::int16_t s = 1; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "seat " << s << " plays";
+  ASSERT_TRUE(controls.Usable(kSchafStock));
+  const std::size_t from = toolbox.drawn.size();
+  view.Command(kSchafStock);
+  EXPECT_EQ(table.answers[0], kSchafNo);
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Stock"), texts.end());
+  // The human dealt: the question ends without a "Weiter"; everybody passed, the cards are dealt again.
+  EXPECT_EQ(view.tableState, kStateGameEnd);
+}
+
+// A computer seat declared a solo before the human, who wanted to play: "Gut" accepts it and the solo is
+// played.
+TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
+  OpenTable(0);
+  DealCards({"XA XT XK X9 X8 X7 PA PT", "XD PD HD KD XB PB HB K7", "PK P9 P8 P7 HA HT HK H9", "H8 H7 KA KT KK K9 K8 KB"},
+            0);
+  ASSERT_EQ(table.answers[1], kSchafPlays);
+  view.Command(kSchafPlay);
+  for (int step = 0; step < 4 && table.phase == kSchafPhaseCompulsory; ++step)
+    view.Command(controls.Usable(kSchafNoButton) ? kSchafNoButton : kSchafSoloContinue);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  ASSERT_TRUE(controls.Usable(kSchafGoodButton));
+  const std::int32_t declared = table.engine->image.seats[1].Kind().flags;
+  view.Command(kSchafGoodButton);
+  EXPECT_EQ(table.answers[0], kSchafGood);
+  // The Tout of seat 1 is played (its seat may claim the tricks at once: the human gives up).
+  EXPECT_TRUE(view.tableState == kStateCardPlay || view.tableState == kStateGameEnd);
+  EXPECT_EQ(table.engine->image.declarerSeat, 1);
+  EXPECT_EQ(table.engine->image.gameKind.flags & kFourPlayerKindMask, declared & kFourPlayerKindMask);
+}
+
 }  // namespace
 }  // namespace schaf_view_test
