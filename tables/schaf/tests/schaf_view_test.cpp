@@ -144,7 +144,9 @@ TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
         PlayToGameEnd();
         ASSERT_EQ(view.tableState, kStateGameEnd);
         const bool redealt = (table.engine->image.gameKind.flags & kKindAllPassed) != 0 && allPass == 0;
-        if (!redealt) EXPECT_EQ(ScoreListEntries(table.scoreList), entries + 1);
+        if (!redealt) {
+          EXPECT_EQ(ScoreListEntries(table.scoreList), entries + 1);
+        }
         EXPECT_TRUE(controls.Usable(kFourDeal));
         toolbox.drawn.clear();
         view.Paint({});
