@@ -211,9 +211,10 @@ class EngineCore : public EngineRoot {
   };
   PlayedCountBits playedCountBits_;
   const PlayedCountBits& CurrentPlayedCountBits();
-  std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
 
  protected:
+  // The played cards among the given played-mask bits (two words of the eight rank masks).
+  std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
   friend class V4Rules;
   // Whether the teardown releases the process-wide rule tables; an engine that never loads them (the V4
   // build) leaves them to the engines that do.

@@ -134,25 +134,6 @@ const SkatEngineRules::CardTables& SkatEngineRules::FindCardTables() {
   return t;
 }
 
-namespace {
-
-// Set bits of a word, without a popcount instruction the portable build may not have.
-int SetBits(std::uint64_t v) {
-  v = v - ((v >> 1) & 0x5555555555555555ull);
-  v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int>((v * 0x0101010101010101ull) >> 56);
-}
-
-}  // namespace
-
-std::int16_t SkatEngineRules::CountPlayedInBits(const std::uint64_t (&bits)[2]) const {
-  std::uint64_t played[2];
-  static_assert(sizeof(played) == sizeof(image.playedMasks));
-  std::memcpy(played, image.playedMasks, sizeof(played));
-  return static_cast<std::int16_t>(SetBits(played[0] & bits[0]) + SetBits(played[1] & bits[1]));
-}
-
 std::int16_t SkatEngineRules::CountPlayedOfSuit(std::int16_t suit) {
   if (suit < kKaro || suit > kKreuz) return 0;
   return CountPlayedInBits(CurrentCardTables().suitCountBits[suit]);

@@ -454,7 +454,6 @@ class SkatEngineRules : public TrickEngine {
     std::uint64_t suitCountBits[4][2] = {};
     std::uint64_t trumpCountBits[2] = {};
   };
-  std::int16_t CountPlayedInBits(const std::uint64_t (&bits)[2]) const;
   bool IsPlayedCard(std::int16_t card) const;
   // The walk down a class from a played card.
   [[gnu::noinline]] std::int16_t SkipPlayedCards(std::int16_t card);
