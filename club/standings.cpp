@@ -1,6 +1,7 @@
 #include "club/standings.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void RankThreeScores(const std::int32_t (&scores)[3], std::int16_t (&places)[3]) {
   for (int s = 0; s < 3; ++s) {
@@ -13,6 +14,17 @@ void RankThreeScores(const std::int32_t (&scores)[3], std::int16_t (&places)[3])
   }
 }
 
+namespace {
+
+// Points of a whole season stay within their 32-bit fields: a sum beyond them (only a damaged file's values
+// come near) stops at the field's limit instead of wrapping round.
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void AddStandingsResult(SessionList<StandingsRow>& rows, std::int32_t participant, std::int16_t placeByPoints,
                         std::int16_t placeByRating, std::int32_t points, std::int32_t ratingPoints) {
   for (StandingsRow& row : rows) {
@@ -20,8 +32,8 @@ void AddStandingsResult(SessionList<StandingsRow>& rows, std::int32_t participan
     ++row.pairings;
     row.gamePointsByPoints = static_cast<std::int16_t>(row.gamePointsByPoints + placeByPoints);
     row.gamePointsByRating = static_cast<std::int16_t>(row.gamePointsByRating + placeByRating);
-    row.points += points;
-    row.ratingPoints += ratingPoints;
+    row.points = SaturatedSum(row.points, points);
+    row.ratingPoints = SaturatedSum(row.ratingPoints, ratingPoints);
     return;
   }
 }

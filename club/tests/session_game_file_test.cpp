@@ -241,6 +241,46 @@ TEST_F(SessionGameFileTest, DamagedBlocksAreRefusedAndChangeNothing) {
   EXPECT_EQ(Shown(session), shown);
 }
 
+// Seeded damages: a byte flipped, a length near 2^31, a count raised. Each file is refused, or opens into a
+// session whose windows can be shown and whose game days go on.
+TEST_F(SessionGameFileTest, SeededDamagesAreRefusedOrOpenIntoASessionThatGoesOn) {
+  constexpr int kMutations = 200;
+  MakeSession(kLeague, 9, 2);
+  for (int day = 0; day < 3; ++day) NextDay(session);
+  const std::vector<std::uint8_t> bytes = Save(session);
+  std::mt19937 chance(20261215);
+  int refused = 0;
+  for (int m = 0; m < kMutations; ++m) {
+    std::vector<std::uint8_t> damaged = bytes;
+    const std::size_t at = chance() % (damaged.size() - 4);
+    switch (m % 3) {
+      case 0:
+        damaged[at] ^= static_cast<std::uint8_t>(1u << (chance() % 8));
+        break;
+      case 1: {
+        const std::uint32_t near = 0x7fffffffu - chance() % 64;
+        std::memcpy(&damaged[at], &near, 4);
+        break;
+      }
+      default:
+        damaged[at] = static_cast<std::uint8_t>(damaged[at] + 1 + chance() % 3);
+        break;
+    }
+    SCOPED_TRACE("mutation " + std::to_string(m) + " at " + std::to_string(at));
+    other.Init(nullptr, &Settings(), nullptr);
+    std::string fault;
+    if (!Load(damaged, other, fault)) {
+      EXPECT_FALSE(fault.empty());
+      ++refused;
+      continue;
+    }
+    Shown(other);
+    NextDay(other);
+    NextDay(other);
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST(SessionFileStateLayout, TilesItsHundredAndFortyBytes) {
   SessionFileState state{};
   LayoutCoverage coverage(kSessionStateBytes);
