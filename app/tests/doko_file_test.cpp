@@ -30,32 +30,6 @@ constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations =
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
-// The edit control of a file dialog that holds `text`.
-HWND EditHolding(HWND dialog, const std::string& text) {
-  struct Search {
-    std::string text;
-    HWND found = nullptr;
-  } search{text};
-  EnumChildWindows(
-      dialog,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (ClassOf(child) == "Edit" && IsWindowVisible(child) && AskedTextOf(child, SMTO_ABORTIFHUNG, 5000) == s.text) {
-          s.found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-std::string CardsOf(const Turn& turn) {
-  std::string cards = "trick " + std::to_string(turn.trick);
-  for (const HandCard& c : turn.cards) cards += " " + std::to_string(c.card) + (c.legal ? "+" : "-");
-  return cards;
-}
-
 class DokoFileProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -234,7 +208,7 @@ TEST_F(DokoFileProgram, SavedGameComesBackInTheCardPlay) {
   ASSERT_TRUE(WaitForState("the table opened from the file",
                            [&] { return !Last("doko opened from file").empty(); }, kTimeoutMs));
   EXPECT_EQ(Last("doko opened from file"), "doko opened from file in state 3 trick 3");
-  EXPECT_EQ(CardsOf(LastTurn()), CardsOf(saved));
+  EXPECT_EQ(TurnCards(LastTurn()), TurnCards(saved));
   EXPECT_NE(WindowTextOf(Main()).find(file_), std::string::npos) << WindowTextOf(Main());
   EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "doko_file_opened.png"));
 

@@ -35,37 +35,10 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The file-name field of a file dialog: the edit control holding `text`.
-HWND EditHolding(HWND dialog, const std::string& text) {
-  struct Search {
-    std::string text;
-    HWND found = nullptr;
-  } search{text};
-  EnumChildWindows(
-      dialog,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (ClassOf(child) == "Edit" && IsWindowVisible(child) && AskedTextOf(child, SMTO_ABORTIFHUNG, 5000) == s.text) {
-          s.found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 int Count(const std::vector<std::string>& lines, const std::string& prefix) {
   int n = 0;
   for (const std::string& line : lines) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
-}
-
-// A turn's cards with their legality, without the places on the screen.
-std::string CardsOf(const Turn& turn) {
-  std::string cards = "trick " + std::to_string(turn.trick);
-  for (const HandCard& c : turn.cards) cards += " " + std::to_string(c.card) + (c.legal ? "+" : "-");
-  return cards;
 }
 
 class GameFileProgram : public ::testing::Test {
@@ -187,7 +160,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   EXPECT_EQ(LastStartingWith(person_.Journal(), "skat opened from file"),
             "skat opened from file in state 3 entries " + entries);
   const Turn after = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
-  EXPECT_EQ(CardsOf(after), CardsOf(before));
+  EXPECT_EQ(TurnCards(after), TurnCards(before));
   const ClientScreenshot afterShot = Table("game_file_after.bmp");
   EXPECT_LE(ChangedShare(beforeShot, afterShot), kMostChangedShare);
   EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());

@@ -369,3 +369,28 @@ bool ClientScreenshot::Save(const std::string& path) const {
     out.write(reinterpret_cast<const char*>(&bits[static_cast<std::size_t>(y * stride)]), stride);
   return out.good();
 }
+
+std::string TurnCards(const Turn& turn) {
+  std::string cards = "trick " + std::to_string(turn.trick);
+  for (const HandCard& c : turn.cards) cards += " " + std::to_string(c.card) + (c.legal ? "+" : "-");
+  return cards;
+}
+
+HWND EditHolding(HWND dialog, const std::string& text) {
+  struct Search {
+    std::string text;
+    HWND found = nullptr;
+  } search{text};
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (ClassOf(child) == "Edit" && IsWindowVisible(child) && AskedTextOf(child, SMTO_ABORTIFHUNG, 5000) == s.text) {
+          s.found = child;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}

@@ -133,6 +133,10 @@ struct Turn {
   std::vector<HandCard> cards;
 };
 Turn ParseTurn(const std::string& line);
+// A turn's trick and cards with their legality, without their places on the screen.
+std::string TurnCards(const Turn& turn);
+// The visible edit control of a dialog (a file dialog's name field) that holds `text`; none.
+HWND EditHolding(HWND dialog, const std::string& text);
 
 // The Skat panel's controls that the table asks the human with.
 constexpr int kSkatDealButton = 201, kSkatPassButton = 203, kSkatContinueButton = 205, kSkatTakeSkatButton = 212;

@@ -74,21 +74,6 @@ class DokoSavedGameTest : public DokoViewTest {
       }
     }
   }
-  void AnswerQuestions() {
-    for (int step = 0; step < 40 && (view.tableState == kStateDeal || view.tableState == kStateAfterBidding); ++step) {
-      if (controls.Usable(kDokoHealthy)) {
-        view.Command(kDokoHealthy);
-      } else if (controls.Usable(kDokoContinue)) {
-        view.Command(kDokoContinue);
-      } else if (controls.Usable(kDokoNo)) {
-        view.Command(kDokoNo);
-      } else if (controls.Usable(kDokoAnswerContinue)) {
-        view.Command(kDokoAnswerContinue);
-      } else {
-        break;
-      }
-    }
-  }
 
   std::string path_;
   std::int16_t savedState_ = kStateBeforeDeal;

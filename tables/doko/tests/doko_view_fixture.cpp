@@ -78,8 +78,7 @@ void DokoViewTest::DealSeeded(std::uint32_t seed, std::int16_t dealer) {
   view.Command(kFourDeal);
 }
 
-int DokoViewTest::PlayToGameEnd() {
-  int tricks = 0;
+bool DokoViewTest::AnswerQuestions() {
   for (int step = 0; step < 40 && (view.tableState == kStateDeal || view.tableState == kStateAfterBidding); ++step) {
     if (controls.Usable(kDokoHealthy)) {
       view.Command(kDokoHealthy);
@@ -91,9 +90,15 @@ int DokoViewTest::PlayToGameEnd() {
       view.Command(kDokoAnswerContinue);
     } else {
       ADD_FAILURE() << "no answer to give in phase " << table.phase;
-      return tricks;
+      return false;
     }
   }
+  return true;
+}
+
+int DokoViewTest::PlayToGameEnd() {
+  int tricks = 0;
+  if (!AnswerQuestions()) return tricks;
   for (int step = 0; step < 80 && view.tableState == kStateCardPlay; ++step) {
     if (view.trickShown != 0) {
       view.Command(kFourContinue);

@@ -32,6 +32,8 @@ class DokoViewTest : public ::testing::Test {
   void DealCards(std::string_view cards, std::int16_t dealer);
   // A seeded deal with the dealer given.
   void DealSeeded(std::uint32_t seed, std::int16_t dealer);
+  // Answers every question as "Gesund", "Nein" and "Weiter" until the card play; false when none can be given.
+  bool AnswerQuestions();
   // Answers every question as "Gesund" and "Weiter" and plays the game to its end as a person would: the
   // hand's cards from the left until the table takes one, every trick taken away. The tricks played.
   int PlayToGameEnd();
