@@ -119,17 +119,6 @@ TEST_F(SchafViewTest, ALaterDeclarationThatDoesNotOutrankIsShownAsGut) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadListString(kSchafTextList, 11)), texts.end());
 }
 
-TEST_F(SchafViewTest, AComputersRefusedCardsOfTheCalledSuitRulesAreNamed) {
-  OpenTable(0);
-  DealSeeded(5, 3);
-  PlayToGameEnd();
-  // Every refusal shown while the person tried its cards from the left is a text of the rules or "bedienen".
-  for (const AlertRequest& alert : services.alerts) {
-    if (alert.list != kSchafTextList) continue;
-    EXPECT_TRUE(alert.index == 102 || alert.index == 103 || alert.index == 104 || alert.index == 107) << alert.index;
-  }
-}
-
 TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
   for (std::int16_t mode : {2, 1, 0}) {
     rules.partnershipMode = mode;
@@ -193,6 +182,37 @@ TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
   EXPECT_TRUE(view.tableState == kStateCardPlay || view.tableState == kStateGameEnd);
   EXPECT_EQ(table.engine->image.declarerSeat, 1);
   EXPECT_EQ(table.engine->image.gameKind.flags & kFourPlayerKindMask, declared & kFourPlayerKindMask);
+}
+
+// The caller may not lead the called suit before it was led: the table names the rule and keeps the card;
+// a trump is taken.
+TEST_F(SchafViewTest, TheCalledSuitRulesRefuseACardWithTheirText) {
+  rules.callerMayNotLeadCalledSuit = 1;
+  OpenTable(0);
+  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  view.Command(kSchafPlay);
+  view.Command(kSchafContinue);
+  const std::vector<std::int16_t> map(view.choiceMap.begin(), view.choiceMap.end());
+  const auto partner = std::find(map.begin(), map.end(), kGamePartner);
+  ASSERT_NE(partner, map.end());
+  controls.SetComboValue(kSchafPanel, kSchafGameList, static_cast<std::int32_t>(partner - map.begin()) + 1);
+  view.Command(kSchafDone);
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  std::int16_t trick[4] = {}, leader = -1;
+  view.GetTrick(trick, leader);
+  ASSERT_EQ(leader, 0);
+  const SeatCards hand = view.OwnCards();
+  const auto pik7 = std::find(hand.begin(), hand.end(), Card("P7"));
+  ASSERT_NE(pik7, hand.end());
+  const std::size_t alerts = services.alerts.size();
+  view.PlayCardAt(0, 0, static_cast<std::int16_t>(pik7 - hand.begin() + 1), true);
+  ASSERT_EQ(services.alerts.size(), alerts + 1);
+  EXPECT_EQ(services.alerts.back().list, kSchafTextList);
+  EXPECT_EQ(services.alerts.back().index, 103);  // "Sie dürfen die Ruffarbe nicht nehmen!"
+  EXPECT_EQ(view.OwnCards(), hand);
+  const auto ober = std::find(hand.begin(), hand.end(), Card("XD"));
+  view.PlayCardAt(0, 0, static_cast<std::int16_t>(ober - hand.begin() + 1), true);
+  EXPECT_NE(view.OwnCards(), hand);
 }
 
 }  // namespace
