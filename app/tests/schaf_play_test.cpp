@@ -1,13 +1,15 @@
 // Plays Schafkopf at the program as a person would, with xdotool on the virtual display: switches to the
 // plain table in the display settings, looks at the rules dialogs of Doppelkopf and Schafkopf, chooses
 // Schafkopf and its partnership rule, then plays whole games by mouse: "Ich spiele" with a Rufspiel from the
-// game list and the called As chosen with the suit boxes and "Fertig", "Nein" to everything, the Stock, a
-// declaration accepted with "Gut" where the table offers it, a Wenz ("Bubensolo") from the list; cards by
-// double click and by drag, one card the table refuses with its alert read, each trick taken away, the result
-// panel, the next deal. After every game the score list that the program's journal reports is checked
-// against the game's values, and the last trick, score sheet and hints windows are opened. Screenshots of
-// the questions, the called As, the game list, card play, a completed trick, the result panel and the six
-// rules dialogs go to schaf_play_<class>_<step>.png beside this program.
+// game list and the called As chosen with the suit boxes and "Fertig", a Wenz ("Bubensolo") from the list,
+// "Nein" to everything (the seed's last deal is passed by all: a Ramsch), with two partner cards a Farbsolo
+// with its suit box, with fixed partners the short deck; cards by double click and by drag, one card the
+// table refuses with its alert read, each trick taken away, the result panel, the next deal. After every game
+// the score list that the program's journal reports is checked against the game's values, and the last
+// trick, score sheet and hints windows are opened. Screenshots of the questions, the called As, the game
+// list, card play, a completed trick, the result panel and the six rules dialogs go to
+// schaf_play_<class>_<step>.png beside this program. (The Stock and "Gut" are played through the view in
+// the native tests, tables/schaf/tests.)
 //
 // The deals come from TISCHRUND_SEED.
 #include <gtest/gtest.h>
