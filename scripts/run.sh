@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Builds the 64-bit program and starts it under Wine, in its own folder:
-#   scripts/run.sh
+#   scripts/run.sh            the German program (Tischrund.exe)
+#   scripts/run.sh english    the English program (TischrundEnglish.exe)
 # On the caller's X display when $DISPLAY is set, else on a private virtual display; there a screenshot of
 # the started program is kept in the build folder. Wine's files live in a temporary folder that is removed
 # when the program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${TISCH_BUILD_ROOT:-$root/build}
+case "${1:-}" in
+  "" | german) program=Tischrund.exe ;;
+  english) program=TischrundEnglish.exe ;;
+  *) echo "usage: scripts/run.sh [german|english]" >&2; exit 2 ;;
+esac
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" win64
 folder="$out/win64/app"
-[ -f "$folder/Tischrund.exe" ] || { echo "run.sh: $folder/Tischrund.exe was not built" >&2; exit 1; }
+[ -f "$folder/$program" ] || { echo "run.sh: $folder/$program was not built" >&2; exit 1; }
 
 . "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
@@ -22,7 +28,7 @@ if [ -n "${TISCH_XVFB_PID:-}" ]; then
   echo "No display of yours: the program runs on the virtual display $DISPLAY; a screenshot goes to $shot."
   (
     for _ in $(seq 1 100); do
-      if xdotool search --name "Kartenspiele" >/dev/null 2>&1; then
+      if xdotool search --name "Halvik" >/dev/null 2>&1; then
         sleep 1  # let it draw
         import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
         exit 0
@@ -32,8 +38,8 @@ if [ -n "${TISCH_XVFB_PID:-}" ]; then
   ) &
 fi
 
-echo "Starting $folder/Tischrund.exe (Ablage > Beenden or Ctrl+Q quits it)."
+echo "Starting $folder/$program (Ctrl+Q quits it)."
 cd "$folder"
 status=0
-"$WINE64" Tischrund.exe </dev/null >"$out/win64/run.log" 2>&1 || status=$?
+"$WINE64" "$program" </dev/null >"$out/win64/run.log" 2>&1 || status=$?
 echo "The program ended with code $status."

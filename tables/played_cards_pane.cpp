@@ -2,6 +2,7 @@
 
 #include "engine/engine_root.h"
 #include "frame/drawing_text.h"
+#include "frame/frame_values.h"
 #include "frame/rooms.h"
 #include "frame/strings.h"
 #include "frame/game_document.h"
@@ -23,26 +24,33 @@ constexpr int kItalic = 2;
 // The text style of each seat's numbers.
 constexpr int kSeatStyles[4] = {0, 4, 5, 8};
 
-// The rank headings: French deck, German deck.
+// The rank headings: French deck, German deck, English interface.
 struct Heading {
   const char* french;
   const char* german;
+  const char* english;
 };
-constexpr Heading kBube{" B", " U"};
-constexpr Heading kDame{" D", " O"};
-constexpr Heading kAs{"As", "As"};
-constexpr Heading kSeven{" 7", " 7"};
-constexpr Heading kEight{" 8", " 8"};
-constexpr Heading kNine{" 9", " 9"};
-constexpr Heading kTen{"10", "10"};
-constexpr Heading kKoenig{" K", " K"};
+constexpr Heading kBube{" B", " U", " J"};
+constexpr Heading kDame{" D", " O", " Q"};
+constexpr Heading kAs{"As", "As", "Ace"};
+constexpr Heading kSeven{" 7", " 7", " 7"};
+constexpr Heading kEight{" 8", " 8", " 8"};
+constexpr Heading kNine{" 9", " 9", " 9"};
+constexpr Heading kTen{"10", "10", "10"};
+constexpr Heading kKoenig{" K", " K", " K"};
+// The English interface labels the rows with the suit names of list 1501 items 11 to 14.
+constexpr int kEnglishSuitList = 1501;
+constexpr int kEnglishSuitFirstIndex = 11;
 
 const Heading kSkatTrumpColumns[8] = {kBube, kSeven, kEight, kNine, kDame, kKoenig, kTen, kAs};
 const Heading kSkatNullColumns[8] = {kAs, kSeven, kEight, kNine, kTen, kBube, kDame, kKoenig};
 const Heading kSchafColumns[8] = {kSeven, kEight, kNine, kBube, kDame, kKoenig, kTen, kAs};
 const Heading kDokoColumns[6] = {kNine, kBube, kDame, kKoenig, kTen, kAs};
 
-std::string HeadingText(const Heading& h) { return AltSuitNamesFlag ? h.german : h.french; }
+std::string HeadingText(const Heading& h) {
+  if (EnglishInterface) return h.english;
+  return AltSuitNamesFlag ? h.german : h.french;
+}
 
 SkatTableController* SkatOf(TableController* controller) { return static_cast<SkatTableController*>(controller); }
 
@@ -98,7 +106,10 @@ void PlayedCardsPane::DrawRowLabels(const RectRecord& origin) {
     const std::int32_t y = origin.top + kRowLineOffset + kRowHeight * row;
     toolbox.DrawLine(origin.left, y, origin.right - 1, y);
     std::string name;
-    GetSuitName(row, name);
+    if (EnglishInterface)
+      name = LoadListString(kEnglishSuitList, kEnglishSuitFirstIndex + row);
+    else
+      GetSuitName(row, name);
     toolbox.DrawTextAtPen(name, origin.left + 5, origin.top + kRowBaseline + kRowHeight * row);
   }
 }

@@ -22,13 +22,25 @@ std::string UnixPath(std::string path) {
   return path;
 }
 
+namespace {
+std::string& ChosenProgram() {
+  static std::string file = "Tischrund.exe";
+  return file;
+}
+}  // namespace
+
+void UseProgram(const std::string& file) { ChosenProgram() = file; }
+const std::string& ProgramFile() { return ChosenProgram(); }
+bool EnglishProgram() { return ChosenProgram() == "TischrundEnglish.exe"; }
+
 void EndLeftoverPrograms() {
   const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return;
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof(entry);
   for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-    if (_wcsicmp(entry.szExeFile, L"Tischrund.exe") != 0) continue;
+    if (_wcsicmp(entry.szExeFile, L"Tischrund.exe") != 0 && _wcsicmp(entry.szExeFile, L"TischrundEnglish.exe") != 0)
+      continue;
     const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
     if (process == nullptr) continue;
     TerminateProcess(process, 98);
@@ -46,7 +58,7 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
   if (!startDialogs) environment.push_back({"TISCHRUND_START_DIALOGS", "0"});
   for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), value.c_str());
   const std::string folder = ProgramFolder();
-  std::string command = "\"" + folder + "Tischrund.exe\"";
+  std::string command = "\"" + folder + ProgramFile() + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),

@@ -20,12 +20,19 @@ std::string ProgramFolder();
 // "Z:\a\b" as the Unix programs see it.
 std::string UnixPath(std::string path);
 
+// The program the tests start: Tischrund.exe (German), or the English program TischrundEnglish.exe; both
+// lie in the same folder. Set before the program is started.
+void UseProgram(const std::string& file);
+const std::string& ProgramFile();
+bool EnglishProgram();
+
 // The program runs as one instance only: a test whose program was left running (a test stopped at its
 // time limit, or a process that outlived its TerminateProcess) would make every later start end at once.
-// Each program test begins by ending whatever Tischrund.exe is still running.
+// Each program test begins by ending whatever Tischrund.exe or TischrundEnglish.exe is still running.
 void EndLeftoverPrograms();
 
-// Starts Tischrund.exe from its own folder with the environment variables given (set only for the start).
+// Starts the program (ProgramFile) from its own folder with the environment variables given (set only for
+// the start).
 bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment);
 // Ends any program left running, clears the journal at `journalPath` and starts the program keeping its
 // journal there (TISCHRUND_JOURNAL), with the further environment variables given. No test deals from the

@@ -3,8 +3,9 @@
 // each cancels without applying anything. The rules dialog opens its two sub-dialogs and, with OK, gives
 // both computer seats a style of the simple player: the controller's player codes (from the program's
 // command journal) must be those. Quitting then asks whether to save the game of the table, and No ends the
-// program. A screenshot of each dialog goes to skat_dialog_<number>.png beside this
-// program.
+// program. A screenshot of each dialog goes to skat_dialog_<number>.png beside this program. Both programs
+// are tested, the German and the English one (english_skat_dialog_<number>.png): a dialog is found by its
+// controls, and its title must be the one of the program's language.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,6 +29,7 @@ constexpr int kStyleOfSeat1 = 223, kStyleOfSeat2 = 226;
 
 struct DialogFacts {
   const char* title;
+  const char* englishTitle;
   int number;
   std::vector<int> controls;  // every numbered control the dialog must have
 };
@@ -43,38 +45,39 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 }
 
 // Titles as the program shows them, in Windows-1252.
-const DialogFacts kAbout{"\xDC" "ber Halvik`s Kartenspiele", 1900, {100, 200, IDOK}};
+const DialogFacts kAbout{"\xDC" "ber Halvik`s Kartenspiele", "About Halvik's Card Games", 1900, {100, 200, IDOK}};
 const DialogFacts kDisplay{
-    "Bildschirmdarstellung", 1901,
+    "Bildschirmdarstellung", "Screen display", 1901,
     Join(Join(Range(200, 208), Range(210, 218)), {250, 251, 252, 254, 256, 257, 258, 259, 260, 261, 262, 263, 300,
                                                    301, 302, 303, 304, 305, 306, IDOK, IDCANCEL})};
-const DialogFacts kKeys{"Tastaturbelegung", 1902, Join(Range(200, 214), {400, IDOK, IDCANCEL})};
-const DialogFacts kSound{"Toneinstellung", 1905, Join(Join(Range(141, 146), Range(202, 210)), {200, IDOK, IDCANCEL})};
-const DialogFacts kRules{"Regeleinstellungen", 1904, Join(Range(200, 234), {237, IDOK, IDCANCEL})};
-const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", 1903,
+const DialogFacts kKeys{"Tastaturbelegung", "Keyboard layout", 1902, Join(Range(200, 214), {400, IDOK, IDCANCEL})};
+const DialogFacts kSound{"Toneinstellung", "Sound settings", 1905, Join(Join(Range(141, 146), Range(202, 210)), {200, IDOK, IDCANCEL})};
+const DialogFacts kRules{"Regeleinstellungen", "Rules", 1904, Join(Range(200, 234), {237, IDOK, IDCANCEL})};
+const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", "Additional settings", 1903,
                           Join(Range(201, 220), {33, 117, 120, IDOK, IDCANCEL})};
-const DialogFacts kStyles{"Welche Spielarten verwendet?", 1910,
+const DialogFacts kStyles{"Welche Spielarten verwendet?", "Which playing styles are used?", 1910,
                           Join(Join(Range(200, 219), Range(225, 240)), {IDOK, IDCANCEL})};
 
 const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+const char kEnglishSaveQuestion[] = "Do you want to save the current game?";
 
 // The four-player games' rules dialogs.
-const DialogFacts kDokoRules{"Regeleinstellungen", 1704, Join(Range(200, 221), Join(Range(230, 243), {260, 261, IDOK, IDCANCEL}))};
-const DialogFacts kDokoExtras{"zus\xE4tzliche Einstellungen", 1703,
+const DialogFacts kDokoRules{"Regeleinstellungen", "Rules", 1704, Join(Range(200, 221), Join(Range(230, 243), {260, 261, IDOK, IDCANCEL}))};
+const DialogFacts kDokoExtras{"zus\xE4tzliche Einstellungen", "Additional settings", 1703,
                               Join(Join(Range(200, 213), Range(224, 233)), Join(Range(235, 239), Range(300, 306)))};
-const DialogFacts kConventions{"Spieltaktik (Konventionen)", 1710, Join(Range(201, 234), {245, 246, IDOK, IDCANCEL})};
-const DialogFacts kSchafRules{"Regeleinstellungen", 1804, Join(Range(200, 237), {IDOK, IDCANCEL})};
-const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", 1803,
+const DialogFacts kConventions{"Spieltaktik (Konventionen)", "Tactics (conventions)", 1710, Join(Range(201, 234), {245, 246, IDOK, IDCANCEL})};
+const DialogFacts kSchafRules{"Regeleinstellungen", "Rules", 1804, Join(Range(200, 237), {IDOK, IDCANCEL})};
+const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", "Additional settings", 1803,
                                Join({104, 105, 106, 107, 109, 114, 116, 117, 120, 121, 140, 206}, Range(223, 235))};
-const DialogFacts kFourDisplay{"Bildschirmdarstellung", 1701,
+const DialogFacts kFourDisplay{"Bildschirmdarstellung", "Screen display", 1701,
                                Join(Join({208, 211, 215, 216, 217, 219, 220, 224, 225, 226, 227, 228, 231, 234},
                                          {250, 251, 252, 254, 256, 257, 258, 259, 260, 261, 262, 263}),
                                     {270, 300, 301, 302, 305, 306, IDOK, IDCANCEL})};
-const DialogFacts kDokoKeys{"Tastaturbelegung", 1702, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
-const DialogFacts kSchafKeys{"Tastaturbelegung", 1802, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
-const DialogFacts kDokoSound{"Toneinstellung", 1705, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
-const DialogFacts kSchafSound{"Toneinstellung", 1805, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
-const DialogFacts kTariffs{"Spieltarife (Geldwerte)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
+const DialogFacts kDokoKeys{"Tastaturbelegung", "Keyboard layout", 1702, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
+const DialogFacts kSchafKeys{"Tastaturbelegung", "Keyboard layout", 1802, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
+const DialogFacts kDokoSound{"Toneinstellung", "Sound settings", 1705, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
+const DialogFacts kSchafSound{"Toneinstellung", "Sound settings", 1805, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
+const DialogFacts kTariffs{"Spieltarife (Geldwerte)", "Game tariffs (money values)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
 
 // The text the window itself answers (for a list, its selected entry); asked with the message, as
 // GetWindowText does not ask the windows of another process.
@@ -119,9 +122,13 @@ std::string DrawnCaption(HWND control) {
   return drawn;
 }
 
-class SkatDialogs : public ::testing::Test {
+// The title of a dialog in the language of the program under test.
+const char* TitleOf(const DialogFacts& facts) { return EnglishProgram() ? facts.englishTitle : facts.title; }
+
+class SkatDialogs : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    UseProgram(GetParam());
     journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
     // The dialog font as the program's dialogs use it ("MS Shell Dlg", 8 points).
@@ -145,21 +152,27 @@ class SkatDialogs : public ::testing::Test {
     return LookAtWindows(info_.dwProcessId);
   }
   HWND MainWindow() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
-  HWND DialogTitled(const std::string& title) {
-    for (HWND d : Look().dialogs)
-      if (TextOf(d) == title) return d;
+  // The open dialog that has every control of the facts (the same in both languages).
+  HWND DialogOf(const DialogFacts& facts) {
+    for (HWND d : Look().dialogs) {
+      bool all = true;
+      for (int id : facts.controls) all = all && GetDlgItem(d, id) != nullptr;
+      if (all) return d;
+    }
     return nullptr;
   }
-  // Waits for the dialog; any other box that shows up instead is reported by its text.
+  // Waits for the dialog and checks its title; any other box that shows up instead is reported by its text.
   HWND WaitForDialog(const DialogFacts& facts) {
     HWND dialog = nullptr;
-    WaitFor([&] { return (dialog = DialogTitled(facts.title)) != nullptr; });
+    WaitFor([&] { return (dialog = DialogOf(facts)) != nullptr; });
     if (dialog == nullptr)
-      for (HWND d : Look().dialogs) ADD_FAILURE() << "instead of " << facts.title << ": " << TextOf(d);
+      for (HWND d : Look().dialogs) ADD_FAILURE() << "instead of " << TitleOf(facts) << ": " << TextOf(d);
+    else
+      EXPECT_EQ(TextOf(dialog), TitleOf(facts));
     return dialog;
   }
   bool Gone(const DialogFacts& facts) {
-    return WaitFor([&] { return DialogTitled(facts.title) == nullptr; });
+    return WaitFor([&] { return DialogOf(facts) == nullptr; });
   }
   // Returns once the program has handled everything posted to it before.
   void Settle(HWND main) {
@@ -172,7 +185,7 @@ class SkatDialogs : public ::testing::Test {
   // The dialog has its controls, all inside it, none over another, every caption whole; its picture is
   // kept.
   void ExpectLaidOut(HWND dialog, const DialogFacts& facts) {
-    SCOPED_TRACE(facts.title);
+    SCOPED_TRACE(TitleOf(facts));
     for (int id : facts.controls) {
       const HWND control = GetDlgItem(dialog, id);
       EXPECT_NE(control, nullptr) << "control " << id;
@@ -239,7 +252,8 @@ class SkatDialogs : public ::testing::Test {
   void Screenshot(HWND dialog, int number) {
     RECT r{};
     GetWindowRect(dialog, &r);
-    const std::string prefix = number / 100 == 19 ? "skat_dialog_" : "fourplayer_dialog_";
+    const std::string prefix = std::string(EnglishProgram() ? "english_" : "") +
+                               (number / 100 == 19 ? "skat_dialog_" : "fourplayer_dialog_");
     const std::string file = UnixPath(ProgramFolder() + prefix + std::to_string(number) + ".png");
     const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
                              std::to_string(r.left) + "+" + std::to_string(r.top);
@@ -250,13 +264,13 @@ class SkatDialogs : public ::testing::Test {
   void OpenAndCancel(HWND main, int command, const DialogFacts& facts) {
     PostMessageA(main, WM_COMMAND, command, 0);
     const HWND dialog = WaitForDialog(facts);
-    ASSERT_NE(dialog, nullptr) << facts.title;
+    ASSERT_NE(dialog, nullptr) << TitleOf(facts);
     ExpectLaidOut(dialog, facts);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(Gone(facts)) << facts.title;
+    ASSERT_TRUE(Gone(facts)) << TitleOf(facts);
     Settle(main);
     EXPECT_TRUE(JournalHas("command " + std::to_string(command) + " frame"));
-    EXPECT_FALSE(JournalHas("settings applied")) << facts.title << " applied its settings on Cancel";
+    EXPECT_FALSE(JournalHas("settings applied")) << TitleOf(facts) << " applied its settings on Cancel";
   }
 
   PROCESS_INFORMATION info_ = {};
@@ -266,7 +280,7 @@ class SkatDialogs : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeatsTheirPlayers) {
+TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeatsTheirPlayers) {
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr) << "no main window";
 
@@ -307,8 +321,9 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   // (Fortgeschritten)" code 15.
   SendMessageA(GetDlgItem(rules, kStyleOfSeat1), CB_SETCURSEL, 0, 0);
   SendMessageA(GetDlgItem(rules, kStyleOfSeat2), CB_SETCURSEL, 5, 0);
-  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat1)), "Leichtsinnig (Heimspieler)");
-  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat2)), "Normal (Fortgeschritten)");
+  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat1)),
+            EnglishProgram() ? "Reckless (home player)" : "Leichtsinnig (Heimspieler)");
+  EXPECT_EQ(TextOf(GetDlgItem(rules, kStyleOfSeat2)), EnglishProgram() ? "Normal (advanced)" : "Normal (Fortgeschritten)");
   PostMessageA(rules, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(Gone(kRules)) << "the rules dialog refused its OK";
   Settle(main);
@@ -327,7 +342,8 @@ TEST_F(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
     return question != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
   });
   ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
-  EXPECT_EQ(StaticTextOf(question, TextOf), kSaveQuestion);
+  EXPECT_EQ(StaticTextOf(question, TextOf), EnglishProgram() ? kEnglishSaveQuestion : kSaveQuestion);
+  EXPECT_EQ(TextOf(question), EnglishProgram() ? "Question" : "Frage");
   EXPECT_NE(GetDlgItem(question, IDYES), nullptr);
   EXPECT_NE(GetDlgItem(question, IDCANCEL), nullptr);
   PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
@@ -342,7 +358,7 @@ void SwitchGame(HWND main, int game, const std::string& journal) {
   PostMessageA(main, WM_COMMAND, 1107, 0);
   HWND choice = nullptr;
   WaitUntil([&] {
-    choice = FindWindowA(nullptr, "Kartenspiele");
+    choice = FindWindowA(nullptr, EnglishProgram() ? "Card games" : "Kartenspiele");
     return choice != nullptr && IsWindowVisible(choice);
   }, kTimeoutMs, kPollMs);
   ASSERT_NE(choice, nullptr) << "no game choice";
@@ -355,7 +371,7 @@ void SwitchGame(HWND main, int game, const std::string& journal) {
 
 }  // namespace
 
-TEST_F(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) {
+TEST_P(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) {
   const HWND main = MainWindow();
   ASSERT_NE(main, nullptr) << "no main window";
   auto applied = [&] {
@@ -367,20 +383,20 @@ TEST_F(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) 
     const int before = applied();
     PostMessageA(main, WM_COMMAND, command, 0);
     const HWND dialog = WaitForDialog(facts);
-    ASSERT_NE(dialog, nullptr) << facts.title;
+    ASSERT_NE(dialog, nullptr) << TitleOf(facts);
     ExpectLaidOut(dialog, facts);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << facts.title;
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << TitleOf(facts);
     Settle(main);
-    EXPECT_EQ(applied(), before) << facts.title << " applied its settings on Cancel";
+    EXPECT_EQ(applied(), before) << TitleOf(facts) << " applied its settings on Cancel";
   };
   auto subDialog = [&](HWND owner, int button, const DialogFacts& facts) {
     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(owner, button)));
     const HWND dialog = WaitForDialog(facts);
-    ASSERT_NE(dialog, nullptr) << facts.title;
+    ASSERT_NE(dialog, nullptr) << TitleOf(facts);
     ExpectLaidOut(dialog, facts);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << facts.title;
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << TitleOf(facts);
   };
 
   // Games are chosen at the plain table: "Darstellung" moves the table out of the pub.
@@ -416,3 +432,8 @@ TEST_F(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) 
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(schaf); }));
   for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, SkatDialogs, ::testing::Values("Tischrund.exe", "TischrundEnglish.exe"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "German" : "English");
+                         });

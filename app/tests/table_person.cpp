@@ -30,6 +30,18 @@ HWND TablePerson::Titled(const std::string& title, DWORD timeoutMs) {
   return found;
 }
 
+HWND TablePerson::WithControl(int id, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND d : LookAtWindows(program_.dwProcessId).dialogs)
+          if (GetDlgItem(d, id) != nullptr) found = d;
+        return found != nullptr;
+      },
+      timeoutMs);
+  return found;
+}
+
 bool TablePerson::AnswerBoxes() {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
@@ -75,8 +87,9 @@ bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
 
 bool TablePerson::ChoosePlainTable() {
   if (!desktop_.ClickOnCaption(Main())) return false;
-  if (!desktop_.Xdo("key alt+e") || !desktop_.Xdo("key d")) return false;
-  const HWND display = Titled("Bildschirmdarstellung");
+  // "Einstellungen > Darstellung..." ("Settings > Display..." in the English program).
+  if (!desktop_.Xdo(EnglishProgram() ? "key alt+s" : "key alt+e") || !desktop_.Xdo("key d")) return false;
+  const HWND display = WithControl(kDisplayTable);
   if (display == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
   desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
   if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;

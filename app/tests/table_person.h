@@ -20,6 +20,8 @@ class TablePerson {
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   // The program's visible window with that title (a dialog), null when none comes up in time.
   HWND Titled(const std::string& title, DWORD timeoutMs = kTimeoutMs);
+  // The program's visible dialog that has a control with this id (found the same way in both languages).
+  HWND WithControl(int id, DWORD timeoutMs = kTimeoutMs);
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   int State() { return LastSkatState(Journal()); }
   bool Click(HWND window) { return desktop_.ClickOn(window); }
@@ -34,7 +36,7 @@ class TablePerson {
   void Settle();
   // The same while a dialog of the test is open: its boxes are left alone.
   void WaitQuiet(bool answerBoxes);
-  // "Einstellungen > Darstellung": the plain table and a tenth of a second between the computer's cards.
+  // "Einstellungen > Darstellung" ("Settings > Display"): the plain table and a tenth of a second between the computer's cards.
   bool ChoosePlainTable();
   // One game from "Neuausteilen" to its booking; false with the reason in `failure`.
   bool PlayOneGame(std::string& failure);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/frame_values.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
@@ -216,6 +217,38 @@ TEST_F(InfoPanes, PlayedCardsByTrickWithTheSeatsStyles) {
   EXPECT_EQ(zeros, 2);
   // The headings of a trump game: the Bube first.
   EXPECT_EQ(toolbox.texts[4].text, " B");
+}
+
+// The played cards' row labels and column headings by deck and interface language: the English interface
+// labels the rows with list 1501 items 11 to 14 and heads the columns " J", " Q" and "Ace".
+TEST_F(InfoPanes, PlayedCardsHeadingsFollowTheDeckAndTheLanguage) {
+  DeclareHerzHand(true);
+  struct Case {
+    bool english, germanDeck;
+    const char* firstRow;
+    const char* jack;
+    const char* queen;
+    const char* ace;
+  } cases[] = {
+      {false, false, "Karo", " B", " D", "As"},
+      {false, true, nullptr, " U", " O", "As"},
+      {true, false, "Diamonds", " J", " Q", "Ace"},
+      {true, true, "Diamonds", " J", " Q", "Ace"},
+  };
+  for (const Case& c : cases) {
+    EnglishInterface = c.english;
+    AltSuitNamesFlag = c.germanDeck;
+    toolbox.texts.clear();
+    SkatPlayedCardsPane pane;
+    pane.Setup(&table, kWindow, &session);
+    pane.Paint({0, 0, 297, 95});
+    ASSERT_GE(toolbox.texts.size(), 12u);
+    if (c.firstRow != nullptr) EXPECT_EQ(toolbox.texts[0].text, c.firstRow) << c.english << c.germanDeck;
+    EXPECT_EQ(toolbox.texts[4].text, c.jack) << c.english << c.germanDeck;
+    EXPECT_EQ(toolbox.texts[8].text, c.queen) << c.english << c.germanDeck;
+    EXPECT_EQ(toolbox.texts[11].text, c.ace) << c.english << c.germanDeck;
+  }
+  AltSuitNamesFlag = false;
 }
 
 TEST_F(InfoPanes, TheScoreSheetShowsTheGameJustScored) {

@@ -1,10 +1,14 @@
 #include "tests/support/fake_services.h"
 
 #include "frame/charset.h"
+#include "frame/frame_values.h"
 #include "frame/sized_memory.h"
 #include "resources/string_table.h"
 
-std::string FakeServices::LoadResourceString(int id) { return Utf8ToCp1252(StringTableText(id)); }
+// The text of the interface in force: the English program's table when EnglishInterface is set.
+std::string FakeServices::LoadResourceString(int id) {
+  return Utf8ToCp1252(StringTableText(id, EnglishInterface));
+}
 
 AlertResult FakeServices::ShowAlert(const AlertRequest& request) {
   alerts.push_back(request);

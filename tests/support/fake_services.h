@@ -1,6 +1,7 @@
 // Frame services for tests: a seeded generator, a clock that the test moves (and that moves a little by
-// itself on every reading, so busy waits end), the real string table, recorded message boxes with
-// scripted answers, and memory that can be made to fail.
+// itself on every reading, so busy waits end), the real string table (the English one while
+// EnglishInterface is set), recorded message boxes with scripted answers, and memory that can be made to
+// fail.
 #pragma once
 
 #include <cstdint>
