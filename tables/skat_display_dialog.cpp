@@ -161,8 +161,12 @@ DialogForm ShowSkatDisplay(const SessionState& s, const std::string& currencyNam
   const int scenePosition = s.sceneChoice == 0 ? 0 : rooms.SceneNumberToListPosition(s.sceneChoice) - 1;
   form.Select(ids.scenes, scenes == 0 ? -1 : std::clamp(scenePosition, 0, scenes - 1));
 
-  form.SetText(ids.karoLabel, facts.germanSuitNames ? "- Schelle:" : "- Karo:");
-  form.SetText(ids.clubsFirst, facts.germanSuitNames ? "Folge: Eicheln Grün..." : "Folge: Kreuz, Pik,...");
+  // A deck with German suits renames two captions; otherwise they keep the dialog's own texts (which are
+  // English in the English program).
+  if (facts.germanSuitNames) {
+    form.SetText(ids.karoLabel, "- Schelle:");
+    form.SetText(ids.clubsFirst, "Folge: Eicheln Grün...");
+  }
   return form;
 }
 

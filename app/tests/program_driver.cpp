@@ -87,7 +87,7 @@ void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
   // Wine can report the program ended while its Unix process lingers, still holding the output pipe of the
   // test run, so that CTest waits for it until its time limit. Such a process of this Wine prefix is killed.
   UnixDesktop("ended_program_", 10000, 50)
-      .RunUnix("for p in $(pgrep -f '[T]ischrund.exe'); do "
+      .RunUnix("for p in $(pgrep -f '[T]ischrund(English)?[.]exe'); do "
                "grep -qz \"^WINEPREFIX=$WINEPREFIX$\" /proc/$p/environ 2>/dev/null && kill -9 $p; done; true");
 }
 

@@ -343,7 +343,7 @@ TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   });
   ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
   EXPECT_EQ(StaticTextOf(question, TextOf), EnglishProgram() ? kEnglishSaveQuestion : kSaveQuestion);
-  EXPECT_EQ(TextOf(question), EnglishProgram() ? "Question" : "Frage");
+  EXPECT_EQ(TextOf(question), "");  // the save question has no title
   EXPECT_NE(GetDlgItem(question, IDYES), nullptr);
   EXPECT_NE(GetDlgItem(question, IDCANCEL), nullptr);
   PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),

@@ -149,6 +149,17 @@ TEST_F(GameDocumentTest, FileWithoutAGameHoldsHeaderSessionAndSettings) {
   EXPECT_FALSE(fs::exists(PathOf("leer.dat~")));
 }
 
+// The name the save dialog offers, by game and interface language.
+TEST(GameFileNames, DefaultNameFollowsTheGameAndTheLanguage) {
+  struct Case {
+    int game;
+    bool english;
+    const char* name;
+  } cases[] = {{0, false, "Skat.dat"},    {0, true, "Skat.dat"},  {1, false, "Vierer3.dat"},
+               {1, true, "Vierer3.dat"},  {2, false, "Schaf.dat"}, {2, true, "Sheep.dat"}};
+  for (const Case& c : cases) EXPECT_EQ(DefaultGameFileName(c.game, c.english), c.name) << c.game << c.english;
+}
+
 TEST_F(GameDocumentTest, CancelledDialogSavesNothing) {
   EXPECT_FALSE(document_.Save(0, false, false));
   EXPECT_FALSE(document_.hasFile);

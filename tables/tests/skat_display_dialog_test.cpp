@@ -93,8 +93,9 @@ TEST_F(SkatDisplay, ShowsEveryRowOfTheSession) {
   EXPECT_EQ(form.Text(IDC_DISP_COLLECT_PAUSE), "20");
   EXPECT_EQ(form.Selection(IDC_DISP_DECKS), 1);
   EXPECT_EQ(form.Selection(IDC_DISP_SCENES), 7);  // "2D Tisch"
-  EXPECT_EQ(form.Text(IDC_DISP_KARO_LABEL), "- Karo:");
-  EXPECT_EQ(form.Text(IDC_DISP_CLUBS_FIRST), "Folge: Kreuz, Pik,...");
+  // The French deck leaves the two captions as the dialog has them (German or English).
+  EXPECT_EQ(form.texts.count(IDC_DISP_KARO_LABEL), 0u);
+  EXPECT_EQ(form.texts.count(IDC_DISP_CLUBS_FIRST), 0u);
   // No scene chosen yet: the first entry; the larger screen class: no size checked.
   session.sceneChoice = 0;
   session.screenClass = kScreenLarger;

@@ -370,6 +370,15 @@ TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
   EXPECT_EQ(*capital, "Kapital:  123.45 " + std::string(schaf.currencyName));
   ASSERT_NE(capital + 1, lines.end());
   EXPECT_EQ(*(capital + 1), "mein Einsatz:    2.50");
+
+  // The English interface marks the declarer "*S*" and reads its texts from the English table.
+  EnglishInterface = true;
+  lines = boxLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "*S*"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "ESP"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), LoadListString(1600, 189) + "  " + std::to_string(jacksGone) + "/4"),
+            lines.end());
+  EXPECT_EQ(LoadListString(1600, 189), "Trumps: ");
 }
 
 // A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat

@@ -1,0 +1,253 @@
+// The English program, TischrundEnglish.exe, as a person uses it on the virtual display: its resources hold
+// the data resource 999 (which the German program lacks), the menus are English with the German items and
+// ids, a command still in development answers with a note titled "Note", "Default" in the keys dialog shows
+// the English letters u, h and b, a whole Skat game is played by mouse to its result, every information
+// window of the Skat menu opens with its English title in the next game, giving up asks a question titled
+// "Question", and quitting asks the save question in English. Screenshots english_*.png beside this
+// program are kept to be looked at.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("english_program_done_", kTimeoutMs, kPollMs);
+
+constexpr int kEnglishInterfaceResource = 999;
+// The keys dialog: "Default" and the first of the key edits; the keys 7 to 9 take up and leave the Skat
+// and lay the cards away.
+constexpr int kKeysDefault = 200, kKeysFirst = 201;
+// The rules dialog's learning mode.
+constexpr int kRulesLearning = 218;
+
+std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_ABORTIFHUNG, 5000); }
+
+std::string MenuText(HMENU menu, UINT position) {
+  char text[256] = {};
+  GetMenuStringA(menu, position, text, sizeof(text), MF_BYPOSITION);
+  return text;
+}
+
+// The ids of a menu and its sub-menus in order (0 for a separator or a sub-menu), and their texts.
+void Walk(HMENU menu, std::vector<int>& ids, std::vector<std::string>& texts) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    const HMENU sub = GetSubMenu(menu, i);
+    ids.push_back(sub != nullptr || (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) ? 0
+                                                                                         : static_cast<int>(GetMenuItemID(menu, i)));
+    texts.push_back(MenuText(menu, i));
+    if (sub != nullptr) Walk(sub, ids, texts);
+  }
+}
+
+// A German word that has no place in an English text.
+bool LooksGerman(const std::string& text) {
+  for (unsigned char c : text)
+    if (c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xDF) return true;
+  for (const char* word : {"Spiel", "Karte", "Einstell", "Fenster", "Hilfe", "Ablage", "Ansage", "nicht", " und "})
+    if (text.find(word) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(EnglishProgramResources, OnlyTheEnglishProgramCarriesResource999AndItsMenusAreTheGermanOnesInEnglish) {
+  const HMODULE german =
+      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  const HMODULE english =
+      LoadLibraryExA((ProgramFolder() + "TischrundEnglish.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(german, nullptr);
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(FindResourceA(german, MAKEINTRESOURCEA(kEnglishInterfaceResource), MAKEINTRESOURCEA(10)), nullptr);
+  EXPECT_NE(FindResourceA(english, MAKEINTRESOURCEA(kEnglishInterfaceResource), MAKEINTRESOURCEA(10)), nullptr);
+  for (const char* name : {"Skatmenu", "Dokomenu", "Schafmenu"}) {
+    SCOPED_TRACE(name);
+    const HMENU g = LoadMenuA(german, name);
+    const HMENU e = LoadMenuA(english, name);
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(e, nullptr);
+    std::vector<int> germanIds, englishIds;
+    std::vector<std::string> germanTexts, englishTexts;
+    Walk(g, germanIds, germanTexts);
+    Walk(e, englishIds, englishTexts);
+    EXPECT_EQ(englishIds, germanIds);
+    for (const std::string& text : englishTexts) EXPECT_FALSE(LooksGerman(text)) << text;
+    DestroyMenu(g);
+    DestroyMenu(e);
+  }
+  const HMENU skat = LoadMenuA(english, "Skatmenu");
+  std::vector<std::string> titles;
+  for (int i = 0; i < GetMenuItemCount(skat); ++i) titles.push_back(MenuText(skat, i));
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Settings", "&Game", "&Window", "&Help/Internet"}));
+  DestroyMenu(skat);
+  // A text of the string table, and the accelerators the two programs share.
+  char text[256] = {};
+  LoadStringA(english, 1251, text, sizeof(text));
+  EXPECT_STREQ(text, "Do you want to save the current game?");
+  EXPECT_NE(LoadAcceleratorsA(english, MAKEINTRESOURCEA(100)), nullptr);
+  FreeLibrary(german);
+  FreeLibrary(english);
+}
+
+class EnglishProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseProgram("TischrundEnglish.exe");
+    journalPath_ = ProgramFolder() + "english_program_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
+  }
+  void TearDown() override {
+    EndProgram(info_);
+    UseProgram("Tischrund.exe");
+  }
+
+  // A window of the program that was not open before, titled as given (or starting so).
+  HWND WaitForNewWindow(const std::vector<HWND>& before, const std::string& titleStart) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+          for (HWND d : LookAtWindows(info_.dwProcessId).dialogs) {
+            if (std::find(before.begin(), before.end(), d) != before.end()) continue;
+            if (TextOf(d).rfind(titleStart, 0) == 0) found = d;
+          }
+          return found != nullptr;
+        },
+        kTimeoutMs, kPollMs);
+    if (found == nullptr)
+      for (HWND d : LookAtWindows(info_.dwProcessId).dialogs) ADD_FAILURE() << "open instead: " << TextOf(d);
+    return found;
+  }
+
+  void Shoot(HWND window, const std::string& name) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+                             std::to_string(r.left) + "+" + std::to_string(r.top);
+    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " +
+                                UnixPath(ProgramFolder() + "english_" + name + ".png")));
+  }
+
+  bool Keys(HWND main, const std::string& keys) { return desktop.ClickOnCaption(main) && desktop.Xdo("key " + keys); }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+};
+
+TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion) {
+  TablePerson person(info_, journalPath_, desktop);
+  const HWND main = person.Main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_NE(TextOf(main).find("Halvik"), std::string::npos);
+  ASSERT_TRUE(person.ChoosePlainTable()) << "Settings > Display did not take the plain table";
+  person.Settle();
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_table.png"));
+
+  // "Settings > Suit names..." is still in development: a note says so.
+  std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
+  ASSERT_TRUE(Keys(main, "alt+s"));
+  ASSERT_TRUE(desktop.Xdo("key m"));
+  const HWND note = WaitForNewWindow(before, "Note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(TextOf(note), "Note");
+  EXPECT_EQ(StaticTextOf(note, TextOf), "This function is still being developed and is therefore not available yet!");
+  Shoot(note, "note");
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+
+  // "Settings > Keyboard...": "Default" shows the English letters.
+  ASSERT_TRUE(Keys(main, "alt+s"));
+  ASSERT_TRUE(desktop.Xdo("key k"));
+  const HWND keys = person.WithControl(kKeysDefault);
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(TextOf(keys), "Keyboard layout");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }, kTimeoutMs, kPollMs));
+  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 8)), "h");
+  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 9)), "b");
+  Shoot(keys, "keys_default");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(keys) || !IsWindowVisible(keys); }, kTimeoutMs, kPollMs));
+
+  // "Settings > Rules...": the learning mode, in which the menu offers the played cards and the open cards.
+  ASSERT_TRUE(Keys(main, "alt+s"));
+  ASSERT_TRUE(desktop.Xdo("key r"));
+  const HWND rules = person.WithControl(kRulesLearning);
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(TextOf(rules), "Rules");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, kRulesLearning)));
+  Shoot(rules, "rules");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDOK)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }, kTimeoutMs, kPollMs));
+  person.Settle();
+
+  // A whole game by mouse, to its result.
+  std::string failure;
+  ASSERT_TRUE(person.PlayOneGame(failure)) << failure;
+  person.Settle();
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_result.png"));
+  for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
+
+  // The information windows of the menu "Window", by their keys, in the third trick of the next game.
+  ASSERT_TRUE(person.Deal(failure)) << failure;
+  ASSERT_TRUE(person.PlayOn(failure, 3)) << failure;
+  person.Settle();
+  struct Window {
+    const char* keys;
+    const char* title;
+    const char* shot;
+  } windows[] = {
+      {"ctrl+1", "Player statistics", "statistics"}, {"ctrl+2", "Last trick", "last_trick"},
+      {"ctrl+3", "All played cards", "played_cards"}, {"ctrl+4", "Game results", "score_sheet"},
+      // The open cards are titled with the seat's name.
+      {"ctrl+5", "", "open_cards_1"}, {"ctrl+6", "", "open_cards_2"},
+  };
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.title);
+    before = LookAtWindows(info_.dwProcessId).dialogs;
+    ASSERT_TRUE(Keys(main, w.keys));
+    const HWND window = WaitForNewWindow(before, w.title);
+    ASSERT_NE(window, nullptr);
+    person.WaitQuiet(false);
+    Shoot(window, w.shot);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs));
+  }
+
+  // "Game > Give up" asks first, in a question titled "Question"; Cancel plays on.
+  before = LookAtWindows(info_.dwProcessId).dialogs;
+  ASSERT_TRUE(Keys(main, "alt+g"));
+  ASSERT_TRUE(desktop.Xdo("key g"));
+  const HWND giveUp = WaitForNewWindow(before, "Question");
+  ASSERT_NE(giveUp, nullptr);
+  EXPECT_EQ(StaticTextOf(giveUp, TextOf), "Do you really want to give up the game?");
+  Shoot(giveUp, "give_up_question");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(giveUp, IDCANCEL)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(giveUp) || !IsWindowVisible(giveUp); }, kTimeoutMs, kPollMs));
+
+  // Quitting asks to save the game (a box without a title, as in the German program); No ends the program.
+  before = LookAtWindows(info_.dwProcessId).dialogs;
+  ASSERT_TRUE(Keys(main, "ctrl+q"));
+  HWND question = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+          if (GetDlgItem(d, IDNO) != nullptr) question = d;
+        return question != nullptr;
+      },
+      kTimeoutMs, kPollMs);
+  if (question == nullptr) desktop.ShootScreen(ProgramFolder() + "english_no_question.png");
+  ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
+  EXPECT_EQ(TextOf(question), "");
+  EXPECT_EQ(StaticTextOf(question, TextOf), "Do you want to save the current game?");
+  Shoot(question, "save_question");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
+}
