@@ -16,6 +16,7 @@
 #include "world/cemetery.h"
 #include "world/pub_values.h"
 #include "world/pub_world.h"
+#include "world/restaurant.h"
 #include "world/room_requirements.h"
 
 std::int16_t PubGameNumber = 0;
@@ -89,6 +90,8 @@ void WorldPanel::Init(SessionState* newSession, DokoSettings* newDoko, SchafSett
   const int entry = GamesListIndexOfGame(PubGameNumber);
   if (entry >= 0) controls.SetComboValue(window, kGamesList, entry + 1);
   UpdateMoneyLine();
+  // The restaurant's own tables are German; the English interface reads its names from the string list.
+  if (EnglishInterface) UseEnglishRestaurantTexts();
 }
 
 void WorldPanel::SetTableView(TableViewBase* view) {

@@ -1,6 +1,9 @@
 #include "world/restaurant.h"
 
 #include <cstddef>
+#include <string>
+
+#include "frame/strings.h"
 
 // The texts in the old character set (Ä 0x80, Ö 0x85, Ü 0x86, ä 0x8A, ö 0x9A, ü 0x9F, ß 0xA7), converted
 // at start-up.
@@ -113,6 +116,14 @@ void ConvertText(char (&text)[N]) {
   for (char& c : text) c = ConvertPubCharacter(c);
 }
 
+// The text, cut to the record's field with its closing zero.
+template <std::size_t N>
+void CopyText(char (&field)[N], const std::string& text) {
+  const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+  text.copy(field, length);
+  field[length] = '\0';
+}
+
 }  // namespace
 
 void ConvertRestaurantTexts() {
@@ -121,4 +132,13 @@ void ConvertRestaurantTexts() {
     ConvertText(drink.name);
     ConvertText(drink.recipe);
   }
+}
+
+void UseEnglishRestaurantTexts() {
+  for (int i = 1; i < kDrinkCount; ++i) {
+    CopyText(RestaurantDrinks[i].name, LoadListString(kRestaurantTextList, kEnglishDrinkItemBase + 2 * i));
+    CopyText(RestaurantDrinks[i].recipe, LoadListString(kRestaurantTextList, kEnglishDrinkItemBase + 1 + 2 * i));
+  }
+  for (int i = 1; i < kMealCount; ++i)
+    CopyText(RestaurantMeals[i].name, LoadListString(kRestaurantTextList, kEnglishMealItemBase + i));
 }

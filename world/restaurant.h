@@ -33,3 +33,10 @@ char ConvertPubCharacter(char c);
 // Converts the meal names and the drink names and recipes (once at start-up; a second run changes
 // nothing).
 void ConvertRestaurantTexts();
+
+// The English interface's names and recipes, from string list 1400: drink i takes its name from item
+// 57 + 2i and its recipe from item 58 + 2i, meal i its name from item 108 + i. Record 0 stays "***".
+constexpr int kRestaurantTextList = 1400;
+constexpr int kEnglishDrinkItemBase = 57;
+constexpr int kEnglishMealItemBase = 108;
+void UseEnglishRestaurantTexts();

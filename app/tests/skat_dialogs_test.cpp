@@ -152,10 +152,11 @@ class SkatDialogs : public ::testing::TestWithParam<const char*> {
     return LookAtWindows(info_.dwProcessId);
   }
   HWND MainWindow() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
-  // The open dialog that has every control of the facts (the same in both languages).
+  // The open dialog that has every control of the facts (the same in both languages); the owner of a
+  // sub-dialog, disabled while it is open, is passed over.
   HWND DialogOf(const DialogFacts& facts) {
     for (HWND d : Look().dialogs) {
-      bool all = true;
+      bool all = IsWindowEnabled(d) != FALSE;
       for (int id : facts.controls) all = all && GetDlgItem(d, id) != nullptr;
       if (all) return d;
     }

@@ -82,4 +82,34 @@ TEST(RestaurantMenu, TextsConvertOnceToWindowsCharacters) {
   EXPECT_STREQ(RestaurantMeals[4].name, "J\xE4gerschnitzel");
 }
 
+// The English interface takes the names and recipes from string list 1400; prices and values stay.
+TEST(RestaurantMenu, TheEnglishInterfaceReadsItsNamesFromTheStringList) {
+  DrinkRecord drinks[kDrinkCount];
+  MealRecord meals[kMealCount];
+  std::memcpy(drinks, RestaurantDrinks, sizeof(drinks));
+  std::memcpy(meals, RestaurantMeals, sizeof(meals));
+  UseEnglishRestaurantTexts();
+  EXPECT_STREQ(RestaurantDrinks[0].name, "***");
+  EXPECT_STREQ(RestaurantDrinks[1].name, "Milk");
+  EXPECT_STREQ(RestaurantDrinks[17].name, "Black tea, milk & sugar");
+  EXPECT_STREQ(RestaurantDrinks[17].recipe, "");
+  EXPECT_STREQ(RestaurantDrinks[18].name, "Milk flip");
+  EXPECT_EQ(std::string(RestaurantDrinks[18].recipe).rfind("Shake 1 egg yolk", 0), 0u);
+  EXPECT_STREQ(RestaurantDrinks[25].name, "Long drink Lumumba");
+  EXPECT_STREQ(RestaurantMeals[0].name, "***");
+  EXPECT_STREQ(RestaurantMeals[1].name, "2 hamburgers");
+  EXPECT_STREQ(RestaurantMeals[48].name, "Filled pancakes");
+  for (int i = 1; i < kDrinkCount; ++i) {
+    EXPECT_NE(RestaurantDrinks[i].name[0], '\0') << i;
+    EXPECT_EQ(RestaurantDrinks[i].recipe[0] != '\0', i >= 18) << i;
+    EXPECT_EQ(RestaurantDrinks[i].price, drinks[i].price) << i;
+  }
+  for (int i = 1; i < kMealCount; ++i) {
+    EXPECT_NE(RestaurantMeals[i].name[0], '\0') << i;
+    EXPECT_EQ(RestaurantMeals[i].kcal, meals[i].kcal) << i;
+  }
+  std::memcpy(RestaurantDrinks, drinks, sizeof(drinks));
+  std::memcpy(RestaurantMeals, meals, sizeof(meals));
+}
+
 }  // namespace
