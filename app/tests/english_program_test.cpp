@@ -1,10 +1,10 @@
 // The English program, TischrundEnglish.exe, as a person uses it on the virtual display: its resources hold
 // the data resource 999 (which the German program lacks), the menus are English with the German items and
-// ids, a command still in development answers with a note titled "Note", "Default" in the keys dialog shows
-// the English letters u, h and b, a whole Skat game is played by mouse to its result, every information
-// window of the Skat menu opens with its English title in the next game, giving up asks a question titled
-// "Question", and quitting asks the save question in English. Screenshots english_*.png beside this
-// program are kept to be looked at.
+// ids, "Default" in the keys dialog shows the English letters u, h and b, a whole Skat game is played by
+// mouse to its result, every information window of the Skat menu opens with its English title in the next
+// game, claiming the remaining tricks asks a question titled "Question" and answers with a note titled
+// "Note", and quitting asks the save question in English. Screenshots english_*.png beside this program are
+// kept to be looked at.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,6 +28,8 @@ constexpr int kEnglishInterfaceResource = 999;
 constexpr int kKeysDefault = 200, kKeysFirst = 201;
 // The rules dialog's learning mode.
 constexpr int kRulesLearning = 218;
+// "Game > Remaining cards safe".
+constexpr int kClaimRemainingTricks = 706;
 
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_ABORTIFHUNG, 5000); }
 
@@ -150,17 +152,15 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   person.Settle();
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_table.png"));
 
-  // "Settings > Suit names..." is still in development: a note says so.
+  // "Settings > Suit names...": the dialog in English.
   std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
   ASSERT_TRUE(Keys(main, "alt+s"));
   ASSERT_TRUE(desktop.Xdo("key m"));
-  const HWND note = WaitForNewWindow(before, "Note");
-  ASSERT_NE(note, nullptr);
-  EXPECT_EQ(TextOf(note), "Note");
-  EXPECT_EQ(StaticTextOf(note, TextOf), "This function is still being developed and is therefore not available yet!");
-  Shoot(note, "note");
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+  const HWND suitNames = WaitForNewWindow(before, "Set suit names");
+  ASSERT_NE(suitNames, nullptr);
+  Shoot(suitNames, "suit_names");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suitNames, IDCANCEL)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(suitNames) || !IsWindowVisible(suitNames); }, kTimeoutMs, kPollMs));
 
   // "Settings > Keyboard...": "Default" shows the English letters.
   ASSERT_TRUE(Keys(main, "alt+s"));
@@ -221,16 +221,23 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs));
   }
 
-  // "Game > Give up" asks first, in a question titled "Question"; Cancel plays on.
+  // "Game > Remaining cards safe" asks first, in a question titled "Question"; in the third trick the
+  // person's cards are not safe, which a note titled "Note" says, and the game goes on.
   before = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(Keys(main, "alt+g"));
-  ASSERT_TRUE(desktop.Xdo("key g"));
-  const HWND giveUp = WaitForNewWindow(before, "Question");
-  ASSERT_NE(giveUp, nullptr);
-  EXPECT_EQ(StaticTextOf(giveUp, TextOf), "Do you really want to give up the game?");
-  Shoot(giveUp, "give_up_question");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(giveUp, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(giveUp) || !IsWindowVisible(giveUp); }, kTimeoutMs, kPollMs));
+  PostMessageA(main, WM_COMMAND, kClaimRemainingTricks, 0);
+  const HWND claim = WaitForNewWindow(before, "Question");
+  ASSERT_NE(claim, nullptr);
+  EXPECT_EQ(StaticTextOf(claim, TextOf), "Are your remaining cards really safe?");
+  Shoot(claim, "claim_question");
+  before = LookAtWindows(info_.dwProcessId).dialogs;
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(claim, IDOK)));
+  const HWND note = WaitForNewWindow(before, "Note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(StaticTextOf(note, TextOf).rfind("Your cards are not safe", 0), 0u) << StaticTextOf(note, TextOf);
+  Shoot(note, "note");
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+  person.WaitQuiet(false);
 
   // Quitting asks to save the game (a box without a title, as in the German program); No ends the program.
   before = LookAtWindows(info_.dwProcessId).dialogs;

@@ -153,19 +153,19 @@ class SkatDialogs : public ::testing::TestWithParam<const char*> {
   }
   HWND MainWindow() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   // The open dialog that has every control of the facts (the same in both languages); the owner of a
-  // sub-dialog, disabled while it is open, is passed over.
-  HWND DialogOf(const DialogFacts& facts) {
+  // sub-dialog, which may have the same controls, is passed over.
+  HWND DialogOf(const DialogFacts& facts, HWND owner = nullptr) {
     for (HWND d : Look().dialogs) {
-      bool all = IsWindowEnabled(d) != FALSE;
+      bool all = d != owner && IsWindowEnabled(d) != FALSE;
       for (int id : facts.controls) all = all && GetDlgItem(d, id) != nullptr;
       if (all) return d;
     }
     return nullptr;
   }
   // Waits for the dialog and checks its title; any other box that shows up instead is reported by its text.
-  HWND WaitForDialog(const DialogFacts& facts) {
+  HWND WaitForDialog(const DialogFacts& facts, HWND owner = nullptr) {
     HWND dialog = nullptr;
-    WaitFor([&] { return (dialog = DialogOf(facts)) != nullptr; });
+    WaitFor([&] { return (dialog = DialogOf(facts, owner)) != nullptr; });
     if (dialog == nullptr)
       for (HWND d : Look().dialogs) ADD_FAILURE() << "instead of " << TitleOf(facts) << ": " << TextOf(d);
     else
@@ -298,7 +298,7 @@ TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
 
   PostMessageA(rules, WM_COMMAND, MAKEWPARAM(kRulesMore, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(rules, kRulesMore)));
-  const HWND extras = WaitForDialog(kExtras);
+  const HWND extras = WaitForDialog(kExtras, rules);
   ASSERT_NE(extras, nullptr);
   ExpectLaidOut(extras, kExtras);
   PostMessageA(extras, WM_COMMAND, IDCANCEL, 0);
@@ -310,7 +310,7 @@ TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   ASSERT_TRUE(IsWindowEnabled(GetDlgItem(rules, kRulesStyles)));
   PostMessageA(rules, WM_COMMAND, MAKEWPARAM(kRulesStyles, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(rules, kRulesStyles)));
-  const HWND styles = WaitForDialog(kStyles);
+  const HWND styles = WaitForDialog(kStyles, rules);
   ASSERT_NE(styles, nullptr);
   ExpectLaidOut(styles, kStyles);
   PostMessageA(styles, WM_COMMAND, IDCANCEL, 0);
@@ -393,7 +393,7 @@ TEST_P(SkatDialogs, TheFourPlayerSettingsDialogsOpenLaidOutWithTheirSubDialogs) 
   };
   auto subDialog = [&](HWND owner, int button, const DialogFacts& facts) {
     PostMessageA(owner, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(owner, button)));
-    const HWND dialog = WaitForDialog(facts);
+    const HWND dialog = WaitForDialog(facts, owner);
     ASSERT_NE(dialog, nullptr) << TitleOf(facts);
     ExpectLaidOut(dialog, facts);
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

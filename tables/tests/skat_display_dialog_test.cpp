@@ -436,6 +436,27 @@ TEST(FourPlayerKeys, OneCharacterPerCommandAndTheDirectionsGoToSkatToo) {
   EXPECT_EQ(schaf.Text(216), "s");
 }
 
+// Every default key table of either interface passes its dialog's own check (a key for two commands offered
+// together is refused there): the Skat and four-player "Default" tables and the Schafkopf record's defaults.
+TEST(DefaultKeys, EveryDefaultTablePassesTheDialogsCheckInBothLanguages) {
+  for (bool english : {false, true}) {
+    EnglishInterface = english;
+    DialogForm skat, four, schafRecord;
+    ShowSkatDefaultKeys(skat, english);
+    ShowFourPlayerDefaultKeys(four, english);
+    SchafSettings schaf{};
+    SetSchafDefaults(schaf);
+    ShowFourPlayerKeys(schafRecord, schaf.schafKeys);
+    SkatKeyTable skatKeys{};
+    char fourKeys[kFourPlayerKeyCount];
+    EXPECT_TRUE(ReadSkatKeys(skat, skatKeys)) << english;
+    EXPECT_TRUE(ReadFourPlayerKeys(four, fourKeys, nullptr)) << english;
+    EXPECT_TRUE(ReadFourPlayerKeys(schafRecord, fourKeys, nullptr)) << english;
+    EXPECT_EQ(std::string(fourKeys, kFourPlayerKeyCount), english ? "4682yrynrcdhscn-+" : "4682sgjnfwkhprn-+");
+    EXPECT_TRUE(TestServices().alerts.empty()) << english;
+  }
+}
+
 TEST(FourPlayerSound, TheRecordOfTheGameKeepsTheBiddingWordsCategory) {
   SessionState session;
   session.SetDefaults(1024);

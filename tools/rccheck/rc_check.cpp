@@ -175,6 +175,11 @@ std::vector<std::string> Placeholders(const std::string& text) {
       while (j < text.size() && std::strchr("-+ #0123456789.hlL", text[j]) != nullptr) ++j;
       if (j < text.size()) found.push_back(text.substr(i, j - i + 1));
       i = j;
+    } else if (text[i] == '#') {  // "#" and "##" stand for a value and a name in the beginner hints
+      std::size_t j = i;
+      while (j < text.size() && text[j] == '#') ++j;
+      found.push_back(text.substr(i, j - i));
+      i = j - 1;
     } else if (text.compare(i, 2, "\\t") == 0) {
       found.push_back(text.substr(i));  // the key name after it belongs to the placeholder
       break;

@@ -1,7 +1,7 @@
 // The English program's resource scripts are twins of the German ones: the same string ids, menus and
 // dialogs, only the texts differ. This check compares a German script with its twin:
 // - every string id of one stands in the other, and an English text keeps the German text's placeholders
-//   in the same order ("^1", "%hd", "%s", "\t" with the key name after it) and stays within 253 characters;
+//   in the same order ("^1", "%hd", "%s", "#", "\t" with the key name after it) and stays within 253 characters;
 // - menus and dialogs have the same items in the same order, with the same ids and kinds (a text left
 //   empty in German stays empty), and the "&" marks of the English items are unique within each menu level
 //   and each dialog.
@@ -44,8 +44,9 @@ struct RcScript {
 
 RcScript ParseRcScript(const std::string& text);
 
-// The placeholders of a text in order: "^1".."^9", printf conversions ("%hd", "%s", "%ld", "%%"), and "\t"
-// together with the rest of the text after it (the key name of a menu item).
+// The placeholders of a text in order: "^1".."^9", printf conversions ("%hd", "%s", "%ld", "%%"), "#" and
+// "##" (a value and a name in the beginner hints), and "\t" together with the rest of the text after it (the
+// key name of a menu item).
 std::vector<std::string> Placeholders(const std::string& text);
 
 // The number of characters of a UTF-8 text (each is one character in Windows-1252).

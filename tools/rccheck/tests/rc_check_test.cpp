@@ -111,6 +111,7 @@ TEST(EnglishTwins, ParsesStringsMenusAndDialogs) {
 TEST(EnglishTwins, PlaceholdersInOrder) {
   EXPECT_EQ(rccheck::Placeholders("a ^2 b ^1 %hd %s 100%%"),
             (std::vector<std::string>{"^2", "^1", "%hd", "%s", "%%"}));
+  EXPECT_EQ(rccheck::Placeholders("## sagte gerade #. "), (std::vector<std::string>{"##", "#"}));
   EXPECT_EQ(rccheck::Placeholders("&Neu...\\tCtrl+N"), (std::vector<std::string>{"\\tCtrl+N"}));
   EXPECT_EQ(rccheck::CharacterCount("größer"), 6u);
 }
