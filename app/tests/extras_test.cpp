@@ -148,6 +148,11 @@ TEST_F(Extras, SkatDealByHand) {
   Start();
   ASSERT_TRUE(person_->ChoosePlainTable());
   person_->Settle();
+  // The editor is offered once a game is dealt.
+  std::string failure;
+  ASSERT_TRUE(person_->Deal(failure)) << failure;
+  // (the table offers the editor while it asks for the bids: state 1)
+  ASSERT_EQ(LastSkatState(JournalLines(journalPath_)), 1);
   Command(kSkatManualDealCommand);
   const HWND editor = Dialog("Manuelle Kartenverteilung");
   ASSERT_NE(editor, nullptr);
@@ -245,7 +250,7 @@ TEST_F(Extras, SkatDealByHand) {
 // "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
 // "Einstellungen > Kartenspiele...": Doppelkopf.
 constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257, kChoiceDoppelkopf = 1122;
-constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203;
+constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal = 116;
 
 void Extras::ToDoppelkopfTable() {
   Start();
@@ -276,7 +281,11 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   // "mit Regelhinweisen" on.
   Command(kRuleHintsCommand);
   person_->WaitQuiet(false);
-
+  // A deal: its reservation question brings the hints up; the editor is offered while it is asked.
+  ASSERT_TRUE(desktop.ClickOn(person_->Item(kDokoDeal)));
+  ASSERT_TRUE(WaitForState("the reservation question",
+                           [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
+  ASSERT_NE(Dialog("Anf\xE4ngerhinweise"), nullptr);
   Command(kDokoManualDealCommand);
   const HWND editor = Dialog("Manuelle Kartenverteilung");
   ASSERT_NE(editor, nullptr);
@@ -324,7 +333,9 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
     Sleep(100);
   }
   // The second seat leads.
-  ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 1));
+  const bool chosen = person_->ChooseListEntry(editor, kDealFirstPlayer, 1);
+  if (!chosen) desktop.ShootScreen(ProgramFolder() + "extras_failed_first_player.png");
+  ASSERT_TRUE(chosen);
   EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(editor, kDealFirstPlayer, CB_GETCURSEL, 0, 0) == 1; },
                         kTimeoutMs, kPollMs));
   Sleep(200);
@@ -351,7 +362,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   }
   EXPECT_NE(deal.find("dealer 0 "), std::string::npos) << deal;
 
-  // The reservation question brings up the beginner hints.
+  // The reservation question of the replayed deal explains itself in the hints window.
   const HWND hints = Dialog("Anf\xE4ngerhinweise");
   ASSERT_NE(hints, nullptr);
   std::string text;

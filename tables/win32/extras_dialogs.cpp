@@ -72,6 +72,10 @@ void ComposeHint(int situation, DokoTableController& table, PaneBase* view, bool
   DokoHintFacts facts(table, [view](std::uint32_t kind, std::int16_t suit) { return KindNameOfView(view, kind, suit); });
   BeginnerHints(situation, g_hintText, facts, option, false);
   SetDlgItemTextA(g_hintWindow, kHintsTextItem, g_hintText.c_str());
+  // A new hint comes to the front (a dialog closed above the table may have left it behind), without
+  // taking the keys from the table, and never above a dialog that is open.
+  if (!IsBehindModalWindow(g_hintWindow))
+    SetWindowPos(g_hintWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void ShowHint(int situation, int closeFlag, TableController* controller, PaneBase* view, bool option) {
