@@ -153,9 +153,11 @@ TEST_F(Extras, SkatDealByHand) {
   ASSERT_TRUE(person_->Deal(failure)) << failure;
   // (the table offers the editor while it asks for the bids: state 1)
   ASSERT_EQ(LastSkatState(JournalLines(journalPath_)), 1);
+  person_->WaitQuiet(false);
   Command(kSkatManualDealCommand);
   const HWND editor = Dialog("Manuelle Kartenverteilung");
   ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(desktop.ClickOnCaption(editor));
   // The places as the editor lays them out for the card size that gives the dialog its size.
   RECT client{};
   GetClientRect(editor, &client);
@@ -286,9 +288,11 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
   ASSERT_NE(Dialog("Anf\xE4ngerhinweise"), nullptr);
+  person_->WaitQuiet(false);
   Command(kDokoManualDealCommand);
   const HWND editor = Dialog("Manuelle Kartenverteilung");
   ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(desktop.ClickOnCaption(editor));
   RECT client{};
   GetClientRect(editor, &client);
   ManualDealView model;
