@@ -1,49 +1,27 @@
 // A Doppelkopf table opened from a game file: the view comes back where the game stood and the game ends as
 // the one that was never saved; a game saved during the questions is dealt again with the same cards.
-#include <filesystem>
-#include <functional>
-#include <random>
 #include <string>
 
-#include "frame/blocks.h"
-#include "frame/game_document.h"
 #include "games/doko/doko_game_file.h"
-#include "games/fourplayer/four_player_score_list.h"
 #include "tables/doko/tests/doko_view_fixture.h"
+#include "tables/fourplayer/tests/saved_table_steps.h"
 
 namespace doko_view_test {
 namespace {
 
-namespace fs = std::filesystem;
+using saved_table_steps::ListBytes;
 
 class DokoSavedGameTest : public DokoViewTest {
  protected:
-  DokoSavedGameTest()
-      : path_((fs::temp_directory_path() / ("tisch-doko-view-" + std::to_string(std::random_device{}()))).string()) {}
-  ~DokoSavedGameTest() override {
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-
   void Save() {
-    Stream stream;
-    stream.Open(path_.c_str(), kGenericWrite);
-    GameFileWriter out(stream);
-    WriteDokoBlock(out, table);
-    stream.Close();
-    ASSERT_TRUE(out.ok);
+    ASSERT_TRUE(file_.Write([this](GameFileWriter& out) { WriteDokoBlock(out, table); }));
     savedState_ = view.StateByte();
   }
   // The table takes the file and the view opens on it as the program opens a saved game.
   void Reopen() {
-    Stream stream;
-    stream.OpenFile(path_.c_str(), kOpenExistingOnly, kGenericRead);
-    const std::int32_t size = stream.Seek(SeekMethod::End, 0);
-    stream.Seek(SeekMethod::Begin, 0);
-    GameFileReader in(stream, size);
     DokoBlockRead read;
-    ASSERT_TRUE(ReadDokoBlock(in, read)) << in.fault;
-    stream.Close();
+    std::string fault;
+    ASSERT_TRUE(file_.Read([&read](GameFileReader& in) { return ReadDokoBlock(in, read); }, fault)) << fault;
     TakeDokoBlock(read, table);
     view.OpenSaved(&table, &session, kDokoPanel, nullptr);
     view.ResumeSaved(savedState_);
@@ -53,29 +31,11 @@ class DokoSavedGameTest : public DokoViewTest {
     services.SeedRandom(4711);
     tricks = PlayToGameEnd();
     EXPECT_EQ(view.tableState, kStateGameEnd);
-    const auto* list = static_cast<const char*>(table.scoreList);
-    return std::string(list, GetBlockSize(table.scoreList));
+    return ListBytes(table.scoreList);
   }
-  // Plays the human's cards until `humanCards` were taken.
-  void PlayHumanCards(int humanCards) {
-    for (int played = 0, step = 0; played < humanCards && step < 60 && view.tableState == kStateCardPlay; ++step) {
-      if (view.trickShown != 0) {
-        view.Command(kFourContinue);
-        continue;
-      }
-      for (std::int16_t position = 1; position <= 12; ++position) {
-        if (view.OwnCards()[static_cast<std::size_t>(position - 1)] == 0) continue;
-        const std::size_t before = services.alerts.size();
-        view.PlayCardAt(0, 0, position, true);
-        if (services.alerts.size() == before && view.OwnCards()[static_cast<std::size_t>(position - 1)] == 0) {
-          ++played;
-          break;
-        }
-      }
-    }
-  }
+  void PlayHumanCards(int humanCards) { saved_table_steps::PlayHumanCards(view, services, humanCards); }
 
-  std::string path_;
+  saved_table_steps::TemporaryFile file_;
   std::int16_t savedState_ = kStateBeforeDeal;
 };
 
@@ -142,7 +102,7 @@ TEST_F(DokoSavedGameTest, AFinishedGameComesBackToItsResultWithoutBeingBookedAga
   Save();
   Reopen();
   EXPECT_EQ(view.tableState, kStateGameEnd);
-  EXPECT_EQ(std::string(static_cast<const char*>(table.scoreList), GetBlockSize(table.scoreList)), booked);
+  EXPECT_EQ(ListBytes(table.scoreList), booked);
   EXPECT_TRUE(controls.Usable(kFourDeal));
 }
 

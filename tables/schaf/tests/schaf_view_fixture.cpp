@@ -85,8 +85,7 @@ void SchafViewTest::DealSeeded(std::uint32_t seed, std::int16_t dealer) {
   view.Command(kFourDeal);
 }
 
-int SchafViewTest::PlayToGameEnd() {
-  int tricks = 0;
+bool SchafViewTest::AnswerQuestions() {
   for (int step = 0; step < 40 && (view.tableState == kStateDeal || view.tableState == kStateAfterBidding); ++step) {
     if (table.phase == kSchafPhaseCallAce) {
       for (int box = kSchafKaro; box < kSchafKaro + 4; ++box)
@@ -106,9 +105,15 @@ int SchafViewTest::PlayToGameEnd() {
       }
     if (!pressed) {
       ADD_FAILURE() << "no answer to give in phase " << table.phase;
-      return tricks;
+      return false;
     }
   }
+  return true;
+}
+
+int SchafViewTest::PlayToGameEnd() {
+  int tricks = 0;
+  if (!AnswerQuestions()) return tricks;
   for (int step = 0; step < 60 && view.tableState == kStateCardPlay; ++step) {
     if (view.trickShown != 0) {
       view.Command(kFourContinue);

@@ -33,6 +33,9 @@ class SchafViewTest : public ::testing::Test {
   void DealCards(std::initializer_list<std::string_view> hands, std::int16_t dealer);
   // A seeded deal with the dealer given; the deal button is pressed.
   void DealSeeded(std::uint32_t seed, std::int16_t dealer);
+  // Answers every question as a person who never wants to play would ("Nein", "Weiter", the first callable
+  // As, "Fertig") until the card play; false when none can be given.
+  bool AnswerQuestions();
   // Answers every question as a person who never wants to play would ("Nein", "Weiter", the first
   // callable As, "Fertig") and plays the game to its end: the hand's cards from the left until the table
   // takes one, every trick taken away. The tricks played.
