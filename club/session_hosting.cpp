@@ -163,8 +163,11 @@ bool GameSession::StepSkatTable(int index) {
       table.LaidAwayCards(laid1, laid2);
       const std::int16_t word = table.DeclarationWord();
       declarer = table.Declarer();
-      tellOthers(declarer,
-                 [&](std::int32_t p, std::int16_t rel) { NotifyDeclaration(p, rel, word, laid1, laid2); });
+      // A Ramsch has no declarer: every human seat hears of it.
+      for (int s = 0; s < 3; ++s)
+        if (human(s) && (allPassed || s != declarer))
+          NotifyDeclaration(t.participants[s], RelativeSeat(declarer, static_cast<std::int16_t>(s)), word, laid1,
+                            laid2);
       t.phase = kPhaseCardPlay;
       std::fill(std::begin(t.continued), std::end(t.continued), 1);
       table.StartTrick();

@@ -200,7 +200,9 @@ bool GameSession::SetTableView(SessionView* view, bool force) {
       const bool blocked = settings != nullptr && settings->remoteTable != 0;
       if (force || (!blocked && !hadView)) {
         std::int32_t p = kNoParticipant;
-        const std::string name = settings != nullptr ? settings->playerNames[0] : "";
+        std::string name = settings != nullptr ? settings->playerNames[0] : "";
+        // Without a name of its own the player joins under the name its table shows for it.
+        if (name.empty()) name = view->SeatName(0);
         const std::int16_t result = Join(0, name, p, 1, 0, force);
         if (result != kJoined)
           ShowJoinRefusal(result);

@@ -16,6 +16,15 @@ namespace {
 constexpr std::int16_t kDealState = 1;
 constexpr std::int16_t kLeagueKind = 2;
 
+// The program's test journal: what the session told the own table.
+void JournalRelay(const std::string& what, std::initializer_list<int> values) {
+  TableFrameLink& frame = FrameLink();
+  if (!frame.JournalKept()) return;
+  std::string line = "session " + what;
+  for (int v : values) line += " " + std::to_string(v);
+  frame.Journal(line);
+}
+
 SkatTableController* SkatOf(TableViewBase* view) {
   return view != nullptr ? dynamic_cast<SkatTableController*>(view->controller) : nullptr;
 }
@@ -25,6 +34,7 @@ SkatTableController* SkatOf(TableViewBase* view) {
 // ---- The own table view.
 
 void TableSessionView::ShowTableState(const SessionTableState& state) {
+  JournalRelay("table-state", {state.dealer, state.flags});
   if (view_ == nullptr) return;
   SkatTableController* skat = SkatOf(view_);
   if (skat == nullptr) return;
@@ -39,6 +49,7 @@ void TableSessionView::ShowTableState(const SessionTableState& state) {
 }
 
 void TableSessionView::RelayedGiveUp(std::int16_t seat, std::int16_t flag) {
+  JournalRelay("give-up", {seat, flag});
   if (view_ != nullptr) view_->GiveUp(seat, true, flag);
 }
 
@@ -47,37 +58,50 @@ void TableSessionView::RelayedFinishGame(bool yes, std::int16_t seat) {
 }
 
 void TableSessionView::RelayedGameResult(const SessionGameResult& r) {
+  JournalRelay("result", {r.declarer, r.value});
   if (view_ != nullptr)
     view_->RelayedGameResult(r.declarer, r.value, r.withTopJack, r.schneider, r.schwarz, r.matadors, r.grandBase24,
                              r.bockGames);
 }
 
 void TableSessionView::RelayedPairingEnd() {
+  JournalRelay("pairing-end", {});
   if (view_ != nullptr) view_->RelayedPairingEnd();
 }
 
 void TableSessionView::RelayedTrickLead(std::int16_t seat) {
+  JournalRelay("trick-lead", {seat});
   if (view_ != nullptr) view_->RelayedTrickLead(seat);
 }
 
 void TableSessionView::RelayedDeclaration(std::int16_t seat, std::int16_t word, std::int16_t card1,
                                           std::int16_t card2) {
   if (view_ != nullptr) view_->RelayedDeclaration(card1, card2, word, seat);
+  SkatTableController* skat = SkatOf(view_);
+  JournalRelay("declaration", {seat, word, card1, card2, skat != nullptr ? skat->declarationWord : -1,
+                               skat != nullptr && skat->record != nullptr ? skat->record->leader : -1,
+                               skat != nullptr ? skat->dealer : -1});
 }
 
 void TableSessionView::RelayedCard(std::int16_t seat, std::int16_t card) {
   if (view_ != nullptr) view_->RelayedCard(card, seat);
+  SkatTableController* skat = SkatOf(view_);
+  const bool taken = skat != nullptr && skat->record != nullptr && seat >= 0 && seat < 3 && skat->record->trickCard[seat] != 0;
+  JournalRelay("card", {seat, card, taken ? 1 : 0, skat != nullptr && skat->record != nullptr ? skat->record->leader : -1});
 }
 
 void TableSessionView::RelayedContinue() {
+  JournalRelay("continue", {});
   if (view_ != nullptr) view_->RelayedContinue();
 }
 
 void TableSessionView::RelayedBid(std::int16_t seat, std::int16_t value) {
+  JournalRelay("bid", {seat, value});
   if (view_ != nullptr) view_->RelayedBid(seat, value);
 }
 
 void TableSessionView::RelayedHoldOrPass(std::int16_t seat, bool pass) {
+  JournalRelay("hold-or-pass", {seat, pass ? 1 : 0});
   if (view_ != nullptr) view_->RelayedHoldOrPass(seat, pass);
 }
 

@@ -84,7 +84,10 @@ void GameDayTablesPane::Refresh() {
     results = nullptr;
   }
   const int days = results != nullptr ? ReadGameDayHeader(static_cast<const std::uint8_t*>(results)).rounds : 0;
+  // The combo box is asked for in the drawing port: this window's.
   PaneToolbox& toolbox = Toolbox();
+  const WindowHandle kept = toolbox.GetDrawingPort();
+  toolbox.SetDrawingPort(window);
   toolbox.ClearComboBox(window, dayCombo);
   dayEntries.clear();
   int first = 1;
@@ -102,10 +105,14 @@ void GameDayTablesPane::Refresh() {
   if (partial) dayEntries.push_back("...");
   for (const std::string& entry : dayEntries) toolbox.AddComboText(window, dayCombo, entry);
   if (selected > 0) toolbox.WriteControlValue(dayCombo, selected);
+  toolbox.SetDrawingPort(kept);
 }
 
 void GameDayTablesPane::Command(std::int16_t) {
+  const WindowHandle kept = Toolbox().GetDrawingPort();
+  Toolbox().SetDrawingPort(window);
   const std::int32_t selection = Toolbox().ReadControlValue(dayCombo);
+  Toolbox().SetDrawingPort(kept);
   if (selection < 1 || selection > static_cast<std::int32_t>(dayEntries.size())) return;
   std::string text = dayEntries[static_cast<std::size_t>(selection - 1)];
   text.pop_back();
@@ -130,8 +137,9 @@ void GameDayTablesPane::Paint(const RectRecord&) {
   SetTextFont(kArialFont);
   SetTextSize(10);
   const int seats = Seats();
+  // The state's column is wide enough for "gespielt" and "im Spiel" in the table's font.
   const int stateX = seats == 4 ? 405 : 355;
-  const int pointsX = seats == 4 ? 455 : 405;
+  const int pointsX = stateX + 60;
   toolbox.DrawTextAtPen(LoadListString(kList, kNamesHead), X(30), 34);
   toolbox.DrawTextAtPen(LoadListString(kList, kStateHead), X(stateX), 34);
   toolbox.DrawTextAtPen(LoadListString(kList, kDayPointsHead), X(pointsX), 34);

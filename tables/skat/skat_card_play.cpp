@@ -664,22 +664,22 @@ void SkatTableView::ShowTrickCards(bool animate) {
 void SkatTableView::ContinueCommand() {
   if (tableState != kStateCardPlay || continueArmed == 0) return;
   PaneToolbox& toolbox = Toolbox();
-  if (!IsNetwork()) {
-    CollectTrick();
-    OnOwnPort([this](PaneToolbox& t) {
-      for (int i = 0; i < markedRectCount; ++i) t.InvalidateRect(&markedRects[static_cast<std::size_t>(i)]);
-    });
-    markedRectCount = 0;
-    FrameLink().RedrawGameWindows(false, false);
-    if (controller->IsGameDecided()) {
-      SetTableState(kStateGameEnd, 0);
-    } else {
-      toolbox.ValidateRect(toolbox.ClientRect(window));
-      StartTrick(true);
-    }
+  // At a network table the host completed the trick already (RelayedTrickLead); the next one starts here
+  // as well, and the host hears that the seat took the trick away.
+  const bool network = IsNetwork();
+  if (!network) CollectTrick();
+  OnOwnPort([this](PaneToolbox& t) {
+    for (int i = 0; i < markedRectCount; ++i) t.InvalidateRect(&markedRects[static_cast<std::size_t>(i)]);
+  });
+  markedRectCount = 0;
+  FrameLink().RedrawGameWindows(false, false);
+  if (controller->IsGameDecided()) {
+    SetTableState(kStateGameEnd, 0);
   } else {
-    TheGameSession().SendContinue();
+    toolbox.ValidateRect(toolbox.ClientRect(window));
+    StartTrick(true);
   }
+  if (network) TheGameSession().SendContinue();
   toolbox.ValidateRect(toolbox.ClientRect(window));
 }
 
@@ -980,6 +980,8 @@ void SkatTableView::RelayedCard(std::int16_t card, std::int16_t seat) {
   if (!controller->NetworkSeatCard(card, seat)) return;
   ShowTrickCards(true);
   if (positionBadges != nullptr) positionBadges->SetMark(NextSeatOfThree(seat), true);
+  // The own seat's turn comes: the journal shows the hand as the player now sees it.
+  if (NextSeatOfThree(seat) == 0 && tableState == kStateCardPlay) JournalHand();
 }
 
 void SkatTableView::RelayedContinue() {

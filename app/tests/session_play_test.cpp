@@ -1,0 +1,308 @@
+// A league at the program as a new user would play it, with xdotool on the virtual display: the plain
+// table, the rules dialog's "Liga" (which switches the server mode on, note 97) with six players and four
+// games a pairing; the own pairing played by passing and the first card the rules allow, its end told;
+// "Nächster Spieltag..." refused while the day's pairing runs (105) and taken after it, the other table
+// simulated; then the game-day results (808) and the league table (809), whose paint lines in the journal
+// must match the session. Screenshots session_*.png beside this program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("session_play_done_", kTimeoutMs, kPollMs);
+
+constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
+constexpr int kDisplayTable = 261;
+constexpr int kRulesLeague = 219, kRulesCup = 220, kRulesParticipants = 228, kRulesGames = 229, kRulesDays = 230;
+constexpr int kRulesMore = 234, kExtrasEndGames = 214, kExtrasEndAfter = 217;
+constexpr int kDisplayPlayPause = 216;
+constexpr char kEndDialog[] = "Das Ende ...";
+
+class SessionPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journalPath_ = ProgramFolder() + "session_play_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "11"}}));
+  }
+  void TearDown() override {
+    for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
+    EndProgram(info_);
+  }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    return WaitUntil(condition, timeout, kPollMs);
+  }
+  ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
+  HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  HWND Dialog(const std::string& title, DWORD timeout = kTimeoutMs) {
+    HWND dialog = nullptr;
+    WaitFor(
+        [&] {
+          for (HWND d : Look().dialogs)
+            if (WindowTextOf(d) == title) dialog = d;
+          return dialog != nullptr;
+        },
+        timeout);
+    return dialog;
+  }
+  // The boxes the game puts up, answered and remembered with their texts.
+  bool AnswerBoxes() {
+    bool answered = false;
+    for (HWND d : Look().dialogs) {
+      const HWND button = AnswerButtonOf(d);
+      // The final ranking stays until the test has looked at it.
+      if (button == nullptr || WindowTextOf(d) == kEndDialog) continue;
+      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
+      desktop.ClickOn(button);
+      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
+      answered = true;
+    }
+    return answered;
+  }
+  bool SawBox(const std::string& part) const {
+    for (const std::string& b : boxes_)
+      if (b.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
+  int State() { return LastSkatState(Journal()); }
+  Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
+  void Shot(const std::string& name) {
+    Sleep(300);
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "session_" + name + ".png")) << name;
+  }
+  void ClickItem(HWND dialog, int id) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  }
+  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
+  POINT OnPanel(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(Panel(), &p);
+    return p;
+  }
+  // Waits until the program is quiet: its window answers and the journal stood still for a while.
+  void Settle() {
+    std::size_t lines = Journal().size();
+    for (int quiet = 0, tries = 0; quiet < 3 && tries < 80; ++tries) {
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
+      Sleep(150);
+      const std::size_t now = Journal().size();
+      quiet = now == lines && IsWindowEnabled(Main()) ? quiet + 1 : 0;
+      lines = now;
+      AnswerBoxes();
+    }
+  }
+  // Keys for the main window's menus: a result window that has the keyboard gives it back first.
+  bool MenuKeys(const std::string& keys) {
+    const HWND main = Main();
+    if (GetForegroundWindow() != main) {
+      SetForegroundWindow(main);
+      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
+    }
+    return desktop.Xdo(keys);
+  }
+  // An entry of the "Spiel" menu counted from its end ("Zum Restaurant..." is 1).
+  void GameMenuFromEnd(int steps) {
+    ASSERT_TRUE(MenuKeys("key alt+s"));
+    for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+  }
+
+  void PlainTable() {
+    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key d"));
+    const HWND display = Dialog("Bildschirmdarstellung");
+    ASSERT_NE(display, nullptr);
+    ClickItem(display, kDisplayTable);
+    // One tenth of a second between the computer seats' cards.
+    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    ClickItem(display, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
+  }
+  // "Einstellungen > Spielweise": the kind of session with its sizes (for a cup its game days).
+  void Session(int kindButton, int players, int games, int days) {
+    ASSERT_TRUE(MenuKeys("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    ClickItem(rules, kindButton);
+    if (players > 0) {
+      ClickItem(rules, kRulesParticipants);
+      ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(players)));
+    }
+    ClickItem(rules, kRulesGames);
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(games)));
+    if (days > 0) {
+      ClickItem(rules, kRulesDays);
+      ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace type " + std::to_string(days)));
+    }
+    Shot(kindButton == kRulesCup ? "rules_cup" : "rules_league");
+    ClickItem(rules, IDOK);
+    WaitFor(
+        [&] {
+          AnswerBoxes();
+          return !IsWindowVisible(rules);
+        },
+        10000);
+    if (IsWindowVisible(rules)) Shot("rules_refused");
+    ASSERT_FALSE(IsWindowVisible(rules)) << "the rules dialog stays open";
+    Settle();
+  }
+  // The series of the three-person game ends after `games` games ("zusätzliche Einstellungen").
+  void EndAfterGames(int games) {
+    ASSERT_TRUE(MenuKeys("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key s"));
+    const HWND rules = Dialog("Regeleinstellungen");
+    ASSERT_NE(rules, nullptr);
+    ClickItem(rules, kRulesMore);
+    const HWND extras = Dialog("zus\xe4tzliche Einstellungen");  // the window speaks Windows-1252
+    ASSERT_NE(extras, nullptr);
+    ClickItem(extras, kExtrasEndGames);
+    ClickItem(extras, kExtrasEndAfter);
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(games)));
+    ClickItem(extras, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(extras); }));
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules) || AnswerBoxes(); }));
+    Settle();
+  }
+
+  // Plays at the own table until its pairing ends: the own seat passes, plays the first card the rules
+  // allow when its turn comes, takes every trick away once and asks for every next deal.
+  // At a local table every trick is taken away at once; the end is the final ranking of the series.
+  void PlayPairing(int most, bool hosted = true) {
+    // Turns are counted by their journal lines: a new table counts its turns from 1 again.
+    auto turnsSoFar = [this] {
+      std::size_t n = 0;
+      for (const std::string& line : Journal()) n += line.rfind("skat turn ", 0) == 0 ? 1 : 0;
+      return n;
+    };
+    std::size_t lastTurn = turnsSoFar();
+    std::size_t tricksTaken = 0;
+    for (int step = 0; step < most; ++step) {
+      Settle();
+      if (SawBox("Diese Spielpaarung ist beendet") || Dialog(kEndDialog, 0) != nullptr) return;
+      const std::vector<std::string> journal = Journal();
+      std::size_t leads = 0;
+      std::size_t turns = 0;
+      for (const std::string& line : journal) {
+        leads += line.rfind("session trick-lead", 0) == 0 ? 1 : 0;
+        turns += line.rfind("skat turn ", 0) == 0 ? 1 : 0;
+      }
+      const int state = State();
+      const Turn turn = LastTurn();
+      if (state == 1 && Usable(Item(kPass))) {
+        Press(kPass);
+      } else if (state == 1 && Usable(Item(kTakeSkat))) {
+        Press(kTakeSkat);
+      } else if (state == 3 && (leads > tricksTaken || !hosted) && Usable(Item(kContinue))) {
+        tricksTaken = leads;
+        Press(kContinue);
+      } else if (state == 3 && turns > lastTurn) {
+        lastTurn = turns;
+        for (const HandCard& c : turn.cards)
+          if (c.legal) {
+            const POINT p = OnPanel(c.x, c.y);
+            ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+            break;
+          }
+      } else if ((state == 4 || (state == 0 && !hosted)) && Usable(Item(kDeal))) {
+        tricksTaken = leads;
+        Press(kDeal);
+      }
+    }
+    ADD_FAILURE() << "the pairing did not end; state " << State();
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  std::vector<std::string> boxes_;
+};
+
+}  // namespace
+
+TEST_F(SessionPlay, ALeagueAtThePlainTable) {
+  ASSERT_NE(Main(), nullptr);
+  Settle();
+  PlainTable();
+  Settle();
+  // First a series of two games at the plain table: the second "Neuausteilen" ends it.
+  EndAfterGames(2);
+  PlayPairing(400, false);
+  if (HasFatalFailure()) return;
+  const HWND end = Dialog(kEndDialog);
+  ASSERT_NE(end, nullptr) << "no final ranking";
+  Shot("series_end");
+  ClickItem(end, IDOK);
+  Settle();
+
+  Session(kRulesLeague, 6, 4, 0);
+  if (HasFatalFailure()) return;
+  Shot("league_start");
+  EXPECT_TRUE(SawBox("nur im Servermodus")) << "note 97";
+  // The day change is refused while the own pairing of the day runs.
+  GameMenuFromEnd(3);
+  Settle();
+  EXPECT_TRUE(SawBox("Spieltagwechsel ist nicht")) << "no 105";
+  PlayPairing(400);
+  if (HasFatalFailure()) return;
+  Shot("pairing_end");
+  // Now the day changes: the other table of the day (computer participants only) is simulated.
+  boxes_.clear();
+  GameMenuFromEnd(3);
+  Settle();
+  EXPECT_FALSE(SawBox("Spieltagwechsel ist nicht")) << "105 after the pairing ended";
+  EXPECT_TRUE(SawBox("Aktuelle Spieltag : 2 von 10"));
+  // The results of day 1: two tables played, each with its places.
+  ASSERT_TRUE(MenuKeys("key ctrl+7"));
+  const HWND results = Dialog("Spielergebnisse");
+  ASSERT_NE(results, nullptr);
+  Settle();
+  EXPECT_EQ(LastStartingWith("paint game-day").rfind("paint game-day 2 entries 2", 0), 0u);
+  // Day 1 chosen in the combo box: both tables played.
+  ClickItem(results, 200);
+  ASSERT_TRUE(desktop.Xdo("key Home Return"));
+  Settle();
+  Shot("game_day_results");
+  const std::string day = LastStartingWith("paint game-day");
+  EXPECT_EQ(day.rfind("paint game-day 1 entries 2 1:", 0), 0u) << day;
+  EXPECT_NE(day.find(" 1:", 26), std::string::npos) << day;
+  // The league table: six rows, three participants booked twice.
+  ASSERT_TRUE(MenuKeys("key ctrl+8"));
+  Settle();
+  Shot("league_table");
+  const std::string league = LastStartingWith("paint league-table");
+  EXPECT_EQ(league.rfind("paint league-table rows 6", 0), 0u) << league;
+
+  // A cup of two game days (six players): the first round's pairing, the change of the day, the cup table.
+  boxes_.clear();
+  Session(kRulesCup, 0, 4, 2);
+  if (HasFatalFailure()) return;
+  PlayPairing(300);
+  if (HasFatalFailure()) return;
+  GameMenuFromEnd(3);
+  Settle();
+  ASSERT_TRUE(MenuKeys("key ctrl+9"));
+  Settle();
+  Shot("cup_table");
+  const std::string cup = LastStartingWith("paint cup-table");
+  EXPECT_NE(cup.find("round"), std::string::npos) << cup;
+  for (const std::string& line : Journal())
+    if (line.rfind("paint", 0) == 0 || line.rfind("session pairing", 0) == 0 || line.rfind("session result", 0) == 0)
+      std::printf("%s\n", line.c_str());
+}
