@@ -168,6 +168,10 @@ void StartNewGame(bool newGame, bool show) {
     s.sessionMode = after.sessionMode;
     s.serverMode = after.serverMode;
     HostFlag = after.hostFlag;
+    // A new game starts a new session round: the own player may join it again, also after a closed game
+    // of a session that had started.
+    if ((s.serverMode != 0 || (StoryMode && HostFlag)) && !TheGameSession().IsClubServerTable())
+      TheGameSession().Start(false);
   }
   CreateGameTable(newGame, show);
   if (IsQuitRequested()) return;

@@ -110,7 +110,10 @@ class SessionPlay : public ::testing::Test {
   bool MenuKeys(const std::string& keys) {
     const HWND main = Main();
     if (GetForegroundWindow() != main) {
-      SetForegroundWindow(main);
+      // A click on the main window's caption, as a person would give it the keyboard.
+      RECT r{};
+      GetWindowRect(main, &r);
+      desktop.ClickAt((r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
       WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
     }
     return desktop.Xdo(keys);
@@ -293,6 +296,17 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   boxes_.clear();
   Session(kRulesCup, 0, 4, 2);
   if (HasFatalFailure()) return;
+  // The league's game stays open (note 1776): it is closed ("Ablage > Schließen...", not saved), and a new
+  // game ("Ablage > Neu...") starts the cup.
+  EXPECT_TRUE(SawBox("Pokalspiel zuerst das aktuelle Spiel beenden"));
+  ASSERT_TRUE(MenuKeys("key alt+a"));
+  Sleep(500);  // the menu opens on its first entry
+  ASSERT_TRUE(desktop.Xdo("key Down Down Return"));
+  Settle();
+  ASSERT_TRUE(MenuKeys("key alt+a"));
+  Sleep(500);
+  ASSERT_TRUE(desktop.Xdo("key Return"));
+  Settle();
   PlayPairing(300);
   if (HasFatalFailure()) return;
   GameMenuFromEnd(3);
