@@ -73,6 +73,8 @@ class GameSessionLink {
   virtual void SendCardPlayed(std::int16_t card) {}
   virtual void SendContinue() {}
   virtual void SendNewGame(std::int16_t kind) {}
+  // The own seat's command at a Doppelkopf table of the session: 0 "Gesund", 1 "Vorbehalt", 64 "Weiter".
+  virtual void ContinueOwnTable(std::int16_t command) {}
 
   // The network layer: the poll after every message, and the club server.
   virtual void PollNetwork() {}

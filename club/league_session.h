@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "club/game_session.h"
 
@@ -34,6 +35,38 @@ class LeagueSession : public LeagueSessionBase {
   // 0 Skat (tables of three), 1 Doppelkopf, 2 Schafkopf (tables of four).
   void SetGameKind(std::int32_t kind);
 
+  // ---- The overrides: the four-player game kinds, every other kind the base operation of the slot.
+  std::int32_t CountRounds(std::int32_t participants, std::int32_t& pairingCount) override;
+  std::int32_t ChooseComputerPlayer(bool noHumans, std::int32_t participant, std::uint32_t mask1,
+                                    std::uint32_t mask2, NameListEntry& entry) override;
+  void GetAllowedPlayerMasks(std::uint32_t& mask1, std::uint32_t& mask2) override;
+  void RankSeats(const std::int32_t* scores, std::int16_t* places) override;
+  bool OpenFourPlayerTable(const std::int32_t (&participants)[4], std::uint8_t* freeFlags, std::int32_t row,
+                           SessionList<PairingRecord>& list) override;
+  bool StepSkatTable(int table) override;
+  bool SimulateComputerTables(const std::int32_t (&codes)[4], std::int32_t games, std::int32_t* pointSums,
+                              std::int32_t* ratingSums, bool flag) override;
+
+  // The end of a series at a table of the game (0 Skat: the base's rule; 1, 2 the four-player rule of
+  // the game's settings in the three-person game's mode).
+  bool IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game);
+  // The Doppelkopf reservation round of a hosted table: -2 it waits, -1 every seat answered.
+  std::int16_t RunReservationRound(int table);
+  void NotifyDecision(std::int32_t participant, std::int16_t seat, std::int16_t code, std::int16_t state);
+  // A seat's command at a table of four: 0 to 3 answers, 64 ("@") "Weiter".
+  void SeatCommandAtTableOfFour(std::int32_t participant, std::int16_t command);
+  // The own seat's command of the Doppelkopf view (0 "Gesund", 1 "Vorbehalt", 64 "Weiter"): as host its
+  // seat command, otherwise a beep.
+  void ContinueOwnTable(std::int16_t command);
+
+  // Faults of the simulation's self-checks, reported and counted (the game goes on).
+  std::int64_t selfCheckFaults = 0;
+
   DokoSettings* dokoSettings = nullptr;
   SchafSettings* schafSettings = nullptr;
+
+ private:
+  bool FourPlayers() const { return gameKind == 1 || gameKind == 2; }
+  // One simulation table per four-player kind: a Schafkopf simulation never plays on a Doppelkopf table.
+  std::unique_ptr<SessionTable> fourPlayerSimulation_[2];
 };

@@ -22,76 +22,90 @@ class SessionTable {
   virtual ~SessionTable() = default;
 
   // The controller behind it: the frame's current table while a simulation plays on it.
-  virtual TableController* Controller() = 0;
+  virtual TableController* Controller() { return nullptr; }
 
   // ---- Seats and deals.
-  virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) = 0;
-  virtual void SetComputerSeats(const std::uint8_t (&computer)[4]) = 0;
-  virtual void NewDeal() = 0;
-  virtual std::int16_t Dealer() = 0;
+  virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) {}
+  virtual void SetComputerSeats(const std::uint8_t (&computer)[4]) {}
+  virtual void NewDeal() {}
+  virtual std::int16_t Dealer() { return 0; }
   // The deal as it was dealt: ten places per seat, then the Skat.
-  virtual void Deal(std::uint8_t (&deck)[32]) = 0;
+  virtual void Deal(std::uint8_t (&deck)[32]) {}
   // The seat's cards in hand (up to twelve places).
-  virtual void SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) = 0;
+  virtual void SeatCards(std::int16_t seat, std::uint8_t (&cards)[12]) {}
 
   // ---- The score list: a block of the block table that the table owns.
-  virtual void* ScoreList() = 0;
+  virtual void* ScoreList() { return nullptr; }
   // Frees the list held and takes the one given (none: the table keeps no list).
-  virtual void SetScoreList(void* list) = 0;
-  virtual void NewScoreList() = 0;
-  virtual std::int32_t ScoreListGames() = 0;
+  virtual void SetScoreList(void* list) {}
+  virtual void NewScoreList() {}
+  virtual std::int32_t ScoreListGames() { return 0; }
 
   // ---- Bidding: per seat a value (a computer seat's bid limit, a human seat's last value) and the bid.
-  virtual std::int16_t BidValue(std::int16_t seat) = 0;
-  virtual void SetBidValue(std::int16_t seat, std::int16_t value) = 0;
-  virtual std::int16_t CurrentBid() = 0;
-  virtual void SetCurrentBid(std::int16_t value) = 0;
+  virtual std::int16_t BidValue(std::int16_t seat) { return 0; }
+  virtual void SetBidValue(std::int16_t seat, std::int16_t value) {}
+  virtual std::int16_t CurrentBid() { return 0; }
+  virtual void SetCurrentBid(std::int16_t value) {}
   // The ladder's next value after this one; 0 at its end.
-  virtual std::int16_t NextBidValue(std::int16_t after) = 0;
+  virtual std::int16_t NextBidValue(std::int16_t after) { return 0; }
   // A value of the ladder above the current bid.
-  virtual bool IsLadderValueAbove(std::int16_t value) = 0;
+  virtual bool IsLadderValueAbove(std::int16_t value) { return false; }
 
   // ---- Declaration.
-  virtual void BeginGameRecord(std::int16_t declarer, bool hand) = 0;
+  virtual void BeginGameRecord(std::int16_t declarer, bool hand) {}
   // Whether the game record was begun for this deal.
-  virtual bool GameRecordBegun() = 0;
-  virtual std::int16_t Declarer() = 0;
+  virtual bool GameRecordBegun() { return false; }
+  virtual std::int16_t Declarer() { return 0; }
   // A human declaration (word and the two cards laid away, none in Hand) is checked and taken; with
   // word -1 the computer declarer chooses. False: refused, or the computer found no game.
-  virtual bool Declare(std::int16_t word, std::int16_t card1, std::int16_t card2) = 0;
-  virtual bool TakesDeclaration(std::int16_t declarer, std::int16_t word, std::int16_t card1, std::int16_t card2) = 0;
-  virtual std::int16_t DeclarationWord() = 0;
-  virtual bool IsHandGame() = 0;
-  virtual void SkatCards(std::int16_t& card1, std::int16_t& card2) = 0;
+  virtual bool Declare(std::int16_t word, std::int16_t card1, std::int16_t card2) { return false; }
+  virtual bool TakesDeclaration(std::int16_t declarer, std::int16_t word, std::int16_t card1, std::int16_t card2) { return false; }
+  virtual std::int16_t DeclarationWord() { return 0; }
+  virtual bool IsHandGame() { return false; }
+  virtual void SkatCards(std::int16_t& card1, std::int16_t& card2) {}
   // The two cards the declarer laid away (the Skat in a Hand game).
-  virtual void LaidAwayCards(std::int16_t& card1, std::int16_t& card2) = 0;
-  virtual void AllPassed() = 0;
+  virtual void LaidAwayCards(std::int16_t& card1, std::int16_t& card2) {}
+  virtual void AllPassed() {}
 
   // ---- Card play.
   // Each trick starts with this (the first after the declaration too).
-  virtual void StartTrick() = 0;
-  virtual std::int16_t Leader() = 0;
-  virtual std::int16_t TrickCard(std::int16_t seat) = 0;
+  virtual void StartTrick() {}
+  virtual std::int16_t Leader() { return 0; }
+  virtual std::int16_t TrickCard(std::int16_t seat) { return 0; }
   // The computer seat plays; its card, 0 when its player gave none.
-  virtual std::int16_t PlayComputerSeat(std::int16_t seat) = 0;
-  virtual bool MayPlayCard(std::int16_t seat, std::int16_t card) = 0;
+  virtual std::int16_t PlayComputerSeat(std::int16_t seat) { return 0; }
+  virtual bool MayPlayCard(std::int16_t seat, std::int16_t card) { return false; }
   // A card for a seat, checked by the rules: false (nothing booked) when the seat may not play it now.
-  virtual bool PlaySeatCard(std::int16_t seat, std::int16_t card) = 0;
+  virtual bool PlaySeatCard(std::int16_t seat, std::int16_t card) { return false; }
   // Completes the full trick; the seat that took it.
-  virtual std::int16_t CompleteTrick() = 0;
-  virtual bool IsGameDecided() = 0;
-  virtual bool GameScored() = 0;
-  virtual void ScoreGame(bool givenUp) = 0;
+  virtual std::int16_t CompleteTrick() { return 0; }
+  virtual bool IsGameDecided() { return false; }
+  virtual bool GameScored() { return false; }
+  virtual void ScoreGame(bool givenUp) {}
   // The last scored game as its score entry and the record hold it; false without one.
-  virtual bool LastGameResult(SessionGameResult& result) = 0;
-  virtual bool EndGameByClaim(std::int16_t seat) = 0;
-  virtual bool EndGameEarly(std::int16_t seat) = 0;
-  virtual void AnswerClaim(bool yes, std::int16_t seat) = 0;
-  virtual void SayKontraOrRe(std::int16_t seat) = 0;
+  virtual bool LastGameResult(SessionGameResult& result) { return false; }
+  virtual bool EndGameByClaim(std::int16_t seat) { return false; }
+  virtual bool EndGameEarly(std::int16_t seat) { return false; }
+  virtual void AnswerClaim(bool yes, std::int16_t seat) {}
+  virtual void SayKontraOrRe(std::int16_t seat) {}
+
+  // ---- Tables of four: the Doppelkopf reservation round (round states 1, 2, 4, 8, 16, 32, 64, 128).
+  virtual std::int16_t RoundState() { return 0; }
+  virtual std::int16_t SeatReservationAnswer(std::int16_t seat) { return 0; }
+  virtual std::int16_t SeatAnnouncementWord(std::int16_t seat) { return 0; }
+  virtual std::int16_t PoorSeat() { return -1; }
+  // The round's next step ("Weiter"); its result.
+  virtual std::int16_t RoundStep(std::int16_t seat) { return 0; }
+  virtual void ResolveRound() {}
+  virtual void ExchangePovertyCards() {}
+  // The rules play a poverty out when nobody takes it.
+  virtual bool ExchangeGameOn() { return false; }
+  // The self-checks of simulated games that failed so far (each one reported through the services).
+  virtual std::int64_t SelfCheckFaults() { return 0; }
 
   // ---- Simulation: plays `games` games with computer seats of these codes on a fresh score list; a
   // seat whose player gave no card gets its first legal card, counted in `misses`.
-  virtual void SimulateGames(const std::int32_t (&codes)[4], std::int32_t games, std::int64_t& misses) = 0;
+  virtual void SimulateGames(const std::int32_t (&codes)[4], std::int32_t games, std::int64_t& misses) {}
 };
 
 // A score list's header as the session reads it: games and per seat the summed points and rating points.

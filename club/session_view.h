@@ -47,6 +47,8 @@ class SessionView {
   virtual void RelayedBid(std::int16_t seat, std::int16_t value) {}
   virtual void RelayedHoldOrPass(std::int16_t seat, bool pass) {}
   virtual void RelayedKontra(std::int16_t seat) {}
+  // A seat's decision in the reservation round of a table of four (code and round state).
+  virtual void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) {}
   // The own player's final place (0 the first: at the cup's final table, or in the league's standings; 255
   // or -1 when it is not among them), for the statistics and the view's result mark.
   virtual void CountFinalPlace(std::int16_t place, bool cup) {}

@@ -109,6 +109,10 @@ void TableSessionView::RelayedKontra(std::int16_t seat) {
   if (view_ != nullptr) view_->RelayedKontra(seat);
 }
 
+void TableSessionView::ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) {
+  if (view_ != nullptr) view_->ShowSeatDecision(seat, code, state);
+}
+
 void TableSessionView::CountFinalPlace(std::int16_t place, bool cup) {
   const bool among = place >= 0 && place < 3;
   CountSkatGameInStatistics(among ? place : -1, cup ? kSeriesCup : kLeagueKind);
@@ -149,8 +153,7 @@ bool SessionBinding::IsRoomGameFinished(const TableController* table, std::int16
 }
 
 bool SessionBinding::IsSeriesOver(const void* scoreList, std::int16_t game) {
-  if (game == 0) return session_.IsPairingEnded(scoreList);
-  return false;
+  return session_.IsFourPlayerPairingEnded(scoreList, game);
 }
 
 // ---- The club server.

@@ -32,6 +32,7 @@ class TableSessionView : public SessionView {
   void RelayedBid(std::int16_t seat, std::int16_t value) override;
   void RelayedHoldOrPass(std::int16_t seat, bool pass) override;
   void RelayedKontra(std::int16_t seat) override;
+  void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) override;
   void CountFinalPlace(std::int16_t place, bool cup) override;
   void ShowFinalRanking(const std::int16_t (&places)[3], const std::string (&names)[3], int kind) override;
   void ShowEndDialog(const std::string (&names)[3], int kind) override;
@@ -83,6 +84,7 @@ class SessionBinding : public GameSessionLink, public TableSessionLink {
   void SendCardPlayed(std::int16_t card) override { session_.SendCardPlayed(card); }
   void SendContinue() override { session_.SendContinue(); }
   void SendNewGame(std::int16_t kind) override { session_.SendNewGame(kind != 0); }
+  void ContinueOwnTable(std::int16_t command) override { session_.ContinueOwnTable(command); }
 
   // The club server and the network poll (club/net, club/settings).
   void PollNetwork() override;

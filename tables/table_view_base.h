@@ -144,6 +144,8 @@ class TableViewBase : public PaneBase {
                                   std::int16_t seat) {}
   virtual void RelayedKontra(std::int16_t seat) {}
   virtual void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) {}
+  // A seat's decision in the reservation round of a session's Doppelkopf table (the Doppelkopf view).
+  virtual void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) {}
 
   // ---- Not part of the operation table.
 

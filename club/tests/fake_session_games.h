@@ -9,52 +9,41 @@ constexpr std::size_t kFakeScoreListSize = 36;
 class FakeSessionTable : public SessionTable {
  public:
   ~FakeSessionTable() override;
-  TableController* Controller() override { return nullptr; }
-  void SetSeatPlayer(std::int16_t code, std::int16_t seat) override {}
-  void SetComputerSeats(const std::uint8_t (&)[4]) override {}
   void NewDeal() override { ++deals; }
-  std::int16_t Dealer() override { return 0; }
-  void Deal(std::uint8_t (&deck)[32]) override {}
-  void SeatCards(std::int16_t, std::uint8_t (&cards)[12]) override {}
   void* ScoreList() override { return list_; }
   void SetScoreList(void* list) override;
   void NewScoreList() override;
   std::int32_t ScoreListGames() override;
-  std::int16_t BidValue(std::int16_t) override { return 0; }
-  void SetBidValue(std::int16_t, std::int16_t) override {}
   std::int16_t CurrentBid() override { return 17; }
-  void SetCurrentBid(std::int16_t) override {}
-  std::int16_t NextBidValue(std::int16_t) override { return 0; }
-  bool IsLadderValueAbove(std::int16_t) override { return false; }
-  void BeginGameRecord(std::int16_t, bool) override {}
-  bool GameRecordBegun() override { return false; }
-  std::int16_t Declarer() override { return 0; }
-  bool Declare(std::int16_t, std::int16_t, std::int16_t) override { return false; }
-  bool TakesDeclaration(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override { return false; }
-  std::int16_t DeclarationWord() override { return 0; }
-  bool IsHandGame() override { return false; }
-  void SkatCards(std::int16_t& a, std::int16_t& b) override { a = b = 0; }
-  void LaidAwayCards(std::int16_t& a, std::int16_t& b) override { a = b = 0; }
-  void AllPassed() override {}
-  void StartTrick() override {}
-  std::int16_t Leader() override { return 0; }
-  std::int16_t TrickCard(std::int16_t) override { return 0; }
-  std::int16_t PlayComputerSeat(std::int16_t) override { return 0; }
-  bool MayPlayCard(std::int16_t, std::int16_t) override { return false; }
-  bool PlaySeatCard(std::int16_t, std::int16_t) override { return false; }
-  std::int16_t CompleteTrick() override { return 0; }
-  bool IsGameDecided() override { return false; }
-  bool GameScored() override { return false; }
-  void ScoreGame(bool) override {}
-  bool LastGameResult(SessionGameResult&) override { return false; }
-  bool EndGameByClaim(std::int16_t) override { return false; }
-  bool EndGameEarly(std::int16_t) override { return false; }
-  void AnswerClaim(bool, std::int16_t) override {}
-  void SayKontraOrRe(std::int16_t) override {}
+  std::int16_t Dealer() override { return dealer; }
+  // The scripted reservation round of a table of four.
+  std::int16_t RoundState() override { return roundState; }
+  std::int16_t SeatReservationAnswer(std::int16_t seat) override { return answers[seat & 3]; }
+  std::int16_t SeatAnnouncementWord(std::int16_t seat) override { return words[seat & 3]; }
+  std::int16_t PoorSeat() override { return poorSeat; }
+  std::int16_t RoundStep(std::int16_t) override {
+    ++steps;
+    if (stateAfterStep != 0) roundState = stateAfterStep;
+    return stepResult;
+  }
+  void ResolveRound() override { ++resolved; }
+  void ExchangePovertyCards() override { ++exchanged; }
+  bool ExchangeGameOn() override { return exchangeGame; }
   // Each game books a seeded value to a seeded seat, and its rating with a bonus.
   void SimulateGames(const std::int32_t (&codes)[4], std::int32_t games, std::int64_t& misses) override;
 
   int deals = 0;
+  std::int16_t dealer = 0;
+  std::int16_t roundState = 1;
+  std::int16_t answers[4] = {};
+  std::int16_t words[4] = {};
+  std::int16_t poorSeat = -1;
+  std::int16_t stepResult = 0;
+  std::int16_t stateAfterStep = 0;
+  bool exchangeGame = false;
+  int steps = 0;
+  int resolved = 0;
+  int exchanged = 0;
 
  private:
   void* list_ = nullptr;

@@ -6,9 +6,11 @@
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "games/skat/skat_game_file.h"
+#include "games/fourplayer/four_player_score_list.h"
 #include "games/skat/skat_game_record.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_table_controller.h"
+#include "tables/fourplayer/four_player_session_table.h"
 
 namespace {
 
@@ -225,6 +227,11 @@ void SkatSessionTable::SimulateGames(const std::int32_t (&codes)[4], std::int32_
 // ---- The games' side of the session.
 
 std::unique_ptr<SessionTable> TableSessionGames::MakeTable(std::int32_t gameKind, SessionState* settings) {
+  if (gameKind == 1 || gameKind == 2) {
+    auto table = std::make_unique<FourPlayerSessionTable>(gameKind, settings);
+    if (!table->Ready()) return nullptr;
+    return table;
+  }
   if (gameKind != 0) return nullptr;
   auto table = std::make_unique<SkatSessionTable>(settings);
   if (!table->Ready()) return nullptr;
@@ -233,6 +240,15 @@ std::unique_ptr<SessionTable> TableSessionGames::MakeTable(std::int32_t gameKind
 
 bool TableSessionGames::ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size,
                                       ScoreSums& sums) {
+  if (gameKind == 1 || gameKind == 2) {
+    // The four-player score list: games and four totals; tables of four know no rating, so the rating sums
+    // are the totals.
+    if (list == nullptr || size < kFourPlayerListHeaderBytes) return false;
+    const FourPlayerScoreHeader h = ReadFourPlayerScoreHeader(list);
+    sums.games = h.entryCount;
+    for (int s = 0; s < 4; ++s) sums.points[s] = sums.ratings[s] = h.totals[s];
+    return true;
+  }
   if (gameKind != 0 || list == nullptr || size < kSkatScoreHeaderSize) return false;
   const SkatScoreHeader h = ReadSkatScoreHeader(list);
   sums.games = h.entryCount;
@@ -249,6 +265,13 @@ bool TableSessionGames::ScoreListSound(std::int32_t gameKind, const std::uint8_t
 }
 
 std::vector<std::uint8_t> TableSessionGames::SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) {
+  if (gameKind == 1 || gameKind == 2) {
+    std::vector<std::uint8_t> list(kFourPlayerListHeaderBytes, 0);
+    FourPlayerScoreHeader h;
+    for (int s = 0; s < 4; ++s) h.totals[s] = sums.points[s];
+    WriteFourPlayerScoreHeader(list.data(), h);
+    return list;
+  }
   if (gameKind != 0) return {};
   std::vector<std::uint8_t> list(kSkatScoreHeaderSize, 0);
   SkatScoreHeader h;

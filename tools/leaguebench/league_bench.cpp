@@ -2,12 +2,13 @@
 
 #include <ctime>
 
-#include "club/game_session.h"
+#include "club/league_session.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "games/skat/skat_score_list.h"
 #include "tables/skat/skat_session_table.h"
 #include "tools/benchlib/bench_signature.h"
+#include "tools/leaguebench/four_player_games.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
   settings.skatRamsch = 1;
   services.SeedRandom(o.seed);
 
-  TableSessionGames games;
-  GameSession session;
+  BenchSessionGames games(services);
+  LeagueSession session;
   session.BindGames(&games);
-  session.Init(nullptr, &settings, nullptr);
+  session.Init(nullptr, &settings, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+  session.SetGameKind(o.game);
   const std::clock_t buildStart = std::clock();
   session.ResetSession();
   session.Start(true);
@@ -67,15 +69,17 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
     if (row.done == 0) continue;
     result.games += session.gamesPerPairing;
     signature.Fold(row.gameDay);
-    for (int s = 0; s < 3; ++s) {
+    const int seats = o.game == 0 ? 3 : 4;
+    for (int s = 0; s < seats; ++s) {
       signature.Fold(row.participants[s]);
       signature.Fold(row.placesByPoints[s]);
     }
-    if (row.scoreList != nullptr) {
-      const SkatScoreHeader h = ReadSkatScoreHeader(row.scoreList);
-      for (int s = 0; s < 3; ++s) {
-        signature.Fold(h.sums[s]);
-        signature.Fold(h.ratedSums[s]);
+    ScoreSums sums;
+    if (row.scoreList != nullptr &&
+        games.ReadScoreSums(o.game, row.scoreList, o.game == 0 ? kSkatScoreHeaderSize : 36, sums)) {
+      for (int s = 0; s < seats; ++s) {
+        signature.Fold(sums.points[s]);
+        if (o.game == 0) signature.Fold(sums.ratings[s]);
       }
     }
   }
@@ -87,6 +91,7 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
   }
   result.signature = signature.Value();
   result.misses = session.simulationMisses;
+  result.selfCheckFaults = session.selfCheckFaults;
   result.alerts = services.alerts - alertsBefore;
   result.faults = services.faults - faultsBefore;
   result.ok = true;

@@ -10,6 +10,7 @@
 #include "tools/benchlib/self_play_services.h"
 
 struct LeagueBenchOptions {
+  std::int32_t game = 0;  // 0 Skat, 1 Doppelkopf, 2 Schafkopf
   std::int32_t players = 50;
   std::int32_t days = 1;          // game days changed (at most the league's)
   std::int16_t games = 15;        // games per pairing
@@ -27,6 +28,7 @@ struct LeagueBenchResult {
   std::int64_t misses = 0;        // seats whose player gave no card
   std::int64_t alerts = 0;
   std::int64_t faults = 0;
+  std::int64_t selfCheckFaults = 0;  // games of four that broke a rule of their game
   std::uint64_t signature = 0;
   bool ok = false;
 };

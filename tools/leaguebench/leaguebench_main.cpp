@@ -5,10 +5,11 @@
 //   game_day_ms_p50 <x>
 //   game_day_ms_max <x>
 //   games_per_second <x>
+//   self_check_faults <n>
 //   misses <n>
 //   signature <n>
 //
-//   leaguebench [--players N] [--days D] [--games G] [--seed S] [--codes A,B,...]
+//   leaguebench [--game skat|doko|schaf] [--players N] [--days D] [--games G] [--seed S] [--codes A,B,...]
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -49,7 +50,10 @@ bool ParseOptions(int argc, char** argv, LeagueBenchOptions& o) {
     const char* option = argv[i];
     const char* value = argv[++i];
     long n = 0;
-    if (std::strcmp(option, "--players") == 0 && ParseNumber(value, 3, 50, n)) {
+    if (std::strcmp(option, "--game") == 0 && (std::strcmp(value, "skat") == 0 || std::strcmp(value, "doko") == 0 ||
+                                               std::strcmp(value, "schaf") == 0)) {
+      o.game = value[0] == 'd' ? 1 : value[0] == 's' && value[1] == 'c' ? 2 : 0;
+    } else if (std::strcmp(option, "--players") == 0 && ParseNumber(value, 3, 50, n)) {
       o.players = static_cast<std::int32_t>(n);
     } else if (std::strcmp(option, "--days") == 0 && ParseNumber(value, 0, 100000, n)) {
       o.days = static_cast<std::int32_t>(n);
@@ -70,7 +74,8 @@ int main(int argc, char** argv) {
   LeagueBenchOptions options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: leaguebench [--players N] [--days D] [--games G] [--seed S] [--codes A,B,...]\n");
+                 "usage: leaguebench [--game skat|doko|schaf] [--players N] [--days D] [--games G] [--seed S] "
+                 "[--codes A,B,...]\n");
     return 2;
   }
   SelfPlayServices services;
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
   std::printf("game_day_ms_p50 %.1f\n", p50);
   std::printf("game_day_ms_max %.1f\n", max);
   std::printf("games_per_second %.0f\n", r.gameSeconds > 0 ? static_cast<double>(r.games) / r.gameSeconds : 0.0);
+  std::printf("self_check_faults %" PRId64 "\n", r.selfCheckFaults);
   std::printf("misses %" PRId64 "\n", r.misses);
   std::printf("signature %" PRIu64 "\n", r.signature);
   return 0;

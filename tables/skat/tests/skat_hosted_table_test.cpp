@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/game_session.h"
+#include "club/league_session.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -418,6 +419,54 @@ TEST_F(HostedTableTest, TheEndOfTheCupAndOfTheLeagueReachTheViewWithTheirKindsAn
   session.ShowOwnMessage(kMessageText, kTextCupOver, {});
   EXPECT_TRUE(view.Saw("place 1 1"));
   EXPECT_TRUE(view.Saw("ranking 8 Anna " + session.NameOf(1) + " " + session.NameOf(2) + " 102"));
+}
+
+}  // namespace
+
+namespace {
+
+class SeatDecisions : public SessionView {
+ public:
+  void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) override { seats.push_back(seat); }
+  std::vector<std::int16_t> seats;
+};
+
+// A hosted Doppelkopf table of four with its real controller: the reservation round asks the three computer
+// seats after the dealer and waits at the own seat.
+TEST(HostedTableOfFour, TheReservationRoundAsksTheComputerSeatsAndWaitsForTheHuman) {
+  ASSERT_TRUE(CreateSessionAndSettings(1024));
+  HostFlag = true;
+  TableSessionGames games;
+  SeatDecisions view;
+  {
+    LeagueSession session;
+    session.BindGames(&games);
+    SessionState& s = *GlobalSessionState;
+    s.sessionMode = kLeague;
+    s.leagueParticipants = 4;
+    s.gamesPerPairing = 2;
+    s.serverMode = 1;
+    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, &view);
+    session.SetGameKind(1);
+    session.ResetSession();
+    std::int32_t p = -1;
+    ASSERT_EQ(session.Join(0, "Anna", p, 1, 0, true), kJoined);
+    session.ownSeat = static_cast<std::int16_t>(p);
+    session.Start(true);
+    ASSERT_EQ(session.openTables.Count(), 1);
+    const std::int16_t dealer = session.openTables[0].controller->Dealer();
+    session.StepSkatTable(0);
+    std::vector<std::int16_t> expected;
+    for (int k = 1; k <= 4; ++k) {
+      const auto seat = static_cast<std::int16_t>((dealer + k) % 4);
+      if (seat == 0) break;
+      expected.push_back(seat);
+    }
+    EXPECT_EQ(view.seats, expected);
+    EXPECT_EQ(session.openTables[0].phase, kPhaseBidding);
+    session.Init(nullptr, nullptr, nullptr);
+  }
+  DestroySessionAndSettings();
 }
 
 }  // namespace

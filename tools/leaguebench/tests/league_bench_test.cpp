@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "club/league_session.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
+#include "tools/leaguebench/four_player_games.h"
+
 #include "tools/skatbench/tests/self_play_fixture.h"
 
 namespace {
@@ -25,5 +33,62 @@ TEST_F(LeagueBench, AShortLeagueKeepsItsSignature) {
   EXPECT_EQ(r.faults, 0);
   EXPECT_EQ(r.signature, 4800283353501330801u);
 }
+
+}  // namespace
+
+namespace {
+
+// Whole leagues at tables of four, every game played by the benches' self-play and checked by its rules.
+struct FourPlayerSeason {
+  const char* name;
+  std::int32_t game;
+  std::int32_t players;
+};
+
+class FourPlayerLeagues : public SelfPlayFixture<::testing::TestWithParam<FourPlayerSeason>> {};
+
+TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
+  const FourPlayerSeason season = GetParam();
+  ASSERT_TRUE(CreateSessionAndSettings(1024));
+  SessionState& settings = *GlobalSessionState;
+  settings.sessionMode = kLeague;
+  settings.leagueParticipants = static_cast<std::int16_t>(season.players);
+  settings.gamesPerPairing = 4;
+  BenchSessionGames games(services);
+  LeagueSession session;
+  session.BindGames(&games);
+  session.Init(nullptr, &settings, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+  session.SetGameKind(season.game);
+  session.ResetSession();
+  session.Start(true);
+  ASSERT_GT(session.rounds, 0);
+  for (int day = 0; day <= session.rounds + 1; ++day) session.SessionCommand(-1, kCommandNextGameDay, 0, false);
+  std::map<std::int32_t, std::int64_t> totals;
+  std::map<std::int32_t, int> rows;
+  for (const PairingRecord& row : session.pairingList) {
+    ASSERT_EQ(row.done, 1);
+    EXPECT_EQ(std::multiset<int>(row.placesByPoints, row.placesByPoints + 4), (std::multiset<int>{0, 1, 2, 3}));
+    ScoreSums sums;
+    ASSERT_TRUE(games.ReadScoreSums(season.game, row.scoreList, 36, sums));
+    for (int s = 0; s < 4; ++s) {
+      totals[row.participants[s]] += sums.points[s];
+      ++rows[row.participants[s]];
+    }
+  }
+  int places = 0;
+  for (const StandingsRow& r : session.standings) {
+    EXPECT_EQ(r.points, totals[r.participant]) << r.participant;
+    EXPECT_EQ(r.pairings, rows[r.participant]);
+    places += r.gamePointsByPoints;
+  }
+  EXPECT_EQ(places, 6 * session.pairingList.Count());
+  EXPECT_EQ(session.selfCheckFaults, 0);
+  EXPECT_EQ(services.alerts, 0);
+  EXPECT_EQ(services.faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FourPlayerLeagues,
+                         ::testing::Values(FourPlayerSeason{"doko_of_8", 1, 8}, FourPlayerSeason{"schaf_of_5", 2, 5}),
+                         [](const ::testing::TestParamInfo<FourPlayerSeason>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,201 @@
+// The league session at tables of four: the reservation round of a hosted Doppelkopf table against a view
+// spy, the own seat's commands, a finished table booked, and the end of a series of four.
+#include "club/league_session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "club/four_player_league.h"
+#include "club/tests/fake_session_games.h"
+#include "frame/blocks.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+
+namespace {
+
+class DecisionSpy : public SessionView {
+ public:
+  void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) override {
+    decisions.push_back({seat, code, state});
+  }
+  void RelayedContinue() override { ++continues; }
+  struct Decision {
+    std::int16_t seat, code, state;
+    bool operator==(const Decision&) const = default;
+  };
+  std::vector<Decision> decisions;
+  int continues = 0;
+};
+
+class LeagueOfFour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateSessionAndSettings(1024));
+    HostFlag = true;
+    session.BindGames(&games);
+  }
+  void TearDown() override {
+    session.Init(nullptr, nullptr, nullptr);
+    DestroySessionAndSettings();
+  }
+  // A Doppelkopf league of four with the own player at its one table, seat 0.
+  void Open() {
+    SessionState& s = *GlobalSessionState;
+    s.sessionMode = kLeague;
+    s.leagueParticipants = 4;
+    s.gamesPerPairing = 2;
+    s.serverMode = 1;
+    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, &view);
+    session.SetGameKind(kKindDoko);
+    session.ResetSession();
+    std::int32_t p = -1;
+    ASSERT_EQ(session.Join(0, "Anna", p, 1, 0, true), kJoined);
+    session.ownSeat = static_cast<std::int16_t>(p);
+    session.Start(true);
+    ASSERT_EQ(session.openTables.Count(), 1);
+  }
+  FakeSessionTable& Table() { return *static_cast<FakeSessionTable*>(session.openTables[0].controller); }
+
+  FakeSessionGames games;
+  LeagueSession session;
+  DecisionSpy view;
+};
+
+TEST_F(LeagueOfFour, TheReservationRoundTellsEachComputerDecisionAndWaitsForTheHuman) {
+  Open();
+  FakeSessionTable& t = Table();
+  t.answers[1] = 0;
+  t.answers[2] = 1;
+  t.answers[3] = 0;
+  // The dealer is seat 0: seats 1, 2, 3 answer, then the human's seat stops the round.
+  EXPECT_EQ(session.RunReservationRound(0), -2);
+  const std::vector<DecisionSpy::Decision> first = {{1, 0, 1}, {2, 1, 1}, {3, 0, 1}};
+  EXPECT_EQ(view.decisions, first);
+  EXPECT_EQ(session.RunReservationRound(0), -2);  // waiting: nothing again
+  EXPECT_EQ(view.decisions.size(), 3u);
+  // The own seat answers "Gesund": the next step ends the round with 65 for the human.
+  session.ContinueOwnTable(0);
+  EXPECT_EQ(session.openTables[0].waiting, 0);
+  session.StepSkatTable(0);
+  EXPECT_EQ(view.decisions.back(), (DecisionSpy::Decision{-1, 65, 1}));
+  EXPECT_EQ(session.openTables[0].phase, kPhaseDeclaration);
+  EXPECT_EQ(session.openTables[0].continued[0], 0);
+  EXPECT_EQ(session.openTables[0].continued[1], 1);
+}
+
+TEST_F(LeagueOfFour, DecisionCodesByRoundState) {
+  struct Case {
+    std::int16_t state;
+    std::int16_t answer;
+    std::int16_t word;
+    std::int16_t poor;
+    std::int16_t code;
+  };
+  const Case cases[] = {
+      {2, 0x4002, 0, -1, 2}, {2, 4, 0, -1, 3},    {2, 1, 0, -1, 69},   {4, 0x10, 0, -1, 2},
+      {4, 0x2000, 0, -1, 3}, {8, 0x2000, 0, -1, 66}, {8, 2, 0, -1, 69}, {32, 0, 0, 1, 67},
+      {32, 0, 2, 3, 2},      {32, 0, 3, 3, 3},   {32, 0, 5, 3, 68},   {128, 7, 0, -1, 69},
+  };
+  for (const Case& c : cases) {
+    Open();
+    FakeSessionTable& t = Table();
+    t.roundState = c.state;
+    t.answers[1] = c.answer;
+    t.words[1] = c.word;
+    t.poorSeat = c.poor;
+    view.decisions.clear();
+    session.RunReservationRound(0);
+    ASSERT_FALSE(view.decisions.empty());
+    EXPECT_EQ(view.decisions[0], (DecisionSpy::Decision{1, c.code, c.state})) << "state " << c.state;
+  }
+}
+
+TEST_F(LeagueOfFour, WeiterResolvesTheRoundAndExchangesThePovertyCards) {
+  Open();
+  FakeSessionTable& t = Table();
+  t.stateAfterStep = 16;
+  session.ContinueOwnTable(64);
+  EXPECT_EQ(t.resolved, 1);
+  EXPECT_EQ(view.continues, 1);  // every other seat is a computer seat
+
+  t.stateAfterStep = 32;
+  t.stepResult = 2;
+  session.ContinueOwnTable(64);
+  EXPECT_EQ(t.exchanged, 1);
+  EXPECT_EQ(t.resolved, 2);
+  t.stepResult = 3;  // nobody takes the poverty: played out only by the rule
+  session.ContinueOwnTable(64);
+  EXPECT_EQ(t.resolved, 2);
+  t.exchangeGame = true;
+  session.ContinueOwnTable(64);
+  EXPECT_EQ(t.resolved, 3);
+  // Without the host flag the command only beeps.
+  HostFlag = false;
+  const int steps = t.steps;
+  session.ContinueOwnTable(64);
+  EXPECT_EQ(t.steps, steps);
+}
+
+TEST_F(LeagueOfFour, AFinishedTableOfFourIsBookedIntoTheStandings) {
+  Open();
+  OpenTableRecord& table = session.openTables[0];
+  void* list = AllocBlock(kFakeScoreListSize);
+  ScoreSums sums;
+  sums.games = 2;
+  sums.points[0] = 10;
+  sums.points[1] = 10;
+  sums.points[2] = 5;
+  sums.points[3] = 20;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+  Table().SetScoreList(list);
+  session.BookFinishedTable(table);
+  const PairingRecord& row = session.pairingList[table.pairingRow];
+  EXPECT_EQ(row.done, 1);
+  const std::uint8_t places[4] = {2, 1, 0, 3};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(row.placesByPoints[s], places[s]);
+  ASSERT_EQ(session.standings.Count(), 4);
+  EXPECT_EQ(session.standings[0].participant, 3);
+  EXPECT_EQ(session.standings[0].gamePointsByPoints, 3);
+  EXPECT_EQ(session.standings[0].points, 20);
+  EXPECT_EQ(session.standings[3].participant, 2);
+}
+
+TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
+  Open();
+  session.mode = kPlainTable;
+  GlobalDokoSettings->gameEndMode = 4;
+  GlobalDokoSettings->targetPoints = 600;
+  void* list = AllocBlock(kFakeScoreListSize);
+  ScoreSums sums;
+  sums.points[2] = 599;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  sums.points[2] = 600;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  // Flag 0 asks the three-person game's rule.
+  GlobalSessionState->gameEndMode = 8;
+  GlobalSessionState->endAfterGames = 3;
+  sums.games = 3;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, 0));
+  session.mode = kLeague;
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  FreeBlock(list);
+}
+
+TEST_F(LeagueOfFour, NoCupAtTablesOfFour) {
+  SessionState& s = *GlobalSessionState;
+  s.sessionMode = kCup;
+  s.leagueParticipants = 8;
+  session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+  session.SetGameKind(kKindSchaf);
+  session.ResetSession();
+  EXPECT_EQ(session.pairingList.Count(), 0);
+}
+
+}  // namespace
