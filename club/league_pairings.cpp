@@ -31,13 +31,45 @@ class UnplacedRows {
     const int node = row + 1;
     next_[prev_[node]] = next_[node];
     prev_[next_[node]] = prev_[node];
+    from_[row] = row + 1;
+  }
+  // The first unplaced row at `row` or after it (the end when none).
+  int NextFrom(int row) {
+    int root = row;
+    while (from_[root] != root) root = from_[root];
+    while (from_[row] != root) {
+      const int up = from_[row];
+      from_[row] = root;
+      row = up;
+    }
+    return root < tail_ - 1 ? root : tail_ - 1;
   }
 
  private:
   std::vector<int> next_;
   std::vector<int> prev_;
   int tail_;
+  std::vector<int> from_ = InitFrom(static_cast<int>(next_.size()) - 1);
+  static std::vector<int> InitFrom(int size) {
+    std::vector<int> v(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) v[i] = i;
+    return v;
+  }
 };
+
+// For each row and seat s, the index after the run of neighbouring rows that share the row's participants
+// of seats 0 to s: when the participant of seat s is busy on a day, so is every row of that run.
+std::vector<int> RunEnds(const SessionList<PairingRecord>& rows, int seats) {
+  const int count = rows.Count();
+  std::vector<int> ends(static_cast<std::size_t>(count) * seats, count);
+  for (int s = 0; s < seats; ++s)
+    for (int r = count - 2; r >= 0; --r) {
+      bool same = true;
+      for (int k = 0; k <= s && same; ++k) same = rows[r].participants[k] == rows[r + 1].participants[k];
+      ends[static_cast<std::size_t>(r) * seats + s] = same ? ends[static_cast<std::size_t>(r + 1) * seats + s] : r + 1;
+    }
+  return ends;
+}
 
 }  // namespace
 
@@ -74,20 +106,25 @@ void PlaceGameDays(SessionList<PairingRecord>& rows, int days, int tablesPerRoun
   std::vector<int> busyOnDay(static_cast<std::size_t>(highest) + 1, 0);
   std::vector<int> tablesOfDay(static_cast<std::size_t>(days) + 1, 0);
 
+  const std::vector<int> runEnds = RunEnds(rows, kMaxSessionSeats);
   for (int day = 1; day <= days; ++day) {
     for (int r = unplaced.First(); !unplaced.IsEnd(r) && tablesOfDay[day] < tablesPerRound;) {
       PairingRecord& row = rows[r];
-      const int next = unplaced.Next(r);
-      const bool free = std::all_of(row.participants, row.participants + 4,
-                                    [&](std::int32_t p) { return p < 0 || busyOnDay[p] != day; });
-      if (free) {
+      int busySeat = -1;
+      for (int s = 0; s < kMaxSessionSeats && busySeat < 0; ++s)
+        if (row.participants[s] >= 0 && busyOnDay[row.participants[s]] == day) busySeat = s;
+      if (busySeat < 0) {
+        const int next = unplaced.Next(r);
         row.gameDay = static_cast<std::int16_t>(day);
         for (std::int32_t p : row.participants)
           if (p >= 0) busyOnDay[p] = day;
         unplaced.Remove(r);
         ++tablesOfDay[day];
+        r = next;
+      } else {
+        // The rows that share the busy participant's seat and those before it wait as well.
+        r = unplaced.NextFrom(runEnds[static_cast<std::size_t>(r) * kMaxSessionSeats + busySeat]);
       }
-      r = next;
     }
   }
   for (int day = 1; day <= days; ++day) {

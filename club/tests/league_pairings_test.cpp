@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
+#include "club/four_player_league.h"
 #include "club/league_rounds.h"
 
 namespace {
@@ -111,6 +114,59 @@ std::vector<std::uint8_t> Table(bool newer, const std::vector<std::array<std::in
       bytes.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
     }
   return bytes;
+}
+
+// The walk of the placement told plainly: each day takes the free rows in list order, then the days
+// short of tables are filled from the end of the list; the rows end sorted by day, stably.
+void PlaceByPlainWalk(std::vector<PairingRecord>& rows, int days, int tables) {
+  std::vector<int> busy(64, 0);
+  std::vector<int> filled(static_cast<std::size_t>(days) + 1, 0);
+  for (int day = 1; day <= days; ++day)
+    for (PairingRecord& row : rows) {
+      if (filled[day] == tables) break;
+      if (row.gameDay != 0) continue;
+      if (std::any_of(row.participants, row.participants + 4, [&](int p) { return p >= 0 && busy[p] == day; }))
+        continue;
+      row.gameDay = static_cast<std::int16_t>(day);
+      for (int p : row.participants)
+        if (p >= 0) busy[p] = day;
+      ++filled[day];
+    }
+  for (int day = 1; day <= days; ++day)
+    for (auto it = rows.rbegin(); it != rows.rend() && filled[day] < tables; ++it)
+      if (it->gameDay == 0) {
+        it->gameDay = static_cast<std::int16_t>(day);
+        ++filled[day];
+      }
+  std::stable_sort(rows.begin(), rows.end(), [](const PairingRecord& a, const PairingRecord& b) { return a.gameDay < b.gameDay; });
+}
+
+// The placement skips the rows that share a busy participant: in generated order and in orders where
+// those rows lie apart, it places as the plain walk does.
+TEST(LeaguePairings, PlacementMatchesThePlainWalkInAnyRowOrder) {
+  struct Case {
+    int n, seats;
+  };
+  for (const Case& c : {Case{12, 3}, Case{9, 4}, Case{13, 4}}) {
+    std::int32_t count = 0;
+    const int days = c.seats == 3 ? CountLeagueRounds(c.n, count) : CountFourPlayerRounds(c.n, count);
+    for (unsigned shuffle = 0; shuffle < 4; ++shuffle) {
+      SessionList<PairingRecord> rows;
+      ASSERT_TRUE(rows.Resize(count));
+      GeneratePairingRows(rows, c.n, c.seats);
+      // Order 0 as generated; 1 with neighbouring runs broken up; 2 and 3 shuffled.
+      if (shuffle == 1) std::reverse(rows.begin() + count / 3, rows.begin() + 2 * count / 3);
+      if (shuffle >= 2) std::shuffle(rows.begin(), rows.end(), std::mt19937(shuffle));
+      std::vector<PairingRecord> plain(rows.begin(), rows.end());
+      PlaceGameDays(rows, days, c.n / c.seats);
+      PlaceByPlainWalk(plain, days, c.n / c.seats);
+      for (int r = 0; r < count; ++r) {
+        ASSERT_EQ(rows[r].gameDay, plain[r].gameDay) << c.n << " order " << shuffle << " row " << r;
+        ASSERT_EQ(rows[r].participants[0], plain[r].participants[0]) << c.n << " order " << shuffle << " row " << r;
+        ASSERT_EQ(rows[r].participants[c.seats - 1], plain[r].participants[c.seats - 1]);
+      }
+    }
+  }
 }
 
 TEST(PairingTable, AGoodTableGivesItsRowsAndDaysInItsOrder) {
