@@ -11,8 +11,9 @@
 
 namespace {
 
-// A simulation table of four: every combination of codes keeps one self-play of its game, and the games
-// played for the session are summed into a score list of the four-player layout.
+// A simulation table of four: the self-play of its game for the codes of the pairing at hand (made again
+// when the codes change: every self-play holds blocks of the program's few), and the games played for the
+// session are summed into a score list of the four-player layout.
 class FourPlayerBenchTable : public SessionTable {
  public:
   FourPlayerBenchTable(SelfPlayServices& services, std::int32_t kind) : services_(services), kind_(kind) {}
@@ -40,17 +41,23 @@ class FourPlayerBenchTable : public SessionTable {
       std::string breach;
       std::int16_t values[4] = {};
       if (kind_ == 1) {
-        auto& play = doko_[key];
-        if (play == nullptr) play = std::make_unique<DokoSelfPlay>(services_, seatCodes);
-        const DokoSelfPlayGame game = play->PlayGame(seed);
+        if (doko_ == nullptr || key != key_) {
+          doko_.reset();
+          doko_ = std::make_unique<DokoSelfPlay>(services_, seatCodes);
+          key_ = key;
+        }
+        const DokoSelfPlayGame game = doko_->PlayGame(seed);
         std::copy(std::begin(game.seatValues), std::end(game.seatValues), values);
         breaches = game.breaches;
         breach = game.firstBreach;
         misses += game.misses;
       } else {
-        auto& play = schaf_[key];
-        if (play == nullptr) play = std::make_unique<SchafSelfPlay>(services_, seatCodes);
-        const SchafSelfPlayGame game = play->PlayGame(seed);
+        if (schaf_ == nullptr || key != key_) {
+          schaf_.reset();
+          schaf_ = std::make_unique<SchafSelfPlay>(services_, seatCodes);
+          key_ = key;
+        }
+        const SchafSelfPlayGame game = schaf_->PlayGame(seed);
         std::copy(std::begin(game.seatValues), std::end(game.seatValues), values);
         breaches = game.breaches;
         breach = game.firstBreach;
@@ -79,8 +86,9 @@ class FourPlayerBenchTable : public SessionTable {
   std::int32_t games_ = 0;
   std::uint32_t seed_ = 0;
   std::int64_t faults_ = 0;
-  std::map<std::array<std::int16_t, 4>, std::unique_ptr<DokoSelfPlay>> doko_;
-  std::map<std::array<std::int16_t, 4>, std::unique_ptr<SchafSelfPlay>> schaf_;
+  std::array<std::int16_t, 4> key_{};
+  std::unique_ptr<DokoSelfPlay> doko_;
+  std::unique_ptr<SchafSelfPlay> schaf_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "frame/services.h"
+#include "tools/benchlib/bench_report.h"
 #include "tools/leaguebench/league_bench.h"
 
 namespace {
@@ -89,9 +90,10 @@ int main(int argc, char** argv) {
   std::sort(days.begin(), days.end());
   const double p50 = days.empty() ? 0.0 : days[(days.size() - 1) / 2];
   const double max = days.empty() ? 0.0 : days.back();
-  std::printf("participants %d\nrows %d\nleague_days %d\ndays_changed %zu\ngames %" PRId64 "\nalerts %" PRId64
-              "\nfaults %" PRId64 "\n",
-              options.players, r.rows, r.leagueDays, r.dayMs.size(), r.games, r.alerts, r.faults);
+  std::printf("participants %d\nrows %d\nleague_days %d\ndays_changed %zu\ngames %" PRId64 "\n", options.players,
+              r.rows, r.leagueDays, r.dayMs.size(), r.games);
+  PrintAlerts(services);
+  std::printf("faults %" PRId64 "\n", r.faults);
   std::printf("build_ms %.1f\n", r.buildMs);
   std::printf("game_day_ms_p50 %.1f\n", p50);
   std::printf("game_day_ms_max %.1f\n", max);
