@@ -230,12 +230,13 @@ void GameSession::UpdateTable(int index, bool newDeal) {
   t.declarerMark = -1;
   t.spare1 = t.spare2 = 0;
   const std::int16_t dealer = t.controller != nullptr ? t.controller->Dealer() : 0;
-  // The bidding opens with the middlehand, two seats after the dealer.
-  const std::int16_t turn = static_cast<std::int16_t>((dealer + 2) % 3);
   for (int s = 0; s < SeatsPerRow(); ++s) {
     if (t.computerSeats[s] != 0) continue;
     std::int16_t flags = 0;
-    if (s == turn) flags |= kStateTurnBit;
+    // At a Skat table the turn is the forehand's and the middlehand's, who open the bidding: their
+    // tables follow the relayed bids and ask their humans in turn; the dealer waits for the second round
+    // and opens its own controls then. At a table of four the seat after the dealer opens the round.
+    if (skat ? s != dealer : s == (dealer + 1) % 4) flags |= kStateTurnBit;
     if (hoffnungslaufRunning != 0) flags |= kStateHoffnungslaufBit;
     if (newDeal) flags |= kStateNewDealBit;
     NotifyTableState(t.participants[s], index, flags);

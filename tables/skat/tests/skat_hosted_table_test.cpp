@@ -165,6 +165,8 @@ TEST_F(HostedTableTest, TheStartSendsTheTableStateToTheOwnSeat) {
   ASSERT_FALSE(view.calls.empty());
   EXPECT_EQ(view.calls[0].rfind("state", 0), 0u);
   EXPECT_NE(view.last.flags & kStateNewDealBit, 0);
+  // The own seat's table follows the relayed bidding unless it deals (and waits for the second round).
+  EXPECT_EQ((view.last.flags & kStateTurnBit) != 0, view.last.dealer != 0) << view.last.dealer;
   // The own hand is the table's seat 0 as dealt.
   EXPECT_EQ(view.last.deck[0], Skat().storedDeck[0]);
 }
