@@ -21,7 +21,7 @@ constexpr DWORD kPollMs = 25;
 UnixDesktop desktop("session_play_done_", kTimeoutMs, kPollMs);
 
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
-constexpr int kDisplayTable = 261;
+constexpr int kDisplayTable = 261, kDisplayAnimations = 257;
 constexpr int kRulesLeague = 219, kRulesCup = 220, kRulesParticipants = 228, kRulesGames = 229, kRulesDays = 230;
 constexpr int kRulesMore = 234, kExtrasEndGames = 214, kExtrasEndAfter = 217;
 constexpr int kDisplayPlayPause = 216;
@@ -131,6 +131,9 @@ class SessionPlay : public ::testing::Test {
     const HWND display = Dialog("Bildschirmdarstellung");
     ASSERT_NE(display, nullptr);
     ClickItem(display, kDisplayTable);
+    // No films: a card clicked while one runs is not taken.
+    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
+      ClickItem(display, kDisplayAnimations);
     // One tenth of a second between the computer seats' cards.
     desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
     ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
