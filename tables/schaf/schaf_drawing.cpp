@@ -78,6 +78,14 @@ void SchafTableView::DrawSeatAnswer(std::int16_t seat) {
     }
   } else if (answer >= kSchafPlays) {
     area = 36 + seat;
+    // A seat's declaration is shown once every seat before it from the leader has passed, declared or (in
+    // the declarations) said "Gut", or is a computer seat; not while a wait runs.
+    if (phase != kSchafPhaseContinue && NestedWaits > 0) return;
+    for (std::int16_t s = Leader(); s != seat; s = static_cast<std::int16_t>((s + 1) & 3)) {
+      const std::int16_t a = table->answers[s];
+      const bool done = a == kSchafPasses || a == kSchafDeclared || (phase == kSchafPhaseDeclare && a == kSchafGood);
+      if (!done && !IsComputerSeat(s)) return;
+    }
     if (IsComputerSeat(seat) && answer != kSchafGood) {
       table->DeclareComputerSeat(seat);
     }

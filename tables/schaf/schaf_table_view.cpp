@@ -110,11 +110,12 @@ std::int32_t SchafTableView::BestDeclaredKind() const {
   if (table == nullptr || table->engine == nullptr) return 0;
   std::int32_t best = 0;
   int rank = 60;
-  for (std::int16_t s = 0; s < 4; ++s) {
+  // The seats that declared before the human, from the leader.
+  for (std::int16_t s = Leader(); s != 0; s = static_cast<std::int16_t>((s + 1) & 3)) {
     const std::int16_t a = table->answers[s];
-    if (a < kSchafPlays || a == kSchafGood || a == kSchafAnswer4) continue;
-    const std::int32_t kind = table->computerFlags[s] == 0 ? table->humanKind.flags
-                                                           : table->engine->image.seats[s].Kind().flags;
+    // The human's own declaration is not one it must outrank.
+    if (a < kSchafPlays || a == kSchafGood || a == kSchafAnswer4 || table->computerFlags[s] == 0) continue;
+    const std::int32_t kind = table->engine->image.seats[s].Kind().flags;
     if ((kind & kFourPlayerKindMask) == 0 && (kind & kKindSie) == 0) continue;
     if (SchafKindRank(kind) < rank) {
       rank = SchafKindRank(kind);
@@ -808,6 +809,12 @@ void SchafTableView::DeclarationDone() {
   }
   GameKindRecord kind;
   if (!ReadSoloChoice(kind)) return;
+  // A game that does not outrank the best one declared before cannot take it over.
+  const std::int32_t best = BestDeclaredKind();
+  if (best != 0 && SchafKindRank(kind.flags) >= SchafKindRank(best)) {
+    PlayBeep();
+    return;
+  }
   table->MoveFirstBidder(0);
   table->humanKind = kind;
   table->SetAnswer(0, kSchafDeclared);

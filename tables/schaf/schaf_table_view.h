@@ -141,7 +141,7 @@ class SchafTableView : public FourPlayerTableView {
   void AnswerGood();
   void DeclarationDone();
   void CallAceDone();
-  // The best kind declared so far (0 none), for the game list.
+  // The best kind the seats before the human declared (0 none), for the game list.
   std::int32_t BestDeclaredKind() const;
   std::int16_t CalledSuit() const;
   // A computer's part of a trick; false when a claim ended the game.

@@ -11,9 +11,11 @@ namespace schaf_view_test {
 namespace {
 
 // Weak hands for the computer seats: none of them wants to play.
-constexpr std::string_view kWeak1 = "X7 X8 X9 P9 H7 H8 K7 K8";
-constexpr std::string_view kWeak2 = "XK P7 P8 XT H9 HK K9 KK";
-constexpr std::string_view kWeak3 = "PK PT HT HA KT KA XA KB";
+constexpr std::string_view kWeak1 = "PD HB H9 X9 XK X8 X7 K8";
+constexpr std::string_view kWeak2 = "HD PB HK XT XA PT KT K9";
+constexpr std::string_view kWeak3 = "KD XB P9 HT PA KA KK K7";
+// The human's hand: its only plain cards are Pik without the As, so that only the Pik As may be called.
+constexpr std::string_view kPikHand = "XD KB H7 H8 P7 P8 HA PK";
 
 TEST_F(SchafViewTest, WithFixedPartnersNothingIsAskedAndCardPlayStarts) {
   rules.partnershipMode = 0;
@@ -45,9 +47,9 @@ TEST_F(SchafViewTest, WithTwoPartnerCardsAComputerThatPlaysEndsTheQuestion) {
 }
 
 TEST_F(SchafViewTest, OneCallableAsIsCalledWithoutTheSuitBoxes) {
+  rules.everyAceCallable = 0;
   OpenTable(0);
-  // The human holds the Pik 7 and 8 as its only plain cards: only the Pik As may be called.
-  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
   ASSERT_EQ(table.phase, kSchafPhasePlay);
   ASSERT_TRUE(controls.Usable(kSchafPlay));
   view.Command(kSchafPlay);
@@ -70,7 +72,7 @@ TEST_F(SchafViewTest, OneCallableAsIsCalledWithoutTheSuitBoxes) {
 
 TEST_F(SchafViewTest, ADeclarationWithoutASuitAndNoGameBeep) {
   OpenTable(0);
-  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
   view.Command(kSchafPlay);
   view.Command(kSchafContinue);
   ASSERT_TRUE(controls.Usable(kSchafDone));
@@ -176,6 +178,15 @@ TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
   ASSERT_EQ(view.tableState, kStateAfterBidding);
   ASSERT_TRUE(controls.Usable(kSchafGoodButton));
   const std::int32_t declared = table.engine->image.seats[1].Kind().flags;
+  // The game list compares game numbers, and a plain Wenz may stand in it below a Tout: declared, it does not
+  // take the Tout over.
+  view.choiceMap[1] = 16;
+  controls.SetComboValue(kSchafPanel, kSchafGameList, 2);
+  const int beeps = services.beeps;
+  view.Command(kSchafDone);
+  EXPECT_EQ(services.beeps, beeps + 1);
+  EXPECT_EQ(table.answers[0], kSchafPlays);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
   view.Command(kSchafGoodButton);
   EXPECT_EQ(table.answers[0], kSchafGood);
   // The Tout of seat 1 is played (its seat may claim the tricks at once: the human gives up).
@@ -188,8 +199,9 @@ TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
 // a trump is taken.
 TEST_F(SchafViewTest, TheCalledSuitRulesRefuseACardWithTheirText) {
   rules.callerMayNotLeadCalledSuit = 1;
+  rules.everyAceCallable = 0;
   OpenTable(0);
-  DealCards({"XD PD HD KD XB PB P7 P8", kWeak1, kWeak2, kWeak3}, 3);
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
   view.Command(kSchafPlay);
   view.Command(kSchafContinue);
   const std::vector<std::int16_t> map(view.choiceMap.begin(), view.choiceMap.end());
@@ -213,6 +225,37 @@ TEST_F(SchafViewTest, TheCalledSuitRulesRefuseACardWithTheirText) {
   const auto ober = std::find(hand.begin(), hand.end(), Card("XD"));
   view.PlayCardAt(0, 0, static_cast<std::int16_t>(ober - hand.begin() + 1), true);
   EXPECT_NE(view.OwnCards(), hand);
+}
+
+// The keys of the Schafkopf key table ("4682sgjnfwkhprn-+"): "s" says "Ich spiele", Return is "Weiter", "+"
+// steps the game list, "r" the Kreuz box, "f" "Fertig"; the right button presses the first usable answer.
+TEST_F(SchafViewTest, TheQuestionsByKeysAndTheRightButton) {
+  OpenTable(0);
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
+  ASSERT_EQ(std::string(rules.schafKeys, kFourPlayerKeyCount), "4682sgjnfwkhprn-+");
+  view.Key('s');
+  EXPECT_EQ(table.answers[0], kSchafPlays);
+  view.Key(13);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  const std::vector<std::int16_t> map(view.choiceMap.begin(), view.choiceMap.end());
+  const auto solo = std::find(map.begin(), map.end(), kGameSuitSolo);
+  ASSERT_NE(solo, map.end());
+  while (view.SelectedGame() != kGameSuitSolo) {
+    const std::int32_t before = controls.ComboValue(kSchafPanel, kSchafGameList);
+    view.Key('+');
+    ASSERT_GT(controls.ComboValue(kSchafPanel, kSchafGameList), before);
+  }
+  view.Key('r');
+  EXPECT_TRUE(controls.IsChecked(kSchafPanel, kSchafKaro + 3));
+  view.Key('f');
+  EXPECT_EQ(view.tableState, kStateCardPlay);
+  EXPECT_EQ(table.engine->image.gameKind.trumpSuit, 3);
+
+  // The next deal: the right button says "Ich spiele", the first usable answer of the play question.
+  view.tableState = kStateGameEnd;
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
+  view.RightClick({});
+  EXPECT_EQ(table.answers[0], kSchafPlays);
 }
 
 }  // namespace
