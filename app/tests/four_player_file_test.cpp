@@ -1,7 +1,7 @@
-// A Doppelkopf game file at the program under Wine, as a person would use it: at the plain Doppelkopf table
-// the person says "Gesund", plays into the third trick, saves with Ctrl+S (the dialog offers
-// "Vierer3.dat"), plays one more card and opens the file with Ctrl+O: the table comes back in the card play
-// with the same hand and trick, and the game plays on to its result.
+// Game files of the four-player tables at the program under Wine, as a person would use them: at the plain
+// Doppelkopf (Schafkopf) table the person says "Gesund" ("Weiter"), plays into the third trick, saves with
+// Ctrl+S (the dialog offers "Vierer3.dat", "Schaf.dat"), plays one more card and opens the file with Ctrl+O:
+// the table comes back in the card play with the same hand and trick, and the game plays on to its result.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -20,17 +20,29 @@ constexpr char kSeed[] = "3";
 constexpr char kSaveTitle[] = "Wie soll die Datei hei\xDF" "en?";  // the window text is in the ANSI code page
 constexpr char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
 
-UnixDesktop desktop("doko_file_done_", kTimeoutMs, kPollMs);
+UnixDesktop desktop("four_player_file_done_", kTimeoutMs, kPollMs);
 
-// The Doppelkopf panel's controls.
-constexpr int kContinue = 100, kHealthy = 101, kAnswerContinue = 110, kNo = 111, kYes = 112, kTrickAway = 115,
-              kDeal = 116;
+// The panels' controls that both games share.
+constexpr int kTrickAway = 115, kDeal = 116;
+
+// A game: its journal's name, its row in the game choice, the name its file dialogs offer, and the answers
+// of a person who never wants to play, in the order they are tried.
+struct FourGame {
+  const char* name;
+  int choice;
+  const char* fileName;
+  std::vector<int> answers;
+};
+// Doppelkopf: "Gesund", "Nein", "Weiter" of the answers, "Weiter". Schafkopf: "Weiter" (pass), "Nein",
+// "Weiter", "Weiter" of the solos, "Gut", "Fertig".
+const FourGame kDoppelkopf{"doko", 1122, "Vierer3.dat", {101, 111, 110, 100}};
+const FourGame kSchafkopf{"schaf", 1123, "Schaf.dat", {131, 144, 141, 142, 133, 140}};
 // The display dialog.
 constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
-class DokoFileProgram : public ::testing::Test {
+class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
  protected:
   void SetUp() override {
     CreateDirectoryA(Folder().c_str(), nullptr);
@@ -49,8 +61,13 @@ class DokoFileProgram : public ::testing::Test {
   HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
-  int State() { return LastTableState(Journal(), "doko"); }
-  Turn LastTurn() { return ParseTurn(Last("doko turn ")); }
+  const FourGame& Game() const { return GetParam(); }
+  std::string Prefix() const { return std::string(Game().name) + " "; }
+  int State() { return LastTableState(Journal(), Game().name); }
+  Turn LastTurn() { return ParseTurn(Last(Prefix() + "turn ")); }
+  bool Answerable() {
+    return std::any_of(Game().answers.begin(), Game().answers.end(), [this](int id) { return Usable(Item(id)); });
+  }
   void ClickItem(HWND dialog, int id) {
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
@@ -71,8 +88,8 @@ class DokoFileProgram : public ::testing::Test {
     return desktop.Xdo(keys);
   }
 
-  // The plain table without films and with short pauses, then Doppelkopf.
-  void ToPlainDoppelkopf() {
+  // The plain table without films and with short pauses, then the game.
+  void ToPlainTableOfTheGame() {
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
     ASSERT_TRUE(Keys("key alt+e"));
     ASSERT_TRUE(desktop.Xdo("key d"));
@@ -89,14 +106,14 @@ class DokoFileProgram : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key k"));
     const HWND choice = Dialog("Kartenspiele");
     ASSERT_NE(choice, nullptr);
-    ClickItem(choice, 1122);
+    ClickItem(choice, Game().choice);
     ClickItem(choice, IDOK);
-    ASSERT_TRUE(WaitForState("the Doppelkopf table", [&] { return State() == 0; }, kTimeoutMs));
+    ASSERT_TRUE(WaitForState("the game's table", [&] { return State() == 0; }, kTimeoutMs));
   }
 
   // Answers the table until it asks for a card of trick `trick` or later (turn reported after `lastTurn`)
-  // or shows the result; the human says "Gesund", "Nein" and "Weiter", takes every trick away and plays
-  // its first legal card until then.
+  // or shows the result; the human gives the game's answers, takes every trick away and plays its first
+  // legal card until then.
   Turn PlayTo(int trick, int lastTurn) {
     Turn found;
     for (int step = 0; step < 200; ++step) {
@@ -105,12 +122,11 @@ class DokoFileProgram : public ::testing::Test {
       WaitFor([&] {
         if (!IsWindowEnabled(Main())) return false;
         const std::vector<std::string> journal = Journal();
-        const int state = LastTableState(journal, "doko");
-        turn = ParseTurn(LastStartingWith(journal, "doko turn "));
+        const int state = LastTableState(journal, Game().name);
+        turn = ParseTurn(LastStartingWith(journal, Prefix() + "turn "));
         if (state == 3 && turn.number > lastTurn && turn.state == 3) asked = 1;
         else if (state == 3 && Usable(Item(kTrickAway))) asked = 2;
-        else if ((state == 1 || state == 2) && (Usable(Item(kHealthy)) || Usable(Item(kContinue)) ||
-                                                Usable(Item(kNo)) || Usable(Item(kAnswerContinue))))
+        else if ((state == 1 || state == 2) && Answerable())
           asked = 3;
         else if (state == 0)
           asked = 4;
@@ -140,7 +156,7 @@ class DokoFileProgram : public ::testing::Test {
         desktop.ClickOn(Item(kTrickAway));
         WaitFor([&] { return !Usable(Item(kTrickAway)); }, 5000);
       } else if (asked == 3) {
-        for (int id : {kHealthy, kNo, kAnswerContinue, kContinue})
+        for (int id : Game().answers)
           if (Usable(Item(id))) {
             desktop.ClickOn(Item(id));
             WaitFor([&] { return !Usable(Item(id)); }, 5000);
@@ -160,11 +176,11 @@ class DokoFileProgram : public ::testing::Test {
     return found;
   }
 
-  // Types the path into the file dialog's name field (which shows "Vierer3.dat" first) and presses OK.
+  // Types the path into the file dialog's name field (which shows the game's name first) and presses OK.
   void ChooseFile(HWND dialog) {
     HWND name = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, "Vierer3.dat")) != nullptr; }))
-        << "no name field with Vierer3.dat";
+    ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, Game().fileName)) != nullptr; }))
+        << "no name field with " << Game().fileName;
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file_.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, IDOK)));
@@ -172,13 +188,13 @@ class DokoFileProgram : public ::testing::Test {
   }
 
   PROCESS_INFORMATION info_ = {};
-  std::string journalPath_ = ProgramFolder() + "doko_file_journal.txt";
-  std::string file_ = Folder() + "Doppelkopf.dat";
+  std::string journalPath_ = ProgramFolder() + GetParam().name + "_file_journal.txt";
+  std::string file_ = Folder() + GetParam().name + "_game.dat";
 };
 
-TEST_F(DokoFileProgram, SavedGameComesBackInTheCardPlay) {
+TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
   ASSERT_NE(Main(), nullptr);
-  ToPlainDoppelkopf();
+  ToPlainTableOfTheGame();
   if (HasFatalFailure()) return;
   const Turn saved = PlayTo(3, LastTurn().number);
   ASSERT_EQ(saved.trick, 3);
@@ -206,22 +222,25 @@ TEST_F(DokoFileProgram, SavedGameComesBackInTheCardPlay) {
   }
   ChooseFile(dialog);
   ASSERT_TRUE(WaitForState("the table opened from the file",
-                           [&] { return !Last("doko opened from file").empty(); }, kTimeoutMs));
-  EXPECT_EQ(Last("doko opened from file"), "doko opened from file in state 3 trick 3");
+                           [&] { return !Last(Prefix() + "opened from file").empty(); }, kTimeoutMs));
+  EXPECT_EQ(Last(Prefix() + "opened from file"), Prefix() + "opened from file in state 3 trick 3");
   EXPECT_EQ(TurnCards(LastTurn()), TurnCards(saved));
   EXPECT_NE(WindowTextOf(Main()).find(file_), std::string::npos) << WindowTextOf(Main());
-  EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "doko_file_opened.png"));
+  EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + Game().name + "_file_opened.png"));
 
   // The game plays on from there to its result.
   const std::size_t booked = [&] {
     std::size_t n = 0;
-    for (const std::string& line : Journal()) n += line.rfind("doko booked ", 0) == 0 ? 1 : 0;
+    for (const std::string& line : Journal()) n += line.rfind(Prefix() + "booked ", 0) == 0 ? 1 : 0;
     return n;
   }();
   PlayTo(99, LastTurn().number - 1);
   std::size_t now = 0;
-  for (const std::string& line : Journal()) now += line.rfind("doko booked ", 0) == 0 ? 1 : 0;
+  for (const std::string& line : Journal()) now += line.rfind(Prefix() + "booked ", 0) == 0 ? 1 : 0;
   EXPECT_EQ(now, booked + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, FourPlayerFileProgram, ::testing::Values(kDoppelkopf, kSchafkopf),
+                         [](const ::testing::TestParamInfo<FourGame>& info) { return std::string(info.param.name); });
 
 }  // namespace
