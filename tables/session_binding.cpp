@@ -5,6 +5,7 @@
 #include "club/net/club_connections.h"
 #include "club/settings/club_server_role.h"
 #include "frame/frame_values.h"
+#include "games/skat/skat_score_list.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
 #include "tables/skat/skat_table_view.h"
@@ -42,7 +43,12 @@ void TableSessionView::ShowTableState(const SessionTableState& state) {
   std::memcpy(skat->storedDeck, state.deck, sizeof(skat->storedDeck));
   skat->dealer = state.dealer;
   view_->SetRemoteDriven((state.flags & kStateTurnBit) != 0);
-  if ((state.flags & kStateNewDealBit) != 0) view_->SetTableState(kDealState, 1);
+  if ((state.flags & kStateNewDealBit) != 0) {
+    view_->SetTableState(kDealState, 1);
+    // The view deals the given cards as it deals a game played again, which takes the last entry off its
+    // score list: the host's list, seen from the own seat, holds every game of the pairing.
+    if (void* list = TheGameSession().GetTableScoreList()) skat->SetScoreList(list);
+  }
   if (TheGameSession().ModeWord() == kSessionLeague && (state.flags & kStateNewDealBit) != 0 && state.bidValue >= 18)
     skat->currentBid = state.bidValue;
   view_->UpdateTitle();
@@ -58,10 +64,14 @@ void TableSessionView::RelayedFinishGame(bool yes, std::int16_t seat) {
 }
 
 void TableSessionView::RelayedGameResult(const SessionGameResult& r) {
-  JournalRelay("result", {r.declarer, r.value});
   if (view_ != nullptr)
     view_->RelayedGameResult(r.declarer, r.value, r.withTopJack, r.schneider, r.schwarz, r.matadors, r.grandBase24,
                              r.bockGames);
+  // With the series' sums as the own table shows them.
+  SkatScoreHeader header;
+  SkatTableController* skat = SkatOf(view_);
+  if (skat != nullptr) GetSkatScoreHeader(skat->scoreList, header);
+  JournalRelay("result", {r.declarer, r.value, header.entryCount, header.sums[0], header.sums[1], header.sums[2]});
 }
 
 void TableSessionView::RelayedPairingEnd() {
@@ -115,7 +125,7 @@ void TableSessionView::ShowSeatDecision(std::int16_t seat, std::int16_t code, st
 
 void TableSessionView::CountFinalPlace(std::int16_t place, bool cup) {
   const bool among = place >= 0 && place < 3;
-  CountSkatGameInStatistics(among ? place : -1, cup ? kSeriesCup : kLeagueKind);
+  CountSkatGameInStatistics(among ? place : -1, cup ? static_cast<std::int16_t>(kSeriesCup) : kLeagueKind);
   if (view_ != nullptr && among) view_->SetControllerValue(place + 1);
 }
 

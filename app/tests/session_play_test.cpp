@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -235,6 +236,25 @@ class SessionPlay : public ::testing::Test {
     ADD_FAILURE() << "the pairing did not end; state " << State();
   }
 
+  // The own table's series sums after each game hold every game of the pairing so far: each relayed
+  // result ("session result declarer value entries sum0 sum1 sum2") adds its value to its declarer.
+  void ExpectSumsOfEveryGame(std::size_t from) {
+    const std::vector<std::string> journal = Journal();
+    long expected[3] = {};
+    int results = 0;
+    for (std::size_t i = from; i < journal.size(); ++i) {
+      int declarer = -1, entries = 0;
+      long value = 0, sums[3] = {};
+      if (std::sscanf(journal[i].c_str(), "session result %d %ld %d %ld %ld %ld", &declarer, &value, &entries, &sums[0],
+                      &sums[1], &sums[2]) != 6 || declarer < 0 || declarer > 2)
+        continue;
+      expected[declarer] += value;
+      ++results;
+      for (int s = 0; s < 3; ++s) EXPECT_EQ(sums[s], expected[s]) << journal[i];
+    }
+    EXPECT_GE(results, 2);
+  }
+
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
   std::vector<std::string> boxes_;
@@ -265,8 +285,10 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   GameMenuFromEnd(3);
   Settle();
   EXPECT_TRUE(SawBox("Spieltagwechsel ist nicht")) << "no 105";
+  std::size_t pairingStart = Journal().size();
   PlayPairing(400);
   if (HasFatalFailure()) return;
+  ExpectSumsOfEveryGame(pairingStart);
   Shot("pairing_end");
   // Now the day changes: the other table of the day (computer participants only) is simulated.
   boxes_.clear();
@@ -310,8 +332,10 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   Sleep(500);
   ASSERT_TRUE(desktop.Xdo("key Return"));
   Settle();
+  pairingStart = Journal().size();
   PlayPairing(300);
   if (HasFatalFailure()) return;
+  ExpectSumsOfEveryGame(pairingStart);
   GameMenuFromEnd(3);
   Settle();
   ASSERT_TRUE(MenuKeys("key ctrl+9"));
