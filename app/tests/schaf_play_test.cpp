@@ -513,6 +513,8 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   const std::vector<Booking> bookings = Bookings();
   ASSERT_EQ(bookings.size(), 4u);
   EXPECT_EQ(bookings.back().kind & 0x8000, 0x8000) << "no Ramsch was booked";
+  // The second game is the human's Wenz (kind 8) from the list.
+  EXPECT_EQ(bookings[1].kind & 0x1FFF, 0x8) << "no Wenz was booked";
   std::printf("refused: %s\ndeclared: %s, called: %d, stock: %d\n", refused_.c_str(), declared_.c_str(),
               called_ ? 1 : 0, stocked_ ? 1 : 0);
   for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
