@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "frame/charset.h"
 #include "platform/movie/movie_format.h"
@@ -329,9 +330,10 @@ FilmPlan HeadShaking() {
           true};
 }
 
-FilmPlan Cemetery(int category) {
+FilmPlan Cemetery(int category, bool english) {
   const char* captions[] = {"RAUSGEWORFEN", "VERDURSTET", "AUSGESCHIEDEN", "FEIGLING", "PLEITE"};
-  const std::string caption = captions[category - kFirstCemeteryFilm];
+  const char* englishCaptions[] = {"THROWN OUT", "DIED OF THIRST", "ELIMINATED", "COWARD", "BROKE"};
+  const std::string caption = (english ? englishCaptions : captions)[category - kFirstCemeteryFilm];
   return {210, 130, 16,
           [caption](Canvas& c, double t) {
             const Rgb stone{150, 150, 155};
@@ -355,7 +357,7 @@ FilmPlan Cemetery(int category) {
 
 double ScaleOf(int screenClass) { return screenClass == 1 ? 1.0 : screenClass == 0 ? 1.25 : 1.6; }
 
-FilmPlan PlanOf(int category, int screenClass) {
+FilmPlan PlanOf(int category, int screenClass, bool english) {
   const double s = ScaleOf(screenClass);
   if (category <= 3) return Shuffle(s);
   if (category <= 16) return Deal(s, category);
@@ -378,7 +380,7 @@ FilmPlan PlanOf(int category, int screenClass) {
     case kHeadShakingFilm:
       return HeadShaking();
     default:
-      return Cemetery(category);
+      return Cemetery(category, english);
   }
 }
 
@@ -408,17 +410,24 @@ std::vector<FilmFile> FilmSet() {
     BuildFilmName(category, 0, 1, false, film);
     set.push_back({UnixPath(film.name), category, 1});
   }
+  for (int category = kFirstCemeteryFilm; category < kFilmCategoryCount; ++category) {
+    FilmName film;
+    BuildFilmName(category, 0, 1, true, film);
+    set.push_back({UnixPath(film.name), category, 1, true});
+  }
   return set;
 }
 
-std::vector<std::uint8_t> DrawFilm(int category, int screenClass) { return Render(PlanOf(category, screenClass)); }
+std::vector<std::uint8_t> DrawFilm(int category, int screenClass, bool english) {
+  return Render(PlanOf(category, screenClass, english));
+}
 
 bool WriteFilmSet(const std::string& folder, std::string& error) {
   namespace fs = std::filesystem;
-  std::map<std::pair<int, int>, std::vector<std::uint8_t>> drawn;
+  std::map<std::tuple<int, int, bool>, std::vector<std::uint8_t>> drawn;
   for (const FilmFile& film : FilmSet()) {
-    auto& bytes = drawn[{film.category, film.screenClass}];
-    if (bytes.empty()) bytes = DrawFilm(film.category, film.screenClass);
+    auto& bytes = drawn[{film.category, film.screenClass, film.english}];
+    if (bytes.empty()) bytes = DrawFilm(film.category, film.screenClass, film.english);
     const fs::path path = fs::path(folder) / "film" / fs::u8path(film.path);
     std::error_code made;
     fs::create_directories(path.parent_path(), made);

@@ -194,15 +194,19 @@ std::size_t CharacterCount(const std::string& utf8) {
   return count;
 }
 
-std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& english, const std::string& name) {
+std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& english, const std::string& name,
+                                        const std::string& germanName) {
   std::vector<std::string> problems;
   auto report = [&](int line, const std::string& what) {
     problems.push_back(name + ":" + std::to_string(line) + ": " + what);
   };
+  auto reportMissing = [&](int line, const std::string& what) {
+    problems.push_back((germanName.empty() ? name : germanName) + ":" + std::to_string(line) + ": " + what);
+  };
   for (const auto& [id, text] : german.strings) {
     const auto twin = english.strings.find(id);
     if (twin == english.strings.end()) {
-      report(german.stringLines.at(id), "string " + std::to_string(id) + " has no English twin");
+      reportMissing(german.stringLines.at(id), "string " + std::to_string(id) + " has no English twin");
       continue;
     }
     const int line = english.stringLines.at(id);
@@ -222,7 +226,7 @@ std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& 
   for (const auto& [resource, g] : german.resources) {
     const auto found = english.resources.find(resource);
     if (found == english.resources.end()) {
-      report(g.line, g.kind + " " + resource + " has no English twin");
+      reportMissing(g.line, g.kind + " " + resource + " has no English twin");
       continue;
     }
     const RcResource& e = found->second;

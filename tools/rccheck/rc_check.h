@@ -54,7 +54,9 @@ std::size_t CharacterCount(const std::string& utf8);
 
 constexpr std::size_t kMaxTextLength = 253;
 
-// The problems of an English script against its German twin, each a line naming `name` and the line.
-std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& english, const std::string& name);
+// The problems of an English script against its German twin, each a line naming the script and the line:
+// `germanName` for what the English one lacks, `name` for what it has wrong.
+std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& english, const std::string& name,
+                                        const std::string& germanName = "");
 
 }  // namespace rccheck

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
       problems.push_back("resources/" + name + " has no English twin resources/english/" + name);
       continue;
     }
-    for (auto& p : rccheck::CompareScripts(g, rccheck::ParseRcScript(english), "resources/english/" + name))
+    for (auto& p : rccheck::CompareScripts(g, rccheck::ParseRcScript(english), "resources/english/" + name,
+                                           "resources/" + name))
       problems.push_back(p);
   }
   // The English program includes the twin of each script with texts, and every other script as it is.

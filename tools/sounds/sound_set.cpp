@@ -10,26 +10,31 @@ constexpr VoiceSound kVoices[kVoiceSetCount] = {
     {"de+f1", 50, 165, 175}, {"de+f2", 68, 150, 235}, {"de+f4", 95, 175, 290},
     {"de+m2", 22, 155, 90},  {"de+m3", 45, 140, 114}, {"de+m7", 75, 180, 149},
 };
+constexpr VoiceSound kEnglishVoices[kVoiceSetCount] = {
+    {"en+f1", 50, 165, 175}, {"en+f2", 68, 150, 235}, {"en+f4", 95, 175, 290},
+    {"en+m2", 22, 155, 90},  {"en+m3", 45, 140, 114}, {"en+m7", 75, 180, 149},
+};
 
 std::string NameOf(const std::string& file) { return std::string(kSoundFolder) + "\\" + file; }
 
 }  // namespace
 
-const VoiceSound& VoiceOfSet(int set) { return kVoices[set]; }
+const VoiceSound& VoiceOfSet(int set, bool english) { return english ? kEnglishVoices[set] : kVoices[set]; }
 
-SoundSetPlan PlanSoundSet(const std::vector<Phrase>& phrases) {
+SoundSetPlan PlanSoundSet(const std::vector<Phrase>& phrases, bool english) {
   SoundSetPlan plan;
+  const std::string prefix = english ? "e" : "";
   for (const Phrase& phrase : phrases) {
-    const std::string shared = std::to_string(phrase.event) + ".wav";
-    if (phrase.kind == PhraseKind::Noise) plan.files.push_back({shared, phrase.kind, phrase.text, -1});
+    const std::string shared = prefix + std::to_string(phrase.event) + ".wav";
+    if (phrase.kind == PhraseKind::Noise) plan.files.push_back({shared, phrase.kind, phrase.text, -1, english});
     for (int set = 0; set < kVoiceSetCount; ++set) {
-      const int id = phrase.event + VoiceSetBase(set, false) - 1000;
+      const int id = phrase.event + VoiceSetBase(set, english) - 1000;
       if (phrase.kind == PhraseKind::Noise) {
         plan.names[id] = NameOf(shared);
         continue;
       }
-      const std::string file = std::to_string(id) + ".wav";
-      plan.files.push_back({file, phrase.kind, phrase.text, set});
+      const std::string file = prefix + std::to_string(id) + ".wav";
+      plan.files.push_back({file, phrase.kind, phrase.text, set, english});
       plan.names[id] = NameOf(file);
     }
   }

@@ -1,4 +1,4 @@
-// soundmaker <phrase table> <output folder> <resource script>
+// soundmaker [--english] <phrase table> <output folder> <resource script>
 // Makes the sound library's wave files (11025 Hz, mono, 8-bit PCM) into <output folder>/sounds/: the
 // phrases spoken by espeak-ng in six voices, the plain sounds and the hums made by sox; then writes the
 // library's resource script. Runs a few makers at a time; the script is written last, only when every
@@ -73,7 +73,7 @@ bool Make(const SoundFile& sound, const fs::path& folder) {
     AppendWords(a, sound.text);
     return Run(a);
   }
-  const VoiceSound& voice = VoiceOfSet(sound.set);
+  const VoiceSound& voice = VoiceOfSet(sound.set, sound.english);
   if (sound.kind == PhraseKind::Hum) {
     std::vector<std::string> a = SoxTo("", target);
     const std::string length = sound.text;
@@ -98,8 +98,14 @@ bool Make(const SoundFile& sound, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --english: the English library (Sounds2.dll), its voices and ids.
+  const bool english = argc > 1 && std::string(argv[1]) == "--english";
+  if (english) {
+    --argc;
+    ++argv;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: soundmaker <phrase table> <output folder> <resource script>\n");
+    std::fprintf(stderr, "usage: soundmaker [--english] <phrase table> <output folder> <resource script>\n");
     return 2;
   }
   std::vector<Phrase> phrases;
@@ -108,7 +114,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soundmaker: %s: %s\n", argv[1], error.c_str());
     return 1;
   }
-  const SoundSetPlan plan = PlanSoundSet(phrases);
+  const SoundSetPlan plan = PlanSoundSet(phrases, english);
   const fs::path folder = fs::path(argv[2]) / kSoundFolder;
   std::error_code made;
   fs::create_directories(folder, made);

@@ -1,5 +1,5 @@
-// The film set that the generator drew: every film the player can ask for and every film of the
-// installation's groups is there and reads as a film of one to three seconds, the shuffle and deal films
+// The film set that the generator drew: every film the player can ask for (in either interface) and every
+// film of the installation's groups is there and reads as a film of one to three seconds, the shuffle and deal films
 // (which nothing repaints after) end on a frame of nothing, and the whole set stays small.
 #include <gtest/gtest.h>
 
@@ -44,21 +44,23 @@ TEST(FilmSet, EveryFilmThePlayerAsksForIsThereAndPlaysOneToThreeSeconds) {
   for (int screenClass = 0; screenClass <= 3; ++screenClass) {
     for (int category = 0; category < kFilmCategoryCount; ++category) {
       for (int room = -1; room <= 5; ++room) {
-        FilmName name;
-        ASSERT_TRUE(BuildFilmName(category, room, screenClass, false, name));
-        const fs::path path = PathOf(FilmPathOf(name.name));
-        movie::Film film;
-        ASSERT_TRUE(ReadsAsFilm(path, film)) << path;
-        EXPECT_GE(film.Duration(), movie::kMovieUnitsPerSecond) << path;
-        EXPECT_LE(film.Duration(), 3 * movie::kMovieUnitsPerSecond) << path;
-        if (category < kLastTableFilmRepaintedFrom) {
-          std::vector<std::uint8_t> last;
-          ASSERT_TRUE(movie::DecodeFrame(film, film.header.frameCount - 1, last));
-          EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](std::uint8_t i) {
-            return i == film.header.transparent;
-          })) << path;
+        for (const bool english : {false, true}) {
+          FilmName name;
+          ASSERT_TRUE(BuildFilmName(category, room, screenClass, english, name));
+          const fs::path path = PathOf(FilmPathOf(name.name));
+          movie::Film film;
+          ASSERT_TRUE(ReadsAsFilm(path, film)) << path;
+          EXPECT_GE(film.Duration(), movie::kMovieUnitsPerSecond) << path;
+          EXPECT_LE(film.Duration(), 3 * movie::kMovieUnitsPerSecond) << path;
+          if (category < kLastTableFilmRepaintedFrom) {
+            std::vector<std::uint8_t> last;
+            ASSERT_TRUE(movie::DecodeFrame(film, film.header.frameCount - 1, last));
+            EXPECT_TRUE(std::all_of(last.begin(), last.end(), [&](std::uint8_t i) {
+              return i == film.header.transparent;
+            })) << path;
+          }
+          ++checked;
         }
-        ++checked;
       }
     }
   }
@@ -79,7 +81,6 @@ TEST(FilmSet, EveryFilmOfTheInstallationGroupsIsThereAndTheSetIsSmall) {
         group.perScreenFolder ? InstallScreenFolders() : std::vector<std::string>{""};
     for (const std::string& screen : screens) {
       for (const std::string& name : group.names) {
-        if (name.find("Eng.sor") != std::string::npos) continue;  // with the English interface
         std::string path = group.person.empty() ? "" : group.person + "/";
         if (!screen.empty()) path += screen + "/";
         std::string rest = Cp1252ToUtf8(name);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -22,10 +23,10 @@ std::string ReadFile(const std::string& path) {
   return content.str();
 }
 
-std::vector<Phrase> PhraseTable() {
+std::vector<Phrase> PhraseTable(const char* path = TISCH_PHRASE_TABLE) {
   std::vector<Phrase> phrases;
   std::string error;
-  EXPECT_TRUE(ReadPhraseTable(TISCH_PHRASE_TABLE, phrases, error)) << error;
+  EXPECT_TRUE(ReadPhraseTable(path, phrases, error)) << error;
   return phrases;
 }
 
@@ -81,6 +82,43 @@ TEST(SoundLibrary, ThePhraseTableHoldsEveryEventOfTheRules) {
     EXPECT_FALSE(phrase.text.empty()) << phrase.event;
   }
   for (const int event : NamedEvents()) EXPECT_EQ(inTable.count(event), 1u) << "event " << event;
+}
+
+// The English library's table has every event of the German one (the words in English): the same events of
+// the same kinds, the same noises and hums.
+TEST(SoundLibrary, TheEnglishPhraseTableHasTheSameEvents) {
+  const std::vector<Phrase> german = PhraseTable();
+  const std::vector<Phrase> english = PhraseTable(TISCH_ENGLISH_PHRASE_TABLE);
+  ASSERT_EQ(english.size(), german.size());
+  std::map<int, Phrase> byEvent;
+  for (const Phrase& phrase : english) byEvent[phrase.event] = phrase;
+  for (const Phrase& phrase : german) {
+    ASSERT_EQ(byEvent.count(phrase.event), 1u) << "event " << phrase.event;
+    const Phrase& twin = byEvent[phrase.event];
+    EXPECT_EQ(twin.kind, phrase.kind) << phrase.event;
+    if (phrase.kind != PhraseKind::Say) EXPECT_EQ(twin.text, phrase.text) << phrase.event;
+  }
+}
+
+// The English plan: ids on the English voice bases, English voices, and files of their own beside the German
+// ones.
+TEST(SoundLibrary, TheEnglishPlanHasItsOwnIdsVoicesAndFiles) {
+  const std::vector<Phrase> phrases = {{1505, PhraseKind::Say, "Won! Very nice."},
+                                       {1501, PhraseKind::Noise, "synth 1 pinknoise"}};
+  const SoundSetPlan german = PlanSoundSet(phrases);
+  const SoundSetPlan english = PlanSoundSet(phrases, true);
+  EXPECT_EQ(english.names.at(16505), "sounds\\e16505.wav");
+  EXPECT_EQ(english.names.at(6505), "sounds\\e6505.wav");
+  EXPECT_EQ(english.names.at(16501), "sounds\\e1501.wav");
+  EXPECT_EQ(english.names.count(11505), 0u);
+  std::set<std::string> germanFiles;
+  for (const SoundFile& f : german.files) germanFiles.insert(f.file);
+  for (const SoundFile& f : english.files) {
+    EXPECT_EQ(germanFiles.count(f.file), 0u) << f.file;
+    EXPECT_TRUE(f.english) << f.file;
+  }
+  EXPECT_STREQ(VoiceOfSet(0, true).variant, "en+f1");
+  EXPECT_STREQ(VoiceOfSet(5, false).variant, "de+m7");
 }
 
 TEST(SoundLibrary, BadLinesOfThePhraseTableAreRefused) {
