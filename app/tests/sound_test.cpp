@@ -37,14 +37,19 @@ bool ParseSoundLine(const std::string& line, SoundLine& sound) {
   return true;
 }
 
-class Sounds : public ::testing::Test {
+// Both programs: the German one with Sounds.dll, the English one with Sounds2.dll and its English voices.
+class Sounds : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    UseProgram(GetParam());
     journalPath_ = ProgramFolder() + "sound_journal.txt";
     // A seed whose first deal a computer seat shuffles, with its film.
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "6525896"}}));
   }
-  void TearDown() override { EndProgram(info_, 5000); }
+  void TearDown() override {
+    EndProgram(info_, 5000);
+    UseProgram("Tischrund.exe");
+  }
 
   std::vector<SoundLine> Played() {
     std::vector<SoundLine> played;
@@ -60,14 +65,14 @@ class Sounds : public ::testing::Test {
   TablePerson person_{info_, ProgramFolder() + "sound_journal.txt", desktop};
 };
 
-TEST_F(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryDevice) {
+TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryDevice) {
   const HWND main = person_.Main();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
 
   PostMessageA(main, WM_COMMAND, kSoundCommand, 0);
-  const HWND dialog = person_.Titled("Toneinstellung");
+  const HWND dialog = person_.WithControl(kFirstTestButton);
   ASSERT_NE(dialog, nullptr);
   for (const int box : {kSoundOn, kCalls}) {
     if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED)
@@ -111,8 +116,12 @@ TEST_F(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
   }
   EXPECT_TRUE(open.empty()) << open.size() << " devices were left open";
   EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
-  // The computer seats spoke in their voices (ids of the voice sets), not only plain sounds.
+  // The computer seats spoke in their voices (ids of the voice sets), not only plain sounds; the English
+  // program's voices have their own ids and files.
   EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 2000; }));
+  const bool english = EnglishProgram();
+  if (english) EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 6000; }));
+  for (const SoundLine& sound : played) EXPECT_EQ(sound.file.rfind("sounds\\e", 0) == 0, english) << sound.file;
 
   // The shuffle film started its own sound, which played while the film ran.
   const std::vector<std::string> lines = person_.Journal();
@@ -127,5 +136,10 @@ TEST_F(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
       std::find_if(shuffle, lines.end(), [](const std::string& l) { return l.rfind("film end ", 0) == 0; });
   EXPECT_TRUE(shuffled < ended) << "the shuffle film's sound did not play while it ran";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Sounds, ::testing::Values("Tischrund.exe", "TischrundEnglish.exe"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "German" : "English");
+                         });
 
 }  // namespace

@@ -15,6 +15,9 @@ constexpr VoiceSound kEnglishVoices[kVoiceSetCount] = {
     {"en+m2", 22, 155, 90},  {"en+m3", 45, 140, 114}, {"en+m7", 75, 180, 149},
 };
 
+// The voice set whose base is 1000 in the German library: its ids are the events themselves.
+constexpr int kPlainVoiceSet = 3;
+
 std::string NameOf(const std::string& file) { return std::string(kSoundFolder) + "\\" + file; }
 
 }  // namespace
@@ -37,6 +40,9 @@ SoundSetPlan PlanSoundSet(const std::vector<Phrase>& phrases, bool english) {
       plan.files.push_back({file, phrase.kind, phrase.text, set, english});
       plan.names[id] = NameOf(file);
     }
+    // A sound played by its event alone (a test button, a plain sound) has the event as its id: in the
+    // German library that is the fourth voice's id; the English one names it the same way.
+    plan.names.emplace(phrase.event, plan.names.at(phrase.event + VoiceSetBase(kPlainVoiceSet, english) - 1000));
   }
   return plan;
 }

@@ -111,6 +111,10 @@ TEST(SoundLibrary, TheEnglishPlanHasItsOwnIdsVoicesAndFiles) {
   EXPECT_EQ(english.names.at(6505), "sounds\\e6505.wav");
   EXPECT_EQ(english.names.at(16501), "sounds\\e1501.wav");
   EXPECT_EQ(english.names.count(11505), 0u);
+  // A sound played by its event alone: the fourth voice's file, as in the German library.
+  EXPECT_EQ(english.names.at(1505), english.names.at(6505));
+  EXPECT_EQ(english.names.at(1501), "sounds\\e1501.wav");
+  EXPECT_EQ(german.names.at(1505), "sounds\\1505.wav");
   std::set<std::string> germanFiles;
   for (const SoundFile& f : german.files) germanFiles.insert(f.file);
   for (const SoundFile& f : english.files) {
