@@ -41,7 +41,7 @@ constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 // The display dialog and the rules dialog.
 constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayApply = 214;
 constexpr int kStatisticsCommand = 802, kClearStatistics = 232;
-constexpr int kKeysCommand = 1102, kKeysHelp = 400, kDisplayCommand = 1101;
+constexpr int kKeysCommand = 1102, kKeysFirst = 201, kDisplayCommand = 1101;
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesLearning = 218;
 // "Normal (Heimspieler)": the simple player's second style.
 constexpr int kSimpleStyleIndex = 1;
@@ -470,22 +470,27 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   // with the box or dialog open.
   auto letTheClockRun = [] { Sleep(1000); };
 
-  // The keys: "Hilfe" says the manual is not there yet, in front of the dialog; afterwards the dialog is still
-  // in front of the table, which is disabled, and Enter closes the dialog.
+  // The keys: a key given to two commands is refused with a box in front of the dialog; afterwards the dialog is
+  // still in front of the table, which is disabled, and Escape closes the dialog with nothing changed.
   PostMessageA(main_, WM_COMMAND, kKeysCommand, 0);
   const HWND keys = Titled("Tastaturbelegung");
   ASSERT_NE(keys, nullptr);
-  ClickItem(keys, kKeysHelp);
+  const std::string firstKey = TextOf(GetDlgItem(keys, kKeysFirst));
+  ASSERT_EQ(firstKey.size(), 1u) << "\"" << firstKey << "\"";
+  ClickItem(keys, kKeysFirst + 1);
+  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace " + firstKey));
+  ClickItem(keys, IDOK);
   HWND box = boxOver(keys);
   ASSERT_NE(box, nullptr) << "no note";
   EXPECT_EQ(GetWindow(box, GW_OWNER), keys);
-  ClickItem(box, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the note did not take its OK";
+  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(box)));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the note did not take its answer";
   letTheClockRun();
+  EXPECT_TRUE(IsWindow(keys)) << "the keys dialog closed with a key given twice";
   EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
   EXPECT_EQ(GetForegroundWindow(), keys);
-  ASSERT_TRUE(desktop.Xdo("key Return"));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, 5000)) << "Enter did not reach the keys dialog";
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, 5000)) << "Escape did not reach the keys dialog";
 
   // The display: "Anwenden" redraws the table behind the dialog, which stays in front.
   PostMessageA(main_, WM_COMMAND, kDisplayCommand, 0);
