@@ -54,6 +54,8 @@ class FourPlayerGameFile : public SelfPlayFixture<> {
     fs::remove_all(dir_, ignored);
     SelfPlayFixture::TearDown();
   }
+
+ public:
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
   // Writes what `write` writes into a file of its own.
@@ -79,6 +81,7 @@ class FourPlayerGameFile : public SelfPlayFixture<> {
     return sound;
   }
 
+ private:
   fs::path dir_;
 };
 
@@ -167,18 +170,21 @@ TEST_F(FourPlayerGameFile, SchafkopfSeriesGoesOnAfterItWasOpened) {
   EXPECT_EQ(ScoreListBytes(run.Table().scoreList), unbrokenList);
 }
 
-// Damaged Doppelkopf blocks (seeded flipped bytes, cuts, lengths near 2^31) are refused without changing the
-// table, or open into a table whose next deals keep the rules; no block is larger than the file.
-TEST_F(FourPlayerGameFile, DamagedDoppelkopfBlocksAreRefusedOrPlayByTheRules) {
-  DokoSelfPlay run(services, kDokoCodes);
-  ASSERT_TRUE(run.Ready());
+// Damaged blocks of a game (seeded flipped bytes, cuts, lengths near 2^31) are refused without changing the
+// table, or open into a table whose next deals keep the rules; no block is larger than the file. The game
+// brings its self-play run, its block's writer, reader and taker, and the size of the block's last part.
+template <class Run, class Read>
+void DamagedBlocksAreRefusedOrPlayByTheRules(FourPlayerGameFile& test, Run& run,
+                                             const std::function<void(GameFileWriter&)>& write,
+                                             const std::function<bool(GameFileReader&, Read&)>& read,
+                                             const std::function<void(Read&)>& take, std::size_t lastPart) {
   for (std::uint32_t seed = 1; seed <= 3; ++seed) run.PlayGame(seed);
-  const std::string path = PathOf("gut.dat");
-  ASSERT_TRUE(WriteFile(path, [&](GameFileWriter& out) { WriteDokoBlock(out, run.Table()); }));
+  const std::string path = test.PathOf("gut.dat");
+  ASSERT_TRUE(test.WriteFile(path, write));
   std::ifstream in(path, std::ios::binary);
   const std::string good((std::istreambuf_iterator<char>(in)), {});
   std::vector<std::string> damaged;
-  for (std::size_t cut : {std::size_t{0}, std::size_t{3}, good.size() / 3, good.size() - 4650 - 4, good.size() - 1})
+  for (std::size_t cut : {std::size_t{0}, std::size_t{3}, good.size() / 3, good.size() - lastPart - 4, good.size() - 1})
     damaged.push_back(good.substr(0, cut));
   std::string huge = good;
   std::memcpy(huge.data(), "\xF0\xFF\xFF\x7F", 4);  // the score list's length
@@ -193,25 +199,43 @@ TEST_F(FourPlayerGameFile, DamagedDoppelkopfBlocksAreRefusedOrPlayByTheRules) {
   int refused = 0, opened = 0;
   std::uint32_t seed = 100;
   for (const std::string& bytes : damaged) {
-    std::ofstream(PathOf("kaputt.dat"), std::ios::binary) << bytes;
+    std::ofstream(test.PathOf("kaputt.dat"), std::ios::binary) << bytes;
     const std::string before = ScoreListBytes(run.Table().scoreList);
-    DokoBlockRead read;
+    Read block;
     std::string fault;
-    if (!ReadFile(PathOf("kaputt.dat"), [&](GameFileReader& r) { return ReadDokoBlock(r, read); }, fault)) {
+    if (!test.ReadFile(test.PathOf("kaputt.dat"), [&](GameFileReader& r) { return read(r, block); }, fault)) {
       ++refused;
       EXPECT_FALSE(fault.empty());
       EXPECT_EQ(ScoreListBytes(run.Table().scoreList), before);
       continue;
     }
     ++opened;
-    TakeDokoBlock(read, run.Table());
+    take(block);
     for (int game = 0; game < 2; ++game) {
-      const DokoSelfPlayGame played = run.PlayGame(seed++);
+      const auto played = run.PlayGame(seed++);
       EXPECT_EQ(played.breaches, 0) << played.firstBreach;
     }
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(opened, 0);
+}
+
+TEST_F(FourPlayerGameFile, DamagedDoppelkopfBlocksAreRefusedOrPlayByTheRules) {
+  DokoSelfPlay run(services, kDokoCodes);
+  ASSERT_TRUE(run.Ready());
+  DamagedBlocksAreRefusedOrPlayByTheRules<DokoSelfPlay, DokoBlockRead>(
+      *this, run, [&](GameFileWriter& out) { WriteDokoBlock(out, run.Table()); },
+      [](GameFileReader& in, DokoBlockRead& read) { return ReadDokoBlock(in, read); },
+      [&](DokoBlockRead& read) { TakeDokoBlock(read, run.Table()); }, 4650);
+}
+
+TEST_F(FourPlayerGameFile, DamagedSchafkopfBlocksAreRefusedOrPlayByTheRules) {
+  SchafSelfPlay run(services, kSchafCodes);
+  ASSERT_TRUE(run.Ready());
+  DamagedBlocksAreRefusedOrPlayByTheRules<SchafSelfPlay, SchafBlockRead>(
+      *this, run, [&](GameFileWriter& out) { WriteSchafBlock(out, run.Table(), nullptr); },
+      [](GameFileReader& in, SchafBlockRead& read) { return ReadSchafBlock(in, read); },
+      [&](SchafBlockRead& read) { TakeSchafBlock(read, run.Table()); }, 356);
 }
 
 // A Schafkopf file keeps the Doppelkopf table's V4 snapshot behind its engine, with nothing of the
