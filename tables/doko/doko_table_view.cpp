@@ -163,34 +163,6 @@ void DokoTableView::OpenSaved(TableController* newController, SessionState* newS
   OpenDokoTable(newController, newSession, newWindow, newOwner, 1, newOwner, false);
 }
 
-void DokoTableView::ResumeSaved(std::int16_t viewState) {
-  DokoTableController* table = Doko();
-  if (table == nullptr) return;
-  switch (viewState) {
-    case kStateDeal:
-    case kStateAfterBidding:
-    case kStatePushingCards:
-      // The questions before the first trick are partly the view's own: the same cards are dealt again by
-      // the same dealer, and the questions start afresh.
-      SetTableState(kStateDeal, 1);
-      break;
-    case kStateCardPlay:
-    case kStateGameEnd:
-    case kStateSessionEnd:
-      // The hands, the trick and the result are the controller's: the view shows them as they are.
-      SetTableState(viewState, 1);
-      InvalidateWindow();
-      break;
-    default:
-      break;
-  }
-  TableFrameLink& frame = FrameLink();
-  if (frame.JournalKept())
-    frame.Journal("doko opened from file in state " + std::to_string(tableState) + " trick " +
-                  std::to_string(table->TrickNumber()));
-  if (tableState == kStateCardPlay) JournalHand();
-}
-
 void DokoTableView::OpenDokoTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                                   PaneBase* newPanel, std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
   soloListControl = kDokoSoloList;

@@ -42,10 +42,8 @@ class DokoTableView : public FourPlayerTableView {
   // ---- Overrides of the bases.
   std::int16_t GetGameIndex() override { return 1; }
   void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
-  // A game file's table: the series goes on where the file left it (see ResumeSaved).
+  // A game file's table: the series goes on where the file left it (FourPlayerTableView::ResumeSaved).
   void OpenSaved(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
-  void ResumeSaved(std::int16_t viewState) override;
-  std::int16_t StateByte() override { return tableState; }
   bool ComesBackFromFile() const override { return true; }
   void Layout(bool flag) override;
   void LayoutScene() override;

@@ -94,6 +94,33 @@ void FourPlayerTableView::OpenTable(TableController* newController, SessionState
   SetTableState(tableState, flag);
 }
 
+void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
+  if (controller == nullptr) return;
+  switch (viewState) {
+    case kStateDeal:
+    case kStateAfterBidding:
+    case kStatePushingCards:
+      // The questions before the first trick are partly the view's own: the same cards are dealt again by
+      // the same dealer, and the questions start afresh.
+      SetTableState(kStateDeal, 1);
+      break;
+    case kStateCardPlay:
+    case kStateGameEnd:
+    case kStateSessionEnd:
+      // The hands, the trick and the result are the controller's: the view shows them as they are.
+      SetTableState(viewState, 1);
+      InvalidateWindow();
+      break;
+    default:
+      break;
+  }
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept())
+    frame.Journal(JournalPrefix() + " opened from file in state " + std::to_string(tableState) + " trick " +
+                  std::to_string(controller->TrickNumber()));
+  if (tableState == kStateCardPlay) JournalHand();
+}
+
 bool FourPlayerTableView::SettleRoomGameEnd(std::int16_t state, std::int32_t amount) {
   DokoTableController* table = Table();
   if (table == nullptr) return true;

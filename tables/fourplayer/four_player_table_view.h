@@ -64,6 +64,10 @@ class FourPlayerTableView : public TableViewBase {
   void CollectTrick() override;
   void ReplayGame(bool ask) override;
   void SetStateByte(std::int16_t state) override { tableState = static_cast<std::uint8_t>(state); }
+  // A game file's table goes where the game stood; the game views open it without a new session
+  // (OpenSaved).
+  void ResumeSaved(std::int16_t viewState) override;
+  std::int16_t StateByte() override { return tableState; }
   void Tick(std::uint32_t now, bool flag) override;
   void LeaveRoom() override;
   bool PlaysForNothing() override;

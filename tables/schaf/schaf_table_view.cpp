@@ -161,33 +161,6 @@ void SchafTableView::OpenSaved(TableController* newController, SessionState* new
   OpenSchafTable(newController, newSession, newWindow, newOwner, 1, newOwner, false);
 }
 
-void SchafTableView::ResumeSaved(std::int16_t viewState) {
-  SchafTableController* table = Schaf();
-  if (table == nullptr) return;
-  switch (viewState) {
-    case kStateDeal:
-    case kStateAfterBidding:
-      // The questions before the first trick are partly the view's own: the same cards are dealt again by
-      // the same dealer, and the questions start afresh.
-      SetTableState(kStateDeal, 1);
-      break;
-    case kStateCardPlay:
-    case kStateGameEnd:
-    case kStateSessionEnd:
-      // The hands, the trick and the result are the controller's: the view shows them as they are.
-      SetTableState(viewState, 1);
-      InvalidateWindow();
-      break;
-    default:
-      break;
-  }
-  TableFrameLink& frame = FrameLink();
-  if (frame.JournalKept())
-    frame.Journal("schaf opened from file in state " + std::to_string(tableState) + " trick " +
-                  std::to_string(table->TrickNumber()));
-  if (tableState == kStateCardPlay) JournalHand();
-}
-
 void SchafTableView::OpenSchafTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                                     PaneBase* newPanel, std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
   soloListControl = kSchafGameList;
