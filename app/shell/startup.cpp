@@ -335,7 +335,7 @@ void OfferMovieToolboxDownload() {
 
 }  // namespace
 
-const char* PageAddress(const WebPage& page) { return EnglishInterface ? page.english : page.german; }
+const char* PageAddress(const WebPage& page) { return InLanguage(page, EnglishInterface); }
 
 void OpenWebPage(const WebPage& page) {
   ShellExecuteA(nullptr, "open", PageAddress(page), nullptr, nullptr, SW_SHOWNORMAL);

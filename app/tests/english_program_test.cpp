@@ -148,6 +148,9 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   const HWND main = person.Main();
   ASSERT_NE(main, nullptr);
   EXPECT_NE(TextOf(main).find("Halvik"), std::string::npos);
+  // The pub's anteroom, where the program starts, with its English pictures and room buttons.
+  person.Settle();
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_pub.png"));
   ASSERT_TRUE(person.ChoosePlainTable()) << "Settings > Display did not take the plain table";
   person.Settle();
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_table.png"));

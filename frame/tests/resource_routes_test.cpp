@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/frame_values.h"
+#include "frame/win32/web_pages.h"
 
 namespace {
 using M = ResourceModule;
@@ -79,4 +80,22 @@ TEST(ResourceRoutes, EnglishPictureIdsFollowTheInterface) {
   EXPECT_EQ(MapEnglishPictureId(1423), 1423);
   EnglishInterface = true;
   EXPECT_EQ(MapEnglishPictureId(1423), 11423);
+}
+
+// The documents and pages the shell opens, by interface language.
+TEST(ProgramDocuments, EachHasItsGermanAndEnglishName) {
+  struct Case {
+    const WebPage& page;
+    const char* german;
+    const char* english;
+  } cases[] = {
+      {kManualDocument, "handbuch.htm", "Book.htm"},
+      {kComparisonDocument, "content\\vergleich.html", "contente\\vergleicheng.html"},
+      {kComparisonManualDocument, "manual\\content\\vergleich.html", "manual\\contente\\vergleicheng.html"},
+      {kHomePage, "https://www.example.org/tischrund/de/", "https://www.example.org/tischrund/en/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(InLanguage(c.page, false), c.german);
+    EXPECT_STREQ(InLanguage(c.page, true), c.english);
+  }
 }

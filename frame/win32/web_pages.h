@@ -14,6 +14,8 @@ constexpr WebPage kMovieToolboxDownloadPage{"https://www.example.org/tischrund/e
 
 // The page for the interface in force.
 const char* PageAddress(const WebPage& page);
+// The address or document of a language: the English one in the English interface.
+constexpr const char* InLanguage(const WebPage& page, bool english) { return english ? page.english : page.german; }
 // Opens the page with the shell's "open" verb in a normal window.
 void OpenWebPage(const WebPage& page);
 
@@ -28,3 +30,9 @@ constexpr WebPage kClubPage{"https://www.example.org/tischrund/en/club.html",
 // The films, offered when the film installation fails.
 constexpr WebPage kFilmDownloadPage{"https://www.example.org/tischrund/en/films.html",
                                     "https://www.example.org/tischrund/de/films.html"};
+
+// The program's own documents, opened with the shell from the program's folder: the manual and its page of
+// the strength comparison (in the manual's folder, or in a folder "manual" beside the program).
+constexpr WebPage kManualDocument{"Book.htm", "handbuch.htm"};
+constexpr WebPage kComparisonDocument{"contente\\vergleicheng.html", "content\\vergleich.html"};
+constexpr WebPage kComparisonManualDocument{"manual\\contente\\vergleicheng.html", "manual\\content\\vergleich.html"};

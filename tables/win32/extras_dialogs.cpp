@@ -326,9 +326,8 @@ INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
           OpenWebPage(kComparisonPage);
           return TRUE;
         case kComparisonInManual:
-          if (!OpenProgramDocument(dialog, EnglishInterface ? "contente\\vergleicheng.html" : "content\\vergleich.html"))
-            OpenProgramDocument(dialog, EnglishInterface ? "manual\\contente\\vergleicheng.html"
-                                                         : "manual\\content\\vergleich.html");
+          if (!OpenProgramDocument(dialog, InLanguage(kComparisonDocument, EnglishInterface)))
+            OpenProgramDocument(dialog, InLanguage(kComparisonManualDocument, EnglishInterface));
           return TRUE;
         case IDOK:
         case IDCANCEL:
@@ -461,7 +460,7 @@ void CreateDesktopShortcutCommand() {
 }
 
 void OpenManual(HWND owner, int, int) {
-  if (!OpenProgramDocument(owner, EnglishInterface ? "Book.htm" : "handbuch.htm")) OpenWebPage(kManualPage);
+  if (!OpenProgramDocument(owner, InLanguage(kManualDocument, EnglishInterface))) OpenWebPage(kManualPage);
 }
 
 void InstallExtrasDialogs() {
