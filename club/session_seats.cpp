@@ -207,6 +207,7 @@ void GameSession::ShowOwnTableState(int index, std::int16_t flags) {
   }
   state.deck[30] = deck[30];
   state.deck[31] = deck[31];
+  for (int s = 0; s < 3; ++s) state.names[s] = NameOf(t.participants[(own + s) % 3]);
   state.dealer = RelativeSeat(t.controller->Dealer(), own);
   state.flags = flags;
   state.bidValue = t.controller->CurrentBid();

@@ -13,6 +13,7 @@ struct SessionTableState {
   std::int16_t flags = 0;  // 128 the own seat's turn, 0x40 the Hoffnungslauf runs, 0x20 a new deal
   std::int16_t bidValue = 0;
   std::int16_t cardsInHand[3] = {10, 10, 10};
+  std::string names[3];  // the participants' names from the own seat on
 };
 constexpr std::int16_t kStateTurnBit = 128;
 constexpr std::int16_t kStateHoffnungslaufBit = 0x40;

@@ -44,6 +44,11 @@ void TableController::GetSeatName(CountedName& name, std::int16_t seat) {
 
 void TableController::GetSeatNameText(std::string& text, std::int16_t seat) {
   text.clear();
+  if (seat >= 0 && seat < static_cast<std::int16_t>(hostedSeatNames.size()) && !hostedSeatNames[seat].empty() &&
+      IsNetworkTable(seat)) {
+    text = hostedSeatNames[seat];
+    return;
+  }
   const int place = NamePlace(seat);
   if (place < 0 || session == nullptr) return;
   const char* stored = session->playerNames[place];

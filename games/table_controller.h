@@ -145,6 +145,9 @@ class TableController : public RootObject {
   SessionState* session = nullptr;
   std::uint32_t clockStart = 0;  // seconds since system start at the last reading
   std::int32_t playTime = 0;     // play time of the table in seconds
+  // The participants at a hosted table of a league or cup, by seat; while the table is a network table a
+  // seat with a name here shows it instead of the settings' name.
+  std::array<std::string, 4> hostedSeatNames;
 
  protected:
   // The session place that a seat number names, -1 (after the fault report) for a number outside 0..5.

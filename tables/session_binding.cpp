@@ -41,6 +41,7 @@ void TableSessionView::ShowTableState(const SessionTableState& state) {
   if (skat == nullptr) return;
   // The host's deal becomes the view's: its controller deals it again (as a replay of the given cards).
   std::memcpy(skat->storedDeck, state.deck, sizeof(skat->storedDeck));
+  for (int s = 0; s < 3; ++s) skat->hostedSeatNames[s] = state.names[s];
   skat->dealer = state.dealer;
   view_->SetRemoteDriven((state.flags & kStateTurnBit) != 0);
   if ((state.flags & kStateNewDealBit) != 0) {

@@ -167,6 +167,10 @@ TEST_F(HostedTableTest, TheStartSendsTheTableStateToTheOwnSeat) {
   EXPECT_NE(view.last.flags & kStateNewDealBit, 0);
   // The own seat's table follows the relayed bidding unless it deals (and waits for the second round).
   EXPECT_EQ((view.last.flags & kStateTurnBit) != 0, view.last.dealer != 0) << view.last.dealer;
+  // The participants' names from the own seat on.
+  EXPECT_EQ(view.last.names[0], "Anna");
+  EXPECT_FALSE(view.last.names[1].empty());
+  EXPECT_NE(view.last.names[1], view.last.names[2]);
   // The own hand is the table's seat 0 as dealt.
   EXPECT_EQ(view.last.deck[0], Skat().storedDeck[0]);
 }
