@@ -261,3 +261,45 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
 }
+
+namespace {
+
+BOOL CALLBACK CollectVisibleChild(HWND window, LPARAM param) {
+  if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+// "Settings > Card games..." switches to Doppelkopf and to Schafkopf: their tables, panels and menus are in
+// English (screenshots english_doko_table.png and english_schaf_table.png).
+TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
+  TablePerson person(info_, journalPath_, desktop);
+  const HWND main = person.Main();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(person.ChoosePlainTable());
+  person.Settle();
+  constexpr int kChoiceSkat = 1121;
+  for (const int game : {1, 2}) {
+    SCOPED_TRACE(game);
+    ASSERT_TRUE(Keys(main, "alt+s"));
+    ASSERT_TRUE(desktop.Xdo("key c"));
+    const HWND choice = person.WithControl(kChoiceSkat);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(TextOf(choice), "Card games");
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, kChoiceSkat + game)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(WaitForState("the game " + std::to_string(game), [&] {
+      return !LastStartingWith(person.Journal(), "game " + std::to_string(game)).empty();
+    }, kTimeoutMs));
+    person.Settle();
+    ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + (game == 1 ? "english_doko_table.png" : "english_schaf_table.png")));
+    std::vector<HWND> controls;
+    EnumChildWindows(person.Panel(), CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND control : controls) EXPECT_FALSE(LooksGerman(TextOf(control))) << TextOf(control);
+    // The window title names the product, "Halvik`s Kartenspiele 1.08", in both programs; the table's part is
+    // English.
+    EXPECT_NE(TextOf(main).find("Card table - "), std::string::npos) << TextOf(main);
+  }
+  for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
+}
