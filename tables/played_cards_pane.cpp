@@ -18,6 +18,11 @@ constexpr int kRowLineOffset = 12;
 constexpr int kRowBaseline = 28;
 constexpr int kHeadingBaseline = 10;
 constexpr int kGridLeft = 55;
+// The suit names left of the grid.
+constexpr int kRowLabelLeft = 5;
+constexpr int kRowLabelSize = 10;
+constexpr int kSmallestRowLabelSize = 7;
+constexpr int kRowLabelRoom = kGridLeft - kRowLabelLeft - 2;
 constexpr int kSecondCopyShift = 17;
 constexpr int kBold = 1;
 constexpr int kItalic = 2;
@@ -100,7 +105,7 @@ void PlayedCardsPane::DrawTrickNumber(std::int16_t card, int number, const RectR
 
 void PlayedCardsPane::DrawRowLabels(const RectRecord& origin) {
   SetTextFont(kArialFont);
-  SetTextSize(10);
+  SetTextSize(kRowLabelSize);
   PaneToolbox& toolbox = Toolbox();
   for (int row = 0; row < 4; ++row) {
     const std::int32_t y = origin.top + kRowLineOffset + kRowHeight * row;
@@ -110,7 +115,11 @@ void PlayedCardsPane::DrawRowLabels(const RectRecord& origin) {
       name = LoadListString(kEnglishSuitList, kEnglishSuitFirstIndex + row);
     else
       GetSuitName(row, name);
-    toolbox.DrawTextAtPen(name, origin.left + 5, origin.top + kRowBaseline + kRowHeight * row);
+    // A longer name ("Diamonds") is drawn smaller, so that it stays left of the grid.
+    int size = kRowLabelSize;
+    while (size > kSmallestRowLabelSize && toolbox.MeasureText(name) > kRowLabelRoom) SetTextSize(--size);
+    toolbox.DrawTextAtPen(name, origin.left + kRowLabelLeft, origin.top + kRowBaseline + kRowHeight * row);
+    if (size != kRowLabelSize) SetTextSize(kRowLabelSize);
   }
 }
 
