@@ -3,9 +3,12 @@
 // menu and F5, claims of the remaining tricks, giving up, and the answers relayed at a network table.
 #include <algorithm>
 
+#include "builds/doko_v4_facade.h"
+#include "builds/v4/doko_v4_engine.h"
 #include "club/game_session_link.h"
 #include "engine/four_player_engine.h"
 #include "frame/frame_values.h"
+#include "frame/services.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
@@ -28,6 +31,9 @@ constexpr int kWrongCardLostNote = 136; // "Herr/Frau ^1 spielte eine falsche Ka
 constexpr int kNotesList = 1503;
 constexpr int kClaimNote = 78;          // "^1: Ich bekomme alle restlichen Karten!"
 constexpr int kClaimQuestion = 79;      // "... Geben Sie auf?"
+constexpr int kEventPovertyDeclared = 1648;
+constexpr int kEventTakes = 1640;
+constexpr int kEventDeclines = 1641;
 constexpr int kRoomList = 1400;
 constexpr int kWrongTimeAlert = 159;    // "Ihre Ansage haben Sie zum falschen Zeitpunkt getan. ..."
 constexpr int kRefusedAnnouncement = 60;  // "Tut mir leid. Dies können Sie nicht ansagen!"
@@ -424,5 +430,78 @@ void DokoTableView::RelayAnswer(std::int16_t seat, std::int16_t answer, std::int
     }
     table->SetAnswer(s, answer == 2 ? kAnswerYes : kAnswerNo);
     OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(s); });
+  }
+}
+
+// ---- The reservation round of a hosted table of four.
+
+void DokoTableView::ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) {
+  DokoTableController* table = Doko();
+  if (table == nullptr) return;
+  // A decision of another round than the table's own would answer a question out of turn: reported, and
+  // nothing changes.
+  if (state != table->phase) {
+    Services().ReportFault(" backQuest : " + std::to_string(state));
+    return;
+  }
+  PanelControls& controls = Controls();
+  if (seat == -1) {
+    if (code != kSeatDecisionAllAnswered) return;
+    // The yes/no questions show their own "Weiter"; the reservation's stays hidden there.
+    const bool yesNo = state == kPhaseCompulsorySolo || state == kPhaseVoluntarySolo || state == kPhasePoverty;
+    controls.Enable(window, yesNo ? kDokoAnswerContinue : kDokoContinue, true);
+    JournalAsk("continue");
+    return;
+  }
+  if (seat < 0 || seat > 3 || code == kSeatDecisionNone) return;
+  int event = 0;
+  switch (state) {
+    case kPhaseReservation: {
+      // The seat's answer word (a kind's bits; the session hands it over as 16 bits) into both engines, so
+      // that the table shows and later reads the host's answer rather than its own evaluation.
+      const std::int32_t word = static_cast<std::uint16_t>(code);
+      FourPlayerEngine* alternative = table->Alternative() != nullptr ? table->Alternative()->Engine() : nullptr;
+      for (FourPlayerEngine* e : {table->engine, alternative}) {
+        if (e == nullptr) continue;
+        GameKindRecord kind = e->image.seats[seat].Kind();
+        kind.flags = word;
+        e->image.seats[seat].SetKind(kind);
+        e->image.seats[seat].row[kRowReservation] = 1;
+      }
+      table->SetAnswer(seat, word > 1 ? kAnswerReservation : kAnswerNone);
+      if (alternative != nullptr && table->engine != nullptr) {
+        alternative->image.reservationAnswers[seat] = table->engine->image.reservationAnswers[seat];
+        alternative->image.seatDeclarations[seat] = table->engine->image.seatDeclarations[seat];
+      }
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      SignalReservationAnswer(seat);
+      return;
+    }
+    case kPhaseCompulsorySolo:
+    case kPhaseVoluntarySolo:
+      if (code == kSeatDecisionYes || code == kSeatDecisionNo)
+        table->SetAnswer(seat, code == kSeatDecisionYes ? kAnswerYes : kAnswerNo);
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      if (state == kPhaseCompulsorySolo)
+        SignalCompulsorySoloAnswer(seat);
+      else
+        SignalVoluntarySoloAnswer(seat);
+      return;
+    case kPhasePoverty:
+      if (code == kSeatDecisionYes) {
+        table->SetPovertyTaker(seat);
+        event = kEventTakes;
+      } else if (code == kSeatDecisionNo) {
+        table->SetAnswer(seat, kAnswerNo);
+        event = kEventDeclines;
+      } else if (code == kSeatDecisionPoorSeat) {
+        event = kEventPovertyDeclared;
+      }
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      if (event != 0) SignalGameEvent(event, seat);
+      return;
+    default:
+      OnOwnPort([&](PaneToolbox&) { DrawSeatAnswer(seat); });
+      return;
   }
 }

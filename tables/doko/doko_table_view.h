@@ -64,6 +64,9 @@ class DokoTableView : public FourPlayerTableView {
   void Tick(std::uint32_t now, bool flag) override;
   void SetControllerValue(std::int32_t value) override;
   void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) override;
+  // A decision of the hosted table's reservation round, as the session tells the own seat (codes in
+  // doko_view_rules.h, kSeatDecision...).
+  void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) override;
   std::int32_t GetHandCardStep(std::int32_t cardWidth) override;
   void ReshowPhaseControls(double scale) override;
   void GetTrick(std::int16_t (&cards)[4], std::int16_t& leader) override;

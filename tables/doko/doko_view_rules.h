@@ -110,6 +110,21 @@ int GameKindEvent(std::uint32_t kindWord, int suit, bool germanDeck);
 // ---- A relayed answer of another seat is taken only in the phase the table asks now.
 bool RelayedAnswerAccepted(std::int16_t relayedPhase, std::int16_t tablePhase);
 
+// The codes of the hosted table's reservation round beside a seat's own answer word (round state 1) and
+// its "Ja" (2) or "Nein" (3) in the yes/no questions.
+enum SeatDecisionCode : std::int16_t {
+  kSeatDecisionYes = 2,
+  kSeatDecisionNo = 3,
+  kSeatDecisionAllAnswered = 65,  // with seat -1: every seat has answered, "Weiter" may be pressed
+  kSeatDecisionMarriage = 66,
+  kSeatDecisionPoorSeat = 67,
+  kSeatDecisionNoTaker = 68,
+  kSeatDecisionNone = 69,  // nothing to show
+};
+
+// The own seat's commands at a hosted table of four.
+enum OwnTableCommand : std::int16_t { kOwnTableHealthy = 0, kOwnTableReservation = 1, kOwnTableContinue = 64 };
+
 // ---- The Doppelkopf game menu.
 struct DokoMenuFacts {
   FourPlayerMenuFacts base;
