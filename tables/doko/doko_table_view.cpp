@@ -575,7 +575,12 @@ void DokoTableView::AnswerReservation(bool reserved) {
   controls.Enable(window, kDokoReservation, false);
   controls.Enable(window, kDokoHealthy, false);
   table->SetAnswer(0, reserved ? kAnswerReservation : kAnswerNone);
-  if (IsNetwork(1)) TheGameSession().SendSessionCommand(0, reserved ? 1 : 0);
+  if (IsNetwork(1)) {
+    // The session's table asks the other seats and tells this one their answers and when to go on.
+    TheGameSession().ContinueOwnTable(reserved ? kOwnTableReservation : kOwnTableHealthy);
+    OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
+    return;
+  }
   OnOwnPort([this](PaneToolbox&) { DrawSeatAnswer(0); });
   FinishReservationAnswers();
 }
@@ -1025,7 +1030,7 @@ void DokoTableView::HandleCommand(std::int16_t id) {
       CancelAutoContinue();
       if (IsNetwork(1)) {
         controls.Enable(window, id, false);
-        TheGameSession().SendSessionCommand(0, 64);
+        TheGameSession().ContinueOwnTable(kOwnTableContinue);
         return;
       }
       if (tableState == kStatePushingCards) {

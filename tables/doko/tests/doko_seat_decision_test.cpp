@@ -101,5 +101,29 @@ TEST_F(DokoHostedTable, TheRoundsDecisionsAreCheckedRecordedAndShown) {
   }
 }
 
+TEST_F(DokoHostedTable, TheOwnSeatsButtonsGoToTheSessionInsteadOfAnsweringAtTheTable) {
+  const struct {
+    int button;
+    int command;
+    std::int16_t answer;  // the own answer the table keeps
+  } cases[] = {{kDokoHealthy, 0, kAnswerNone}, {kDokoReservation, 1, kAnswerReservation}, {kDokoContinue, 64, kAnswerNone}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    DealAtSessionTable();
+    if (c.button == kDokoContinue) view.ShowSeatDecision(-1, 65, kPhaseReservation);
+    ASSERT_TRUE(controls.Usable(c.button));
+    view.Command(static_cast<std::int16_t>(c.button));
+    EXPECT_EQ(spy.commands, std::vector<int>{c.command});
+    EXPECT_TRUE(spy.sent.empty());
+    EXPECT_FALSE(controls.Usable(c.button));
+    // Nothing is answered at the table: no computer seat answered, no "Weiter" of its own, no next step.
+    EXPECT_EQ(table.AnswerOf(0), c.answer);
+    for (std::int16_t seat = 1; seat < 4; ++seat) EXPECT_EQ(table.AnswerOf(seat), kAnswerNone);
+    EXPECT_FALSE(controls.Usable(kDokoContinue));
+    EXPECT_EQ(table.phase, kPhaseReservation);
+    EXPECT_EQ(view.tableState, kStateDeal);
+  }
+}
+
 }  // namespace
 }  // namespace doko_view_test
