@@ -1,7 +1,7 @@
 // Checks the English program's resource scripts against the German ones (rc_check.h) and the English
 // program's resource script against the German program's: every German script with texts has its twin in
 // resources/english/ and the English program includes that twin where the German one includes the script.
-// Writes the stamp file when all is well; with --lenient it only reports.
+// Writes the stamp file when all is well, else fails the build; with --lenient it only reports.
 //   rccheck [--lenient] <stamp> <source folder>
 #include <filesystem>
 #include <fstream>
