@@ -37,9 +37,16 @@ stage_table() {
 
 wine_pid=
 wine_seconds=
+# A process and everything it started, children first (the Wine tests' CTest and its test programs must not
+# outlive a run that stopped early).
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 finish() {
   local rc=$?
-  if [ -n "$wine_pid" ]; then kill "$wine_pid" 2>/dev/null || true; wait "$wine_pid" 2>/dev/null || true; fi
+  if [ -n "$wine_pid" ]; then kill_tree "$wine_pid"; wait "$wine_pid" 2>/dev/null || true; fi
   [ -n "${TISCH_WINE_ROOT:-}" ] && wine_env_stop
   stage_table
   exit $rc

@@ -85,9 +85,11 @@ void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   // Wine can report the program ended while its Unix process lingers, still holding the output pipe of the
-  // test run, so that CTest waits for it until its time limit. Such a process of this Wine prefix is killed.
+  // test run, so that CTest waits for it until its time limit. Such a process of this Wine prefix is killed:
+  // only a process that is the program (its command line starts with it), never one that merely names it,
+  // such as the linker of a build running beside the tests with the same environment.
   UnixDesktop("ended_program_", 10000, 50)
-      .RunUnix("for p in $(pgrep -f '[T]ischrund(English)?[.]exe'); do "
+      .RunUnix("for p in $(pgrep -f '^[^ ]*[T]ischrund(English)?[.]exe( |$)'); do "
                "grep -qz \"^WINEPREFIX=$WINEPREFIX$\" /proc/$p/environ 2>/dev/null && kill -9 $p; done; true");
 }
 
