@@ -236,12 +236,18 @@ class DokoPlay : public ::testing::Test {
 
   // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the screen class.
   void DisplaySettings(bool medium) {
-    ASSERT_TRUE(TableKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Dialog("Bildschirmdarstellung");
+    // The menu keys can reach no window right after a program start on a busy display: a person who sees no
+    // dialog brings the table to the front and tries again.
+    HWND display = nullptr;
+    for (int attempt = 0; attempt < 3 && display == nullptr; ++attempt) {
+      ASSERT_TRUE(TableKeys("key alt+e"));
+      ASSERT_TRUE(desktop.Xdo("key d"));
+      display = Dialog("Bildschirmdarstellung");
+      if (display == nullptr) desktop.Xdo("key Escape Escape");
+    }
     ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
-    if (medium) ClickItem(display, kDisplayMedium);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
+    if (medium) ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayMedium)));
     // Without the films (the pub walk shows them): the games here go at the pace of the cards.
     if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
       ClickItem(display, kDisplayAnimations);
