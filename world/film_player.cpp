@@ -76,8 +76,8 @@ bool FilmPlayer::Start(WindowHandle window, int category, int roomCode, int even
   std::string path = FilmFolder() + FilmPathOf(film.name);
   if (!movies_.CanOpenForReading(path) && CdFound && !CdFolder.empty())
     path = CdFolder + "film\\" + FilmPathOf(film.name);
-  movie::FileSpec spec;
-  if (!movies_.MakeFileSpec(path, spec)) return false;
+  movie::FileLocation location;
+  if (!movies_.MakeFileLocation(path, location)) return false;
 
   if (seat >= 0 && count_ > 0 && slots_[0].seat >= 0) {
     WaitForSeatFilm();
@@ -85,7 +85,7 @@ bool FilmPlayer::Start(WindowHandle window, int category, int roomCode, int even
   }
 
   std::int16_t file = 0;
-  if (movies_.OpenMovieFile(spec, file) != movie::kNoError) return false;
+  if (movies_.OpenMovieFile(location, file) != movie::kNoError) return false;
   const movie::Movie made = movies_.NewMovieFromFile(file, window);
   movies_.CloseMovieFile(file);
   if (made == nullptr) return false;

@@ -28,8 +28,8 @@ namespace {
 class NoMovies : public MovieCalls {
  public:
   bool CanOpenForReading(const std::string&) override { return false; }
-  bool MakeFileSpec(const std::string&, FileSpec&) override { return false; }
-  MovieError OpenMovieFile(const FileSpec&, std::int16_t&) override { return kNotInitialized; }
+  bool MakeFileLocation(const std::string&, FileLocation&) override { return false; }
+  MovieError OpenMovieFile(const FileLocation&, std::int16_t&) override { return kNotInitialized; }
   Movie NewMovieFromFile(std::int16_t, WindowHandle) override { return nullptr; }
   void CloseMovieFile(std::int16_t) override {}
   RectRecord GetMovieBox(Movie) override { return {}; }
@@ -64,15 +64,15 @@ FilmLayer::~FilmLayer() {
 
 bool FilmLayer::CanOpenForReading(const std::string& path) { return screen_.FileExists(path); }
 
-bool FilmLayer::MakeFileSpec(const std::string& path, FileSpec& spec) {
+bool FilmLayer::MakeFileLocation(const std::string& path, FileLocation& location) {
   if (path.empty()) return false;
-  spec.path = path;
+  location.path = path;
   return true;
 }
 
-MovieError FilmLayer::OpenMovieFile(const FileSpec& spec, std::int16_t& fileRef) {
+MovieError FilmLayer::OpenMovieFile(const FileLocation& location, std::int16_t& fileRef) {
   std::vector<std::uint8_t> bytes;
-  if (!screen_.ReadFile(spec.path, bytes)) return kFileNotFound;
+  if (!screen_.ReadFile(location.path, bytes)) return kFileNotFound;
   fileRef = nextFileRef_++;
   if (nextFileRef_ <= 0) nextFileRef_ = 1;
   openFiles_[fileRef] = std::move(bytes);

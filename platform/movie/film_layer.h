@@ -39,8 +39,8 @@ class FilmLayer : public MovieCalls {
   ~FilmLayer() override;
 
   bool CanOpenForReading(const std::string& path) override;
-  bool MakeFileSpec(const std::string& path, FileSpec& spec) override;
-  MovieError OpenMovieFile(const FileSpec& spec, std::int16_t& fileRef) override;
+  bool MakeFileLocation(const std::string& path, FileLocation& location) override;
+  MovieError OpenMovieFile(const FileLocation& location, std::int16_t& fileRef) override;
   Movie NewMovieFromFile(std::int16_t fileRef, WindowHandle window) override;
   void CloseMovieFile(std::int16_t fileRef) override;
   RectRecord GetMovieBox(Movie movie) override;

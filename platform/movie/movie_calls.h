@@ -1,4 +1,4 @@
-// The calls of the movie toolbox that the film player makes: a file specification from a path, a movie
+// The calls of the movie toolbox that the film player makes: a file location from a path, a movie
 // opened from its file into a window, its box, rate and display clip, start, stop, the task that draws
 // it, whether it is done and its time (600 units a second), and the port association of a window. The
 // program installs our film layer (film_layer.h); tests install a fake.
@@ -17,7 +17,7 @@ namespace movie {
 struct MovieRecord;
 using Movie = MovieRecord*;
 
-struct FileSpec {
+struct FileLocation {
   std::string path;  // Windows-1252
 };
 
@@ -27,8 +27,8 @@ class MovieCalls {
   // The file that the path names can be opened for reading.
   virtual bool CanOpenForReading(const std::string& path) = 0;
   // False when the path cannot name a file.
-  virtual bool MakeFileSpec(const std::string& path, FileSpec& spec) = 0;
-  virtual MovieError OpenMovieFile(const FileSpec& spec, std::int16_t& fileRef) = 0;
+  virtual bool MakeFileLocation(const std::string& path, FileLocation& location) = 0;
+  virtual MovieError OpenMovieFile(const FileLocation& location, std::int16_t& fileRef) = 0;
   // The movie of an open file, active, drawing into the window; null when the file holds none.
   virtual Movie NewMovieFromFile(std::int16_t fileRef, WindowHandle window) = 0;
   virtual void CloseMovieFile(std::int16_t fileRef) = 0;

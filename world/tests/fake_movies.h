@@ -27,13 +27,13 @@ struct FakeMovie {
 class FakeMovies : public movie::MovieCalls {
  public:
   bool CanOpenForReading(const std::string& path) override { return missing.count(path) == 0; }
-  bool MakeFileSpec(const std::string& path, movie::FileSpec& spec) override {
-    spec.path = path;
+  bool MakeFileLocation(const std::string& path, movie::FileLocation& location) override {
+    location.path = path;
     return !path.empty();
   }
-  movie::MovieError OpenMovieFile(const movie::FileSpec& spec, std::int16_t& ref) override {
-    if (missing.count(spec.path) != 0) return movie::kFileNotFound;
-    opened.push_back(spec.path);
+  movie::MovieError OpenMovieFile(const movie::FileLocation& location, std::int16_t& ref) override {
+    if (missing.count(location.path) != 0) return movie::kFileNotFound;
+    opened.push_back(location.path);
     ref = static_cast<std::int16_t>(opened.size());
     return movie::kNoError;
   }

@@ -67,10 +67,10 @@ class FilmLayerTest : public ::testing::Test {
   void Advance(int ticks) { TestServices().clockMs += static_cast<std::uint32_t>(ticks * 50 / 3 + 1); }
 
   Movie Open(const std::string& path) {
-    FileSpec spec;
-    EXPECT_TRUE(layer.MakeFileSpec(path, spec));
+    FileLocation location;
+    EXPECT_TRUE(layer.MakeFileLocation(path, location));
     std::int16_t ref = 0;
-    if (layer.OpenMovieFile(spec, ref) != kNoError) return nullptr;
+    if (layer.OpenMovieFile(location, ref) != kNoError) return nullptr;
     Movie movie = layer.NewMovieFromFile(ref, kWindow);
     layer.CloseMovieFile(ref);
     return movie;
@@ -145,8 +145,8 @@ TEST_F(FilmLayerTest, AFilmWhoseWindowIsGoneEndsWithoutDrawing) {
 }
 
 TEST_F(FilmLayerTest, MissingAndBrokenFilesGiveNoMovie) {
-  FileSpec spec;
-  EXPECT_FALSE(layer.MakeFileSpec("", spec));
+  FileLocation location;
+  EXPECT_FALSE(layer.MakeFileLocation("", location));
   EXPECT_FALSE(layer.CanOpenForReading("film\\none.sor"));
   EXPECT_TRUE(layer.CanOpenForReading("film\\a.sor"));
   EXPECT_EQ(Open("film\\none.sor"), nullptr);
