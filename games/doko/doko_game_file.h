@@ -11,37 +11,10 @@
 #include "frame/game_document.h"
 #include "games/doko/doko_table_controller.h"
 
-// The fields of block A by the names the controller gives them: the controller and the copy a file is
-// checked in both go through FourPlayerTableController::VisitBlockA.
-struct BlockAFields {
-  std::uint8_t savedDeck[kDealPlaces] = {};
-  std::uint8_t deck[kDealPlaces] = {};
+// Block A as a file holds it: the controller's fields and the play time; the controller and the copy a file
+// is checked in both go through FourPlayerTableController::VisitBlockA.
+struct BlockAFields : FourPlayerBlockA {
   std::int32_t playTime = 0;
-  std::int16_t playerCodes[kFourSeats] = {};
-  std::int16_t dealer = 0;
-  std::int16_t kindSettled = 0;
-  std::int16_t gameCounter = 0;
-  std::int16_t trickPending = 0;
-  std::int16_t leader = -1;
-  std::int16_t previousLeader = -1;
-  std::int16_t solosPlayed[kFourSeats] = {};
-  std::int16_t bockGamesLeft = 0;
-  std::int16_t claimFlag = 0;
-  std::int16_t claimSeat = -1;
-  std::int16_t pointsOutAtClaim = 0;
-  std::int16_t reservedA[2] = {};
-  std::int16_t compulsorySoloGame = 0;
-  std::int16_t povertySeat = -1;
-  std::int16_t povertyTrumps = 0;
-  std::uint8_t povertyCards[4] = {};
-  std::int16_t povertyTaker = -1;
-  std::int16_t throwInSeat = -1;
-  std::int16_t sauSeat = -1;
-  std::int16_t supersauSeat = -1;
-  std::int16_t announcementPause = 0;
-  std::int16_t roomType = 0;
-  std::int16_t resultMark = -1;
-  std::int16_t reservedB[kBlockAReservedWords] = {};
 };
 
 // Block A of a table with the ended-early and booked marks in its reserved bytes, and back.

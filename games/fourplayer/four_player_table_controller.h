@@ -21,7 +21,39 @@ constexpr int kFourPlayerShuffleSwaps = 650;
 constexpr std::size_t kBlockABytes = 204;
 constexpr int kBlockAReservedWords = 20;
 
-class FourPlayerTableController : public TableController {
+// The fields of block A by their names, without the play time (the table's, kept by TableController): the
+// controller holds them, and a file's block A is read into them to be checked before it reaches a table.
+struct FourPlayerBlockA {
+  std::uint8_t savedDeck[kDealPlaces] = {};
+  std::uint8_t deck[kDealPlaces] = {};  // seat s owns places 12s .. 12s + 11, engine order, 0 empty
+  std::int16_t playerCodes[kFourSeats] = {};
+  std::int16_t dealer = 0;
+  std::int16_t kindSettled = 0;
+  std::int16_t gameCounter = 0;
+  std::int16_t trickPending = 0;
+  std::int16_t leader = -1;
+  std::int16_t previousLeader = -1;
+  std::int16_t solosPlayed[kFourSeats] = {};
+  std::int16_t bockGamesLeft = 0;
+  std::int16_t claimFlag = 0;
+  std::int16_t claimSeat = -1;
+  std::int16_t pointsOutAtClaim = 0;
+  std::int16_t reservedA[2] = {};
+  std::int16_t compulsorySoloGame = 0;
+  std::int16_t povertySeat = -1;
+  std::int16_t povertyTrumps = 0;
+  std::uint8_t povertyCards[4] = {};
+  std::int16_t povertyTaker = -1;
+  std::int16_t throwInSeat = -1;
+  std::int16_t sauSeat = -1;
+  std::int16_t supersauSeat = -1;
+  std::int16_t announcementPause = 0;
+  std::int16_t roomType = 0;
+  std::int16_t resultMark = -1;
+  std::int16_t reservedB[kBlockAReservedWords] = {};
+};
+
+class FourPlayerTableController : public TableController, public FourPlayerBlockA {
  public:
   FourPlayerTableController() = default;
   ~FourPlayerTableController() override;
@@ -102,35 +134,7 @@ class FourPlayerTableController : public TableController {
   std::int16_t NextSeatOf(std::int16_t seat) const { return static_cast<std::int16_t>((seat + 1) & 3); }
   std::int16_t Forehand() const { return NextSeatOf(dealer); }
 
-  // ---- Fields (block A first, in its order).
-  std::uint8_t savedDeck[kDealPlaces] = {};
-  std::uint8_t deck[kDealPlaces] = {};  // seat s owns places 12s .. 12s + 11, engine order, 0 empty
-  std::int16_t playerCodes[kFourSeats] = {};
-  std::int16_t dealer = 0;
-  std::int16_t kindSettled = 0;
-  std::int16_t gameCounter = 0;
-  std::int16_t trickPending = 0;
-  std::int16_t leader = -1;
-  std::int16_t previousLeader = -1;
-  std::int16_t solosPlayed[kFourSeats] = {};
-  std::int16_t bockGamesLeft = 0;
-  std::int16_t claimFlag = 0;
-  std::int16_t claimSeat = -1;
-  std::int16_t pointsOutAtClaim = 0;
-  std::int16_t reservedA[2] = {};
-  std::int16_t compulsorySoloGame = 0;
-  std::int16_t povertySeat = -1;
-  std::int16_t povertyTrumps = 0;
-  std::uint8_t povertyCards[4] = {};
-  std::int16_t povertyTaker = -1;
-  std::int16_t throwInSeat = -1;
-  std::int16_t sauSeat = -1;
-  std::int16_t supersauSeat = -1;
-  std::int16_t announcementPause = 0;
-  std::int16_t roomType = 0;
-  std::int16_t resultMark = -1;
-  std::int16_t reservedB[kBlockAReservedWords] = {};
-
+  // ---- Fields (block A's are in FourPlayerBlockA).
   std::int16_t cardsPerSeat = kPlacesPerSeat;  // places per seat; the deck always has 48
   void* scoreList = nullptr;
   std::uint8_t computerFlags[kFourSeats] = {};
