@@ -10,6 +10,7 @@
 
 #include "games/skat/skat_game_record.h"
 #include "games/skat/skat_scoring.h"
+#include "games/skat/skat_table_controller.h"
 
 class SkatTableController;
 
@@ -89,35 +90,10 @@ void VisitSkatRecordImage(Layout& l, Record& r) {
   l.Field(222, reserved);
 }
 
-// The controller's fields that a restored table needs, by the names the controller gives them: the
-// controller itself and the copy a file is checked in both go through the one layout.
-struct SkatTableFields {
-  std::uint8_t storedDeck[32] = {};
-  std::uint8_t deck[32] = {};
-  std::int16_t dealer = 0;
-  std::int16_t bidLimits[3] = {};
-  std::int16_t currentBid = 17;
-  std::int16_t kontraSaid = 0;
-  std::int16_t reSaid = 0;
-  std::int16_t lastTrick[3] = {};
-  std::uint8_t putAwayCards[2] = {};
-  std::int16_t styleClass[3] = {};
-  std::int16_t gameUnderWay = 0;
-  std::int16_t declarationWord = 0;
-  std::int16_t gamesDealt = 0;
-  std::int16_t nextLeader = -1;
-  std::int16_t lastLeader = -1;
-  std::int16_t bockGamesLeft = 0;
-  std::int16_t claimPending = 0;
-  std::int16_t claimSeat = -1;
-  std::int16_t claimOtherPoints = 0;
-  std::int16_t claimDeclarerPoints = 0;
-  std::uint8_t claimSavedFlags = 0;
-  std::uint8_t claimSavedNullVariant = 0;
-  std::int16_t kontraSeat = -1;
-  std::int16_t sceneKind = 0;
-  std::int16_t overbidSteps = 0;
-  std::int16_t resultMark = -1;
+// The controller's fields that a restored table needs, by the names the controller gives them (its
+// SkatTableState and the rest below): the controller itself and the copy a file is checked in both go
+// through the one layout.
+struct SkatTableFields : SkatTableState {
   std::uint8_t computerSeat[3] = {};
   std::uint8_t playerCode[3] = {};
   std::uint8_t growScoreList = 0;

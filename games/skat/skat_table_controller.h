@@ -60,7 +60,38 @@ class SkatTablePlayOut : public SkatPlayOut {
   SkatTableController& table_;
 };
 
-class SkatTableController : public TableController {
+// The table's state of the deal and the game by the names the controller gives it: the controller holds it,
+// and a game file's copy is read into it to be checked before it reaches a table.
+struct SkatTableState {
+  std::uint8_t storedDeck[kDeckPlaces] = {};
+  std::uint8_t deck[kDeckPlaces] = {};
+  std::int16_t dealer = 0;
+  std::int16_t bidLimits[3] = {};
+  std::int16_t currentBid = kNoBid;
+  std::int16_t kontraSaid = 0;
+  std::int16_t reSaid = 0;
+  std::int16_t lastTrick[3] = {};  // display order
+  std::uint8_t putAwayCards[2] = {};  // the two cards laid into the Skat (trump-game order), 0 none
+  std::int16_t styleClass[3] = {};
+  std::int16_t gameUnderWay = 0;
+  std::int16_t declarationWord = 0;
+  std::int16_t gamesDealt = 0;
+  std::int16_t nextLeader = -1;
+  std::int16_t lastLeader = -1;
+  std::int16_t bockGamesLeft = 0;
+  std::int16_t claimPending = 0;
+  std::int16_t claimSeat = -1;
+  std::int16_t claimOtherPoints = 0;
+  std::int16_t claimDeclarerPoints = 0;
+  std::uint8_t claimSavedFlags = 0;
+  std::uint8_t claimSavedNullVariant = 0;
+  std::int16_t kontraSeat = -1;
+  std::int16_t sceneKind = 0;
+  std::int16_t overbidSteps = 0;
+  std::int16_t resultMark = -1;
+};
+
+class SkatTableController : public TableController, public SkatTableState {
  public:
   SkatTableController();
   ~SkatTableController() override;
@@ -270,32 +301,7 @@ class SkatTableController : public TableController {
   bool PlayOutRemainingTricks(SkatGameRecord& gameRecord);
 
   // ---- Fields.
-  std::uint8_t storedDeck[kDeckPlaces] = {};
-  std::uint8_t deck[kDeckPlaces] = {};
-  std::int16_t dealer = 0;
-  std::int16_t bidLimits[3] = {};
-  std::int16_t currentBid = kNoBid;
-  std::int16_t kontraSaid = 0;
-  std::int16_t reSaid = 0;
-  std::int16_t lastTrick[3] = {};  // display order
-  std::uint8_t putAwayCards[2] = {};  // the two cards laid into the Skat (trump-game order), 0 none
-  std::int16_t styleClass[3] = {};
-  std::int16_t gameUnderWay = 0;
-  std::int16_t declarationWord = 0;
-  std::int16_t gamesDealt = 0;
-  std::int16_t nextLeader = -1;
-  std::int16_t lastLeader = -1;
-  std::int16_t bockGamesLeft = 0;
-  std::int16_t claimPending = 0;
-  std::int16_t claimSeat = -1;
-  std::int16_t claimOtherPoints = 0;
-  std::int16_t claimDeclarerPoints = 0;
-  std::uint8_t claimSavedFlags = 0;
-  std::uint8_t claimSavedNullVariant = 0;
-  std::int16_t kontraSeat = -1;
-  std::int16_t sceneKind = 0;
-  std::int16_t overbidSteps = 0;
-  std::int16_t resultMark = -1;
+  // (the table's state of the deal and the game is in SkatTableState)
   void* scoreList = nullptr;
   SkatGameRecord* record = nullptr;
   SkatEngine* engine = nullptr;
