@@ -222,14 +222,16 @@ class DrivenProgram : public ::testing::Test {
   // The Doppelkopf table's state as it last reported it; -1 before its first report.
   int DokoState() { return LastTableState(Journal(), "doko"); }
 
-  // Suggesting while the reservations are asked shows the game the human should play, closed with OK.
-  void ExpectDokoSuggestion() {
-    EXPECT_EQ(NextLine(), "command 1201 panel 1 suggest");
-    const HWND suggestion = Dialog(kDokoSuggestionTitle);
-    ASSERT_NE(suggestion, nullptr) << "no suggestion";
+  // A suggestion: the table's command, then its window with that title, closed with its OK.
+  void ExpectSuggestion(const std::string& command, const std::string& title) {
+    EXPECT_EQ(NextLine(), command);
+    const HWND suggestion = Dialog(title);
+    ASSERT_NE(suggestion, nullptr) << "no " << title;
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
     ASSERT_TRUE(Gone(suggestion));
   }
+  // Suggesting while the reservations are asked shows the game the human should play.
+  void ExpectDokoSuggestion() { ExpectSuggestion("command 1201 panel 1 suggest", kDokoSuggestionTitle); }
 
   // The same for the Doppelkopf table before its deal: nothing can be suggested, F2 produces no command and
   // L (the suggested announcement, Doppelkopf's alone) reaches the panel, which has nothing to announce;
@@ -298,14 +300,8 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(Gone(suggestion));
   }
 
-  // Suggesting while the deal is bid shows the bid suggestion, closed with its OK.
-  void ExpectSkatSuggestion() {
-    EXPECT_EQ(NextLine(), "command 701 panel 0 suggest");
-    const HWND suggestion = Dialog(kBidSuggestionTitle);
-    ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
-    ASSERT_TRUE(Gone(suggestion));
-  }
+  // Suggesting while the deal is bid shows the bid suggestion.
+  void ExpectSkatSuggestion() { ExpectSuggestion("command 701 panel 0 suggest", kBidSuggestionTitle); }
 
   // The same for the Skat table at the plain table before its deal. Before the deal nothing can be
   // suggested and Doppelkopf's L produces no command; the cards are dealt by dealKeys (F2, Ctrl+K or the
