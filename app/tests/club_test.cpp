@@ -124,12 +124,8 @@ class ClubProgram : public ::testing::Test {
     return GetDlgCtrlID(gui.hwndFocus);
   }
   void Screenshot(HWND window, const std::string& name) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const std::string file = UnixPath(ProgramFolder() + name + ".png");
-    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
-                             std::to_string(r.left) + "+" + std::to_string(r.top);
-    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
+    const std::string file = ProgramFolder() + name + ".png";
+    EXPECT_TRUE(desktop.ShootWindow(window, file)) << file;
   }
   // The program's network settings: address and port, OK; true when the dialog took them.
   bool SetServer(const std::string& address, const std::string& port, bool screenshot = false) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ UnixDesktop desktop("doko_play_done_", kTimeoutMs, kPollMs);
 constexpr int kContinue = 100, kHealthy = 101, kReservation = 102, kDone = 109;
 constexpr int kAnswerContinue = 110, kNo = 111, kYes = 112, kTrickAway = 115, kDeal = 116, kSoloList = 117;
 constexpr int kPhasePoverty = 32;
-// The display dialog.
-constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
+// The game choice's Doppelkopf.
+constexpr int kChoiceDoko = 1122;
 // The Doppelkopf rules dialog.
 constexpr int kRulesWithoutNines = 202, kRulesPoverty = 212;
 // Its style lists of seats 1 to 3, and the places of three styles of the V4 build in them: "Vierer 3:
@@ -53,28 +54,7 @@ constexpr int kHintSeat = 201, kHintReason = 204;
 // The Kreuz Dame's code (suit 3, rank 5).
 constexpr int kKreuzDame = 29;
 
-struct Booking {
-  int entries = 0, kind = 0, value = 0, tricks = 0;
-  int winners[3] = {-1, -1, -1};
-  int last[4] = {}, totals[4] = {};
-};
-bool ParseBooking(const std::string& line, Booking& b) {
-  const std::vector<std::string> w = Words(line);
-  if (w.size() < 24 || w[0] != "doko" || w[1] != "booked") return false;
-  auto at = [&w](const std::string& key) {
-    return static_cast<std::size_t>(std::find(w.begin(), w.end(), key) - w.begin()) + 1;
-  };
-  b.entries = std::stoi(w[at("entries")]);
-  b.kind = std::stoi(w[at("kind")]);
-  b.value = std::stoi(w[at("value")]);
-  b.tricks = std::stoi(w[at("tricks")]);
-  for (int i = 0; i < 3; ++i) b.winners[i] = std::stoi(w[at("winners") + i]);
-  for (int s = 0; s < 4; ++s) {
-    b.last[s] = std::stoi(w[at("last") + s]);
-    b.totals[s] = std::stoi(w[at("totals") + s]);
-  }
-  return true;
-}
+using Booking = FourBooking;
 
 // A deal as the journal reports it: "doko deal dealer D seat0 c ... seat1 c ...".
 struct DealSeen {
@@ -138,17 +118,19 @@ struct Plan {
 
 class DokoPlay : public ::testing::Test {
  protected:
-  void TearDown() override { EndProgram(info_); }
+  void TearDown() override {
+    for (const std::string& box : person_.boxes) std::printf("box: %s\n", box.c_str());
+    EndProgram(info_);
+  }
 
   // The program with the seed, at the plain table with short pauses and the screen class, at Doppelkopf
   // with the poverty on.
   void Start(const char* seed, bool medium) {
     screenClass_ = medium ? "medium" : "large";
-    journalPath_ = ProgramFolder() + "doko_play_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", seed}}));
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
-    DisplaySettings(medium);
-    ToDoppelkopf();
+    ASSERT_TRUE(person_.ChoosePlainTable({.medium = medium, .withoutFilms = true}));
+    ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko")) << "no Doppelkopf table";
     Rules(true, false);
   }
 
@@ -163,31 +145,12 @@ class DokoPlay : public ::testing::Test {
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
   // The boxes that the game puts up (a note, a question): answered by a click on their first button.
-  bool AnswerBoxes() {
-    bool answered = false;
-    for (HWND d : Look().dialogs) {
-      const HWND button = AnswerButtonOf(d);
-      if (button == nullptr) continue;
-      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
-      desktop.ClickOn(button);
-      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
-      answered = true;
-    }
-    return answered;
-  }
+  bool AnswerBoxes() { return person_.AnswerBoxes(); }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
-  // The journal line that begins with `prefix` and was written after the journal held `after` lines.
   std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeout = kTimeoutMs) {
-    std::string found;
-    WaitFor([&] {
-      const std::vector<std::string> lines = Journal();
-      for (std::size_t i = after; i < lines.size(); ++i)
-        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
-      return !found.empty();
-    }, timeout);
-    return found;
+    return person_.NewLine(prefix, after, timeout);
   }
   int State() { return LastTableState(Journal(), "doko"); }
   Turn LastTurn() { return ParseTurn(Last("doko turn ")); }
@@ -195,7 +158,7 @@ class DokoPlay : public ::testing::Test {
     std::vector<Booking> bookings;
     for (const std::string& line : Journal()) {
       Booking b;
-      if (ParseBooking(line, b)) bookings.push_back(b);
+      if (ParseFourBooking(line, "doko", b)) bookings.push_back(b);
     }
     return bookings;
   }
@@ -215,15 +178,7 @@ class DokoPlay : public ::testing::Test {
     ClientToScreen(Panel(), &p);
     return p;
   }
-  // Keys for the table, which must have the keyboard.
-  bool TableKeys(const std::string& keys) {
-    const HWND main = Main();
-    if (GetForegroundWindow() != main) {
-      SetForegroundWindow(main);
-      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
-    }
-    return desktop.Xdo(keys);
-  }
+  bool TableKeys(const std::string& keys) { return person_.TableKeys(keys); }
   // A panel button by a click, or by its key.
   void Answer(int id, const Plan& plan, const char* key) {
     if (plan.byKeys) {
@@ -234,43 +189,9 @@ class DokoPlay : public ::testing::Test {
     WaitFor([&] { return !Usable(Item(id)); }, 5000);
   }
 
-  // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the screen class.
-  void DisplaySettings(bool medium) {
-    // The menu keys can reach no window right after a program start on a busy display: a person who sees no
-    // dialog brings the table to the front and tries again.
-    HWND display = nullptr;
-    for (int attempt = 0; attempt < 3 && display == nullptr; ++attempt) {
-      ASSERT_TRUE(TableKeys("key alt+e"));
-      ASSERT_TRUE(desktop.Xdo("key d"));
-      display = Dialog("Bildschirmdarstellung");
-      if (display == nullptr) desktop.Xdo("key Escape Escape");
-    }
-    ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
-    if (medium) ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayMedium)));
-    // Without the films (the pub walk shows them): the games here go at the pace of the cards.
-    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      ClickItem(display, kDisplayAnimations);
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
-  }
-  // "Einstellungen > Kartenspiele...": Doppelkopf.
-  void ToDoppelkopf() {
-    ASSERT_TRUE(TableKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND choice = Dialog("Kartenspiele");
-    ASSERT_NE(choice, nullptr);
-    ClickItem(choice, 1122);
-    ClickItem(choice, IDOK);
-    ASSERT_TRUE(WaitForState("the Doppelkopf table", [&] { return State() == 0; }, kTimeoutMs));
-  }
   // "Einstellungen > Spielweise...": the poverty and the game without nines as given.
   void Rules(bool poverty, bool withoutNines) {
-    ASSERT_TRUE(TableKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     auto set = [&](int id, bool on) {
       if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
@@ -338,13 +259,9 @@ class DokoPlay : public ::testing::Test {
       RECT client{};
       GetClientRect(Panel(), &client);
       const POINT to = OnPanel(client.right / 2, legal->y - 180);
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " mousedown 1"));
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((at.x + to.x) / 2) + " " +
-                              std::to_string((at.y + to.y) / 2)));
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+      ASSERT_TRUE(desktop.Drag(at, to));
     } else {
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                              " click --repeat 2 --delay 60 1"));
+      ASSERT_TRUE(desktop.DoubleClickAt(at));
     }
   }
 
@@ -540,27 +457,14 @@ class DokoPlay : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics) || !IsWindowVisible(statistics); }));
   }
 
-  // A drop-down list's entry by a click that opens the list and the keys that walk to the entry.
-  void DropDownTo(HWND list, int index) {
-    RECT r{};
-    ASSERT_TRUE(GetWindowRect(list, &r));
-    ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
-    ASSERT_TRUE(desktop.Xdo("key Home"));
-    for (int k = 0; k < index; ++k) ASSERT_TRUE(desktop.Xdo("key Down"));
-    ASSERT_TRUE(desktop.Xdo("key Return"));
-  }
-
   // "Einstellungen > Spielweise...": the three computer seats' playing styles by their places in the lists,
   // chosen by mouse and keys.
   void Styles(const int (&entries)[3]) {
-    ASSERT_TRUE(TableKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     for (int i = 0; i < 3; ++i) {
       const HWND list = GetDlgItem(rules, kRulesStyleLists[i]);
-      DropDownTo(list, entries[i]);
+      ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleLists[i], entries[i])) << i;
       ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == entries[i]; }, 5000)) << i;
     }
     Shot("styles");
@@ -578,11 +482,10 @@ class DokoPlay : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key k"));
     const HWND hints = Dialog("Kartenspielhinweise");
     ASSERT_NE(hints, nullptr) << "no card-play hints";
-    const HWND seats = GetDlgItem(hints, kHintSeat);
     for (int seat = 1; seat < 4; ++seat) {
       SCOPED_TRACE("seat " + std::to_string(seat));
       const std::size_t before = Journal().size();
-      DropDownTo(seats, seat);
+      ASSERT_TRUE(person_.ChooseListEntry(hints, kHintSeat, seat));
       const std::string hint = NewLine("hint " + std::to_string(seat), before);
       ASSERT_FALSE(hint.empty());
       const std::string reason = AskedTextOf(GetDlgItem(hints, kHintReason), SMTO_ABORTIFHUNG, 5000);
@@ -597,10 +500,10 @@ class DokoPlay : public ::testing::Test {
   }
 
   PROCESS_INFORMATION info_{};
-  std::string journalPath_;
+  std::string journalPath_ = ProgramFolder() + "doko_play_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
   std::string screenClass_ = "large";
   std::set<std::string> shots_;
-  std::vector<std::string> boxes_;
   int games_ = 0;
   int announced_ = 0;
   std::vector<int> reasons_;
@@ -622,7 +525,6 @@ TEST_F(DokoPlay, ByMouseAtTheLargerClassAPovertyTakenAChosenSoloAndAnnouncements
   PlayGame(solo);
   if (HasFatalFailure()) return;
   OpenWindows();
-  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 TEST_F(DokoPlay, AtTheMediumClassAPovertyTakenAGameByKeysAndOneWithoutNines) {
@@ -644,7 +546,6 @@ TEST_F(DokoPlay, AtTheMediumClassAPovertyTakenAGameByKeysAndOneWithoutNines) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(ParseDeal(Last("doko deal ")).seats[0].size(), 10u);
   OpenWindows();
-  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
@@ -677,7 +578,6 @@ TEST_F(DokoPlay, AgainstThreeSeatsOfTheV4BuildAGameToTheScore) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(reasons_.size(), 3u) << "the game ended before the third trick";
   OpenWindows();
-  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 // Finds seeds for the tests above: DOKO_SEEDS="from to" prints what the first deal of each seed holds.

@@ -129,12 +129,7 @@ class EnglishProgram : public ::testing::Test {
   }
 
   void Shoot(HWND window, const std::string& name) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
-                             std::to_string(r.left) + "+" + std::to_string(r.top);
-    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " +
-                                UnixPath(ProgramFolder() + "english_" + name + ".png")));
+    EXPECT_TRUE(desktop.ShootWindow(window, ProgramFolder() + "english_" + name + ".png")) << name;
   }
 
   bool Keys(HWND main, const std::string& keys) { return desktop.ClickOnCaption(main) && desktop.Xdo("key " + keys); }

@@ -40,12 +40,7 @@ class Extras : public ::testing::Test {
     return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs);
   }
   void Shoot(HWND window, const std::string& name) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
-                             std::to_string(r.left) + "+" + std::to_string(r.top);
-    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " +
-                                UnixPath(ProgramFolder() + "extras_" + name + ".png")));
+    EXPECT_TRUE(desktop.ShootWindow(window, ProgramFolder() + "extras_" + name + ".png")) << name;
   }
   void Command(int id) {
     ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
@@ -189,15 +184,12 @@ TEST_F(Extras, SkatDealByHand) {
   // The Kreuz As dragged into the first hand place.
   showPage(kFirstDeckPlace + 31);
   const POINT from = at(kFirstDeckPlace + 31), to = at(kFirstHandPlace);
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1"));
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string((from.y + to.y) / 2)));
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+  ASSERT_TRUE(desktop.Drag(from, to));
   // Thirty more by double clicks: each to the next free hand place.
   for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 30; ++place) {
     showPage(place);
     const POINT p = at(place);
-    ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) +
-                            " click --repeat 2 --delay 60 1"));
+    ASSERT_TRUE(desktop.DoubleClickAt(p));
     Sleep(100);  // past the double-click time before the next card
   }
   // One card short: refused, and the editor stays open with the distribution.
@@ -210,8 +202,7 @@ TEST_F(Extras, SkatDealByHand) {
   ASSERT_TRUE(IsWindowVisible(editor));
   showPage(kFirstDeckPlace + 30);
   const POINT last = at(kFirstDeckPlace + 30);
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(last.x) + " " + std::to_string(last.y) +
-                          " click --repeat 2 --delay 60 1"));
+  ASSERT_TRUE(desktop.DoubleClickAt(last));
   // The third seat leads.
   ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 2));
   EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(editor, kDealFirstPlayer, CB_GETCURSEL, 0, 0) == 2; },
@@ -251,30 +242,14 @@ TEST_F(Extras, SkatDealByHand) {
 
 // "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
 // "Einstellungen > Kartenspiele...": Doppelkopf.
-constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257, kChoiceDoppelkopf = 1122;
+constexpr int kChoiceDoppelkopf = 1122;
 constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal = 116;
 
 void Extras::ToDoppelkopfTable() {
   Start();
   ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(JournalLines(journalPath_)) == 7; }, kTimeoutMs));
-  ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
-  ASSERT_TRUE(desktop.Xdo("key alt+e") && desktop.Xdo("key d"));
-  const HWND display = Dialog("Bildschirmdarstellung");
-  ASSERT_NE(display, nullptr);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayTable)));
-  if (IsDlgButtonChecked(display, kDisplayAnimations) == BST_CHECKED)
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, kDisplayAnimations)));
-  desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
-  ASSERT_TRUE(Gone(display));
-  ASSERT_TRUE(desktop.Xdo("key alt+e") && desktop.Xdo("key k"));
-  const HWND choice = Dialog("Kartenspiele");
-  ASSERT_NE(choice, nullptr);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, kChoiceDoppelkopf)));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
-  ASSERT_TRUE(WaitForState("the Doppelkopf table",
-                           [&] { return LastTableState(JournalLines(journalPath_), "doko") == 0; }, kTimeoutMs));
+  ASSERT_TRUE(person_->ChoosePlainTable({.withoutFilms = true}));
+  ASSERT_TRUE(person_->ChooseGame(kChoiceDoppelkopf, "doko")) << "no Doppelkopf table";
 }
 
 TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
@@ -324,15 +299,12 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   // The last Kreuz card dragged into the first hand place, then every other card by a double click.
   showPage(kFirstDeckPlace + 47);
   const POINT from = at(kFirstDeckPlace + 47), to = at(kFirstHandPlace);
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1"));
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string((from.y + to.y) / 2)));
-  ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+  ASSERT_TRUE(desktop.Drag(from, to));
   ASSERT_TRUE(model.MoveCard(kFirstDeckPlace + 47, kFirstHandPlace, false));
   for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 47; ++place) {
     showPage(place);
     const POINT p = at(place);
-    ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) +
-                            " click --repeat 2 --delay 60 1"));
+    ASSERT_TRUE(desktop.DoubleClickAt(p));
     ASSERT_TRUE(model.MoveCard(place, place, true));
     Sleep(100);
   }

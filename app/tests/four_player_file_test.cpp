@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ struct FourGame {
 // "Weiter", "Weiter" of the solos, "Gut", "Fertig".
 const FourGame kDoppelkopf{"doko", 1122, "Vierer3.dat", {101, 111, 110, 100}};
 const FourGame kSchafkopf{"schaf", 1123, "Schaf.dat", {131, 144, 141, 142, 133, 140}};
-// The display dialog.
-constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
@@ -91,24 +90,8 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
   // The plain table without films and with short pauses, then the game.
   void ToPlainTableOfTheGame() {
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
-    ASSERT_TRUE(Keys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Dialog("Bildschirmdarstellung");
-    ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
-    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      ClickItem(display, kDisplayAnimations);
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
-    ASSERT_TRUE(Keys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND choice = Dialog("Kartenspiele");
-    ASSERT_NE(choice, nullptr);
-    ClickItem(choice, Game().choice);
-    ClickItem(choice, IDOK);
-    ASSERT_TRUE(WaitForState("the game's table", [&] { return State() == 0; }, kTimeoutMs));
+    ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true}));
+    ASSERT_TRUE(person_.ChooseGame(Game().choice, Game().name)) << "no table of " << Game().name;
   }
 
   // Answers the table until it asks for a card of trick `trick` or later (turn reported after `lastTurn`)
@@ -148,8 +131,7 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
         }
         POINT at{legal->x, legal->y};
         ClientToScreen(Panel(), &at);
-        EXPECT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                                " click --repeat 2 --delay 60 1"));
+        EXPECT_TRUE(desktop.DoubleClickAt(at));
         lastTurn = turn.number;
         WaitFor([&] { return LastTurn().number > lastTurn || Usable(Item(kTrickAway)) || State() != 3; }, 5000);
       } else if (asked == 2) {
@@ -189,6 +171,7 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
 
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_ = ProgramFolder() + GetParam().name + "_file_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
   std::string file_ = Folder() + GetParam().name + "_game.dat";
 };
 

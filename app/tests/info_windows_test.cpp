@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ UnixDesktop desktop("info_windows_done_", kTimeoutMs, kPollMs);
 // The Skat panel's controls.
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 // The display dialog and the rules dialog.
-constexpr int kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayApply = 214;
+constexpr int kDisplayApply = 214;
 constexpr int kStatisticsCommand = 802, kClearStatistics = 232;
 constexpr int kKeysCommand = 1102, kKeysFirst = 201, kDisplayCommand = 1101;
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesLearning = 218;
@@ -50,8 +51,6 @@ constexpr int kHintSeat = 201, kHintReason = 204;
 constexpr UINT kOpenHints = WM_APP + 1;
 // The reasons of the computer's moves: string 3000 + code.
 constexpr int kReasonStrings = 3000, kReasonCodes = 59;
-// Half the height of a drop-down list's field.
-constexpr int kListFieldHalf = 8;
 // How far into the menu bar the first menu's name ("Ablage") lies.
 constexpr int kFirstMenuX = 20;
 // The table's states.
@@ -108,7 +107,6 @@ BOOL CALLBACK FindTitled(HWND window, LPARAM param) {
 class InfoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    journalPath_ = ProgramFolder() + "info_windows_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}, {"TISCHRUND_SEED", kSeed}}));
   }
   void TearDown() override { EndProgram(info_, 5000); }
@@ -143,34 +141,12 @@ class InfoWindows : public ::testing::Test {
   }
   // A drop-down list opened with the mouse (a click on its field), its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) {
-    const HWND list = GetDlgItem(dialog, id);
-    RECT r{};
-    ASSERT_TRUE(list != nullptr && GetWindowRect(list, &r)) << TextOf(dialog) << " " << id;
-    // A busy display can swallow a click: the field is clicked again, up to three times.
-    bool dropped = false;
-    for (int attempt = 0; attempt < 3 && !dropped; ++attempt) {
-      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf));
-      dropped = WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000);
-    }
-    ASSERT_TRUE(dropped) << TextOf(dialog) << " " << id << " did not open";
-    ASSERT_TRUE(desktop.Xdo("key Home"));
-    for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
-    ASSERT_TRUE(desktop.Xdo("key Return"));
+    ASSERT_TRUE(person_.ChooseListEntry(dialog, id, index)) << TextOf(dialog) << " " << id;
   }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
-  // The journal line that begins with `prefix` and was written after the journal held `after` lines.
-  std::string NewLine(const std::string& prefix, std::size_t after) {
-    std::string found;
-    WaitFor([&] {
-      const std::vector<std::string> lines = Journal();
-      for (std::size_t i = after; i < lines.size(); ++i)
-        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
-      return !found.empty();
-    });
-    return found;
-  }
+  std::string NewLine(const std::string& prefix, std::size_t after) { return person_.NewLine(prefix, after); }
   int State() { return LastSkatState(Journal()); }
   Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
   int Bookings() {
@@ -180,27 +156,9 @@ class InfoWindows : public ::testing::Test {
   }
 
   // A box the game puts up (a note, a question) is answered with its first button; a question to save the game with No.
-  void AnswerBoxes() {
-    for (HWND d : Dialogs()) {
-      const HWND button = AnswerButtonOf(d);
-      if (button == nullptr) continue;
-      desktop.ClickOn(button);
-      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
-    }
-  }
+  void AnswerBoxes() { person_.AnswerBoxes(); }
   // Waits until the program is quiet: its window answers and the journal stood still for a while.
-  void Settle() {
-    std::size_t lines = Journal().size();
-    for (int quiet = 0, tries = 0; quiet < 3 && tries < 200; ++tries) {
-      DWORD_PTR answer = 0;
-      SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
-      Sleep(150);
-      const std::size_t now = Journal().size();
-      quiet = now == lines && IsWindowEnabled(main_) ? quiet + 1 : 0;
-      lines = now;
-      AnswerBoxes();
-    }
-  }
+  void Settle() { person_.Settle(); }
 
   void Screenshot(const char* name) {
     Sleep(300);  // let the window finish drawing
@@ -218,24 +176,11 @@ class InfoWindows : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return State() == 0 && Usable(Item(kDeal)); })) << "no plain table";
   }
   // "Einstellungen > Darstellung": the plain table and short pauses between the computer seats' cards.
-  void PlainTable() {
-    ASSERT_TRUE(desktop.ClickOnCaption(main_));
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Titled("Bildschirmdarstellung");
-    ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
-  }
+  void PlainTable() { ASSERT_TRUE(person_.ChoosePlainTable()); }
   // "Einstellungen > Spielweise": the learning mode, in which the menu offers the played cards and the open cards of
   // the computer seats, and both computer seats play the simple player.
   void LearningWithSimplePlayers() {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Titled("Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     ClickItem(rules, kRulesLearning);
     Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
@@ -313,7 +258,8 @@ class InfoWindows : public ::testing::Test {
 
   PROCESS_INFORMATION info_ = {};
   HWND main_ = nullptr;
-  std::string journalPath_;
+  std::string journalPath_ = ProgramFolder() + "info_windows_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
 };
 
 // The sentences of the computer's reasons as the program's resources hold them.

@@ -155,6 +155,24 @@ bool UnixDesktop::ShootScreen(const std::string& path) {
   return RunUnix("/usr/bin/import -window root " + UnixPath(path));
 }
 
+bool UnixDesktop::ShootWindow(HWND window, const std::string& path) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+                           std::to_string(r.left) + "+" + std::to_string(r.top);
+  return RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + UnixPath(path));
+}
+
+bool UnixDesktop::Drag(POINT from, POINT to) {
+  auto at = [](int x, int y) { return "mousemove " + std::to_string(x) + " " + std::to_string(y); };
+  return Xdo(at(from.x, from.y) + " mousedown 1") && Xdo(at((from.x + to.x) / 2, (from.y + to.y) / 2)) &&
+         Xdo(at(to.x, to.y) + " mouseup 1");
+}
+
+bool UnixDesktop::DoubleClickAt(POINT at) {
+  return Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat 2 --delay 60 1");
+}
+
 std::string ClassOf(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof(name));
@@ -382,6 +400,24 @@ bool ClientScreenshot::Save(const std::string& path) const {
   for (int y = height - 1; y >= 0; --y)
     out.write(reinterpret_cast<const char*>(&bits[static_cast<std::size_t>(y * stride)]), stride);
   return out.good();
+}
+
+bool ParseFourBooking(const std::string& line, const std::string& game, FourBooking& b) {
+  const std::vector<std::string> w = Words(line);
+  if (w.size() < 24 || w[0] != game || w[1] != "booked") return false;
+  auto at = [&w](const std::string& key) {
+    return static_cast<std::size_t>(std::find(w.begin(), w.end(), key) - w.begin()) + 1;
+  };
+  b.entries = std::stoi(w[at("entries")]);
+  b.kind = std::stoi(w[at("kind")]);
+  b.value = std::stoi(w[at("value")]);
+  b.tricks = std::stoi(w[at("tricks")]);
+  for (int i = 0; i < 3; ++i) b.winners[i] = std::stoi(w[at("winners") + i]);
+  for (int s = 0; s < 4; ++s) {
+    b.last[s] = std::stoi(w[at("last") + s]);
+    b.totals[s] = std::stoi(w[at("totals") + s]);
+  }
+  return true;
 }
 
 std::string TurnCards(const Turn& turn) {

@@ -78,8 +78,14 @@ class UnixDesktop {
   // A click on a check box or option button until it shows the wanted mark: a busy display can swallow a
   // click, and a person who sees the mark missing clicks again (three tries).
   bool ClickUntilChecked(HWND button, bool checked = true);
+  // A drag with the left button from one point of the screen to another, by way of their middle.
+  bool Drag(POINT from, POINT to);
+  // A double click at a point of the screen.
+  bool DoubleClickAt(POINT at);
   // The whole virtual screen into a picture file.
   bool ShootScreen(const std::string& path);
+  // The window's place on the screen into a picture file.
+  bool ShootWindow(HWND window, const std::string& path);
 
  private:
   std::string markerName_;
@@ -140,6 +146,15 @@ struct Turn {
   std::vector<HandCard> cards;
 };
 Turn ParseTurn(const std::string& line);
+// A four-player game's booking as the journal reports it ("doko booked ..." or "schaf booked ..."): the
+// score list's entries, the game's kind, value and tricks, its winners, each seat's last entry
+// and totals.
+struct FourBooking {
+  int entries = 0, kind = 0, value = 0, tricks = 0;
+  int winners[3] = {-1, -1, -1};
+  int last[4] = {}, totals[4] = {};
+};
+bool ParseFourBooking(const std::string& line, const std::string& game, FourBooking& b);
 // A turn's trick and cards with their legality, without their places on the screen.
 std::string TurnCards(const Turn& turn);
 // The visible edit control of a dialog (a file dialog's name field) that holds `text`; none.

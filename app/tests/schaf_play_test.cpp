@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ UnixDesktop desktop("schaf_play_done_", kTimeoutMs, kPollMs);
 constexpr int kPlay = 130, kPass = 131, kGood = 133, kKaro = 135, kGameList = 139, kDone = 140;
 constexpr int kContinue = 141, kSoloContinue = 142, kYes = 143, kNo = 144, kStock = 145;
 constexpr int kTrickAway = 115, kDeal = 116;
-// The display dialog.
-constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 // The rules dialogs: Doppelkopf's extras and conventions, Schafkopf's partnership, all-passed, Stock and short
 // deck, tariffs and extras.
 constexpr int kDokoExtras = 240, kDokoConventions = 260;
@@ -44,28 +43,7 @@ constexpr int kSchafAllRedeal = 200, kSchafAllRamsch = 202, kSchafStockRule = 20
 constexpr int kSchafTariffs = 205, kSchafMore = 211;
 constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
 
-struct Booking {
-  int entries = 0, kind = 0, value = 0, tricks = 0;
-  int winners[3] = {-1, -1, -1};
-  int last[4] = {}, totals[4] = {};
-};
-bool ParseBooking(const std::string& line, Booking& b) {
-  const std::vector<std::string> w = Words(line);
-  if (w.size() < 24 || w[0] != "schaf" || w[1] != "booked") return false;
-  auto at = [&w](const std::string& key) {
-    return static_cast<std::size_t>(std::find(w.begin(), w.end(), key) - w.begin()) + 1;
-  };
-  b.entries = std::stoi(w[at("entries")]);
-  b.kind = std::stoi(w[at("kind")]);
-  b.value = std::stoi(w[at("value")]);
-  b.tricks = std::stoi(w[at("tricks")]);
-  for (int i = 0; i < 3; ++i) b.winners[i] = std::stoi(w[at("winners") + i]);
-  for (int s = 0; s < 4; ++s) {
-    b.last[s] = std::stoi(w[at("last") + s]);
-    b.totals[s] = std::stoi(w[at("totals") + s]);
-  }
-  return true;
-}
+using Booking = FourBooking;
 
 // How a game is played.
 struct Plan {
@@ -78,14 +56,16 @@ struct Plan {
 
 class SchafPlay : public ::testing::Test {
  protected:
-  void TearDown() override { EndProgram(info_); }
+  void TearDown() override {
+    for (const std::string& box : person_.boxes) std::printf("box: %s\n", box.c_str());
+    EndProgram(info_);
+  }
 
   void Start(const char* seed, bool medium) {
     screenClass_ = medium ? "medium" : "large";
-    journalPath_ = ProgramFolder() + "schaf_play_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", seed}}));
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
-    DisplaySettings(medium);
+    ASSERT_TRUE(person_.ChoosePlainTable({.medium = medium, .withoutFilms = true}));
   }
 
   template <class Condition>
@@ -99,18 +79,7 @@ class SchafPlay : public ::testing::Test {
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
   // The boxes that the game puts up: answered by a click on their first button, their text kept.
-  bool AnswerBoxes() {
-    bool answered = false;
-    for (HWND d : Look().dialogs) {
-      const HWND button = AnswerButtonOf(d);
-      if (button == nullptr) continue;
-      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
-      desktop.ClickOn(button);
-      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
-      answered = true;
-    }
-    return answered;
-  }
+  bool AnswerBoxes() { return person_.AnswerBoxes(); }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
@@ -120,19 +89,12 @@ class SchafPlay : public ::testing::Test {
     std::vector<Booking> bookings;
     for (const std::string& line : Journal()) {
       Booking b;
-      if (ParseBooking(line, b)) bookings.push_back(b);
+      if (ParseFourBooking(line, "schaf", b)) bookings.push_back(b);
     }
     return bookings;
   }
   std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeout = kTimeoutMs) {
-    std::string found;
-    WaitFor([&] {
-      const std::vector<std::string> lines = Journal();
-      for (std::size_t i = after; i < lines.size(); ++i)
-        if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
-      return !found.empty();
-    }, timeout);
-    return found;
+    return person_.NewLine(prefix, after, timeout);
   }
 
   void Shot(const std::string& step) {
@@ -141,17 +103,7 @@ class SchafPlay : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
-  // A dialog of the "Einstellungen" menu by its key: the main window's caption is clicked first so that the
-  // keys reach the program, and the keys are sent again when the dialog does not come.
-  HWND SettingsDialog(const char* key, const std::string& title) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      desktop.ClickOnCaption(Main());
-      if (!desktop.Xdo("key alt+e") || !desktop.Xdo(std::string("key ") + key)) continue;
-      if (const HWND dialog = WaitForDialog(info_.dwProcessId, title, 5000, kPollMs)) return dialog;
-      desktop.Xdo("key Escape Escape");
-    }
-    return nullptr;
-  }
+  HWND SettingsDialog(const char* key, const std::string& title) { return person_.SettingsDialog(key, title); }
   void ClickItem(HWND dialog, int id) {
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
@@ -164,36 +116,10 @@ class SchafPlay : public ::testing::Test {
     ClientToScreen(Panel(), &p);
     return p;
   }
-  bool TableKeys(const std::string& keys) {
-    const HWND main = Main();
-    if (GetForegroundWindow() != main) {
-      SetForegroundWindow(main);
-      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
-    }
-    return desktop.Xdo(keys);
-  }
+  bool TableKeys(const std::string& keys) { return person_.TableKeys(keys); }
 
-  // "Einstellungen > Darstellung" at the Skat table: the plain table, no films, short pauses, the class.
-  void DisplaySettings(bool medium) {
-    const HWND display = SettingsDialog("d", "Bildschirmdarstellung");
-    ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
-    if (medium) ClickItem(display, kDisplayMedium);
-    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      ClickItem(display, kDisplayAnimations);
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
-  }
   // "Einstellungen > Kartenspiele...": the game given.
-  void ToGame(int choice, const char* prefix) {
-    const HWND dialog = SettingsDialog("k", "Kartenspiele");
-    ASSERT_NE(dialog, nullptr);
-    ClickItem(dialog, choice);
-    ClickItem(dialog, IDOK);
-    ASSERT_TRUE(WaitForState(prefix, [&] { return LastTableState(Journal(), prefix) == 0; }, kTimeoutMs));
-  }
+  void ToGame(int choice, const char* prefix) { ASSERT_TRUE(person_.ChooseGame(choice, prefix)) << prefix; }
   // A rules dialog's sub-dialog opened by its button, shot and closed with Abbrechen.
   void SubDialog(HWND owner, int button, const char* title, const std::string& step) {
     ClickItem(owner, button);
@@ -328,8 +254,7 @@ class SchafPlay : public ::testing::Test {
     ASSERT_NE(legal, nullptr) << "no legal card in turn " << turn.number;
     if (refuse && illegal != nullptr) {
       const POINT at = OnPanel(illegal->x, illegal->y);
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                              " click --repeat 2 --delay 60 1"));
+      ASSERT_TRUE(desktop.DoubleClickAt(at));
       HWND alert = nullptr;
       ASSERT_TRUE(WaitFor([&] {
         for (HWND d : Look().dialogs)
@@ -346,13 +271,9 @@ class SchafPlay : public ::testing::Test {
       RECT client{};
       GetClientRect(Panel(), &client);
       const POINT to = OnPanel(client.right / 2, legal->y - 180);
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " mousedown 1"));
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string((at.x + to.x) / 2) + " " +
-                              std::to_string((at.y + to.y) / 2)));
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"));
+      ASSERT_TRUE(desktop.Drag(at, to));
     } else {
-      ASSERT_TRUE(desktop.Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
-                              " click --repeat 2 --delay 60 1"));
+      ASSERT_TRUE(desktop.DoubleClickAt(at));
     }
   }
 
@@ -468,10 +389,10 @@ class SchafPlay : public ::testing::Test {
   }
 
   PROCESS_INFORMATION info_{};
-  std::string journalPath_;
+  std::string journalPath_ = ProgramFolder() + "schaf_play_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
   std::string screenClass_ = "large";
   std::set<std::string> shots_;
-  std::vector<std::string> boxes_;
   std::string refused_;
   std::string declared_;
   bool called_ = false;
@@ -517,7 +438,6 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   EXPECT_EQ(bookings[1].kind & 0x1FFF, 0x8) << "no Wenz was booked";
   std::printf("refused: %s\ndeclared: %s, called: %d, stock: %d\n", refused_.c_str(), declared_.c_str(),
               called_ ? 1 : 0, stocked_ ? 1 : 0);
-  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
@@ -545,7 +465,6 @@ TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
   ASSERT_TRUE(seat0 != deal.end() && seat1 != deal.end());
   EXPECT_EQ(seat1 - seat0 - 1, 6) << "the short deck deals six cards";
   OpenWindows();
-  for (const std::string& box : boxes_) std::printf("box: %s\n", box.c_str());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -22,16 +23,13 @@ constexpr DWORD kPollMs = 25;
 UnixDesktop desktop("session_play_done_", kTimeoutMs, kPollMs);
 
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
-constexpr int kDisplayTable = 261, kDisplayAnimations = 257;
 constexpr int kRulesLeague = 219, kRulesCup = 220, kRulesParticipants = 228, kRulesGames = 229, kRulesDays = 230;
 constexpr int kRulesMore = 234, kExtrasEndGames = 214, kExtrasEndAfter = 217;
-constexpr int kDisplayPlayPause = 216;
 constexpr char kEndDialog[] = "Das Ende ...";
 
 class SessionPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    journalPath_ = ProgramFolder() + "session_play_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "11"}}));
   }
   void TearDown() override {
@@ -48,15 +46,7 @@ class SessionPlay : public ::testing::Test {
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   HWND Dialog(const std::string& title, DWORD timeout = kTimeoutMs) {
-    HWND dialog = nullptr;
-    WaitFor(
-        [&] {
-          for (HWND d : Look().dialogs)
-            if (WindowTextOf(d) == title) dialog = d;
-          return dialog != nullptr;
-        },
-        timeout);
-    return dialog;
+    return WaitForDialog(info_.dwProcessId, title, timeout, kPollMs);
   }
   // The boxes the game puts up, answered and remembered with their texts.
   bool AnswerBoxes() {
@@ -110,13 +100,7 @@ class SessionPlay : public ::testing::Test {
   // Keys for the main window's menus: a result window that has the keyboard gives it back first.
   bool MenuKeys(const std::string& keys) {
     const HWND main = Main();
-    if (GetForegroundWindow() != main) {
-      // A click on the main window's caption, as a person would give it the keyboard.
-      RECT r{};
-      GetWindowRect(main, &r);
-      desktop.ClickAt((r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2);
-      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
-    }
+    if (GetForegroundWindow() != main) desktop.ClickOnCaption(main);
     return desktop.Xdo(keys);
   }
   // An entry of the "Spiel" menu counted from its end ("Zum Restaurant..." is 1).
@@ -126,21 +110,9 @@ class SessionPlay : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
 
-  void PlainTable() {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Dialog("Bildschirmdarstellung");
-    ASSERT_NE(display, nullptr);
-    ClickItem(display, kDisplayTable);
-    // No films: a card clicked while one runs is not taken.
-    if (SendMessageA(GetDlgItem(display, kDisplayAnimations), BM_GETCHECK, 0, 0) == BST_CHECKED)
-      ClickItem(display, kDisplayAnimations);
-    // One tenth of a second between the computer seats' cards.
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
-  }
+  // The plain table without films (a card clicked while one runs is not taken), one tenth of a second
+  // between the computer seats' cards.
+  void PlainTable() { ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true})); }
   // "Einstellungen > Spielweise": the kind of session with its sizes (for a cup its game days).
   void Session(int kindButton, int players, int games, int days) {
     ASSERT_TRUE(MenuKeys("key alt+e"));
@@ -256,7 +228,8 @@ class SessionPlay : public ::testing::Test {
   }
 
   PROCESS_INFORMATION info_ = {};
-  std::string journalPath_;
+  std::string journalPath_ = ProgramFolder() + "session_play_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
   std::vector<std::string> boxes_;
 };
 

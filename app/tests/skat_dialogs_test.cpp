@@ -251,14 +251,10 @@ class SkatDialogs : public ::testing::TestWithParam<const char*> {
   }
 
   void Screenshot(HWND dialog, int number) {
-    RECT r{};
-    GetWindowRect(dialog, &r);
     const std::string prefix = std::string(EnglishProgram() ? "english_" : "") +
                                (number / 100 == 19 ? "skat_dialog_" : "fourplayer_dialog_");
-    const std::string file = UnixPath(ProgramFolder() + prefix + std::to_string(number) + ".png");
-    const std::string crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
-                             std::to_string(r.left) + "+" + std::to_string(r.top);
-    EXPECT_TRUE(desktop.RunUnix("/usr/bin/import -window root -crop " + crop + " +repage " + file)) << file;
+    const std::string file = ProgramFolder() + prefix + std::to_string(number) + ".png";
+    EXPECT_TRUE(desktop.ShootWindow(dialog, file)) << file;
   }
 
   // A dialog of the frame's menu: it opens with its controls and cancels without applying anything.

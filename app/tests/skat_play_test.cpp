@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ UnixDesktop desktop("skat_play_done_", kTimeoutMs, kPollMs);
 // The Skat panel's controls.
 constexpr int kDeal = 201, kHigher = 202, kPass = 203, kContinue = 205, kPush = 206, kGameList = 211;
 constexpr int kTakeSkat = 212, kLeaveSkat = 213, kHold = 214, kBegin = 215;
-// The display dialog and the rules dialog.
-constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
+// The rules dialog.
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesSuggestion = 233, kRulesOwnName = 232;
 // "Normal (Heimspieler)": the simple player's second style, player code 10 (suggestion code 7).
 constexpr int kSimpleStyleIndex = 1;
@@ -95,7 +95,6 @@ bool ParseBooking(const std::string& line, Booking& b) {
 class SkatPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    journalPath_ = ProgramFolder() + "skat_play_journal.txt";
     std::printf("seed %s\n", Seed().c_str());
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", Seed()}}));
   }
@@ -114,18 +113,7 @@ class SkatPlay : public ::testing::Test {
 
   // The boxes that the game puts up (a note, a question): answered by a click on their first button, and
   // remembered.
-  bool AnswerBoxes() {
-    bool answered = false;
-    for (HWND d : Look().dialogs) {
-      const HWND button = AnswerButtonOf(d);
-      if (button == nullptr) continue;
-      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
-      desktop.ClickOn(button);
-      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
-      answered = true;
-    }
-    return answered;
-  }
+  bool AnswerBoxes() { return person_.AnswerBoxes(); }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
@@ -144,37 +132,18 @@ class SkatPlay : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
   // A drop-down list opened with the mouse, its entry chosen with the keys.
-  void Choose(HWND dialog, int id, int index) {
-    ClickItem(dialog, id);
-    ASSERT_TRUE(desktop.Xdo("key Home"));
-    for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
-    ASSERT_TRUE(desktop.Xdo("key Return"));
-  }
+  void Choose(HWND dialog, int id, int index) { ASSERT_TRUE(person_.ChooseListEntry(dialog, id, index)) << id; }
 
-  // "Einstellungen > Darstellung": the plain table, short pauses, and the screen class when asked.
+  // "Einstellungen > Darstellung": the plain table without films (the pub walk shows them: the many games
+  // here go at the pace of the cards), short pauses, and the screen class when asked.
   void DisplaySettings(bool medium) {
-    ASSERT_TRUE(desktop.ClickOnCaption(Main()));
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key d"));
-    const HWND display = Dialog("Bildschirmdarstellung");
-    ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayTable)));
-    if (medium) ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayMedium)));
-    // Without the films (the pub walk shows them): the many games here go at the pace of the cards.
-    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false));
-    // One tenth of a second between the computer seats' cards.
-    desktop.ClickOn(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    ClickItem(display, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(display); }));
+    ASSERT_TRUE(person_.ChoosePlainTable({.medium = medium, .withoutFilms = true}));
   }
 
   // "Einstellungen > Spielweise": the player's name, and both computer seats and the suggestions play the
   // simple player.
   void SimplePlayers() {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
     ASSERT_NE(rules, nullptr);
     // The player's own name, which the table shows at the result and in the game line.
     ClickItem(rules, kRulesOwnName);
@@ -217,33 +186,10 @@ class SkatPlay : public ::testing::Test {
     return p;
   }
 
-  // Keys for the table, which must have the keyboard: an information window that the table opened itself
-  // (the open cards of an Ouvert declarer) takes it, and a person would bring the table back to the front.
-  bool TableKeys(const std::string& keys) {
-    const HWND main = Main();
-    if (GetForegroundWindow() != main) {
-      SetForegroundWindow(main);
-      WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
-    }
-    return desktop.Xdo(keys);
-  }
-
+  bool TableKeys(const std::string& keys) { return person_.TableKeys(keys); }
   // Waits until the program is quiet: its window answers and the journal stood still for a while (the
-  // computer seats bid and play with pauses in between).
-  void Settle() {
-    std::size_t lines = Journal().size();
-    for (int quiet = 0, tries = 0; quiet < 3 && tries < 200; ++tries) {
-      DWORD_PTR answer = 0;
-      SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
-      Sleep(150);
-      const std::size_t now = Journal().size();
-      // A box or a modal dialog disables the main window; the modeless information windows (the open cards
-      // of an Ouvert declarer) do not, and the table goes on beside them.
-      quiet = now == lines && IsWindowEnabled(Main()) ? quiet + 1 : 0;
-      lines = now;
-      AnswerBoxes();
-    }
-  }
+  // computer seats bid and play with pauses in between), answering boxes.
+  void Settle() { person_.Settle(); }
 
   // Waits until the table asks something of the human: a control to use, a card to play, or the next deal.
   using Ask = SkatAsk;
@@ -455,8 +401,8 @@ class SkatPlay : public ::testing::Test {
   }
 
   PROCESS_INFORMATION info_ = {};
-  std::string journalPath_;
-  std::vector<std::string> boxes_;
+  std::string journalPath_ = ProgramFolder() + "skat_play_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
   std::set<std::string> shots_;
   std::set<std::string> checkedContinue_;
   std::string screenClass_ = "large";
@@ -496,7 +442,7 @@ TEST_F(SkatPlay, WholeGamesByMouseAndByKeysAtTwoScreenClasses) {
   if (HasFatalFailure()) return;
   PlayUntil(Path::ComputerDeclared);
 
-  for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
+  for (const std::string& box : person_.boxes) std::printf("box answered: %s\n", box.c_str());
   PostMessageA(main, WM_COMMAND, 1008, 0);
   WaitFor([&] { return AnswerBoxes() || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; });
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0);

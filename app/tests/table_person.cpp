@@ -6,10 +6,12 @@ namespace {
 
 // The Skat panel's controls, the display dialog's and the table's states.
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
-constexpr int kDisplayTable = 261, kDisplayPlayPause = 216;
+constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
 constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 // Half the height of a drop-down list's field.
 constexpr int kListFieldHalf = 8;
+// How long a dialog of the settings menu may take to come before the person tries the keys again.
+constexpr DWORD kMenuDialogMs = 10000;
 
 }  // namespace
 
@@ -19,15 +21,7 @@ TablePerson::TablePerson(const PROCESS_INFORMATION& program, std::string journal
 HWND TablePerson::Main() { return WaitForMainWindow(program_.dwProcessId, kTimeoutMs, kPollMs); }
 
 HWND TablePerson::Titled(const std::string& title, DWORD timeoutMs) {
-  HWND found = nullptr;
-  WaitFor(
-      [&] {
-        for (HWND d : LookAtWindows(program_.dwProcessId).dialogs)
-          if (WindowTextOf(d) == title) found = d;
-        return found != nullptr;
-      },
-      timeoutMs);
-  return found;
+  return WaitForDialog(program_.dwProcessId, title, timeoutMs, kPollMs);
 }
 
 HWND TablePerson::WithControl(int id, DWORD timeoutMs) {
@@ -37,6 +31,19 @@ HWND TablePerson::WithControl(int id, DWORD timeoutMs) {
         for (HWND d : LookAtWindows(program_.dwProcessId).dialogs)
           if (GetDlgItem(d, id) != nullptr) found = d;
         return found != nullptr;
+      },
+      timeoutMs);
+  return found;
+}
+
+std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, DWORD timeoutMs) {
+  std::string found;
+  WaitFor(
+      [&] {
+        const std::vector<std::string> lines = Journal();
+        for (std::size_t i = after; i < lines.size(); ++i)
+          if (lines[i].rfind(prefix, 0) == 0) found = lines[i];
+        return !found.empty();
       },
       timeoutMs);
   return found;
@@ -64,6 +71,8 @@ void TablePerson::WaitQuiet(bool answerBoxes) {
     SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
     Sleep(150);
     const std::size_t now = Journal().size();
+    // A box or a modal dialog disables the main window; the modeless information windows (the open cards of
+    // an Ouvert declarer) do not, and the table goes on beside them.
     quiet = now == lines && (!answerBoxes || IsWindowEnabled(Main())) ? quiet + 1 : 0;
     lines = now;
     if (answerBoxes) AnswerBoxes();
@@ -85,16 +94,46 @@ bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
   return desktop_.Xdo("key Return");
 }
 
-bool TablePerson::ChoosePlainTable() {
-  if (!desktop_.ClickOnCaption(Main())) return false;
-  // "Einstellungen > Darstellung..." ("Settings > Display..." in the English program).
-  if (!desktop_.Xdo(EnglishProgram() ? "key alt+s" : "key alt+e") || !desktop_.Xdo("key d")) return false;
-  const HWND display = WithControl(kDisplayTable);
+bool TablePerson::TableKeys(const std::string& keys) {
+  const HWND main = Main();
+  if (GetForegroundWindow() != main) {
+    SetForegroundWindow(main);
+    WaitFor([&] { return GetForegroundWindow() == main; }, 2000);
+  }
+  return desktop_.Xdo(keys);
+}
+
+HWND TablePerson::FromSettingsMenu(const std::string& key, const std::function<HWND(DWORD)>& find) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    desktop_.ClickOnCaption(Main());
+    if (!desktop_.Xdo(EnglishProgram() ? "key alt+s" : "key alt+e") || !desktop_.Xdo("key " + key)) continue;
+    if (const HWND dialog = find(kMenuDialogMs)) return dialog;
+    desktop_.Xdo("key Escape Escape");
+  }
+  return nullptr;
+}
+
+HWND TablePerson::SettingsDialog(const std::string& key, const std::string& title) {
+  return FromSettingsMenu(key, [&](DWORD ms) { return Titled(title, ms); });
+}
+
+bool TablePerson::ChoosePlainTable(DisplayChoice choice) {
+  // Found by its control, the same way in both languages.
+  const HWND display = FromSettingsMenu("d", [&](DWORD ms) { return WithControl(kDisplayTable, ms); });
   if (display == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
+  if (choice.medium && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayMedium))) return false;
+  if (choice.withoutFilms && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false)) return false;
   desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
   if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;
   if (!desktop_.ClickOn(GetDlgItem(display, IDOK))) return false;
   return WaitFor([&] { return !IsWindowVisible(display); });
+}
+
+bool TablePerson::ChooseGame(int choice, const std::string& game) {
+  const HWND dialog = FromSettingsMenu("k", [&](DWORD ms) { return WithControl(choice, ms); });
+  if (dialog == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(dialog, choice))) return false;
+  if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
+  return WaitFor([&] { return LastTableState(Journal(), game) == 0; });
 }
 
 int TablePerson::Bookings() {

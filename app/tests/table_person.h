@@ -1,15 +1,22 @@
-// A person at the program's Skat table, for the program tests that play: the program's panel and its
-// controls, the journal the program keeps of itself, the boxes it puts up (answered and remembered), the
-// wait until it is quiet, the choice of the plain table, and one game played by mouse: the person passes,
-// plays the first legal card when asked and takes each trick away.
+// A person at the program's tables, for the program tests that play: the program's panel and its controls,
+// the journal the program keeps of itself, the boxes it puts up (answered and remembered), the wait until
+// it is quiet, the settings it chooses (the plain table, the game), and one Skat game played by mouse: the
+// person passes, plays the first legal card when asked and takes each trick away.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/tests/program_driver.h"
+
+// What the person chooses in the display dialog beside the plain table and the short pauses.
+struct DisplayChoice {
+  bool medium = false;        // the medium screen class
+  bool withoutFilms = false;  // the films switched off: a game goes at the pace of its cards
+};
 
 class TablePerson {
  public:
@@ -23,6 +30,9 @@ class TablePerson {
   // The program's visible dialog that has a control with this id (found the same way in both languages).
   HWND WithControl(int id, DWORD timeoutMs = kTimeoutMs);
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  // The last journal line that begins with `prefix` and was written after the journal held `after` lines;
+  // empty when none comes in time.
+  std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeoutMs = kTimeoutMs);
   int State() { return LastSkatState(Journal()); }
   bool Click(HWND window) { return desktop_.ClickOn(window); }
   // A dialog's drop-down list opened with the mouse (a click on its field, again when a busy display
@@ -36,8 +46,19 @@ class TablePerson {
   void Settle();
   // The same while a dialog of the test is open: its boxes are left alone.
   void WaitQuiet(bool answerBoxes);
-  // "Einstellungen > Darstellung" ("Settings > Display"): the plain table and a tenth of a second between the computer's cards.
-  bool ChoosePlainTable();
+  // Keys for the table, which must have the keyboard: a window that the table opened itself (the open cards
+  // of an Ouvert declarer, a result window) can take it, and a person brings the table back to the front.
+  bool TableKeys(const std::string& keys);
+  // A dialog of the "Einstellungen" menu ("Settings" in the English program) by its key, found by its title.
+  // The keys can reach no window on a busy display (right after a start, or after another program ended):
+  // the person clicks the table's caption first, and tries again when no dialog comes.
+  HWND SettingsDialog(const std::string& key, const std::string& title);
+  // "Einstellungen > Darstellung" ("Settings > Display"): the plain table and a tenth of a second between the
+  // computer's cards, with the choices given.
+  bool ChoosePlainTable(DisplayChoice choice = {});
+  // "Einstellungen > Kartenspiele..." ("Settings > Card games..."): the game of the choice's button, until
+  // that game's table (its journal name, "skat", "doko" or "schaf") reports its first state.
+  bool ChooseGame(int choice, const std::string& game);
   // One game from "Neuausteilen" to its booking; false with the reason in `failure`.
   bool PlayOneGame(std::string& failure);
   // "Neuausteilen", until the table deals.
@@ -60,6 +81,8 @@ class TablePerson {
     return WaitUntil(condition, timeoutMs, kPollMs);
   }
   int Bookings();
+  // The dialog that `find` finds (given how long it may wait) after the "Einstellungen" menu's `key`.
+  HWND FromSettingsMenu(const std::string& key, const std::function<HWND(DWORD)>& find);
 
   const PROCESS_INFORMATION& program_;
   std::string journalPath_;
