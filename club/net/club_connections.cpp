@@ -23,6 +23,17 @@ constexpr std::size_t kConfigTextBytes = 1024;  // room for an address of 255 ch
 
 using Clock = std::chrono::steady_clock;
 
+// The configuration text the library gives a new endpoint of that name, before it is edited.
+net::Error ReadStartConfigText(net::Library& library, const std::string& name, std::string& text) {
+  net::Config* config = nullptr;
+  net::Error result = library.ProtocolCreateConfig("Inet", "Skat", name.c_str(), nullptr, config);
+  char buffer[kConfigTextBytes] = {};
+  if (result == net::kOk) result = library.ProtocolGetConfigString(config, buffer, sizeof buffer);
+  library.ProtocolDisposeConfig(config);
+  text = buffer;
+  return result;
+}
+
 }  // namespace
 
 bool ReportNetworkError(std::int32_t code) {
@@ -297,13 +308,9 @@ net::Error ClubConnections::OpenListeningEndpoint(std::int32_t port, std::int32_
                                                   const std::string& title) {
   configName_ = title.substr(0, 31);
   maximum_ = static_cast<std::int16_t>(maximumConnections);
+  std::string edited;
+  net::Error result = ReadStartConfigText(library_, configName_, edited);
   net::Config* config = nullptr;
-  net::Error result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), nullptr, config);
-  char text[kConfigTextBytes] = {};
-  if (result == net::kOk) result = library_.ProtocolGetConfigString(config, text, sizeof text);
-  library_.ProtocolDisposeConfig(config);
-  config = nullptr;
-  std::string edited = text;
   if (result == net::kOk)
     result = SetConfigEntry(edited, "IPport", std::to_string(static_cast<std::uint16_t>(port)));
   if (result == net::kOk && !listenAddress.empty()) result = SetConfigEntry(edited, "IPaddr", listenAddress);
@@ -320,13 +327,9 @@ net::Error ClubConnections::ConnectToServer(const std::string& address, const st
   // The address goes into the configuration text: nothing in it may end its value early.
   for (char c : address)
     if (static_cast<unsigned char>(c) <= ' ') return net::kAddressNotFound;
+  std::string edited;
+  net::Error result = ReadStartConfigText(library_, configName_, edited);
   net::Config* config = nullptr;
-  net::Error result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), nullptr, config);
-  char text[kConfigTextBytes] = {};
-  if (result == net::kOk) result = library_.ProtocolGetConfigString(config, text, sizeof text);
-  library_.ProtocolDisposeConfig(config);
-  config = nullptr;
-  std::string edited = text;
   if (result == net::kOk) result = SetConfigEntry(edited, "IPport", port);
   if (result == net::kOk) result = SetConfigEntry(edited, "IPaddr", address);
   if (result == net::kOk) result = library_.ProtocolCreateConfig("Inet", "Skat", "dummyName", edited.c_str(), config);
