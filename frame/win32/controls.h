@@ -85,6 +85,8 @@ inline int HitTestControlStub(void*, int, int, void*) { return 0; }
 // The modal dialog of that id from the owner's module; -1 without module or procedure.
 INT_PTR ShowModalDialog(HWND owner, int dialogId, DLGPROC procedure, LPARAM parameter);
 void CenterWindowOnScreen(HWND window);
+// A white dialog whose texts stand on it transparent: the answer to its WM_CTLCOLORDLG and WM_CTLCOLORSTATIC.
+INT_PTR WhiteDialogColour(WPARAM context);
 int GetDialogFrameWidth(bool withScroll);
 int GetDialogFrameHeight(bool withScroll, bool withMenu);
 void ResizeWindowTo(HWND window, int width, int height);

@@ -36,6 +36,11 @@ void CenterWindowOnScreen(HWND window) {
   SetWindowPos(window, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+INT_PTR WhiteDialogColour(WPARAM context) {
+  SetBkMode(reinterpret_cast<HDC>(context), TRANSPARENT);
+  return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+}
+
 int GetDialogFrameWidth(bool withScroll) { return DialogFrameWidth(SystemFrameMetrics(), withScroll); }
 
 int GetDialogFrameHeight(bool withScroll, bool withMenu) {

@@ -141,11 +141,6 @@ struct DialogPictures {
   }
 };
 
-INT_PTR WhiteBrush(WPARAM wParam) {
-  SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-  return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
-}
-
 // ---- Usage hints (1007).
 
 constexpr int kUsageHintsDialog = 1007;
@@ -167,7 +162,7 @@ INT_PTR CALLBACK UsageHintsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLORBTN:
-      return WhiteBrush(wParam);
+      return WhiteDialogColour(wParam);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         // Kept for the run: the settings are not read back at the next start.
@@ -212,7 +207,7 @@ INT_PTR CALLBACK IntroProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_DRAWITEM:
       return pictures != nullptr && pictures->Draw(dialog, lParam);
     case WM_CTLCOLORDLG:
-      return WhiteBrush(wParam);
+      return WhiteDialogColour(wParam);
     case WM_TIMER:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

@@ -44,8 +44,7 @@ INT_PTR CALLBACK EndDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     }
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-      SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-      return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      return WhiteDialogColour(wParam);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         if (d != nullptr) Release(*d);

@@ -265,8 +265,7 @@ INT_PTR CALLBACK ManualDealProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-      SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-      return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+      return WhiteDialogColour(wParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (d != nullptr) Press(dialog, *d, PointOf(lParam), message == WM_LBUTTONDBLCLK);
