@@ -17,6 +17,7 @@
 #include "tables/win32/dialog_form_win32.h"
 #include "tables/win32/fourplayer_settings_dialogs.h"
 #include "tables/win32/panel_hooks.h"
+#include "tables/win32/settings_dialog_messages.h"
 
 namespace {
 
@@ -39,10 +40,6 @@ FourPlayerRulesFacts CurrentFacts() {
 }
 
 bool GermanSuits() { return AltSuitNamesFlag && !EnglishInterface; }
-
-void Help(HWND dialog, int page) {
-  if (PanelParts.openManual != nullptr) PanelParts.openManual(dialog, 1, page);
-}
 
 void WidenLists(HWND dialog, std::initializer_list<int> lists) {
   for (int list : lists) SendDlgItemMessageA(dialog, list, CB_SETDROPPEDWIDTH, kStyleListDropWidth, 0);
@@ -94,7 +91,7 @@ INT_PTR CALLBACK DokoRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
           OpenSubDialog(dialog, IDD_DOKO_CONVENTIONS, DokoConventionsDialogProc);
           return TRUE;
         case IDC_FOUR_HELP:
-          Help(dialog, kDokoRulesPage);
+          OpenSettingsHelp(dialog, kDokoRulesPage);
           return TRUE;
         default:
           return ApplyFormChange(dialog, g_dokoRules, wParam,
@@ -123,7 +120,7 @@ INT_PTR CALLBACK DokoExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, 
           EndSettingsDialog(dialog, false);
           return TRUE;
         case IDC_FOUR_HELP:
-          Help(dialog, kDokoExtrasPage);
+          OpenSettingsHelp(dialog, kDokoExtrasPage);
           return TRUE;
         default:
           return ApplyFormChange(dialog, g_dokoExtras, wParam, DokoExtrasCommand);
@@ -155,7 +152,7 @@ INT_PTR CALLBACK DokoConventionsDialogProc(HWND dialog, UINT message, WPARAM wPa
           EndSettingsDialog(dialog, false);
           return TRUE;
         case IDC_FOUR_HELP:
-          Help(dialog, kConventionsPage);
+          OpenSettingsHelp(dialog, kConventionsPage);
           return TRUE;
         default:
           return ApplyFormChange(dialog, g_conventions.form, wParam,

@@ -48,7 +48,7 @@ struct PanelHooks {
   std::map<int, DLGPROC> dialogs;
   void (*showSuitNameDialog)();
   void (*createDesktopShortcut)();
-  void (*openManual)(HWND window, int page, int kind);
+  void (*openManual)(HWND window, int kind, int page);
   void (*showStrengthComparison)();
   void (*showUsageHints)();  // at start-up: nothing until it is built
   void (*showIntro)();       // in the story mode at start-up: nothing until it is built
