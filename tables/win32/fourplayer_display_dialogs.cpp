@@ -22,23 +22,24 @@ int ActiveFourPlayerGame() { return CurrentGameKind == kGameSchaf ? kGameSchaf :
 
 // ---- 1702, 1802 ----
 
-char* KeysOf(int game) {
-  if (game == kGameSchaf) return GlobalSchafSettings != nullptr ? GlobalSchafSettings->schafKeys : nullptr;
-  return GlobalDokoSettings != nullptr ? GlobalDokoSettings->dokoKeys : nullptr;
+using FourPlayerKeyTable = char[kFourPlayerKeyCount];
+
+FourPlayerKeyTable* KeysOf(int game) {
+  if (game == kGameSchaf) return GlobalSchafSettings != nullptr ? &GlobalSchafSettings->schafKeys : nullptr;
+  return GlobalDokoSettings != nullptr ? &GlobalDokoSettings->dokoKeys : nullptr;
 }
 
 KeysDialogWindow KeysWindow(int game) {
   return {IDC_FK_DEFAULT, IDC_FOUR_HELP, kKeysPage, IDC_FK_PICTURE,
           [game](DialogForm& form) {
-            char* keys = KeysOf(game);
+            FourPlayerKeyTable* keys = KeysOf(game);
             if (keys == nullptr) return false;
-            ShowFourPlayerKeys(form, *reinterpret_cast<char(*)[kFourPlayerKeyCount]>(keys));
+            ShowFourPlayerKeys(form, *keys);
             if (AltSuitNamesFlag && !EnglishInterface) ShowGermanSuitCaptions(form);
             return true;
           },
           [game](const DialogForm& form, HWND owner) {
-            return ReadFourPlayerKeys(form, *reinterpret_cast<char(*)[kFourPlayerKeyCount]>(KeysOf(game)),
-                                      GlobalSessionState->skatKeys, owner);
+            return ReadFourPlayerKeys(form, *KeysOf(game), GlobalSessionState->skatKeys, owner);
           },
           [](DialogForm& form) { ShowFourPlayerDefaultKeys(form, EnglishInterface); }};
 }
