@@ -155,6 +155,14 @@ void ClubConnections::PollNetwork() {
   if (receiver_ != nullptr) receiver_->CheckReplyTimeout();
 }
 
+void ClubConnections::MarkLost(ConnectionRecord& record, net::Endpoint endpoint) {
+  if (record.dead) return;
+  record.dead = true;
+  --liveCount_;
+  if (database == endpoint) database = net::kNoEndpoint;
+  if (receiver_ != nullptr) receiver_->ConnectionLost(record.number);
+}
+
 void ClubConnections::Handle(NetMessageNode& node) {
   ConnectionRecord* record = node.record;
   switch (node.event) {
@@ -185,12 +193,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
         std::fflush(stdout);
         if (receiver_ != nullptr) receiver_->ServerLost();
       } else if (record != nullptr) {
-        if (!record->dead) {
-          record->dead = true;
-          --liveCount_;
-          if (database == node.endpoint) database = net::kNoEndpoint;
-          if (receiver_ != nullptr) receiver_->ConnectionLost(record->number);
-        }
+        MarkLost(*record, node.endpoint);
         CloseConnection(node.endpoint);
       } else if (node.endpoint == listener_ && !listenerClosing_) {
         listenerClosing_ = true;
@@ -203,12 +206,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
       } else if (record != nullptr) {
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
-        if (!record->dead) {
-          record->dead = true;
-          --liveCount_;
-          if (database == node.endpoint) database = net::kNoEndpoint;
-          if (receiver_ != nullptr) receiver_->ConnectionLost(record->number);
-        }
+        MarkLost(*record, node.endpoint);
         connections_.remove_if([record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; });
       } else if (node.endpoint == listener_) {
         listener_ = net::kNoEndpoint;

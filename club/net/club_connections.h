@@ -116,6 +116,8 @@ class ClubConnections {
   static void Callback(net::Library& library, net::Endpoint endpoint, void* context, net::Event event,
                        net::Error result, void* cookie);
   void Handle(NetMessageNode& node);
+  // A connection is gone, counted once: the live count drops, the database forgets it, the session hears of it.
+  void MarkLost(ConnectionRecord& record, net::Endpoint endpoint);
   // Polls until `done` holds (every close completes within the layer's linger).
   void PollUntil(const std::function<bool()>& done);
 
