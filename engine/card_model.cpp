@@ -422,9 +422,32 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
     return;
   }
   const std::uint8_t* rank = order.rank;
-  // The cards in the order's sequence (every copy, the first in the order highest), by an insertion sort
-  // on their places in the order, read from the top place down: a sorted hand goes in without a move. A
-  // byte the order never takes is left out.
+  // The places in the order of the cards held, as bits: a second copy sets its place in `twice`. A byte the
+  // order never takes is left out. The cards then go in from the top place down, first in the order first.
+  std::uint64_t once = 0;
+  std::uint64_t twice = 0;
+  std::uint64_t more = 0;
+  for (int p = 0; p < placeCount; ++p) {
+    const std::uint8_t card = places[p];
+    const std::uint8_t r = card < 64 ? rank[card] : 0;
+    const std::uint64_t bit = std::uint64_t{r != 0} << ((r - 1) & 63);
+    more |= twice & bit;
+    twice |= once & bit;
+    once |= bit;
+  }
+  if (more == 0) {
+    std::uint8_t sorted[kHandPlaces] = {};
+    for (std::uint64_t left = once; left != 0 && next >= 0; left &= left - 1) {
+      const int at = std::countr_zero(left);
+      const std::uint8_t card = order.cardAt[at];
+      sorted[next--] = card;
+      if ((twice >> at & 1u) != 0 && next >= 0) sorted[next--] = card;
+    }
+    for (int p = 0; p < placeCount; ++p) places[p] = sorted[p];
+    return;
+  }
+  // More than two copies of a card: an insertion sort on their places in the order, read from the top place
+  // down.
   std::uint8_t cards[kHandPlaces];
   std::uint8_t ranks[kHandPlaces];
   int n = 0;
@@ -484,6 +507,7 @@ const EngineRoot::SortOrder& EngineRoot::SortOrderOf(const SortOrderKey& key) {
     if (card >= 64) {
       order.wide = true;
     } else if (order.rank[card] == 0) {
+      order.cardAt[place] = static_cast<std::uint8_t>(card);
       order.rank[card] = static_cast<std::uint8_t>(++place);
     }
   });

@@ -260,7 +260,8 @@ class EngineRoot : public RootObject {
     bool valid = false;
     bool wide = false;  // the order takes a byte above 63: sorted the long way
     SortOrderKey key;
-    std::uint8_t rank[64] = {};  // 0: never taken; otherwise the byte's place in the order, from 1
+    std::uint8_t rank[64] = {};    // 0: never taken; otherwise the byte's place in the order, from 1
+    std::uint8_t cardAt[64] = {};  // the byte at each place of the order (place 1 at index 0)
   };
   // The orders made so far, for every engine of the thread (an order follows from its key alone): a deal
   // weighs a dozen game kinds for every seat.
