@@ -32,31 +32,32 @@ class RandomGenerator {
     state_ = Step(state_);
     return Output(state_);
   }
-  // The next `count` numbers, as Next would give them one by one. The shuffle asks for 1,200 at a time: one
-  // chain of multiplications would wait on itself at every number, so the numbers are worked out in
-  // kLanes interleaved chains, each jumping kLanes steps at once.
+  // The next `count` numbers, as Next would give them one by one. The shuffle asks for 1,300 at a time: one
+  // chain of multiplications would wait on itself at every number, so each block of kBlock numbers is worked
+  // out from the state before it, every number by its own jump, and only the block's last state carries on.
   void Fill(int* numbers, int count) {
     std::uint32_t state = state_;
     int i = 0;
-    if (count >= kLanes) {
-      std::uint32_t lanes[kLanes];
-      for (std::uint32_t& lane : lanes) lane = state = Step(state);
-      for (;;) {
-        for (int j = 0; j < kLanes; ++j) numbers[i + j] = Output(lanes[j]);
-        i += kLanes;
-        if (count - i < kLanes) break;
-        for (std::uint32_t& lane : lanes) lane = lane * kJump.multiplier + kJump.increment;
-      }
-      // Read once at the end: read in the loop, the lanes would go through memory at every jump.
-      state = lanes[kLanes - 1];
+    for (; count - i >= kBlock; i += kBlock) {
+      for (int j = 0; j < kBlock; ++j)
+        numbers[i + j] = Output(state * kJumps.steps[j].multiplier + kJumps.steps[j].increment);
+      state = state * kJumps.steps[kBlock - 1].multiplier + kJumps.steps[kBlock - 1].increment;
     }
     for (; i < count; ++i) numbers[i] = Output(state = Step(state));
     state_ = state;
   }
 
  private:
-  static constexpr int kLanes = 8;
-  static constexpr random_detail::Jump kJump = random_detail::JumpOf(kLanes);
+  static constexpr int kBlock = 16;
+  // The jumps of 1 to kBlock steps.
+  struct Jumps {
+    random_detail::Jump steps[kBlock];
+  };
+  static constexpr Jumps kJumps = [] {
+    Jumps jumps{};
+    for (int j = 0; j < kBlock; ++j) jumps.steps[j] = random_detail::JumpOf(j + 1);
+    return jumps;
+  }();
   static std::uint32_t Step(std::uint32_t state) {
     return state * random_detail::kMultiplier + random_detail::kIncrement;
   }

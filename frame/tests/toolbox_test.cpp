@@ -202,7 +202,7 @@ TEST(Random, ManyAtOnceAsOneByOne) {
   RandomGenerator reference(77);
   batch.SeedRandom(77);
   single.SeedRandom(77);
-  for (int count : {0, 1, 1200, 7, 8, 9, 15, 16, 17}) {
+  for (int count : {0, 1, 1200, 7, 8, 9, 15, 16, 17, 31, 33, 1300}) {
     std::vector<int> fromBatch(static_cast<std::size_t>(count) + 1, -1);
     std::vector<int> fromSingle(fromBatch);
     batch.RandomNumbers(fromBatch.data(), count);

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
@@ -64,21 +68,39 @@ namespace {
 // The positions of drawn numbers that all lie in 0..32767, as the program's generator gives them: each one's
 // remainder by the 48 places, as x - 48 * (x / 16 / 3) with the division by 3 a 16-bit multiplication.
 // False when a number lies outside.
+std::uint16_t SmallNumberPosition(std::uint32_t x) {
+  return static_cast<std::uint16_t>(x - ((x >> 4) * 21846u >> 16) * 48u);
+}
+
 bool SmallNumberPositions(const int (&numbers)[2 * kFourPlayerShuffleSwaps],
-                          std::uint32_t (&positions)[2 * kFourPlayerShuffleSwaps]) {
-  static_assert(kDealPlaces == 48 && 2 * kFourPlayerShuffleSwaps % 4 == 0);
-  // Four numbers at a time.
-  using Lanes = std::uint32_t __attribute__((vector_size(16)));
-  Lanes any{};
-  for (int i = 0; i < 2 * kFourPlayerShuffleSwaps; i += 4) {
-    Lanes x;
-    std::memcpy(&x, numbers + i, sizeof x);
-    any |= x;
-    const Lanes third = ((x >> 4) * 21846u) >> 16;
-    const Lanes position = x - third * 48u;
-    std::memcpy(positions + i, &position, sizeof position);
+                          std::uint16_t (&positions)[2 * kFourPlayerShuffleSwaps]) {
+  static_assert(kDealPlaces == 48);
+  constexpr int kCount = 2 * kFourPlayerShuffleSwaps;
+  int i = 0;
+  std::uint32_t any = 0;
+#if defined(__SSE2__)
+  // Eight numbers at a time, in 16-bit lanes (a number that does not fit makes `any` refuse them all).
+  __m128i anyLanes = _mm_setzero_si128();
+  const __m128i third = _mm_set1_epi16(21846);
+  const __m128i places = _mm_set1_epi16(48);
+  for (; i + 8 <= kCount; i += 8) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + i));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(numbers + i + 4));
+    anyLanes = _mm_or_si128(anyLanes, _mm_or_si128(low, high));
+    const __m128i x = _mm_packs_epi32(low, high);
+    const __m128i quotient = _mm_mulhi_epu16(_mm_srli_epi16(x, 4), third);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(positions + i), _mm_sub_epi16(x, _mm_mullo_epi16(quotient, places)));
   }
-  return (any[0] | any[1] | any[2] | any[3]) <= 0x7FFFu;
+  std::uint32_t lanes[4];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), anyLanes);
+  any = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+#endif
+  for (; i < kCount; ++i) {
+    const auto x = static_cast<std::uint32_t>(numbers[i]);
+    any |= x;
+    positions[i] = SmallNumberPosition(x);
+  }
+  return any <= 0x7FFFu;
 }
 
 }  // namespace
@@ -96,12 +118,12 @@ void FourPlayerTableController::Shuffle() {
       holding[position] = static_cast<std::uint8_t>(next);
     }
   if (next >= 0) {
-    std::uint32_t positions[2 * kFourPlayerShuffleSwaps];
+    std::uint16_t positions[2 * kFourPlayerShuffleSwaps];
     if (!SmallNumberPositions(numbers, positions)) {
       // A drawn number's size, taken without sign: the positions are its remainder.
       for (int i = 0; i < 2 * kFourPlayerShuffleSwaps; ++i) {
         const unsigned u = static_cast<unsigned>(numbers[i]);
-        positions[i] = (numbers[i] < 0 ? 0u - u : u) % static_cast<unsigned>(kDealPlaces);
+        positions[i] = static_cast<std::uint16_t>((numbers[i] < 0 ? 0u - u : u) % static_cast<unsigned>(kDealPlaces));
       }
     }
     for (int n = 0; n < kFourPlayerShuffleSwaps; ++n) {
