@@ -243,7 +243,8 @@ void DokoTableController::HandsToEngines(std::int16_t count, bool compulsoryFlag
   engine->image.trickLeader = forehand;
   for (std::int16_t s = 0; s < kFourSeats; ++s) {
     engine->image.solosPlayed[s] = solosPlayed[s];
-    EngineSeatBlock block = engine->image.seats[s];
+    // Filled in place: nothing below reads the seat's block but through `block`.
+    EngineSeatBlock& block = engine->image.seats[s];
     std::memcpy(block.hand, deck + kPlacesPerSeat * s, kPlacesPerSeat);
     block.row[kRowStrength] = DokoV4Facade::MapPlayerCode(playerCodes[s]);
     // Sorted and counted as the normal game, the game of every deal until the questions settle another.
@@ -253,7 +254,6 @@ void DokoTableController::HandsToEngines(std::int16_t count, bool compulsoryFlag
     block.row[kRowLead] = compulsoryFlag && solosPlayed[s] < count ? 1 : 0;
     // The Re party of a normal game: the seats holding a Kreuz Dame.
     block.row[kRowOwnParty] = (block.row[kRowRankMasks + 2] & kKreuzDameBits) != 0 ? 1 : 0;
-    EngineSeatBlock::Assign(engine->image.seats[s], block);
     if (alternative != nullptr) alternative->SetHand(playerCodes[s], s, engine->image.seats[s].hand);
   }
   if (alternative != nullptr) alternative->RefreshComputerSeats(*engine, playerCodes, solosPlayed, count, compulsoryFlag);
