@@ -25,9 +25,6 @@ namespace {
 constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;   // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;      // "Weil Sie nicht bedient haben, ..."
-constexpr int kGiveUpQuestion = 9;      // "Wollen Sie das Spiel wirklich aufgeben ?"
-constexpr int kGivesUpNote = 96;        // "Herr/Frau ^1 gibt auf!"
-constexpr int kWrongCardLostNote = 136; // "Herr/Frau ^1 spielte eine falsche Karte! Er hat verloren."
 constexpr int kNotesList = 1503;
 constexpr int kClaimNote = 78;          // "^1: Ich bekomme alle restlichen Karten!"
 constexpr int kClaimQuestion = 79;      // "... Geben Sie auf?"
@@ -276,23 +273,6 @@ bool DokoTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) {
   return false;
 }
 
-bool DokoTableView::IsCardLegal(std::int16_t position) {
-  DokoTableController* table = Doko();
-  if (table == nullptr || table->engine == nullptr || position < 1 || position > cardsPerHand) return false;
-  const SeatCards cards = OwnCards();
-  const std::int16_t card = cards[static_cast<std::size_t>(position - 1)];
-  if (card == 0) return false;
-  FourPlayerEngine& engine = *table->engine;
-  // The legality test marks the seat's place; it is put back as it was.
-  const std::int16_t kept = engine.image.play.trickCards[0];
-  const std::int16_t moving = engine.image.play.seatToMove;
-  engine.image.play.seatToMove = 0;
-  const bool legal = engine.IsLegalCard(0, card) == 1;
-  engine.image.play.trickCards[0] = kept;
-  engine.image.play.seatToMove = moving;
-  return legal;
-}
-
 // ---- Announcements by the human.
 
 void DokoTableView::AnnounceFromMenu(std::int16_t kind) {
@@ -342,21 +322,6 @@ void DokoTableView::AnnounceFromMenu(std::int16_t kind) {
 
 // ---- Giving up, the hooks of card play.
 
-void DokoTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
-  if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
-  earlyEndResult = 1;
-  if (tableState == kStateCardPlay && controller != nullptr)
-    earlyEndResult = controller->EndGameByClaim(seat, noQuestion != 0 ? 1 : 0, -1) ? 1 : 0;
-  if (seat != 0) {
-    std::string name;
-    if (controller != nullptr) controller->GetSeatNameText(name, seat);
-    ShowNoteAlert(kTableList, wrongCard ? kWrongCardLostNote : kGivesUpNote, name);
-  } else if (IsNetwork()) {
-    TheGameSession().SendNewGame(0);
-  }
-  SetTableState(kStateGameEnd, 0);
-}
-
 bool DokoTableView::CheckAutoPlay() {
   DokoTableController* table = Doko();
   if (table == nullptr || table->engine == nullptr) return false;
@@ -375,14 +340,6 @@ void DokoTableView::ShowLastAnnouncement() {
     SignalNewAnnouncements(1);
     if (list.count > 0) DrawAnnouncementLabels(list.entries[list.count - 1].seat, -1, 1);
   });
-}
-
-void DokoTableView::ToggleSort(bool) {
-  DokoTableController* table = Doko();
-  if (table != nullptr)
-    for (std::int16_t seat = 0; seat < 4; ++seat) table->HandToEngine(seat);
-  InvalidateWindow();
-  FrameLink().RedrawGameWindows(false, false);
 }
 
 void DokoTableView::PreviewSoloSort(std::int16_t command) {

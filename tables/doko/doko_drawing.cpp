@@ -130,17 +130,6 @@ void DokoTableView::RedrawAnswers() {
                   table->gameCounter);
 }
 
-void DokoTableView::DrawBockLine() {
-  DokoTableController* table = Doko();
-  SetStatusFont();
-  if (table == nullptr || table->bockGamesLeft <= 0) return;
-  RectRecord status;
-  GetStatusRect(status);
-  static const std::int32_t kLift[4] = {6, 4, 8, 8};
-  const int k = std::clamp(ScreenClass(), 0, 3);
-  Toolbox().DrawTextAtPen(LoadListString(kDokoTextList, 123), status.left + 7, status.bottom - kLift[k]);
-}
-
 // ---- Announcement labels and the status line.
 
 void DokoTableView::DrawAnnouncementLabels(std::int16_t seat, std::int16_t, std::int16_t count) {
@@ -283,11 +272,6 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   }
   SetTextFont(kCourierFont);
   SetTextSize(12);
-}
-
-void DokoTableView::RedrawGameKindLine() {
-  DrawStatusPicture();
-  DrawAnnouncements(0, 0);
 }
 
 // ---- The poverty exchange.

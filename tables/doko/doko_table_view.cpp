@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kSayText = 16;               // "Ich sage:"
-constexpr int kWaitNote = 104;             // "Sie sind noch nicht an der Reihe. Bitte warten sie noch!"
 constexpr int kForcedSoloNote = 105;       // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
 constexpr int kThrowInNote = 110;          // "Spieler ^1 schmeißt seine Karten hin. ..."
 constexpr int kNobodyTookNote = 118;       // "Niemand wollte die Karten nehmen!"
@@ -69,27 +68,9 @@ DokoTableView::~DokoTableView() {
 
 // ---- Small queries.
 
-std::int16_t DokoTableView::Phase() const {
-  const DokoTableController* table = Doko();
-  return table != nullptr ? table->phase : 0;
-}
-
 std::int16_t DokoTableView::Leader() const {
   const DokoTableController* table = Doko();
   return table != nullptr && table->engine != nullptr ? table->engine->image.trickLeader : 0;
-}
-
-bool DokoTableView::IsComputerSeat(std::int16_t seat) const {
-  const DokoTableController* table = Doko();
-  return table != nullptr && seat >= 0 && seat < 4 && table->computerFlags[seat] != 0;
-}
-
-bool DokoTableView::GermanDeck() const { return AltSuitNamesFlag; }
-
-void DokoTableView::Wait(std::int32_t ticks) {
-  if (ticks <= 0) return;
-  FrameLink().WaitWithMessages(ticks);
-  Toolbox().SetDrawingPort(window);
 }
 
 std::int32_t DokoTableView::EventPause(int event) const {
@@ -100,13 +81,6 @@ std::int32_t DokoTableView::EventPause(int event) const {
     if (event == 1640) pause /= 4;
   }
   return pause * 6;
-}
-
-bool DokoTableView::RefuseWhileWaiting() {
-  if (NestedWaits <= 0) return false;
-  ShowNoteAlert(kDokoTextList, kWaitNote);
-  InvalidateWindow();
-  return true;
 }
 
 std::int16_t DokoTableView::HumanTrumpCount() const {
@@ -255,8 +229,6 @@ void DokoTableView::ReshowPhaseControls(double) {
     ShowReservationControls(true);
   }
 }
-
-void DokoTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }
 
 void DokoTableView::ShowReservationControls(bool show) {
   PanelControls& controls = Controls();
@@ -486,11 +458,6 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
   }
 }
 
-void DokoTableView::JournalAsk(const char* question) {
-  TableFrameLink& frame = FrameLink();
-  if (frame.JournalKept()) frame.Journal(std::string("doko asks ") + question + " phase " + std::to_string(Phase()));
-}
-
 void DokoTableView::JournalExchange() {
   TableFrameLink& frame = FrameLink();
   DokoTableController* table = Doko();
@@ -513,21 +480,6 @@ void DokoTableView::JournalExchange() {
     place(p + 1, card, handVisibleRects[static_cast<std::size_t>(p)], table->engine->IsTrump(card));
   }
   for (int i = 0; i < count; ++i) place(kFourHandPlaces + 1 + i, ReceivedCard(i), exchangeRects[static_cast<std::size_t>(i)], true);
-  frame.Journal(line);
-}
-
-void DokoTableView::JournalDeal() {
-  TableFrameLink& frame = FrameLink();
-  DokoTableController* table = Doko();
-  if (!frame.JournalKept() || table == nullptr) return;
-  std::string line = "doko deal dealer " + std::to_string(table->dealer);
-  for (std::int16_t seat = 0; seat < 4; ++seat) {
-    SeatCards cards{};
-    controller->GetSeatCards(cards, seat);
-    line += " seat" + std::to_string(seat);
-    for (const std::uint8_t card : cards)
-      if (card != 0) line += " " + std::to_string(card);
-  }
   frame.Journal(line);
 }
 
@@ -1176,46 +1128,3 @@ void DokoTableView::MiddleClick(const PointRecord&) {
 }
 
 // ---- The timer and the session's end.
-
-void DokoTableView::Tick(std::uint32_t now, bool flag) {
-  if (controller != nullptr) controller->AddElapsedTime(controller->playTime);
-  if (tableState == kStateEntrance) {
-    if (WorldPanel* side = SidePanel(); side != nullptr && controller != nullptr && controller->playTime != lastTimeDrawn) {
-      lastTimeDrawn = controller->playTime;
-      side->DrawPlayTime();
-    }
-  }
-  FourPlayerTableView::Tick(now, flag);
-  if (tableState != kStateEntrance && tableState != kStateCemetery && controller != nullptr &&
-      controller->playTime != lastTimeDrawn && timeRect.right > 0) {
-    lastTimeDrawn = controller->playTime;
-    OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
-  }
-}
-
-void DokoTableView::OnSessionEnd() {
-  DokoTableController* table = Doko();
-  if (table == nullptr) return;
-  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  std::int16_t order[4] = {0, 1, 2, 3};
-  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
-  std::string names[3];
-  for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
-  CountFourPlayerGameInStatistics(order, 0, 1, true);
-  std::int16_t place = 4;
-  for (int i = 0; i < 4; ++i)
-    if (order[i] == 0) {
-      place = static_cast<std::int16_t>(i + 1);
-      break;
-    }
-  SetControllerValue(place);
-  FrameLink().ShowEndDialog(names, 1);
-}
-
-void DokoTableView::SetControllerValue(std::int32_t value) {
-  if (DokoTableController* table = Doko()) table->SetResultMark(static_cast<std::int16_t>(value));
-}
-
-void DokoTableView::EndOfGameHook() {
-  if (DokoTableController* table = Doko()) table->UndoGameEnd(0, tableState == kStateGameEnd);
-}

@@ -50,19 +50,14 @@ class DokoTableView : public FourPlayerTableView {
   void RightClick(const PointRecord& point) override;
   void MiddleClick(const PointRecord& point) override;
   void Key(std::int16_t code) override;
-  void GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) override;
   void SetTableState(std::int16_t state, std::int16_t again) override;
   void UpdateMenus() override;
   void ApplySettings() override;
   void HidePanelControls(std::int16_t flag) override;
   void DrawInfoBox(RectRecord& rect) override;
   std::int16_t HitTest(std::int32_t v, std::int32_t h) override;
-  void OnSessionEnd() override;
   void Suggest() override;
-  void ToggleSort(bool flag) override;
   bool IsSpecialGame() override;
-  void Tick(std::uint32_t now, bool flag) override;
-  void SetControllerValue(std::int32_t value) override;
   void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) override;
   // A decision of the hosted table's reservation round, as the session tells the own seat (codes in
   // doko_view_rules.h, kSeatDecision...).
@@ -76,7 +71,6 @@ class DokoTableView : public FourPlayerTableView {
   void SignalGameKind() override;
   void ResetTrickDisplay() override;
   void RedrawAnswers() override;
-  void DrawBockLine() override;
   void DrawAnnouncements(std::int16_t a, std::int16_t b) override;
   void DrawExchangeCards() override;
   void ShowLastAnnouncement() override;
@@ -87,10 +81,8 @@ class DokoTableView : public FourPlayerTableView {
   void PlayCardAt(std::int32_t v, std::int32_t h, std::int16_t position, bool animate) override;
   bool CheckAutoPlay() override;
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
-  void EndOfGameHook() override;
   FourPlayerPanelIds PanelIds() const override;
   std::string JournalPrefix() const override { return "doko"; }
-  bool IsCardLegal(std::int16_t position) override;
 
   // ---- Operations of the Doppelkopf view, in table order.
   virtual void OpenDokoTable(TableController* controller, SessionState* session, WindowHandle window,
@@ -120,10 +112,8 @@ class DokoTableView : public FourPlayerTableView {
   virtual void SignalCompulsorySoloAnswer(std::int16_t seat);
   virtual void SignalVoluntarySoloAnswer(std::int16_t seat);
   virtual void SignalNewAnnouncements(std::int16_t count);
-  virtual void ResetContinueButton();
   virtual KindTextIndex GetGameKindTextIndex(std::uint32_t kindWord);
   virtual void FormatGameKindName(std::string& text, std::uint32_t kindWord, std::int16_t suit);
-  virtual void RedrawGameKindLine();
   virtual void DrawAnnouncementLabels(std::int16_t seat, std::int16_t ignored, std::int16_t count);
   // The solo list and the suit boxes as a kind record; false (with a beep) for no choice.
   virtual bool ReadSoloChoice(GameKindRecord& kind);
@@ -133,15 +123,8 @@ class DokoTableView : public FourPlayerTableView {
 
   // ---- Helpers of the flow.
   DokoTableController* Doko() const { return Table(); }
-  std::int16_t Phase() const;
   std::int16_t Leader() const;
-  bool IsComputerSeat(std::int16_t seat) const;
-  bool GermanDeck() const;
-  // A wait of `ticks` with the message loop running; the drawing port is the window again afterwards.
-  void Wait(std::int32_t ticks);
   std::int32_t EventPause(int event) const;
-  // An answer button pressed while a wait runs: the note, and the answer is not taken.
-  bool RefuseWhileWaiting();
   // The questions closed and card play starts.
   void StartCardPlay();
   // The poverty's note about the taker ("Frau ^1 hat die Karten aufgenommen ...").
@@ -161,10 +144,6 @@ class DokoTableView : public FourPlayerTableView {
   std::int16_t ReceivedCard(int index) const;
   std::int16_t HumanTrumpCount() const;
   bool HumanIsRe() const;
-  void JournalDeal();
-  // The journal's note that the table now waits for the human's answer ("reservation", "continue",
-  // "yes-no", "solo", "exchange"), for those who drive the table from outside.
-  void JournalAsk(const char* question);
   // The journal's view of the poverty exchange: the picks made of the count, and each hand and received card
   // with its place and whether it may be given back now.
   void JournalExchange();
@@ -177,7 +156,6 @@ class DokoTableView : public FourPlayerTableView {
   RectRecord exchangeRectAfter;
   std::string sayText;
   std::vector<std::int16_t> soloListCodes{-1};
-  std::int16_t earlyEndResult = 0;
   std::uint8_t networkEnd = 0;
   std::int32_t turnStartTick = 0;
   std::int16_t notedSauSeat = -1;

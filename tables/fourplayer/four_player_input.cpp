@@ -12,6 +12,7 @@
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
 #include "tables/beginner_hints.h"
 #include "tables/fourplayer/four_player_table_view.h"
 #include "tables/panel_controls.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int kTableList = 1501;
+constexpr int kGiveUpQuestion = 9;       // "Wollen Sie das Spiel wirklich aufgeben ?"
+constexpr int kGivesUpNote = 96;         // "Herr/Frau ^1 gibt auf!"
+constexpr int kWrongCardLostNote = 136;  // "Herr/Frau ^1 spielte eine falsche Karte! Er hat verloren."
 constexpr int kNotYourTurnAlert = 101;  // "Sie sind noch nicht mit dem Ausspielen an der Reihe!"
 constexpr int kHostFirstAlert = 159;
 constexpr int kReplayQuestion = 33;
@@ -512,6 +516,23 @@ void FourPlayerTableView::SetTableState(std::int16_t state, std::int16_t flag) {
 // ---- The timer.
 
 void FourPlayerTableView::Tick(std::uint32_t now, bool flag) {
+  if (controller != nullptr) controller->AddElapsedTime(controller->playTime);
+  if (tableState == kStateEntrance) {
+    if (WorldPanel* side = SidePanel(); side != nullptr && controller != nullptr && controller->playTime != lastTimeDrawn) {
+      lastTimeDrawn = controller->playTime;
+      side->DrawPlayTime();
+    }
+  }
+  TickTable(now, flag);
+  // The clock after the tick: the state may have left the entrance or the cemetery on the way.
+  if (tableState != kStateEntrance && tableState != kStateCemetery && controller != nullptr &&
+      controller->playTime != lastTimeDrawn && timeRect.right > 0) {
+    lastTimeDrawn = controller->playTime;
+    OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
+  }
+}
+
+void FourPlayerTableView::TickTable(std::uint32_t now, bool flag) {
   if (tableState == kStateEntrance || tableState == kStateCemetery) {
     if (auto* base = dynamic_cast<TableViewBase*>(owner)) base->Tick(now, flag);
     return;
@@ -557,7 +578,44 @@ void FourPlayerTableView::Tick(std::uint32_t now, bool flag) {
   }
 }
 
-// ---- Leaving a room, replaying, claims.
+bool FourPlayerTableView::IsCardLegal(std::int16_t position) {
+  DokoTableController* table = Table();
+  if (table == nullptr || table->engine == nullptr || position < 1 || position > cardsPerHand) return false;
+  const SeatCards cards = OwnCards();
+  const std::int16_t card = cards[static_cast<std::size_t>(position - 1)];
+  if (card == 0) return false;
+  FourPlayerEngine& engine = *table->engine;
+  // The legality test marks the seat's place; it is put back as it was.
+  const std::int16_t kept = engine.image.play.trickCards[0];
+  const std::int16_t moving = engine.image.play.seatToMove;
+  engine.image.play.seatToMove = 0;
+  const bool legal = engine.IsLegalCard(0, card) == 1;
+  engine.image.play.trickCards[0] = kept;
+  engine.image.play.seatToMove = moving;
+  return legal;
+}
+
+void FourPlayerTableView::ToggleSort(bool) {
+  if (DokoTableController* table = Table())
+    for (std::int16_t seat = 0; seat < 4; ++seat) table->HandToEngine(seat);
+  InvalidateWindow();
+  FrameLink().RedrawGameWindows(false, false);
+}
+
+void FourPlayerTableView::Wait(std::int32_t ticks) {
+  if (ticks <= 0) return;
+  FrameLink().WaitWithMessages(ticks);
+  Toolbox().SetDrawingPort(window);
+}
+
+bool FourPlayerTableView::RefuseWhileWaiting() {
+  if (NestedWaits <= 0) return false;
+  ShowNoteAlert(kDokoList, kWaitNote);
+  InvalidateWindow();
+  return true;
+}
+
+// ---- Leaving a room, replaying, claims, giving up, the end of a series.
 
 void FourPlayerTableView::LeaveRoom() {
   if (!StoryMode || session == nullptr) return;
@@ -638,6 +696,48 @@ void FourPlayerTableView::ClaimRemainingTricks(std::int16_t seat) {
   if (engine != nullptr && (engine->image.gameKind.flags & 0x23FFF & 0x80) != 0) concede = 0;
   controller->EndGameByClaim(concede < 0 ? 0 : concede, 0, -1);
   SetTableState(kStateGameEnd, 0);
+}
+
+void FourPlayerTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
+  if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
+  earlyEndResult = 1;
+  if (tableState == kStateCardPlay && controller != nullptr)
+    earlyEndResult = controller->EndGameByClaim(seat, noQuestion != 0 ? 1 : 0, -1) ? 1 : 0;
+  if (seat != 0) {
+    std::string name;
+    if (controller != nullptr) controller->GetSeatNameText(name, seat);
+    ShowNoteAlert(kTableList, wrongCard ? kWrongCardLostNote : kGivesUpNote, name);
+  } else if (IsNetwork()) {
+    TheGameSession().SendNewGame(0);
+  }
+  SetTableState(kStateGameEnd, 0);
+}
+
+void FourPlayerTableView::EndOfGameHook() {
+  if (DokoTableController* table = Table()) table->UndoGameEnd(0, tableState == kStateGameEnd);
+}
+
+void FourPlayerTableView::SetControllerValue(std::int32_t value) {
+  if (DokoTableController* table = Table()) table->SetResultMark(static_cast<std::int16_t>(value));
+}
+
+void FourPlayerTableView::OnSessionEnd() {
+  DokoTableController* table = Table();
+  if (table == nullptr) return;
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  std::int16_t order[4] = {0, 1, 2, 3};
+  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
+  std::string names[3];
+  for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
+  CountFourPlayerGameInStatistics(order, 0, 1, GetGameIndex() == 1);
+  std::int16_t place = 4;
+  for (int i = 0; i < 4; ++i)
+    if (order[i] == 0) {
+      place = static_cast<std::int16_t>(i + 1);
+      break;
+    }
+  SetControllerValue(place);
+  FrameLink().ShowEndDialog(names, GetGameIndex());
 }
 
 // ---- The game menu.

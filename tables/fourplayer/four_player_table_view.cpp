@@ -30,6 +30,8 @@ constexpr int kPlayedCardEvent = 1503;
 constexpr int kGameCountList = 1600;
 constexpr int kGameCountText = 131;  // ". Spiel"
 constexpr int kOfText = 132;         // " von "
+constexpr int kFourTextList = 1600;  // the texts of the four-player games
+constexpr int kBockText = 123;
 // Animation option bit 1: the cards are played without their film.
 constexpr std::int16_t kNoPlayFilms = 2;
 
@@ -60,6 +62,18 @@ SeatCards FourPlayerTableView::OwnCards() const {
 bool FourPlayerTableView::IsNetwork(std::int16_t seat) {
   return controller != nullptr && controller->IsNetworkTable(seat);
 }
+
+std::int16_t FourPlayerTableView::Phase() const {
+  const DokoTableController* table = Table();
+  return table != nullptr ? table->phase : 0;
+}
+
+bool FourPlayerTableView::IsComputerSeat(std::int16_t seat) const {
+  const DokoTableController* table = Table();
+  return table != nullptr && seat >= 0 && seat < 4 && table->computerFlags[seat] != 0;
+}
+
+bool FourPlayerTableView::GermanDeck() const { return AltSuitNamesFlag; }
 
 // ---- Opening.
 
@@ -580,6 +594,24 @@ void FourPlayerTableView::DrawGameCount(std::int16_t kind, std::int32_t total, s
   toolbox.DrawTextAtPen(text, right - toolbox.MeasureText(text), status.bottom - (GetStatusTextGap() + 4));
 }
 
+void FourPlayerTableView::DrawBockLine() {
+  DokoTableController* table = Table();
+  SetStatusFont();
+  if (table == nullptr || table->bockGamesLeft <= 0) return;
+  RectRecord status;
+  GetStatusRect(status);
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  const int k = std::clamp(ScreenClass(), 0, 3);
+  Toolbox().DrawTextAtPen(LoadListString(kFourTextList, kBockText), status.left + 7, status.bottom - kLift[k]);
+}
+
+void FourPlayerTableView::RedrawGameKindLine() {
+  DrawStatusPicture();
+  DrawAnnouncements(0, 0);
+}
+
+void FourPlayerTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }
+
 void FourPlayerTableView::JournalState() {
   TableFrameLink& frame = FrameLink();
   if (!frame.JournalKept()) return;
@@ -598,6 +630,27 @@ void FourPlayerTableView::JournalHand() {
     const RectRecord& r = handVisibleRects[static_cast<std::size_t>(p)];
     line += " " + std::to_string(p + 1) + ":" + std::to_string(card) + ":" + std::to_string((r.left + r.right) / 2) +
             "," + std::to_string((r.top + r.bottom) / 2) + ":" + (IsCardLegal(static_cast<std::int16_t>(p + 1)) ? "1" : "0");
+  }
+  frame.Journal(line);
+}
+
+void FourPlayerTableView::JournalAsk(const char* question) {
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept())
+    frame.Journal(JournalPrefix() + " asks " + question + " phase " + std::to_string(Phase()));
+}
+
+void FourPlayerTableView::JournalDeal() {
+  TableFrameLink& frame = FrameLink();
+  DokoTableController* table = Table();
+  if (!frame.JournalKept() || table == nullptr) return;
+  std::string line = JournalPrefix() + " deal dealer " + std::to_string(table->dealer);
+  for (std::int16_t seat = 0; seat < 4; ++seat) {
+    SeatCards cards{};
+    controller->GetSeatCards(cards, seat);
+    line += " seat" + std::to_string(seat);
+    for (const std::uint8_t card : cards)
+      if (card != 0) line += " " + std::to_string(card);
   }
   frame.Journal(line);
 }

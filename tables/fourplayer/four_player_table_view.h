@@ -48,6 +48,9 @@ class FourPlayerTableView : public TableViewBase {
   void SetTableState(std::int16_t state, std::int16_t flag) override;
   void UpdateMenus() override;
   std::int16_t GetTableKind() override { return 1; }
+  void GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) override;
+  void ToggleSort(bool flag) override;
+  void SetControllerValue(std::int32_t value) override;
   void HidePanelControls(std::int16_t flag) override;
   void DrawStatusLine() override { TableViewBase::DrawStatusLine(); }
   std::int16_t GetInfoBoxWidth() override;
@@ -60,7 +63,8 @@ class FourPlayerTableView : public TableViewBase {
   void SetSceneKind(std::int16_t kind) override;
   void LayoutScene() override;
   void GetAreaRect(int area, RectRecord& rect) override;
-  void OnSessionEnd() override {}
+  // The series is over: the places by the score list, the statistics and the end dialog.
+  void OnSessionEnd() override;
   void CollectTrick() override;
   void ReplayGame(bool ask) override;
   void SetStateByte(std::int16_t state) override { tableState = static_cast<std::uint8_t>(state); }
@@ -94,7 +98,8 @@ class FourPlayerTableView : public TableViewBase {
   virtual void SignalGameKind() {}
   virtual void ResetTrickDisplay();
   virtual void RedrawAnswers() {}
-  virtual void DrawBockLine() {}
+  // "Bockrunde" at the status line while Bock games are left.
+  virtual void DrawBockLine();
   virtual void DrawAnnouncements(std::int16_t a, std::int16_t b) {}
   // The game count line: "12. Spiel", with " von 24" in league and cup or for kind 8.
   virtual void DrawGameCount(std::int16_t kind, std::int32_t total, std::int32_t ignored1, std::int32_t ignored2,
@@ -102,6 +107,8 @@ class FourPlayerTableView : public TableViewBase {
   virtual void DrawExchangeCards() {}
   virtual void ShowPlayedCard(std::int16_t seat, std::int16_t card, bool wait, bool animate);
   virtual void ShowLastAnnouncement() {}
+  virtual void RedrawGameKindLine();
+  virtual void ResetContinueButton();
   virtual void DrawTrick();
   virtual void DrawSeatHand(std::int16_t seat);
   virtual void DrawOtherHands();
@@ -118,7 +125,7 @@ class FourPlayerTableView : public TableViewBase {
   virtual bool CheckAutoPlay() { return false; }
   // Hands the card to the game and its controller; whether it was played.
   virtual bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) { return false; }
-  virtual void EndOfGameHook() {}
+  virtual void EndOfGameHook();
   // The claim of all remaining tricks by a seat.
   virtual void ClaimRemainingTricks(std::int16_t seat);
 
@@ -137,9 +144,24 @@ class FourPlayerTableView : public TableViewBase {
   virtual void JournalHand();
   virtual std::string JournalPrefix() const { return "four"; }
   // Is the card at the hand place playable now (the journal's hint for the test)?
-  virtual bool IsCardLegal(std::int16_t position) { return true; }
+  virtual bool IsCardLegal(std::int16_t position);
+  // The journal's note that the table now waits for the human's answer (a question's name), for those who
+  // drive the table from outside; and the cards of a new deal by seat.
+  void JournalAsk(const char* question);
+  void JournalDeal();
   // The seat's number of cards when the trick opens (its pose).
   std::int16_t SeatPose(std::int16_t seat);
+  // The controller's question phase (0 without a table).
+  std::int16_t Phase() const;
+  bool IsComputerSeat(std::int16_t seat) const;
+  bool GermanDeck() const;
+  // A wait of `ticks` with the message loop running; the drawing port is the window again afterwards.
+  void Wait(std::int32_t ticks);
+  // An answer button pressed while a wait runs: the note, and the answer is not taken.
+  bool RefuseWhileWaiting();
+  // The tick of the table's state (the entrance and the cemetery: the owner's tick), between the play clock's
+  // count and its drawing.
+  void TickTable(std::uint32_t now, bool flag);
 
   // ---- Fields, in order.
   std::int16_t cardsPerHand = kFourHandPlaces;
@@ -164,4 +186,5 @@ class FourPlayerTableView : public TableViewBase {
   std::array<std::uint8_t, 4> seatEventShown{};
   std::int16_t gameValue = -1;
   std::int32_t journalTurns = 0;
+  std::int16_t earlyEndResult = 0;
 };

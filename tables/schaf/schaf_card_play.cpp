@@ -24,9 +24,6 @@ constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;  // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;     // "Weil Sie nicht bedient haben, fallen die restlichen Stiche an ..."
 constexpr int kWrongCardAllNote = 190;  // "Weil Sie nicht bedient haben, bekommen sie alle restlichen Stiche."
-constexpr int kGiveUpQuestion = 9;
-constexpr int kGivesUpNote = 96;
-constexpr int kWrongCardLostNote = 136;
 constexpr int kNotesList = 1503;
 constexpr int kClaimNote = 78;
 constexpr int kClaimQuestion = 79;
@@ -188,22 +185,6 @@ bool SchafTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) 
   return false;
 }
 
-bool SchafTableView::IsCardLegal(std::int16_t position) {
-  SchafTableController* table = Schaf();
-  if (table == nullptr || table->engine == nullptr || position < 1 || position > cardsPerHand) return false;
-  const SeatCards cards = OwnCards();
-  const std::int16_t card = cards[static_cast<std::size_t>(position - 1)];
-  if (card == 0) return false;
-  FourPlayerEngine& engine = *table->engine;
-  const std::int16_t kept = engine.image.play.trickCards[0];
-  const std::int16_t moving = engine.image.play.seatToMove;
-  engine.image.play.seatToMove = 0;
-  const bool legal = engine.IsLegalCard(0, card) == 1;
-  engine.image.play.trickCards[0] = kept;
-  engine.image.play.seatToMove = moving;
-  return legal;
-}
-
 void SchafTableView::AnnounceFromMenu(std::int16_t kind) {
   SchafTableController* table = Schaf();
   if (table == nullptr || table->engine == nullptr || tableState != kStateCardPlay) return;
@@ -215,28 +196,6 @@ void SchafTableView::AnnounceFromMenu(std::int16_t kind) {
   std::int16_t noted = static_cast<std::int16_t>(table->engine->image.announcements.count - 1);
   ShowNewAnnouncements(noted);
   InvalidateStatusRect();
-  FrameLink().RedrawGameWindows(false, false);
-}
-
-void SchafTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
-  if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
-  earlyEndResult = 1;
-  if (tableState == kStateCardPlay && controller != nullptr)
-    earlyEndResult = controller->EndGameByClaim(seat, noQuestion != 0 ? 1 : 0, -1) ? 1 : 0;
-  if (seat != 0) {
-    std::string name;
-    if (controller != nullptr) controller->GetSeatNameText(name, seat);
-    ShowNoteAlert(kTableList, wrongCard ? kWrongCardLostNote : kGivesUpNote, name);
-  } else if (IsNetwork()) {
-    TheGameSession().SendNewGame(0);
-  }
-  SetTableState(kStateGameEnd, 0);
-}
-
-void SchafTableView::ToggleSort(bool) {
-  if (SchafTableController* table = Schaf())
-    for (std::int16_t seat = 0; seat < 4; ++seat) table->HandToEngine(seat);
-  InvalidateWindow();
   FrameLink().RedrawGameWindows(false, false);
 }
 

@@ -161,16 +161,6 @@ void SchafTableView::RedrawAnswers() {
                   rules->timeLimitMinutes, table->gameCounter);
 }
 
-void SchafTableView::DrawBockLine() {
-  SchafTableController* table = Schaf();
-  SetStatusFont();
-  if (table == nullptr || table->bockGamesLeft <= 0) return;
-  RectRecord status;
-  GetStatusRect(status);
-  static const std::int32_t kLift[4] = {6, 4, 8, 8};
-  Toolbox().DrawTextAtPen(LoadListString(kDokoList, 123), status.left + 7, status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)]);
-}
-
 // ---- The status line.
 
 void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
@@ -226,11 +216,6 @@ void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   if (markedRectCount == 0 && declarer > 0 && declarer < 4 && masked > kKindRufspiel) DrawAreaText(36 + declarer, name, true);
   SetTextFont(kCourierFont);
   SetTextSize(12);
-}
-
-void SchafTableView::RedrawGameKindLine() {
-  DrawStatusPicture();
-  DrawAnnouncements(0, 0);
 }
 
 // ---- The information box.

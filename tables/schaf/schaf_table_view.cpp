@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kDokoList = 1600;
 constexpr int kSayText = 16;          // "Ich sage:"
-constexpr int kWaitNote = 104;        // "Sie sind noch nicht an der Reihe. Bitte warten sie noch!"
 constexpr int kForcedSoloNote = 105;  // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
 constexpr int kCompulsoryQuestion = 13;  // list 1600: "Spielen Sie ein Pflichtsolo?"
 constexpr int kChoiceQuestion = 19;      // list 1600: "Was spielen Sie?"
@@ -68,36 +67,13 @@ const SchafSettings* SchafTableView::Rules() const {
   return table != nullptr ? table->schafRules : nullptr;
 }
 
-std::int16_t SchafTableView::Phase() const {
-  const SchafTableController* table = Schaf();
-  return table != nullptr ? table->phase : 0;
-}
-
 std::int16_t SchafTableView::Leader() const {
   const SchafTableController* table = Schaf();
   return table != nullptr ? table->Forehand() : 0;
 }
 
-bool SchafTableView::IsComputerSeat(std::int16_t seat) const {
-  const SchafTableController* table = Schaf();
-  return table != nullptr && seat >= 0 && seat < 4 && table->computerFlags[seat] != 0;
-}
-
-void SchafTableView::Wait(std::int32_t ticks) {
-  if (ticks <= 0) return;
-  FrameLink().WaitWithMessages(ticks);
-  Toolbox().SetDrawingPort(window);
-}
-
 std::int32_t SchafTableView::PlayPause(int factor) const {
   return session != nullptr ? session->playPause * factor : 0;
-}
-
-bool SchafTableView::RefuseWhileWaiting() {
-  if (NestedWaits <= 0) return false;
-  ShowNoteAlert(kDokoList, kWaitNote);
-  InvalidateWindow();
-  return true;
 }
 
 std::int16_t SchafTableView::CalledSuit() const {
@@ -245,8 +221,6 @@ void SchafTableView::ReshowPhaseControls(double) {
     default: ShowSchafSoloChoice(); break;
   }
 }
-
-void SchafTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }
 
 void SchafTableView::ShowPlayControls(bool enable) {
   PanelControls& controls = Controls();
@@ -536,26 +510,6 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
       FourPlayerTableView::SetTableState(state, again);
       return;
   }
-}
-
-void SchafTableView::JournalAsk(const char* question) {
-  TableFrameLink& frame = FrameLink();
-  if (frame.JournalKept()) frame.Journal(std::string("schaf asks ") + question + " phase " + std::to_string(Phase()));
-}
-
-void SchafTableView::JournalDeal() {
-  TableFrameLink& frame = FrameLink();
-  SchafTableController* table = Schaf();
-  if (!frame.JournalKept() || table == nullptr) return;
-  std::string line = "schaf deal dealer " + std::to_string(table->dealer);
-  for (std::int16_t seat = 0; seat < 4; ++seat) {
-    SeatCards cards{};
-    controller->GetSeatCards(cards, seat);
-    line += " seat" + std::to_string(seat);
-    for (const std::uint8_t card : cards)
-      if (card != 0) line += " " + std::to_string(card);
-  }
-  frame.Journal(line);
 }
 
 // ---- The play question.
@@ -994,46 +948,3 @@ void SchafTableView::RightClick(const PointRecord& point) {
 }
 
 // ---- The timer and the session's end.
-
-void SchafTableView::Tick(std::uint32_t now, bool flag) {
-  if (controller != nullptr) controller->AddElapsedTime(controller->playTime);
-  if (tableState == kStateEntrance) {
-    if (WorldPanel* side = SidePanel(); side != nullptr && controller != nullptr && controller->playTime != lastTimeDrawn) {
-      lastTimeDrawn = controller->playTime;
-      side->DrawPlayTime();
-    }
-  }
-  FourPlayerTableView::Tick(now, flag);
-  if (tableState != kStateEntrance && tableState != kStateCemetery && controller != nullptr &&
-      controller->playTime != lastTimeDrawn && timeRect.right > 0) {
-    lastTimeDrawn = controller->playTime;
-    OnOwnPort([this](PaneToolbox&) { DrawElapsedTime(lastTimeDrawn, timeRect); });
-  }
-}
-
-void SchafTableView::OnSessionEnd() {
-  SchafTableController* table = Schaf();
-  if (table == nullptr) return;
-  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  std::int16_t order[4] = {0, 1, 2, 3};
-  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
-  std::string names[3];
-  for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
-  CountFourPlayerGameInStatistics(order, 0, 1, false);
-  std::int16_t place = 4;
-  for (int i = 0; i < 4; ++i)
-    if (order[i] == 0) {
-      place = static_cast<std::int16_t>(i + 1);
-      break;
-    }
-  SetControllerValue(place);
-  FrameLink().ShowEndDialog(names, 2);
-}
-
-void SchafTableView::SetControllerValue(std::int32_t value) {
-  if (SchafTableController* table = Schaf()) table->SetResultMark(static_cast<std::int16_t>(value));
-}
-
-void SchafTableView::EndOfGameHook() {
-  if (SchafTableController* table = Schaf()) table->UndoGameEnd(0, tableState == kStateGameEnd);
-}

@@ -53,18 +53,13 @@ class SchafTableView : public FourPlayerTableView {
   void Paint(const RectRecord& rect) override;
   void RightClick(const PointRecord& point) override;
   void Key(std::int16_t code) override;
-  void GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) override;
   void SetTableState(std::int16_t state, std::int16_t again) override;
   void UpdateMenus() override;
   void ApplySettings() override;
   void HidePanelControls(std::int16_t flag) override;
   void DrawInfoBox(RectRecord& rect) override;
-  void OnSessionEnd() override;
   void Suggest() override;
-  void ToggleSort(bool flag) override;
   bool IsSpecialGame() override;
-  void Tick(std::uint32_t now, bool flag) override;
-  void SetControllerValue(std::int32_t value) override;
   void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) override;
   std::int32_t GetHandCardStep(std::int32_t cardWidth) override;
   void ReshowPhaseControls(double scale) override;
@@ -72,16 +67,13 @@ class SchafTableView : public FourPlayerTableView {
   void SignalGameKind() override;
   void ResetTrickDisplay() override;
   void RedrawAnswers() override;
-  void DrawBockLine() override;
   void DrawAnnouncements(std::int16_t a, std::int16_t b) override;
   void DrawResultPanel(const RectRecord& rect) override;
   std::uint32_t MapControlId(std::int16_t id) override;
   void HandleCommand(std::int16_t id) override;
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
-  void EndOfGameHook() override;
   FourPlayerPanelIds PanelIds() const override;
   std::string JournalPrefix() const override { return "schaf"; }
-  bool IsCardLegal(std::int16_t position) override;
 
   // ---- Operations of the Schafkopf view, in table order.
   virtual void OpenSchafTable(TableController* controller, SessionState* session, WindowHandle window,
@@ -114,8 +106,6 @@ class SchafTableView : public FourPlayerTableView {
   virtual SchafKindText GetGameKindTextIndex(std::uint32_t kindWord);
   virtual void FormatGameKindName(std::string& text, std::uint32_t kindWord, std::int16_t suit);
   virtual void DrawSeatAnswer(std::int16_t seat);
-  virtual void ResetContinueButton();
-  virtual void RedrawGameKindLine();
   virtual bool ReadSoloChoice(GameKindRecord& kind);
   virtual bool ReadCalledAce(SchafBidEntry& call);
   virtual bool StepComboByKey(std::int16_t key, int keyIndex, int control, bool up);
@@ -125,13 +115,8 @@ class SchafTableView : public FourPlayerTableView {
   // ---- Helpers of the flow.
   SchafTableController* Schaf() const;
   const SchafSettings* Rules() const;
-  std::int16_t Phase() const;
   std::int16_t Leader() const;
-  bool IsComputerSeat(std::int16_t seat) const;
-  bool GermanDeck() const { return AltSuitNamesFlag; }
-  void Wait(std::int32_t ticks);
   std::int32_t PlayPause(int factor) const;
-  bool RefuseWhileWaiting();
   // "Weiter" (141 and 142): the next step of the questions.
   void ContinueQuestions();
   void AnswerPlay(std::int16_t answer);
@@ -146,8 +131,6 @@ class SchafTableView : public FourPlayerTableView {
   bool RunComputerSeats(bool afterHuman);
   bool HandleClaim(std::int16_t claimSeat);
   void ShowNewAnnouncements(std::int16_t& noted);
-  void JournalAsk(const char* question);
-  void JournalDeal();
 
   // ---- Fields, in order.
   std::int32_t soloListControl = kSchafGameList;
@@ -156,7 +139,6 @@ class SchafTableView : public FourPlayerTableView {
   std::array<PictureHandle, 2> markerPictures{};
   std::uint8_t signalDeclarations = 0;
   std::int16_t declarationGuard = 0;
-  std::int16_t earlyEndResult = 0;
   std::uint8_t networkEnd = 0;
   std::int16_t notedSecondParty = -1;
   std::int32_t turnStartTick = 0;
