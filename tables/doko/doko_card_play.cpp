@@ -320,7 +320,7 @@ void DokoTableView::AnnounceFromMenu(std::int16_t kind) {
   FrameLink().RedrawGameWindows(false, false);
 }
 
-// ---- Giving up, the hooks of card play.
+// ---- The hooks of card play.
 
 bool DokoTableView::CheckAutoPlay() {
   DokoTableController* table = Doko();

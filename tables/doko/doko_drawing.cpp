@@ -599,17 +599,7 @@ void DokoTableView::SignalGameKind() {
 void DokoTableView::UpdateMenus() {
   DokoTableController* table = Doko();
   DokoMenuFacts f;
-  f.base.tableState = tableState;
-  f.base.trickShown = trickShown != 0;
-  f.base.storyMode = StoryMode;
-  if (session != nullptr) {
-    f.base.surchargeBits = session->surchargeBits;
-    f.base.sessionMode = session->sessionMode;
-    f.base.noSureCardsDisplay = session->noSureCardsDisplay != 0;
-  }
-  f.base.roomType = GetRoomType();
-  f.base.clientMode = ClientMode;
-  f.base.f4Held = FunctionKeysHeld[3];
+  f.base = MenuFacts();
   if (table != nullptr && table->engine != nullptr) {
     FourPlayerEngine& engine = *table->engine;
     f.soloKinds = table->rules != nullptr ? table->rules->soloKinds : 0;
@@ -622,11 +612,7 @@ void DokoTableView::UpdateMenus() {
     f.humanIsRe = HumanIsRe();
     f.partyLevel = engine.TeamAnnouncementLevel(f.humanIsRe);
   }
-  TableFrameLink& frame = FrameLink();
-  for (const MenuStep& step : DokoViewMenuSteps(f)) {
-    if (step.kind == MenuStep::Enable) frame.EnableMenuCommand(step.id, step.on);
-    if (step.kind == MenuStep::Check) frame.CheckMenuCommand(step.id, step.on);
-  }
+  ApplyMenuSteps(DokoViewMenuSteps(f));
 }
 
 // ---- The suggestion.

@@ -1024,37 +1024,9 @@ void DokoTableView::HandleCommand(std::int16_t id) {
 
 // ---- Keys and mouse buttons.
 
-bool DokoTableView::PressButtonByKey(std::int16_t key, int keyIndex, int control) {
+const char* DokoTableView::GameKeys() const {
   const DokoTableController* table = Doko();
-  const bool matches = keyIndex < 0 || (table != nullptr && table->rules != nullptr && keyIndex < kFourPlayerKeyCount &&
-                                        static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) ==
-                                            static_cast<unsigned>(key));
-  if (!matches || !Controls().IsUsable(window, control)) return false;
-  Command(static_cast<std::int16_t>(control));
-  return true;
-}
-
-bool DokoTableView::ToggleBoxByKey(std::int16_t key, int keyIndex, int control) {
-  const DokoTableController* table = Doko();
-  if (table == nullptr || table->rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
-  if (static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
-  if (!Controls().IsUsable(window, control)) return false;
-  HandleCommand(static_cast<std::int16_t>(control));
-  return true;
-}
-
-bool DokoTableView::StepComboByKey(std::int16_t key, int keyIndex, int control, bool up) {
-  const DokoTableController* table = Doko();
-  if (table == nullptr || table->rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
-  if (static_cast<unsigned char>(table->rules->dokoKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
-  PanelControls& controls = Controls();
-  if (!controls.IsUsable(window, control)) return false;
-  const std::int32_t count = controls.ComboCount(window, control);
-  std::int32_t value = controls.ComboValue(window, control) + (up ? 1 : -1);
-  value = std::clamp<std::int32_t>(value, 1, std::max<std::int32_t>(count, 1));
-  controls.SetComboValue(window, control, value);
-  HandleCommand(static_cast<std::int16_t>(control));
-  return true;
+  return table != nullptr && table->rules != nullptr ? table->rules->dokoKeys : nullptr;
 }
 
 void DokoTableView::Key(std::int16_t code) {
@@ -1126,5 +1098,3 @@ void DokoTableView::MiddleClick(const PointRecord&) {
       Controls().IsUsable(window, kDokoNo))
     Command(kDokoNo);
 }
-
-// ---- The timer and the session's end.

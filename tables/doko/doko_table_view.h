@@ -82,6 +82,7 @@ class DokoTableView : public FourPlayerTableView {
   bool CheckAutoPlay() override;
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
   FourPlayerPanelIds PanelIds() const override;
+  const char* GameKeys() const override;
   std::string JournalPrefix() const override { return "doko"; }
 
   // ---- Operations of the Doppelkopf view, in table order.
@@ -117,9 +118,6 @@ class DokoTableView : public FourPlayerTableView {
   virtual void DrawAnnouncementLabels(std::int16_t seat, std::int16_t ignored, std::int16_t count);
   // The solo list and the suit boxes as a kind record; false (with a beep) for no choice.
   virtual bool ReadSoloChoice(GameKindRecord& kind);
-  virtual bool StepComboByKey(std::int16_t key, int keyIndex, int control, bool up);
-  virtual bool ToggleBoxByKey(std::int16_t key, int keyIndex, int control);
-  virtual bool PressButtonByKey(std::int16_t key, int keyIndex, int control);
 
   // ---- Helpers of the flow.
   DokoTableController* Doko() const { return Table(); }

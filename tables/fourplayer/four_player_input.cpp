@@ -9,6 +9,7 @@
 #include "frame/controls_input.h"
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
+#include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/doko/doko_table_controller.h"
@@ -740,9 +741,41 @@ void FourPlayerTableView::OnSessionEnd() {
   FrameLink().ShowEndDialog(names, GetGameIndex());
 }
 
+// ---- Keys of the panel.
+
+bool FourPlayerTableView::IsGameKey(std::int16_t key, int keyIndex) const {
+  const char* keys = GameKeys();
+  return keys != nullptr && keyIndex >= 0 && keyIndex < kFourPlayerKeyCount &&
+         static_cast<unsigned char>(keys[keyIndex]) == static_cast<unsigned>(key);
+}
+
+bool FourPlayerTableView::PressButtonByKey(std::int16_t key, int keyIndex, int control) {
+  if ((keyIndex >= 0 && !IsGameKey(key, keyIndex)) || !Controls().IsUsable(window, control)) return false;
+  Command(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool FourPlayerTableView::ToggleBoxByKey(std::int16_t key, int keyIndex, int control) {
+  if (!IsGameKey(key, keyIndex) || !Controls().IsUsable(window, control)) return false;
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
+bool FourPlayerTableView::StepComboByKey(std::int16_t key, int keyIndex, int control, bool up) {
+  if (!IsGameKey(key, keyIndex)) return false;
+  PanelControls& controls = Controls();
+  if (!controls.IsUsable(window, control)) return false;
+  const std::int32_t count = controls.ComboCount(window, control);
+  std::int32_t value = controls.ComboValue(window, control) + (up ? 1 : -1);
+  value = std::clamp<std::int32_t>(value, 1, std::max<std::int32_t>(count, 1));
+  controls.SetComboValue(window, control, value);
+  HandleCommand(static_cast<std::int16_t>(control));
+  return true;
+}
+
 // ---- The game menu.
 
-void FourPlayerTableView::UpdateMenus() {
+FourPlayerMenuFacts FourPlayerTableView::MenuFacts() {
   FourPlayerMenuFacts f;
   f.tableState = tableState;
   f.trickShown = trickShown != 0;
@@ -755,9 +788,15 @@ void FourPlayerTableView::UpdateMenus() {
   f.roomType = GetRoomType();
   f.clientMode = ClientMode;
   f.f4Held = FunctionKeysHeld[3];
+  return f;
+}
+
+void FourPlayerTableView::ApplyMenuSteps(const std::vector<MenuStep>& steps) {
   TableFrameLink& frame = FrameLink();
-  for (const MenuStep& step : FourPlayerViewMenuSteps(f)) {
+  for (const MenuStep& step : steps) {
     if (step.kind == MenuStep::Enable) frame.EnableMenuCommand(step.id, step.on);
     if (step.kind == MenuStep::Check) frame.CheckMenuCommand(step.id, step.on);
   }
 }
+
+void FourPlayerTableView::UpdateMenus() { ApplyMenuSteps(FourPlayerViewMenuSteps(MenuFacts())); }

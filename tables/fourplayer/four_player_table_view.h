@@ -128,6 +128,11 @@ class FourPlayerTableView : public TableViewBase {
   virtual void EndOfGameHook();
   // The claim of all remaining tricks by a seat.
   virtual void ClaimRemainingTricks(std::int16_t seat);
+  // The panel's keys: a button pressed, a box toggled or the list stepped when `key` is the game's key at
+  // `keyIndex` of its keys dialog (a button also with keyIndex -1: any key, as Enter); whether it was.
+  virtual bool PressButtonByKey(std::int16_t key, int keyIndex, int control);
+  virtual bool ToggleBoxByKey(std::int16_t key, int keyIndex, int control);
+  virtual bool StepComboByKey(std::int16_t key, int keyIndex, int control, bool up);
 
   // ---- Helpers, not in the table.
   DokoTableController* Table() const;
@@ -135,6 +140,12 @@ class FourPlayerTableView : public TableViewBase {
   bool IsNetwork(std::int16_t seat = -1);
   // The facts the layout is a function of.
   FourPlayerLayoutFacts LayoutFacts();
+  // The game's keys of its keys dialog (kFourPlayerKeyCount of them); none without rules.
+  virtual const char* GameKeys() const { return nullptr; }
+  bool IsGameKey(std::int16_t key, int keyIndex) const;
+  // The facts of the game menu that both games share.
+  FourPlayerMenuFacts MenuFacts();
+  void ApplyMenuSteps(const std::vector<MenuStep>& steps);
   // The ids of the game's panel controls that the layout places.
   virtual FourPlayerPanelIds PanelIds() const { return {}; }
   // The places of the panel's controls now.

@@ -482,17 +482,7 @@ void SchafTableView::SignalGameKind() {
 void SchafTableView::UpdateMenus() {
   SchafTableController* table = Schaf();
   SchafMenuFacts f;
-  f.base.tableState = tableState;
-  f.base.trickShown = trickShown != 0;
-  f.base.storyMode = StoryMode;
-  if (session != nullptr) {
-    f.base.surchargeBits = session->surchargeBits;
-    f.base.sessionMode = session->sessionMode;
-    f.base.noSureCardsDisplay = session->noSureCardsDisplay != 0;
-  }
-  f.base.roomType = GetRoomType();
-  f.base.clientMode = ClientMode;
-  f.base.f4Held = FunctionKeysHeld[3];
+  f.base = MenuFacts();
   const SchafSettings* rules = Rules();
   if (rules != nullptr) {
     f.kontraRe = rules->kontraRe != 0;
@@ -507,11 +497,7 @@ void SchafTableView::UpdateMenus() {
     f.humanPlaysBetteln = masked == kKindBetteln && engine.image.declarerSeat == 0;
     f.declarerGame = masked > kKindRufspiel && (rules == nullptr || rules->partnershipMode != 2);
   }
-  TableFrameLink& frame = FrameLink();
-  for (const MenuStep& step : SchafViewMenuSteps(f)) {
-    if (step.kind == MenuStep::Enable) frame.EnableMenuCommand(step.id, step.on);
-    if (step.kind == MenuStep::Check) frame.CheckMenuCommand(step.id, step.on);
-  }
+  ApplyMenuSteps(SchafViewMenuSteps(f));
 }
 
 // ---- The suggestion.

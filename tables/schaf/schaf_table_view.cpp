@@ -858,37 +858,9 @@ void SchafTableView::HandleCommand(std::int16_t id) {
 
 // ---- Keys and mouse buttons.
 
-bool SchafTableView::PressButtonByKey(std::int16_t key, int keyIndex, int control) {
+const char* SchafTableView::GameKeys() const {
   const SchafSettings* rules = Rules();
-  const bool matches = keyIndex < 0 || (rules != nullptr && keyIndex < kFourPlayerKeyCount &&
-                                        static_cast<unsigned char>(rules->schafKeys[keyIndex]) ==
-                                            static_cast<unsigned>(key));
-  if (!matches || !Controls().IsUsable(window, control)) return false;
-  Command(static_cast<std::int16_t>(control));
-  return true;
-}
-
-bool SchafTableView::ToggleBoxByKey(std::int16_t key, int keyIndex, int control) {
-  const SchafSettings* rules = Rules();
-  if (rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
-  if (static_cast<unsigned char>(rules->schafKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
-  if (!Controls().IsUsable(window, control)) return false;
-  HandleCommand(static_cast<std::int16_t>(control));
-  return true;
-}
-
-bool SchafTableView::StepComboByKey(std::int16_t key, int keyIndex, int control, bool up) {
-  const SchafSettings* rules = Rules();
-  if (rules == nullptr || keyIndex < 0 || keyIndex >= kFourPlayerKeyCount) return false;
-  if (static_cast<unsigned char>(rules->schafKeys[keyIndex]) != static_cast<unsigned>(key)) return false;
-  PanelControls& controls = Controls();
-  if (!controls.IsUsable(window, control)) return false;
-  const std::int32_t count = controls.ComboCount(window, control);
-  std::int32_t value = controls.ComboValue(window, control) + (up ? 1 : -1);
-  value = std::clamp<std::int32_t>(value, 1, std::max<std::int32_t>(count, 1));
-  controls.SetComboValue(window, control, value);
-  HandleCommand(static_cast<std::int16_t>(control));
-  return true;
+  return rules != nullptr ? rules->schafKeys : nullptr;
 }
 
 void SchafTableView::Key(std::int16_t code) {
@@ -946,5 +918,3 @@ void SchafTableView::RightClick(const PointRecord& point) {
       return;
   }
 }
-
-// ---- The timer and the session's end.

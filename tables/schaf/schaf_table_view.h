@@ -73,6 +73,7 @@ class SchafTableView : public FourPlayerTableView {
   void HandleCommand(std::int16_t id) override;
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
   FourPlayerPanelIds PanelIds() const override;
+  const char* GameKeys() const override;
   std::string JournalPrefix() const override { return "schaf"; }
 
   // ---- Operations of the Schafkopf view, in table order.
@@ -108,9 +109,6 @@ class SchafTableView : public FourPlayerTableView {
   virtual void DrawSeatAnswer(std::int16_t seat);
   virtual bool ReadSoloChoice(GameKindRecord& kind);
   virtual bool ReadCalledAce(SchafBidEntry& call);
-  virtual bool StepComboByKey(std::int16_t key, int keyIndex, int control, bool up);
-  virtual bool ToggleBoxByKey(std::int16_t key, int keyIndex, int control);
-  virtual bool PressButtonByKey(std::int16_t key, int keyIndex, int control);
 
   // ---- Helpers of the flow.
   SchafTableController* Schaf() const;
