@@ -268,18 +268,5 @@ void DokoTableController::CountSimulatedTrick(std::int16_t winner) {
 }
 
 void CountDokoSessionResult(std::int16_t place, std::int16_t resultKind) {
-  if (GlobalDokoSettings == nullptr || GlobalSessionState == nullptr || GlobalSessionState->ownStatistics == 0)
-    return;
-  FourPlayerStatistics& s = GlobalDokoSettings->statistics;
-  std::int32_t* results = s.leagueResults;
-  int places = 6;
-  if (resultKind == 8) {
-    results = s.cupResults;
-    places = 4;
-  } else if (resultKind == 1) {
-    results = s.tableResults;
-    places = 4;
-  }
-  ++results[0];
-  if (place >= 0 && place < places) ++results[1 + place];
+  if (GlobalDokoSettings != nullptr) CountFourPlayerSessionResult(GlobalDokoSettings->statistics, place, resultKind);
 }

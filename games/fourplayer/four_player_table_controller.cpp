@@ -12,6 +12,7 @@
 #include "frame/main_loop_rules.h"
 #include "frame/record_layout.h"
 #include "frame/session_state.h"
+#include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/fourplayer/four_player_score_list.h"
@@ -368,4 +369,19 @@ void FourPlayerTableController::WriteBlockA(std::uint8_t (&bytes)[kBlockABytes])
 void FourPlayerTableController::ReadBlockA(const std::uint8_t (&bytes)[kBlockABytes]) {
   LayoutReader r(bytes, kBlockABytes);
   VisitBlockA(r, *this);
+}
+
+void CountFourPlayerSessionResult(FourPlayerStatistics& statistics, std::int16_t place, std::int16_t resultKind) {
+  if (GlobalSessionState == nullptr || GlobalSessionState->ownStatistics == 0) return;
+  std::int32_t* results = statistics.leagueResults;
+  int places = 6;
+  if (resultKind == 8) {
+    results = statistics.cupResults;
+    places = 4;
+  } else if (resultKind == 1) {
+    results = statistics.tableResults;
+    places = 4;
+  }
+  ++results[0];
+  if (place >= 0 && place < places) ++results[1 + place];
 }

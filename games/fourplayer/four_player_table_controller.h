@@ -12,6 +12,8 @@
 
 #include "games/table_controller.h"
 
+struct FourPlayerStatistics;
+
 constexpr int kFourSeats = 4;
 constexpr int kDealPlaces = 48;
 constexpr int kPlacesPerSeat = 12;
@@ -152,6 +154,10 @@ class FourPlayerTableController : public TableController, public FourPlayerBlock
   // The total booked against the human who leaves a money game in a pub room.
   virtual std::int32_t AbandonedPoints() { return -13; }
 };
+
+// The human's place at the end of a session booked on a game's statistics (resultKind 8 cup, 1 table, else
+// league) when the session keeps its own statistics.
+void CountFourPlayerSessionResult(FourPlayerStatistics& statistics, std::int16_t place, std::int16_t resultKind);
 
 template <class Layout, class Table>
 void FourPlayerTableController::VisitBlockA(Layout& l, Table& t) {

@@ -187,18 +187,5 @@ void SchafTableController::UndoGameEnd(std::int16_t, bool flag) {
 }
 
 void CountSchafSessionResult(std::int16_t place, std::int16_t resultKind) {
-  if (GlobalSchafSettings == nullptr || GlobalSessionState == nullptr || GlobalSessionState->ownStatistics == 0)
-    return;
-  FourPlayerStatistics& s = GlobalSchafSettings->statistics;
-  std::int32_t* results = s.leagueResults;
-  int places = 6;
-  if (resultKind == 8) {
-    results = s.cupResults;
-    places = 4;
-  } else if (resultKind == 1) {
-    results = s.tableResults;
-    places = 4;
-  }
-  ++results[0];
-  if (place >= 0 && place < places) ++results[1 + place];
+  if (GlobalSchafSettings != nullptr) CountFourPlayerSessionResult(GlobalSchafSettings->statistics, place, resultKind);
 }
