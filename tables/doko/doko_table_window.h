@@ -1,47 +1,13 @@
-// The Doppelkopf table window that the frame creates for a running Doppelkopf game: the Doppelkopf view
-// with what belongs to the window: the panel's mouse messages and the card drag (tables/table_window_drag.h),
-// the clip kept around the scene, the panel's controls drawn again after the table and the focus on the
-// idle tick.
+// The Doppelkopf table window that the frame creates for a running Doppelkopf game: the Doppelkopf view in
+// the four-player window (tables/fourplayer/four_player_table_window.h).
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <span>
 
 #include "tables/doko/doko_table_view.h"
-#include "tables/table_window_drag.h"
+#include "tables/fourplayer/four_player_table_window.h"
 
-class DokoTableWindow : public TableWindowDrag<DokoTableView> {
- public:
-  DokoTableWindow() { choiceMap.fill(-1); }
-
-  void Open(TableController* controller, SessionState* session, WindowHandle window, PaneBase* owner) override;
-  void Key(std::int16_t code) override;
-  void ApplySettings() override;
-  void DrawScene(const RectRecord& rect, std::int16_t flag, std::int16_t state,
-                 const std::int16_t (&poses)[4]) override;
-  void OnSessionEnd() override;
-  void AfterPaint() override;
-  void IdlePrompt(std::int32_t now, std::int32_t interval, int n) override;
-  // The focus rule also before the deal and on the result panel, where no idle prompt runs: a button
-  // pressed in the game and hidden since would keep the keys from the table.
-  void Tick(std::uint32_t now, bool flag) override;
-  void DragCard(std::int32_t v, std::int32_t h, std::int16_t position) override;
-
-  // ---- Fields, in order.
-  std::array<std::int16_t, 19> choiceMap{};
-
+class DokoTableWindow : public FourPlayerTableWindow<DokoTableView> {
  protected:
-  bool DragInCardPlay() override { return tableState == kStateCardPlay; }
-  bool DragPositionValid(std::int16_t position) override { return position >= 1 && position <= cardsPerHand; }
-  RectRecord DragHandPlace(std::int16_t position) const override;
-  RectRecord DragTrickPlace() override { return trickRects[0]; }
-  bool DragTrickWaits() override { return trickShown != 0; }
-  bool DragHumanLeadsNext() override { return controller != nullptr && controller->WillSeatZeroLead(); }
-  void DragTakeTrick() override { Command(kFourContinue); }
-  void DragSelect(const PointRecord& point, std::int16_t position) override {
-    PlayCardAt(point.v, point.h, position, false);
-  }
-  void DragDrop(const PointRecord& point, std::int16_t position, bool dropped) override {
-    PlayCardAt(point.v, point.h, position, dropped);
-  }
+  std::span<const int> RedrawnControls() const override;
 };

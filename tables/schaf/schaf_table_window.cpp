@@ -17,68 +17,7 @@ constexpr int kRedrawnControls[] = {141, 131, 130, 145, 135, 136, 137, 138, 146,
 
 }  // namespace
 
-void SchafTableWindow::Open(TableController* newController, SessionState* newSession, WindowHandle newWindow,
-                            PaneBase* newOwner) {
-  SchafTableView::Open(newController, newSession, newWindow, newOwner);
-  ApplySettings();
-}
-
-void SchafTableWindow::Key(std::int16_t code) {
-  FrameLink().ActivateMainWindow();
-  SchafTableView::Key(code);
-}
-
-void SchafTableWindow::ApplySettings() {
-  OnOwnPort([this](PaneToolbox&) { SchafTableView::ApplySettings(); });
-}
-
-void SchafTableWindow::DrawScene(const RectRecord& rect, std::int16_t flag, std::int16_t state,
-                                 const std::int16_t (&poses)[4]) {
-  if (flag == 0) {
-    SchafTableView::DrawScene(rect, flag, state, poses);
-    return;
-  }
-  PaneToolbox& toolbox = Toolbox();
-  std::int32_t clip = -1;
-  const ClipRegionHandle saved = toolbox.SaveClipRegion(clip);
-  SchafTableView::DrawScene(rect, flag, state, poses);
-  if (clip == 1) {
-    toolbox.SelectClipRegion(saved);
-  } else {
-    toolbox.ClipToRect(toolbox.ClientRect(window));
-  }
-  if (saved != nullptr) toolbox.DeleteClipRegion(saved);
-}
-
-void SchafTableWindow::OnSessionEnd() {
-  SchafTableView::OnSessionEnd();
-  if (StoryMode) return;
-  SetTableState(kStateBeforeDeal, 0);
-  InvalidateWindow();
-}
-
-void SchafTableWindow::AfterPaint() {
-  PanelControls& controls = Controls();
-  for (int id : kRedrawnControls)
-    if (controls.IsVisible(window, id)) controls.RedrawItem(window, id);
-  PaneToolbox& toolbox = Toolbox();
-  toolbox.ValidateRect(toolbox.ClientRect(window));
-}
-
-void SchafTableWindow::IdlePrompt(std::int32_t now, std::int32_t interval, int n) {
-  SchafTableView::IdlePrompt(now, interval, n);
-  FrameLink().KeepFocus(window);
-}
-
-void SchafTableWindow::Tick(std::uint32_t now, bool flag) {
-  SchafTableView::Tick(now, flag);
-  if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd)
-    FrameLink().KeepFocus(window);
-}
-
-void SchafTableWindow::DragCard(std::int32_t v, std::int32_t h, std::int16_t position) {
-  Drag(PointRecord{v, h}, position);
-}
+std::span<const int> SchafTableWindow::RedrawnControls() const { return kRedrawnControls; }
 
 void SchafTableWindow::FillGameChoice(std::int32_t best) {
   SchafTableController* table = Schaf();
