@@ -145,26 +145,6 @@ void DokoTableView::OpenDokoTable(TableController* newController, SessionState* 
   OpenTable(newController, newSession, newWindow, newPanel, kFourHandPlaces, flag, newOwner, resetFlag);
 }
 
-void DokoTableView::ApplySettings() {
-  DokoTableController* table = Doko();
-  if (table != nullptr) table->AfterNewSession();
-  for (int suit = 0; suit < 4; ++suit) {
-    std::string name;
-    GetSuitName(suit, name);
-    Toolbox().SetItemText(window, kDokoKaro + suit, name);
-  }
-  World().StopAllFilms();
-  ApplyRoom();
-  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
-  if (tableState != kStateBeforeDeal) {
-    ToggleSort(false);
-  } else {
-    InvalidatePlayArea(false);
-    FrameLink().RedrawGameWindows(false, false);
-  }
-  OpenGameSpecific();
-}
-
 bool DokoTableView::IsSpecialGame() {
   const DokoTableController* table = Doko();
   return table != nullptr && table->rules != nullptr && table->rules->timeLimitMode == 2;

@@ -52,7 +52,6 @@ class DokoTableView : public FourPlayerTableView {
   void Key(std::int16_t code) override;
   void SetTableState(std::int16_t state, std::int16_t again) override;
   void UpdateMenus() override;
-  void ApplySettings() override;
   void HidePanelControls(std::int16_t flag) override;
   void DrawInfoBox(RectRecord& rect) override;
   std::int16_t HitTest(std::int32_t v, std::int32_t h) override;

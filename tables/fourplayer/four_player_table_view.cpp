@@ -16,6 +16,7 @@
 #include "tables/card_orders.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
+#include "tables/world_panel.h"
 #include "world/pub_world.h"
 
 namespace {
@@ -133,6 +134,26 @@ void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
     frame.Journal(JournalPrefix() + " opened from file in state " + std::to_string(tableState) + " trick " +
                   std::to_string(controller->TrickNumber()));
   if (tableState == kStateCardPlay) JournalHand();
+}
+
+void FourPlayerTableView::ApplySettings() {
+  if (DokoTableController* table = Table()) table->AfterNewSession();
+  const FourPlayerPanelIds ids = PanelIds();
+  for (int suit = 0; suit < 4; ++suit) {
+    std::string name;
+    GetSuitName(suit, name);
+    Toolbox().SetItemText(window, ids.suitBoxes[suit], name);
+  }
+  World().StopAllFilms();
+  ApplyRoom();
+  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
+  if (tableState != kStateBeforeDeal) {
+    ToggleSort(false);
+  } else {
+    InvalidatePlayArea(false);
+    FrameLink().RedrawGameWindows(false, false);
+  }
+  OpenGameSpecific();
 }
 
 bool FourPlayerTableView::SettleRoomGameEnd(std::int16_t state, std::int32_t amount) {

@@ -47,6 +47,8 @@ class FourPlayerTableView : public TableViewBase {
   void Command(std::int16_t controlId) override;
   void SetTableState(std::int16_t state, std::int16_t flag) override;
   void UpdateMenus() override;
+  // The settings taken: the suit boxes' names, the room and its pictures, the hands sorted again.
+  void ApplySettings() override;
   std::int16_t GetTableKind() override { return 1; }
   void GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) override;
   void ToggleSort(bool flag) override;

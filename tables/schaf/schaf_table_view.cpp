@@ -147,24 +147,6 @@ void SchafTableView::OpenSchafTable(TableController* newController, SessionState
   OpenGameSpecific();
 }
 
-void SchafTableView::ApplySettings() {
-  if (SchafTableController* table = Schaf()) table->AfterNewSession();
-  for (int suit = 0; suit < 4; ++suit) {
-    std::string name;
-    GetSuitName(suit, name);
-    Toolbox().SetItemText(window, kSchafKaro + suit, name);
-  }
-  World().StopAllFilms();
-  ApplyRoom();
-  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
-  if (tableState != kStateBeforeDeal) {
-    ToggleSort(false);
-  } else {
-    InvalidatePlayArea(false);
-    FrameLink().RedrawGameWindows(false, false);
-  }
-}
-
 bool SchafTableView::IsSpecialGame() {
   const SchafSettings* rules = Rules();
   return rules != nullptr && rules->timeLimitMode == 2;

@@ -55,7 +55,6 @@ class SchafTableView : public FourPlayerTableView {
   void Key(std::int16_t code) override;
   void SetTableState(std::int16_t state, std::int16_t again) override;
   void UpdateMenus() override;
-  void ApplySettings() override;
   void HidePanelControls(std::int16_t flag) override;
   void DrawInfoBox(RectRecord& rect) override;
   void Suggest() override;
