@@ -144,16 +144,12 @@ bool DokoTableView::HandleClaim(std::int16_t claimant) {
   if (table == nullptr || table->engine == nullptr) return false;
   std::string name;
   controller->GetSeatNameText(name, claimant);
-  std::int16_t opponents[3] = {-1, -1, -1};
-  table->engine->GetTeamMates(opponents, claimant);
+  std::int16_t mates[3] = {-1, -1, -1};
+  table->engine->GetTeamMates(mates, claimant);
   bool allComputers = true;
-  int opponentCount = 0;
   std::int16_t firstOpponent = -1;
   for (std::int16_t s = 0; s < 4; ++s) {
-    if (s == claimant) continue;
-    const bool partner = std::find(std::begin(opponents), std::end(opponents), s) != std::end(opponents);
-    if (partner) continue;
-    ++opponentCount;
+    if (s == claimant || std::find(std::begin(mates), std::end(mates), s) != std::end(mates)) continue;
     if (firstOpponent < 0) firstOpponent = s;
     if (!IsComputerSeat(s)) allComputers = false;
   }

@@ -642,13 +642,9 @@ void DokoTableView::Suggest() {
   const std::int16_t card = table->SuggestCard(level, announced, changed, style, claim);
   Toolbox().SetDrawingPort(window);
   if (claim) ShowNoteAlert(kNotesList, kAllTricksNote);
-  const std::int16_t timing = style ? 1 : 0;
-  const bool marriage = (table->engine->image.gameKind.flags & 0x2000) != 0;
   int timingItem = 0;
-  if (level == 0 && timing == 1) timingItem = 172;
-  if (level == 1 && timing == 1) timingItem = 172;
-  if (level == 2 && timing == 1) timingItem = 169;
-  (void)marriage;
+  if (style && (level == 0 || level == 1)) timingItem = 172;
+  if (style && level == 2) timingItem = 169;
   const std::string timingText = timingItem != 0 ? LoadListString(kDokoTextList, timingItem) : std::string();
   if (level >= 0 && level <= 5) ShowNoteAlert(kDokoTextList, 138 + level, timingText);
   if (card == 0) {
@@ -664,12 +660,5 @@ void DokoTableView::Suggest() {
     ShowNoteAlert(kDokoTextList, sauFirst ? 127 : 128);
     InvalidateStatusRect();
   }
-  const SeatCards cards = OwnCards();
-  for (int p = 0; p < cardsPerHand; ++p) {
-    if (cards[static_cast<std::size_t>(p)] != card) continue;
-    SetSelection(card);
-    selectionRect = handRects[static_cast<std::size_t>(p)];
-    OnOwnPort([&](PaneToolbox&) { DrawCard(card, handRects[static_cast<std::size_t>(p)]); });
-    break;
-  }
+  MarkSuggestedCard(card);
 }

@@ -424,6 +424,17 @@ void FourPlayerTableView::DrawCard(std::int16_t code, const RectRecord& rect) {
   if (largeCards != 0) toolbox.ClipToRect(toolbox.ClientRect(window));
 }
 
+void FourPlayerTableView::MarkSuggestedCard(std::int16_t card) {
+  const SeatCards cards = OwnCards();
+  for (int p = 0; p < cardsPerHand; ++p) {
+    if (cards[static_cast<std::size_t>(p)] != card) continue;
+    SetSelection(card);
+    selectionRect = handRects[static_cast<std::size_t>(p)];
+    OnOwnPort([&](PaneToolbox&) { DrawCard(card, handRects[static_cast<std::size_t>(p)]); });
+    break;
+  }
+}
+
 void FourPlayerTableView::SetSelection(std::int16_t n) {
   const std::int16_t previous = selection;
   const RectRecord last = selectionRect;
@@ -513,11 +524,9 @@ void FourPlayerTableView::DrawSeatHand(std::int16_t seat) {
     toolbox.DrawPicture(backgroundPicture2 != nullptr ? backgroundPicture2 : backgroundPicture, 0, 0);
     toolbox.ClipToRect(toolbox.ClientRect(window));
   }
-  int shown = 0;
   for (int p = cardsPerHand - 1; p >= 0; --p) {
     const std::int16_t card = cards[static_cast<std::size_t>(p)];
     if (card == 0 && tableState != kStateBeforeDeal) continue;
-    (void)shown;
     DrawCard(open && card != kCardBack && card != 0 ? card : kCardBack, places[static_cast<std::size_t>(p)]);
   }
   smallCards = 0;

@@ -162,6 +162,8 @@ class FourPlayerTableView : public TableViewBase {
   // drive the table from outside; and the cards of a new deal by seat.
   void JournalAsk(const char* question);
   void JournalDeal();
+  // The suggested card framed in the human's hand (its first place when the hand holds it twice).
+  void MarkSuggestedCard(std::int16_t card);
   // The seat's number of cards when the trick opens (its pose).
   std::int16_t SeatPose(std::int16_t seat);
   // The controller's question phase (0 without a table).

@@ -543,12 +543,5 @@ void SchafTableView::Suggest() {
     ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");
     return;
   }
-  const SeatCards cards = OwnCards();
-  for (int p = 0; p < cardsPerHand; ++p) {
-    if (cards[static_cast<std::size_t>(p)] != card) continue;
-    SetSelection(card);
-    selectionRect = handRects[static_cast<std::size_t>(p)];
-    OnOwnPort([&](PaneToolbox&) { DrawCard(card, handRects[static_cast<std::size_t>(p)]); });
-    break;
-  }
+  MarkSuggestedCard(card);
 }
