@@ -25,9 +25,6 @@ namespace {
 constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;   // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;      // "Weil Sie nicht bedient haben, ..."
-constexpr int kNotesList = 1503;
-constexpr int kClaimNote = 78;          // "^1: Ich bekomme alle restlichen Karten!"
-constexpr int kClaimQuestion = 79;      // "... Geben Sie auf?"
 constexpr int kEventPovertyDeclared = 1648;
 constexpr int kEventTakes = 1640;
 constexpr int kEventDeclines = 1641;
@@ -139,44 +136,10 @@ bool DokoTableView::RunComputerSeats(bool afterHuman) {
   return true;
 }
 
-bool DokoTableView::HandleClaim(std::int16_t claimant) {
-  DokoTableController* table = Doko();
-  if (table == nullptr || table->engine == nullptr) return false;
-  std::string name;
-  controller->GetSeatNameText(name, claimant);
-  std::int16_t mates[3] = {-1, -1, -1};
-  table->engine->GetTeamMates(mates, claimant);
-  bool allComputers = true;
-  std::int16_t firstOpponent = -1;
-  for (std::int16_t s = 0; s < 4; ++s) {
-    if (s == claimant || std::find(std::begin(mates), std::end(mates), s) != std::end(mates)) continue;
-    if (firstOpponent < 0) firstOpponent = s;
-    if (!IsComputerSeat(s)) allComputers = false;
-  }
-  if (table->rules != nullptr && table->rules->withSau != 0) allComputers = true;
-  GameSessionLink& gameSession = TheGameSession();
-  if (allComputers) {
-    ShowNoteAlert(kNotesList, kClaimNote, name);
-  } else {
-    FrameLink().ShowOpenCardsWindows(claimant);
-    FrameLink().RedrawGameWindows(false, false);
-    const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
-    Toolbox().SetDrawingPort(window);
-    if (givesUp) {
-      ResetIdleClocks();
-      if (IsNetwork()) gameSession.SendNewGame(1);
-      earlyEndResult = controller->EndGameByClaim(0, 0, claimant) ? 1 : 0;
-      SetTableState(kStateGameEnd, 0);
-      return true;
-    }
-  }
-  FinishGame(1, claimant);
-  if (!allComputers) return false;
-  ResetIdleClocks();
-  if (IsNetwork()) gameSession.SendNewGame(1);
-  earlyEndResult = controller->EndGameByClaim(firstOpponent < 0 ? 0 : firstOpponent, 0, claimant) ? 1 : 0;
-  SetTableState(kStateGameEnd, 0);
-  return true;
+// With the Sau rule a claim is noted without asking anybody.
+bool DokoTableView::ClaimTakenWithoutQuestion() const {
+  const DokoTableController* table = Doko();
+  return table != nullptr && table->rules != nullptr && table->rules->withSau != 0;
 }
 
 // ---- The trick start.

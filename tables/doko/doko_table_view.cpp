@@ -35,7 +35,6 @@ constexpr int kTakerWoman = 115;           // "Frau ^1 hat die Karten aufgenomme
 constexpr int kTakerMan = 116;
 constexpr int kFirstResultPictureSmall = 3104;
 constexpr int kFirstResultPictureLarge = 3109;
-constexpr int kCemeteryNoMoney = 5;
 constexpr int kEventPovertyDeclared = 1648;
 constexpr int kEventTakes = 1640;
 constexpr int kEventDeclines = 1641;
@@ -388,26 +387,7 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
     }
     case kStateGameEnd:
     case kStateSessionEnd: {
-      std::int16_t target = state;
-      if (again == 0) {
-        if (IsNetwork(1)) {
-          networkEnd = 1;
-          controls.Enable(window, kFourDeal, false);
-          CancelAutoContinue();
-        } else {
-          networkEnd = 0;
-          trickShown = 0;
-          controller->GameEndScoring(earlyEndResult, 0);
-          FrameLink().GameBooked(controller);
-          const std::int32_t amount = ComputeStake(session != nullptr ? session->entranceValue : 0);
-          if (!table->SettleGameMoney(0, amount, false)) {
-            FrameLink().ShowCemeteryDialog(kCemeteryNoMoney);
-            HidePanelControls(0);
-            target = kStateCemetery;
-            InvalidateWindow();
-          }
-        }
-      }
+      const std::int16_t target = again == 0 ? BookGameEnd(state) : state;
       ArmAutoContinue();
       InvalidatePlayArea(true);
       FrameLink().RedrawGameWindows(true, false);

@@ -82,6 +82,7 @@ class DokoTableView : public FourPlayerTableView {
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
   FourPlayerPanelIds PanelIds() const override;
   const char* GameKeys() const override;
+  bool ClaimTakenWithoutQuestion() const override;
   std::string JournalPrefix() const override { return "doko"; }
 
   // ---- Operations of the Doppelkopf view, in table order.
@@ -129,7 +130,6 @@ class DokoTableView : public FourPlayerTableView {
   // A computer's part of a trick (the loop of the trick start and after the human's card); false when a
   // claim ended the game.
   bool RunComputerSeats(bool afterHuman);
-  bool HandleClaim(std::int16_t claimSeat);
   void ShowNewAnnouncements(std::int16_t& noted);
   void ContinueQuestions();
   void ExchangeDone();
@@ -153,7 +153,6 @@ class DokoTableView : public FourPlayerTableView {
   RectRecord exchangeRectAfter;
   std::string sayText;
   std::vector<std::int16_t> soloListCodes{-1};
-  std::uint8_t networkEnd = 0;
   std::int32_t turnStartTick = 0;
   std::int16_t notedSauSeat = -1;
   std::int16_t notedSupersauSeat = -1;

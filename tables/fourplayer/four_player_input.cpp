@@ -36,6 +36,8 @@ constexpr int kWaitNote = 104;       // "Sie sind noch nicht an der Reihe. Bitte
 constexpr int kTimeLimitNote = 106;  // "Das Zeitlimit ist erreicht!"
 constexpr int kPointsTargetNote = 108;
 constexpr int kNotesList = 1503;
+constexpr int kClaimNote = 78;     // "^1: Ich bekomme alle restlichen Karten!"
+constexpr int kClaimQuestion = 79; // "... Geben Sie auf?"
 constexpr int kNotSureNote = 54;  // "Die Karten sind nicht sicher. Lassen Sie uns weiterspielen!"
 constexpr int kDealText = 72;     // "Ich gebe!"
 constexpr int kNewSessionEvent = 1500;
@@ -699,6 +701,49 @@ void FourPlayerTableView::ClaimRemainingTricks(std::int16_t seat) {
   SetTableState(kStateGameEnd, 0);
 }
 
+bool FourPlayerTableView::HandleClaim(std::int16_t claimant) {
+  DokoTableController* table = Table();
+  if (table == nullptr || table->engine == nullptr) return false;
+  std::string name;
+  controller->GetSeatNameText(name, claimant);
+  std::int16_t mates[3] = {-1, -1, -1};
+  table->engine->GetTeamMates(mates, claimant);
+  bool allComputers = true;
+  std::int16_t firstOpponent = -1;
+  for (std::int16_t s = 0; s < 4; ++s) {
+    if (s == claimant || std::find(std::begin(mates), std::end(mates), s) != std::end(mates)) continue;
+    if (firstOpponent < 0) firstOpponent = s;
+    if (!IsComputerSeat(s)) allComputers = false;
+  }
+  if (ClaimTakenWithoutQuestion()) allComputers = true;
+  GameSessionLink& gameSession = TheGameSession();
+  if (allComputers) {
+    ShowNoteAlert(kNotesList, kClaimNote, name);
+  } else {
+    FrameLink().ShowOpenCardsWindows(claimant);
+    FrameLink().RedrawGameWindows(false, false);
+    const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
+    Toolbox().SetDrawingPort(window);
+    if (givesUp) {
+      ResetIdleClocks();
+      if (IsNetwork()) gameSession.SendNewGame(1);
+      earlyEndResult = (AcceptedClaimEndsAsGivenUp() ? controller->EndGameByClaim(claimant, 0, -1)
+                                                     : controller->EndGameByClaim(0, 0, claimant))
+                           ? 1
+                           : 0;
+      SetTableState(kStateGameEnd, 0);
+      return true;
+    }
+  }
+  FinishGame(1, claimant);
+  if (!allComputers) return false;
+  ResetIdleClocks();
+  if (IsNetwork()) gameSession.SendNewGame(1);
+  earlyEndResult = controller->EndGameByClaim(firstOpponent < 0 ? 0 : firstOpponent, 0, claimant) ? 1 : 0;
+  SetTableState(kStateGameEnd, 0);
+  return true;
+}
+
 void FourPlayerTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t noQuestion) {
   if (seat == 0 && noQuestion == 0 && !AskOkCancel(kTableList, kGiveUpQuestion)) return;
   earlyEndResult = 1;
@@ -712,6 +757,26 @@ void FourPlayerTableView::GiveUp(std::int16_t seat, bool wrongCard, std::int16_t
     TheGameSession().SendNewGame(0);
   }
   SetTableState(kStateGameEnd, 0);
+}
+
+std::int16_t FourPlayerTableView::BookGameEnd(std::int16_t state) {
+  if (IsNetwork(1)) {
+    networkEnd = 1;
+    Controls().Enable(window, kFourDeal, false);
+    CancelAutoContinue();
+    return state;
+  }
+  networkEnd = 0;
+  trickShown = 0;
+  controller->GameEndScoring(earlyEndResult, 0);
+  FrameLink().GameBooked(controller);
+  const std::int32_t amount = ComputeStake(session != nullptr ? session->entranceValue : 0);
+  DokoTableController* table = Table();
+  if (table == nullptr || table->SettleGameMoney(0, amount, false)) return state;
+  FrameLink().ShowCemeteryDialog(kCemeteryNoMoney);
+  HidePanelControls(0);
+  InvalidateWindow();
+  return kStateCemetery;
 }
 
 void FourPlayerTableView::EndOfGameHook() {

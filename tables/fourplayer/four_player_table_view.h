@@ -83,6 +83,9 @@ class FourPlayerTableView : public TableViewBase {
   virtual void OpenTable(TableController* controller, SessionState* session, WindowHandle window,
                          PaneBase* panel, std::int16_t cardsPerHand, std::int16_t flag, PaneBase* owner,
                          bool resetFlag);
+  // The end of a game reached at the table: a network table's host books it; otherwise the game is scored,
+  // booked and its money settled. The state to go to: `state`, or the cemetery when the money ran out.
+  std::int16_t BookGameEnd(std::int16_t state);
   // The controller's settlement of a room game that ends (end type 0).
   virtual bool SettleRoomGameEnd(std::int16_t state, std::int32_t amount);
   // The horizontal step between the full-size hand cards; 0 here.
@@ -130,6 +133,13 @@ class FourPlayerTableView : public TableViewBase {
   virtual void EndOfGameHook();
   // The claim of all remaining tricks by a seat.
   virtual void ClaimRemainingTricks(std::int16_t seat);
+  // A computer seat's claim of the remaining tricks during the card play: the note, or the question to the
+  // human whether they give up; true when the game ended.
+  bool HandleClaim(std::int16_t claimant);
+  // The claim is noted without asking, also with humans among the other party.
+  virtual bool ClaimTakenWithoutQuestion() const { return false; }
+  // A claim the human accepts ends the game as the claimant's giving up rather than the human's.
+  virtual bool AcceptedClaimEndsAsGivenUp() const { return false; }
   // The panel's keys: a button pressed, a box toggled or the list stepped when `key` is the game's key at
   // `keyIndex` of its keys dialog (a button also with keyIndex -1: any key, as Enter); whether it was.
   virtual bool PressButtonByKey(std::int16_t key, int keyIndex, int control);
@@ -202,4 +212,5 @@ class FourPlayerTableView : public TableViewBase {
   std::int16_t gameValue = -1;
   std::int32_t journalTurns = 0;
   std::int16_t earlyEndResult = 0;
+  std::uint8_t networkEnd = 0;
 };

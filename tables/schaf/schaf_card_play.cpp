@@ -24,9 +24,6 @@ constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;  // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;     // "Weil Sie nicht bedient haben, fallen die restlichen Stiche an ..."
 constexpr int kWrongCardAllNote = 190;  // "Weil Sie nicht bedient haben, bekommen sie alle restlichen Stiche."
-constexpr int kNotesList = 1503;
-constexpr int kClaimNote = 78;
-constexpr int kClaimQuestion = 79;
 constexpr int kRefusedAnnouncement = 60;  // list 1600: "Tut mir leid. Dies können Sie nicht ansagen!"
 constexpr int kWrongCardBothKnown = 1502;
 constexpr int kWrongCardEvent = 1515;
@@ -74,50 +71,15 @@ bool SchafTableView::RunComputerSeats(bool afterHuman) {
   return true;
 }
 
-bool SchafTableView::HandleClaim(std::int16_t claimant) {
-  SchafTableController* table = Schaf();
+// In the human's Betteln and in a Ramsch the accepted claim ends the game as the claimant's giving up.
+bool SchafTableView::AcceptedClaimEndsAsGivenUp() const {
+  const SchafTableController* table = Schaf();
   if (table == nullptr || table->engine == nullptr) return false;
-  std::string name;
-  controller->GetSeatNameText(name, claimant);
-  std::int16_t mates[3] = {-1, -1, -1};
-  table->engine->GetTeamMates(mates, claimant);
-  bool allComputers = true;
-  std::int16_t firstOpponent = -1;
-  for (std::int16_t s = 0; s < 4; ++s) {
-    if (s == claimant || std::find(std::begin(mates), std::end(mates), s) != std::end(mates)) continue;
-    if (firstOpponent < 0) firstOpponent = s;
-    if (!IsComputerSeat(s)) allComputers = false;
-  }
-  GameSessionLink& gameSession = TheGameSession();
-  if (allComputers) {
-    ShowNoteAlert(kNotesList, kClaimNote, name);
-  } else {
-    FrameLink().ShowOpenCardsWindows(claimant);
-    FrameLink().RedrawGameWindows(false, false);
-    const bool givesUp = AskOkCancel(kNotesList, kClaimQuestion, name);
-    Toolbox().SetDrawingPort(window);
-    if (givesUp) {
-      ResetIdleClocks();
-      if (IsNetwork()) gameSession.SendNewGame(1);
-      const std::uint32_t kind = static_cast<std::uint32_t>(table->engine->image.gameKind.flags);
-      const SchafSettings* rules = Rules();
-      const bool bettelnOfHuman = (kind & kFourPlayerKindMask) == kKindBetteln && table->engine->image.declarerSeat == 0;
-      const bool ramsch = (kind & kKindAllPassed) != 0 && rules != nullptr && rules->allPassMode == 2;
-      earlyEndResult = (bettelnOfHuman || ramsch ? controller->EndGameByClaim(claimant, 0, -1)
-                                                 : controller->EndGameByClaim(0, 0, claimant))
-                           ? 1
-                           : 0;
-      SetTableState(kStateGameEnd, 0);
-      return true;
-    }
-  }
-  FinishGame(1, claimant);
-  if (!allComputers) return false;
-  ResetIdleClocks();
-  if (IsNetwork()) gameSession.SendNewGame(1);
-  earlyEndResult = controller->EndGameByClaim(firstOpponent < 0 ? 0 : firstOpponent, 0, claimant) ? 1 : 0;
-  SetTableState(kStateGameEnd, 0);
-  return true;
+  const std::uint32_t kind = static_cast<std::uint32_t>(table->engine->image.gameKind.flags);
+  const SchafSettings* rules = Rules();
+  const bool bettelnOfHuman = (kind & kFourPlayerKindMask) == kKindBetteln && table->engine->image.declarerSeat == 0;
+  const bool ramsch = (kind & kKindAllPassed) != 0 && rules != nullptr && rules->allPassMode == 2;
+  return bettelnOfHuman || ramsch;
 }
 
 void SchafTableView::ResetTrickDisplay() {

@@ -34,7 +34,6 @@ constexpr int kContinueQuestion = 65;    // "Kann es weitergehen?"
 constexpr int kCallQuestion = 66;        // "Ich rufe folgendes As:"
 constexpr int kFirstResultPictureSmall = 3204;
 constexpr int kFirstResultPictureLarge = 3207;
-constexpr int kCemeteryNoMoney = 5;
 constexpr int kHintPlay = 12;
 constexpr int kHintCompulsory = 16;
 constexpr int kHintDeclare = 11;
@@ -461,26 +460,7 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
     }
     case kStateGameEnd:
     case kStateSessionEnd: {
-      std::int16_t target = state;
-      if (again == 0) {
-        if (IsNetwork(1)) {
-          networkEnd = 1;
-          controls.Enable(window, kFourDeal, false);
-          CancelAutoContinue();
-        } else {
-          networkEnd = 0;
-          trickShown = 0;
-          controller->GameEndScoring(earlyEndResult, 0);
-          FrameLink().GameBooked(controller);
-          const std::int32_t amount = ComputeStake(session != nullptr ? session->entranceValue : 0);
-          if (!table->SettleGameMoney(0, amount, false)) {
-            FrameLink().ShowCemeteryDialog(kCemeteryNoMoney);
-            HidePanelControls(0);
-            target = kStateCemetery;
-            InvalidateWindow();
-          }
-        }
-      }
+      const std::int16_t target = again == 0 ? BookGameEnd(state) : state;
       ArmAutoContinue();
       InvalidatePlayArea(session == nullptr || session->soundsOn == 0);
       FrameLink().RedrawGameWindows(true, false);

@@ -73,6 +73,7 @@ class SchafTableView : public FourPlayerTableView {
   bool PlayCard(std::int16_t card, bool& placed, bool secondCopy) override;
   FourPlayerPanelIds PanelIds() const override;
   const char* GameKeys() const override;
+  bool AcceptedClaimEndsAsGivenUp() const override;
   std::string JournalPrefix() const override { return "schaf"; }
 
   // ---- Operations of the Schafkopf view, in table order.
@@ -126,7 +127,6 @@ class SchafTableView : public FourPlayerTableView {
   std::int16_t CalledSuit() const;
   // A computer's part of a trick; false when a claim ended the game.
   bool RunComputerSeats(bool afterHuman);
-  bool HandleClaim(std::int16_t claimSeat);
   void ShowNewAnnouncements(std::int16_t& noted);
 
   // ---- Fields, in order.
@@ -136,7 +136,6 @@ class SchafTableView : public FourPlayerTableView {
   std::array<PictureHandle, 2> markerPictures{};
   std::uint8_t signalDeclarations = 0;
   std::int16_t declarationGuard = 0;
-  std::uint8_t networkEnd = 0;
   std::int16_t notedSecondParty = -1;
   std::int32_t turnStartTick = 0;
 };
