@@ -51,9 +51,32 @@ void SchafGameCheck::Breach(const std::string& what) {
 }
 
 void SchafGameCheck::RankCards() {
+  // The orders follow from the kind and the trump suit alone; every deal asks for the same few.
+  struct KeptOrders {
+    bool valid = false;
+    std::int32_t kind = 0;
+    int trumpSuit = 0;
+    int trumpRank[33] = {};
+    int plainRank[33] = {};
+    std::uint32_t classCards[5] = {};
+  };
+  thread_local KeptOrders kept[16];
+  KeptOrders& k = kept[(static_cast<std::uint32_t>(kind_) * 31u + static_cast<std::uint32_t>(trumpSuit_)) & 15u];
+  if (k.valid && k.kind == kind_ && k.trumpSuit == trumpSuit_) {
+    std::copy(std::begin(k.trumpRank), std::end(k.trumpRank), trumpRank_);
+    std::copy(std::begin(k.plainRank), std::end(k.plainRank), plainRank_);
+    std::copy(std::begin(k.classCards), std::end(k.classCards), classCards_);
+    return;
+  }
   RankByKind();
   std::fill(std::begin(classCards_), std::end(classCards_), 0);
   for (int card = 1; card <= 32; ++card) classCards_[ClassOf(card)] |= Bit(card);
+  k.valid = true;
+  k.kind = kind_;
+  k.trumpSuit = trumpSuit_;
+  std::copy(std::begin(trumpRank_), std::end(trumpRank_), k.trumpRank);
+  std::copy(std::begin(plainRank_), std::end(plainRank_), k.plainRank);
+  std::copy(std::begin(classCards_), std::end(classCards_), k.classCards);
 }
 
 void SchafGameCheck::RankByKind() {
@@ -316,6 +339,23 @@ int SchafGameCheck::LegalCode(int seat, int card) const {
   if (!leads && ledClass != calledSuit_) return 1;
   if (held != 1 && (held < 4 || mode_ != 2) && card != calledCard_ && Holds(seat, calledCard_)) return 2;
   return 1;
+}
+
+std::uint32_t SchafGameCheck::LegalCards(int seat) const {
+  std::uint32_t cards = Hand(seat);
+  // A seat that can follow the led class must: LegalCode refuses every other card.
+  if (inTrick_ != 0) {
+    const std::uint32_t led = classCards_[ClassOf(trick_[leader_])];
+    if ((cards & led) != 0) cards &= led;
+  }
+  // Only the called-suit rules of a Rufspiel refuse more; there each card is asked.
+  if (kind_ != kRuf || allPassed_ || calledSuit_ < 0) return cards;
+  std::uint32_t legal = 0;
+  for (std::uint32_t left = cards; left != 0; left &= left - 1) {
+    const int card = std::countr_zero(left) + 1;
+    if (LegalCode(seat, card) == 1) legal |= Bit(card);
+  }
+  return legal;
 }
 
 int SchafGameCheck::CardPlayed(const SchafTableController& table, int seat) {

@@ -19,6 +19,8 @@ class SchafGameCheck {
   void Settled(const SchafTableController& table);
   // The check's own legality test: 0 illegal, 1 legal, 2 to 5 refused by the called-suit rules.
   int LegalCode(int seat, int card) const;
+  // The cards of the seat whose legality code is 1, one bit per card as Hand gives them.
+  std::uint32_t LegalCards(int seat) const;
   // After a seat placed its card into the trick; returns the card (0 when none).
   int CardPlayed(const SchafTableController& table, int seat);
   // After a card or a question: the doublings the table recorded since the last call.

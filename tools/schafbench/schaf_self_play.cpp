@@ -208,10 +208,8 @@ bool SchafSelfPlay::RunQuestions(SchafGameCheck& check) {
 std::int16_t SchafSelfPlay::RandomLegalCard(std::int16_t seat, const SchafGameCheck& check) {
   std::int16_t legal[8];
   int n = 0;
-  for (std::uint32_t hand = check.Hand(seat); hand != 0 && n < 8; hand &= hand - 1) {
-    const int card = std::countr_zero(hand) + 1;
-    if (check.LegalCode(seat, card) == 1) legal[n++] = static_cast<std::int16_t>(card);
-  }
+  for (std::uint32_t cards = check.LegalCards(seat); cards != 0 && n < 8; cards &= cards - 1)
+    legal[n++] = static_cast<std::int16_t>(std::countr_zero(cards) + 1);
   return n == 0 ? std::int16_t{0} : legal[driverRandom_.Next() % n];
 }
 
