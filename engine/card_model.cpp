@@ -495,8 +495,19 @@ const EngineRoot::SortOrder& EngineRoot::SortOrderOf(const SortOrderKey& key) {
                                                        27 * key.ranks[3] + 81 * (key.trumpSuit + 1) +
                                                        5 * key.lowest + 17 * key.suitOrderFlag + 31 * key.herzTen +
                                                        63 * key.sau + 11 * key.supersau + 7 * key.rankCount);
-  SortOrder& order = kept[(mix * 2654435761u) >> (32 - kKeptOrderBits)];
-  if (order.valid && order.key == key) return order;
+  // A key looks in four places from its own: the few dozen keys of a deal share the places without
+  // driving each other out.
+  constexpr std::uint32_t kWays = 4;
+  const std::uint32_t home = (mix * 2654435761u) >> (32 - kKeptOrderBits);
+  std::uint32_t freePlace = kWays;
+  for (std::uint32_t way = 0; way < kWays; ++way) {
+    const SortOrder& candidate = kept[(home + way) & ((1u << kKeptOrderBits) - 1)];
+    if (candidate.valid && candidate.key == key) return candidate;
+    if (!candidate.valid && freePlace == kWays) freePlace = way;
+  }
+  thread_local std::uint32_t evict = 0;
+  if (freePlace == kWays) freePlace = evict++ % kWays;
+  SortOrder& order = kept[(home + freePlace) & ((1u << kKeptOrderBits) - 1)];
   order.valid = true;
   order.wide = false;
   order.key = key;
