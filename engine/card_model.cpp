@@ -33,46 +33,65 @@ std::int16_t EngineRoot::TrumpBitCount(std::int16_t maskA, std::int16_t maskB, s
   return static_cast<std::int16_t>(herz + BitCount(maskB, pattern));
 }
 
-void EngineRoot::TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std::int16_t& count) {
-  count = 0;
-  auto add = [&](std::int16_t rank) { ranks[count++] = rank; };
-  switch (FourPlayerKind(kindFlags)) {
+namespace {
+
+// The trump ranks of each kind, highest first.
+struct KindTrumpRanks {
+  std::int16_t count = 0;
+  std::int16_t ranks[3] = {};
+};
+
+constexpr KindTrumpRanks TrumpRanksOfKind(std::int32_t kind) {
+  switch (kind) {
     case 0:
     case kKindNormal:
     case kKindSuitSolo:
     case kKindDamenBubenSolo:
     case kKindHochzeit:
     case kKindSie:
-      add(kRankDame);
-      add(kRankBube);
-      break;
+      return {2, {kRankDame, kRankBube}};
     case kKindBubenSolo:
     case kKindSuitBubenSolo:
-      add(kRankBube);
-      break;
+      return {1, {kRankBube}};
     case kKindDamenSolo:
     case kKindSuitDamenSolo:
-      add(kRankDame);
-      break;
+      return {1, {kRankDame}};
     case kKindBubenKoenigSolo:
-      add(kRankBube);
-      add(kRankKoenig);
-      break;
+      return {2, {kRankBube, kRankKoenig}};
     case kKindBubenDamenSolo:
-      add(kRankBube);
-      add(kRankDame);
-      break;
+      return {2, {kRankBube, kRankDame}};
     case kKindKoenigSolo:
-      add(kRankKoenig);
-      break;
+      return {1, {kRankKoenig}};
     case kKindDameBubeKoenigSolo:
-      add(kRankDame);
-      add(kRankBube);
-      add(kRankKoenig);
-      break;
+      return {3, {kRankDame, kRankBube, kRankKoenig}};
     default:
-      break;
+      return {};
   }
+}
+
+// The lists of the kinds of one bit (and of no kind, in the last place), read from a table: the kinds a
+// seat weighs come one after another, and a jump by kind would go wrong nearly every time.
+constexpr int kKindBits = 18;
+static_assert(kFourPlayerKindMask >> kKindBits == 0);
+constexpr struct KindTrumpRankTable {
+  KindTrumpRanks byBit[kKindBits + 1];
+  constexpr KindTrumpRankTable() {
+    for (int bit = 0; bit < kKindBits; ++bit) byBit[bit] = TrumpRanksOfKind(std::int32_t{1} << bit);
+    byBit[kKindBits] = TrumpRanksOfKind(0);
+  }
+} kKindTrumpRanks;
+
+}  // namespace
+
+void EngineRoot::TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std::int16_t& count) {
+  const std::int32_t kind = FourPlayerKind(kindFlags);
+  const int bit = kind == 0 ? kKindBits : std::countr_zero(static_cast<std::uint32_t>(kind));
+  const KindTrumpRanks list = (kind & (kind - 1)) != 0 ? TrumpRanksOfKind(kind) : kKindTrumpRanks.byBit[bit];
+  // The three places are written whole (a list's end is its -1), without a copy loop.
+  count = list.count;
+  ranks[0] = list.ranks[0];
+  ranks[1] = list.ranks[1];
+  ranks[2] = list.ranks[2];
   ranks[count] = -1;
 }
 

@@ -404,28 +404,30 @@ void TrickEngine::DeriveTopCardBounds(std::int16_t seat, std::int16_t family, st
   // The seat card ranges' reset, as ResetSeatCardRanges makes it.
   const KindBoundTops& bounds = CurrentKindBoundTops(family);
   SeatPlaceRecord& record = image.seatPlaces[seat];
-  std::memcpy(record.topCards, bounds.reset, sizeof(record.topCards));
+  // The bounds are gathered in a copy with one place more, where a place that closes no run writes: which
+  // places close a run cannot be foreseen from seat to seat, so no branch asks each one.
+  constexpr int kNoRun = kClassCount;
+  std::int16_t tops[kClassCount + 1];
+  std::memcpy(tops, bounds.reset, sizeof(bounds.reset));
   const int n = std::min<int>(handSize, kHandPlaces);
   const KindCardTables& tables = KindTables();
   // A played card at the top of its class run (the next place played from another class, or the last
   // place): the cards left of that class lie below the lowest card of the played run down from it. The
   // runs are read in one pass, the start of the run at hand kept; a later run of a class overrides an
-  // earlier one.
-  std::int16_t previousClass = -1;  // of the place before, -1 when it was not played
+  // earlier one. An empty place closes no run (its class reads -1).
+  int previousClass = -1;  // of the place before, -1 when it was not played
   int runStart = 0;
   for (int j = 0; j < n; ++j) {
     const std::uint8_t card = record.places[j];
-    if (card == 0) {
-      previousClass = -1;
-      continue;
-    }
-    const std::int16_t cardClass = tables.ClassOf(card);
+    const int cardClass = tables.ClassOf(card);
     // The place before closes its run when this one is played from another class.
-    if (previousClass >= 0 && cardClass != previousClass) record.topCards[previousClass] = record.places[runStart];
-    if (previousClass < 0 || cardClass != previousClass) runStart = j;
+    const bool closes = card != 0 && previousClass >= 0 && cardClass != previousClass;
+    tops[closes ? previousClass : kNoRun] = record.places[runStart];
+    runStart = previousClass < 0 || cardClass != previousClass ? j : runStart;
     previousClass = cardClass;
   }
-  if (n > 0 && previousClass >= 0 && record.places[n - 1] != 0) record.topCards[previousClass] = record.places[runStart];
+  if (n > 0 && previousClass >= 0 && record.places[n - 1] != 0) tops[previousClass] = record.places[runStart];
+  std::memcpy(record.topCards, tops, sizeof(record.topCards));
   // The lowest place played: the seat was dealt nothing of the classes below it.
   if (record.places[0] != 0) {
     const std::int16_t first = tables.ClassOf(record.places[0]);
