@@ -415,9 +415,12 @@ void EngineRoot::SortHand(std::uint8_t* places, std::int16_t placeCount, std::in
   if (placeCount <= 0 || placeCount > kHandPlaces) return;
   // Without nines the two top places of the twelve stay empty. A caller that passes fewer places than
   // that leaves room for gets no empty top places, so that no card is lost.
-  int empty = 0;
-  for (int p = 0; p < placeCount; ++p) empty += places[p] == 0 ? 1 : 0;
-  int next = placeCount - 1 - (IsWithoutNines() ? std::min(empty, 2) : 0);
+  int next = placeCount - 1;
+  if (IsWithoutNines()) {
+    int empty = 0;
+    for (int p = 0; p < placeCount; ++p) empty += places[p] == 0 ? 1 : 0;
+    next -= std::min(empty, 2);
+  }
 
   SortOrderKey key;
   if (sauAnnouncer != -1) {
