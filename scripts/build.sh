@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one of the project's builds:
 #   scripts/build.sh native|asan|win64|win32
-# Cross builds first build the native one for its generator programs.
+#   scripts/build.sh host-tools: only the native build's generator programs, which the cross builds run.
+# Cross builds first build those generator programs in the native build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-native}
@@ -11,21 +12,23 @@ launcher=()
 if [ "${TISCH_CCACHE:-0}" = 1 ] && command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+target=()
 cfg() { # dir, extra args...
   local dir=$1; shift
   set -- "$@" ${launcher[@]+"${launcher[@]}"}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   fi
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" ${target[@]+"${target[@]}"}
 }
 out=${TISCH_BUILD_ROOT:-$root/build}
 mkdir -p "$out"
 case "$kind" in
   native) cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
+  host-tools) target=(--target tisch_host_tools); cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
   asan)   cfg "$out/asan" -DCMAKE_BUILD_TYPE=Debug -DTISCH_SANITIZE=ON ;;
   win64|win32)
-    "$0" native
+    "$0" host-tools
     arch=x86_64; tests=ON
     # The 32-bit build cannot run here: it compiles and links the program and every library, no tests.
     [ "$kind" = win32 ] && { arch=i686; tests=OFF; }

@@ -4,8 +4,11 @@
 #   AddressSanitizer and UndefinedBehaviorSanitizer, the Windows 64-bit tests and program tests under Wine on
 #   a virtual display, and the Windows 32-bit build (compiled and linked only: these machines cannot run
 #   32-bit code).
-# The Windows tests wait on the program's windows far more than they compute, so they run beside the
-# sanitizer and 32-bit builds. At the end (also after a failure) a table gives the seconds of every stage.
+# The Windows tests wait on the program's windows far more than they compute: the 64-bit Windows build comes
+# first, and its tests run beside the native, sanitizer and 32-bit builds, which yield the processor to them
+# (nice). The tests that drive a display run on several virtual displays at once (TISCH_WINE_DISPLAYS, by
+# default as many as JOBS, at most 3), each with a Wine prefix of its own. At the end (also after a failure)
+# a table gives the seconds of every stage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -53,22 +56,26 @@ finish() {
 }
 trap finish EXIT
 
-native_tests() { ctest --test-dir "$out/native" -j "$jobs" --output-on-failure --timeout 300; }
+# What runs beside the Windows tests yields the processor to them.
+beside() { nice -n 10 "$@"; }
+native_tests() { beside ctest --test-dir "$out/native" -j "$jobs" --output-on-failure --timeout 300; }
 asan_tests() {
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure --timeout 300
+    beside ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure --timeout 300
 }
+displays=${TISCH_WINE_DISPLAYS:-$(( jobs < 3 ? jobs : 3 ))}
 start_wine() {
   . "$root/scripts/wine-env.sh"
-  wine_env_start || { echo "test.sh: the Wine environment did not come up" >&2; return 1; }
+  wine_env_start --displays "$displays" || { echo "test.sh: the Wine environment did not come up" >&2; return 1; }
 }
-# Under Wine: the programs that drive the display one after the other (they share its lock), the others
-# beside them. Output and result go to files; the seconds to the table when they are waited for.
+# Under Wine: each program that drives a display on one of its own, the others beside them. Output and
+# result go to files; the seconds to the table when they are waited for.
 wine_log=$out/win64-tests.log
 wine_tests() {
   local begin rc=0
   begin=$(date +%s)
-  ctest --test-dir "$out/win64" -j "$jobs" --output-on-failure --timeout 300 >"$wine_log" 2>&1 || rc=$?
+  ctest --test-dir "$out/win64" -j "$(( jobs > displays ? jobs : displays ))" --resource-spec-file "$TISCH_WINE_RESOURCES" \
+    --output-on-failure --timeout 300 >"$wine_log" 2>&1 || rc=$?
   echo "$rc $(( $(date +%s) - begin ))" >"$wine_log.result"
 }
 wait_for_wine_tests() {
@@ -81,17 +88,17 @@ wait_for_wine_tests() {
 }
 
 stage "installing what is missing" "$root/scripts/install-deps.sh"
-stage "native build" "$root/scripts/build.sh" native
-stage "native tests" native_tests
-stage "Windows 64-bit build" "$root/scripts/build.sh" win64
-stage "Wine environment" start_wine
+stage "Windows 64-bit build (with the native generator programs)" "$root/scripts/build.sh" win64
+stage "Wine environment ($displays displays)" start_wine
 rm -f "$wine_log" "$wine_log.result"
 wine_tests &
 wine_pid=$!
 stamp "Windows 64-bit tests under Wine started beside the builds below"
-stage "sanitizer build" "$root/scripts/build.sh" asan
+stage "native build" beside "$root/scripts/build.sh" native
+stage "native tests" native_tests
+stage "sanitizer build" beside "$root/scripts/build.sh" asan
 stage "sanitizer tests" asan_tests
-stage "Windows 32-bit build (compile and link only)" "$root/scripts/build.sh" win32
+stage "Windows 32-bit build (compile and link only)" beside "$root/scripts/build.sh" win32
 stage "waiting for the Windows 64-bit tests under Wine" wait_for_wine_tests
 
 stamp "all tests passed"

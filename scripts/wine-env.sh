@@ -3,32 +3,31 @@
 # Set the trap first: wine_env_stop cleans up whatever part of the start happened, and wine_env_start
 # fails (non-zero, with a message) when the display or the prefix did not come up.
 # `wine_env_start --use-display` keeps the caller's $DISPLAY when one is set (to watch the program).
+# `wine_env_start --displays N` makes N such pairs of display and prefix (the first one is the caller's
+# $DISPLAY and $WINEPREFIX), so that N tests that drive a display can run at once: CTest hands each such
+# test one of them through its resource "display" (the spec file is $TISCH_WINE_RESOURCES; see
+# scripts/wine-exec.sh).
 # It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
 WINE64=/usr/lib/wine/wine64
 WINESERVER64=/usr/lib/wine/wineserver64
 
-wine_env_start() {
-  TISCH_WINE_ROOT=$(mktemp -d /tmp/tisch-wine.XXXXXX)
-  export WINEPREFIX="$TISCH_WINE_ROOT/prefix"
-  export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
-  export XDG_DATA_HOME="$TISCH_WINE_ROOT/xdg-data" XDG_CONFIG_HOME="$TISCH_WINE_ROOT/xdg-config"
-  # Sound goes to a null device: every call succeeds and nothing waits for a sound card.
-  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$TISCH_WINE_ROOT/asound.conf"
-  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$TISCH_WINE_ROOT/asound.conf"
-  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-
-  # A virtual X display of our own, unless the caller's display is wanted and there is one.
-  if [ "${1:-}" != "--use-display" ] || [ -z "${DISPLAY:-}" ]; then
-    local fdfile="$TISCH_WINE_ROOT/display"
+# wine_env_boot <folder> <use caller's display: 0|1>: a display and a booted prefix in <folder>; their names in
+# <folder>/display and <folder>/prefix, the display server's process in <folder>/xvfb.pid. Sets DISPLAY and
+# WINEPREFIX of the shell it runs in.
+wine_env_boot() {
+  local root=$1 use_display=$2
+  export WINEPREFIX="$root/prefix"
+  if [ "$use_display" != 1 ] || [ -z "${DISPLAY:-}" ]; then
+    local fdfile="$root/display" xvfb
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-    TISCH_XVFB_PID=$!
+    xvfb=$!
+    echo "$xvfb" >"$root/xvfb.pid"
     for _ in $(seq 1 200); do
       [ -s "$fdfile" ] && break
-      kill -0 "$TISCH_XVFB_PID" 2>/dev/null || break
+      kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.05
     done
-    if [ ! -s "$fdfile" ] || ! kill -0 "$TISCH_XVFB_PID" 2>/dev/null; then
+    if [ ! -s "$fdfile" ] || ! kill -0 "$xvfb" 2>/dev/null; then
       echo "wine-env.sh: the virtual X display (Xvfb) did not come up; no Windows test can run" >&2
       return 1
     fi
@@ -48,7 +47,7 @@ wine_env_start() {
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf \
      "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  cat >"$TISCH_WINE_ROOT/settings.reg" <<'REG'
+  cat >"$root/settings.reg" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Explorer]
@@ -61,7 +60,7 @@ REGEDIT4
 "Arial"="Liberation Sans"
 "Courier New"="Liberation Mono"
 REG
-  timeout 60 "$WINE64" regedit "$TISCH_WINE_ROOT/settings.reg" </dev/null >/dev/null 2>&1 || true
+  timeout 60 "$WINE64" regedit "$root/settings.reg" </dev/null >/dev/null 2>&1 || true
   # Restart the server so that every later process starts with these settings (the virtual desktop is
   # read when the first window opens). -k, not -w: a persistent server never ends by itself.
   timeout 30 "$WINESERVER64" -k </dev/null >/dev/null 2>&1 || true
@@ -79,16 +78,63 @@ REG
     echo "wine-env.sh: Wine does not run programs in $WINEPREFIX" >&2
     return 1
   fi
+  echo "$DISPLAY" >"$root/display.name"
+}
+
+wine_env_start() {
+  local use_display=0 displays=1
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --use-display) use_display=1 ;;
+      --displays) displays=$2; shift ;;
+    esac
+    shift
+  done
+  TISCH_WINE_ROOT=$(mktemp -d /tmp/tisch-wine.XXXXXX)
+  export TISCH_WINE_ROOT
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+  export XDG_DATA_HOME="$TISCH_WINE_ROOT/xdg-data" XDG_CONFIG_HOME="$TISCH_WINE_ROOT/xdg-config"
+  # Sound goes to a null device: every call succeeds and nothing waits for a sound card.
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$TISCH_WINE_ROOT/asound.conf"
+  export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$TISCH_WINE_ROOT/asound.conf"
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
+  # The further displays boot beside the first one, each in a shell of its own.
+  local slot pids=() failed=0
+  for slot in $(seq 1 $((displays - 1))); do
+    mkdir -p "$TISCH_WINE_ROOT/slot$slot"
+    ( unset DISPLAY; wine_env_boot "$TISCH_WINE_ROOT/slot$slot" 0 ) &
+    pids+=($!)
+  done
+  mkdir -p "$TISCH_WINE_ROOT/slot0"
+  wine_env_boot "$TISCH_WINE_ROOT/slot0" "$use_display" || failed=1
+  for slot in "${pids[@]}"; do wait "$slot" || failed=1; done
+  [ "$failed" = 0 ] || return 1
+
+  # CTest's resources: one display per slot, each for one test at a time.
+  TISCH_WINE_RESOURCES="$TISCH_WINE_ROOT/resources.json"
+  {
+    printf '{"version":{"major":1,"minor":0},"local":[{"display":['
+    for slot in $(seq 0 $((displays - 1))); do
+      [ "$slot" = 0 ] || printf ','
+      printf '{"id":"%s","slots":1}' "$slot"
+    done
+    printf ']}]}\n'
+  } >"$TISCH_WINE_RESOURCES"
+  export TISCH_WINE_RESOURCES TISCH_WINE_DISPLAYS=$displays
   export TISCH_WINE_READY=1
 }
 
 wine_env_stop() {
-  # Only what wine_env_start made: our own server, display and folder, each when it was started.
+  # Only what wine_env_start made: our own servers, displays and folder, each when it was started.
+  local slot
   if [ -n "${TISCH_WINE_ROOT:-}" ]; then
-    WINEPREFIX="$TISCH_WINE_ROOT/prefix" timeout 30 "$WINESERVER64" -k >/dev/null 2>&1 || true
+    for slot in "$TISCH_WINE_ROOT"/slot*; do
+      [ -d "$slot/prefix" ] && WINEPREFIX="$slot/prefix" timeout 30 "$WINESERVER64" -k >/dev/null 2>&1 || true
+      [ -s "$slot/xvfb.pid" ] && kill "$(cat "$slot/xvfb.pid")" >/dev/null 2>&1 || true
+    done
+    rm -rf "$TISCH_WINE_ROOT"
   fi
-  [ -n "${TISCH_XVFB_PID:-}" ] && kill "$TISCH_XVFB_PID" >/dev/null 2>&1 || true
-  unset TISCH_XVFB_PID
-  [ -n "${TISCH_WINE_ROOT:-}" ] && rm -rf "$TISCH_WINE_ROOT"
-  unset TISCH_WINE_ROOT TISCH_WINE_READY
+  unset TISCH_WINE_ROOT TISCH_WINE_READY TISCH_WINE_RESOURCES TISCH_WINE_DISPLAYS
 }

@@ -97,7 +97,9 @@ UnixDesktop::UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs)
     : markerName_(std::move(markerName)), timeoutMs_(timeoutMs), pollMs_(pollMs) {}
 
 bool UnixDesktop::RunUnix(const std::string& commandLine) {
-  const std::string marker = ProgramFolder() + markerName_ + std::to_string(++calls_);
+  // Named by this test program's process too: test programs on other displays share the folder.
+  const std::string marker =
+      ProgramFolder() + markerName_ + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++calls_);
   DeleteFileA(marker.c_str());
   const std::string unixMarker = UnixPath(marker);
   std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " + unixMarker +
