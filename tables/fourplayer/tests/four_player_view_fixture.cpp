@@ -2,24 +2,12 @@
 
 #include <tuple>
 
-#include "frame/drawing_ports.h"
 #include "frame/frame_values.h"
-#include "tables/scene_layout.h"
 
 namespace four_player_view_test {
 
 FourPlayerViewTest::FourPlayerViewTest(std::int16_t gameKind, int firstResultSmall, int firstResultLarge) {
-  InstallPaneToolbox(&toolbox);
-  InstallPanelControls(&controls);
-  InstallTableFrameLink(&frame);
-  InstallPubWorld(&world);
-  ResetDrawingState();
-  CurrentGameKind = gameKind;
-  const struct {
-    int base, width, height;
-  } sets[] = {{1000, 101, 80}, {1100, 76, 60}, {1200, 80, 112}, {2000, 118, 94}, {2200, 100, 140}};
-  for (const auto& set : sets)
-    for (int i = 0; i <= 32; ++i) toolbox.Add(set.base + i, set.width, set.height);
+  skat_view_test::InstallViewFakes(toolbox, controls, frame, world, gameKind);
   for (const auto& [id, w, h] : std::vector<std::tuple<int, int, int>>{
            {3042, 792, 346}, {3097, 520, 22},  {3096, 420, 20},  {3098, 660, 26},  {3095, 64, 20},
            {1504, 540, 280}, {3055, 640, 330}, {3007, 110, 140}, {1506, 120, 170}, {1507, 16, 16},
@@ -29,31 +17,13 @@ FourPlayerViewTest::FourPlayerViewTest(std::int16_t gameKind, int firstResultSma
            {firstResultLarge, 300, 130},     {firstResultLarge + 1, 300, 130}, {firstResultLarge + 2, 320, 240},
            {3210, 120, 60},  {3211, 60, 60}})
     toolbox.Add(id, w, h);
-  session.SetDefaults(800);
-  session.BindDeckPictures(&decks);
-  session.sceneBackground = 0;
-  session.fullSizeOwnCards = 0;
-  session.oneClickPlay = 1;
-  session.reduceByTaskbar = 0;
-  session.playMode = 1;
-  session.soundsOn = 0;
-  session.animationsOn = 0;
+  skat_view_test::SetQuietSession(session, decks);
   session.ownStatistics = 0;
 }
 
-FourPlayerViewTest::~FourPlayerViewTest() {
-  InstallPaneToolbox(nullptr);
-  InstallPanelControls(nullptr);
-  InstallTableFrameLink(nullptr);
-  InstallPubWorld(nullptr);
-}
+FourPlayerViewTest::~FourPlayerViewTest() { skat_view_test::UninstallViewFakes(); }
 
-void FourPlayerViewTest::SizeTable(int screenClass) {
-  session.screenClass = static_cast<std::int16_t>(screenClass);
-  session.Apply();
-  const RectRecord size = TableSizeFor(screenClass);
-  toolbox.client = {0, 0, size.right, size.bottom + 1};
-}
+void FourPlayerViewTest::SizeTable(int screenClass) { skat_view_test::SizeTable(session, toolbox, screenClass); }
 
 void FourPlayerViewTest::DealSeeded(std::uint32_t seed, std::int16_t dealer) {
   services.SeedRandom(seed);
@@ -88,10 +58,7 @@ int FourPlayerViewTest::PlayToGameEnd() {
 }
 
 std::vector<std::string> FourPlayerViewTest::TextsSince(std::size_t from) const {
-  std::vector<std::string> texts;
-  for (std::size_t i = from; i < toolbox.drawn.size(); ++i)
-    if (toolbox.drawn[i].what == "text") texts.push_back(toolbox.drawn[i].text);
-  return texts;
+  return skat_view_test::DrawnTexts(toolbox, from);
 }
 
 bool FourPlayerViewTest::Drawn(const std::string& text) const {

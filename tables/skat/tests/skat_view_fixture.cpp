@@ -35,19 +35,57 @@ CardPictureHandle FakeDecks::GetDeckPicture(int id) {
   return reinterpret_cast<CardPictureHandle>(static_cast<std::intptr_t>(id));
 }
 
-SkatViewTest::SkatViewTest() {
+void InstallViewFakes(FakeToolbox& toolbox, FakeControls& controls, RecordingFrameLink& frame, RecordingWorld& world,
+                      std::int16_t gameKind) {
   InstallPaneToolbox(&toolbox);
   InstallPanelControls(&controls);
   InstallTableFrameLink(&frame);
   InstallPubWorld(&world);
   ResetDrawingState();
-  CurrentGameKind = kGameSkat;
-  // The generated decks' card sizes, and the table's pictures.
+  CurrentGameKind = gameKind;
   const struct {
     int base, width, height;
   } sets[] = {{1000, 101, 80}, {1100, 76, 60}, {1200, 80, 112}, {2000, 118, 94}, {2200, 100, 140}};
   for (const auto& set : sets)
     for (int i = 0; i <= 32; ++i) toolbox.Add(set.base + i, set.width, set.height);
+}
+
+void UninstallViewFakes() {
+  InstallPaneToolbox(nullptr);
+  InstallPanelControls(nullptr);
+  InstallTableFrameLink(nullptr);
+  InstallPubWorld(nullptr);
+}
+
+void SetQuietSession(SessionState& session, FakeDecks& decks) {
+  session.SetDefaults(800);
+  session.BindDeckPictures(&decks);
+  session.sceneBackground = 0;
+  session.fullSizeOwnCards = 0;
+  session.oneClickPlay = 1;
+  session.reduceByTaskbar = 0;
+  session.playMode = 1;
+  session.soundsOn = 0;
+  session.animationsOn = 0;
+}
+
+void SizeTable(SessionState& session, FakeToolbox& toolbox, int screenClass) {
+  session.screenClass = static_cast<std::int16_t>(screenClass);
+  session.Apply();
+  const RectRecord size = TableSizeFor(screenClass);
+  toolbox.client = {0, 0, size.right, size.bottom + 1};
+}
+
+std::vector<std::string> DrawnTexts(const FakeToolbox& toolbox, std::size_t from) {
+  std::vector<std::string> texts;
+  for (std::size_t i = from; i < toolbox.drawn.size(); ++i)
+    if (toolbox.drawn[i].what == "text") texts.push_back(toolbox.drawn[i].text);
+  return texts;
+}
+
+SkatViewTest::SkatViewTest() {
+  InstallViewFakes(toolbox, controls, frame, world, kGameSkat);
+  // The table's pictures.
   for (const auto& [id, w, h] : std::vector<std::tuple<int, int, int>>{
            {3042, 792, 346}, {3097, 520, 22},  {3096, 420, 20},  {3098, 660, 26},  {3095, 64, 20},
            {1504, 540, 280}, {3054, 640, 330}, {3007, 110, 140}, {3053, 120, 170}, {1508, 260, 115},
@@ -56,34 +94,18 @@ SkatViewTest::SkatViewTest() {
            {3040, 24, 24},   {3041, 24, 24},   {3210, 120, 60},  {3211, 60, 60},   {1500, 72, 29},
            {1501, 72, 29},   {1502, 112, 29},  {1503, 112, 29}})
     toolbox.Add(id, w, h);
-  session.SetDefaults(800);
-  session.BindDeckPictures(&decks);
+  SetQuietSession(session, decks);
   // The simple player plays both computer seats: its games are quick and need no engine's card play.
   session.skatPlayerCodes[1] = session.skatPlayerCodes[2] = 10;
   session.skatSuggestionCode = 6;
-  session.sceneBackground = 0;
-  session.fullSizeOwnCards = 0;
-  session.oneClickPlay = 1;
-  session.reduceByTaskbar = 0;
-  session.playMode = 1;
-  session.soundsOn = 0;
-  session.animationsOn = 0;
   table.Setup(&session, true);
   table.ApplySettings(&session);
 }
 
-SkatViewTest::~SkatViewTest() {
-  InstallPaneToolbox(nullptr);
-  InstallPanelControls(nullptr);
-  InstallTableFrameLink(nullptr);
-  InstallPubWorld(nullptr);
-}
+SkatViewTest::~SkatViewTest() { UninstallViewFakes(); }
 
 void SkatViewTest::OpenTable(int screenClass) {
-  session.screenClass = static_cast<std::int16_t>(screenClass);
-  session.Apply();
-  const RectRecord size = TableSizeFor(screenClass);
-  toolbox.client = {0, 0, size.right, size.bottom + 1};
+  SizeTable(session, toolbox, screenClass);
   view.Open(&table, &session, kPanel, nullptr);
 }
 
@@ -114,12 +136,7 @@ std::int16_t SkatViewTest::StartBidding(std::int16_t dealer, std::int16_t limit0
   return outcome;
 }
 
-std::vector<std::string> SkatViewTest::TextsSince(std::size_t from) const {
-  std::vector<std::string> texts;
-  for (std::size_t i = from; i < toolbox.drawn.size(); ++i)
-    if (toolbox.drawn[i].what == "text") texts.push_back(toolbox.drawn[i].text);
-  return texts;
-}
+std::vector<std::string> SkatViewTest::TextsSince(std::size_t from) const { return DrawnTexts(toolbox, from); }
 
 int SkatViewTest::PlayToGameEnd(std::int16_t humanBids) {
   int tricks = 0;

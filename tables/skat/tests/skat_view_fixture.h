@@ -99,6 +99,18 @@ class FakeDecks : public DeckPictureSource {
   FakeToolbox& toolbox_;
 };
 
+// What every table view test sets up: the fakes installed with the game of `gameKind` in front and the
+// generated decks' card sizes in the toolbox (UninstallViewFakes takes the fakes out again); the session on
+// the fake decks with its defaults, quiet and quick (no scene background, small own cards, one click plays a
+// card, no taskbar, no sounds, no films); the session's screen class with the window's client area of it.
+void InstallViewFakes(FakeToolbox& toolbox, FakeControls& controls, RecordingFrameLink& frame, RecordingWorld& world,
+                      std::int16_t gameKind);
+void UninstallViewFakes();
+void SetQuietSession(SessionState& session, FakeDecks& decks);
+void SizeTable(SessionState& session, FakeToolbox& toolbox, int screenClass);
+// The texts the toolbox drew since `from`, in order.
+std::vector<std::string> DrawnTexts(const FakeToolbox& toolbox, std::size_t from);
+
 WindowHandle const kPanel = reinterpret_cast<WindowHandle>(0x1906);
 
 class SkatViewTest : public ::testing::Test {
