@@ -250,6 +250,22 @@ TEST_F(CardModelTest, ASortGivenOnlyTheCardCountLosesNoCard) {
   EXPECT_EQ(places[10], 0);
 }
 
+TEST_F(CardModelTest, ADamagedHandKeepsEveryCopyOfACardAndLeavesOutWhatIsNoCard) {
+  Kind(kKindNormal);
+  // Two copies (the usual case) and three copies of the Kreuz Dame, each with a byte no card has.
+  for (const char* hand : {"XD PA XD HA H9", "XD PA XD HA H9 XD"}) {
+    std::uint8_t places[kHandPlaces] = {};
+    const std::vector<std::int16_t> cards = Cards(hand);
+    const int n = static_cast<int>(cards.size());
+    for (int p = 0; p < n; ++p) places[p] = static_cast<std::uint8_t>(cards[p]);
+    places[n] = 40;
+    engine.SortHand(places, kHandPlaces, kKaro, kKindNormal, true, true);
+    const std::string sorted = n == 5 ? "H9 HA PA XD XD" : "H9 HA PA XD XD XD";
+    EXPECT_EQ(HandText(places + kHandPlaces - n, n), sorted) << hand;
+    for (int p = 0; p < kHandPlaces - n; ++p) EXPECT_EQ(places[p], 0) << hand << " place " << p;
+  }
+}
+
 TEST_F(CardModelTest, SauCardsSortAboveTheHerzTen) {
   Kind(kKindNormal);
   rules.settings.superSauRank = kRankTen;
