@@ -5,6 +5,8 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,14 +26,121 @@ std::string UnixPath(std::string path) {
 
 namespace {
 std::string& ChosenProgram() {
-  static std::string file = "Tischrund.exe";
+  static std::string file = [] {
+    const char* chosen = std::getenv("TISCH_TEST_PROGRAM");
+    return std::string(chosen != nullptr && std::string(chosen) == "english" ? "TischrundEnglish.exe" : "Tischrund.exe");
+  }();
   return file;
 }
+
+// The program's file loaded as data, once per file.
+HMODULE ProgramResources() {
+  static std::map<std::string, HMODULE> loaded;
+  HMODULE& module = loaded[ChosenProgram()];
+  if (module == nullptr)
+    module = LoadLibraryExA((ProgramFolder() + ChosenProgram()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  return module;
+}
+
+// A text of the resources (UTF-16) in the code page the windows' texts are read in.
+std::string Narrow(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  const int size = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text, length, narrow.data(), size, nullptr, nullptr);
+  return narrow;
+}
+
+// Skips a name-or-number field of a dialog template.
+const WORD* SkipNameOrNumber(const WORD* p) {
+  if (*p == 0) return p + 1;
+  if (*p == 0xFFFF) return p + 2;
+  while (*p != 0) ++p;
+  return p + 1;
+}
+
+std::string MenuText(HMENU menu, int position) {
+  char text[256] = {};
+  GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof(text), MF_BYPOSITION);
+  return text;
+}
+
 }  // namespace
+
+std::string MnemonicOf(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[i + 1]);
+    if (std::isalnum(c) && c < 0x80) return std::string(1, static_cast<char>(std::tolower(c)));
+    return {};
+  }
+  return {};
+}
 
 void UseProgram(const std::string& file) { ChosenProgram() = file; }
 const std::string& ProgramFile() { return ChosenProgram(); }
 bool EnglishProgram() { return ChosenProgram() == "TischrundEnglish.exe"; }
+const char* InLanguage(const char* german, const char* english) { return EnglishProgram() ? english : german; }
+
+std::string ProgramString(int id) {
+  char text[1024] = {};
+  const HMODULE module = ProgramResources();
+  if (module == nullptr) return {};
+  return LoadStringA(module, static_cast<UINT>(id), text, sizeof(text)) > 0 ? text : "";
+}
+
+std::string ProgramString(int id, const std::vector<std::string>& arguments) {
+  std::string text = ProgramString(id);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string mark = "^" + std::to_string(i + 1);
+    if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), arguments[i]);
+  }
+  return text;
+}
+
+std::string FirstWords(const std::string& text) { return text.substr(0, text.find_first_of(",.!")); }
+
+std::string DialogTitle(int dialogId) {
+  const HMODULE module = ProgramResources();
+  if (module == nullptr) return {};
+  const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(dialogId), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+  if (found == nullptr) return {};
+  const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+  if (words == nullptr) return {};
+  // An extended template: version 1, 0xFFFF, help id, extended style, style, items, place; a plain one:
+  // style, extended style, items, place. Then the menu, the class and the caption.
+  const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+  const WORD* p = words + (extended ? 2 + 2 + 2 + 2 + 1 + 4 : 2 + 2 + 1 + 4);
+  p = SkipNameOrNumber(SkipNameOrNumber(p));
+  int length = 0;
+  while (p[length] != 0) ++length;
+  return Narrow(reinterpret_cast<const wchar_t*>(p), length);
+}
+
+MenuKeys MenuKeysOf(int command, const std::string& menu) {
+  MenuKeys keys;
+  const HMODULE module = ProgramResources();
+  const HMENU bar = module != nullptr ? LoadMenuA(module, menu.c_str()) : nullptr;
+  if (bar == nullptr) return keys;
+  for (int top = 0; top < GetMenuItemCount(bar) && keys.menu.empty(); ++top) {
+    const HMENU popup = GetSubMenu(bar, top);
+    if (popup == nullptr) continue;
+    for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+      if (GetMenuItemID(popup, i) != static_cast<UINT>(command)) continue;
+      keys.menu = "alt+" + MnemonicOf(MenuText(bar, top));
+      keys.item = MnemonicOf(MenuText(popup, i));
+      for (int before = 0; before < i && !keys.item.empty(); ++before)
+        if (MnemonicOf(MenuText(popup, before)) == keys.item) keys.item.clear();
+      break;
+    }
+  }
+  DestroyMenu(bar);
+  return keys;
+}
 
 void EndLeftoverPrograms() {
   const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -109,8 +218,8 @@ bool UnixDesktop::RunUnix(const std::string& commandLine) {
   PROCESS_INFORMATION info = {};
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
     return false;
-  if (info.hThread != nullptr) CloseHandle(info.hThread);
-  if (info.hProcess != nullptr) CloseHandle(info.hProcess);
+  // No handle is closed here: for a Unix program Wine fills the process information with whatever it holds
+  // (values that may name a handle of this process, such as a thread's), not with handles of its own.
   for (DWORD waited = 0; waited < timeoutMs_; waited += pollMs_) {
     std::ifstream in(marker);
     int code = -1;
@@ -275,14 +384,10 @@ std::string LastStartingWith(const std::vector<std::string>& lines, const std::s
 std::map<std::string, int> MoveReasonCodesBySentence() {
   constexpr int kReasonStrings = 3000;
   std::map<std::string, int> codes;
-  const HMODULE program =
-      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (program == nullptr) return codes;
   for (int code = 1; code <= kMoveReasonCodes; ++code) {
-    char text[512] = {};
-    if (LoadStringA(program, kReasonStrings + code, text, sizeof(text)) > 0) codes[text] = code;
+    const std::string text = ProgramString(kReasonStrings + code);
+    if (!text.empty()) codes[text] = code;
   }
-  FreeLibrary(program);
   return codes;
 }
 

@@ -21,10 +21,35 @@ std::string ProgramFolder();
 std::string UnixPath(std::string path);
 
 // The program the tests start: Tischrund.exe (German), or the English program TischrundEnglish.exe; both
-// lie in the same folder. Set before the program is started.
+// lie in the same folder. A whole run of a test program starts the English program when the environment says
+// TISCH_TEST_PROGRAM=english; a test that runs on both sets it with UseProgram before the program is started.
 void UseProgram(const std::string& file);
 const std::string& ProgramFile();
 bool EnglishProgram();
+// A text in the language of the program under test, where the program shows a literal of its code.
+const char* InLanguage(const char* german, const char* english);
+
+// The resources of the program under test, read as data: the tests find its dialogs, boxes and menu items
+// through their ids, so that the same test runs on both programs.
+// A string of its string table; empty when it has none with that id.
+std::string ProgramString(int id);
+// The same with its placeholders "^1", "^2", ... replaced by the arguments in their order.
+std::string ProgramString(int id, const std::vector<std::string>& arguments);
+// The first words of a text, up to its first comma, full stop or exclamation mark: the part of a note that
+// a test looks for.
+std::string FirstWords(const std::string& text);
+// The caption of the dialog template `dialogId`; empty when there is none.
+std::string DialogTitle(int dialogId);
+// The keys that open the menu command `command` of the menu bar `menu` ("Skatmenu", "Dokomenu",
+// "Schafmenu"), as a person presses them: the menu's key ("alt+e") and the item's letter ("d"). The letter
+// is empty when the item has none of its own (no "&", or an earlier item of its menu has the same letter).
+struct MenuKeys {
+  std::string menu, item;
+  std::string Both() const { return menu + " " + item; }
+};
+MenuKeys MenuKeysOf(int command, const std::string& menu = "Skatmenu");
+// The key of a text's "&" letter as xdotool names it ("&Skat": "s"); empty without one.
+std::string MnemonicOf(const std::string& text);
 
 // The program runs as one instance only: a test whose program was left running (a test stopped at its
 // time limit, or a process that outlived its TerminateProcess) would make every later start end at once.

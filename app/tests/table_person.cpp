@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/resource_ids.h"
+
 namespace {
 
 // The Skat panel's controls, the display dialog's and the table's states.
@@ -103,23 +105,27 @@ bool TablePerson::TableKeys(const std::string& keys) {
   return desktop_.Xdo(keys);
 }
 
-HWND TablePerson::FromSettingsMenu(const std::string& key, const std::function<HWND(DWORD)>& find) {
+HWND TablePerson::FromSettingsMenu(int command, const std::function<HWND(DWORD)>& find) {
+  // The settings menu is the same in every game's menu bar.
+  const MenuKeys keys = MenuKeysOf(command);
+  if (keys.item.empty()) return nullptr;
   for (int attempt = 0; attempt < 3; ++attempt) {
     desktop_.ClickOnCaption(Main());
-    if (!desktop_.Xdo(EnglishProgram() ? "key alt+s" : "key alt+e") || !desktop_.Xdo("key " + key)) continue;
+    if (!desktop_.Xdo("key " + keys.menu) || !desktop_.Xdo("key " + keys.item)) continue;
     if (const HWND dialog = find(kMenuDialogMs)) return dialog;
     desktop_.Xdo("key Escape Escape");
   }
   return nullptr;
 }
 
-HWND TablePerson::SettingsDialog(const std::string& key, const std::string& title) {
-  return FromSettingsMenu(key, [&](DWORD ms) { return Titled(title, ms); });
+HWND TablePerson::SettingsDialog(int command, int dialogId) {
+  const std::string title = DialogTitle(dialogId);
+  return FromSettingsMenu(command, [&](DWORD ms) { return Titled(title, ms); });
 }
 
 bool TablePerson::ChoosePlainTable(DisplayChoice choice) {
   // Found by its control, the same way in both languages.
-  const HWND display = FromSettingsMenu("d", [&](DWORD ms) { return WithControl(kDisplayTable, ms); });
+  const HWND display = FromSettingsMenu(CMD_DISPLAY_SETTINGS, [&](DWORD ms) { return WithControl(kDisplayTable, ms); });
   if (display == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
   if (choice.medium && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayMedium))) return false;
   if (choice.withoutFilms && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false)) return false;
@@ -130,7 +136,7 @@ bool TablePerson::ChoosePlainTable(DisplayChoice choice) {
 }
 
 bool TablePerson::ChooseGame(int choice, const std::string& game) {
-  const HWND dialog = FromSettingsMenu("k", [&](DWORD ms) { return WithControl(choice, ms); });
+  const HWND dialog = FromSettingsMenu(CMD_CHOOSE_GAME, [&](DWORD ms) { return WithControl(choice, ms); });
   if (dialog == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(dialog, choice))) return false;
   if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
   return WaitFor([&] { return LastTableState(Journal(), game) == 0; });

@@ -49,10 +49,12 @@ class TablePerson {
   // Keys for the table, which must have the keyboard: a window that the table opened itself (the open cards
   // of an Ouvert declarer, a result window) can take it, and a person brings the table back to the front.
   bool TableKeys(const std::string& keys);
-  // A dialog of the "Einstellungen" menu ("Settings" in the English program) by its key, found by its title.
-  // The keys can reach no window on a busy display (right after a start, or after another program ended):
-  // the person clicks the table's caption first, and tries again when no dialog comes.
-  HWND SettingsDialog(const std::string& key, const std::string& title);
+  // The program's dialog from its template `dialogId` (found by the template's caption, in either language).
+  HWND Dialog(int dialogId, DWORD timeoutMs = kTimeoutMs) { return Titled(DialogTitle(dialogId), timeoutMs); }
+  // A dialog of the "Einstellungen" menu ("Settings" in the English program) by its command's keys, found by
+  // its template. The keys can reach no window on a busy display (right after a start, or after another
+  // program ended): the person clicks the table's caption first, and tries again when no dialog comes.
+  HWND SettingsDialog(int command, int dialogId);
   // "Einstellungen > Darstellung" ("Settings > Display"): the plain table and a tenth of a second between the
   // computer's cards, with the choices given.
   bool ChoosePlainTable(DisplayChoice choice = {});
@@ -81,8 +83,9 @@ class TablePerson {
     return WaitUntil(condition, timeoutMs, kPollMs);
   }
   int Bookings();
-  // The dialog that `find` finds (given how long it may wait) after the "Einstellungen" menu's `key`.
-  HWND FromSettingsMenu(const std::string& key, const std::function<HWND(DWORD)>& find);
+  // The dialog that `find` finds (given how long it may wait) after the keys of the "Einstellungen" menu's
+  // `command`.
+  HWND FromSettingsMenu(int command, const std::function<HWND(DWORD)>& find);
 
   const PROCESS_INFORMATION& program_;
   std::string journalPath_;
