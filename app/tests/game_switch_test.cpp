@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -31,24 +33,28 @@ struct GameFacts {
   const char* picture;
   int panelControl;
   int suggest, newDeal;  // the menu's and the keys' "Vorschlag" and "Karten neu austeilen"
+  const char* menu;      // the game's menu bar
 };
 const GameFacts kGames[] = {
-    {"Skat", "table_skat.png", 201, 701, 703},
-    {"Doppelkopf", "table_doko.png", 101, 1201, 1204},
-    {"Schafkopf", "table_schaf.png", 130, 401, 406},
+    {"Skat", "table_skat.png", 201, 701, 703, "Skatmenu"},
+    {"Doppelkopf", "table_doko.png", 101, 1201, 1204, "Dokomenu"},
+    {"Schafkopf", "table_schaf.png", 130, 401, 406, "Schafmenu"},
 };
+// The keys of a game's "Spiel" menu: the menu alone (its first item is the suggestion), and "Karten neu
+// austeilen".
+std::string GameMenuKey(int game) { return MenuKeysOf(kGames[game].suggest, kGames[game].menu).menu; }
+std::string NewDealMenuKeys(int game) { return MenuKeysOf(kGames[game].newDeal, kGames[game].menu).Both(); }
 
 // The Skat table's states as its journal reports them, and the controls the test looks at.
 constexpr int kSkatBeforeDeal = 0, kSkatBidding = 1, kSkatPub = 7;
 constexpr int kSkatPass = 203;
 constexpr int kDisplayPlainTable = 261;
-// The boxes the test expects besides the game choice.
-const char* const kBidSuggestionTitle = "Reizvorschlag";
+// The boxes the test expects besides the game choice (the four-player suggestion has the same title in both
+// programs).
 const char* const kDokoSuggestionTitle = "Vorschlag";
 constexpr int kDokoHealthy = 101;
 constexpr int kSchafPlay = 130;
-const char* const kDisplayTitle = "Bildschirmdarstellung";
-const char* const kSaveQuestion = "Soll das aktuelle Spiel gespeichert werden?";
+constexpr int kSaveQuestionText = 1251;
 
 class DrivenProgram : public ::testing::Test {
  protected:
@@ -62,10 +68,10 @@ class DrivenProgram : public ::testing::Test {
     ProcessWindows found = LookAtWindows(info_.dwProcessId);
     for (HWND d : found.dialogs) {
       const std::string title = WindowTextOf(d);
-      if (title == "Kartenspiele" || title == kBidSuggestionTitle || title == kDisplayTitle ||
-          title == kDokoSuggestionTitle)
+      if (title == DialogTitle(IDD_GAME_CHOICE) || title == DialogTitle(IDD_SKAT_BID_SUGGESTION) ||
+          title == DialogTitle(IDD_SKAT_DISPLAY) || title == kDokoSuggestionTitle)
         continue;
-      if (StaticTextOf(d) == kSaveQuestion) continue;
+      if (StaticTextOf(d) == ProgramString(kSaveQuestionText)) continue;
       unexpectedBox_ = title + ": " + StaticTextOf(d);
     }
     return found;
@@ -126,15 +132,15 @@ class DrivenProgram : public ::testing::Test {
   }
   bool GameChoiceGone() {
     for (HWND d : Look().dialogs)
-      if (WindowTextOf(d) == "Kartenspiele") return false;
+      if (WindowTextOf(d) == DialogTitle(IDD_GAME_CHOICE)) return false;
     return true;
   }
-  HWND GameChoice() { return Dialog("Kartenspiele"); }
+  HWND GameChoice() { return Dialog(DialogTitle(IDD_GAME_CHOICE)); }
   HWND SaveQuestion() {
     HWND box = nullptr;
     WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (StaticTextOf(d) == kSaveQuestion) box = d;
+        if (StaticTextOf(d) == ProgramString(kSaveQuestionText)) box = d;
       return box != nullptr;
     });
     return box;
@@ -158,9 +164,9 @@ class DrivenProgram : public ::testing::Test {
     ClickIntoTable(main);
     SkipLines();
     ASSERT_TRUE(desktop.Xdo("key ctrl+h ctrl+k F2"));
-    ASSERT_TRUE(desktop.Xdo("key alt+e d"));
+    ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_DISPLAY_SETTINGS).Both()));
     EXPECT_EQ(NextLine(), "command 1101 frame");
-    const HWND display = Dialog(kDisplayTitle);
+    const HWND display = Dialog(DialogTitle(IDD_SKAT_DISPLAY));
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayPlainTable)));
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
@@ -175,10 +181,10 @@ class DrivenProgram : public ::testing::Test {
     ClientToScreen(main, &client);
     ASSERT_TRUE(desktop.ClickAt(client.x + 15, client.y - GetSystemMetrics(SM_CYMENU) / 2));
     ASSERT_TRUE(desktop.Xdo("key Right"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
+    ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).item));
     const HWND choice = GameChoice();
     ASSERT_NE(choice, nullptr) << "no game choice";
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, 1121 + game)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDC_CHOICE_SKAT + game)));
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
     if (dealt_) {
       const HWND question = SaveQuestion();
@@ -189,11 +195,15 @@ class DrivenProgram : public ::testing::Test {
   }
   // The same with the keys alone: Alt+E, K, the game's letter, Return, and N for No.
   void SwitchByKeys(int game) {
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    ASSERT_NE(GameChoice(), nullptr) << "no game choice";
-    const char* letters[] = {"s", "d", "h"};
-    ASSERT_TRUE(desktop.Xdo(std::string("key ") + letters[game]));
+    const MenuKeys keys = MenuKeysOf(CMD_CHOOSE_GAME);
+    ASSERT_TRUE(desktop.Xdo("key " + keys.menu));
+    ASSERT_TRUE(desktop.Xdo("key " + keys.item));
+    const HWND choice = GameChoice();
+    ASSERT_NE(choice, nullptr) << "no game choice";
+    const std::string letter =
+        MnemonicOf(AskedTextOf(GetDlgItem(choice, IDC_CHOICE_SKAT + game), SMTO_NORMAL, kTimeoutMs));
+    ASSERT_FALSE(letter.empty());
+    ASSERT_TRUE(desktop.Xdo("key " + letter));
     ASSERT_TRUE(desktop.Xdo("key Return"));
     if (dealt_) {
       ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt game asks nothing";
@@ -255,7 +265,7 @@ class DrivenProgram : public ::testing::Test {
              std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
                          [](const std::string& l) { return l.rfind("doko asks reservation", 0) == 0; });
     })) << "no reservation question; state " << DokoState();
-    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
+    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(1) + " Return"));
     ExpectDokoSuggestion();
     ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
     ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
@@ -284,7 +294,7 @@ class DrivenProgram : public ::testing::Test {
              std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
                          [](const std::string& l) { return l.rfind("schaf asks play", 0) == 0; });
     })) << "no play question; state " << SchafState();
-    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
+    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(2) + " Return"));
     ExpectSuggestion("command 401 panel 2 suggest");
     ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
     ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
@@ -301,7 +311,9 @@ class DrivenProgram : public ::testing::Test {
   }
 
   // Suggesting while the deal is bid shows the bid suggestion.
-  void ExpectSkatSuggestion() { ExpectSuggestion("command 701 panel 0 suggest", kBidSuggestionTitle); }
+  void ExpectSkatSuggestion() {
+    ExpectSuggestion("command 701 panel 0 suggest", DialogTitle(IDD_SKAT_BID_SUGGESTION));
+  }
 
   // The same for the Skat table at the plain table before its deal. Before the deal nothing can be
   // suggested and Doppelkopf's L produces no command; the cards are dealt by dealKeys (F2, Ctrl+K or the
@@ -323,7 +335,7 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] {
       return SkatState() == kSkatBidding && Usable(GetDlgItem(Panel(main), kSkatPass));
     })) << "no bidding; state " << SkatState();
-    ASSERT_TRUE(desktop.Xdo("key alt+s Return"));
+    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(0) + " Return"));
     ExpectSkatSuggestion();
     ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
     ExpectSkatSuggestion();
@@ -371,15 +383,15 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   SwitchByMouse(main, 0);
   ExpectSkatInForce(main, "ctrl+k");
   SwitchByKeys(1);
-  ExpectDokoInForce(main, "alt+s n");
+  ExpectDokoInForce(main, NewDealMenuKeys(1));
   SwitchByMouse(main, 2);
-  ExpectSchafInForce(main, "alt+s n");
+  ExpectSchafInForce(main, NewDealMenuKeys(2));
   SwitchByKeys(0);
-  ExpectSkatInForce(main, "alt+s n");
+  ExpectSkatInForce(main, NewDealMenuKeys(0));
 
   // Choosing the game that is already running changes nothing: the dealt game goes on, unasked.
-  ASSERT_TRUE(desktop.Xdo("key alt+e"));
-  ASSERT_TRUE(desktop.Xdo("key k"));
+  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).menu));
+  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).item));
   ASSERT_NE(GameChoice(), nullptr);
   ASSERT_TRUE(desktop.Xdo("key Return"));
   EXPECT_EQ(NextLine(), "command 1107 frame");

@@ -18,6 +18,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -41,8 +43,7 @@ UnixDesktop desktop("info_windows_done_", kTimeoutMs, kPollMs);
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 // The display dialog and the rules dialog.
 constexpr int kDisplayApply = 214;
-constexpr int kStatisticsCommand = 802, kClearStatistics = 232;
-constexpr int kKeysCommand = 1102, kKeysFirst = 201, kDisplayCommand = 1101;
+constexpr int kClearStatistics = 232, kKeysFirst = 201;
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesLearning = 218;
 // "Normal (Heimspieler)": the simple player's second style.
 constexpr int kSimpleStyleIndex = 1;
@@ -51,7 +52,7 @@ constexpr int kHintSeat = 201, kHintReason = 204;
 constexpr UINT kOpenHints = WM_APP + 1;
 // The reasons of the computer's moves: string 3000 + code.
 constexpr int kReasonStrings = 3000, kReasonCodes = 59;
-// How far into the menu bar the first menu's name ("Ablage") lies.
+// How far into the menu bar the first menu's name ("Ablage", "File") lies.
 constexpr int kFirstMenuX = 20;
 // The table's states.
 constexpr int kStatePub = 7, kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
@@ -180,7 +181,7 @@ class InfoWindows : public ::testing::Test {
   // "Einstellungen > Spielweise": the learning mode, in which the menu offers the played cards and the open cards of
   // the computer seats, and both computer seats play the simple player.
   void LearningWithSimplePlayers() {
-    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
     ASSERT_NE(rules, nullptr);
     ClickItem(rules, kRulesLearning);
     Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
@@ -246,14 +247,16 @@ class InfoWindows : public ::testing::Test {
   }
 
   // "Fenster" and the item's letter: a click on the first menu of the main window's menu bar ("Ablage"), the arrow keys
-  // over to "Fenster", then the item's letter. The click works wherever the focus is; the menu's keys (Alt+F) do not
-  // reach the menu bar while a control of the table's panel has the focus.
-  void WindowMenu(const char* letter) {
+  // over to "Fenster", then the letter of the item's command. The click works wherever the focus is; the menu's keys
+  // (Alt+F) do not reach the menu bar while a control of the table's panel has the focus.
+  void WindowMenu(int command) {
+    const std::string letter = MenuKeysOf(command).item;
+    ASSERT_FALSE(letter.empty()) << command;
     POINT client{0, 0};
     ASSERT_TRUE(ClientToScreen(main_, &client));
     ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
     ASSERT_TRUE(desktop.Xdo("key Right Right Right"));
-    ASSERT_TRUE(desktop.Xdo(std::string("key ") + letter));
+    ASSERT_TRUE(desktop.Xdo("key " + letter));
   }
 
   PROCESS_INFORMATION info_ = {};
@@ -265,14 +268,8 @@ class InfoWindows : public ::testing::Test {
 // The sentences of the computer's reasons as the program's resources hold them.
 std::set<std::string> ReasonSentences() {
   std::set<std::string> sentences;
-  const HMODULE program =
-      LoadLibraryExA((ProgramFolder() + "Tischrund.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (program == nullptr) return sentences;
-  for (int code = 1; code <= kReasonCodes; ++code) {
-    char text[512] = {};
-    if (LoadStringA(program, kReasonStrings + code, text, sizeof(text)) > 0) sentences.insert(text);
-  }
-  FreeLibrary(program);
+  for (int code = 1; code <= kReasonCodes; ++code)
+    if (const std::string text = ProgramString(kReasonStrings + code); !text.empty()) sentences.insert(text);
   return sentences;
 }
 
@@ -300,8 +297,8 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
 
   // All played cards: the first two tricks with the player's cards, the second led by the first's winner.
   std::size_t before = Journal().size();
-  WindowMenu("a");
-  ASSERT_NE(Titled("Alle gespielten Karten"), nullptr);
+  WindowMenu(CMD_SKAT_PLAYED_CARDS);
+  ASSERT_NE(Titled(DialogTitle(IDD_PLAYED_CARDS)), nullptr);
   const std::map<int, GridTrick> grid = ParseGrid(NewLine("paint played-cards", before));
   ASSERT_TRUE(grid.count(1) && grid.count(2)) << LastStartingWith("paint played-cards");
   for (int trick : {1, 2}) {
@@ -315,8 +312,8 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
 
   // The last trick: the second trick's cards, seat by seat, and its leader.
   before = Journal().size();
-  WindowMenu("l");
-  ASSERT_NE(Titled("Letzter Stich"), nullptr);
+  WindowMenu(CMD_SKAT_LAST_TRICK);
+  ASSERT_NE(Titled(DialogTitle(IDD_LAST_TRICK)), nullptr);
   const GridTrick& second = grid.at(2);
   EXPECT_EQ(NewLine("paint last-trick", before),
             "paint last-trick " + std::to_string(second.cards[0]) + " " + std::to_string(second.cards[1]) + " " +
@@ -325,8 +322,8 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
 
   // The score sheet holds every game the score list booked.
   before = Journal().size();
-  WindowMenu("s");
-  ASSERT_NE(Titled("Spielergebnisse"), nullptr);
+  WindowMenu(CMD_SKAT_RESULTS);
+  ASSERT_NE(Titled(DialogTitle(IDD_SCORE_SHEET)), nullptr);
   const std::vector<std::string> booked = Words(LastStartingWith("skat booked entries"));
   ASSERT_GE(booked.size(), 4u);
   EXPECT_EQ(NewLine("paint score-sheet", before), "paint score-sheet entries " + booked[3]);
@@ -335,7 +332,7 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   // The open cards of the first computer seat, titled with its name: the cards it still holds, none of them played, ten
   // with those it played.
   before = Journal().size();
-  WindowMenu("1");
+  WindowMenu(CMD_SKAT_OPEN_CARDS_1);
   // The table may have opened this window itself during play (an Ouvert declarer, a claim): the menu then
   // only brings it to the front, so the program's windows are asked to paint again.
   Sleep(500);
@@ -354,8 +351,8 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   Screenshot("info_open_cards.png");
 
   // The statistics: a modal dialog with its counters.
-  WindowMenu("e");
-  const HWND statistics = Titled("Spielerstatistik");
+  WindowMenu(CMD_SKAT_STATISTICS);
+  const HWND statistics = Titled(DialogTitle(IDD_SKAT_STATISTICS));
   ASSERT_NE(statistics, nullptr);
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 200)).empty());
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 208)).empty());
@@ -368,7 +365,7 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   HWND hook = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; }));
   PostMessageA(hook, kOpenHints, 0, 0);
-  const HWND hints = Titled("Kartenspielhinweise");
+  const HWND hints = Titled(DialogTitle(IDD_CARD_PLAY_HINTS));
   ASSERT_NE(hints, nullptr);
   const std::set<std::string> sentences = ReasonSentences();
   ASSERT_EQ(sentences.size(), static_cast<std::size_t>(kReasonCodes));
@@ -418,8 +415,8 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
 
   // The keys: a key given to two commands is refused with a box in front of the dialog; afterwards the dialog is
   // still in front of the table, which is disabled, and Escape closes the dialog with nothing changed.
-  PostMessageA(main_, WM_COMMAND, kKeysCommand, 0);
-  const HWND keys = Titled("Tastaturbelegung");
+  PostMessageA(main_, WM_COMMAND, CMD_KEY_SETTINGS, 0);
+  const HWND keys = Titled(DialogTitle(IDD_SKAT_KEYS));
   ASSERT_NE(keys, nullptr);
   const std::string firstKey = TextOf(GetDlgItem(keys, kKeysFirst));
   ASSERT_EQ(firstKey.size(), 1u) << "\"" << firstKey << "\"";
@@ -439,8 +436,8 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, 5000)) << "Escape did not reach the keys dialog";
 
   // The display: "Anwenden" redraws the table behind the dialog, which stays in front.
-  PostMessageA(main_, WM_COMMAND, kDisplayCommand, 0);
-  const HWND display = Titled("Bildschirmdarstellung");
+  PostMessageA(main_, WM_COMMAND, CMD_DISPLAY_SETTINGS, 0);
+  const HWND display = Titled(DialogTitle(IDD_SKAT_DISPLAY));
   ASSERT_NE(display, nullptr);
   ClickItem(display, kDisplayApply);
   letTheClockRun();
@@ -450,8 +447,8 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(display); }, 5000)) << "the display did not take its Cancel";
 
   // The statistics: "Löschen" asks in front of the dialog, and both answer the mouse.
-  PostMessageA(main_, WM_COMMAND, kStatisticsCommand, 0);
-  const HWND statistics = Titled("Spielerstatistik");
+  PostMessageA(main_, WM_COMMAND, CMD_SKAT_STATISTICS, 0);
+  const HWND statistics = Titled(DialogTitle(IDD_SKAT_STATISTICS));
   ASSERT_NE(statistics, nullptr);
   ClickItem(statistics, kClearStatistics);
   box = boxOver(statistics);

@@ -1,4 +1,4 @@
-// Starts Tischrund.exe (beside this program), looks at its main window and menus, quits it through the
+// Starts the program (beside this program), looks at its main window and menus, quits it through the
 // menu command, and checks that a second start while it runs ends at once. No message box may appear but
 // the save question of quitting: the Skat table starts in the pub, which counts as a game under way.
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ namespace {
 constexpr DWORD kTimeoutMs = 10000;
 constexpr DWORD kPollMs = 20;
 
-const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+// The save question and the table's name in the title, by their strings.
+constexpr int kSaveQuestionText = 1251, kTableName = 1750;
 
 struct Sighting {
   HWND mainWindow = nullptr;
@@ -34,7 +35,7 @@ class RunningProgram {
     Sighting s;
     s.mainWindow = windows.main;
     for (HWND dialog : windows.dialogs) {
-      if (StaticTextOf(dialog) == kSaveQuestion) {
+      if (StaticTextOf(dialog) == ProgramString(kSaveQuestionText)) {
         s.saveQuestion = dialog;
       } else {
         s.dialog = true;
@@ -121,7 +122,7 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
   ASSERT_NE(window, nullptr) << "no main window";
 
   // The title names the table of the first game, once its panel is there.
-  const std::string expected = "Halvik`s Kartenspiele 1.08  -  Spieltisch - Skat (...)";
+  const std::string expected = "Halvik`s Kartenspiele 1.08  -  " + ProgramString(kTableName) + " - Skat (...)";
   WaitUntil([&] { return WindowTextOf(window) == expected; }, kTimeoutMs, kPollMs);
   EXPECT_EQ(WindowTextOf(window), expected);
   // The window was made 630 x 480 and then fitted around the game panel of the first game.
@@ -191,7 +192,8 @@ TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
 
 namespace {
 
-// The program file's resources, read without running it.
+// The German program file's resources, read without running it (the English program's beside them are the
+// English program test's).
 class ProgramResources : public ::testing::Test {
  protected:
   void SetUp() override {

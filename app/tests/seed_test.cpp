@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ SeededRun DealWithSeed(const std::string& seed) {
     HWND display = nullptr;
     EXPECT_TRUE(WaitForState("the display settings", [&] {
       for (HWND d : LookAtWindows(info.dwProcessId).dialogs)
-        if (WindowTextOf(d) == "Bildschirmdarstellung") display = d;
+        if (WindowTextOf(d) == DialogTitle(IDD_SKAT_DISPLAY)) display = d;
       return display != nullptr;
     }, kTimeoutMs));
     if (display != nullptr) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tests/program_driver.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -355,7 +356,7 @@ void SwitchGame(HWND main, int game, const std::string& journal) {
   PostMessageA(main, WM_COMMAND, 1107, 0);
   HWND choice = nullptr;
   WaitUntil([&] {
-    choice = FindWindowA(nullptr, EnglishProgram() ? "Card games" : "Kartenspiele");
+    choice = FindWindowA(nullptr, DialogTitle(IDD_GAME_CHOICE).c_str());
     return choice != nullptr && IsWindowVisible(choice);
   }, kTimeoutMs, kPollMs);
   ASSERT_NE(choice, nullptr) << "no game choice";
