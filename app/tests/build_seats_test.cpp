@@ -14,6 +14,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -21,12 +23,14 @@ constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226;
 // The hints dialog: the seat list and the reason; the hook's message that opens it.
 constexpr int kHintSeat = 201, kHintReason = 204;
 constexpr UINT kOpenHints = WM_APP + 1;
+// A seat's claim of the remaining tricks: "^1: Ich bekomme alle restlichen Karten!".
+constexpr int kClaimText = 2478;
 
 UnixDesktop desktop("build_seats_done_", TablePerson::kTimeoutMs, TablePerson::kPollMs);
 
 struct BuildCase {
   const char* name;   // of the screenshots and the journal
-  const char* style;  // the style's label
+  int style;          // the style's label, by its string
   int styleIndex;     // its place in the style lists
   const char* codes;  // the seats' codes the table applies
   const char* seed;   // a deal where a computer seat declares the first game
@@ -34,8 +38,8 @@ struct BuildCase {
 
 // "Dreier 6: Normal (P)" is the style label 25 (player code 40), "Dreier 6 Gold: Normal (P)" label 33 (50).
 constexpr BuildCase kBuilds[] = {
-    {"v4", "Dreier 6: Normal (P)", 25, " 40 40", "2"},
-    {"b", "Dreier 6 Gold: Normal (P)", 33, " 50 50", "2"},
+    {"v4", 3660, 25, " 40 40", "2"},
+    {"b", 3668, 33, " 50 50", "2"},
 };
 void PrintTo(const BuildCase& c, std::ostream* out) { *out << c.name; }
 
@@ -69,13 +73,14 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
 
-  ASSERT_TRUE(desktop.Xdo("key alt+e"));
-  ASSERT_TRUE(desktop.Xdo("key s"));
-  const HWND rules = person_.Titled("Regeleinstellungen");
+  const MenuKeys rulesKeys = MenuKeysOf(CMD_RULES);
+  ASSERT_TRUE(desktop.Xdo("key " + rulesKeys.menu));
+  ASSERT_TRUE(desktop.Xdo("key " + rulesKeys.item));
+  const HWND rules = person_.Dialog(IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat1, build.styleIndex));
   ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat2, build.styleIndex));
-  EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), build.style);
+  EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), ProgramString(build.style));
   ASSERT_TRUE(person_.Click(GetDlgItem(rules, IDOK)));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(rules); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
   const std::string applied = LastStartingWith(person_.Journal(), "settings applied");
@@ -87,8 +92,9 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   Screenshot("result");
   // The only box a build seat may bring is its claim of the remaining tricks (build B claims; the person
   // gives up).
-  for (const std::string& box : person_.boxes)
-    EXPECT_NE(box.find("Ich bekomme alle restlichen Karten"), std::string::npos) << box;
+  const std::string claim = ProgramString(kClaimText);
+  const std::string claimWords = claim.substr(claim.find(": ") + 2);
+  for (const std::string& box : person_.boxes) EXPECT_NE(box.find(claimWords), std::string::npos) << box;
   // "skat booked entries 1 word <w> declarer <seat> ...": a build seat's game.
   const std::vector<std::string> booked = Words(LastStartingWith(person_.Journal(), "skat booked "));
   ASSERT_GT(booked.size(), 6u);
@@ -98,7 +104,7 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   ASSERT_TRUE(WaitUntil([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; },
                         TablePerson::kTimeoutMs, TablePerson::kPollMs));
   PostMessageA(hook, kOpenHints, 0, 0);
-  const HWND hints = person_.Titled("Kartenspielhinweise");
+  const HWND hints = person_.Dialog(IDD_CARD_PLAY_HINTS);
   ASSERT_NE(hints, nullptr);
   const std::map<std::string, int> codes = MoveReasonCodesBySentence();
   ASSERT_EQ(codes.size(), static_cast<std::size_t>(kMoveReasonCodes));

@@ -15,6 +15,7 @@
 #include "app/tests/table_person.h"
 #include "club/net/tests/club_peers.h"
 #include "frame/game_settings.h"
+#include "resources/resource_ids.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -22,6 +23,14 @@ namespace {
 constexpr DWORD kTimeoutMs = 15000;
 constexpr DWORD kPollMs = 20;
 constexpr char kDatabasePassword[] = "Pruefung42";  // given to the program by TISCHRUND_DB_PASSWORD
+// The club's dialogs.
+constexpr int kLoginDialog = 1021, kTableChoiceDialog = 1022, kNewAccountDialog = 1023, kNetworkDialog = 1024;
+constexpr int kPrivateTableDialog = 1025;
+// The notes the test expects, by their strings: the database server's login refused (821), a wrong password
+// (827), a nickname too long at the login (907), at most and at least ^1 characters (1785, 1786), no "@" in
+// the address (1787), the passwords differ (1788), a space, underscore or umlaut (1860).
+constexpr int kDatabaseRefused = 821, kWrongPassword = 827, kLoginTooLong = 907, kAtMost = 1785, kAtLeast = 1786;
+constexpr int kNoAt = 1787, kPasswordsDiffer = 1788, kForbiddenCharacters = 1860;
 
 UnixDesktop desktop("club_done_", kTimeoutMs, kPollMs);
 
@@ -91,11 +100,17 @@ class ClubProgram : public ::testing::Test {
     return text;
   }
   bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
-  // A menu item of "Einstellungen" by its letter, or by the arrow keys when its letter is not its own.
+  // The "Einstellungen" menu opened, then `keys`: the arrow keys where an item's letter is not its own.
   void Settings(const std::string& keys) {
     ASSERT_TRUE(desktop.ClickOnCaption(main_));
-    ASSERT_TRUE(desktop.Xdo("key alt+e"));
+    ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_NETWORK_SETTINGS).menu));
     ASSERT_TRUE(desktop.Xdo("key " + keys));
+  }
+  // A menu item of "Einstellungen" by its letter.
+  void Settings(int command) {
+    const std::string letter = MenuKeysOf(command).item;
+    ASSERT_FALSE(letter.empty()) << command;
+    Settings(letter);
   }
   // Puts the text into the edit as a person does: click into it, select what it holds, type.
   void Type(HWND dialog, int item, const std::string& text) {
@@ -129,8 +144,8 @@ class ClubProgram : public ::testing::Test {
   }
   // The program's network settings: address and port, OK; true when the dialog took them.
   bool SetServer(const std::string& address, const std::string& port, bool screenshot = false) {
-    Settings("n");
-    const HWND dialog = Dialog("Netzwerkeinstellungen");
+    Settings(CMD_NETWORK_SETTINGS);
+    const HWND dialog = Dialog(DialogTitle(kNetworkDialog));
     if (dialog == nullptr) return false;
     if (screenshot) Screenshot(dialog, "club_dialog_1024");
     Type(dialog, 200, address);
@@ -161,12 +176,12 @@ class ClubProgram : public ::testing::Test {
   }
   // "Login...": the private-table dialog first, then the login.
   HWND OpenLogin() {
-    Settings("l");
-    const HWND privateTable = Dialog("Privater Tisch");
+    Settings(CMD_LOGIN);
+    const HWND privateTable = Dialog(DialogTitle(kPrivateTableDialog));
     if (privateTable == nullptr) return nullptr;
     EXPECT_TRUE(desktop.ClickOn(GetDlgItem(privateTable, IDOK)));
     Gone(privateTable);
-    return Dialog("Login");
+    return Dialog(DialogTitle(kLoginDialog));
   }
 
   PROCESS_INFORMATION info_ = {};
@@ -181,8 +196,8 @@ class ClubProgram : public ::testing::Test {
 
 TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   // Port 18001 and 0 are refused (a beep; the dialog stays), 18000 is taken.
-  Settings("n");
-  HWND dialog = Dialog("Netzwerkeinstellungen");
+  Settings(CMD_NETWORK_SETTINGS);
+  HWND dialog = Dialog(DialogTitle(kNetworkDialog));
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(dialog, 201)), "7821");
   EXPECT_FALSE(Enabled(dialog, 203));  // the update interval waits for its switch
@@ -207,7 +222,7 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(port)));
   Settings("Home Down Down Down Down Down Down Return");
   ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
-  ASSERT_TRUE(desktop.Xdo("key alt+e"));
+  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_START_CLUB_SERVER).menu));
   ASSERT_TRUE(Until("the menu open", [] { return true; }));
   Sleep(300);
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "club_menu_server.png"));
@@ -220,7 +235,7 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   client_ = std::make_unique<ClientPeer>();
   peers_ = {&database_->connections, &client_->connections};
   ASSERT_EQ(database_->Connect(port, "falsch"), net::kOk);
-  EXPECT_NE(StopBox().find("Falsches Passwort"), std::string::npos);
+  EXPECT_NE(StopBox().find(ProgramString(kDatabaseRefused)), std::string::npos);
   ASSERT_EQ(database_->Connect(port, kDatabasePassword), net::kOk);
   ASSERT_EQ(client_->Connect(port), net::kOk);
   // (The database server's login goes first: it is on the program's queue before the player's.)
@@ -232,7 +247,7 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   EXPECT_EQ(database_->received[0], "3 Anna geheim");  // after the two database servers' connections
 
   // "Clubserver beenden": every connection closes.
-  Settings("b");
+  Settings(CMD_STOP_CLUB_SERVER);
   ASSERT_TRUE(Until("the server stopped", [&] { return JournalHas("club server stopped"); }));
   EXPECT_TRUE(Until("the database server's end", [&] { return database_->lost; }));
 }
@@ -249,19 +264,19 @@ TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {
   Type(login, 203, "falsch");
   Click(login, 204);  // not kept
   Click(login, IDOK);
-  EXPECT_EQ(StopBox(), "Ihr eingegebenes Passwort ist falsch.");
+  EXPECT_EQ(StopBox(), ProgramString(kWrongPassword));
   ASSERT_TRUE(Until("the controls back", [&] { return Enabled(login, IDOK) && Enabled(login, 201) && Enabled(login, 204); }));
   ASSERT_TRUE(Until("the program's connection closed", [&] { return server_->connections.LiveCount() == 1; }));
   // 31 characters: 907, and no connection is made.
   Type(login, 202, std::string(31, 'a'));
   Click(login, IDOK);
-  EXPECT_EQ(StopBox(), "Es d\xFC" "rfen maximal 30 Zeichen eingegeben werden! Bitte \xE4" "ndern!");
+  EXPECT_EQ(StopBox(), ProgramString(kLoginTooLong));
   EXPECT_EQ(server_->connections.LiveCount(), 1);
   // The login that succeeds: the table choice follows.
   Type(login, 202, "Anna");
   Type(login, 203, "geheim");
   Click(login, IDOK);
-  const HWND tables = Dialog("Tischauswahl");
+  const HWND tables = Dialog(DialogTitle(kTableChoiceDialog));
   ASSERT_NE(tables, nullptr);
   EXPECT_TRUE(JournalHas("club login succeeded seat 0"));
   EXPECT_EQ(server_->session.humanCount, 1);
@@ -276,7 +291,7 @@ TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
   HWND login = OpenLogin();
   ASSERT_NE(login, nullptr);
   Click(login, 201);
-  const HWND account = Dialog("Neues Kundenkonto einrichten");
+  const HWND account = Dialog(DialogTitle(kNewAccountDialog));
   ASSERT_NE(account, nullptr);
   EXPECT_FALSE(Enabled(account, IDOK));
   Click(account, 206);
@@ -292,16 +307,16 @@ TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
     std::string alert;
     int focus;
   } steps[] = {
-      {201, std::string(31, 'n'), "Es d\xFC" "rfen maximal 30 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 201},
-      {201, "Skatfan", "Es m\xFC" "ssen mindestens 3 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 208},
-      {208, "Max", "Es m\xFC" "ssen mindestens 5 Zeichen eingegeben werden! Bitte \xE4" "ndern!", 209},
+      {201, std::string(31, 'n'), ProgramString(kAtMost, {"30"}), 201},
+      {201, "Skatfan", ProgramString(kAtLeast, {"3"}), 208},
+      {208, "Max", ProgramString(kAtLeast, {"5"}), 209},
       {209, "Muster", "", 0},
       {210, "Weg 12", "", 0},
       {211, "12345 Ort", "", 0},
       {212, "Deutschland", "", 0},
-      {204, "fan.skat.de", "Die Email-Adresse kann nicht richtig sein. '@' fehlt.", 204},
+      {204, "fan.skat.de", ProgramString(kNoAt), 204},
       {204, "fan@skat.de", "", 0},
-      {203, "geheimer", "Das Pa\xDFwort ist nicht identisch. Bitte noch einmal eingeben!", 202},
+      {203, "geheimer", ProgramString(kPasswordsDiffer), 202},
       {201, "Skat_fan", "", 0},
   };
   Click(account, 205);  // the money account: the address is needed
@@ -318,7 +333,7 @@ TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
   Type(account, 202, "geheim");
   Type(account, 203, "geheim");
   Click(account, IDOK);
-  EXPECT_NE(StopBox().find("Unterstriche"), std::string::npos);
+  EXPECT_NE(StopBox().find(FirstWords(ProgramString(kForbiddenCharacters))), std::string::npos);
   EXPECT_EQ(FocusedItem(), 201);
   EXPECT_TRUE(database_->received.empty());
   Click(account, IDCANCEL);

@@ -24,6 +24,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ constexpr int kRulesStyleLists[3] = {233, 235, 237};
 constexpr int kV4Styles[3] = {28, 29, 30};
 // The card-play hints: the seat list and the reason.
 constexpr int kHintSeat = 201, kHintReason = 204;
+// The reservations of list 2700 that the games choose: "Damensolo" and "Hochzeit".
+constexpr int kQueenSolo = 2706, kMarriage = 2702;
 // The Kreuz Dame's code (suit 3, rank 5).
 constexpr int kKreuzDame = 29;
 
@@ -109,7 +113,7 @@ Exchange ParseExchange(const std::string& line) {
 struct Plan {
   bool byKeys = false;
   bool reserve = false;          // "Vorbehalt", then `solo` from the list
-  const char* solo = nullptr;
+  int solo = 0;                  // the solo's text, by its string (list 2700)
   bool takePoverty = false;      // "Ja" to a computer's poverty
   bool announce = false;         // Re or Kontra from the menu, then the next level with F5
   bool hints = false;            // the card-play hints window opened in the third trick
@@ -143,7 +147,14 @@ class DokoPlay : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  HWND Dialog(int dialogId) { return person_.Dialog(dialogId); }
+  // An item of the Doppelkopf menu bar by its keys.
+  void MenuItem(int command) {
+    const MenuKeys keys = MenuKeysOf(command, "Dokomenu");
+    ASSERT_FALSE(keys.item.empty()) << command;
+    ASSERT_TRUE(TableKeys("key " + keys.menu));
+    ASSERT_TRUE(desktop.Xdo("key " + keys.item));
+  }
   // The boxes that the game puts up (a note, a question): answered by a click on their first button.
   bool AnswerBoxes() { return person_.AnswerBoxes(); }
 
@@ -179,7 +190,8 @@ class DokoPlay : public ::testing::Test {
     return p;
   }
   bool TableKeys(const std::string& keys) { return person_.TableKeys(keys); }
-  // A panel button by a click, or by its key.
+  // A panel button by a click, or by its key (of the table's key settings, whose start table is the same in
+  // both programs).
   void Answer(int id, const Plan& plan, const char* key) {
     if (plan.byKeys) {
       ASSERT_TRUE(TableKeys(std::string("key ") + key));
@@ -191,7 +203,7 @@ class DokoPlay : public ::testing::Test {
 
   // "Einstellungen > Spielweise...": the poverty and the game without nines as given.
   void Rules(bool poverty, bool withoutNines) {
-    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
     ASSERT_NE(rules, nullptr);
     auto set = [&](int id, bool on) {
       if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
@@ -269,10 +281,11 @@ class DokoPlay : public ::testing::Test {
   // with "+" alone), then "Fertig".
   void ChooseSolo(const Plan& plan) {
     const HWND list = Item(kSoloList);
-    ASSERT_NE(plan.solo, nullptr) << "the plan names no solo";
+    ASSERT_NE(plan.solo, 0) << "the plan names no solo";
+    const std::string solo = ProgramString(plan.solo);
     const LRESULT index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(plan.solo));
-    ASSERT_NE(index, CB_ERR) << plan.solo << " is not in the list";
+                                       reinterpret_cast<LPARAM>(solo.c_str()));
+    ASSERT_NE(index, CB_ERR) << solo << " is not in the list";
     const LRESULT now = SendMessageA(list, CB_GETCURSEL, 0, 0);
     if (plan.byKeys) {
       for (LRESULT i = now; i < index; ++i) ASSERT_TRUE(TableKeys("key plus"));
@@ -285,7 +298,7 @@ class DokoPlay : public ::testing::Test {
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
       ASSERT_TRUE(desktop.Xdo("key Return"));
     }
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << plan.solo;
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << solo;
     Shot("solo_list");
     Answer(kDone, plan, "f");
   }
@@ -311,10 +324,9 @@ class DokoPlay : public ::testing::Test {
   // Re or Kontra from the "Ansagen" menu, by the human's party, once per game; later the next level with F5.
   void Announce() {
     if (announced_ == 0) {
-      for (const char* item : {"r", "k"}) {
+      for (int command : {CMD_DOKO_RE, CMD_DOKO_KONTRA}) {
         const std::size_t before = Journal().size();
-        ASSERT_TRUE(TableKeys("key alt+a"));
-        ASSERT_TRUE(desktop.Xdo(std::string("key ") + item));
+        ASSERT_NO_FATAL_FAILURE(MenuItem(command));
         if (!NewLine("command 130", before, 1500).empty()) break;
         // A disabled item leaves the menu open: Escape closes the popup, the next one the menu bar. (Escape at
         // the table itself would be the panic key.)
@@ -427,9 +439,8 @@ class DokoPlay : public ::testing::Test {
 
   // The card-play hints from the "Fenster" menu during card play, closed again.
   void OpenHints() {
-    ASSERT_TRUE(TableKeys("key alt+f"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND hints = Dialog("Kartenspielhinweise");
+    ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_CARD_HINTS));
+    const HWND hints = Dialog(IDD_CARD_PLAY_HINTS);
     ASSERT_NE(hints, nullptr) << "no card-play hints";
     Shot("hints");
     PostMessageA(hints, WM_CLOSE, 0, 0);
@@ -448,9 +459,8 @@ class DokoPlay : public ::testing::Test {
     ASSERT_TRUE(TableKeys("key ctrl+2"));
     EXPECT_FALSE(NewLine("paint last-trick", before).empty());
     Shot("last_trick");
-    ASSERT_TRUE(TableKeys("key alt+f"));
-    ASSERT_TRUE(desktop.Xdo("key e"));
-    const HWND statistics = Dialog("Spielerstatistik");
+    ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_STATISTICS));
+    const HWND statistics = Dialog(IDD_FOUR_STATISTICS);
     ASSERT_NE(statistics, nullptr) << "no statistics";
     Shot("statistics");
     ClickItem(statistics, IDOK);
@@ -460,7 +470,7 @@ class DokoPlay : public ::testing::Test {
   // "Einstellungen > Spielweise...": the three computer seats' playing styles by their places in the lists,
   // chosen by mouse and keys.
   void Styles(const int (&entries)[3]) {
-    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
     ASSERT_NE(rules, nullptr);
     for (int i = 0; i < 3; ++i) {
       const HWND list = GetDlgItem(rules, kRulesStyleLists[i]);
@@ -478,9 +488,8 @@ class DokoPlay : public ::testing::Test {
   void ReadBuildReasons() {
     const std::map<std::string, int> codes = MoveReasonCodesBySentence();
     ASSERT_EQ(codes.size(), static_cast<std::size_t>(kMoveReasonCodes));
-    ASSERT_TRUE(TableKeys("key alt+f"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND hints = Dialog("Kartenspielhinweise");
+    ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_CARD_HINTS));
+    const HWND hints = Dialog(IDD_CARD_PLAY_HINTS);
     ASSERT_NE(hints, nullptr) << "no card-play hints";
     for (int seat = 1; seat < 4; ++seat) {
       SCOPED_TRACE("seat " + std::to_string(seat));
@@ -520,7 +529,7 @@ TEST_F(DokoPlay, ByMouseAtTheLargerClassAPovertyTakenAChosenSoloAndAnnouncements
   if (HasFatalFailure()) return;
   Plan solo;
   solo.reserve = true;
-  solo.solo = "Damensolo";
+  solo.solo = kQueenSolo;
   solo.hints = true;
   PlayGame(solo);
   if (HasFatalFailure()) return;
@@ -541,7 +550,7 @@ TEST_F(DokoPlay, AtTheMediumClassAPovertyTakenAGameByKeysAndOneWithoutNines) {
   Rules(true, true);
   Plan withoutNines;
   withoutNines.reserve = true;
-  withoutNines.solo = "Damensolo";
+  withoutNines.solo = kQueenSolo;
   PlayGame(withoutNines);
   if (HasFatalFailure()) return;
   EXPECT_EQ(ParseDeal(Last("doko deal ")).seats[0].size(), 10u);
@@ -554,7 +563,7 @@ TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
   screenClass_ = "large_marriage";
   Plan marriage;
   marriage.reserve = true;
-  marriage.solo = "Hochzeit";
+  marriage.solo = kMarriage;
   PlayGame(marriage);
   if (HasFatalFailure()) return;
   const DealSeen dealt = ParseDeal(Last("doko deal "));

@@ -14,6 +14,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
+#include "resources/skat_dialog_ids.h"
 #include "tables/manual_deal.h"
 
 namespace {
@@ -23,6 +25,11 @@ constexpr DWORD kPollMs = 25;
 
 constexpr int kSuitNamesCommand = 1106, kShortcutCommand = 1111, kComparisonCommand = 1512;
 constexpr int kSkatManualDealCommand = 807;
+// The dialogs of the extras, and the strings of their boxes.
+constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
+constexpr int kBeginnerHintsDialog = 1556, kManualDealDialog = 1611;
+constexpr int kShortcutQuestion = 1287, kShortcutFailed = 1286, kIncompleteDeal = 2423, kOneCharacterOnly = 905;
+constexpr int kReservationHint = 2913;
 
 UnixDesktop desktop("extras_done_", kTimeoutMs, kPollMs);
 
@@ -35,7 +42,7 @@ class Extras : public ::testing::Test {
   }
   void TearDown() override { EndProgram(info_, 5000); }
 
-  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  HWND Dialog(int dialogId) { return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), kTimeoutMs, kPollMs); }
   bool Gone(HWND window) {
     return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs);
   }
@@ -46,8 +53,9 @@ class Extras : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
     PostMessageA(person_->Main(), WM_COMMAND, id, 0);
   }
-  // A box of the program whose text holds `part`.
+  // A box of the program whose text holds `part` (not empty).
   HWND BoxSaying(const std::string& part) {
+    if (part.empty()) return nullptr;
     HWND found = nullptr;
     WaitUntil(
         [&] {
@@ -75,7 +83,7 @@ class Extras : public ::testing::Test {
 TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   Start({{"TISCHRUND_START_DIALOGS", "1"}});
   // The usage hints: "do not show again" and OK.
-  const HWND hints = Dialog("Hinweise zur Bedienung");
+  const HWND hints = Dialog(kUsageHintsDialog);
   ASSERT_NE(hints, nullptr);
   Shoot(hints, "1007_usage_hints");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, 201)));
@@ -83,7 +91,7 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
   ASSERT_TRUE(Gone(hints));
   // The story mode's intro closes with a click on its picture.
-  const HWND intro = Dialog("Intro");
+  const HWND intro = Dialog(kIntroDialog);
   ASSERT_NE(intro, nullptr);
   Shoot(intro, "1006_intro");
   ASSERT_TRUE(desktop.ClickOn(intro));
@@ -92,7 +100,7 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
 
   // Suit names: the manual choice switches the names on; "Schellen" for the diamonds.
   Command(kSuitNamesCommand);
-  const HWND suits = Dialog("Setze Farbnamenwahl");
+  const HWND suits = Dialog(kSuitNamesDialog);
   ASSERT_NE(suits, nullptr);
   const bool manual = IsDlgButtonChecked(suits, 200) == BST_CHECKED;
   if (!manual) ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 200)));
@@ -108,7 +116,7 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
 
   // The strength comparison, closed with "Abbrechen".
   Command(kComparisonCommand);
-  const HWND comparison = Dialog("Spielst\xE4rkenvergleich zwischen den einzelnen Spielversionen");
+  const HWND comparison = Dialog(kComparisonDialog);
   ASSERT_NE(comparison, nullptr);
   Shoot(comparison, "1012_comparison");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
@@ -116,14 +124,14 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
 
   // The desktop shortcut: asked first, then written into the user's desktop.
   Command(kShortcutCommand);
-  const HWND question = BoxSaying("Verkn\xFCpfungsdatei");
+  const HWND question = BoxSaying(ProgramString(kShortcutQuestion));
   ASSERT_NE(question, nullptr);
   Shoot(question, "shortcut_question");
   ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(question)));
   ASSERT_TRUE(WaitUntil([&] { return !Journaled("shortcut ").empty(); }, kTimeoutMs, kPollMs))
-      << "no shortcut written; boxes: " << (BoxSaying("Desktop") != nullptr);
+      << "no shortcut written; boxes: " << (BoxSaying(ProgramString(kShortcutFailed)) != nullptr);
   const std::string path = Journaled("shortcut ").substr(9);
-  EXPECT_NE(path.find("Desktop\\Tischrund.exe.lnk"), std::string::npos) << path;
+  EXPECT_NE(path.find("Desktop\\" + ProgramFile() + ".lnk"), std::string::npos) << path;
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
 }
 
@@ -150,7 +158,7 @@ TEST_F(Extras, SkatDealByHand) {
   ASSERT_EQ(LastSkatState(JournalLines(journalPath_)), 1);
   person_->WaitQuiet(false);
   Command(kSkatManualDealCommand);
-  const HWND editor = Dialog("Manuelle Kartenverteilung");
+  const HWND editor = Dialog(kManualDealDialog);
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
   // The places as the editor lays them out for the card size that gives the dialog its size.
@@ -194,7 +202,7 @@ TEST_F(Extras, SkatDealByHand) {
   }
   // One card short: refused, and the editor stays open with the distribution.
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  const HWND sorry = BoxSaying("Tut mir leid");
+  const HWND sorry = BoxSaying(ProgramString(kIncompleteDeal));
   ASSERT_NE(sorry, nullptr) << "an incomplete deal was taken";
   Shoot(sorry, "1611_incomplete");
   ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(sorry)));
@@ -210,7 +218,7 @@ TEST_F(Extras, SkatDealByHand) {
   Sleep(200);
   Shoot(editor, "1611_skat");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying("Tut mir leid") != nullptr);
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
   ASSERT_TRUE(WaitUntil([&] { return !Journaled("manual deal").empty(); }, kTimeoutMs, kPollMs));
   // The table deals exactly these cards: Kreuz As and Karo to Herz 9 to the first seat, and so on.
   std::string deal;
@@ -262,10 +270,10 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   ASSERT_TRUE(desktop.ClickOn(person_->Item(kDokoDeal)));
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
-  ASSERT_NE(Dialog("Anf\xE4ngerhinweise"), nullptr);
+  ASSERT_NE(Dialog(kBeginnerHintsDialog), nullptr);
   person_->WaitQuiet(false);
   Command(kDokoManualDealCommand);
-  const HWND editor = Dialog("Manuelle Kartenverteilung");
+  const HWND editor = Dialog(kManualDealDialog);
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
   RECT client{};
@@ -317,7 +325,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   Sleep(200);
   Shoot(editor, "1611_doppelkopf");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying("Tut mir leid") != nullptr);
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -339,7 +347,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   EXPECT_NE(deal.find("dealer 0 "), std::string::npos) << deal;
 
   // The reservation question of the replayed deal explains itself in the hints window.
-  const HWND hints = Dialog("Anf\xE4ngerhinweise");
+  const HWND hints = Dialog(kBeginnerHintsDialog);
   ASSERT_NE(hints, nullptr);
   std::string text;
   ASSERT_TRUE(WaitUntil(
@@ -348,7 +356,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
         return !text.empty();
       },
       kTimeoutMs, kPollMs));
-  EXPECT_EQ(text.rfind("Nach dem Austeilen der Karten wird jeder Spieler gefragt", 0), 0u) << text;
+  EXPECT_EQ(text.rfind(FirstWords(ProgramString(kReservationHint)), 0), 0u) << text;
   Shoot(hints, "1556_beginner_hints");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
   ASSERT_TRUE(Gone(hints));
@@ -363,7 +371,7 @@ TEST_F(Extras, FourPlayerSettingsDialogs) {
   ToDoppelkopfTable();
   if (HasFatalFailure()) return;
   Command(kDisplayCommand);
-  HWND display = Dialog("Bildschirmdarstellung");
+  HWND display = Dialog(IDD_FOUR_DISPLAY);
   ASSERT_NE(display, nullptr);
   // The libraries here hold six four-player scenes: scene 8, which would switch the films off, is not on the
   // list. The last one is chosen and kept.
@@ -377,14 +385,14 @@ TEST_F(Extras, FourPlayerSettingsDialogs) {
   ASSERT_TRUE(Gone(display));
   person_->WaitQuiet(true);
   Command(kDisplayCommand);
-  display = Dialog("Bildschirmdarstellung");
+  display = Dialog(IDD_FOUR_DISPLAY);
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(SendDlgItemMessageA(display, kFourScenes, CB_GETCURSEL, 0, 0), last);
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
   ASSERT_TRUE(Gone(display));
 
   Command(kKeysCommand);
-  const HWND keys = Dialog("Tastaturbelegung");
+  const HWND keys = Dialog(IDD_DOKO_KEYS);
   ASSERT_NE(keys, nullptr);
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kReservationKey)));
   ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace a b"));
@@ -392,7 +400,7 @@ TEST_F(Extras, FourPlayerSettingsDialogs) {
                         kTimeoutMs, kPollMs));
   Shoot(keys, "1702_keys");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDOK)));
-  const HWND tooLong = BoxSaying("maximal 1 Zeichen");
+  const HWND tooLong = BoxSaying(ProgramString(kOneCharacterOnly));
   ASSERT_NE(tooLong, nullptr) << "a key of two letters was taken";
   ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(tooLong)));
   ASSERT_TRUE(Gone(tooLong));
@@ -401,7 +409,7 @@ TEST_F(Extras, FourPlayerSettingsDialogs) {
   ASSERT_TRUE(Gone(keys));
 
   Command(kSoundCommand);
-  const HWND sound = Dialog("Toneinstellung");
+  const HWND sound = Dialog(IDD_DOKO_SOUND);
   ASSERT_NE(sound, nullptr);
   const UINT before = IsDlgButtonChecked(sound, kSoundOn);
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(sound, kFirstSpeaker)));

@@ -18,8 +18,8 @@ namespace {
 constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 constexpr char kSeed[] = "3";
-constexpr char kSaveTitle[] = "Wie soll die Datei hei\xDF" "en?";  // the window text is in the ANSI code page
-constexpr char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+// The file dialog's title ("Wie soll die Datei heißen?") and the save question, by their strings.
+constexpr int kSaveTitle = 1636, kSaveQuestion = 1251;
 
 UnixDesktop desktop("four_player_file_done_", kTimeoutMs, kPollMs);
 
@@ -31,13 +31,14 @@ constexpr int kTrickAway = 115, kDeal = 116;
 struct FourGame {
   const char* name;
   int choice;
-  const char* fileName;
+  const char* fileName, *englishFileName;
   std::vector<int> answers;
+  const char* FileName() const { return InLanguage(fileName, englishFileName); }
 };
 // Doppelkopf: "Gesund", "Nein", "Weiter" of the answers, "Weiter". Schafkopf: "Weiter" (pass), "Nein",
 // "Weiter", "Weiter" of the solos, "Gut", "Fertig".
-const FourGame kDoppelkopf{"doko", 1122, "Vierer3.dat", {101, 111, 110, 100}};
-const FourGame kSchafkopf{"schaf", 1123, "Schaf.dat", {131, 144, 141, 142, 133, 140}};
+const FourGame kDoppelkopf{"doko", 1122, "Vierer3.dat", "Vierer3.dat", {101, 111, 110, 100}};
+const FourGame kSchafkopf{"schaf", 1123, "Schaf.dat", "Sheep.dat", {131, 144, 141, 142, 133, 140}};
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
@@ -161,8 +162,8 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
   // Types the path into the file dialog's name field (which shows the game's name first) and presses OK.
   void ChooseFile(HWND dialog) {
     HWND name = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, Game().fileName)) != nullptr; }))
-        << "no name field with " << Game().fileName;
+    ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, Game().FileName())) != nullptr; }))
+        << "no name field with " << Game().FileName();
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file_.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, IDOK)));
@@ -183,7 +184,7 @@ TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
   ASSERT_EQ(saved.trick, 3);
 
   ASSERT_TRUE(Keys("key ctrl+s"));
-  const HWND saveDialog = Dialog(kSaveTitle);
+  const HWND saveDialog = Dialog(ProgramString(kSaveTitle));
   ASSERT_NE(saveDialog, nullptr);
   ChooseFile(saveDialog);
   ASSERT_TRUE(WaitForState("the save", [&] { return !Last("game file saved ").empty(); }, kTimeoutMs));
@@ -197,7 +198,7 @@ TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
   ASSERT_TRUE(Keys("key ctrl+o"));
   HWND dialog = NewDialog(before);
   ASSERT_NE(dialog, nullptr);
-  if (StaticTextOf(dialog) == kSaveQuestion) {
+  if (StaticTextOf(dialog) == ProgramString(kSaveQuestion)) {
     ClickItem(dialog, IDNO);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
     dialog = NewDialog(before);

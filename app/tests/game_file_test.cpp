@@ -13,6 +13,7 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ namespace {
 // fifth trick.
 constexpr char kSeed[] = "1";
 constexpr int kCardPlay = 3;
-constexpr char kSaveTitle[] = "Wie soll die Datei hei\xDF" "en?";  // the window text is in the ANSI code page
-constexpr char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
+// The file dialog's title ("Wie soll die Datei heißen?"), the save question and the refusal of a file that
+// is no game file ("Die Datei '^1' ist keine lesbare Spieldatei ..."), by their strings.
+constexpr int kSaveTitle = 1636, kSaveQuestion = 1251, kUnreadableFile = 1890;
 // More than this share of the table's pixels may not differ between before closing and after opening
 // (the play time ticks on in its corner).
 constexpr double kMostChangedShare = 0.01;
@@ -115,7 +117,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
 
   // The first save asks for the name, offering the game's.
   ASSERT_TRUE(desktop.Xdo("key ctrl+s"));
-  const HWND saveDialog = person_.Titled(kSaveTitle);
+  const HWND saveDialog = person_.Titled(ProgramString(kSaveTitle));
   ASSERT_NE(saveDialog, nullptr);
   const std::string file = Folder() + "Spiel.dat";
   ChooseFile(saveDialog, file);
@@ -131,7 +133,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   ASSERT_TRUE(desktop.Xdo("key ctrl+s"));
   ASSERT_TRUE(WaitForState("the second save", [&] { return Count(person_.Journal(), "game file saved ") == 2; },
                            TablePerson::kTimeoutMs));
-  EXPECT_EQ(person_.Titled(kSaveTitle, 500), nullptr);
+  EXPECT_EQ(person_.Titled(ProgramString(kSaveTitle), 500), nullptr);
   EXPECT_NE(ReadFile(file), first);
 
   // The person plays on to the next trick and closes the table, saying "Ja" to the question.
@@ -141,11 +143,12 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   const std::string entries = Words(LastStartingWith(person_.Journal(), "skat booked "))[3];
   const ClientScreenshot beforeShot = Table("game_file_before.bmp");
   const std::vector<HWND> dialogs = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(desktop.Xdo("key alt+a"));
-  ASSERT_TRUE(desktop.Xdo("key c"));
+  const MenuKeys close = MenuKeysOf(CMD_CLOSE);
+  ASSERT_TRUE(desktop.Xdo("key " + close.menu));
+  ASSERT_TRUE(desktop.Xdo("key " + close.item));
   const HWND question = NewDialog(dialogs);
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(StaticTextOf(question), kSaveQuestion);
+  EXPECT_EQ(StaticTextOf(question), ProgramString(kSaveQuestion));
   ASSERT_TRUE(person_.Click(GetDlgItem(question, IDYES)));
   ASSERT_TRUE(WaitForState("the table closed", [&] { return person_.Panel() == nullptr; }, TablePerson::kTimeoutMs));
   EXPECT_EQ(Count(person_.Journal(), "game file saved "), 3);
@@ -178,7 +181,11 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   ChooseFile(refusedDialog, broken);
   const HWND refusal = NewDialog(beforeRefusal);
   ASSERT_NE(refusal, nullptr);
-  EXPECT_NE(StaticTextOf(refusal).find("keine lesbare Spieldatei"), std::string::npos) << StaticTextOf(refusal);
+  // The refusal's words after the file's name, up to the first full stop.
+  const std::string refusalText = ProgramString(kUnreadableFile);
+  const std::size_t afterName = refusalText.find("^1") + 2;
+  const std::string refusalWords = refusalText.substr(afterName, refusalText.find('.', afterName) - afterName);
+  EXPECT_NE(StaticTextOf(refusal).find(refusalWords), std::string::npos) << StaticTextOf(refusal);
   ASSERT_TRUE(person_.Click(AnswerButtonOf(refusal)));
   person_.Settle();
   const std::vector<std::string> lines = person_.Journal();

@@ -19,6 +19,9 @@
 
 #include "app/tests/film_watch.h"
 #include "app/tests/program_driver.h"
+#include "resources/pub_dialog_ids.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -185,7 +188,7 @@ class PubWalk : public ::testing::Test {
   // A room through its entrance: the stake typed (none: the proposed one) and "Eintritt".
   void EnterRoom(int button, int room, const std::string& stake, bool shoot) {
     Click(Item(button));
-    const HWND entrance = Dialog("Eintritt");
+    const HWND entrance = Dialog(DialogTitle(IDD_PUB_ENTRANCE));
     ASSERT_NE(entrance, nullptr);
     ExpectLaidOut(entrance);
     if (!stake.empty()) {
@@ -258,7 +261,7 @@ class PubWalk : public ::testing::Test {
   // The restaurant from the panel: a drink and a meal by their places in the lists.
   void Eat(int drink, int meal, bool shoot) {
     Click(Item(kMeal));
-    const HWND restaurant = Dialog("Restaurant");
+    const HWND restaurant = Dialog(DialogTitle(IDD_PUB_RESTAURANT));
     ASSERT_NE(restaurant, nullptr);
     ExpectLaidOut(restaurant);
     Choose(restaurant, kDrinks, drink);
@@ -271,7 +274,7 @@ class PubWalk : public ::testing::Test {
   // "Death" three times without the money for it: turned away twice, thrown out, the cemetery.
   void ThreeTriesAtDeath(bool shoot) {
     Click(Item(kDeath));
-    const HWND entrance = Dialog("Eintritt");
+    const HWND entrance = Dialog(DialogTitle(IDD_PUB_ENTRANCE));
     ASSERT_NE(entrance, nullptr);
     // A single table (the room proposes its cup).
     Click(GetDlgItem(entrance, kSingleTable));
@@ -282,7 +285,7 @@ class PubWalk : public ::testing::Test {
     if (shoot) Shot("refused");
     Click(GetDlgItem(entrance, IDOK));
     ASSERT_TRUE(JournalHas("pub entrance 8 result -1"));
-    const HWND cemetery = Dialog("Friedhof");
+    const HWND cemetery = Dialog(DialogTitle(IDD_PUB_CEMETERY));
     ASSERT_NE(cemetery, nullptr);
     ExpectLaidOut(cemetery);
     if (shoot) Shot("cemetery");
@@ -340,7 +343,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   // To Doppelkopf and back: the money and the body stay.
   for (int choice : {kGameChoiceDoko, kGameChoiceSkat}) {
     Command(kGameChoiceCommand);
-    Answer("Kartenspiele", {choice, IDOK});
+    Answer(DialogTitle(IDD_GAME_CHOICE), {choice, IDOK});
     WaitFor([&] {
       AnswerBoxes();
       return Last("game ") == "game " + std::to_string(choice - kGameChoiceSkat);
@@ -354,7 +357,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
 
   // The panel's "Regeln" opens the rules of the game chosen in its list.
   Click(Item(kPanelRules));
-  Answer("Regeleinstellungen", {IDCANCEL});
+  Answer(DialogTitle(IDD_SKAT_RULES), {IDCANCEL});
   ExpectAnteroom();
 
   ThreeTriesAtDeath(true);
@@ -369,7 +372,7 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   ExpectAnteroom();
   screenClass_ = "small";
   Command(kDisplayCommand);
-  Answer("Bildschirmdarstellung", {kDisplaySmall, IDOK});
+  Answer(DialogTitle(IDD_SKAT_DISPLAY), {kDisplaySmall, IDOK});
   ExpectAnteroom();
   WatchFilms();
   Shot("anteroom");
@@ -387,7 +390,7 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   ExpectFilms(false);
   // "Animationen installieren...": asked, then no CD is found and nothing is copied.
   Command(kInstallFilmsCommand);
-  Answer("Frage", {IDOK});
-  Answer("Hinweis", {IDOK});
+  Answer(InLanguage("Frage", "Question"), {IDOK});
+  Answer(InLanguage("Hinweis", "Note"), {IDOK});
   EXPECT_TRUE(JournalHas("film install without cd"));
 }

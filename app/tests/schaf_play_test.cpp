@@ -23,6 +23,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ constexpr int kSchafFixed = 223, kSchafTwoCards = 224, kSchafCalling = 225;
 constexpr int kSchafAllRedeal = 200, kSchafAllRamsch = 202, kSchafStockRule = 204, kSchafShortDeck = 236;
 constexpr int kSchafTariffs = 205, kSchafMore = 211;
 constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
+// The games of list 2750 that the plans declare: "Rufspiel (mit Partner)", "Farbsolo", "Bubensolo".
+constexpr int kCallingGame = 2752, kSuitSolo = 2765, kJackSolo = 2766;
 
 using Booking = FourBooking;
 
@@ -49,7 +53,8 @@ using Booking = FourBooking;
 struct Plan {
   bool play = false;           // "Ich spiele"
   bool stock = false;          // "Stock" where the table offers it, else "Nein"
-  const char* game = nullptr;  // the entry of the game list to declare; "Gut" or "Nein" when it is missing
+  int game = 0;                // the entry of the game list to declare, by its string (list 2750); "Gut" or
+                               // "Nein" when it is missing
   bool refuseOne = false;      // one card the table refuses, its alert read
   bool hints = false;          // the card-play hints window opened in the third trick
 };
@@ -77,7 +82,7 @@ class SchafPlay : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
+  HWND Dialog(int dialogId) { return person_.Dialog(dialogId); }
   // The boxes that the game puts up: answered by a click on their first button, their text kept.
   bool AnswerBoxes() { return person_.AnswerBoxes(); }
 
@@ -103,7 +108,7 @@ class SchafPlay : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
-  HWND SettingsDialog(const char* key, const std::string& title) { return person_.SettingsDialog(key, title); }
+  HWND SettingsDialog(int command, int dialogId) { return person_.SettingsDialog(command, dialogId); }
   void ClickItem(HWND dialog, int id) {
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
   }
@@ -121,29 +126,29 @@ class SchafPlay : public ::testing::Test {
   // "Einstellungen > Kartenspiele...": the game given.
   void ToGame(int choice, const char* prefix) { ASSERT_TRUE(person_.ChooseGame(choice, prefix)) << prefix; }
   // A rules dialog's sub-dialog opened by its button, shot and closed with Abbrechen.
-  void SubDialog(HWND owner, int button, const char* title, const std::string& step) {
+  void SubDialog(HWND owner, int button, int dialogId, const std::string& step) {
     ClickItem(owner, button);
-    const HWND dialog = Dialog(title);
-    ASSERT_NE(dialog, nullptr) << title;
+    const HWND dialog = Dialog(dialogId);
+    ASSERT_NE(dialog, nullptr) << dialogId;
     Shot(step);
     ClickItem(dialog, IDCANCEL);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << title;
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << dialogId;
   }
   // The Doppelkopf rules dialog with its extras and conventions, looked at and cancelled.
   void LookAtDokoRules() {
     ToGame(kChoiceDoko, "doko");
-    const HWND rules = SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
     ASSERT_NE(rules, nullptr);
     Shot("doko_rules");
-    SubDialog(rules, kDokoExtras, "zus\xE4tzliche Einstellungen", "doko_extras");
-    SubDialog(rules, kDokoConventions, "Spieltaktik (Konventionen)", "doko_conventions");
+    SubDialog(rules, kDokoExtras, IDD_DOKO_EXTRAS, "doko_extras");
+    SubDialog(rules, kDokoConventions, IDD_DOKO_CONVENTIONS, "doko_conventions");
     ClickItem(rules, IDCANCEL);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
   }
   // "Einstellungen > Spielweise..." at Schafkopf: the partnership rule, what happens when all pass, the
   // Stock and the short deck; the tariffs and extras looked at on the way.
   void SchafRules(int partnership, int allPassed, bool stock, bool shortDeck, bool look) {
-    const HWND rules = SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = SettingsDialog(CMD_RULES, IDD_SCHAF_RULES);
     ASSERT_NE(rules, nullptr);
     auto set = [&](int id, bool on) {
       if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
@@ -154,8 +159,8 @@ class SchafPlay : public ::testing::Test {
     set(kSchafShortDeck, shortDeck);
     if (look) {
       Shot("schaf_rules");
-      SubDialog(rules, kSchafTariffs, "Spieltarife (Geldwerte)", "schaf_tariffs");
-      SubDialog(rules, kSchafMore, "Zus\xE4tzliche Einstellungen", "schaf_extras");
+      SubDialog(rules, kSchafTariffs, IDD_SCHAF_TARIFFS, "schaf_tariffs");
+      SubDialog(rules, kSchafMore, IDD_SCHAF_EXTRAS, "schaf_extras");
     }
     ClickItem(rules, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
@@ -198,9 +203,10 @@ class SchafPlay : public ::testing::Test {
   void Declare(const Plan& plan) {
     const HWND list = Item(kGameList);
     Shot("game_list");
-    const LRESULT index = plan.game == nullptr ? CB_ERR
-                                               : SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                              reinterpret_cast<LPARAM>(plan.game));
+    const std::string game = plan.game == 0 ? std::string() : ProgramString(plan.game);
+    const LRESULT index = game.empty() ? CB_ERR
+                                       : SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                      reinterpret_cast<LPARAM>(game.c_str()));
     if (index == CB_ERR) {
       Press(Usable(Item(kGood)) ? kGood : kPass);
       return;
@@ -216,8 +222,8 @@ class SchafPlay : public ::testing::Test {
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
       ASSERT_TRUE(desktop.Xdo("key Return"));
     }
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << plan.game;
-    declared_ = plan.game;
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << game;
+    declared_ = game;
     // A suit game takes the first suit box that is on offer.
     for (int box = kKaro; box < kKaro + 4; ++box)
       if (Usable(Item(box))) {
@@ -365,9 +371,11 @@ class SchafPlay : public ::testing::Test {
   }
 
   void OpenHints() {
-    ASSERT_TRUE(TableKeys("key alt+f"));
-    ASSERT_TRUE(desktop.Xdo("key k"));
-    const HWND hints = Dialog("Kartenspielhinweise");
+    const MenuKeys keys = MenuKeysOf(CMD_SCHAF_CARD_HINTS, "Schafmenu");
+    ASSERT_FALSE(keys.item.empty());
+    ASSERT_TRUE(TableKeys("key " + keys.menu));
+    ASSERT_TRUE(desktop.Xdo("key " + keys.item));
+    const HWND hints = Dialog(IDD_CARD_PLAY_HINTS);
     ASSERT_NE(hints, nullptr) << "no card-play hints";
     Shot("hints");
     PostMessageA(hints, WM_CLOSE, 0, 0);
@@ -411,14 +419,14 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   Shot("table");
   Plan rufspiel;
   rufspiel.play = true;
-  rufspiel.game = "Rufspiel (mit Partner)";
+  rufspiel.game = kCallingGame;
   rufspiel.refuseOne = true;
   rufspiel.hints = true;
   PlayGame(rufspiel);
   if (HasFatalFailure()) return;
   Plan wenz;
   wenz.play = true;
-  wenz.game = "Bubensolo";
+  wenz.game = kJackSolo;
   PlayGame(wenz);
   if (HasFatalFailure()) return;
   // Passing: the Stock when the human deals and nobody played before it; everybody passing is a Ramsch.
@@ -451,7 +459,7 @@ TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
   if (HasFatalFailure()) return;
   Plan solo;
   solo.play = true;
-  solo.game = "Farbsolo";
+  solo.game = kSuitSolo;
   PlayGame(solo);
   if (HasFatalFailure()) return;
   SchafRules(kSchafFixed, kSchafAllRamsch, false, true, false);

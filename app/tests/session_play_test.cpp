@@ -14,6 +14,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -25,7 +27,12 @@ UnixDesktop desktop("session_play_done_", kTimeoutMs, kPollMs);
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 constexpr int kRulesLeague = 219, kRulesCup = 220, kRulesParticipants = 228, kRulesGames = 229, kRulesDays = 230;
 constexpr int kRulesMore = 234, kExtrasEndGames = 214, kExtrasEndAfter = 217;
-constexpr char kEndDialog[] = "Das Ende ...";
+// The final ranking of a series ("Das Ende ...").
+constexpr int kEndDialog = 1557;
+// The notes the test looks for, by their strings: the pairing has ended (1704), the server mode switched on
+// (1697), the day change refused (1705), the current game day (1266), a cup asked for during a game (1776).
+constexpr int kPairingEnded = 1704, kServerModeOnly = 1697, kNoDayChange = 1705, kCurrentDay = 1266;
+constexpr int kCupNeedsNewGame = 1776;
 
 class SessionPlay : public ::testing::Test {
  protected:
@@ -45,8 +52,8 @@ class SessionPlay : public ::testing::Test {
   HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
-  HWND Dialog(const std::string& title, DWORD timeout = kTimeoutMs) {
-    return WaitForDialog(info_.dwProcessId, title, timeout, kPollMs);
+  HWND Dialog(int dialogId, DWORD timeout = kTimeoutMs) {
+    return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), timeout, kPollMs);
   }
   // The boxes the game puts up, answered and remembered with their texts.
   bool AnswerBoxes() {
@@ -54,7 +61,7 @@ class SessionPlay : public ::testing::Test {
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
       // The final ranking stays until the test has looked at it.
-      if (button == nullptr || WindowTextOf(d) == kEndDialog) continue;
+      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
       boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
       desktop.ClickOn(button);
       WaitFor([&] { return !IsWindowVisible(d); }, 5000);
@@ -63,6 +70,7 @@ class SessionPlay : public ::testing::Test {
     return answered;
   }
   bool SawBox(const std::string& part) const {
+    if (part.empty()) return false;
     for (const std::string& b : boxes_)
       if (b.find(part) != std::string::npos) return true;
     return false;
@@ -105,7 +113,7 @@ class SessionPlay : public ::testing::Test {
   }
   // An entry of the "Spiel" menu counted from its end ("Zum Restaurant..." is 1).
   void GameMenuFromEnd(int steps) {
-    ASSERT_TRUE(MenuKeys("key alt+s"));
+    ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_SKAT_SUGGEST).menu));
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
@@ -114,10 +122,14 @@ class SessionPlay : public ::testing::Test {
   // between the computer seats' cards.
   void PlainTable() { ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true})); }
   // "Einstellungen > Spielweise": the kind of session with its sizes (for a cup its game days).
+  // The rules dialog from its menu item.
+  HWND RulesDialog() {
+    const ::MenuKeys keys = MenuKeysOf(CMD_RULES);
+    if (!MenuKeys("key " + keys.menu) || !desktop.Xdo("key " + keys.item)) return nullptr;
+    return Dialog(IDD_SKAT_RULES);
+  }
   void Session(int kindButton, int players, int games, int days) {
-    ASSERT_TRUE(MenuKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = RulesDialog();
     ASSERT_NE(rules, nullptr);
     ClickItem(rules, kindButton);
     if (players > 0) {
@@ -144,12 +156,10 @@ class SessionPlay : public ::testing::Test {
   }
   // The series of the three-person game ends after `games` games ("zusätzliche Einstellungen").
   void EndAfterGames(int games) {
-    ASSERT_TRUE(MenuKeys("key alt+e"));
-    ASSERT_TRUE(desktop.Xdo("key s"));
-    const HWND rules = Dialog("Regeleinstellungen");
+    const HWND rules = RulesDialog();
     ASSERT_NE(rules, nullptr);
     ClickItem(rules, kRulesMore);
-    const HWND extras = Dialog("zus\xe4tzliche Einstellungen");  // the window speaks Windows-1252
+    const HWND extras = Dialog(IDD_SKAT_EXTRAS);
     ASSERT_NE(extras, nullptr);
     ClickItem(extras, kExtrasEndGames);
     ClickItem(extras, kExtrasEndAfter);
@@ -175,7 +185,7 @@ class SessionPlay : public ::testing::Test {
     std::size_t tricksTaken = 0;
     for (int step = 0; step < most; ++step) {
       Settle();
-      if (SawBox("Diese Spielpaarung ist beendet") || Dialog(kEndDialog, 0) != nullptr) return;
+      if (SawBox(FirstWords(ProgramString(kPairingEnded))) || Dialog(kEndDialog, 0) != nullptr) return;
       const std::vector<std::string> journal = Journal();
       std::size_t leads = 0;
       std::size_t turns = 0;
@@ -253,11 +263,11 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   Session(kRulesLeague, 6, 4, 0);
   if (HasFatalFailure()) return;
   Shot("league_start");
-  EXPECT_TRUE(SawBox("nur im Servermodus")) << "note 97";
+  EXPECT_TRUE(SawBox(FirstWords(ProgramString(kServerModeOnly)))) << "note 97";
   // The day change is refused while the own pairing of the day runs.
   GameMenuFromEnd(3);
   Settle();
-  EXPECT_TRUE(SawBox("Spieltagwechsel ist nicht")) << "no 105";
+  EXPECT_TRUE(SawBox(FirstWords(ProgramString(kNoDayChange)))) << "no 105";
   std::size_t pairingStart = Journal().size();
   PlayPairing(400);
   if (HasFatalFailure()) return;
@@ -267,11 +277,11 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   boxes_.clear();
   GameMenuFromEnd(3);
   Settle();
-  EXPECT_FALSE(SawBox("Spieltagwechsel ist nicht")) << "105 after the pairing ended";
-  EXPECT_TRUE(SawBox("Aktuelle Spieltag : 2 von 10"));
+  EXPECT_FALSE(SawBox(FirstWords(ProgramString(kNoDayChange)))) << "105 after the pairing ended";
+  EXPECT_TRUE(SawBox(ProgramString(kCurrentDay, {"2", "10"})));
   // The results of day 1: two tables played, each with its places.
   ASSERT_TRUE(MenuKeys("key ctrl+7"));
-  const HWND results = Dialog("Spielergebnisse");
+  const HWND results = Dialog(IDD_GAME_DAY_TABLES);
   ASSERT_NE(results, nullptr);
   Settle();
   EXPECT_EQ(LastStartingWith("paint game-day").rfind("paint game-day 2 entries 2", 0), 0u);
@@ -296,12 +306,12 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   if (HasFatalFailure()) return;
   // The league's game stays open (note 1776): it is closed ("Ablage > Schließen...", not saved), and a new
   // game ("Ablage > Neu...") starts the cup.
-  EXPECT_TRUE(SawBox("Pokalspiel zuerst das aktuelle Spiel beenden"));
-  ASSERT_TRUE(MenuKeys("key alt+a"));
+  EXPECT_TRUE(SawBox(FirstWords(ProgramString(kCupNeedsNewGame))));
+  ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_CLOSE).menu));
   Sleep(500);  // the menu opens on its first entry
   ASSERT_TRUE(desktop.Xdo("key Down Down Return"));
   Settle();
-  ASSERT_TRUE(MenuKeys("key alt+a"));
+  ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_NEW).menu));
   Sleep(500);
   ASSERT_TRUE(desktop.Xdo("key Return"));
   Settle();

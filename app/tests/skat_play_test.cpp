@@ -27,6 +27,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ class SkatPlay : public ::testing::Test {
   // "Einstellungen > Spielweise": the player's name, and both computer seats and the suggestions play the
   // simple player.
   void SimplePlayers() {
-    const HWND rules = person_.SettingsDialog("s", "Regeleinstellungen");
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
     ASSERT_NE(rules, nullptr);
     // The player's own name, which the table shows at the result and in the game line.
     ClickItem(rules, kRulesOwnName);
@@ -261,7 +263,7 @@ class SkatPlay : public ::testing::Test {
             // "Spiel > Vorschlag" (Ctrl+H) shows the bid suggestion: the highest value and the game.
             suggested_ = true;
             ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
-            const HWND suggestion = Dialog("Reizvorschlag");
+            const HWND suggestion = Dialog(DialogTitle(IDD_SKAT_BID_SUGGESTION));
             ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
             EXPECT_FALSE(WindowTextOf(GetDlgItem(suggestion, 200)).empty());
             Shot("suggestion");
@@ -270,6 +272,7 @@ class SkatPlay : public ::testing::Test {
           }
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
+            // The table's keys are those of its key settings, whose start table is the same in both programs.
             if (byKeys) {
               ASSERT_TRUE(TableKeys(hand ? "key l" : "key a"));
             } else {
