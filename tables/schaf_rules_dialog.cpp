@@ -192,11 +192,15 @@ void SchafRulesCommand(SchafRulesForm& r, int id) {
       break;
     case IDC_SR_FIXED:
     case IDC_SR_TWO_CARDS:
+      // The partner card lists stand between the rule's buttons and start a group of their own, so a click
+      // on one button does not clear the others: the clicked one is the rule.
+      form.CheckRadio(kPartnership, id);
       for (int box : {IDC_SR_OFFICIAL, IDC_SR_KONTRA_RE, IDC_SR_SUP_RESUP}) form.Check(box, false);
       ApplyOfficialState(r, false);
       ApplyPartnership(r, true);
       break;
     case IDC_SR_CALLING:
+      form.CheckRadio(kPartnership, id);
       ApplyPartnership(r, true);
       break;
     case IDC_SR_OFFICIAL:

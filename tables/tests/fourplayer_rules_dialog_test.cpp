@@ -185,6 +185,25 @@ TEST_F(FourPlayerRules, SchafPartnershipPresetsAndPartnerCards) {
   EXPECT_EQ(session.gameEndMode, 1);
 }
 
+// The partner card lists between the rule's buttons start a group of their own, so a click on one button
+// leaves the button checked before it: the window reports two. The clicked one is the rule.
+TEST_F(FourPlayerRules, SchafPartnershipIsTheClickedButtonThoughTheWindowKeepsTheOldOneChecked) {
+  const int buttons[] = {IDC_SR_FIXED, IDC_SR_TWO_CARDS, IDC_SR_CALLING};
+  for (int from = 0; from < 3; ++from)
+    for (int to = 0; to < 3; ++to) {
+      if (from == to) continue;
+      SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
+      schaf.partnershipMode = static_cast<std::int16_t>(from);
+      SchafRulesForm r = ShowSchafRules(schaf, session, false);
+      ASSERT_TRUE(r.form.Checked(buttons[from]));
+      r.form.Check(buttons[to]);  // what the window reads back after the click
+      SchafRulesCommand(r, buttons[to]);
+      for (int b = 0; b < 3; ++b) EXPECT_EQ(r.form.Checked(buttons[b]), b == to) << b;
+      ASSERT_TRUE(AcceptSchafRules(r, schaf, session, facts));
+      EXPECT_EQ(schaf.partnershipMode, to);
+    }
+}
+
 TEST_F(FourPlayerRules, WhatTheSchafSubDialogsStoredSurvivesTheRulesDialogsOk) {
   schaf.officialRules = 0;
   SchafRulesForm r = ShowSchafRules(schaf, session, false);
