@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/program_driver.h"
@@ -46,6 +47,7 @@ constexpr int kSchafTariffs = 205, kSchafMore = 211;
 constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
 // The games of list 2750 that the plans declare: "Rufspiel (mit Partner)", "Farbsolo", "Bubensolo".
 constexpr int kCallingGame = 2752, kSuitSolo = 2765, kJackSolo = 2766;
+constexpr int kGermanDeckGameOffset = 30;
 
 using Booking = FourBooking;
 
@@ -126,12 +128,18 @@ class SchafPlay : public ::testing::Test {
   // "Einstellungen > Kartenspiele...": the game given.
   void ToGame(int choice, const char* prefix) { ASSERT_TRUE(person_.ChooseGame(choice, prefix)) << prefix; }
   // A rules dialog's sub-dialog opened by its button, shot and closed with Abbrechen.
-  void SubDialog(HWND owner, int button, int dialogId, const std::string& step) {
+  // A sub-dialog looked at and cancelled; with `tick` those boxes are checked and the dialog is closed with OK.
+  void SubDialog(HWND owner, int button, int dialogId, const std::string& step, std::vector<int> tick = {}) {
     ClickItem(owner, button);
     const HWND dialog = Dialog(dialogId);
     ASSERT_NE(dialog, nullptr) << dialogId;
     Shot(step);
-    ClickItem(dialog, IDCANCEL);
+    for (int box : tick) {
+      if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) ClickItem(dialog, box);
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000))
+          << dialogId << " " << box;
+    }
+    ClickItem(dialog, tick.empty() ? IDCANCEL : IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << dialogId;
   }
   // The Doppelkopf rules dialog with its extras and conventions, looked at and cancelled.
@@ -157,11 +165,30 @@ class SchafPlay : public ::testing::Test {
     ClickItem(rules, allPassed);
     set(kSchafStockRule, stock);
     set(kSchafShortDeck, shortDeck);
+    // The German program's other rules, so that a seed deals the same games in both programs: Herz is trump
+    // and the calling game knows Kontra to Resupra.
+    if (SendMessageA(GetDlgItem(rules, IDC_SR_TRUMP_HERZ), BM_GETCHECK, 0, 0) != BST_CHECKED) ClickItem(rules, IDC_SR_TRUMP_HERZ);
+    if (partnership == kSchafCalling) {
+      set(IDC_SR_KONTRA_RE, true);
+      set(IDC_SR_SUP_RESUP, true);
+    }
     if (look) {
       Shot("schaf_rules");
       SubDialog(rules, kSchafTariffs, IDD_SCHAF_TARIFFS, "schaf_tariffs");
       SubDialog(rules, kSchafMore, IDD_SCHAF_EXTRAS, "schaf_extras");
     }
+    ClickItem(rules, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    AnswerBoxes();
+  }
+
+  // The solo games of the calling game, allowed in "Mehr..." of the rules dialog as the German defaults allow
+  // them (the English defaults allow none; the dialog offers them once the calling game is the rule).
+  void AllowSolos(std::vector<int> solos) {
+    const HWND rules = SettingsDialog(CMD_RULES, IDD_SCHAF_RULES);
+    ASSERT_NE(rules, nullptr);
+    SubDialog(rules, kSchafMore, IDD_SCHAF_EXTRAS, "schaf_extras_solos", std::move(solos));
+    if (HasFatalFailure()) return;
     ClickItem(rules, IDOK);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
     AnswerBoxes();
@@ -203,10 +230,14 @@ class SchafPlay : public ::testing::Test {
   void Declare(const Plan& plan) {
     const HWND list = Item(kGameList);
     Shot("game_list");
-    const std::string game = plan.game == 0 ? std::string() : ProgramString(plan.game);
-    const LRESULT index = game.empty() ? CB_ERR
-                                       : SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                      reinterpret_cast<LPARAM>(game.c_str()));
+    // With a German deck the list names its games by the items 30 further on ("Wenzsolo").
+    std::string game;
+    LRESULT index = CB_ERR;
+    for (int text : {plan.game, plan.game + kGermanDeckGameOffset}) {
+      if (plan.game == 0 || index != CB_ERR) break;
+      game = ProgramString(text);
+      index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(game.c_str()));
+    }
     if (index == CB_ERR) {
       Press(Usable(Item(kGood)) ? kGood : kPass);
       return;
@@ -415,6 +446,9 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   if (HasFatalFailure()) return;
   ToGame(kChoiceSchaf, "schaf");
   SchafRules(kSchafCalling, kSchafAllRamsch, true, false, true);
+  if (HasFatalFailure()) return;
+  AllowSolos({IDC_SX_PURE_SUIT, IDC_SX_SUIT, IDC_SX_BUBEN, IDC_SX_DAMEN, IDC_SX_BUBEN_KOENIG, IDC_SX_DAMEN_BUBEN,
+              IDC_SX_BUBEN_DAMEN, IDC_SX_KOENIG, IDC_SX_DAMEN_BUBEN_KOENIG});
   if (HasFatalFailure()) return;
   Shot("table");
   Plan rufspiel;
