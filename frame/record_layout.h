@@ -11,8 +11,10 @@
 // it back, and (in tests) to check that the fields tile the image without gap or overlap.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -61,6 +63,9 @@ class LayoutWriter {
       Put(offset + 4, value.top);
       Put(offset + 8, value.right);
       Put(offset + 12, value.bottom);
+    } else if constexpr (std::endian::native == std::endian::little) {
+      // The image's byte order is the machine's own: the field is one copy, not a byte loop.
+      std::memcpy(image_ + offset, &value, sizeof(T));
     } else {
       auto bits = static_cast<std::make_unsigned_t<T>>(value);
       for (std::size_t i = 0; i < sizeof(T); ++i)
@@ -99,6 +104,8 @@ class LayoutReader {
       Get(offset + 4, value.top);
       Get(offset + 8, value.right);
       Get(offset + 12, value.bottom);
+    } else if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, image_ + offset, sizeof(T));
     } else {
       std::make_unsigned_t<T> bits = 0;
       for (std::size_t i = 0; i < sizeof(T); ++i)
