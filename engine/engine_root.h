@@ -285,8 +285,9 @@ class EngineRoot : public RootObject {
     std::int16_t ClassOf(int card) const { return card >= 0 && card <= 32 ? cardClass[card] : -1; }
   };
   const KindCardTables& KindTables();
-  // The tables of the last few kinds: a deal evaluates several kinds before the game settles on one.
-  static constexpr int kKeptKindTables = 4;
+  // The tables of the last kinds: a deal evaluates several kinds before the game settles on one, and the
+  // kinds come back from deal to deal, so enough are kept that a table is rarely worked out again.
+  static constexpr int kKeptKindTables = 16;
   KindCardTables kindTables_[kKeptKindTables];
   int currentKindTables_ = 0;
   int nextKindTables_ = 0;
