@@ -2,6 +2,7 @@
 // Schafkopf kind (trumps, class sizes, the lowest cards, trump grades, the Betteln order and its trick
 // winner), the solo test and the points a side still needs.
 #include <algorithm>
+#include <cstring>
 
 #include "players/schaf/schaf_engine.h"
 
@@ -153,7 +154,8 @@ void SchafEngineRules::SortHand(std::uint8_t* places, std::int16_t placeCount, s
   int first = 0;
   while (first < kHandPlaces && places[first] == 0) ++first;
   if (first == 0 || first == kHandPlaces) return;
-  for (int p = 0; p < kHandPlaces; ++p) places[p] = p + first < kHandPlaces ? places[p + first] : 0;
+  std::memmove(places, places + first, static_cast<std::size_t>(kHandPlaces - first));
+  std::memset(places + (kHandPlaces - first), 0, static_cast<std::size_t>(first));
 }
 
 std::int16_t SchafEngineRules::HigherCard(std::int16_t a, std::int16_t b) {
