@@ -99,17 +99,21 @@ bool SchafEngineRules::IsTrump(std::int16_t card) {
   if (!IsCard(card)) return false;
   // The answers for the 32 cards are worked out once per running kind: the cascades ask for every card.
   const GameKindRecord& kind = image.gameKind;
-  if (kind.trumpSuit != trumpBitsKind_.trumpSuit || kind.flags != trumpBitsKind_.flags) {
-    trumpBitsKind_ = kind;
-    trumpBits_ = 0;
-    std::int16_t ranks[kTrumpRankListSize];
-    std::int16_t count = 0;
-    TrumpRankList(kind.flags, ranks, count);
-    const bool suitTrumps = HasTrumpSuit(kind.flags & kFourPlayerKindMask);
-    for (std::int16_t c = 1; c <= 32; ++c)
-      if ((suitTrumps && SuitOf(c) == kind.trumpSuit) || IsRankInList(c, ranks)) trumpBits_ |= std::uint32_t{1} << (c - 1);
-  }
+  if (kind.trumpSuit != trumpBitsKind_.trumpSuit || kind.flags != trumpBitsKind_.flags) FillTrumpBits();
   return (trumpBits_ >> (card - 1) & 1u) != 0;
+}
+
+// Kept out of IsTrump, so that the question asked for every card stays a few instructions without a frame.
+void SchafEngineRules::FillTrumpBits() {
+  const GameKindRecord& kind = image.gameKind;
+  trumpBitsKind_ = kind;
+  trumpBits_ = 0;
+  std::int16_t ranks[kTrumpRankListSize];
+  std::int16_t count = 0;
+  TrumpRankList(kind.flags, ranks, count);
+  const bool suitTrumps = HasTrumpSuit(kind.flags & kFourPlayerKindMask);
+  for (std::int16_t c = 1; c <= 32; ++c)
+    if ((suitTrumps && SuitOf(c) == kind.trumpSuit) || IsRankInList(c, ranks)) trumpBits_ |= std::uint32_t{1} << (c - 1);
 }
 
 std::int16_t SchafEngineRules::CountHandByClass(const std::uint8_t* places, std::int16_t placeCount,
