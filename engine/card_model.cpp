@@ -130,8 +130,14 @@ bool EngineRoot::TrumpOfRunningKind(std::int16_t card) {
 
 std::int16_t EngineRoot::CardClass(std::int16_t card) {
   const GameKindRecord& kind = image.gameKind;
-  if (kind.trumpSuit != cardClassKind_.trumpSuit || kind.flags != cardClassKind_.flags) FillCardClasses();
   const unsigned code = static_cast<unsigned>(card) & 0xFFu;
+  // The kind rarely changes between questions: that path answers at once, without a frame to set up.
+  if (kind.trumpSuit != cardClassKind_.trumpSuit || kind.flags != cardClassKind_.flags) return CardClassOfNewKind(code);
+  return code <= 32 ? cardClasses_[code] : std::int16_t{-1};
+}
+
+std::int16_t EngineRoot::CardClassOfNewKind(unsigned code) {
+  FillCardClasses();
   return code <= 32 ? cardClasses_[code] : std::int16_t{-1};
 }
 

@@ -237,6 +237,8 @@ class EngineRoot : public RootObject {
   GameKindRecord cardClassKind_{-1, -1};
   std::int8_t cardClasses_[33] = {};
   void FillCardClasses();
+  // CardClass after the kind changed: the tables filled first, then the card's class.
+  [[gnu::noinline]] std::int16_t CardClassOfNewKind(unsigned code);
   // NextLowerCardOfClass's answers for every card of the running kind (and the nines rule), likewise.
   GameKindRecord nextLowerKind_{-1, -1};
   bool nextLowerWithoutNines_ = false;
