@@ -329,7 +329,8 @@ class SchafEngineRules : public FourPlayerEngine {
   // IsTrump's answers for the running kind.
   GameKindRecord trumpBitsKind_{-1, -1};
   std::uint32_t trumpBits_ = 0;
-  [[gnu::noinline]] void FillTrumpBits();
+  void FillTrumpBits();
+  [[gnu::noinline]] bool IsTrumpOfNewKind(std::int16_t card);
 
   std::int16_t Rule(std::int16_t SchafSettings::*field) const {
     return schafRules != nullptr ? schafRules->*field : 0;

@@ -99,11 +99,17 @@ bool SchafEngineRules::IsTrump(std::int16_t card) {
   if (!IsCard(card)) return false;
   // The answers for the 32 cards are worked out once per running kind: the cascades ask for every card.
   const GameKindRecord& kind = image.gameKind;
-  if (kind.trumpSuit != trumpBitsKind_.trumpSuit || kind.flags != trumpBitsKind_.flags) FillTrumpBits();
+  if (kind.trumpSuit != trumpBitsKind_.trumpSuit || kind.flags != trumpBitsKind_.flags) return IsTrumpOfNewKind(card);
   return (trumpBits_ >> (card - 1) & 1u) != 0;
 }
 
-// Kept out of IsTrump, so that the question asked for every card stays a few instructions without a frame.
+// Kept out of IsTrump (and reached by a tail call), so that the question asked for every card stays a few
+// instructions without a frame.
+bool SchafEngineRules::IsTrumpOfNewKind(std::int16_t card) {
+  FillTrumpBits();
+  return (trumpBits_ >> (card - 1) & 1u) != 0;
+}
+
 void SchafEngineRules::FillTrumpBits() {
   const GameKindRecord& kind = image.gameKind;
   trumpBitsKind_ = kind;
