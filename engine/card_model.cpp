@@ -95,13 +95,6 @@ void EngineRoot::TrumpRankList(std::int32_t kindFlags, std::int16_t* ranks, std:
   ranks[count] = -1;
 }
 
-bool EngineRoot::IsRankInList(std::int16_t card, const std::int16_t* ranks) {
-  const std::int16_t rank = RankOf(card & 0xFF);
-  for (int i = 0; i < kTrumpRankListSize && ranks[i] != -1; ++i)
-    if (ranks[i] == rank) return true;
-  return false;
-}
-
 bool EngineRoot::IsHerzTenTrump(const GameKindRecord& kind) {
   return IsNormalLikeKind(FourPlayerKind(kind.flags));
 }

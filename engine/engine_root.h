@@ -73,7 +73,14 @@ class EngineRoot : public RootObject {
                         std::int32_t kindFlags, bool suitOrderFlag, bool trumpSuitFlag);
   virtual void SortAndCountHand(EngineSeatBlock& block, std::int16_t cardCount, std::int32_t trumpSuit,
                                 std::int32_t kindFlags, std::int16_t seat);
-  virtual bool IsRankInList(std::int16_t card, const std::int16_t* ranks);
+  // Whether the card's rank is in a TrumpRankList list. Asked for card after card by the sorts, counts and
+  // evaluations, so it stays inline.
+  bool IsRankInList(std::int16_t card, const std::int16_t* ranks) const {
+    const std::int16_t rank = RankOf(card & 0xFF);
+    for (int i = 0; i < kTrumpRankListSize && ranks[i] != -1; ++i)
+      if (ranks[i] == rank) return true;
+    return false;
+  }
   virtual bool IsTrump(std::int16_t card);
   virtual bool IsHerzTenTrump(const GameKindRecord& kind);
   // The card that wins when b (played later) meets a.
