@@ -572,16 +572,17 @@ std::int16_t EngineRoot::CountHandByClass(const std::uint8_t* places, std::int16
   TrumpRankList(kindFlags, ranks, count);
   const bool suitTrumps = GameFamily() == 0 ? (kindFlags & kSkatKindMask) == kSkatSuitGame
                                             : KindHasTrumpSuit(FourPlayerKind(kindFlags));
+  // The trumps of the kind as one bit per card (card 1 at bit 0), worked out once for the whole hand: a
+  // rank's cards lie one suit (eight bits) apart, the As at the top of its suit.
+  std::uint32_t trumps = 0;
+  for (int i = 0; i < kTrumpRankListSize && ranks[i] != -1; ++i)
+    if (ranks[i] >= 0 && ranks[i] <= 7) trumps |= std::uint32_t{0x01010101u} << ((ranks[i] + 7) & 7);
+  if (herzTenTrump) trumps |= std::uint32_t{1} << (kHerzTen - 1);
+  if (suitTrumps && trumpSuit >= 0 && trumpSuit <= 3) trumps |= std::uint32_t{0xFFu} << (8 * trumpSuit);
   for (int p = 0; p < placeCount && p < kHandPlaces; ++p) {
     const std::int16_t card = places[p];
     if (!IsCard(card)) continue;
-    if (IsRankInList(card, ranks) || (card == kHerzTen && herzTenTrump)) {
-      ++counts[kTrumpClass];
-    } else if (SuitOf(card) == trumpSuit && suitTrumps) {
-      ++counts[kTrumpClass];
-    } else {
-      ++counts[SuitOf(card)];
-    }
+    ++counts[(trumps >> (card - 1) & 1u) != 0 ? kTrumpClass : SuitOf(card)];
   }
   return counts[kTrumpClass];
 }
