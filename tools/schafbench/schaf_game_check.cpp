@@ -129,10 +129,16 @@ void SchafGameCheck::CheckHands(const SchafTableController& table, const char* w
       for (int card = 1; card <= 32; ++card) of[card] = Bit(card);
     }
   } kBits;
+  // Four places a step, each into a word of its own: the loop's count and the chain of ORs stay short.
   auto mask = [](const std::uint8_t* places) {
-    std::uint32_t m = 0;
-    for (int p = 0; p < 12; ++p) m |= kBits.of[places[p]];
-    return m;
+    std::uint32_t m[4] = {};
+    for (int p = 0; p < 12; p += 4) {
+      m[0] |= kBits.of[places[p]];
+      m[1] |= kBits.of[places[p + 1]];
+      m[2] |= kBits.of[places[p + 2]];
+      m[3] |= kBits.of[places[p + 3]];
+    }
+    return (m[0] | m[1]) | (m[2] | m[3]);
   };
   for (int seat = 0; seat < 4; ++seat) {
     const std::uint32_t deal = mask(table.deck + 12 * seat);
