@@ -233,11 +233,12 @@ class SchafPlay : public ::testing::Test {
     // With a German deck the list names its games by the items 30 further on ("Wenzsolo").
     std::string game;
     LRESULT index = CB_ERR;
-    for (int text : {plan.game, plan.game + kGermanDeckGameOffset}) {
-      if (plan.game == 0 || index != CB_ERR) break;
-      game = ProgramString(text);
-      index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(game.c_str()));
-    }
+    if (plan.game != 0)
+      for (int text : {plan.game, plan.game + kGermanDeckGameOffset}) {
+        game = ProgramString(text);
+        index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(game.c_str()));
+        if (index != CB_ERR) break;
+      }
     if (index == CB_ERR) {
       Press(Usable(Item(kGood)) ? kGood : kPass);
       return;
