@@ -5,7 +5,7 @@
 # `wine_env_start --use-display` keeps the caller's $DISPLAY when one is set (to watch the program).
 # `wine_env_start --displays N` makes N such pairs of display and prefix (the first one is the caller's
 # $DISPLAY and $WINEPREFIX), so that N tests that drive a display can run at once: CTest hands each such
-# test one of them through its resource "display" (the spec file is $TISCH_WINE_RESOURCES; see
+# test one of them through its resource "display" (CTest's resource file is $TISCH_WINE_RESOURCES; see
 # scripts/wine-exec.sh).
 # It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
 WINE64=/usr/lib/wine/wine64

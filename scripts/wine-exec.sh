@@ -2,7 +2,7 @@
 # Runs one Windows program under wine64 in a prefix that scripts/wine-env.sh prepared (CTest's emulator for
 # the Windows test programs).
 # A test that drives the display (TISCH_TEST_DISPLAY=1) runs on the display and in the prefix CTest gave it
-# (its resource "display", when CTest runs with the spec file $TISCH_WINE_RESOURCES); without CTest's
+# (its resource "display", when CTest runs with the resource file $TISCH_WINE_RESOURCES); without CTest's
 # resources it takes the first display's lock, so that its clicks and keys never meet another test's windows.
 # Every other test runs in the first prefix.
 if [ -z "${TISCH_WINE_READY:-}" ]; then
