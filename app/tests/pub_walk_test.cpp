@@ -126,6 +126,13 @@ class PubWalk : public ::testing::Test {
   }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
   PubValues Values() { return ParseValues(Last("pub money ")); }
+  // The values once the money shows `tenths`: the side panel journals the money when it draws it again, which
+  // may come after the restaurant's own line. The caller checks the money it got.
+  PubValues ValuesWhenMoneyIs(int tenths) {
+    PubValues values = Values();
+    WaitFor([&] { return (values = Values()).tenths == tenths; });
+    return values;
+  }
   int State() { return LastSkatState(Journal()); }
   bool StateIs(int state) { return WaitFor([&] { return State() == state; }); }
 
@@ -335,7 +342,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   // A beer (4.00) and two cheese rolls (2.00).
   Eat(3, 8, true);
   ASSERT_TRUE(WaitFor([&] { return Last("pub restaurant ").find("drink 1 meal 1 unpaid 0") != std::string::npos; }));
-  const PubValues fed = Values();
+  const PubValues fed = ValuesWhenMoneyIs(afterGame.tenths - 60);
   EXPECT_EQ(fed.tenths, afterGame.tenths - 60);
   EXPECT_GT(fed.drink, afterGame.drink + 500);
   EXPECT_GT(fed.food, afterGame.food + 500);
@@ -384,7 +391,7 @@ TEST_F(PubWalk, TheSamePlacesAtTheSmallScreenClass) {
   const PubValues afterGame = Values();
   Eat(1, 1, true);  // milk (2.00) and two hamburgers (4.50)
   ASSERT_TRUE(WaitFor([&] { return Last("pub restaurant ").find("drink 1 meal 1 unpaid 0") != std::string::npos; }));
-  EXPECT_EQ(Values().tenths, afterGame.tenths - 65);
+  EXPECT_EQ(ValuesWhenMoneyIs(afterGame.tenths - 65).tenths, afterGame.tenths - 65);
   ThreeTriesAtDeath(true);
   Shot("after_cemetery");
   ExpectFilms(false);
