@@ -8,11 +8,11 @@
 #include "builds/skat_build_facades.h"
 #include "frame/session_state.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/tests/skat_fixture.h"
 
 namespace {
 
 constexpr std::int16_t kCode = 27;
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
 class SkatBuildFacadeTest : public ::testing::Test {
  protected:

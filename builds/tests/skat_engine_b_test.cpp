@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
 using BEngine = RiskFixedEngine<SkatEngineB>;
 

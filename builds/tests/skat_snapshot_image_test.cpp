@@ -9,12 +9,12 @@
 #include "frame/blocks.h"
 #include "frame/session_state.h"
 #include "players/skat/skat_engine.h"
+#include "players/skat/tests/skat_fixture.h"
 #include "players/skat/skat_engine_file.h"
 
 namespace {
 
-constexpr std::int16_t kCode = 27;
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
+constexpr std::int16_t kBuildCode = 27;
 
 std::int16_t Word(const void* block, std::size_t at) {
   const auto* bytes = static_cast<const std::uint8_t*>(block);
@@ -37,7 +37,7 @@ class SkatSnapshotImage : public ::testing::Test {
     for (std::int16_t seat = 0; seat < 3; ++seat) {
       std::uint8_t cards[kHandPlaces] = {};
       for (int i = 0; i < 10; ++i) cards[i] = static_cast<std::uint8_t>(10 * seat + i + 1);
-      facade.SetHand(kCode, seat, cards);
+      facade.SetHand(kBuildCode, seat, cards);
     }
     facade.SetBid(48);
     facade.StartPlay(kGrand, 0, 14, 31, 32);

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
-constexpr GameKindRecord kRamsch{kNoTrumpSuit, kSkatRamsch};
-constexpr GameKindRecord kNull{kNoTrumpSuit, kSkatNull};
 
 constexpr std::int32_t kGrandHand = kSkatGrand | kSkatHand;
 constexpr std::int32_t kGrandHandSchneider = kGrandHand | kSkatSchneiderAnnounced;

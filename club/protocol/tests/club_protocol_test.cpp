@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Bytes(const ClubMessage& m) { return std::string(reinterpret_cast<const char*>(m.bytes), m.length); }
+std::string MessageBytes(const ClubMessage& m) { return std::string(reinterpret_cast<const char*>(m.bytes), m.length); }
 std::string Wire(std::uint32_t type, const std::string& text) {
   std::string out = {static_cast<char>(type >> 24), static_cast<char>(type >> 16), static_cast<char>(type >> 8),
                      static_cast<char>(type)};
@@ -40,7 +40,7 @@ TEST(ClubProtocolTest, GoldenMessages) {
   for (const auto& c : cases) {
     ClubMessage m;
     ASSERT_EQ(FormatClubMessage(m, c.type, c.fields, c.escape), c.text.size() + 8) << c.text;
-    EXPECT_EQ(Bytes(m), Wire(c.type, c.text));
+    EXPECT_EQ(MessageBytes(m), Wire(c.type, c.text));
     // Everything behind the text is zero, also beyond the length.
     for (std::size_t i = 4 + c.text.size(); i < kClubMessageBytes; ++i) ASSERT_EQ(m.bytes[i], 0) << i;
   }
@@ -64,7 +64,7 @@ TEST(ClubProtocolTest, AccountMessageLength) {
   AccountRequest r{"abc", true, "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"};
   ClubMessage m;
   EXPECT_EQ(FormatAccountMessage(m, r), 49);
-  EXPECT_EQ(Bytes(m), Wire(kClubAccount, "abc 1 abc abc abc abc abc abc abc abc abc"));
+  EXPECT_EQ(MessageBytes(m), Wire(kClubAccount, "abc 1 abc abc abc abc abc abc abc abc abc"));
   EXPECT_TRUE(Parse(m).valid);
   // A flag other than 0 or 1, or ten fields, is not a new account.
   EXPECT_FALSE(ParseClubMessage(kClubAccount, "abc 2 abc abc abc abc abc abc abc abc abc").valid);

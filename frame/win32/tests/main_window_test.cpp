@@ -18,7 +18,7 @@ std::int16_t g_busy = 0;
 bool g_closeAllowed = true;
 int g_closeAsked = 0;
 int g_clubStops = 0;
-int g_timerTicks = 0;
+int g_sessionTicks = 0;
 int g_polls = 0;
 int g_tableGame = -1;
 std::vector<UINT> g_panelMessages;
@@ -44,7 +44,7 @@ class MainWindowTest : public ::testing::Test {
     }
     g_busy = 0;
     g_closeAllowed = true;
-    g_closeAsked = g_clubStops = g_timerTicks = g_polls = 0;
+    g_closeAsked = g_clubStops = g_sessionTicks = g_polls = 0;
     g_tableGame = -1;
     g_panelMessages.clear();
     g_panelCommands.clear();
@@ -55,7 +55,7 @@ class MainWindowTest : public ::testing::Test {
       return g_closeAllowed;
     };
     Hooks.stopClubServer = [] { ++g_clubStops; };
-    Hooks.gameSessionTick = [] { ++g_timerTicks; };
+    Hooks.gameSessionTick = [] { ++g_sessionTicks; };
     MainWindow = CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(MainWindow, nullptr);
@@ -113,11 +113,11 @@ TEST_F(MainWindowTest, TimerAndActivationAreIgnoredWhileQuitting) {
   Hooks.panelProcedures[1] = RecordingPanel;
   SendMessageA(MainWindow, WM_TIMER, 0, 0);
   EXPECT_EQ(SendMessageA(MainWindow, WM_ACTIVATEAPP, TRUE, 0), 42);
-  EXPECT_EQ(g_timerTicks, 1);
+  EXPECT_EQ(g_sessionTicks, 1);
   Quitting = true;
   SendMessageA(MainWindow, WM_TIMER, 0, 0);
   EXPECT_EQ(SendMessageA(MainWindow, WM_ACTIVATEAPP, TRUE, 0), 0);
-  EXPECT_EQ(g_timerTicks, 1);
+  EXPECT_EQ(g_sessionTicks, 1);
   EXPECT_EQ(g_panelMessages.size(), 1u);
 }
 

@@ -7,14 +7,14 @@ namespace {
 
 // Herz trumps; seat 0 calls the Pik As (seat 2). Seat 1 holds six trumps with two Damen, seat 0 six with
 // the Kreuz and Pik Damen.
-constexpr std::string_view kHands[4] = {"XD PD XB PB HA HT P7 K8", "HD KD HB KB HK H9 X7 P8",
+constexpr std::string_view kCardPlayHands[4] = {"XD PD XB PB HA HT P7 K8", "HD KD HB KB HK H9 X7 P8",
                                         "PA P9 H8 H7 XA XT KA KT", "X8 X9 XK PK PT K7 K9 KK"};
 
 class SchafCardPlayTest : public SchafTableTest {
  protected:
   // Seat 0's Rufspiel, the Pik As called; seat 0 leads.
   void Rufspiel(bool humanSeat0) {
-    Deal({kHands[0], kHands[1], kHands[2], kHands[3]}, 3, !humanSeat0);
+    Deal({kCardPlayHands[0], kCardPlayHands[1], kCardPlayHands[2], kCardPlayHands[3]}, 3, !humanSeat0);
     table.humanKind = GameKindRecord{kHerz, kKindRufspiel};
     Engine().image.seats[0].SetKind(table.humanKind);
     Engine().image.seats[0].row[kRowChoiceMade] = 1;

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr std::string_view kHands[4] = {"XD XB HA HT HK H9 P7 K8", "PD PB H8 H7 PA PK KA KT",
+constexpr std::string_view kGameEndHands[4] = {"XD XB HA HT HK H9 P7 K8", "PD PB H8 H7 PA PK KA KT",
                                         "HD HB KD KB XA XT XK P9", "X7 X8 X9 P8 PT K7 K9 KK"};
 
 class SchafGameEndTest : public SchafTableTest {
  protected:
-  void DealHands() { Deal({kHands[0], kHands[1], kHands[2], kHands[3]}, 3, true); }
+  void DealHands() { Deal({kGameEndHands[0], kGameEndHands[1], kGameEndHands[2], kGameEndHands[3]}, 3, true); }
   FourPlayerScoreHeader Header() const { return ScoreListHeader(table.scoreList); }
   // Ramsch (or Leaster) settled from four passes.
   void AllPassed(std::int16_t mode) {
@@ -19,7 +19,7 @@ class SchafGameEndTest : public SchafTableTest {
     Answers(1, 1, 1, 1);
     ASSERT_TRUE(table.SettleGame());
   }
-  void Rufspiel() { SettleRufspielOfSeat0({kHands[0], kHands[1], kHands[2], kHands[3]}); }
+  void Rufspiel() { SettleRufspielOfSeat0({kGameEndHands[0], kGameEndHands[1], kGameEndHands[2], kGameEndHands[3]}); }
   static int Sum(const std::int16_t (&values)[4]) { return values[0] + values[1] + values[2] + values[3]; }
 };
 

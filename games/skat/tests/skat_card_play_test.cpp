@@ -22,9 +22,6 @@ namespace {
 
 // Seat 0: seven Herz and three high side cards; the Pik Bube and the Kreuz 7 in the Skat. Seat 1 holds the
 // other Buben and most of Kreuz, seat 2 six Pik and four Karo.
-constexpr char kHerzDeal[] =
-    "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
-
 class SkatCardPlay : public SkatPlayTest {
  protected:
   // Seat 0 declares a Herz Hand at 18; seats 1 and 2 are relayed (no computer seat) unless asked.

@@ -15,9 +15,6 @@ namespace {
 using SkatDeal = SkatPlayTest;
 
 // Seat 0 holds seven Herz without a Bube; the Pik Bube lies in the Skat.
-constexpr char kHerzDeal[] =
-    "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
-
 TEST_F(SkatDeal, TheDealPutsTenCardsToEachSeatAndTwoInTheSkat) {
   Deal(kHerzDeal, 2);
   EXPECT_EQ(table.dealer, 0);

@@ -21,6 +21,10 @@
 
 namespace skat_test {
 
+// A deal in which seat 0 holds seven Herz: the deal the card-play tests lay out most.
+inline constexpr char kHerzDeal[] =
+    "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
+
 // The fake services with random numbers taken from a script first, then from the seeded generator.
 class ScriptedRandomServices : public FakeServices {
  public:

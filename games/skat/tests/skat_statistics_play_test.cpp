@@ -14,9 +14,6 @@ using namespace skat_test;
 namespace {
 
 // Seat 0 holds seven Herz and declares a Herz Hand; the Pik Bube and the Kreuz 7 lie in the Skat.
-constexpr char kHerzDeal[] =
-    "HA HT HK HD H9 H8 H7 KA KT PA / XB HB KB XA XT XK XD X9 X8 KK / PT PK PD P9 P8 P7 KD K9 K8 K7 / PB X7";
-
 class SkatStatisticsPlay : public SkatPlayTest {
  protected:
   void DeclareHerzHand() {

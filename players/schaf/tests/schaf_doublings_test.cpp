@@ -5,7 +5,7 @@
 namespace {
 
 // A Rufspiel deal, Herz trumps; seat 0 calls the Pik As, which seat 2 holds.
-const char* const kDeal[4] = {"XB P7 K8 HD HK KA XA X9", "XD PD KD PB HB KB HA HT", "PA P8 KK K9 XT X7 H7 H8",
+const char* const kDoublingsDeal[4] = {"XB P7 K8 HD HK KA XA X9", "XD PD KD PB HB KB HA HT", "PA P8 KK K9 XT X7 H7 H8",
                               "PK P9 PT KT K7 XK X8 H9"};
 
 }  // namespace
@@ -14,12 +14,12 @@ class SchafDoublingTest : public SchafTest {
  protected:
   void Rufspiel() {
     Game(kKindRufspiel, kHerz);
-    for (int s = 0; s < 4; ++s) Deal(s, kDeal[s]);
+    for (int s = 0; s < 4; ++s) Deal(s, kDoublingsDeal[s]);
     SchafTest::Rufspiel(0, kPik);
   }
   void Solo(std::int32_t kind, std::int32_t trumpSuit) {
     Game(kind, trumpSuit);
-    for (int s = 0; s < 4; ++s) Deal(s, kDeal[s]);
+    for (int s = 0; s < 4; ++s) Deal(s, kDoublingsDeal[s]);
     engine.image.play.firstTeam[0] = 0;
     engine.image.declarerSeat = 0;
     for (int s = 0; s < 4; ++s) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
 class SkatDiscardRulesTest : public SkatPositionTest {
  protected:

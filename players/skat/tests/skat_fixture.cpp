@@ -3,16 +3,16 @@
 #include <cstring>
 
 namespace {
-constexpr char kSuits[] = "KHPX";
-constexpr char kRanks[] = "A789BDKT";  // by rank index
+constexpr char kSuitLetters[] = "KHPX";
+constexpr char kRankLetters[] = "A789BDKT";  // by rank index
 }  // namespace
 
 std::int16_t SkatCard(std::string_view name) {
   if (name.size() != 2 || name[0] == 0 || name[1] == 0) return 0;
-  const char* suit = std::strchr(kSuits, name[0]);
-  const char* rank = std::strchr(kRanks, name[1]);
+  const char* suit = std::strchr(kSuitLetters, name[0]);
+  const char* rank = std::strchr(kRankLetters, name[1]);
   if (suit == nullptr || rank == nullptr) return 0;
-  return CardOf(static_cast<int>(suit - kSuits), static_cast<int>(rank - kRanks));
+  return CardOf(static_cast<int>(suit - kSuitLetters), static_cast<int>(rank - kRankLetters));
 }
 
 std::vector<std::int16_t> SkatCards(std::string_view text) {
@@ -30,7 +30,7 @@ std::vector<std::int16_t> SkatCards(std::string_view text) {
 
 std::string SkatCardName(std::int16_t card) {
   if (!IsCard(card)) return card == 0 ? "--" : "?" + std::to_string(card);
-  return std::string{kSuits[SuitOf(card)], kRanks[RankOf(card)]};
+  return std::string{kSuitLetters[SuitOf(card)], kRankLetters[RankOf(card)]};
 }
 
 std::string SkatHandText(const EngineSeatBlock& block) {

@@ -15,6 +15,12 @@
 #include "frame/settings_image.h"
 #include "players/skat/skat_engine.h"
 
+// The games the tests declare most.
+inline constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
+inline constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
+inline constexpr GameKindRecord kNull{kNoTrumpSuit, kSkatNull};
+inline constexpr GameKindRecord kRamsch{kNoTrumpSuit, kSkatRamsch};
+
 std::int16_t SkatCard(std::string_view name);
 std::vector<std::int16_t> SkatCards(std::string_view text);
 std::string SkatCardName(std::int16_t card);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
 class SkatFollowRulesTest : public SkatPositionTest {
  protected:

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr GameKindRecord kKreuzGame{kKreuz, kSkatSuitGame};
-constexpr GameKindRecord kGrand{kNoTrumpSuit, kSkatGrand};
 
 class SkatLeadRulesTest : public SkatPositionTest {
  protected:

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr GameKindRecord kNull{kNoTrumpSuit, kSkatNull};
-constexpr GameKindRecord kRamsch{kNoTrumpSuit, kSkatRamsch};
 
 struct Position {
   const char* name;

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int16_t kCodes[3] = {40, 20, 44};
+constexpr std::int16_t kEngineCodes[3] = {40, 20, 44};
 constexpr int kFlippedFiles = 300;
 // A longer search for damages on a developer's machine: TISCH_FUZZ_FILES=<count> (and TISCH_FUZZ_SEED).
 int FlippedFiles() {
@@ -56,12 +56,12 @@ class TrackingServices : public SelfPlayServices {
   std::size_t largest = 0;
 };
 
-std::string Bytes(const std::string& path) {
+std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -97,7 +97,7 @@ class SkatGameFileFuzz : public ::testing::Test {
   void MakeTable() {
     auto table = std::make_unique<SkatRecordingController>();
     recorder_ = table.get();
-    run_ = std::make_unique<SkatSelfPlay>(services_, kCodes, std::move(table));
+    run_ = std::make_unique<SkatSelfPlay>(services_, kEngineCodes, std::move(table));
     document_ = std::make_unique<SavedGameDocument>();
     document_->Bind(recorder_, nullptr, nullptr, GlobalSessionState);
     document_->SetGameKind(0);
@@ -148,7 +148,7 @@ class SkatGameFileFuzz : public ::testing::Test {
   void TryFile(const std::string& bytes, const std::string& what, int& refused, int& opened) {
     SCOPED_TRACE(what);
     const std::string path = PathOf("kaputt.dat");
-    WriteBytes(path, bytes);
+    WriteFileBytes(path, bytes);
     const std::string before = TableFingerprint();
     const std::int64_t alertsBefore = services_.alerts;
     services_.tracking = true;
@@ -193,7 +193,7 @@ TEST_F(SkatGameFileFuzz, DamagedFilesAreRefusedOrPlayByTheRules) {
   PlayIntoAGame();
   const std::string path = PathOf("Skat.dat");
   ASSERT_TRUE(document_->WriteGameFile(path));
-  const std::string good = Bytes(path);
+  const std::string good = FileBytes(path);
 
   // The block boundaries and the places of the lengths, walked through the file as the reader walks it.
   std::vector<std::size_t> boundaries = {0, 4, 4 + kGameFileHeaderSize, 150};
