@@ -29,8 +29,8 @@ namespace {
 // The session-information block of the game session, asked for at each session round.
 void* SessionData = nullptr;
 
-HWND SlotWindow(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
-PaneBase* SlotObject(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
+HWND SlotWindowOf(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
+PaneBase* SlotObjectOf(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
 
 // Remembers the drawing port and makes it current again at the end of the scope.
 class KeptPort {
@@ -120,7 +120,7 @@ void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool own
       if (GlobalSessionState != nullptr && GlobalSessionState->sessionMode == kLearningMode) {
         const int slots[] = {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3};
         for (int seat = 1; seat <= 3; ++seat) {
-          const HWND window = SlotWindow(slots[seat - 1]);
+          const HWND window = SlotWindowOf(slots[seat - 1]);
           if (window == nullptr || SkatController == nullptr) continue;
           std::string name;
           SkatController->GetSeatNameText(name, static_cast<std::int16_t>(seat));
@@ -186,8 +186,8 @@ void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool la
   KeptPort kept;
   if (extraWindowsChanged || ownCardsChanged || layoutChanged) ReapplyPictures();
   for (int slot = 0; slot < kGameWindowSlotCount; ++slot) {
-    const HWND window = SlotWindow(slot);
-    PaneBase* object = SlotObject(slot);
+    const HWND window = SlotWindowOf(slot);
+    PaneBase* object = SlotObjectOf(slot);
     if (window == nullptr || object == nullptr) continue;
     if (slot == kPanelSlot) {
       auto* view = dynamic_cast<TableViewBase*>(object);
@@ -274,7 +274,7 @@ void NotifySessionInfoWindows(bool all) {
   if (!HostFlag) return;
   for (int slot : {kResultsSlot, kGameDaySlot, kLeagueSlot, kCupSlot}) {
     if (!all && (slot == kLeagueSlot || slot == kCupSlot)) continue;
-    if (PaneBase* object = SlotObject(slot)) object->Refresh();
+    if (PaneBase* object = SlotObjectOf(slot)) object->Refresh();
   }
 }
 
@@ -282,24 +282,24 @@ void RedrawGameWindows(bool withResults, bool withSessionTables) {
   if (QuitRequested) return;
   KeptPort kept;
   for (int slot = 1; slot < kGameWindowSlotCount; ++slot) {
-    if (SlotObject(slot) == nullptr || slot == kSidePanelSlot) continue;
+    if (SlotObjectOf(slot) == nullptr || slot == kSidePanelSlot) continue;
     if (!withResults && (slot == kResultsSlot || slot == kGameDaySlot)) continue;
     if (!withSessionTables && (slot == kLeagueSlot || slot == kCupSlot)) continue;
-    if (SlotWindow(slot) == nullptr || !InvalidateRect(SlotWindow(slot), nullptr, TRUE)) PlayBeep();
+    if (SlotWindowOf(slot) == nullptr || !InvalidateRect(SlotWindowOf(slot), nullptr, TRUE)) PlayBeep();
   }
 }
 
 void RedrawOpenCardsWindowsIfShown() {
-  if (SlotWindow(kOpenCardsSlot1) != nullptr || SlotWindow(kOpenCardsSlot2) != nullptr ||
-      SlotWindow(kOpenCardsSlot3) != nullptr)
+  if (SlotWindowOf(kOpenCardsSlot1) != nullptr || SlotWindowOf(kOpenCardsSlot2) != nullptr ||
+      SlotWindowOf(kOpenCardsSlot3) != nullptr)
     RedrawGameWindows(false, false);
 }
 
 void InvalidateAllGameWindows() {
   KeptPort kept;
   for (int slot = 0; slot < kGameWindowSlotCount; ++slot) {
-    if (SlotObject(slot) == nullptr || SlotWindow(slot) == nullptr) continue;
-    SetDrawingPort(SlotWindow(slot));
+    if (SlotObjectOf(slot) == nullptr || SlotWindowOf(slot) == nullptr) continue;
+    SetDrawingPort(SlotWindowOf(slot));
     InvalidatePortRect(nullptr, nullptr);
   }
 }

@@ -29,7 +29,7 @@ class Win32DrawingPlatform : public DrawingPlatform {
   }
 };
 
-Win32DrawingPlatform& Platform() {
+Win32DrawingPlatform& WindowsDrawingPlatform() {
   static Win32DrawingPlatform platform;
   return platform;
 }
@@ -62,7 +62,7 @@ RectRecord ToRectRecord(const RECT& rect) {
 
 HBRUSH InitDrawingState(HWND mainWindow) {
   // A window made again (tests make several) starts from a clean state: the first port is entry 0.
-  if (State().ports.used > 0) ReleaseAllDrawingPorts(Platform());
+  if (State().ports.used > 0) ReleaseAllDrawingPorts(WindowsDrawingPlatform());
   ResetDrawingState();
   State().screen = RectRecord{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   SetDrawingPort(mainWindow);
@@ -76,7 +76,7 @@ HBRUSH InitDrawingState(HWND mainWindow) {
 
 void DisposeDrawingState() {
   DisposeTextFont();
-  ReleaseAllDrawingPorts(Platform());
+  ReleaseAllDrawingPorts(WindowsDrawingPlatform());
   if (g_backgroundBrush != nullptr) DeleteObject(g_backgroundBrush);
   g_backgroundBrush = nullptr;
 }
@@ -84,7 +84,7 @@ void DisposeDrawingState() {
 void SetDrawingPort(HWND window) {
   // A window that is gone (a port remembered across its closing) is no window to draw on.
   if (window == nullptr || !IsWindow(window)) return;
-  SelectDrawingPort(Platform(), window);
+  SelectDrawingPort(WindowsDrawingPlatform(), window);
 }
 
 HWND GetDrawingPort(HWND* window) {
@@ -97,13 +97,13 @@ HDC GetDrawingDC() { return Context(); }
 
 void BeginOffscreenDrawing(HDC context) { BeginOffscreen(context); }
 
-void EndOffscreenDrawing() { EndOffscreen(Platform()); }
+void EndOffscreenDrawing() { EndOffscreen(WindowsDrawingPlatform()); }
 
 bool IsOffscreenDrawing() { return State().offscreen; }
 
 void SetOffscreenDrawing(bool offscreen) { State().offscreen = offscreen; }
 
-void ReleasePortWindow(HWND window) { ReleaseDrawingPort(Platform(), window); }
+void ReleasePortWindow(HWND window) { ReleaseDrawingPort(WindowsDrawingPlatform(), window); }
 
 void HideWindowByHandle(HWND window) { ShowWindow(window, SW_HIDE); }
 

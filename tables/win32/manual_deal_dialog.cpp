@@ -10,6 +10,7 @@
 #include "frame/strings.h"
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/controls.h"
+#include "frame/win32/drawing.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_table_controller.h"
@@ -47,8 +48,6 @@ struct DealDialog {
 
 SkatTableController* SkatTable(DealDialog& d) { return dynamic_cast<SkatTableController*>(d.controller); }
 FourPlayerTableController* FourTable(DealDialog& d) { return dynamic_cast<FourPlayerTableController*>(d.controller); }
-
-RECT ToRect(const RectRecord& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
 void InvertDragFrame(HWND dialog, DealDialog& d) {
   const HDC dc = GetDC(dialog);
