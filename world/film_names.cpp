@@ -1,13 +1,10 @@
 #include "world/film_names.h"
 
-#include <algorithm>
 #include <array>
 
-namespace {
+#include "world/one_of.h"
 
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
+namespace {
 
 bool IsBoth(int category) { return OneOf(category, {2, 14, 17, 19, 20, 22, 26, 27, 31, 32, 36, 37, 41, 42}); }
 bool IsPerson3(int category) { return OneOf(category, {3, 8, 9, 10, 15, 16, 23, 28, 33, 38}); }

@@ -2,15 +2,11 @@
 
 #include <initializer_list>
 
+#include "world/one_of.h"
+
 namespace {
 
 bool In(int event, int first, int last) { return event >= first && event <= last; }
-
-bool OneOf(int event, std::initializer_list<int> events) {
-  for (const int e : events)
-    if (e == event) return true;
-  return false;
-}
 
 SoundRow Row(int soundSwitch, std::int32_t waitAfter) {
   SoundRow row;
