@@ -70,6 +70,16 @@ enum SessionText : std::int32_t {
   kTextJoinAlreadyIn = 276,
   kTextJoinWrongVersion = 277,
 };
+inline constexpr int kSessionTextList = 1501;
+
+// The bids of the hosted Skat tables' seats as the seat operations and the notifications carry them: the
+// next value asked, held, passed; from kFirstBid on the values of the ladder. A given-up game marks its
+// declarer with kGivenUpMark plus the seat.
+inline constexpr std::int16_t kBidNext = 14;
+inline constexpr std::int16_t kBidHold = 16;
+inline constexpr std::int16_t kBidPass = 17;
+inline constexpr std::int16_t kFirstBid = 18;
+inline constexpr std::int16_t kGivenUpMark = 200;
 
 // Join results.
 enum JoinResult : std::int16_t {

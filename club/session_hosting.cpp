@@ -10,12 +10,7 @@
 
 namespace {
 
-constexpr std::int16_t kBidNext = 14;
-constexpr std::int16_t kBidHold = 16;
-constexpr std::int16_t kBidPass = 17;
-constexpr std::int16_t kFirstBid = 18;
-constexpr std::int16_t kGivenUpMark = 200;
-constexpr std::int16_t kEndBierlachs = 2;
+constexpr std::int16_t kBierlachsEnd = 2;
 constexpr int kAutosaveLeast = 1;
 constexpr int kAutosaveMost = 600;
 
@@ -221,7 +216,7 @@ bool GameSession::StepSkatTable(int index) {
         table.ScoreGame(t.declarerMark >= kGivenUpMark);
         SessionGameResult result;
         if (table.LastGameResult(result)) {
-          if (settings != nullptr && settings->gameEndMode == kEndBierlachs) result.value = static_cast<std::int16_t>(-result.value);
+          if (settings != nullptr && settings->gameEndMode == kBierlachsEnd) result.value = static_cast<std::int16_t>(-result.value);
           for (int s = 0; s < 3; ++s) {
             if (!human(s)) continue;
             SessionGameResult told = result;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTextList = 1501;
 constexpr int kSurnameList = 1500;
 
 bool SameNumber(std::int32_t a, std::int32_t b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
@@ -169,22 +168,22 @@ std::int16_t GameSession::ShowJoinRefusal(std::int16_t result) {
     case kJoined:
       return 1;
     case kJoinNoMemory:
-      ShowStopAlert(kTextList, kTextJoinNoMemory);
+      ShowStopAlert(kSessionTextList, kTextJoinNoMemory);
       return 2;
     case kJoinFull:
-      ShowStopAlert(kTextList, kTextJoinFull);
+      ShowStopAlert(kSessionTextList, kTextJoinFull);
       return 2;
     case kJoinNotServer:
-      ShowStopAlert(kTextList, kTextJoinNotServer);
+      ShowStopAlert(kSessionTextList, kTextJoinNotServer);
       return 2;
     case kJoinStarted:
-      ShowStopAlert(kTextList, kTextJoinStarted);
+      ShowStopAlert(kSessionTextList, kTextJoinStarted);
       return 2;
     case kJoinAlreadyIn:
-      ShowStopAlert(kTextList, kTextJoinAlreadyIn);
+      ShowStopAlert(kSessionTextList, kTextJoinAlreadyIn);
       return 2;
     case kJoinWrongVersion:
-      ShowStopAlert(kTextList, kTextJoinWrongVersion);
+      ShowStopAlert(kSessionTextList, kTextJoinWrongVersion);
       return 2;
     default:
       return 0;
@@ -321,7 +320,7 @@ void GameSession::NotifyNoPairing(std::int32_t p) {
   const int r = FindParticipantRecord(p);
   if (r < 0) return;
   if (p == ownSeat || participantList[r].localMark == 1) {
-    ShowWarningAlert(kTextList, mode == kCup ? kTextNoPairingInCup : kTextNoPairing);
+    ShowWarningAlert(kSessionTextList, mode == kCup ? kTextNoPairingInCup : kTextNoPairing);
     return;
   }
   if (transport != nullptr) transport->NotifyMessage(participantList[r].connection, kMessageText, kTextNoPairing, {});

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr std::int16_t kBidNext = 14;
-constexpr std::int16_t kBidHold = 16;
-constexpr std::int16_t kBidPass = 17;
-
 // The transport's query codes.
 enum QueryCode : std::int16_t {
   kQueryInfo = 1,

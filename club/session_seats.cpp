@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr int kTextList = 1501;
-constexpr std::int16_t kBidNext = 14;
-constexpr std::int16_t kBidHold = 16;
-constexpr std::int16_t kBidPass = 17;
-constexpr std::int16_t kFirstBid = 18;
-constexpr std::int16_t kGivenUpMark = 200;
 constexpr std::int32_t kTextServerEnded = 278;
 constexpr std::int32_t kTextLeftServer = 279;
 constexpr int kCupNoPairingEvent = 1510;
@@ -169,21 +163,21 @@ void GameSession::ShowOwnMessage(std::int16_t kind, std::int32_t data, const std
     return;
   }
   if (data == kTextNoPairing || data == 174) SignalGameEvent(kCupNoPairingEvent, -1);
-  ShowStopAlert(kTextList, data);
+  ShowStopAlert(kSessionTextList, data);
 }
 
 void GameSession::ShowOwnSeatLeft(std::int32_t leaver, std::int16_t seat) {
   if (tableView == nullptr || !tableView->HasTableWindow()) return;
   if (leaver == -1) {
     if (HostFlag) return;
-    ShowStopAlert(kTextList, kTextServerEnded);
+    ShowStopAlert(kSessionTextList, kTextServerEnded);
     ClientMode = false;
     NetworkTableActive = false;
     tableView->CloseTableWindow();
     mode = kPlainTable;
     return;
   }
-  ShowNoteAlert(kTextList, kTextLeftServer, tableView->SeatName(seat));
+  ShowNoteAlert(kSessionTextList, kTextLeftServer, tableView->SeatName(seat));
   if (HostFlag) {
     ownSeat = -1;
   } else {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kNetworkTextList = 1400;
 constexpr int kModulesMissingText = 216;  // 816
 constexpr int kOtherErrorText = 217;      // 817 "OpenPlay-Fehler: ^1"
 constexpr int kNoAnswerText = 218;        // 818

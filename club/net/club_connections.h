@@ -24,6 +24,9 @@
 
 struct ClubSettings;
 
+// The list of the network's alerts (the connections' and the transport's).
+inline constexpr int kNetworkTextList = 1400;
+
 // One connection the server accepted.
 struct ConnectionRecord {
   std::int32_t number = 0;  // from the counter that starts at 1 with the server

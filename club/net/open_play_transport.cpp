@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kNetworkTextList = 1400;
 constexpr int kTimeoutText = 219;        // 819
 constexpr int kWrongDatabaseText = 221;  // 821
 
