@@ -33,7 +33,7 @@ constexpr int kTitleMan = 102;
 constexpr int kTitleWoman = 103;
 constexpr int kLastWomanCode = 4;
 
-constexpr int kTrumpClass = 4;
+constexpr int kHintTrumpClass = 4;
 constexpr std::uint32_t kKindBits = 0x3FFF;
 
 // One item on its way into the text: each fill takes the next "#" after the previous fill, so that a

@@ -6,25 +6,19 @@
 #include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "resources/fourplayer_dialog_ids.h"
+#include "tables/rules_dialog_texts.h"
+#include "tables/text_lists.h"
 
 namespace {
 
-constexpr int kStyleList = 3500;
 constexpr int kFirstStyle = 1;
 constexpr int kDokoStyleCount = 36;
-constexpr int kFirstCharacter = 115;
 constexpr int kCharacterCount = 6;
-constexpr int kTableList = 1501;
-constexpr int kPositiveItem = 157;  // "Die Zahl '^1' muß positiv (> 0) sein."
-constexpr int kVoiceList = 1400, kMaleVoiceItem = 198, kFemaleVoiceItem = 199;
-constexpr int kDokoList = 1600;
 constexpr int kPauseItem = 15;       // "Die Pausenzeit darf nicht kleiner als '0 sec' ..."
-constexpr int kCompulsoryItem = 107;  // "Sie dürfen nicht mehr Plichtsoli einstellen ..."
-constexpr std::int16_t kOwnWoman = 2, kOwnMan = 5;
 
-constexpr int kStyleLists[4] = {IDC_DR_SUGGESTION, IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3};
-constexpr int kPersonLists[3] = {IDC_DR_PERSON_1, IDC_DR_PERSON_2, IDC_DR_PERSON_3};
-constexpr int kNameEdits[4] = {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3};
+constexpr int kDokoStyleLists[4] = {IDC_DR_SUGGESTION, IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3};
+constexpr int kDokoPersonLists[3] = {IDC_DR_PERSON_1, IDC_DR_PERSON_2, IDC_DR_PERSON_3};
+constexpr int kDokoNameEdits[4] = {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3};
 
 // The rules that the official rules fix, and the boxes they lock.
 constexpr int kOfficialOff[] = {IDC_DR_THROW_IN, IDC_DR_SAU,           IDC_DR_SUPERSAU,
@@ -47,7 +41,7 @@ void EnableRulesBlock(DialogForm& form) {
   for (int id : {IDC_DR_NOBODY_REDEAL, IDC_DR_NOBODY_PLAY_ON, IDC_DR_POVERTY_MAX}) form.Enable(id, poverty);
 }
 
-void ApplyOfficialState(DialogForm& form) {
+void ApplyDokoOfficialState(DialogForm& form) {
   if (form.Checked(IDC_DR_OFFICIAL)) {
     for (int id : kOfficialOff) form.Check(id, false);
     form.Check(IDC_DR_KONTRA_RE);
@@ -81,11 +75,6 @@ Typed ReadCount(DialogForm& form, int id, std::int32_t minimum, std::int32_t max
   return Typed::Stored;
 }
 
-void NoteVoice(int seatVoice, std::int32_t characterCode, WindowHandle owner) {
-  if (seatVoice == 1 && characterCode > 4) ShowNoteAlertFor(owner, kVoiceList, kMaleVoiceItem);
-  if (seatVoice == 2 && characterCode < 4) ShowNoteAlertFor(owner, kVoiceList, kFemaleVoiceItem);
-}
-
 }  // namespace
 
 int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
@@ -102,15 +91,15 @@ DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
   DialogForm form;
   const std::vector<std::string> styles = ListEntries(kStyleList, kFirstStyle, kDokoStyleCount);
   for (int i = 0; i < 4; ++i) {
-    form.entries[kStyleLists[i]] = styles;
-    form.Select(kStyleLists[i], FourPlayerEntryOfCode(d.playerCodes[i]));
+    form.entries[kDokoStyleLists[i]] = styles;
+    form.Select(kDokoStyleLists[i], FourPlayerEntryOfCode(d.playerCodes[i]));
   }
   const std::vector<std::string> persons = ListEntries(kStyleList, kFirstCharacter, kCharacterCount);
   for (int i = 0; i < 3; ++i) {
-    form.entries[kPersonLists[i]] = persons;
-    form.Select(kPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
+    form.entries[kDokoPersonLists[i]] = persons;
+    form.Select(kDokoPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
   }
-  for (int i = 0; i < 4; ++i) form.SetText(kNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
+  for (int i = 0; i < 4; ++i) form.SetText(kDokoNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
   form.Check(IDC_DR_OWN_WOMAN, s.personCodes[0] < 4);
   form.Check(IDC_DR_OFFICIAL, d.officialRules != 0);
   form.Check(IDC_DR_DISCARDED_LOST, d.discardedLost != 0);
@@ -135,7 +124,7 @@ DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
   form.Check(IDC_DR_SURE_CARDS, s.noSureCardsDisplay == 0);
   form.Check(IDC_DR_MODE_TABLE, s.sessionMode == kPlainTable);
   form.Check(IDC_DR_MODE_LEARNING, s.sessionMode == kLearningMode);
-  ApplyOfficialState(form);
+  ApplyDokoOfficialState(form);
   return form;
 }
 
@@ -156,7 +145,7 @@ void DokoRulesCommand(DialogForm& form, int id, DokoSettings& d) {
         d.compulsorySolos = 1;
         d.compulsorySoloCount = 1;
       }
-      ApplyOfficialState(form);
+      ApplyDokoOfficialState(form);
       break;
     case IDC_DR_THROW_IN:
     case IDC_DR_POVERTY:
@@ -182,11 +171,11 @@ bool AcceptDokoRules(DialogForm& form, DokoSettings& d, SessionState& s, const F
   if (ReadCount(form, IDC_DR_POVERTY_MAX, 1, 3, 3, povertyMax, owner) != Typed::Stored) return false;
 
   for (int i = 0; i < 4; ++i)
-    d.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kStyleLists[i])));
-  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kNameEdits[i]), s.playerNames[i], kPlayerNameSize);
+    d.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kDokoStyleLists[i])));
+  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kDokoNameEdits[i]), s.playerNames[i], kPlayerNameSize);
   s.sessionMode = form.Checked(IDC_DR_MODE_TABLE) ? kPlainTable : kLearningMode;
   s.personCodes[0] = form.Checked(IDC_DR_OWN_WOMAN) ? kOwnWoman : kOwnMan;
-  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kPersonLists[i]));
+  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kDokoPersonLists[i]));
   s.noSureCardsDisplay = form.Checked(IDC_DR_SURE_CARDS) ? 0 : 1;
   if (!facts.storyMode)
     for (int i = 0; i < 3; ++i) NoteVoice(facts.seatVoices[static_cast<std::size_t>(i)], s.personCodes[i + 1], owner);
@@ -250,7 +239,7 @@ DialogForm ShowDokoExtras(const DokoSettings& d, bool germanSuits) {
     } captions[] = {{IDC_DX_DAMEN, 40},       {IDC_DX_BUBEN, 39},       {IDC_DX_BUBEN_KOENIG, 44},
                     {IDC_DX_DAMEN_BUBEN, 45}, {IDC_DX_BUBEN_DAMEN, 46}, {IDC_DX_DAMEN_BUBEN_KOENIG, 48},
                     {IDC_DX_DAMEN_SUIT, 137}, {IDC_DX_BUBEN_SUIT, 136}};
-    for (const auto& c : captions) form.SetText(c.id, LoadListString(kDokoList, c.item));
+    for (const auto& c : captions) form.SetText(c.id, LoadListString(kGeneralList, c.item));
   }
   form.Check(IDC_DX_BOCK, d.bockFlags != 0);
   for (int i = 0; i < 5; ++i) form.Check(kBockBoxes[i], (d.bockFlags & kBockBits[i]) != 0);
@@ -317,7 +306,7 @@ bool AcceptDokoExtras(const DialogForm& form, DokoSettings& d, WindowHandle owne
     }
   }
   if (count > games) {
-    ShowStopAlertFor(owner, kDokoList, kCompulsoryItem);
+    ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
     return false;
   }
   std::int32_t bock = 0;
@@ -405,7 +394,7 @@ bool AcceptDokoConventions(ConventionsForm& c, DokoSettings& d, WindowHandle own
   DialogForm& form = c.form;
   std::int32_t wait = 0;
   if (!ReadFormNumber(form.Text(IDC_DC_WAIT), true, 0, 100, wait)) {
-    ShowStopAlertFor(owner, kDokoList, kPauseItem);
+    ShowStopAlertFor(owner, kGeneralList, kPauseItem);
     form.SetText(IDC_DC_WAIT, NumberToText(d.conventionWait));
     return false;
   }

@@ -13,6 +13,7 @@
 #include "games/skat/skat_money.h"
 #include "resources/pub_dialog_ids.h"
 #include "tables/table_view_base.h"
+#include "tables/text_lists.h"
 #include "world/pub_values.h"
 #include "world/room_requirements.h"
 
@@ -22,7 +23,6 @@ constexpr int kFileList = 192;
 constexpr int kLeaguePlayersMessage = 2;
 constexpr int kGamesPerPairingMessage = 3;
 constexpr int kCupDaysMessage = 6;
-constexpr int kPubList = 1400;
 constexpr int kGameDaysLabel = 41;
 constexpr int kPlayersLabel = 42;
 constexpr int kPerPointLabel = 44;
@@ -92,7 +92,7 @@ DialogForm EntranceDialog::Open() {
   result = 0;
   SessionState& s = *c_.session;
   const int houseRules = HouseRulesText(c_.game);
-  form.SetText(IDC_ENTRY_HOUSE_RULES_TEXT, houseRules != 0 ? LoadListString(kPubList, houseRules) : std::string());
+  form.SetText(IDC_ENTRY_HOUSE_RULES_TEXT, houseRules != 0 ? LoadListString(kWorldList, houseRules) : std::string());
   const GainRaises raises = GainRaisesOfRoom(c_.roomType);
   for (int i = 0; i < kGainRaiseCount; ++i) {
     s.surchargePercent[i] = raises.percent[i];
@@ -186,7 +186,7 @@ void EntranceDialog::StoreFromBoxes(const DialogForm& form) {
 
 void EntranceDialog::UpdatePerPoint(DialogForm& form) {
   perPoint = c_.view != nullptr && c_.view->PlaysPerPoint(static_cast<std::int16_t>(c_.roomType));
-  form.SetText(IDC_ENTRY_GAIN_LABEL, LoadListString(kPubList, perPoint ? kPerPointLabel : kGainLabel));
+  form.SetText(IDC_ENTRY_GAIN_LABEL, LoadListString(kWorldList, perPoint ? kPerPointLabel : kGainLabel));
 }
 
 void EntranceDialog::UpdateLeagueFields(DialogForm& form) {
@@ -208,7 +208,7 @@ void EntranceDialog::UpdateLeagueFields(DialogForm& form) {
   }
   form.SetText(IDC_ENTRY_GAMES, std::to_string(s.gamesPerPairing));
   const bool league = form.Checked(IDC_ENTRY_LEAGUE);
-  form.SetText(IDC_ENTRY_PLAYERS_LABEL, LoadListString(kPubList, league ? kPlayersLabel : kGameDaysLabel));
+  form.SetText(IDC_ENTRY_PLAYERS_LABEL, LoadListString(kWorldList, league ? kPlayersLabel : kGameDaysLabel));
   s.sessionMode = league ? kLeague : kCup;
   form.SetText(IDC_ENTRY_PLAYERS, std::to_string(league ? s.leagueParticipants : s.leagueRounds));
 }
@@ -351,7 +351,7 @@ EntranceStep EntranceDialog::Enter(DialogForm& form) {
   }
   double stake = 0;
   if (!ReadStake(form.Text(IDC_ENTRY_STAKE), stake) || stake < bounds.min || stake > bounds.max) {
-    ShowStopAlertFor(c_.owner, kPubList, kStakeOutsideMessage);
+    ShowStopAlertFor(c_.owner, kWorldList, kStakeOutsideMessage);
     return EntranceStep::Stay;
   }
   if (stake > s.GetMoney()) stake = s.GetMoney();
@@ -364,7 +364,7 @@ EntranceStep EntranceDialog::Enter(DialogForm& form) {
   std::int32_t minimum = 0;
   switch (EnforceMinimumGames(c_.roomType, c_.game, s, c_.doko, c_.schaf, minimum)) {
     case MinimumGamesResult::Raised:
-      ShowNoteAlertFor(c_.owner, kPubList, kTooFewGamesMessage, std::to_string(minimum));
+      ShowNoteAlertFor(c_.owner, kWorldList, kTooFewGamesMessage, std::to_string(minimum));
       break;
     case MinimumGamesResult::NoRule:
       PlayBeep();

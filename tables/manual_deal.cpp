@@ -6,6 +6,7 @@
 #include "games/fourplayer/four_player_table_controller.h"
 #include "games/skat/skat_table_controller.h"
 #include "tables/card_orders.h"
+#include "tables/layout_helpers.h"
 
 namespace {
 
@@ -18,9 +19,6 @@ constexpr std::int32_t kSchafDeckLeft = 115;
 constexpr std::int32_t kSchafDeckStep = 5;
 constexpr std::int32_t kScreenFrame = 20;  // the dialog's frame beside its client area
 
-bool Inside(const RectRecord& r, std::int32_t v, std::int32_t h) {
-  return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
-}
 
 RectRecord CardAtPoint(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
   return RectRecord{left, top, left + w, top + h};

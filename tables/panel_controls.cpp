@@ -2,11 +2,11 @@
 
 namespace {
 PanelControls NeutralControls;
-PanelControls* Installed = &NeutralControls;
+PanelControls* InstalledControls = &NeutralControls;
 }  // namespace
 
-PanelControls& Controls() { return *Installed; }
+PanelControls& Controls() { return *InstalledControls; }
 
 void InstallPanelControls(PanelControls* controls) {
-  Installed = controls != nullptr ? controls : &NeutralControls;
+  InstalledControls = controls != nullptr ? controls : &NeutralControls;
 }

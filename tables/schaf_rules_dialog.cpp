@@ -6,39 +6,33 @@
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "resources/fourplayer_dialog_ids.h"
+#include "tables/rules_dialog_texts.h"
+#include "tables/text_lists.h"
 
 namespace {
 
-constexpr int kStyleList = 3500;
 constexpr int kSchafStyleCount = 16;
-constexpr int kFirstCharacter = 115;
 constexpr int kFirstPartnerCard = 121;
 constexpr int kPartnerCardCount = 14;
-constexpr int kTableList = 1501;
 constexpr int kGermanTrumpItems[2] = {161, 162};  // "Schellen", "Rot"
-constexpr int kPositiveItem = 157;
-constexpr int kDokoList = 1600;
-constexpr int kCompulsoryItem = 107;
 constexpr int kSchafList = 1700;
 constexpr int kTariffItem = 92;  // "Die Tarife müssen zwischen 0 und 999 liegen. Folgender Wert ist falsch: "
-constexpr int kVoiceList = 1400, kMaleVoiceItem = 198, kFemaleVoiceItem = 199;
-constexpr std::int16_t kOwnWoman = 2, kOwnMan = 5;
 
-constexpr int kStyleLists[4] = {IDC_SR_SUGGESTION, IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3};
-constexpr int kPersonLists[3] = {IDC_SR_PERSON_1, IDC_SR_PERSON_2, IDC_SR_PERSON_3};
-constexpr int kNameEdits[4] = {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3};
+constexpr int kSchafStyleLists[4] = {IDC_SR_SUGGESTION, IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3};
+constexpr int kSchafPersonLists[3] = {IDC_SR_PERSON_1, IDC_SR_PERSON_2, IDC_SR_PERSON_3};
+constexpr int kSchafNameEdits[4] = {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3};
 constexpr std::initializer_list<int> kAllPass = {IDC_SR_ALL_REDEAL, IDC_SR_ALL_MUST, IDC_SR_ALL_RAMSCH,
                                                  IDC_SR_ALL_LEASTER};
 constexpr std::initializer_list<int> kPartnership = {IDC_SR_FIXED, IDC_SR_TWO_CARDS, IDC_SR_CALLING};
 
-std::vector<std::string> ListEntries(int first, int count) {
+std::vector<std::string> StyleListEntries(int first, int count) {
   std::vector<std::string> entries;
   for (int i = 0; i < count; ++i) entries.push_back(LoadListString(kStyleList, first + i));
   return entries;
 }
 
 // The official rules: the boxes they fix and lock, and their presets in the copy.
-void ApplyOfficialState(SchafRulesForm& r, bool presets) {
+void ApplySchafOfficialState(SchafRulesForm& r, bool presets) {
   DialogForm& form = r.form;
   if (form.Checked(IDC_SR_OFFICIAL)) {
     form.Check(IDC_SR_KONTRA_RE);
@@ -111,11 +105,6 @@ void ApplyPartnership(SchafRulesForm& r, bool values) {
   form.Enable(IDC_SR_OFFICIAL, calling);
 }
 
-void NoteVoice(int seatVoice, std::int32_t characterCode, WindowHandle owner) {
-  if (seatVoice == 1 && characterCode > 4) ShowNoteAlertFor(owner, kVoiceList, kMaleVoiceItem);
-  if (seatVoice == 2 && characterCode < 4) ShowNoteAlertFor(owner, kVoiceList, kFemaleVoiceItem);
-}
-
 }  // namespace
 
 std::int16_t PartnerCardOfEntry(int entry, bool herzTrump) {
@@ -142,22 +131,22 @@ SchafRulesForm ShowSchafRules(const SchafSettings& sc, const SessionState& s, bo
     form.SetText(IDC_SR_TRUMP_KARO, LoadListString(kTableList, kGermanTrumpItems[0]));
     form.SetText(IDC_SR_TRUMP_HERZ, LoadListString(kTableList, kGermanTrumpItems[1]));
   }
-  const std::vector<std::string> styles = ListEntries(1, kSchafStyleCount);
+  const std::vector<std::string> styles = StyleListEntries(1, kSchafStyleCount);
   for (int i = 0; i < 4; ++i) {
-    form.entries[kStyleLists[i]] = styles;
-    form.Select(kStyleLists[i], std::min(FourPlayerEntryOfCode(sc.playerCodes[i]), kSchafStyleCount - 1));
+    form.entries[kSchafStyleLists[i]] = styles;
+    form.Select(kSchafStyleLists[i], std::min(FourPlayerEntryOfCode(sc.playerCodes[i]), kSchafStyleCount - 1));
   }
-  const std::vector<std::string> persons = ListEntries(kFirstCharacter, 6);
+  const std::vector<std::string> persons = StyleListEntries(kFirstCharacter, 6);
   for (int i = 0; i < 3; ++i) {
-    form.entries[kPersonLists[i]] = persons;
-    form.Select(kPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
+    form.entries[kSchafPersonLists[i]] = persons;
+    form.Select(kSchafPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
   }
-  const std::vector<std::string> cards = ListEntries(kFirstPartnerCard, kPartnerCardCount);
+  const std::vector<std::string> cards = StyleListEntries(kFirstPartnerCard, kPartnerCardCount);
   form.entries[IDC_SR_PARTNER_A] = cards;
   form.entries[IDC_SR_PARTNER_B] = cards;
   form.Select(IDC_SR_PARTNER_A, PartnerEntryOfCard(sc.partnerKindA));
   form.Select(IDC_SR_PARTNER_B, PartnerEntryOfCard(sc.partnerKindB));
-  for (int i = 0; i < 4; ++i) form.SetText(kNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
+  for (int i = 0; i < 4; ++i) form.SetText(kSchafNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
   form.Check(IDC_SR_OWN_WOMAN, s.personCodes[0] < 4);
   form.CheckRadio(kPartnership, sc.partnershipMode == 0   ? IDC_SR_FIXED
                                 : sc.partnershipMode == 1 ? IDC_SR_TWO_CARDS
@@ -178,7 +167,7 @@ SchafRulesForm ShowSchafRules(const SchafSettings& sc, const SessionState& s, bo
   form.CheckRadio(kAllPass, allPass[std::clamp<int>(sc.allPassMode, 0, 3)]);
   form.Check(IDC_SR_MODE_TABLE, s.sessionMode == kPlainTable);
   form.Check(IDC_SR_MODE_LEARNING, s.sessionMode == kLearningMode);
-  ApplyOfficialState(r, true);
+  ApplySchafOfficialState(r, true);
   ApplyPartnership(r, false);
   return r;
 }
@@ -196,7 +185,7 @@ void SchafRulesCommand(SchafRulesForm& r, int id) {
       // on one button does not clear the others: the clicked one is the rule.
       form.CheckRadio(kPartnership, id);
       for (int box : {IDC_SR_OFFICIAL, IDC_SR_KONTRA_RE, IDC_SR_SUP_RESUP}) form.Check(box, false);
-      ApplyOfficialState(r, false);
+      ApplySchafOfficialState(r, false);
       ApplyPartnership(r, true);
       break;
     case IDC_SR_CALLING:
@@ -204,7 +193,7 @@ void SchafRulesCommand(SchafRulesForm& r, int id) {
       ApplyPartnership(r, true);
       break;
     case IDC_SR_OFFICIAL:
-      ApplyOfficialState(r, true);
+      ApplySchafOfficialState(r, true);
       ApplyPartnership(r, false);
       break;
     default:
@@ -218,15 +207,15 @@ bool AcceptSchafRules(SchafRulesForm& r, SchafSettings& sc, SessionState& s, con
   sc = r.copy;
   const bool herz = form.Checked(IDC_SR_TRUMP_HERZ);
   for (int i = 0; i < 4; ++i)
-    sc.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kStyleLists[i])));
+    sc.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kSchafStyleLists[i])));
   // The partner cards as the trump suit the dialog shows names them.
   if (form.Selection(IDC_SR_PARTNER_A) >= 0) sc.partnerKindA = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_A), herz);
   if (form.Selection(IDC_SR_PARTNER_B) >= 0) sc.partnerKindB = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_B), herz);
-  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kNameEdits[i]), s.playerNames[i], kPlayerNameSize);
+  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kSchafNameEdits[i]), s.playerNames[i], kPlayerNameSize);
   s.sessionMode = form.Checked(IDC_SR_MODE_TABLE) ? kPlainTable : kLearningMode;
   if (s.sessionMode != kPlainTable) s.gameEndMode = 1;
   s.personCodes[0] = form.Checked(IDC_SR_OWN_WOMAN) ? kOwnWoman : kOwnMan;
-  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kPersonLists[i]));
+  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kSchafPersonLists[i]));
   s.noSureCardsDisplay = form.Checked(IDC_SR_SURE_CARDS) ? 0 : 1;
   if (!facts.storyMode)
     for (int i = 0; i < 3; ++i) NoteVoice(facts.seatVoices[static_cast<std::size_t>(i)], s.personCodes[i + 1], owner);
@@ -366,7 +355,7 @@ bool AcceptSchafExtras(const DialogForm& form, SchafSettings& sc, WindowHandle o
     }
   }
   if (count > games) {
-    ShowStopAlertFor(owner, kDokoList, kCompulsoryItem);
+    ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
     return false;
   }
   sc.foxCaught = form.Checked(IDC_SX_FOX_CAUGHT);

@@ -7,12 +7,11 @@
 #include "frame/strings.h"
 #include "games/skat/skat_score_list.h"
 #include "tables/pane_labels.h"
+#include "tables/text_lists.h"
 
 namespace {
 
-constexpr int kTableTextList = 1501;
 constexpr int kFirstGameNameItem = 15;  // "Grand" .. "Alle passen": items 15 to 28
-constexpr int kGeneralList = 1600;
 constexpr int kBockrundeItem = 57;
 
 // Indices of the additions in the game-name table.
@@ -47,7 +46,7 @@ SkatGameNames LoadSkatGameNames(const std::array<std::string, 4>& suitNames) {
     names.kinds[kFirstGermanSuitName + suit] = suitNames[suit];
   }
   for (int i = 4; i < kFirstGermanSuitName; ++i)
-    names.kinds[i] = LoadListString(kTableTextList, kFirstGameNameItem + i - 4);
+    names.kinds[i] = LoadListString(kTableList, kFirstGameNameItem + i - 4);
   names.bockrunde = LoadListString(kGeneralList, kBockrundeItem);
   return names;
 }

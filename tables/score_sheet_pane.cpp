@@ -15,13 +15,13 @@
 #include "games/table_controller.h"
 #include "tables/last_trick_pane.h"
 #include "tables/score_sheet_lines.h"
+#include "tables/text_lists.h"
 
 void (*FourPlayerGameKindName)(PaneBase* view, int game, std::uint32_t kindWord, std::int16_t suit,
                                std::string& text) = nullptr;
 
 namespace {
 
-constexpr int kTableTextList = 1501;
 constexpr int kNumberHeadItem = 35;  // "Nr."
 constexpr int kGameHeadItem = 34;    // "Spielart"
 constexpr int kNumberX = 5;
@@ -122,9 +122,9 @@ void ScoreSheetPane::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 
 void ScoreSheetPane::DrawHeadColumns(const RectRecord& area) {
   PaneToolbox& toolbox = Toolbox();
-  toolbox.DrawTextAtPen(LoadListString(kTableTextList, kNumberHeadItem), X(kNumberX), kSheetHeadBaseline);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kNumberHeadItem), X(kNumberX), kSheetHeadBaseline);
   DrawLine(kNumberLine, 0, kNumberLine, area.bottom);
-  toolbox.DrawTextAtPen(LoadListString(kTableTextList, kGameHeadItem), X(kGameX), kSheetHeadBaseline);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kGameHeadItem), X(kGameX), kSheetHeadBaseline);
 }
 
 void ScoreSheetPane::Paint(const RectRecord&) {

@@ -26,7 +26,7 @@ void JournalRelay(const std::string& what, std::initializer_list<int> values) {
   frame.Journal(line);
 }
 
-SkatTableController* SkatOf(TableViewBase* view) {
+SkatTableController* SkatOfView(TableViewBase* view) {
   return view != nullptr ? dynamic_cast<SkatTableController*>(view->controller) : nullptr;
 }
 
@@ -37,7 +37,7 @@ SkatTableController* SkatOf(TableViewBase* view) {
 void TableSessionView::ShowTableState(const SessionTableState& state) {
   JournalRelay("table-state", {state.dealer, state.flags});
   if (view_ == nullptr) return;
-  SkatTableController* skat = SkatOf(view_);
+  SkatTableController* skat = SkatOfView(view_);
   if (skat == nullptr) return;
   // The host's deal becomes the view's: its controller deals it again (as a replay of the given cards).
   std::memcpy(skat->storedDeck, state.deck, sizeof(skat->storedDeck));
@@ -70,7 +70,7 @@ void TableSessionView::RelayedGameResult(const SessionGameResult& r) {
                              r.bockGames);
   // With the series' sums as the own table shows them.
   SkatScoreHeader header;
-  SkatTableController* skat = SkatOf(view_);
+  SkatTableController* skat = SkatOfView(view_);
   if (skat != nullptr) GetSkatScoreHeader(skat->scoreList, header);
   JournalRelay("result", {r.declarer, r.value, header.entryCount, header.sums[0], header.sums[1], header.sums[2]});
 }
@@ -88,7 +88,7 @@ void TableSessionView::RelayedTrickLead(std::int16_t seat) {
 void TableSessionView::RelayedDeclaration(std::int16_t seat, std::int16_t word, std::int16_t card1,
                                           std::int16_t card2) {
   if (view_ != nullptr) view_->RelayedDeclaration(card1, card2, word, seat);
-  SkatTableController* skat = SkatOf(view_);
+  SkatTableController* skat = SkatOfView(view_);
   JournalRelay("declaration", {seat, word, card1, card2, skat != nullptr ? skat->declarationWord : -1,
                                skat != nullptr && skat->record != nullptr ? skat->record->leader : -1,
                                skat != nullptr ? skat->dealer : -1});
@@ -96,7 +96,7 @@ void TableSessionView::RelayedDeclaration(std::int16_t seat, std::int16_t word, 
 
 void TableSessionView::RelayedCard(std::int16_t seat, std::int16_t card) {
   if (view_ != nullptr) view_->RelayedCard(card, seat);
-  SkatTableController* skat = SkatOf(view_);
+  SkatTableController* skat = SkatOfView(view_);
   const bool taken = skat != nullptr && skat->record != nullptr && seat >= 0 && seat < 3 && skat->record->trickCard[seat] != 0;
   JournalRelay("card", {seat, card, taken ? 1 : 0, skat != nullptr && skat->record != nullptr ? skat->record->leader : -1});
 }

@@ -7,12 +7,12 @@
 #include "tables/pane_toolbox.h"
 #include "tables/table_frame_link.h"
 #include "tables/table_view_base.h"
+#include "tables/text_lists.h"
 
 namespace {
 
 constexpr int kQuestionList = 1000;
 constexpr int kNewPairingQuestion = 265;
-constexpr int kTableList = 1501;
 constexpr int kDayChangeQuestion = 107;
 constexpr int kLeaveTableCommand = 3;
 

@@ -18,7 +18,7 @@ constexpr int kStyleList = 1600;
 // Items of list 1501.
 constexpr int kPosHead = 111, kNameHead = 112, kKindHead = 113, kGamesHead = 114, kGamePointsHead = 115;
 constexpr int kPointsHead = 116, kNamesHead = 117, kStateHead = 118, kDayPointsHead = 119;
-constexpr int kPlayedText = 120, kOpenText = 121, kInPlayText = 122;
+constexpr int kPlayedText = 120, kOpenRowText = 121, kInPlayText = 122;
 constexpr int kQualifiedText = 123, kHumanRowsText = 124, kHoffnungslaufText = 125;
 constexpr int kNotStartedText = 126, kStartedText = 127;
 constexpr int kRoundText = 128, kPairingsText = 129, kPlayersText = 130;
@@ -35,7 +35,7 @@ std::string StateText(std::int16_t state) {
     case kRowInPlay:
       return LoadListString(kList, kInPlayText);
     default:
-      return LoadListString(kList, kOpenText);
+      return LoadListString(kList, kOpenRowText);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "resources/skat_dialog_ids.h"
+#include "tables/rules_dialog_texts.h"
 #include "tables/skat_play_styles.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr std::initializer_list<int> kModeButtons = {IDC_RULES_MODE_TABLE, IDC_RULES_MODE_LEARNING,
                                                      IDC_RULES_MODE_LEAGUE, IDC_RULES_MODE_CUP};
 constexpr std::int16_t kOfficialUntil1998 = 1, kOfficialFrom1999 = 2;
-constexpr std::int16_t kOwnWoman = 2, kOwnMan = 5;
 constexpr std::int32_t kGameEndNever = 1;
 
 // League and cup sizes.
@@ -32,9 +32,7 @@ constexpr const char* kCupSuggestedPlayers = "24";
 constexpr int kLeaguePlayersList = 192, kLeaguePlayersItem = 2;
 constexpr int kPairingGamesList = 192, kPairingGamesItem = 3;
 constexpr int kCupDaysList = 192, kCupDaysItem = 6;
-constexpr int kVoiceList = 1400, kMaleVoiceItem = 198, kFemaleVoiceItem = 199;
 constexpr int kModeList = 1501, kServerOnItem = 97, kServerOffItem = 99;
-constexpr int kFigureWoman = 1, kFigureMan = 2;
 
 // The rules that official rules fix, and the two that hang on a box of them.
 constexpr int kRuleBlock[] = {IDC_RULES_PERFORMANCE,    IDC_RULES_RAMSCH,      IDC_RULES_KONTRA_RE,
@@ -70,11 +68,6 @@ std::vector<std::string> StyleEntries(int start) {
 
 // The list position that shows the code's label (the lists begin at `start`).
 int PositionOfLabel(int label, int start) { return std::max(label - start, 0); }
-
-void NoteVoice(int figureKind, std::int32_t personCode, WindowHandle owner) {
-  if (figureKind == kFigureWoman && personCode > 4) ShowNoteAlertFor(owner, kVoiceList, kMaleVoiceItem);
-  if (figureKind == kFigureMan && personCode < 4) ShowNoteAlertFor(owner, kVoiceList, kFemaleVoiceItem);
-}
 
 // The sizes of a league or cup. False (after a beep or a stop alert) when a number is missing or out of
 // its range; only the numbers the person can type in that kind are read.

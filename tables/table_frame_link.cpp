@@ -2,9 +2,9 @@
 
 namespace {
 TableFrameLink NeutralLink;
-TableFrameLink* Installed = &NeutralLink;
+TableFrameLink* InstalledLink = &NeutralLink;
 }  // namespace
 
-TableFrameLink& FrameLink() { return *Installed; }
+TableFrameLink& FrameLink() { return *InstalledLink; }
 
-void InstallTableFrameLink(TableFrameLink* link) { Installed = link != nullptr ? link : &NeutralLink; }
+void InstallTableFrameLink(TableFrameLink* link) { InstalledLink = link != nullptr ? link : &NeutralLink; }

@@ -13,6 +13,7 @@
 #include "tables/panel_body_gauge.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "world/cemetery.h"
 #include "world/pub_values.h"
 #include "world/pub_world.h"
@@ -24,7 +25,6 @@ BodyGauge* CurrentBodyGauge = nullptr;
 
 namespace {
 
-constexpr int kPubList = 1400;
 constexpr int kMoneyLabel = 1;
 constexpr int kGameNamesList = 2000;
 
@@ -169,7 +169,7 @@ void WorldPanel::RestartIdleTimer() { nextIdleTick = -1; }
 void WorldPanel::UpdateMoneyLine() {
   if (session == nullptr) return;
   const std::string line =
-      LoadListString(kPubList, kMoneyLabel) + " " + FormatMoney(session->GetMoney(), CurrencyName(schaf));
+      LoadListString(kWorldList, kMoneyLabel) + " " + FormatMoney(session->GetMoney(), CurrencyName(schaf));
   Toolbox().SetItemText(window, kWorldMoneyItem, line);
   const std::string values = "pub money " + std::to_string(session->moneyTenths) + "." +
                              std::to_string(session->moneyCents) + " drink " + std::to_string(session->drinkLevel) +

@@ -18,17 +18,13 @@
 #include "tables/doko/doko_table_view.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;   // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;      // "Weil Sie nicht bedient haben, ..."
-constexpr int kEventPovertyDeclared = 1648;
-constexpr int kEventTakes = 1640;
-constexpr int kEventDeclines = 1641;
-constexpr int kRoomList = 1400;
 constexpr int kWrongTimeAlert = 159;    // "Ihre Ansage haben Sie zum falschen Zeitpunkt getan. ..."
 constexpr int kRefusedAnnouncement = 60;  // "Tut mir leid. Dies können Sie nicht ansagen!"
 constexpr int kSauQuestion = 134;
@@ -249,7 +245,7 @@ void DokoTableView::AnnounceFromMenu(std::int16_t kind) {
       possible = table->NextPossibleAnnouncement(0, level);
     }
     if (!possible) {
-      ShowStopAlert(kRoomList, kWrongTimeAlert);
+      ShowStopAlert(kWorldList, kWrongTimeAlert);
       GiveUp(0, false, 1);
       return;
     }

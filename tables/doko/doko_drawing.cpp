@@ -24,23 +24,20 @@
 #include "tables/score_sheet_pane.h"
 #include "tables/session_panes.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
 constexpr int kGameKindLabel = 34;  // "Spielart"
-constexpr int kNotesList = 1503;
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
 constexpr int kProgramFaultList = 192;
 constexpr int kProgramFaultItem = 4;
-constexpr int kRoomList = 1400;
 constexpr int kCapitalText = 158;
 constexpr int kOwnStakeText = 38;
 constexpr int kScorePadPicture = 3210;
 constexpr int kBeerMatPicture = 3211;
-constexpr std::uint32_t kPartyKindMask = 0x23FFF;
 
 bool Seniors(const SessionState* session) {
   return session != nullptr && session->screenClass >= 2 && session->seniorsView == 1;
@@ -374,10 +371,10 @@ void DokoTableView::DrawInfoBox(RectRecord& rect) {
   }
   if (seat == 0 && StoryMode && session != nullptr) {
     y += 4;
-    line(LoadListString(kRoomList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
+    line(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
     char stake[32];
     std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
-    line(LoadListString(kRoomList, kOwnStakeText) + stake);
+    line(LoadListString(kWorldList, kOwnStakeText) + stake);
   }
   if (engine.image.declarerSeat < 0 && engine.image.play.firstTeam[0] >= 0 && engine.image.play.firstTeam[1] >= 0 && !hidden)
     line(LoadListString(kDokoTextList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51));

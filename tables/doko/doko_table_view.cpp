@@ -17,6 +17,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/beginner_hints.h"
+#include "tables/fourplayer/four_player_questions.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
 #include "tables/world_panel.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kSayText = 16;               // "Ich sage:"
-constexpr int kForcedSoloNote = 105;       // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
 constexpr int kThrowInNote = 110;          // "Spieler ^1 schmeißt seine Karten hin. ..."
 constexpr int kNobodyTookNote = 118;       // "Niemand wollte die Karten nehmen!"
 constexpr int kNobodySoloNote = 126;       // "Niemand will ein Solo spielen!"
@@ -33,29 +32,17 @@ constexpr int kTakerReturnedWoman = 113;   // "Frau ^1 hat die Karten aufgenomme
 constexpr int kTakerReturnedMan = 114;
 constexpr int kTakerWoman = 115;           // "Frau ^1 hat die Karten aufgenommen."
 constexpr int kTakerMan = 116;
-constexpr int kFirstResultPictureSmall = 3104;
-constexpr int kFirstResultPictureLarge = 3109;
-constexpr int kEventPovertyDeclared = 1648;
-constexpr int kEventTakes = 1640;
-constexpr int kEventDeclines = 1641;
+constexpr int kFirstDokoResultPictureSmall = 3104;
+constexpr int kFirstDokoResultPictureLarge = 3109;
 constexpr int kHintReservation = 13;
-constexpr int kHintCompulsory = 18;
+constexpr int kHintDokoCompulsory = 18;
 constexpr int kHintSolo = 11;
 // The key table's places (the Doppelkopf settings' dokoKeys, "4682vgjnfwkhpkn-+").
 constexpr int kKeyReservation = 4;
 constexpr int kKeyHealthy = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyNo = 7;
-constexpr int kKeyDone = 8;
-constexpr int kKeyContinue = 9;
-constexpr int kKeyFirstSuit = 10;
-constexpr int kKeyPrevious = 15;
-constexpr int kKeyNext = 16;
 
 constexpr std::int32_t kThrownIn = 0x10000;
 constexpr std::int32_t kPoverty = 0x8000;
-
-bool IsEnter(std::int16_t code) { return code == 3 || code == 13; }
 
 }  // namespace
 
@@ -152,7 +139,7 @@ bool DokoTableView::IsSpecialGame() {
 void DokoTableView::LayoutScene() {
   FourPlayerTableView::LayoutScene();
   PaneToolbox& toolbox = Toolbox();
-  const int first = ScreenClass() >= 2 ? kFirstResultPictureLarge : kFirstResultPictureSmall;
+  const int first = ScreenClass() >= 2 ? kFirstDokoResultPictureLarge : kFirstDokoResultPictureSmall;
   for (int i = 0; i < 3; ++i) {
     Release(resultPictures[static_cast<std::size_t>(i)]);
     resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
@@ -256,7 +243,7 @@ void DokoTableView::ShowPovertyControls() {
 
 namespace {
 
-void DrawQuestionText(DokoTableView& view, int anchor, int item, std::int32_t dx) {
+void DrawDokoQuestionText(DokoTableView& view, int anchor, int item, std::int32_t dx) {
   const RectRecord r = Controls().ItemRect(view.window, anchor);
   if (r.right <= r.left) return;
   PaneToolbox& toolbox = Toolbox();
@@ -275,35 +262,35 @@ void DokoTableView::DrawReservationQuestion() {
   PaneToolbox& toolbox = Toolbox();
   toolbox.FillRectWhite(places.questionBox);
   toolbox.FrameRect(places.questionBox);
-  DrawQuestionText(*this, kDokoReservationAnchor, 12, 0);
+  DrawDokoQuestionText(*this, kDokoReservationAnchor, 12, 0);
 }
 
 void DokoTableView::DrawCompulsorySoloQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
-  DrawQuestionText(*this, kDokoQuestionAnchor, 13, 0);
+  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 13, 0);
 }
 
 void DokoTableView::DrawVoluntarySoloQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
-  DrawQuestionText(*this, kDokoQuestionAnchor, 14, 0);
+  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 14, 0);
 }
 
 void DokoTableView::DrawPovertyQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
-  DrawQuestionText(*this, kDokoQuestionAnchor, 109, 2);
+  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 109, 2);
 }
 
 void DokoTableView::DrawSoloQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.choiceBox);
   Toolbox().FrameRect(places.choiceBox);
-  DrawQuestionText(*this, kDokoChoiceAnchor, 19, 0);
+  DrawDokoQuestionText(*this, kDokoChoiceAnchor, 19, 0);
 }
 
 // ---- Table states.
@@ -366,7 +353,7 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
       RedrawAnswers();
       switch (phase) {
         case kPhaseCompulsorySolo:
-          ShowBeginnerHint(kHintCompulsory, -1, controller, this, false);
+          ShowBeginnerHint(kHintDokoCompulsory, -1, controller, this, false);
           RunCompulsorySoloAnswers(again == 0);
           break;
         case kPhaseVoluntarySolo: RunVoluntarySoloAnswers(again == 0); break;

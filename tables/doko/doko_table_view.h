@@ -32,6 +32,11 @@ constexpr int kDokoYes = 112;
 constexpr int kDokoQuestionAnchor = 113;
 constexpr int kDokoSoloList = 117;
 
+// The events of the poverty: declared, the cards taken, declined.
+inline constexpr int kEventPovertyDeclared = 1648;
+inline constexpr int kEventTakes = 1640;
+inline constexpr int kEventDeclines = 1641;
+
 constexpr int kExchangeSlots = 4;
 
 class DokoTableView : public FourPlayerTableView {

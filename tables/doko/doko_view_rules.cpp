@@ -4,12 +4,11 @@
 
 namespace {
 
-constexpr std::uint32_t kPartyKindMask = 0x23FFF;
 constexpr std::uint32_t kCompulsoryBit = 0x4000;
 constexpr std::uint32_t kMarriageBit = 0x2000;
 constexpr std::uint32_t kPovertyWord = 0x8000;
 constexpr std::uint32_t kThrownInWord = 0x10000;
-constexpr int kGermanKindOffset = 14;
+constexpr int kGermanKindItemOffset = 14;
 constexpr int kFirstKindItem = 22;  // "Rufspiel"
 constexpr int kLastKindItem = 35;   // "Hochzeit"
 constexpr int kNoGameItem = 122;    // "Kein Spiel"
@@ -78,7 +77,7 @@ KindTextIndex GameKindTextIndex(std::uint32_t kindWord, bool germanDeck) {
     case kMarriageBit: index = {35, false}; break;
     default: return {};
   }
-  if (germanDeck && index.item >= kFirstKindItem && index.item <= kLastKindItem) index.item += kGermanKindOffset;
+  if (germanDeck && index.item >= kFirstKindItem && index.item <= kLastKindItem) index.item += kGermanKindItemOffset;
   return index;
 }
 
@@ -88,7 +87,7 @@ std::string FormatGameKindName(std::uint32_t kindWord, int suit, bool germanDeck
   if (!index.needsSuit || suit < 0 || suit > 3) return LoadListString(kDokoTextList, index.item);
   if ((kindWord & kPartyKindMask) == 2) {
     // "reines " + suit + "-Solo"
-    const int solo = 24 + (germanDeck ? kGermanKindOffset : 0);
+    const int solo = 24 + (germanDeck ? kGermanKindItemOffset : 0);
     return LoadListString(kDokoTextList, index.item) + suitName + LoadListString(kDokoTextList, solo);
   }
   return suitName + LoadListString(kDokoTextList, index.item);

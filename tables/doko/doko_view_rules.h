@@ -20,6 +20,8 @@ constexpr std::int16_t kSoloThrowIn = 15;
 constexpr std::int16_t kSoloPoverty = 16;
 constexpr int kSoloTextList = 2700;
 constexpr int kGermanSoloOffset = 20;
+// The party and kind bits of a kind word (without the compulsory bit).
+inline constexpr std::uint32_t kPartyKindMask = 0x23FFF;
 
 struct SoloListFacts {
   bool withMarriage = false;    // the human reserved and holds both Kreuz Damen

@@ -18,24 +18,22 @@
 #include "tables/fourplayer/four_player_table_view.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "tables/world_panel.h"
 #include "world/body_gauge.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
 constexpr int kGiveUpQuestion = 9;       // "Wollen Sie das Spiel wirklich aufgeben ?"
 constexpr int kGivesUpNote = 96;         // "Herr/Frau ^1 gibt auf!"
 constexpr int kWrongCardLostNote = 136;  // "Herr/Frau ^1 spielte eine falsche Karte! Er hat verloren."
 constexpr int kNotYourTurnAlert = 101;  // "Sie sind noch nicht mit dem Ausspielen an der Reihe!"
 constexpr int kHostFirstAlert = 159;
 constexpr int kReplayQuestion = 33;
-constexpr int kDokoList = 1600;
 constexpr int kWaitNote = 104;       // "Sie sind noch nicht an der Reihe. Bitte warten sie noch!"
 constexpr int kTimeLimitNote = 106;  // "Das Zeitlimit ist erreicht!"
 constexpr int kPointsTargetNote = 108;
-constexpr int kNotesList = 1503;
 constexpr int kClaimNote = 78;     // "^1: Ich bekomme alle restlichen Karten!"
 constexpr int kClaimQuestion = 79; // "... Geben Sie auf?"
 constexpr int kNotSureNote = 54;  // "Die Karten sind nicht sicher. Lassen Sie uns weiterspielen!"
@@ -288,9 +286,9 @@ void FourPlayerTableView::HandleCommand(std::int16_t id) {
       }
       bool compulsoryPending = false;
       const bool timeUp = table->CheckTimeLimit(compulsoryPending);
-      if (timeUp) ShowNoteAlert(kDokoList, kTimeLimitNote);
+      if (timeUp) ShowNoteAlert(kGeneralList, kTimeLimitNote);
       const bool pointsReached = table->IsGameEndByPoints();
-      if (pointsReached) ShowNoteAlert(kDokoList, kPointsTargetNote);
+      if (pointsReached) ShowNoteAlert(kGeneralList, kPointsTargetNote);
       const bool seriesOver = table->SessionLink().IsSeriesOver(table->scoreList, GetGameIndex());
       if (seriesOver || (timeUp && !compulsoryPending) || pointsReached) {
         EndOfGameHook();
@@ -613,7 +611,7 @@ void FourPlayerTableView::Wait(std::int32_t ticks) {
 
 bool FourPlayerTableView::RefuseWhileWaiting() {
   if (NestedWaits <= 0) return false;
-  ShowNoteAlert(kDokoList, kWaitNote);
+  ShowNoteAlert(kGeneralList, kWaitNote);
   InvalidateWindow();
   return true;
 }
@@ -659,7 +657,7 @@ void FourPlayerTableView::LeaveRoom() {
 
 void FourPlayerTableView::ReplayGame(bool ask) {
   if (NestedWaits > 0) {
-    ShowNoteAlert(kDokoList, kWaitNote);
+    ShowNoteAlert(kGeneralList, kWaitNote);
     return;
   }
   if (ask && !AskOkCancel(kTableList, kReplayQuestion)) return;

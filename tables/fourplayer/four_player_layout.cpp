@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "tables/layout_helpers.h"
+
 namespace {
 
-RectRecord At(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  return {left, top, left + width, top + height};
-}
 
 RectRecord Moved(const RectRecord& r, std::int32_t dx, std::int32_t dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-bool LargeClass(int screenClass) { return screenClass == 2 || screenClass == 3; }
 
 int ClassIndex(int screenClass) { return screenClass >= 0 && screenClass <= 3 ? screenClass : 1; }
 

@@ -14,6 +14,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "engine/four_player_engine.h"
 #include "tables/card_orders.h"
+#include "tables/layout_helpers.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
 #include "tables/world_panel.h"
@@ -36,11 +37,8 @@ constexpr int kBockText = 123;
 // Animation option bit 1: the cards are played without their film.
 constexpr std::int16_t kNoPlayFilms = 2;
 
-FourCardSize SizeOf(const RectRecord& r) { return {r.right - r.left, r.bottom - r.top}; }
+FourCardSize FourCardSizeOf(const RectRecord& r) { return {r.right - r.left, r.bottom - r.top}; }
 
-bool Inside(const RectRecord& r, std::int32_t v, std::int32_t h) {
-  return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
-}
 
 }  // namespace
 
@@ -199,14 +197,14 @@ FourPlayerLayoutFacts FourPlayerTableView::LayoutFacts() {
     f.reduceByTaskbar = session->reduceByTaskbar != 0;
     RectRecord size;
     session->CardSizeA(size);
-    f.normalCard = SizeOf(size);
+    f.normalCard = FourCardSizeOf(size);
     session->CardSizeB(size);
-    f.smallCard = SizeOf(size);
+    f.smallCard = FourCardSizeOf(size);
     session->CardSizeC(size);
-    f.reducedCard = SizeOf(size);
+    f.reducedCard = FourCardSizeOf(size);
     if (f.fullSizeOwnCards || f.biggerTableCards) {
       session->CardSizeD(size);
-      f.largeCard = SizeOf(size);
+      f.largeCard = FourCardSizeOf(size);
     }
   }
   f.handCardStep = GetHandCardStep(f.largeCard.width);

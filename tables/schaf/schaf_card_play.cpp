@@ -16,11 +16,11 @@
 #include "tables/panel_controls.h"
 #include "tables/schaf/schaf_table_view.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
 constexpr int kRefusedCardAlert = 31;  // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kWrongCardNote = 75;     // "Weil Sie nicht bedient haben, fallen die restlichen Stiche an ..."
 constexpr int kWrongCardAllNote = 190;  // "Weil Sie nicht bedient haben, bekommen sie alle restlichen Stiche."

@@ -17,14 +17,12 @@
 #include "tables/panel_controls.h"
 #include "tables/schaf/schaf_table_view.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
-constexpr int kDokoList = 1600;
 constexpr int kGameKindLabel = 34;  // "Spielart"
-constexpr int kNotesList = 1503;
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
 constexpr int kProgramFaultList = 192;
 constexpr int kProgramFaultItem = 4;
@@ -74,7 +72,7 @@ void SchafTableView::DrawSeatAnswer(std::int16_t seat) {
   } else if (phase == kSchafPhaseCompulsory) {
     if (answer != kSchafPasses && answer != kSchafNotAsked) {
       const std::int32_t a = table->SeatGameKind(seat);
-      text = LoadListString(kDokoList, answer == kSchafCompulsory || (a & kKindSoloistLeads) != 0 ? 6 : 7);
+      text = LoadListString(kGeneralList, answer == kSchafCompulsory || (a & kKindSoloistLeads) != 0 ? 6 : 7);
     }
   } else if (answer >= kSchafPlays) {
     area = 36 + seat;
@@ -203,7 +201,7 @@ void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   for (int i = 0; i < list.count; ++i) {
     const AnnouncementEntry& e = list.entries[i];
     const int item = e.level == 8 ? 97 : e.level == 9 ? 98 : 0;
-    rest += ", " + (item != 0 ? LoadListString(kSchafTextList, item) : LoadListString(kDokoList, e.level == 1 ? 52 : 51));
+    rest += ", " + (item != 0 ? LoadListString(kSchafTextList, item) : LoadListString(kGeneralList, e.level == 1 ? 52 : 51));
     rest += " (" + seatName(e.seat) + ")";
   }
   const std::int32_t room = status.right - GetInfoBoxWidth() - 80 - x;
@@ -238,10 +236,10 @@ void SchafTableView::DrawInfoBox(RectRecord& rect) {
   std::string name;
   controller->GetSeatNameText(name, seat);
   line(name);
-  line(LoadListString(kDokoList, 99) + NumberToText(table->solosPlayed[seat]));
-  line(LoadListString(kDokoList, 185) + NumberToText(engine.image.play.pointsTaken[seat]));
+  line(LoadListString(kGeneralList, 99) + NumberToText(table->solosPlayed[seat]));
+  line(LoadListString(kGeneralList, 185) + NumberToText(engine.image.play.pointsTaken[seat]));
   const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  line(LoadListString(kDokoList, 186) + NumberToText(header.totals[seat]));
+  line(LoadListString(kGeneralList, 186) + NumberToText(header.totals[seat]));
   if (seat == engine.image.play.firstTeam[0] && (engine.image.gameKind.flags & kFourPlayerKindMask) > kKindRufspiel)
     line(EnglishInterface ? "*S*" : "Solo");
 }
@@ -278,7 +276,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   bool nobodyWon = false;
   if (allPassed && allPass != 0) {
     const bool won = record.wonByAnnouncements != 0 || allPass == 3;
-    std::string text = LoadListString(kDokoList, won ? 63 : 62) + seatName(record.winners[0]) + LoadListString(kDokoList, 64);
+    std::string text = LoadListString(kGeneralList, won ? 63 : 62) + seatName(record.winners[0]) + LoadListString(kGeneralList, 64);
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
     text += record.wonByAnnouncements != 0 && allPass != 3 ? LoadListString(kSchafTextList, 79) : kindName;
@@ -290,22 +288,22 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
     const bool won = record.winners[0] == declarer;
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
-    toolbox.DrawTextAtPen(LoadListString(kDokoList, won ? 63 : 62) + seatName(declarer) + LoadListString(kDokoList, 64) +
+    toolbox.DrawTextAtPen(LoadListString(kGeneralList, won ? 63 : 62) + seatName(declarer) + LoadListString(kGeneralList, 64) +
                               kindName + ".",
                           x, line1);
     if (masked != kKindBetteln) {
       std::int16_t points = engine.image.play.pointsTaken[declarer];
       if (!won) points = static_cast<std::int16_t>(120 - points);
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(points), x, line2);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(points), x, line2);
     }
   } else if (rules != nullptr && rules->partnershipMode == 0 && record.winnerPoints == 60) {
     nobodyWon = true;
     toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 106), x, line1);
   } else {
-    toolbox.DrawTextAtPen(LoadListString(kDokoList, 65) + seatName(record.winners[0]) + LoadListString(kDokoList, 66) +
+    toolbox.DrawTextAtPen(LoadListString(kGeneralList, 65) + seatName(record.winners[0]) + LoadListString(kGeneralList, 66) +
                               seatName(record.winners[1]),
                           x, line1);
-    toolbox.DrawTextAtPen(LoadListString(kDokoList, 98) + NumberToText(record.winnerPoints), x, line2);
+    toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(record.winnerPoints), x, line2);
   }
   SetTextStyle(0);
   SetTextSize(ScreenClass() < 2 ? 10 : 12);
@@ -316,8 +314,8 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       const RectRecord r{panel.right - 11 - size.right, panel.bottom - 35 - size.bottom, panel.right - 11, panel.bottom - 35};
       toolbox.DrawPicture(box, r.left, r.top);
       const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 79), r.left + 7, header);
-      const std::string count = LoadListString(kDokoList, 80);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 79), r.left + 7, header);
+      const std::string count = LoadListString(kGeneralList, 80);
       toolbox.DrawTextAtPen(count, r.right - 35 - toolbox.MeasureText(count), header);
       std::int32_t y = header + 15 + s;
       for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
@@ -330,7 +328,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         y += 13 + s;
       }
       const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 250) + currency + ":", r.left + 7, r.bottom - 9);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 250) + currency + ":", r.left + 7, r.bottom - 9);
       const std::string sum = NumberToText(record.value);
       toolbox.DrawTextAtPen(sum, r.right - 11 - toolbox.MeasureText(sum), r.bottom - 9);
     }
@@ -341,8 +339,8 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       const RectRecord r{panel.left + 11, top, panel.left + 11 + size.right, top + size.bottom};
       toolbox.DrawPicture(box, r.left, r.top);
       const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 70), r.left + 7, header);
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 71), r.left + 100, header);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 70), r.left + 7, header);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 71), r.left + 100, header);
       std::int32_t y = header + 15 + s;
       const bool partnerKnown = masked == kKindRufspiel && engine.image.play.firstTeam[1] >= 0;
       for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
@@ -353,7 +351,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         std::string said;
         for (int i = 0; i < engine.image.announcements.count; ++i)
           if (engine.image.announcements.entries[i].seat == seat)
-            said = LoadListString(kDokoList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51);
+            said = LoadListString(kGeneralList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51);
         if (!said.empty()) toolbox.DrawTextAtPen(said, r.right - 7 - toolbox.MeasureText(said), y);
       }
     }
@@ -362,8 +360,8 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       const RectRecord r{panel.left + 11, panel.bottom - 35 - size.bottom, panel.left + 11 + size.right, panel.bottom - 35};
       toolbox.DrawPicture(box, r.left, r.top);
       const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kDokoList, 97), r.left + 7, header);
-      const std::string who = LoadListString(kDokoList, 73);
+      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 97), r.left + 7, header);
+      const std::string who = LoadListString(kGeneralList, 73);
       toolbox.DrawTextAtPen(who, r.right - 7 - toolbox.MeasureText(who), header);
       toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 105), r.left + 7, header + 15 + s);
     }

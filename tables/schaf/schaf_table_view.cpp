@@ -16,39 +16,29 @@
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
 #include "tables/beginner_hints.h"
+#include "tables/fourplayer/four_player_questions.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
+#include "tables/text_lists.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
 
 namespace {
 
-constexpr int kDokoList = 1600;
-constexpr int kSayText = 16;          // "Ich sage:"
-constexpr int kForcedSoloNote = 105;  // "Jetzt wird ein Zwangssolo gespielt. Es spielt: ^1 "
 constexpr int kCompulsoryQuestion = 13;  // list 1600: "Spielen Sie ein Pflichtsolo?"
 constexpr int kChoiceQuestion = 19;      // list 1600: "Was spielen Sie?"
 constexpr int kPlayQuestion = 3;         // list 1700: "Wollen Sie spielen ?"
 constexpr int kSoloQuestion = 101;       // "Ein Solo spielen?"
 constexpr int kContinueQuestion = 65;    // "Kann es weitergehen?"
 constexpr int kCallQuestion = 66;        // "Ich rufe folgendes As:"
-constexpr int kFirstResultPictureSmall = 3204;
-constexpr int kFirstResultPictureLarge = 3207;
+constexpr int kFirstSchafResultPictureSmall = 3204;
+constexpr int kFirstSchafResultPictureLarge = 3207;
 constexpr int kHintPlay = 12;
-constexpr int kHintCompulsory = 16;
+constexpr int kHintSchafCompulsory = 16;
 constexpr int kHintDeclare = 11;
 // The key table's places (the Schafkopf settings' schafKeys).
 constexpr int kKeyPlay = 4;
 constexpr int kKeyGood = 5;
-constexpr int kKeyYes = 6;
-constexpr int kKeyNo = 7;
-constexpr int kKeyDone = 8;
-constexpr int kKeyContinue = 9;
-constexpr int kKeyFirstSuit = 10;
-constexpr int kKeyPrevious = 15;
-constexpr int kKeyNext = 16;
-
-bool IsEnter(std::int16_t code) { return code == 3 || code == 13; }
 
 }  // namespace
 
@@ -139,7 +129,7 @@ void SchafTableView::OpenSaved(TableController* newController, SessionState* new
 void SchafTableView::OpenSchafTable(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                                     PaneBase* newPanel, std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
   soloListControl = kSchafGameList;
-  sayText = LoadListString(kDokoList, kSayText);
+  sayText = LoadListString(kGeneralList, kSayText);
   markerPictures = {};
   earlyEndResult = 0;
   OpenTable(newController, newSession, newWindow, newPanel, 8, flag, newOwner, resetFlag);
@@ -154,7 +144,7 @@ bool SchafTableView::IsSpecialGame() {
 void SchafTableView::LayoutScene() {
   FourPlayerTableView::LayoutScene();
   PaneToolbox& toolbox = Toolbox();
-  const int first = ScreenClass() >= 2 ? kFirstResultPictureLarge : kFirstResultPictureSmall;
+  const int first = ScreenClass() >= 2 ? kFirstSchafResultPictureLarge : kFirstSchafResultPictureSmall;
   for (int i = 0; i < 3; ++i) {
     Release(resultPictures[static_cast<std::size_t>(i)]);
     resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
@@ -296,7 +286,7 @@ void SchafTableView::UpdateSuitBoxes(std::int16_t game) {
 
 namespace {
 
-void DrawQuestionText(SchafTableView& view, int anchor, int list, int item) {
+void DrawSchafQuestionText(SchafTableView& view, int anchor, int list, int item) {
   const RectRecord r = Controls().ItemRect(view.window, anchor);
   if (r.right <= r.left) return;
   PaneToolbox& toolbox = Toolbox();
@@ -315,7 +305,7 @@ void SchafTableView::DrawPlayQuestion() {
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
   const SchafSettings* rules = Rules();
-  DrawQuestionText(*this, kSchafPlayAnchor, kSchafTextList,
+  DrawSchafQuestionText(*this, kSchafPlayAnchor, kSchafTextList,
                    rules != nullptr && rules->partnershipMode == 2 ? kPlayQuestion : kSoloQuestion);
 }
 
@@ -323,28 +313,28 @@ void SchafTableView::DrawCompulsorySoloQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
-  DrawQuestionText(*this, kSchafSoloAnchor, kDokoList, kCompulsoryQuestion);
+  DrawSchafQuestionText(*this, kSchafSoloAnchor, kGeneralList, kCompulsoryQuestion);
 }
 
 void SchafTableView::DrawSoloQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.choiceBox);
   Toolbox().FrameRect(places.choiceBox);
-  DrawQuestionText(*this, kSchafChoiceAnchor, kDokoList, kChoiceQuestion);
+  DrawSchafQuestionText(*this, kSchafChoiceAnchor, kGeneralList, kChoiceQuestion);
 }
 
 void SchafTableView::DrawCallAceQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.choiceBox);
   Toolbox().FrameRect(places.choiceBox);
-  DrawQuestionText(*this, kSchafChoiceAnchor, kSchafTextList, kCallQuestion);
+  DrawSchafQuestionText(*this, kSchafChoiceAnchor, kSchafTextList, kCallQuestion);
 }
 
 void SchafTableView::DrawContinueQuestion() {
   const FourPlayerControlPlaces places = ControlPlaces();
   Toolbox().FillRectWhite(places.questionBox);
   Toolbox().FrameRect(places.questionBox);
-  DrawQuestionText(*this, kSchafPlayAnchor, kSchafTextList, kContinueQuestion);
+  DrawSchafQuestionText(*this, kSchafPlayAnchor, kSchafTextList, kContinueQuestion);
 }
 
 // ---- Table states.
@@ -370,7 +360,7 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
         FourPlayerTableView::SetTableState(kStateDeal, again);
         std::string name;
         controller->GetSeatNameText(name, forced);
-        ShowNoteAlert(kDokoList, kForcedSoloNote, name);
+        ShowNoteAlert(kGeneralList, kForcedSoloNote, name);
         Toolbox().SetDrawingPort(window);
         if (forced != 0) {
           ContinueQuestions();
@@ -428,7 +418,7 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
       RedrawAnswers();
       switch (phase) {
         case kSchafPhaseCompulsory:
-          ShowBeginnerHint(kHintCompulsory, -1, controller, this, false);
+          ShowBeginnerHint(kHintSchafCompulsory, -1, controller, this, false);
           RunCompulsorySoloAnswers(again == 0);
           if (table->CompulsorySolosDone(0) && tableState == kStateAfterBidding && Phase() == kSchafPhaseCompulsory)
             FinishCompulsorySoloAnswers();

@@ -16,7 +16,7 @@ constexpr ListedKind kListedKinds[] = {{0x4, 4},   {0x8, 5},     {0x10, 6},   {0
 
 constexpr std::int32_t kToutBit = 0x10000;
 constexpr std::int32_t kSieBit = 0x20000;
-constexpr std::int32_t kMarriageBit = 0x2000;
+constexpr std::int32_t kSchafMarriageBit = 0x2000;
 constexpr std::int32_t kAllPassedBit = 0x8000;
 
 int ChoiceText(std::int16_t game, bool german) { return game + (german ? kGermanGameChoiceOffset : 0); }
@@ -90,7 +90,7 @@ SchafKindText SchafKindTextIndex(std::uint32_t kindWord, std::int16_t partnershi
                                  bool germanDeck) {
   const std::uint32_t word = kindWord & ~0x4000u;  // the seat leads: no part of the name
   if ((word & kAllPassedBit) != 0) return {allPassMode == 3 ? 95 : 94, false};
-  if ((word & kMarriageBit) != 0) return {100, false};
+  if ((word & kSchafMarriageBit) != 0) return {100, false};
   if ((word & kSieBit) != 0) return {21 + (germanDeck ? kGermanKindOffset : 0), false};
   const std::uint32_t masked = word & 0x1FFF;
   if (masked == 0) return {6, false};
@@ -115,7 +115,7 @@ std::string FormatSchafKindName(std::uint32_t kindWord, std::int16_t partnership
   if (index.item == 0) return {};
   const std::string name = LoadListString(kSchafTextList, index.item);
   const std::uint32_t masked = kindWord & 0x1FFF;
-  if ((kindWord & (kAllPassedBit | kMarriageBit | kSieBit)) == 0 && masked == 1) return name + calledSuitName;
+  if ((kindWord & (kAllPassedBit | kSchafMarriageBit | kSieBit)) == 0 && masked == 1) return name + calledSuitName;
   if (!index.needsSuit) return name;
   // "reines " + suit + "-Solo": the pure suit solo takes the "-Solo" item after the suit.
   if ((masked & (~masked + 1)) == 0x2) return name + suitName + LoadListString(kSchafTextList, index.item + 1);
@@ -163,7 +163,7 @@ int SchafKindEvent(std::uint32_t kindWord, int suit, int calledSuit, bool german
   const std::uint32_t masked = kindWord & 0x3FFF;
   const int s = suit >= 0 && suit <= 3 ? suit : 0;
   if (masked == 1) return calledSuit < 0 || calledSuit > 3 ? 1605 : (germanDeck ? 1778 : 1770) + calledSuit;
-  if (masked == kMarriageBit) return 1639;
+  if (masked == kSchafMarriageBit) return 1639;
   if (masked == 0x80) return 1704;
   struct Row {
     std::uint32_t bit;

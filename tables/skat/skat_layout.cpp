@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/layout_helpers.h"
 #include "tables/skat/skat_panel.h"
 
 namespace {
 
-RectRecord At(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-  return {left, top, left + width, top + height};
-}
 
-bool LargeClass(int screenClass) { return screenClass == 2 || screenClass == 3; }
 
 // The panel's controls at their sizes in pixels: the owner-drawn buttons take their pictures' sizes.
 constexpr std::int32_t kPushWidth = 96;

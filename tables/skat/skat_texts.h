@@ -1,12 +1,9 @@
 // The string lists the Skat table reads its texts from, and the texts it loads when it opens.
 #pragma once
 
-class SkatTableView;
+#include "tables/text_lists.h"
 
-constexpr int kWorldList = 1400;    // money, stakes, the rooms' questions
-constexpr int kTableList = 1501;    // the table's messages, bid texts and game names
-constexpr int kNotesList = 1503;    // notes, remarks of the characters, the result panel's extras
-constexpr int kGeneralList = 1600;  // status line and information box
+class SkatTableView;
 
 // The styles of the texts at the seats (the first of the areas a row of seats uses).
 constexpr int kBidTextStyle = 32;

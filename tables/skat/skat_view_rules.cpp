@@ -5,10 +5,10 @@
 #include "frame/strings.h"
 #include "games/skat/skat_declaration_word.h"
 #include "tables/skat/skat_panel.h"
+#include "tables/text_lists.h"
 
 namespace {
 
-constexpr int kTableList = 1501;
 constexpr int kFirstSuitName = 11;  // "Karo" .. "Kreuz", then "Grand", "Null", ...
 constexpr int kPasseText = 20;
 constexpr int kHandText = 23;
