@@ -7,15 +7,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-native}
 jobs=${JOBS:-$(nproc)}
-# TISCH_CCACHE=1 compiles through ccache when it is installed (for developers' worktrees; CI leaves it unset).
-launcher=()
+# Options every build of this tree is configured with. TISCH_CCACHE=1 compiles through ccache when it is installed (for developers' worktrees; CI leaves it unset).
+shared_options=()
 if [ "${TISCH_CCACHE:-0}" = 1 ] && command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  shared_options=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 target=()
 cfg() { # dir, extra args...
   local dir=$1; shift
-  set -- "$@" ${launcher[@]+"${launcher[@]}"}
+  set -- "$@" ${shared_options[@]+"${shared_options[@]}"}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   fi
@@ -23,6 +23,8 @@ cfg() { # dir, extra args...
 }
 out=${TISCH_BUILD_ROOT:-$root/build}
 mkdir -p "$out"
+# The builds of one tree share the wave files the sound generator made: each phrase is spoken once.
+shared_options+=(-DTISCH_SOUND_CACHE="$out/sound-cache")
 case "$kind" in
   native) cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
   host-tools) target=(--target tisch_host_tools); cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;

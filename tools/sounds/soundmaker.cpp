@@ -1,14 +1,20 @@
-// soundmaker [--english] <phrase table> <output folder> <resource script>
+// soundmaker [--english] [--cache <folder>] <phrase table> <output folder> <resource script>
 // Makes the sound library's wave files (11025 Hz, mono, 8-bit PCM) into <output folder>/sounds/: the
 // phrases spoken by espeak-ng in six voices, the plain sounds and the hums made by sox; then writes the
 // library's resource script. Runs a few makers at a time; the script is written last, only when every
 // file was made.
+// --cache: a wave file is also kept in <folder>, under a key made of the commands that make it and the
+// versions of espeak-ng and sox. A later run (another build of the same tree) copies a kept file instead
+// of speaking it again: the same commands of the same programs make the same file.
 #include <fcntl.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,33 +72,92 @@ void AppendWords(std::vector<std::string>& arguments, const std::string& text) {
   }
 }
 
-bool Make(const SoundFile& sound, const fs::path& folder) {
-  const std::string target = (folder / sound.file).string();
+// The commands that make one wave file, with kOutput for the file and kSpeech for espeak-ng's own.
+constexpr const char* kOutput = "<output>";
+constexpr const char* kSpeech = "<speech>";
+using Recipe = std::vector<std::vector<std::string>>;
+
+Recipe RecipeOf(const SoundFile& sound) {
   if (sound.kind == PhraseKind::Noise) {
-    std::vector<std::string> a = SoxTo("", target);
+    std::vector<std::string> a = SoxTo("", kOutput);
     AppendWords(a, sound.text);
-    return Run(a);
+    return {a};
   }
   const VoiceSound& voice = VoiceOfSet(sound.set, sound.english);
   if (sound.kind == PhraseKind::Hum) {
-    std::vector<std::string> a = SoxTo("", target);
+    std::vector<std::string> a = SoxTo("", kOutput);
     const std::string length = sound.text;
     AppendWords(a, "synth " + length + " sine " + std::to_string(voice.humHz) + " tremolo 6 30 fade q 0.04 " + length +
                        " 0.15 vol 0.5");
-    return Run(a);
+    return {a};
   }
+  std::vector<std::string> volume = SoxTo(kSpeech, kOutput);
+  volume.push_back("vol");
+  volume.push_back("0.85");
+  return {{"espeak-ng", "-v", voice.variant, "-p", std::to_string(voice.pitch), "-s", std::to_string(voice.speed),
+           "-w", kSpeech, sound.text},
+          volume};
+}
+
+bool Make(const Recipe& recipe, const std::string& target) {
   const std::string spoken = target + ".speech.wav";
-  const bool ok = Run({"espeak-ng", "-v", voice.variant, "-p", std::to_string(voice.pitch), "-s",
-                       std::to_string(voice.speed), "-w", spoken, sound.text}) &&
-                  Run([&] {
-                    std::vector<std::string> a = SoxTo(spoken, target);
-                    a.push_back("vol");
-                    a.push_back("0.85");
-                    return a;
-                  }());
+  bool ok = true;
+  for (std::vector<std::string> command : recipe) {
+    for (std::string& a : command) {
+      if (a == kOutput) a = target;
+      if (a == kSpeech) a = spoken;
+    }
+    if (!(ok = Run(command))) break;
+  }
   std::error_code ignored;
   fs::remove(spoken, ignored);
   return ok;
+}
+
+// What a program prints of its version (empty when it cannot be run).
+std::string VersionOf(const char* command) {
+  std::string text;
+  if (FILE* pipe = popen(command, "r")) {
+    std::array<char, 256> buffer;
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) text += buffer.data();
+    pclose(pipe);
+  }
+  return text;
+}
+
+// The cache's name of a file: a 64-bit FNV-1a hash of the tools' versions and the recipe.
+std::string CacheKey(const std::string& versions, const Recipe& recipe) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](const std::string& text) {
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    hash = (hash ^ 0xff) * 1099511628211ull;  // ends each part, so that no two recipes read alike
+  };
+  add(versions);
+  for (const std::vector<std::string>& command : recipe) {
+    for (const std::string& a : command) add(a);
+    add("\n");
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.wav", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+// Makes the file, or copies it from the cache when the cache (not empty) keeps it; a file made anew is
+// kept there too, written under a name of its own and renamed, so that builds beside each other never
+// read half a file.
+bool MakeOrCopy(const SoundFile& sound, const fs::path& folder, const fs::path& cache, const std::string& versions) {
+  const std::string target = (folder / sound.file).string();
+  const Recipe recipe = RecipeOf(sound);
+  if (cache.empty()) return Make(recipe, target);
+  const fs::path kept = cache / CacheKey(versions, recipe);
+  std::error_code error;
+  if (fs::is_regular_file(kept, error) && fs::copy_file(kept, target, fs::copy_options::overwrite_existing, error))
+    return true;
+  if (!Make(recipe, target)) return false;
+  const fs::path part = kept.string() + "." + std::to_string(getpid()) + "." + sound.file + ".part";
+  if (fs::copy_file(target, part, fs::copy_options::overwrite_existing, error)) fs::rename(part, kept, error);
+  if (error) fs::remove(part, error);
+  return true;
 }
 
 }  // namespace
@@ -104,8 +169,14 @@ int main(int argc, char** argv) {
     --argc;
     ++argv;
   }
+  fs::path cache;
+  if (argc > 2 && std::string(argv[1]) == "--cache") {
+    cache = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: soundmaker [--english] <phrase table> <output folder> <resource script>\n");
+    std::fprintf(stderr, "usage: soundmaker [--english] [--cache <folder>] <phrase table> <output folder> <resource script>\n");
     return 2;
   }
   std::vector<Phrase> phrases;
@@ -123,6 +194,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::string versions;
+  if (!cache.empty()) {
+    std::error_code ignored;
+    fs::create_directories(cache, ignored);
+    versions = VersionOf("espeak-ng --version 2>&1") + VersionOf("sox --version 2>&1");
+  }
+
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex report;
@@ -131,7 +209,7 @@ int main(int argc, char** argv) {
   for (unsigned w = 0; w < workers; ++w) {
     threads.emplace_back([&] {
       for (std::size_t i = next++; i < plan.files.size() && !failed; i = next++) {
-        if (Make(plan.files[i], folder)) continue;
+        if (MakeOrCopy(plan.files[i], folder, cache, versions)) continue;
         failed = true;
         const std::lock_guard<std::mutex> lock(report);
         std::fprintf(stderr, "soundmaker: could not make %s (are espeak-ng and sox installed?)\n",

@@ -3,7 +3,11 @@
 // of them has a string whose file exists and is an 11025 Hz mono PCM wave file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -198,6 +202,44 @@ TEST(SoundLibrary, EveryIdOfEveryVoiceNamesAWaveFileThatExists) {
   // Each voice speaks its own words; a noise is one file for every voice.
   EXPECT_NE(names.at(11505), names.at(1505));
   EXPECT_EQ(names.at(11501), names.at(1501));
+}
+
+// The generator with a cache: a second run makes the same files and the same script from the files the
+// first one kept, though espeak-ng and sox now fail at everything but telling their version.
+TEST(SoundLibrary, ASecondRunCopiesTheKeptFilesInsteadOfSpeaking) {
+  namespace fs = std::filesystem;
+  const fs::path work = fs::temp_directory_path() / ("soundmaker-cache-" + std::to_string(getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work / "tools");
+  std::ofstream(work / "phrases.txt") << "1500\tsay\tGuten Abend!\n1501\tnoise\tsynth 0.1 pinknoise\n"
+                                      << "1502\thum\t0.2\n";
+  for (const char* tool : {"espeak-ng", "sox"}) {
+    const fs::path fake = work / "tools" / tool;
+    std::ofstream(fake) << "#!/bin/sh\n[ \"$1\" = --version ] && PATH=\"" << std::getenv("PATH")
+                        << "\" exec " << tool << " --version\nexit 1\n";
+    fs::permissions(fake, fs::perms::owner_all);
+  }
+  const auto run = [&](const std::string& out, const std::string& path, const char* cache = "cache") {
+    const std::string command = "PATH='" + path + "' '" TISCH_SOUNDMAKER "' --cache '" + (work / cache).string() +
+                                "' '" + (work / "phrases.txt").string() + "' '" + (work / out).string() + "' '" +
+                                (work / out / "Sounds.rc").string() + "' >/dev/null";
+    return std::system(command.c_str());
+  };
+  ASSERT_EQ(run("first", std::getenv("PATH")), 0);
+  ASSERT_NE(run("unkept", (work / "tools").string() + ":" + std::getenv("PATH"), "empty"), 0)
+      << "the fake tools must fail: the test would prove nothing";
+  fs::remove_all(work / "unkept");
+  ASSERT_EQ(run("second", (work / "tools").string() + ":" + std::getenv("PATH")), 0);
+
+  std::size_t files = 0;
+  for (const fs::directory_entry& made : fs::directory_iterator(work / "first" / "sounds")) {
+    const fs::path copy = work / "second" / "sounds" / made.path().filename();
+    EXPECT_EQ(ReadFile(copy.string()), ReadFile(made.path().string())) << copy;
+    ++files;
+  }
+  EXPECT_EQ(files, 13u);  // six voices speak, one noise, six hums
+  EXPECT_EQ(ReadFile((work / "second" / "Sounds.rc").string()), ReadFile((work / "first" / "Sounds.rc").string()));
+  fs::remove_all(work);
 }
 
 }  // namespace
