@@ -4,12 +4,11 @@
 // conventions the human uses.
 #include <algorithm>
 
+#include "engine/announcement_levels.h"
 #include "engine/trick_engine.h"
 #include "frame/ticks.h"
 
 namespace {
-
-constexpr std::int16_t kRe = 1;
 
 // The trick position part of an announcement's timing word: 4 with no card in the trick, 8 with one ..
 int TimingPosition(const AnnouncementEntry& entry) { return entry.timing & ~3; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-int Copies(int mask, int suit) { return ((mask >> (2 * suit)) & 1) + ((mask >> (2 * suit + 1)) & 1); }
+int CopiesOfSuit(int mask, int suit) { return ((mask >> (2 * suit)) & 1) + ((mask >> (2 * suit + 1)) & 1); }
 
 // Card points added through a fraction are worked out in single precision and cut off towards zero.
 int Fraction(int value, float factor) {
@@ -63,7 +63,7 @@ double EngineCore::RateHandForAnnouncement(std::int16_t seat, bool firstTrick) {
   };
   for (int suit = kKaro; suit <= kKreuz; ++suit) {
     if (suit == trumpSuit || suit == kHerz) continue;
-    if (row[kRowClassCounts + suit] > 0 && Copies(asse, suit) == 0) r += early(suit) ? 1.0 : 0.5;
+    if (row[kRowClassCounts + suit] > 0 && CopiesOfSuit(asse, suit) == 0) r += early(suit) ? 1.0 : 0.5;
   }
   r += (2 - HeldCopies(seat, kKreuzDame) - PlayedCopies(kKreuzDame)) * 0.5;
   if (row[kRowOwnParty] != 0) {
@@ -75,8 +75,8 @@ double EngineCore::RateHandForAnnouncement(std::int16_t seat, bool firstTrick) {
     if (suit == trumpSuit) continue;
     const int held = row[kRowClassCounts + suit];
     if (suit == kHerz) {
-      if (held > 0 && Copies(asse, kHerz) == 0) r += 0.5;
-    } else if (held == 2 && Copies(asse, suit) < 2) {
+      if (held > 0 && CopiesOfSuit(asse, kHerz) == 0) r += 0.5;
+    } else if (held == 2 && CopiesOfSuit(asse, suit) < 2) {
       r += early(suit) ? 0.5 : 1.0;
     }
   }
@@ -98,9 +98,9 @@ std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t seat) {
 
   const std::int32_t trumpSuit = image.gameKind.trumpSuit;
   const bool suitKnown = trumpSuit >= kKaro && trumpSuit <= kKreuz;
-  std::int16_t aces = suitKnown ? static_cast<std::int16_t>(Copies(row[kRowRankMasks + 0], trumpSuit)) : 0;
-  std::int16_t tens = suitKnown ? static_cast<std::int16_t>(Copies(row[kRowRankMasks + 1], trumpSuit)) : 0;
-  std::int16_t koenige = suitKnown ? static_cast<std::int16_t>(Copies(row[kRowRankMasks + 4], trumpSuit)) : 0;
+  std::int16_t aces = suitKnown ? static_cast<std::int16_t>(CopiesOfSuit(row[kRowRankMasks + 0], trumpSuit)) : 0;
+  std::int16_t tens = suitKnown ? static_cast<std::int16_t>(CopiesOfSuit(row[kRowRankMasks + 1], trumpSuit)) : 0;
+  std::int16_t koenige = suitKnown ? static_cast<std::int16_t>(CopiesOfSuit(row[kRowRankMasks + 4], trumpSuit)) : 0;
 
   // The seat looks at the trick as if it were to move.
   const std::int16_t mover = image.play.seatToMove;
@@ -160,7 +160,7 @@ std::int16_t EngineCore::RateAnnouncementSituation(std::int16_t seat) {
       }
       continue;
     }
-    const int ownAces = Copies(row[kRowRankMasks + 0], suit);
+    const int ownAces = CopiesOfSuit(row[kRowRankMasks + 0], suit);
     if (played >= 2 || ownAces == 0) continue;
     const std::int16_t ace = CardOf(suit, kRankAce);
     if (!(HeldCopies(seat, ace) + PlayedCopies(ace) >= 2 || canTake)) continue;

@@ -4,18 +4,11 @@
 // announcement tells the partner about the hand.
 #include <algorithm>
 
+#include "engine/announcement_levels.h"
 #include "engine/engine_core.h"
 #include "frame/ticks.h"
 
 namespace {
-
-// Levels: 0 Kontra, 1 Re, 2 keine 90, 3 keine 60, 4 keine 30, 5 Schwarz, 8 Supra, 9 Resupra.
-constexpr std::int16_t kKontra = 0;
-constexpr std::int16_t kRe = 1;
-constexpr std::int16_t kKeine90 = 2;
-constexpr std::int16_t kSchwarz = 5;
-constexpr std::int16_t kSupra = 8;
-constexpr std::int16_t kResupra = 9;
 
 // Cards the seat must still hold for a level (on the twelve-card scale); -1 for a level nobody makes.
 std::int16_t DeadlineOfLevel(std::int16_t level) {
@@ -42,12 +35,6 @@ std::int16_t DeadlineOfLevel(std::int16_t level) {
 // Timing bits 0-1 of an entry: 1 at the deadline card, 2 otherwise.
 constexpr std::int16_t kAtDeadline = 1;
 constexpr std::int16_t kEarly = 2;
-
-bool InList(const std::int16_t* seats, int places, std::int16_t seat) {
-  for (int i = 0; i < places; ++i)
-    if (seats[i] == seat) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -125,7 +112,7 @@ bool EngineCore::IsAnnouncementOpen(bool firstTeam, std::int16_t level) {
   for (int i = 0; i < entries; ++i) {
     const AnnouncementEntry& entry = list.entries[i];
     const bool ofSide =
-        firstTeam ? InList(play.firstTeam, 2, entry.seat) : InList(play.secondTeam, 3, entry.seat);
+        firstTeam ? IsSeatInList(play.firstTeam, 2, entry.seat) : IsSeatInList(play.secondTeam, 3, entry.seat);
     if (entry.level == base && ofSide) baseMade = true;
   }
   if (level == base) return !baseMade;
@@ -133,7 +120,7 @@ bool EngineCore::IsAnnouncementOpen(bool firstTeam, std::int16_t level) {
   for (int i = 0; i < entries; ++i) {
     const AnnouncementEntry& entry = list.entries[i];
     if (entry.level < level) continue;
-    const bool firstListed = InList(play.firstTeam, 2, entry.seat);
+    const bool firstListed = IsSeatInList(play.firstTeam, 2, entry.seat);
     if (firstTeam == firstListed) return false;
   }
   return true;

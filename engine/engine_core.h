@@ -254,6 +254,13 @@ class EngineCore : public EngineRoot {
   AnnouncementFacts GatherAnnouncementFacts(std::int16_t seat, bool evaluate);
 };
 
+// True when the seat is one of the first `places` seats of the list (a team or a group of seats).
+inline bool IsSeatInList(const std::int16_t* seats, int places, std::int16_t seat) {
+  for (int i = 0; i < places; ++i)
+    if (seats[i] == seat) return true;
+  return false;
+}
+
 // Moves a learning counter of a seat's behaviour model one step up (at most 5) or down (at least 0).
 void StepCounter(std::int16_t& counter, bool up);
 // Takes one card from the first nonzero of the trump suit's As, 10 and König counters and answers its

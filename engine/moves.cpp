@@ -11,9 +11,6 @@ using namespace move_reason;
 
 namespace {
 
-// Rank position within a plain suit, from 0 for the 7 up to 7 for the As.
-int RankPosition(std::int16_t card) { return (card - 1) & 7; }
-
 // The trump suit's own number stands for the trumps: its plain class is empty.
 std::int16_t MoveClass(const TrickEngine& engine, std::int16_t cardClass) {
   const std::int32_t trumpSuit = engine.image.gameKind.trumpSuit;
@@ -238,8 +235,8 @@ int PickFromSelection(const EngineSeatBlock& block, std::int16_t count, const st
       best = place;
       continue;
     }
-    const int rank = RankPosition(block.hand[place]);
-    const int bestRank = RankPosition(block.hand[best]);
+    const int rank = PlainRankPosition(block.hand[place]);
+    const int bestRank = PlainRankPosition(block.hand[best]);
     if (highest ? rank > bestRank : rank < bestRank) best = place;
   }
   return best;

@@ -9,12 +9,6 @@ namespace {
 
 constexpr std::int16_t kCertain = 100;
 
-bool InList(const std::int16_t* seats, int places, std::int16_t seat) {
-  for (int i = 0; i < places; ++i)
-    if (seats[i] == seat) return true;
-  return false;
-}
-
 }  // namespace
 
 // The root level knows no solos; the core level's test replaces this.
@@ -37,7 +31,7 @@ bool EngineCore::AreTeamsKnown() {
 
 bool EngineCore::IsSeatInTeamLists(std::int16_t seat) {
   if (seat < 0) return false;
-  return InList(image.play.firstTeam, 2, seat) || InList(image.play.secondTeam, 3, seat);
+  return IsSeatInList(image.play.firstTeam, 2, seat) || IsSeatInList(image.play.secondTeam, 3, seat);
 }
 
 // --- Beliefs.
@@ -92,7 +86,7 @@ bool EngineCore::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
   EnginePlayState& play = image.play;
   const int seats = std::min<int>(SeatCount(), kMaxSeats);
   if (firstTeam) {
-    if (!InList(play.firstTeam, 2, seat)) {
+    if (!IsSeatInList(play.firstTeam, 2, seat)) {
       for (std::int16_t& place : play.firstTeam) {
         if (place == -1) {
           place = seat;
@@ -103,11 +97,11 @@ bool EngineCore::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
     if (play.firstTeam[1] != -1) {
       int next = 0;
       for (int s = 0; s < seats && next < 2; ++s)
-        if (!InList(play.firstTeam, 2, static_cast<std::int16_t>(s)))
+        if (!IsSeatInList(play.firstTeam, 2, static_cast<std::int16_t>(s)))
           play.secondTeam[next++] = static_cast<std::int16_t>(s);
     }
   } else {
-    if (!InList(play.secondTeam, 2, seat)) {
+    if (!IsSeatInList(play.secondTeam, 2, seat)) {
       for (int i = 0; i < 2; ++i) {
         if (play.secondTeam[i] == -1) {
           play.secondTeam[i] = seat;
@@ -118,7 +112,7 @@ bool EngineCore::AssignSeatToTeam(std::int16_t seat, bool firstTeam) {
     if (play.secondTeam[1] != -1) {
       int next = 0;
       for (int s = 0; s < seats && next < 2; ++s)
-        if (!InList(play.secondTeam, 2, static_cast<std::int16_t>(s)))
+        if (!IsSeatInList(play.secondTeam, 2, static_cast<std::int16_t>(s)))
           play.firstTeam[next++] = static_cast<std::int16_t>(s);
     }
   }
@@ -155,7 +149,7 @@ void EngineCore::CompleteTeamList(bool firstTeam, std::int16_t* seats) {
   // beliefs carry the belief's size and may be displaced by a stronger one.
   constexpr int kSure = 1000;
   int scores[2] = {kSure, kSure};
-  auto listed = [&](std::int16_t seat) { return InList(seats, 3, seat); };
+  auto listed = [&](std::int16_t seat) { return IsSeatInList(seats, 3, seat); };
   auto add = [&](std::int16_t seat, int score) {
     if (known < 2) {
       seats[known] = seat;
@@ -183,7 +177,7 @@ void EngineCore::CompleteTeamList(bool firstTeam, std::int16_t* seats) {
       if (other[1] != -1) {
         for (int s = 0; s < seatCount; ++s) {
           const auto candidate = static_cast<std::int16_t>(s);
-          if (InList(other, 3, candidate) || candidate == seats[0]) continue;
+          if (IsSeatInList(other, 3, candidate) || candidate == seats[0]) continue;
           add(candidate, kSure);
           break;
         }
@@ -231,7 +225,7 @@ void EngineCore::CompleteTeamList(bool firstTeam, std::int16_t* seats) {
     if (other[1] != -1) {
       int place = 0;
       for (int s = 0; s < seatCount && place < 3; ++s)
-        if (!InList(other, 3, static_cast<std::int16_t>(s))) seats[place++] = static_cast<std::int16_t>(s);
+        if (!IsSeatInList(other, 3, static_cast<std::int16_t>(s))) seats[place++] = static_cast<std::int16_t>(s);
     }
   }
 }
@@ -288,11 +282,11 @@ std::int16_t EngineCore::TotalPointsTaken() {
 }
 
 bool EngineCore::IsSeatInSecondGroup(std::int16_t seat) {
-  return seat >= 0 && InList(positionAnalysis.secondGroup, 3, seat);
+  return seat >= 0 && IsSeatInList(positionAnalysis.secondGroup, 3, seat);
 }
 
 bool TrickEngine::IsSeatInFirstGroup(std::int16_t seat) {
-  return seat >= 0 && InList(positionAnalysis.firstGroup, 2, seat);
+  return seat >= 0 && IsSeatInList(positionAnalysis.firstGroup, 2, seat);
 }
 
 // --- What a side still needs.

@@ -2,17 +2,17 @@
 // plain card from the 9 (or the lowest rank of the deck) up, the top card of the suit most likely to go
 // round, and a card that wins for sure. Each plays one card through the play primitive with its own
 // reason, or plays nothing.
+#include "engine/strategy_support.h"
 #include "engine/trick_engine.h"
 
 using namespace move_reason;
 
 namespace {
 
-// Rank position within a plain suit, from 0 for the 7 up to 7 for the As; below the 10 means below 6.
-int RankPosition(std::int16_t card) { return (card - 1) & 7; }
+// Below the 10 in a plain suit means below this rank position.
 constexpr int kTenPosition = 6;
 
-bool IsPlainSuit(const TrickEngine& engine, int suit) { return suit != engine.image.gameKind.trumpSuit; }
+using strategy::IsPlainSuit;
 
 // Plays the lowest plain card from the deck's lowest rank up to `topRank`, looking at the lowest card of
 // each plain suit and taking the suits in order within a rank; false when no suit starts that low.
@@ -155,7 +155,7 @@ bool TrickEngine::PlaySureCard(std::int16_t seat, bool anyCard) {
     };
 
     // Nothing of the suit is out: any card of it wins, so the cheapest goes while trumps are about.
-    if (!teamsGiven && trumpsAtRisk && out == 0 && (anyCard || RankPosition(block.hand[low]) < kTenPosition))
+    if (!teamsGiven && trumpsAtRisk && out == 0 && (anyCard || PlainRankPosition(block.hand[low]) < kTenPosition))
       return play(low);
 
     bool any = anyCard;
@@ -176,7 +176,7 @@ bool TrickEngine::PlaySureCard(std::int16_t seat, bool anyCard) {
       }
       any = true;
     }
-    if (any || RankPosition(block.hand[high]) < kTenPosition) return play(high);
+    if (any || PlainRankPosition(block.hand[high]) < kTenPosition) return play(high);
   }
   return false;
 }

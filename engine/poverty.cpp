@@ -8,7 +8,7 @@
 namespace {
 
 // Cards in the places as counts per card code.
-void CountCards(const std::uint8_t* places, int n, std::int16_t (&counts)[33]) {
+void CountCardCodes(const std::uint8_t* places, int n, std::int16_t (&counts)[33]) {
   std::fill(std::begin(counts), std::end(counts), 0);
   for (int p = 0; p < n; ++p)
     if (IsCard(places[p])) ++counts[places[p]];
@@ -136,8 +136,8 @@ bool EngineRoot::ExchangeCards(std::int16_t giver, const std::uint8_t* given, st
   EngineSeatBlock& to = image.seats[taker];
   std::int16_t giverCards[33];
   std::int16_t takerCards[33];
-  CountCards(from.hand, kHandPlaces, giverCards);
-  CountCards(to.hand, kHandPlaces, takerCards);
+  CountCardCodes(from.hand, kHandPlaces, giverCards);
+  CountCardCodes(to.hand, kHandPlaces, takerCards);
   // Both lists are checked before anything moves: the giver holds what it gives, and the taker holds,
   // with what it is given, every card it returns.
   for (int i = 0; i < count; ++i) {

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "engine/trick_engine.h"
+#include "engine/void_likelihood.h"
 
 namespace {
 
-constexpr std::int16_t kCertainlyVoid = 100;
-constexpr std::int16_t kKaroBube = 4;
-constexpr std::int16_t kHerzBube = 12;
-constexpr std::int16_t kPikBube = 20;
+constexpr std::int16_t kKaroBubeCard = 4;
+constexpr std::int16_t kHerzBubeCard = 12;
+constexpr std::int16_t kPikBubeCard = 20;
 
 // Solo kinds in which a strong second seat behind the soloist keeps a sure card back for its partner.
 bool IsPlainSoloKind(std::int32_t kind) {
@@ -47,11 +47,11 @@ std::int16_t TrickEngine::SkatBidMultiplier() {
 bool TrickEngine::SkatBubenRuleApplies(std::int16_t) {
   const std::int16_t s = image.play.seatToMove;
   const std::int16_t led = IsSeat(image.trickLeader) ? image.play.trickCards[image.trickLeader] : kNoCard;
-  const bool pik = HeldCopies(s, kPikBube) > 0;
+  const bool pik = HeldCopies(s, kPikBubeCard) > 0;
   const bool kreuz = HeldCopies(s, kKreuzBube) > 0;
   if (SkatBidMultiplier() <= 2) return false;
   if (pik && !kreuz && !IsCardGone(kKreuzBube, HasTwoCopies()) && led != kKreuzBube) return true;
-  return kreuz && !pik && !IsCardGone(kPikBube, HasTwoCopies()) && led != kPikBube;
+  return kreuz && !pik && !IsCardGone(kPikBubeCard, HasTwoCopies()) && led != kPikBubeCard;
 }
 
 // The partner's Buben already shown and the size of the contract decide whether a Skat defender spends a
@@ -60,10 +60,10 @@ bool TrickEngine::SkatMultiplierRuleAnswer(std::int16_t h, bool& answer) {
   const std::int16_t partner = positionAnalysis.partners[0];
   const int m = SkatBidMultiplier();
   const bool highShown = IsSeat(partner) && (FindTrickOfPlayedCard(partner, kKreuzBube, false) ||
-                                             FindTrickOfPlayedCard(partner, kPikBube, false));
+                                             FindTrickOfPlayedCard(partner, kPikBubeCard, false));
   if (highShown) {
     answer = m >= 3 && h > 0;
-  } else if (!(IsSeat(partner) && FindTrickOfPlayedCard(partner, kHerzBube, false) && m >= 4)) {
+  } else if (!(IsSeat(partner) && FindTrickOfPlayedCard(partner, kHerzBubeCard, false) && m >= 4)) {
     answer = false;
   } else {
     answer = h > 0;
@@ -252,12 +252,12 @@ bool TrickEngine::ShouldTakeTrick(std::int16_t card, bool flag) {
     if (beatsPartnerTop) return false;
     return 2 + (uEarly ? 0 : 1) + (ownFirst ? 0 : 1) < h;
   }
-  if (skatSuitGame && n > 2 && s != declarer && CountHigherOutstanding(s, kKaroBube) > 0) {
+  if (skatSuitGame && n > 2 && s != declarer && CountHigherOutstanding(s, kKaroBubeCard) > 0) {
     // The declarer drew a full card of ours with the Karo Bube before: he holds the Buben above it.
     const int completed = std::min<int>(trickNumber - 1, kMaxTricks);
     for (int i = 0; i < completed; ++i) {
       const TrickRecord& trick = image.play.tricks[i];
-      if (trick.leader == declarer && trick.winner == declarer && trick.cards[declarer] == kKaroBube &&
+      if (trick.leader == declarer && trick.winner == declarer && trick.cards[declarer] == kKaroBubeCard &&
           CardPoints(trick.cards[s]) > 9)
         return false;
     }

@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "engine/trick_engine.h"
+#include "engine/void_likelihood.h"
 #include "frame/strings.h"
 
 namespace {
-
-constexpr std::int16_t kMayHold = 35;
-constexpr std::int16_t kCertainlyVoid = 100;
 
 bool IsNormalGradeKind(std::int32_t kind) {
   return kind == 0 || kind == kKindNormal || kind == kKindSuitSolo || kind == kKindHochzeit ||

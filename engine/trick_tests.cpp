@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "engine/trick_engine.h"
+#include "engine/void_likelihood.h"
 
 namespace {
 
-// A seat "may hold" a class below this void likelihood.
-constexpr std::int16_t kMayHold = 35;
+// A careful seat "may hold" a class below this void likelihood (the others below kMayHold).
 constexpr std::int16_t kMayHoldCareful = 30;
 
 }  // namespace

@@ -34,6 +34,8 @@ enum RankIndex : std::int16_t {
 constexpr bool IsCard(int card) { return card >= 1 && card <= 32; }
 constexpr std::int16_t SuitOf(int card) { return static_cast<std::int16_t>((card - 1) / 8); }
 constexpr std::int16_t RankOf(int card) { return static_cast<std::int16_t>(card & 7); }
+// Rank position within a plain suit, from 0 for the 7 up to 7 for the As.
+constexpr int PlainRankPosition(std::int16_t card) { return (card - 1) & 7; }
 // The card of a suit and a rank index.
 constexpr std::int16_t CardOf(int suit, int rank) {
   return static_cast<std::int16_t>(suit * 8 + (rank == kRankAce ? 8 : rank));
