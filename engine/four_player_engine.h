@@ -6,6 +6,14 @@
 
 #include "engine/trick_engine.h"
 
+// The phases of the card choice: the opening up to the last opening trick, the middle and the end.
+inline constexpr int kOpeningPhase = 0;
+inline constexpr int kMiddlePhase = 1;
+inline constexpr int kEndPhase = 2;
+inline constexpr std::int16_t kLastOpeningTrick = 3;
+// A Hochzeit finds its partner in the first three tricks; from the fourth on it no longer does.
+inline constexpr std::int16_t kFirstTrickWithoutPartner = 4;
+
 class FourPlayerEngine : public TrickEngine {
  public:
   FourPlayerEngine() = default;

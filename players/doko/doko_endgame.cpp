@@ -8,12 +8,7 @@ namespace {
 
 using namespace move_reason;
 
-// Special-card flags of a seat's hand and of a trick.
-constexpr std::int16_t kFoxCatchFlag = 1;
-constexpr std::int16_t kFoxLastFlag = 2;
-constexpr std::int16_t kClubJackLastFlag = 4;
 constexpr std::int16_t kRiskLimit = 55;
-constexpr int kAllPoints = 240;
 
 }  // namespace
 
@@ -262,7 +257,7 @@ bool DokoEngineLevel1::ChooseFollowByPointsOut(std::int16_t s, std::int16_t w, b
   const std::int16_t h0 = HandCard(s, 0);
   const std::int16_t h1 = HandCard(s, 1);
   const std::int16_t pts = TrickPoints(false);
-  const int left = kAllPoints - TotalPointsTaken() - CardPoints(h0) - CardPoints(h1) - pts;
+  const int left = kDokoDeckPoints - TotalPointsTaken() - CardPoints(h0) - CardPoints(h1) - pts;
   std::int16_t value = 0;
   if (TrickSpecialValue(value) && IsTrickContested(value, w) && TrumpTrickPlain(s, w)) return true;
   if (PositionInTrick(s) == SeatCount() && IsMoverStrengthAbove5() && !AreCaughtCardsAccountedFor(s)) {
@@ -284,7 +279,7 @@ bool DokoEngineLevel1::TryPlayHighTrumpForPoints(std::int16_t s, std::int16_t w)
   const int i0 = ClassStartInHand(s, kTrumpClass);
   const int p = CardPoints(HandCard(s, i0 + 1));
   if (p < 10) return false;
-  const int rest = kAllPoints - TotalPointsTaken() - TrickPoints(false) - p;
+  const int rest = kDokoDeckPoints - TotalPointsTaken() - TrickPoints(false) - p;
   if (need > (4 * rest) / 5 + p) return false;
   // The upper trump stays for the last trick, which takes its points.
   return PlayPlace(s, i0, kNamedCard);

@@ -20,6 +20,16 @@
 #include "engine/four_player_engine.h"
 #include "engine/game_score_record.h"
 
+// The card points of the whole deck.
+inline constexpr int kDokoDeckPoints = 240;
+
+// Special-card flags of a seat's hand and of a trick (HeldSpecialCards): a Fuchs catch, the Fuchs in the
+// last trick, the Kreuz Bube in the last trick, a Kreuz Bube catch.
+inline constexpr std::int16_t kFoxCatchFlag = 1;
+inline constexpr std::int16_t kFoxLastFlag = 2;
+inline constexpr std::int16_t kClubJackLastFlag = 4;
+inline constexpr std::int16_t kClubJackCatchFlag = 8;
+
 // Where the V4 build's Doppelkopf engine (builds/v4/doko_v4_engine.h) leaves out rules of this one's
 // cascades: this engine keeps them all.
 struct DokoPlayVariant {

@@ -10,11 +10,8 @@ using namespace move_reason;
 constexpr std::int16_t kKaroNine = 3;
 constexpr std::int16_t kKaroDameCard = 5;
 constexpr std::int16_t kKaroTen = 7;
-// Special-card flags: a Fuchs catch, a Kreuz Bube catch.
-constexpr std::int16_t kFoxCatchFlag = 1;
-constexpr std::int16_t kClubJackCatchFlag = 8;
 
-bool Holds(const EngineRoot& engine, std::int16_t seat, std::int16_t card) {
+bool HoldsInHand(const EngineRoot& engine, std::int16_t seat, std::int16_t card) {
   for (std::uint8_t place : engine.image.seats[seat].hand)
     if (place == card) return true;
   return false;
@@ -62,7 +59,7 @@ bool DokoEngineLevel1::FollowTrumpLead(std::int16_t) {
     if (HeldSpecialCards(flags) && (flags & (kFoxCatchFlag | kClubJackCatchFlag)) != 0 &&
         LeadSpecialPointCard(s, flags))
       return true;
-    if (IsMoverStrengthAbove5() && Holds(*this, s, kKaroTen) && PlayTopValueTrump(s, true)) return true;
+    if (IsMoverStrengthAbove5() && HoldsInHand(*this, s, kKaroTen) && PlayTopValueTrump(s, true)) return true;
   }
   return FollowTrumpLeadNoOpponentBehind(w);
 }
@@ -433,7 +430,7 @@ bool DokoEngineLevel1::PlayWhenVoid(std::int16_t w) {
       if (IsSpecialCardAtRisk(flags) && PlaySpecialPointCardOver(s, w, flags)) return true;
       if (!AreTeamsGiven()) {
         for (std::int16_t card : {kKaroAce, kKaroTen})
-          if (Holds(*this, s, card) && !BeatsOrEquals(w, card) && TrumpTrickPlain(s, w)) return true;
+          if (HoldsInHand(*this, s, card) && !BeatsOrEquals(w, card) && TrumpTrickPlain(s, w)) return true;
       }
       if (PlaySpecialPointCardOver(s, w, flags)) return true;
       if (!hint && pts < 10) {

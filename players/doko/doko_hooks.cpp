@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr int kOpeningPhase = 0;
-constexpr int kMiddlePhase = 1;
-constexpr int kEndPhase = 2;
-// The last trick of the opening phase; the Hochzeit finds its partner in tricks before the fourth.
-constexpr std::int16_t kLastOpeningTrick = 3;
-constexpr std::int16_t kFirstTrickWithoutPartner = 4;
 constexpr std::int16_t kFourFullPoints = 40;
 // A hand's announcement rating below this (in tenths) is nudged by the seat's risk column.
 constexpr std::int16_t kRatingNudgeBelow = 10;

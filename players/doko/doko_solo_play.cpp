@@ -10,7 +10,6 @@ namespace {
 
 using namespace move_reason;
 
-constexpr int kAllPoints = 240;
 // Row word 112: the seat's Fleischloser observation flag (set: the plan is no longer followed).
 constexpr int kRowFleischlosObserved = 112;
 
@@ -216,7 +215,7 @@ bool DokoEngineLevel1::PlaySoloistWhenVoidLate(std::int16_t w) {
     const std::int16_t h1 = HandCard(s, 1);
     if (HoldsSureTopCard(CardClass(h0)) && TrumpTrickPlain(s, w)) return true;
     const std::int16_t pts = TrickPoints(false);
-    const int left = kAllPoints - TotalPointsTaken() - CardPoints(h0) - CardPoints(h1) - pts;
+    const int left = kDokoDeckPoints - TotalPointsTaken() - CardPoints(h0) - CardPoints(h1) - pts;
     if (pts < left) {
       if (PlayNamedCard(s, h0)) return true;
     } else if (TrumpTrickPlain(s, w)) {

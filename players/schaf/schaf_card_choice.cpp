@@ -7,15 +7,6 @@
 using namespace move_reason;
 using strategy::CardAt;
 
-namespace {
-
-constexpr int kOpeningPhase = 0;
-constexpr int kMiddlePhase = 1;
-constexpr int kEndPhase = 2;
-constexpr std::int16_t kLastOpeningTrick = 3;
-
-}  // namespace
-
 // --- The entry.
 
 void SchafEngine::ChooseAndPlayCard(std::int16_t seat, bool& canClaim) {

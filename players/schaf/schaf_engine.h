@@ -23,6 +23,15 @@ struct SchafBidEntry {
 };
 constexpr std::int16_t kCalledRankAce = 8;
 
+// A suit number, Karo to Kreuz (not the trump class nor "none").
+constexpr bool IsSuitNumber(std::int32_t suit) { return suit >= kKaro && suit <= kKreuz; }
+// The card lies in the seat's hand.
+inline bool HandHoldsCard(const EngineSeatBlock& block, std::int16_t card) {
+  for (std::uint8_t place : block.hand)
+    if (place == card) return true;
+  return false;
+}
+
 // One seat's call record: its call, a word cleared at every game and twenty words cleared by binding.
 struct SchafCallRecord {
   SchafBidEntry call;

@@ -5,13 +5,6 @@
 
 #include "players/schaf/schaf_engine.h"
 
-namespace {
-
-// A Hochzeit finds its partner in the first three tricks; after the fourth it is a Farbsolo.
-constexpr std::int16_t kFirstTrickWithoutPartner = 4;
-
-}  // namespace
-
 void SchafEngine::ForceSolo(std::int16_t seat) {
   if (!IsSeat(seat)) return;
   EngineSeatBlock& block = image.seats[seat];

@@ -24,12 +24,6 @@ bool IsPlayed(const EngineImage& image, std::int16_t card) {
   return (image.playedMasks[RankOf(card)] >> (2 * SuitOf(card)) & 1) != 0;
 }
 
-bool HandHolds(const EngineSeatBlock& block, std::int16_t card) {
-  for (std::uint8_t place : block.hand)
-    if (place == card) return true;
-  return false;
-}
-
 // Reasons of this file.
 constexpr std::int16_t kSecondLowest = kSecondLowestCard;              // 44
 constexpr std::int16_t kHandOverLead = kHandOverLeadWithSmallTrump;    // 45
@@ -61,21 +55,21 @@ std::int16_t SchafEngineLevel2::CountOutstandingAbove(std::int16_t seat, std::in
   const EngineSeatBlock& block = image.seats[seat];
   int n = 0;
   for (std::int16_t c = TopCardOfClass(cardClass); IsCard(c) && c != card; c = NextLowerCardOfClass(c))
-    if (!IsPlayed(image, c) && !HandHolds(block, c)) ++n;
+    if (!IsPlayed(image, c) && !HandHoldsCard(block, c)) ++n;
   return static_cast<std::int16_t>(n);
 }
 
 std::int16_t SchafEngineLevel2::CountOutstandingBelow(std::int16_t seat, std::int16_t card) {
   if (!IsSeat(seat) || !IsCard(card)) return 0;
   const EngineSeatBlock& block = image.seats[seat];
-  if (!HandHolds(block, card)) return 0;
+  if (!HandHoldsCard(block, card)) return 0;
   const std::int16_t cardClass = CardClass(card);
   const std::int16_t lowest = CardAt(*this, seat, ClassStartInHand(seat, cardClass));
   int n = 0;
   for (std::int16_t c = card; IsCard(c) && c != lowest; ) {
     c = NextLowerCardOfClass(c);
     if (!IsCard(c) || c == lowest) break;
-    if (!IsPlayed(image, c) && !HandHolds(block, c)) ++n;
+    if (!IsPlayed(image, c) && !HandHoldsCard(block, c)) ++n;
   }
   return static_cast<std::int16_t>(n);
 }
@@ -209,7 +203,7 @@ bool SchafEngineLevel2::LeadTopTrump(std::int16_t seat, bool secondHighest, cons
   const EngineSeatBlock& block = image.seats[seat];
   auto out = [&](std::int16_t rank) {
     const std::int16_t card = CardOf(trumpSuit, rank);
-    return IsTrump(card) && !IsPlayed(image, card) && !HandHolds(block, card);
+    return IsTrump(card) && !IsPlayed(image, card) && !HandHoldsCard(block, card);
   };
   if ((out(kRankAce) || out(kRankTen)) && CountOutstandingOfClass(kTrumpClass) / 3 < t) return false;
   return secondHighest ? PlaySecondHighestOfClass(seat, kTrumpClass) : PlayHighestOfClass(seat, kTrumpClass);

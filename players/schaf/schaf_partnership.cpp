@@ -7,8 +7,6 @@
 
 namespace {
 
-bool IsSuit(std::int32_t suit) { return suit >= kKaro && suit <= kKreuz; }
-
 bool HoldsAceOf(const EngineSeatBlock& block, int suit) {
   return (block.row[kRowRankMasks + 0] >> (2 * suit) & 1) != 0;
 }
@@ -37,12 +35,6 @@ int HighestRufspielPoints(const EngineSeatBlock& block, int suit) {
 bool HoldsRufspielTen(const EngineSeatBlock& block, int suit) {
   for (std::uint8_t card : block.hand)
     if (card == CardOf(suit, kRankTen)) return true;
-  return false;
-}
-
-bool HandHolds(const EngineSeatBlock& block, std::int16_t card) {
-  for (std::uint8_t place : block.hand)
-    if (place == card) return true;
   return false;
 }
 
@@ -346,7 +338,7 @@ std::int16_t SchafEngineRules::SubstituteCardBeforePlay(std::int16_t seat, std::
 }
 
 bool SchafEngineRules::HoldsCalledAce(std::int16_t seat) {
-  if (!IsSeat(seat) || !IsRufspiel() || !IsSuit(CalledSuit())) return false;
+  if (!IsSeat(seat) || !IsRufspiel() || !IsSuitNumber(CalledSuit())) return false;
   const int mask = state.currentCall.rank == kCalledRankAce ? 0 : 1;
   return (image.seats[seat].row[kRowRankMasks + mask] >> (2 * CalledSuit()) & 1) != 0;
 }
@@ -373,7 +365,7 @@ void SchafEngineRules::ShowPartnerCard(std::int16_t seat, std::int16_t& place, s
   const std::int16_t other = second == kPikDame ? CardOf(kHerz, kRankDame) : kPikDame;
   const EngineSeatBlock& block = image.seats[seat];
   if (place < 0 || place + 1 >= kHandPlaces || block.hand[place] != other) return;
-  if (AreTeamsKnown() || IsSeatInTeamLists(seat) || !HandHolds(block, kKreuzDame)) return;
+  if (AreTeamsKnown() || IsSeatInTeamLists(seat) || !HandHoldsCard(block, kKreuzDame)) return;
   reason = move_reason::kShowReParty;
   ++place;
 }
@@ -402,7 +394,7 @@ bool SchafEngineRules::PlayPartnerCard(std::int16_t seat) {
     if (IsSeatStrongerThan5(seat) && (trick < 5 || held != 1)) return false;
     if ((held < 4 || PartnershipMode() != 2) && RateClassRisk(called)) {
       const std::int16_t ace = CalledCard();
-      return HandHolds(block, ace) && play(ace, move_reason::kShowReParty);
+      return HandHoldsCard(block, ace) && play(ace, move_reason::kShowReParty);
     }
     if (seat == image.trickLeader && !ExtraSwitch() && held > 0)
       return play(block.hand[ClassStartInHand(seat, called)], move_reason::kLowestOfCalledSuit);
@@ -441,7 +433,7 @@ std::int16_t SchafEngineRules::CountLosingCards(std::int16_t seat) {
 std::int16_t SchafEngineRules::CountLaufende(std::int16_t seat, std::int16_t calledSuit) {
   if (!IsSeat(seat)) return 0;
   std::int16_t partner = -1;
-  if (IsSuit(calledSuit)) {
+  if (IsSuitNumber(calledSuit)) {
     for (std::int16_t s = 0; s < kMaxSeats && partner < 0; ++s)
       if (s != seat && HoldsAceOf(image.seats[s], calledSuit)) partner = s;
   }
@@ -461,7 +453,7 @@ std::int16_t SchafEngineRules::CountLaufendeOfSide(std::int16_t seat, std::int16
   for (int i = 0; i < count; ++i)
     for (int suit = kKreuz; suit >= kKaro; --suit) order[n++] = CardOf(suit, ranks[i]);
   const std::int32_t trumpSuit = image.gameKind.trumpSuit;
-  if (KindHasTrumpSuit(MaskedKind()) && MaskedKind() != kKindHochzeit && IsSuit(trumpSuit)) {
+  if (KindHasTrumpSuit(MaskedKind()) && MaskedKind() != kKindHochzeit && IsSuitNumber(trumpSuit)) {
     static constexpr std::int16_t kSuitRanksDown[] = {kRankAce,  kRankTen,  kRankKoenig, kRankDame,
                                                       kRankBube, kRankNine, kRankEight,  kRankSeven};
     for (std::int16_t rank : kSuitRanksDown) {
@@ -471,7 +463,7 @@ std::int16_t SchafEngineRules::CountLaufendeOfSide(std::int16_t seat, std::int16
     }
   }
   auto ownSide = [&](std::int16_t card) {
-    return HandHolds(image.seats[seat], card) || (partner >= 0 && HandHolds(image.seats[partner], card));
+    return HandHoldsCard(image.seats[seat], card) || (partner >= 0 && HandHoldsCard(image.seats[partner], card));
   };
   int run = 0;
   while (run < n && ownSide(order[run])) ++run;

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsSuit(std::int32_t suit) { return suit >= kKaro && suit <= kKreuz; }
-
 // Kinds whose trump suit adds its plain ranks below the rank trumps (kind 0, no game yet, as the Rufspiel).
 bool HasTrumpSuit(std::int32_t kind) { return kind == 0 || KindHasTrumpSuit(kind); }
 
@@ -41,7 +39,7 @@ std::int16_t SchafEngineRules::CardOfTrumpSuit(std::int16_t rankValue) {
 
 std::int16_t SchafEngineRules::CalledCard() const {
   const SchafBidEntry& call = state.currentCall;
-  if (!IsSuit(call.suit) || call.rank < 1 || call.rank > 8) return kNoCard;
+  if (!IsSuitNumber(call.suit) || call.rank < 1 || call.rank > 8) return kNoCard;
   return static_cast<std::int16_t>(8 * call.suit + call.rank);
 }
 
@@ -228,7 +226,7 @@ std::int16_t SchafEngineRules::LowestTrumpOfKind(std::int32_t trumpSuit, std::in
     case kKindHochzeit:
     case kKindSie:
       // The 7 of the trump suit, the 9 with the short deck.
-      return IsSuit(trumpSuit) ? CardOf(trumpSuit, IsShortDeck() ? kRankNine : kRankSeven) : kNoCard;
+      return IsSuitNumber(trumpSuit) ? CardOf(trumpSuit, IsShortDeck() ? kRankNine : kRankSeven) : kNoCard;
     case kKindBubenSolo:
     case kKindDamenBubenSolo:
       return CardOf(kKaro, kRankBube);

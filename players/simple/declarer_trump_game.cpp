@@ -32,10 +32,6 @@ TrumpCounts DeclarerTrumps(const SimpleTurn& t, bool suitGame) {
 
 bool Gone(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskA, card); }
 
-bool IsTrumpCard(const SimpleTurn& t, bool suitGame, int card) {
-  return IsBube(card) || (suitGame && card != 0 && SuitOf(card) == t.TrumpSuit());
-}
-
 bool HoldsTrumps(const SimpleTurn& t, bool suitGame) {
   return (suitGame && t.Count(t.TrumpSuit()) != 0) || t.hand.jackCount != 0;
 }

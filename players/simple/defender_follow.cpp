@@ -17,14 +17,6 @@ constexpr int kNearHalfHigh = 59;
 // The placeholder card (Karo 7, no points) put into an empty trick place while counting.
 constexpr std::uint8_t kNoPointsCard = 1;
 
-bool Played(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskB, card); }
-int AsOf(int suit) { return CardAtStep(suit, kPlaceAs - 1); }
-int TenOf(int suit) { return CardAtStep(suit, kPlace10 - 1); }
-
-bool IsTrumpCard(const SimpleTurn& t, bool suitGame, int card) {
-  return IsBube(card) || (suitGame && card != 0 && SuitOf(card) == t.TrumpSuit());
-}
-
 bool OfSuit(int card, int suit) { return card != 0 && SuitOf(card) == suit; }
 
 int DeclarerCard(const SimpleTurn& t) { return t.rec.trickCard[t.rec.declarer]; }

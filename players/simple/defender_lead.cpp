@@ -13,10 +13,6 @@ constexpr int kDefenderSide = 1;
 // The ninth trick: from there on a Grand defender leads its high cards before the low ones.
 constexpr int kLateGrandTrick = 9;
 
-bool Played(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskB, card); }
-int AsOf(int suit) { return CardAtStep(suit, kPlaceAs - 1); }
-int TenOf(int suit) { return CardAtStep(suit, kPlace10 - 1); }
-bool DeclarerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.rec.declarer, Bit(suit)); }
 bool DeclarerSitsNext(const SimpleTurn& t) { return SimpleTurn::Next(t.me) == t.rec.declarer; }
 bool DeclarerSitsAfterPartner(const SimpleTurn& t) {
   return SimpleTurn::Next(SimpleTurn::Next(t.me)) == t.rec.declarer;

@@ -8,7 +8,7 @@ namespace {
 
 using R = SimpleReason;
 
-int Gone(const SimpleTurn& t, int suit) {
+int GoneOfNullSuit(const SimpleTurn& t, int suit) {
   return t.rec.CountPlayedOfSuit(true, static_cast<std::int16_t>(suit));
 }
 bool RankGone(const SimpleTurn& t, int suit, int step) {
@@ -16,11 +16,6 @@ bool RankGone(const SimpleTurn& t, int suit, int step) {
 }
 // Step of the natural order: 0 the 7 .. 7 the As.
 int StepAt(const SimpleTurn& t, int position) { return StepOf(t.Card(position)); }
-constexpr int kStep7 = 0;
-constexpr int kStep8 = 1;
-constexpr int kStep9 = 2;
-constexpr int kStep10 = 3;
-constexpr int kStepDame = 5;
 
 void NullDeclarerLead(SimpleTurn& t) {
   for (int s = kKaro; s <= kKreuz; ++s)
@@ -31,7 +26,7 @@ void NullDeclarerLead(SimpleTurn& t) {
       return t.PlayNullDeclarer(t.First(s) + 1, R::NullLead9Over8);
   for (int s = kKaro; s <= kKreuz; ++s) {
     if (t.Count(s) < 5) continue;
-    const int total = t.Count(s) + Gone(t, s);
+    const int total = t.Count(s) + GoneOfNullSuit(t, s);
     const int first = t.First(s);
     const bool second8 = StepAt(t, first + 1) == kStep8;
     if (total == kCardsPerSuit) continue;

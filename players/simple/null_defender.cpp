@@ -14,18 +14,8 @@ constexpr std::uint8_t kPostponed = 9;
 constexpr std::uint8_t kRemoved = 11;
 // More picks than a list of four can give: the cascades below end well before.
 constexpr int kMaxPicks = 16;
-constexpr int kStep7 = 0;
-constexpr int kStep8 = 1;
-constexpr int kStep9 = 2;
 
 int Own(const SimpleTurn& t, int suit) { return t.Count(suit); }
-int PlayedOf(const SimpleTurn& t, int suit) {
-  return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit));
-}
-bool Played(const SimpleTurn& t, int suit, int step) {
-  return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0;
-}
-bool DeclarerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.rec.declarer, Bit(suit)); }
 bool PartnerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.Partner(), Bit(suit)); }
 
 // The suit with the smallest value in the list (the later one on ties), and the value it had.

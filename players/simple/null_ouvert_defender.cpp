@@ -19,20 +19,12 @@ constexpr int kDiscardSecond = 32;     // the second choice to throw from
 constexpr int kAttack = 64;            // the declarer can be caught in this suit
 constexpr int kDiscardThird = 128;     // the third choice to throw from
 constexpr int kSafeForDeclarer = 256;  // the declarer's cards of the suit are covered
-constexpr int kStep10 = 3;
-constexpr int kStepBube = 4;
 
 struct SuitClass {
   int code = kSafeForDeclarer;
   int candidate = -1;  // a hand position, -1 none
 };
 
-bool Played(const SimpleTurn& t, int suit, int step) {
-  return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0;
-}
-int PlayedOf(const SimpleTurn& t, int suit) {
-  return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit));
-}
 int DeclarerCount(const SimpleTurn& t, int suit) { return t.rec.work.suitCount[suit]; }
 int DeclarerFirst(const SimpleTurn& t, int suit) {
   return kFirstHandPlace + t.rec.work.CardsUpToSuit(static_cast<std::int16_t>(suit - 1));

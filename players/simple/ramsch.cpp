@@ -19,7 +19,6 @@ constexpr int kFewPoints = 8;
 constexpr int kFewPointsToTake = 7;
 constexpr int kAllPlainCards = 7;
 
-bool Played(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskB, card); }
 int G(const SimpleTurn& t, int suit) {
   return t.rec.CountPlayedNonJacksOfSuit(false, static_cast<std::int16_t>(suit));
 }

@@ -6,6 +6,30 @@
 
 namespace simple {
 
+// Steps of the natural order within a suit (StepOf): 0 the 7 .. 7 the As.
+inline constexpr int kStep7 = 0;
+inline constexpr int kStep8 = 1;
+inline constexpr int kStep9 = 2;
+inline constexpr int kStep10 = 3;
+inline constexpr int kStepBube = 4;
+inline constexpr int kStepDame = 5;
+
+// Readings that several cascades share. "Played" is what the seat's own side has seen played (the B
+// masks), counted by card or by the step of a suit.
+inline bool Played(const SimpleTurn& t, int card) { return Marked(t.rec.playedMaskB, card); }
+inline bool Played(const SimpleTurn& t, int suit, int step) {
+  return (t.rec.playedMaskB[(step + 1) & 7] & Bit(suit)) != 0;
+}
+inline int PlayedOf(const SimpleTurn& t, int suit) {
+  return t.rec.CountPlayedOfSuit(false, static_cast<std::int16_t>(suit));
+}
+inline int AsOf(int suit) { return CardAtStep(suit, kPlaceAs - 1); }
+inline int TenOf(int suit) { return CardAtStep(suit, kPlace10 - 1); }
+inline bool DeclarerVoid(const SimpleTurn& t, int suit) { return t.IsVoid(t.rec.declarer, Bit(suit)); }
+inline bool IsTrumpCard(const SimpleTurn& t, bool suitGame, int card) {
+  return IsBube(card) || (suitGame && card != 0 && SuitOf(card) == t.TrumpSuit());
+}
+
 // Declarer in Grand (suit flag false) and suit games (true).
 void DeclarerGrandLead(SimpleTurn& turn);
 void DeclarerSuitLead(SimpleTurn& turn);

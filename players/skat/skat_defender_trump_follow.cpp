@@ -6,8 +6,6 @@ using namespace skat_play;
 
 namespace {
 
-bool IsBube(std::int16_t card) { return IsCard(card) && RankOf(card) == kRankBube; }
-
 // Card points of the trumps the seat holds.
 int TrumpPointsHeld(SkatEngineRules& e, std::int16_t seat) {
   int points = 0;
@@ -125,14 +123,14 @@ bool SkatEngineLevel3::FollowTrumpLeadLast(std::int16_t winningCard) {
         return true;
       if (suitGame) {
         const std::int16_t trumpsPlayed = image.playedByClass[seat][kTrumpClass];
-        if (held == 3 && trumpsPlayed == 0 && IsBube(w) && Holds(*this, seat, TrumpSuitCard(*this, kRankAce)) &&
+        if (held == 3 && trumpsPlayed == 0 && IsCardBube(w) && Holds(*this, seat, TrumpSuitCard(*this, kRankAce)) &&
             TrumpTrickPlain(seat, w))
           return true;
         if (held == 2 && buben > 0 && trumpsPlayed < 6) {
           int bubenPlayed = 0;
           for (std::int16_t bube : kSkatBuben) bubenPlayed += PlayedMaskHas(*this, bube) ? 1 : 0;
           if (bubenPlayed > 1 && !sureTop && TrumpTrickPlain(seat, w)) return true;
-          if (Holds(*this, seat, kSkatBuben[1]) && IsBube(w) && !PlayedMaskHas(*this, kKreuzBube) &&
+          if (Holds(*this, seat, kSkatBuben[1]) && IsCardBube(w) && !PlayedMaskHas(*this, kKreuzBube) &&
               TrumpTrickPlain(seat, w))
             return true;
         }
@@ -173,7 +171,7 @@ bool SkatEngineLevel3::FollowTrumpLeadLastToBeat(std::int16_t winningCard) {
     if (declarerShort && BeatsOrEquals(w, second) && p < 7 && TrumpPointsHeld(*this, seat) > 9 &&
         CountHigherOutstanding(seat, second) > 1 && PlayLowestOfClass(seat, kTrumpClass))
       return true;
-    if (p <= 4 && IsBube(TrickCardOf(*this, partner))) favour = false;
+    if (p <= 4 && IsCardBube(TrickCardOf(*this, partner))) favour = false;
   }
   bool more = true;
   if (favour) {

@@ -13,8 +13,7 @@ struct SuitRating {
   std::int16_t second = kNoCard;  // and the one below it
 };
 
-bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
-bool HeadedByTenOrAce(const SuitRating& r) { return IsRank(r.top, kRankTen) || IsRank(r.top, kRankAce); }
+bool HeadedByTenOrAce(const SuitRating& r) { return IsCardOfRank(r.top, kRankTen) || IsCardOfRank(r.top, kRankAce); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ bool SkatEngineRules::RateCardChoice(std::int16_t seat, bool force) {
     }
     // A 10 on top with its As still out: alone it is nearly given away; under a third card that is
     // itself nearly master it is safe enough.
-    if (IsRank(r.top, kRankTen) && !IsCardGone(CardOf(suit, kRankAce), false)) {
+    if (IsCardOfRank(r.top, kRankTen) && !IsCardGone(CardOf(suit, kRankAce), false)) {
       if (r.count == 1) {
         r.rate = r.rate / 100.0f + 0.02f;
       } else if (r.count >= 3 && CountHigherOutstanding(seat, r.second) == 1) {
@@ -85,11 +84,11 @@ bool SkatEngineRules::RateCardChoice(std::int16_t seat, bool force) {
     return best >= 0 && rating[best].rate < limit ? play(cardOf(rating[best])) : false;
   };
   auto top = [](const SuitRating& r) { return r.top; };
-  auto ten = [](const SuitRating& r) { return IsRank(r.top, kRankTen) ? r.top : r.second; };
+  auto ten = [](const SuitRating& r) { return IsCardOfRank(r.top, kRankTen) ? r.top : r.second; };
 
   // A strong seat gives the 10 of an As-10 suit that is nearly safe.
   if (strong && lowest([](const SuitRating& r) {
-        return r.count >= 2 && IsRank(r.top, kRankAce) && IsRank(r.second, kRankTen) && r.rate <= 0.5f;
+        return r.count >= 2 && IsCardOfRank(r.top, kRankAce) && IsCardOfRank(r.second, kRankTen) && r.rate <= 0.5f;
       }, ten, 0.6f))
     return true;
 
@@ -97,17 +96,17 @@ bool SkatEngineRules::RateCardChoice(std::int16_t seat, bool force) {
   std::int16_t offered = kNoCard;
   for (const SuitRating& r : rating) {
     if (r.count == 0 || r.rate >= best) continue;
-    if (IsRank(r.top, kRankTen) || (IsRank(r.top, kRankAce) && r.blank)) {
+    if (IsCardOfRank(r.top, kRankTen) || (IsCardOfRank(r.top, kRankAce) && r.blank)) {
       best = r.rate;
       offered = r.top;
-    } else if (r.count >= 2 && IsRank(r.second, kRankTen)) {
+    } else if (r.count >= 2 && IsCardOfRank(r.second, kRankTen)) {
       best = r.rate < 0.59f ? r.rate : 0.59f;
       offered = force ? r.top : r.second;
     }
   }
   if (offered != kNoCard && best < 0.6f && play(offered)) return true;
 
-  if (lowest([](const SuitRating& r) { return IsRank(r.top, kRankTen); }, top, 0.55f)) return true;
+  if (lowest([](const SuitRating& r) { return IsCardOfRank(r.top, kRankTen); }, top, 0.55f)) return true;
 
   const std::int16_t tricksLeft = CountTricksLeft();
   if (seat != declarer && IsSeat(declarer) && image.play.trickNumber > 6 && OpponentsMayHold(kTrumpClass, 40) &&
@@ -127,5 +126,5 @@ bool SkatEngineRules::RateCardChoice(std::int16_t seat, bool force) {
     if (IsPartnerTrumpStrong()) return false;
     minLength = 5;
   }
-  return lowest([&](const SuitRating& r) { return r.count >= minLength && IsRank(r.top, kRankAce); }, top, 0.5f);
+  return lowest([&](const SuitRating& r) { return r.count >= minLength && IsCardOfRank(r.top, kRankAce); }, top, 0.5f);
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 bool IsSevenToNine(std::int16_t card) {
   return IsCard(card) && RankOf(card) >= kRankSeven && RankOf(card) <= kRankNine;
 }
@@ -149,7 +148,7 @@ bool SkatEngineRules::DiscardLowFromUnguardedSuit(std::int16_t seat, std::int16_
 bool SkatEngineRules::PlaySingletonSuitCard(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1) continue;
-    if (IsRank(CardFromTop(seat, suit, 0), kRankTen) && !IsPlayed(CardOf(suit, kRankAce)))
+    if (IsCardOfRank(CardFromTop(seat, suit, 0), kRankTen) && !IsPlayed(CardOf(suit, kRankAce)))
       return PlayHighestOfClass(seat, suit);
   }
   return false;
@@ -177,7 +176,7 @@ bool SkatEngineRules::CollectSingletonLowCards(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1) continue;
     const std::int16_t card = CardFromTop(seat, suit, 0);
-    if (IsRank(card, kRankAce) || IsRank(card, kRankTen) || CountPlayedOfClass(suit) > 1) continue;
+    if (IsCardOfRank(card, kRankAce) || IsCardOfRank(card, kRankTen) || CountPlayedOfClass(suit) > 1) continue;
     suits[count] = suit;
     places[count] = ClassStartInHand(seat, suit);
     ++count;
@@ -206,7 +205,7 @@ bool SkatEngineRules::DiscardWhereDeclarerIsVoid(std::int16_t seat) {
   }
   for (std::int16_t rank = kRankSeven; rank <= kRankTen; ++rank)
     for (int i = 0; i < n; ++i)
-      if (IsRank(CardFromBottom(seat, collected[i], 0), rank))
+      if (IsCardOfRank(CardFromBottom(seat, collected[i], 0), rank))
         return PlayOwnCard(seat, CardFromBottom(seat, collected[i], 0), move_reason::kLowestCard);
   for (int i = 0; i < n; ++i)
     if (HeldOfClass(seat, collected[i]) > 0) return PlayLowestOfClass(seat, collected[i]);

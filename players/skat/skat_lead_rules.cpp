@@ -2,12 +2,6 @@
 // 10s, low cards of short suits, and the suits a defender opens to bring its full cards home.
 #include "players/skat/skat_engine.h"
 
-namespace {
-
-bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
-
-}  // namespace
-
 void SkatEngineRules::FindLikelyRunningSuits(std::int16_t seat, std::int16_t& count, std::int16_t& first,
                                              std::int16_t& second) {
   count = 0;
@@ -108,14 +102,15 @@ bool SkatEngineRules::LeadFromSequence(std::int16_t seat) {
 bool SkatEngineRules::LeadMarkedSingletonSuit(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || CountPlayedOfClass(suit) != 0) continue;
-    if (IsRank(CardFromTop(seat, suit, 0), kRankTen)) return PlayHighestOfClass(seat, suit);
+    if (IsCardOfRank(CardFromTop(seat, suit, 0), kRankTen)) return PlayHighestOfClass(seat, suit);
   }
   return false;
 }
 
 bool SkatEngineRules::LeadSingleSideAce(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
-    if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || !IsRank(CardFromTop(seat, suit, 0), kRankAce)) continue;
+    if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || !IsCardOfRank(CardFromTop(seat, suit, 0), kRankAce))
+      continue;
     if (RateClassRisk(suit) && CountPlayedOfClass(suit) <= 2)
       return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kSingleAce);
   }
@@ -150,7 +145,7 @@ bool SkatEngineRules::LeadLowFromShortSuit(std::int16_t seat) {
       const bool highOut = !IsPlayed(CardOf(suit, kRankAce)) && !IsPlayed(CardOf(suit, kRankTen));
       // A defender leads a König into both full cards; otherwise only a card that holds.
       if (seat != Declarer() && highOut) {
-        if (IsRank(upper, kRankKoenig)) return PlayOwnCard(seat, upper, move_reason::kNamedCard);
+        if (IsCardOfRank(upper, kRankKoenig)) return PlayOwnCard(seat, upper, move_reason::kNamedCard);
       } else if (HoldsSureTopCard(suit)) {
         return PlayOwnCard(seat, upper, move_reason::kNamedCard);
       }
@@ -167,7 +162,8 @@ bool SkatEngineRules::LeadLowestNineToKing(std::int16_t seat, std::int16_t exclu
     for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
       if (!IsSideSuit(suit) || suit == excludedSuit || HeldOfClass(seat, suit) == 0) continue;
       const std::int16_t lowest = CardFromBottom(seat, suit, 0);
-      if (IsRank(lowest, rank) && !IsTrump(lowest)) return PlayOwnCard(seat, lowest, move_reason::kLowestNineToKoenig);
+      if (IsCardOfRank(lowest, rank) && !IsTrump(lowest))
+        return PlayOwnCard(seat, lowest, move_reason::kLowestNineToKoenig);
     }
   }
   return false;

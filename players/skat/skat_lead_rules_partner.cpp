@@ -4,7 +4,6 @@
 
 namespace {
 
-bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 // Below the 10 in the order of a suit: 7 to König (an As and a 10 are not).
 bool BelowTen(std::int16_t card) { return IsCard(card) && RankOf(card) != kRankTen && RankOf(card) != kRankAce; }
 
@@ -34,7 +33,7 @@ bool SkatEngineRules::ReturnPartnerLead(std::int16_t seat) {
     const TrickRecord& trick = image.play.tricks[t];
     if (trick.leader != partner) continue;
     const std::int16_t led = trick.cards[partner];
-    if (!IsRank(led, kRankTen) || !IsSideSuit(SuitOf(led))) continue;
+    if (!IsCardOfRank(led, kRankTen) || !IsSideSuit(SuitOf(led))) continue;
     const std::int16_t suit = SuitOf(led);
     // The partner's 10 drew this seat's As: the suit is the partner's, and it goes back there.
     if (trick.cards[seat] != CardOf(suit, kRankAce)) continue;
@@ -80,7 +79,7 @@ bool SkatEngineRules::ReturnPartnerSuitOverDeclarer(std::int16_t seat) {
   for (int t = 0; t + 1 < TrickNumber() && t < kMaxTricks; ++t) {
     const TrickRecord& trick = image.play.tricks[t];
     const std::int16_t led = trick.cards[seat];
-    if (trick.leader != seat || !IsRank(led, kRankAce) || IsTrump(led)) continue;
+    if (trick.leader != seat || !IsCardOfRank(led, kRankAce) || IsTrump(led)) continue;
     const std::int16_t suit = SuitOf(led);
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) == 0) continue;
     const std::int16_t answer = trick.cards[partner];
@@ -119,7 +118,7 @@ bool SkatEngineRules::ReturnPartnerSuitOverDeclarer(std::int16_t seat) {
 bool SkatEngineRules::LeadShortestSideSuitForPartner(std::int16_t seat) {
   for (std::int16_t suit = kKaro; suit <= kKreuz; ++suit) {
     if (!IsSideSuit(suit) || HeldOfClass(seat, suit) != 1 || image.playedByClass[seat][suit] != 0) continue;
-    if (CountPlayedOfClass(suit) > 1 || IsRank(CardFromTop(seat, suit, 0), kRankTen)) continue;
+    if (CountPlayedOfClass(suit) > 1 || IsCardOfRank(CardFromTop(seat, suit, 0), kRankTen)) continue;
     return PlayOwnCard(seat, CardFromTop(seat, suit, 0), move_reason::kShortestSuitPartnerNext);
   }
   return false;
@@ -177,7 +176,7 @@ bool SkatEngineRules::LeadForPartnerToRuff(std::int16_t seat, bool force) {
     } else {
       card = CardFromTop(seat, suit, 0);
       // A 10 under the outstanding As stays back: the card below it goes.
-      if (!force && IsRank(card, kRankTen) && !IsPlayed(CardOf(suit, kRankAce)) && HeldOfClass(seat, suit) > 1)
+      if (!force && IsCardOfRank(card, kRankTen) && !IsPlayed(CardOf(suit, kRankAce)) && HeldOfClass(seat, suit) > 1)
         card = CardFromTop(seat, suit, 1);
     }
     return PlayOwnCard(seat, card, move_reason::kSuitDeclarerLacks);
@@ -256,7 +255,7 @@ bool SkatEngineRules::LeadAfterOwnLead(std::int16_t seat) {
   if (trick >= 2) {
     const TrickRecord& previous = image.play.tricks[trick - 2];
     const std::int16_t led = previous.cards[seat];
-    if (previous.leader == seat && IsRank(led, kRankAce) && !IsTrump(led) && IsSideSuit(SuitOf(led))) {
+    if (previous.leader == seat && IsCardOfRank(led, kRankAce) && !IsTrump(led) && IsSideSuit(SuitOf(led))) {
       const std::int16_t suit = SuitOf(led);
       if (HeldOfClass(seat, suit) == 0 || CountPlayedOfClass(suit) >= 5 || CountOutstandingOfClass(suit) <= 1)
         return false;

@@ -2,12 +2,6 @@
 // partner who plays last in the trick.
 #include "players/skat/skat_engine.h"
 
-namespace {
-
-bool IsRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
-
-}  // namespace
-
 bool SkatEngineRules::TryLongSuitLead(std::int16_t seat, bool flag) {
   if (!IsSeat(seat) || TrickNumber() >= 7 || !IsMoverStrengthAbove15()) return false;
   const EngineSeatBlock& block = image.seats[seat];
@@ -107,14 +101,14 @@ bool SkatEngineRules::LeadLongSuitForPartner(std::int16_t seat, bool flag, std::
     if (!flag && !(previousMayHold && !RateClassRisk(suit))) continue;
 
     const std::int16_t top = CardFromTop(seat, suit, 0);
-    if (!IsRank(top, kRankTen) || IsPlayed(ace)) return PlayOwnCard(seat, top, move_reason::kLongSuitPartnerLast);
+    if (!IsCardOfRank(top, kRankTen) || IsPlayed(ace)) return PlayOwnCard(seat, top, move_reason::kLongSuitPartnerLast);
     if (!previousMayHold) {
       if (!partnerVoidInTrumps) return PlayOwnCard(seat, top, move_reason::kLongSuitPartnerLast);
       if (!strict) return PlayLowestOfClass(seat, suit);
       continue;
     }
     if (held == 1) return false;
-    if (held == 4 && IsRank(CardFromTop(seat, suit, 2), kRankDame))
+    if (held == 4 && IsCardOfRank(CardFromTop(seat, suit, 2), kRankDame))
       return PlayOwnCard(seat, CardFromTop(seat, suit, 2), move_reason::kLongSuitPartnerLast);
     if (!(IsMoverStrengthAbove15() && partnerVoidInTrumps && strict)) return PlaySecondHighestOfClass(seat, suit);
   }

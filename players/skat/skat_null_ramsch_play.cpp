@@ -10,8 +10,6 @@ namespace {
 constexpr std::int16_t kSuitNotHeld = 9;
 constexpr int kSumIndex = 4;
 
-bool IsBube(std::int16_t card) { return IsCard(card) && RankOf(card) == kRankBube; }
-
 }  // namespace
 
 bool SkatEngineLevel5::FollowInNullMiddle(std::int16_t ledCard, std::int16_t winningCard) {
@@ -106,7 +104,7 @@ bool SkatEngine::FollowInRamsch(std::int16_t seat, std::int16_t ledCard, std::in
 
   if (NextSeat(seat) == leader) {
     // Last in the trick.
-    if (IsBube(winningCard)) return PlayHighestOfClass(seat, ledClass);
+    if (IsCardBube(winningCard)) return PlayHighestOfClass(seat, ledClass);
     if (points < 7 && out > 0 && MayHoldClass(NextSeat(leader), ledClass)) {
       if (BeatsOrEquals(winningCard, top)) return PlayOwnCard(seat, top, move_reason::kGiveTrickAway);
       const bool differ = higher(lowest) != higher(second);

@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr std::int16_t kPikBube = 20;
-
-bool IsBube(std::int16_t card) { return IsCard(card) && RankOf(card) == kRankBube; }
+constexpr std::int16_t kPikBubeCard = 20;
 
 }  // namespace
 
@@ -16,7 +14,7 @@ bool SkatEngineRules::PlayHighTrumpOnly(std::int16_t seat) {
   // The trumps are held upward with the Buben last: the first Bube is the lowest.
   for (int k = 0; k < HeldOfClass(seat, kTrumpClass); ++k) {
     const std::int16_t card = CardFromBottom(seat, kTrumpClass, k);
-    if (IsBube(card)) return PlayOwnCard(seat, card, move_reason::kHighGradeTrump);
+    if (IsCardBube(card)) return PlayOwnCard(seat, card, move_reason::kHighGradeTrump);
   }
   return false;
 }
@@ -28,10 +26,10 @@ bool SkatEngineRules::TakeWithTrumpOverPartner(std::int16_t seat, std::int16_t l
   if (HeldOfClass(seat, kTrumpClass) != 2 || block.row[kRowRankCounts + 3] != 1 || !HoldsCard(block, kKaroBube))
     return false;
   if (image.trickLeader != declarer || PositionInTrick(seat) != 2) return false;
-  if (ledCard != kKreuzBube && ledCard != kPikBube) return false;
-  if (CountPlayedTrumps() > 5 || !IsPlayed(kKreuzBube) || !IsPlayed(kPikBube) || IsPlayed(kHerzBube)) return false;
+  if (ledCard != kKreuzBube && ledCard != kPikBubeCard) return false;
+  if (CountPlayedTrumps() > 5 || !IsPlayed(kKreuzBube) || !IsPlayed(kPikBubeCard) || IsPlayed(kHerzBube)) return false;
   // The declarer drew the other top Bube itself before: it is running out of high trumps.
-  const std::int16_t other = ledCard == kKreuzBube ? kPikBube : kKreuzBube;
+  const std::int16_t other = ledCard == kKreuzBube ? kPikBubeCard : kKreuzBube;
   bool ledBefore = false;
   for (int t = 0; t + 1 < TrickNumber() && t < kMaxTricks; ++t) {
     const TrickRecord& trick = image.play.tricks[t];
@@ -54,14 +52,14 @@ bool SkatEngineRules::TakeWithBubeLate(std::int16_t seat, std::int16_t ledCard) 
   const std::int16_t partnerCard = CardInTrick(partner);
   bool play = false;
   if (HoldsCard(block, kHerzBube)) {
-    play = ledCard == kPikBube && CountPlayedTrumps() <= 3 && image.trickLeader == declarer;
+    play = ledCard == kPikBubeCard && CountPlayedTrumps() <= 3 && image.trickLeader == declarer;
   } else if (HoldsCard(block, kKaroBube)) {
-    const bool topBubeLed = (ledCard == kPikBube || ledCard == kKreuzBube) && declarerCard == ledCard;
+    const bool topBubeLed = (ledCard == kPikBubeCard || ledCard == kKreuzBube) && declarerCard == ledCard;
     const bool tenOrKoenig = IsCard(partnerCard) && (RankOf(partnerCard) == kRankTen ||
                                                      (RankOf(partnerCard) == kRankKoenig &&
                                                       IsPlayed(CardOf(image.gameKind.trumpSuit, kRankTen))));
-    play = (skat.currentBid > 24 && topBubeLed && !IsBube(partnerCard)) ||
-           (declarerCard == kPikBube && tenOrKoenig);
+    play = (skat.currentBid > 24 && topBubeLed && !IsCardBube(partnerCard)) ||
+           (declarerCard == kPikBubeCard && tenOrKoenig);
   }
   return play && PlayHighTrumpOnly(seat);
 }
@@ -111,7 +109,7 @@ bool SkatEngineRules::TryOvertakeInSuitGame(std::int16_t seat, std::int16_t ledC
   const EngineSeatBlock& block = image.seats[seat];
   int bubenPlayed = 0;
   for (std::int16_t bube : kSkatBuben) bubenPlayed += IsPlayed(bube) ? 1 : 0;
-  if (!(HoldsCard(block, kPikBube) && HoldsCard(block, kKreuzBube)) && bubenPlayed < 2) return false;
+  if (!(HoldsCard(block, kPikBubeCard) && HoldsCard(block, kKreuzBube)) && bubenPlayed < 2) return false;
   const std::int16_t ace = CardOf(image.gameKind.trumpSuit, kRankAce);
   if (!HoldsCard(block, ace) || IsTrump(ledCard)) return false;
   const std::int16_t trumps = HeldOfClass(seat, kTrumpClass);
@@ -122,13 +120,13 @@ bool SkatEngineRules::TryOvertakeInSuitGame(std::int16_t seat, std::int16_t ledC
 }
 
 bool SkatEngineRules::TakeWithBubeEarly(std::int16_t seat, std::int16_t ledCard) {
-  if (!IsSeat(seat) || !IsMoverStrengthAbove15() || !IsBube(ledCard)) return false;
+  if (!IsSeat(seat) || !IsMoverStrengthAbove15() || !IsCardBube(ledCard)) return false;
   const EngineSeatBlock& block = image.seats[seat];
   const std::int16_t buben = block.row[kRowRankCounts + 3];
   if (HeldOfClass(seat, kTrumpClass) != 4 || buben == 0 || CountPlayedTrumps() > 2) return false;
   if (buben >= 2) return CanSeatToMoveBeat(ledCard) && TrumpTrickPlain(seat, ledCard);
   if (ledCard != kKaroBube) return false;
-  if (HoldsCard(block, kHerzBube) || (IsPlayed(kHerzBube) && HoldsCard(block, kPikBube)))
+  if (HoldsCard(block, kHerzBube) || (IsPlayed(kHerzBube) && HoldsCard(block, kPikBubeCard)))
     return PlayHighestOfClass(seat, kTrumpClass);
   const std::int16_t second = CardFromBottom(seat, kTrumpClass, 1);
   const std::int16_t card =
@@ -163,7 +161,7 @@ std::int16_t SkatEngineRules::CardBelowInTrumpSuit(std::int16_t seat, std::int16
   for (int k = 0; k < HeldOfClass(seat, kTrumpClass); ++k) {
     const std::int16_t held = CardFromBottom(seat, kTrumpClass, k);
     if (held == card) return below;
-    if (!IsBube(held)) below = held;
+    if (!IsCardBube(held)) below = held;
   }
   return kNoCard;
 }
@@ -197,7 +195,7 @@ std::int16_t SkatEngineRules::DecideTrumpSubstitution(std::int16_t seat, std::in
   if (!IsSeat(seat) || !IsMoverStrengthAbove15() || !IsTrump(card)) return -1;
   const std::int16_t partner = PresumedPartner();
   if (IsCertainlyVoid(partner, kTrumpClass)) return 0;
-  if (IsBube(card)) return -1;
+  if (IsCardBube(card)) return -1;
   int bubenGone = 0;
   for (std::int16_t bube : kSkatBuben) bubenGone += IsPlayed(bube) ? 1 : 0;
 
@@ -212,10 +210,10 @@ std::int16_t SkatEngineRules::DecideTrumpSubstitution(std::int16_t seat, std::in
     const std::int16_t led = trick.cards[declarer];
     const std::int16_t answer = trick.cards[partner];
     if (!IsTrump(led)) continue;
-    if ((led == kKaroBube || !IsBube(led)) &&
-        (answer == kKreuzBube || (answer == kPikBube && IsPlayed(kKreuzBube))))
+    if ((led == kKaroBube || !IsCardBube(led)) &&
+        (answer == kKreuzBube || (answer == kPikBubeCard && IsPlayed(kKreuzBube))))
       highBubeShown = true;
-    if (IsBube(led) && IsCard(answer) && SuitOf(answer) == suit && !IsBube(answer)) {
+    if (IsCardBube(led) && IsCard(answer) && SuitOf(answer) == suit && !IsCardBube(answer)) {
       if (RankOf(answer) == kRankAce) fullTrumpOnBube = true;
       if (RankOf(answer) == kRankTen && (IsPlayed(CardOf(suit, kRankAce)) || bubenGone < 4)) fullTrumpOnBube = true;
     }

@@ -27,6 +27,10 @@ constexpr std::int16_t kSkatBuben[4] = {28, 20, 12, 4};
 constexpr std::int16_t kKaroBube = 4;
 constexpr std::int16_t kHerzBube = 12;
 
+// A card (not the empty place) of the rank index, and a Bube.
+constexpr bool IsCardOfRank(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
+constexpr bool IsCardBube(std::int16_t card) { return IsCardOfRank(card, kRankBube); }
+
 // The quality classes of a hand (8 best); 0 is not playable.
 constexpr std::int16_t kQualityClasses[5] = {8, 16, 24, 32, 40};
 
