@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsTableSeat(std::int16_t seat) { return seat >= 0 && seat < 4; }
+bool IsDokoTableSeat(std::int16_t seat) { return seat >= 0 && seat < 4; }
 constexpr std::int16_t kLastMainEngineCode = 30;
 // The void likelihood the poverty's taker gets in every plain suit.
 constexpr std::int16_t kTakerPlainLikelihood = 23;
@@ -51,7 +51,7 @@ void DokoV4Facade::StartGame(bool plays, const std::uint8_t* computerFlags, Doko
 }
 
 void DokoV4Facade::SetHand(std::int16_t code, std::int16_t seat, const std::uint8_t* cards) {
-  if (!active || !IsTableSeat(seat) || cards == nullptr) return;
+  if (!active || !IsDokoTableSeat(seat) || cards == nullptr) return;
   EngineSeatBlock& block = engine->image.seats[seat];
   for (int p = 0; p < kHandPlaces; ++p) block.hand[p] = cards[p];
   block.row[kRowStrength] = MapPlayerCode(code);
@@ -96,7 +96,7 @@ void DokoV4Facade::SetUpParties(const DokoPartySetUp& setUp) {
     const std::int16_t poor = setUp.poorSeat;
     const std::int16_t taker = setUp.takerSeat;
     // A poverty nobody took is played on as the normal game.
-    if (!IsTableSeat(poor) || !IsTableSeat(taker)) {
+    if (!IsDokoTableSeat(poor) || !IsDokoTableSeat(taker)) {
       e.image.gameKind.flags &= ~kKindPoverty;
       return;
     }
@@ -117,7 +117,7 @@ void DokoV4Facade::SetUpParties(const DokoPartySetUp& setUp) {
     }
     return;
   }
-  if (!IsTableSeat(setUp.declarer)) return;
+  if (!IsDokoTableSeat(setUp.declarer)) return;
   e.SetUpGame(setUp.declarer, true, setUp.declarerIsHuman);
   e.image.play.seatToMove = e.image.trickLeader;
 }
@@ -128,7 +128,7 @@ void DokoV4Facade::NewTrick() {
 }
 
 bool DokoV4Facade::TakesCard(std::int16_t seat, std::int16_t card) const {
-  if (!IsTableSeat(seat) || !IsCard(card)) return false;
+  if (!IsDokoTableSeat(seat) || !IsCard(card)) return false;
   if (!active) return true;
   const std::int16_t inTrick = engine->image.play.trickCards[seat];
   if (inTrick != kNoCard) return inTrick == card;
@@ -138,7 +138,7 @@ bool DokoV4Facade::TakesCard(std::int16_t seat, std::int16_t card) const {
 }
 
 bool DokoV4Facade::CardPlayed(std::int16_t seat, std::int16_t card) {
-  if (!active) return IsTableSeat(seat) && IsCard(card);
+  if (!active) return IsDokoTableSeat(seat) && IsCard(card);
   if (!TakesCard(seat, card)) return false;
   if (engine->image.play.trickCards[seat] == card) return true;
   engine->BeginSeatTurn(seat);

@@ -16,7 +16,7 @@ void* SkatEngineBSnapshotHandle = nullptr;
 
 namespace {
 
-bool IsTableSeat(std::int16_t seat) { return seat >= 0 && seat < 3; }
+bool IsSkatTableSeat(std::int16_t seat) { return seat >= 0 && seat < 3; }
 std::uint32_t CardBit(std::int16_t card) { return IsCard(card) ? std::uint32_t{1} << (card - 1) : 0; }
 
 // "Für diese Aktion ist nicht genügend Speicher frei."
@@ -144,7 +144,7 @@ void SkatBuildFacade::StartGame(const std::uint8_t* computerSeat, const SessionS
 }
 
 void SkatBuildFacade::SetHand(std::int16_t code, std::int16_t seat, const std::uint8_t* cards) {
-  if (engine == nullptr || !IsTableSeat(seat) || cards == nullptr) return;
+  if (engine == nullptr || !IsSkatTableSeat(seat) || cards == nullptr) return;
   Step step{Step::kHand, seat, code};
   std::memcpy(step.cards, cards, kHandPlaces);
   Note(step);
@@ -159,7 +159,7 @@ std::uint8_t SkatBuildFacade::ChooseGame(GameKindRecord& contract, bool ramschOn
   contract = GameKindRecord{};
   lowBid = false;
   Sync();
-  if (engine == nullptr || !IsTableSeat(seat)) return 0;
+  if (engine == nullptr || !IsSkatTableSeat(seat)) return 0;
   BeforeEngineChanges();
   EngineSeatBlock& block = engine->image.seats[seat];
   engine->ComputeRankMasks(block);
@@ -175,7 +175,7 @@ std::uint8_t SkatBuildFacade::ChooseGame(GameKindRecord& contract, bool ramschOn
 void SkatBuildFacade::SetBid(std::int16_t bid) { Note(Step{Step::kBid, bid}); }
 
 void SkatBuildFacade::SetContract(std::int32_t trumpSuit, std::int32_t kind, std::int16_t seat) {
-  if (!IsTableSeat(seat)) return;
+  if (!IsSkatTableSeat(seat)) return;
   Step step{Step::kContract, seat};
   step.trumpSuit = trumpSuit;
   step.flags = kind;
@@ -200,7 +200,7 @@ void SkatBuildFacade::EndTrick() { Note(Step{Step::kEndTrick}); }
 
 bool SkatBuildFacade::CardPlayed(std::int16_t card, std::int16_t seat) {
   if (engine == nullptr) return true;
-  if (!IsTableSeat(seat) || !IsCard(card)) return false;
+  if (!IsSkatTableSeat(seat) || !IsCard(card)) return false;
   // The card the engine itself played when it chose: taken already; any other card is out of step.
   if (inTrick[seat] != kNoCard) return inTrick[seat] == card;
   if ((held[seat] & CardBit(card)) == 0) return false;
@@ -226,7 +226,7 @@ void SkatBuildFacade::ChooseAndPlayCard(std::int16_t seat, bool& claim) { engine
 std::int16_t SkatBuildFacade::ChooseCard(std::int16_t code, std::int16_t seat, bool& claim) {
   claim = false;
   Sync();
-  if (engine == nullptr || !IsTableSeat(seat)) return 0;
+  if (engine == nullptr || !IsSkatTableSeat(seat)) return 0;
   BeforeEngineChanges();
   engine->image.seats[seat].row[kRowStrength] = code;
   engine->BeginSeatTurn(seat);

@@ -9,12 +9,6 @@
 
 using namespace move_reason;
 
-namespace {
-
-bool IsRankOf(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
-
-}  // namespace
-
 // --- The declarer follows.
 
 bool SkatV4Engine::FollowAsDeclarer(std::int16_t w) {
@@ -156,7 +150,7 @@ bool SkatV4Engine::FollowPlainSuitFallback(std::int16_t c) {
     }
     if (PlaySecondHighestInLongSuit(s, cls)) return true;
     if (takeFlag) return PlayHighestOfClass(s, cls);
-    if (PositionInTrick(s) == 2 && HeldOfClass(s, cls) > 1 && IsRankOf(CardFromBottom(s, cls, 1), kRankNine))
+    if (PositionInTrick(s) == 2 && HeldOfClass(s, cls) > 1 && IsCardOfRank(CardFromBottom(s, cls, 1), kRankNine))
       return PlayOwnCard(s, CardFromBottom(s, cls, 1), kLowestPlainCard);
     return PlayLowestOfClass(s, cls);
   }
@@ -568,7 +562,7 @@ bool SkatV4Engine::FollowTrumpLead(std::int16_t c) {
       const std::int16_t declarerCard = IsSeat(declarer) ? image.play.trickCards[declarer] : kNoCard;
       if (IsCard(declarerCard) && Above(s, declarerCard) == 1 && sw == 0 && trumps == 2 && PlayHighestTrump(s))
         return true;
-      if (trumps == 3 && image.playedByClass[s][kTrumpClass] == 0 && IsRankOf(c, kRankBube) &&
+      if (trumps == 3 && image.playedByClass[s][kTrumpClass] == 0 && IsCardOfRank(c, kRankBube) &&
           IsSkatSuitGame(RunningFlags()) && Holds(s, CardOf(image.gameKind.trumpSuit, kRankAce)) && TrumpTake(s, c))
         return true;
     }
@@ -585,7 +579,7 @@ bool SkatV4Engine::FollowTrumpLead(std::int16_t c) {
         trumpPoints > 9 && Above(s, second) > 1 && PlayLowestTrump(s))
       return true;
     const std::int16_t partnerCard = IsSeat(partner) ? image.play.trickCards[partner] : kNoCard;
-    if (g > 4 || !IsRankOf(partnerCard, kRankBube)) {
+    if (g > 4 || !IsCardOfRank(partnerCard, kRankBube)) {
       if (TrumpTake(s, c)) return true;
       rest = false;
     }

@@ -8,7 +8,6 @@ using namespace move_reason;
 
 namespace {
 
-bool IsRankOf(std::int16_t card, std::int16_t rank) { return IsCard(card) && RankOf(card) == rank; }
 // 7, 8, 9, Dame or König: a card below the 10 of a side suit.
 bool BelowTen(std::int16_t card) { return IsCard(card) && RankOf(card) != kRankTen && RankOf(card) != kRankAce; }
 
@@ -246,9 +245,9 @@ bool SkatV4Engine::LeadSideSuitOfLength(std::int16_t s, bool flag, std::int16_t 
     const bool previousMayHold = !onlyTenLeft && MayHoldClass(previous, suit);
     if (flag && previousMayHold && !Risk(suit)) continue;
     const std::int16_t top = CardFromTop(s, suit, 0);
-    if (IsRankOf(top, kRankTen) && !IsPlayed(ace) && previousMayHold) {
+    if (IsCardOfRank(top, kRankTen) && !IsPlayed(ace) && previousMayHold) {
       if (held == 1) return false;
-      if (held == 4 && IsRankOf(CardFromTop(s, suit, 2), kRankDame))
+      if (held == 4 && IsCardOfRank(CardFromTop(s, suit, 2), kRankDame))
         return PlayOwnCard(s, CardFromTop(s, suit, 2), kLongSuitPartnerLast);
       return PlaySecondHighestOfClass(s, suit);
     }
@@ -280,7 +279,7 @@ bool SkatV4Engine::RepeatCashedAceSuit(std::int16_t s) {
   for (int t = 0; t + 1 < TrickNumber() && t < kMaxTricks; ++t) {
     const TrickRecord& trick = image.play.tricks[t];
     const std::int16_t led = trick.cards[s];
-    if (trick.leader != s || !IsRankOf(led, kRankAce) || IsTrump(led)) continue;
+    if (trick.leader != s || !IsCardOfRank(led, kRankAce) || IsTrump(led)) continue;
     const std::int16_t suit = SuitOf(led);
     if (!IsSideSuit(suit) || HeldOfClass(s, suit) == 0) continue;
     const std::int16_t k = CountOutstandingOfClass(suit);

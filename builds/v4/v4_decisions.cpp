@@ -8,13 +8,13 @@
 
 #include "builds/v4/v4_rules.h"
 #include "engine/strategy_support.h"
+#include "engine/void_likelihood.h"
 
 using namespace strategy;
 
 namespace {
 
-constexpr std::int16_t kVoid = 100;
-constexpr std::int16_t kKaroBube = 4;
+constexpr std::int16_t kKaroBubeCard = 4;
 
 // Solo kinds in which a strong second seat behind the soloist keeps a sure card back for its partner.
 bool IsPlainSoloKind(std::int32_t kind) {
@@ -180,7 +180,7 @@ bool V4Rules::ShouldTakeTrickAt(TrickEngine& e, std::int16_t card, bool flag, in
     return false;
   }
 
-  if (kw == kVoid) {
+  if (kw == kCertainlyVoid) {
     if (trumps) return false;
     return e.CanSeatStillTrump(g) && gTrumps();
   }
@@ -205,12 +205,12 @@ bool V4Rules::ShouldTakeTrickAt(TrickEngine& e, std::int16_t card, bool flag, in
     if (beatsGTop) return false;
     return n > 2 + (gEarly != 0 ? 0 : 1) + (ownFirst ? 0 : 1);
   }
-  if (skatSuitGame && h > 2 && m != declarer && e.CountHigherOutstanding(m, kKaroBube) > 0) {
+  if (skatSuitGame && h > 2 && m != declarer && e.CountHigherOutstanding(m, kKaroBubeCard) > 0) {
     // The declarer drew a full card of this seat with the Karo Bube before: he holds the Buben above it.
     const int completed = std::min<int>(trickNumber - 1, kMaxTricks);
     for (int i = 0; i < completed; ++i) {
       const TrickRecord& trick = e.image.play.tricks[i];
-      if (trick.leader == declarer && trick.winner == declarer && trick.cards[declarer] == kKaroBube &&
+      if (trick.leader == declarer && trick.winner == declarer && trick.cards[declarer] == kKaroBubeCard &&
           e.CardPoints(trick.cards[m]) > 9)
         return false;
     }

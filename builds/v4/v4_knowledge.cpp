@@ -5,14 +5,13 @@
 
 #include "builds/v4/v4_rules.h"
 #include "engine/strategy_support.h"
+#include "engine/void_likelihood.h"
 
 using namespace strategy;
 
 namespace {
 
-constexpr std::int16_t kVoid = 100;
 constexpr std::int16_t kOpen = -1;
-constexpr std::int16_t kMayHold = 35;
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void V4Rules::ScanSeatCardList(TrickEngine& e, std::int16_t seat) {
       if (previousPlayed)
         for (int k = i + 1; k <= kKreuz; ++k) marker[k] = 0;
     }
-    if (!gapSeen || (strong && e.VoidLikelihood(seat, static_cast<std::int16_t>(cls)) == kVoid)) {
+    if (!gapSeen || (strong && e.VoidLikelihood(seat, static_cast<std::int16_t>(cls)) == kCertainlyVoid)) {
       if (!pending && i < kClassCount) {
         marker[i] = static_cast<std::int16_t>(open);
         if (i + 1 < cls) marker[i + 1] = 0;
@@ -236,7 +235,7 @@ void V4Rules::CountSureTrumps(TrickEngine& e, std::int16_t seat, std::int16_t ot
 
   spare = std::max(spare, e.positionAnalysis.partnerCardRank);
   if (e.image.play.trickNumber - 1 < e.LatePhaseTrick() - 3 || !e.IsSeat(other)) return;
-  if (e.VoidLikelihood(other, kTrumpClass) == kVoid) return;
+  if (e.VoidLikelihood(other, kTrumpClass) == kCertainlyVoid) return;
   const std::uint8_t* places = e.image.seatPlaces[other].places;
   const int n = std::min<int>(e.CardsPerHand(), kHandPlaces);
   if (n <= 0) return;

@@ -7,13 +7,11 @@
 
 #include "builds/v4/v4_rules.h"
 #include "engine/strategy_support.h"
+#include "engine/void_likelihood.h"
 
 using namespace strategy;
 
 namespace {
-
-constexpr std::int16_t kMayHold = 35;
-constexpr std::int16_t kCertainlyVoid = 100;
 
 // Copies a two-bit-per-suit mask holds of the suit.
 int MaskCopies(int mask, int suit) { return std::popcount(static_cast<unsigned>((mask >> (2 * suit)) & 3)); }
