@@ -45,7 +45,6 @@ constexpr std::int16_t kCarefulClass = 32;
 constexpr double kCarefulShare = 0.5;
 constexpr double kVeryCarefulShare = 0.25;
 constexpr int kRowQuality = kRowEvaluation;  // 47..72
-constexpr std::int16_t kKreuzDameBits = 0xC0;
 
 }  // namespace
 

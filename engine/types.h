@@ -13,6 +13,8 @@ constexpr std::int16_t kHerzTen = 15;
 constexpr std::int16_t kPikDame = 21;
 constexpr std::int16_t kKreuzBube = 28;
 constexpr std::int16_t kKreuzDame = 29;
+// The Kreuz Dame's bits in a seat's Damen mask (both copies).
+constexpr std::int16_t kKreuzDameBits = 0xC0;
 constexpr std::int16_t kKreuzKoenig = 30;
 
 enum Suit : std::int16_t { kKaro = 0, kHerz = 1, kPik = 2, kKreuz = 3 };

@@ -9,14 +9,12 @@
 #include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_rule_words.h"
 #include "games/fourplayer/four_player_score_list.h"
 
 namespace {
 
-// Bock triggers (bits of the rules' Bock flags).
-constexpr std::int32_t kBockOnSchwarz = 2;
-constexpr std::int32_t kBockOnLostSolo = 4;
-constexpr std::int32_t kBockOnKontraWon = 8;
+// Bock triggers (bits of the rules' Bock flags) of Doppelkopf's own, beside the shared ones.
 constexpr std::int32_t kBockOnBothAnnounced = 16;
 constexpr std::int32_t kBockOnHeartsGoRound = 32;
 constexpr std::int16_t kNoStockSeat = -2;

@@ -17,12 +17,12 @@ constexpr int kHighestPlayerCode = 99;
 constexpr std::int16_t kPhaseBits = 511;
 constexpr std::int16_t kHighestAnswer = 5;
 
-bool Fail(std::string& why, const char* what) {
+bool FailFourPlayer(std::string& why, const char* what) {
   why = std::string("four-player table: ") + what;
   return false;
 }
 
-bool IsSeatOrNone(std::int32_t seat) { return seat >= -1 && seat < kFourSeats; }
+bool IsFourPlayerSeatOrNone(std::int32_t seat) { return seat >= -1 && seat < kFourSeats; }
 bool IsDealPlace(std::uint8_t card) { return card <= kNoDealCard; }
 
 }  // namespace
@@ -43,19 +43,19 @@ void ReadTableBlockA(const std::uint8_t (&bytes)[kBlockABytes], FourPlayerTableC
 bool FourPlayerScoreListSound(const void* list, std::string& why) {
   if (list == nullptr) return true;
   const std::size_t size = GetBlockSize(const_cast<void*>(list));
-  if (size < kFourPlayerListHeaderBytes) return Fail(why, "score list shorter than its header");
+  if (size < kFourPlayerListHeaderBytes) return FailFourPlayer(why, "score list shorter than its header");
   const auto* bytes = static_cast<const std::uint8_t*>(list);
   const FourPlayerScoreHeader header = ReadFourPlayerScoreHeader(bytes);
   if (header.entryCount < 0 ||
       static_cast<std::size_t>(header.entryCount) > (size - kFourPlayerListHeaderBytes) / kFourPlayerListEntryBytes)
-    return Fail(why, "score list count");
+    return FailFourPlayer(why, "score list count");
   for (std::int32_t i = 0; i < header.entryCount; ++i) {
     const FourPlayerScoreEntry e =
         ReadFourPlayerScoreEntry(bytes + kFourPlayerListHeaderBytes + kFourPlayerListEntryBytes * i);
     if (e.itemCount < 0 || e.itemCount > kMaxScoreItems || e.dealer < 0 || e.dealer >= kFourSeats)
-      return Fail(why, "score list entry");
+      return FailFourPlayer(why, "score list entry");
     for (std::int16_t winner : e.winners)
-      if (!IsSeatOrNone(winner)) return Fail(why, "score list entry");
+      if (!IsFourPlayerSeatOrNone(winner)) return FailFourPlayer(why, "score list entry");
   }
   return true;
 }
@@ -67,24 +67,24 @@ bool BlockASound(const std::uint8_t (&bytes)[kBlockABytes], int copies, std::str
   int stored[kNoDealCard + 1] = {};
   int dealt[kNoDealCard + 1] = {};
   for (int p = 0; p < kDealPlaces; ++p) {
-    if (!IsDealPlace(t.savedDeck[p]) || !IsDealPlace(t.deck[p])) return Fail(why, "a card of the deal");
+    if (!IsDealPlace(t.savedDeck[p]) || !IsDealPlace(t.deck[p])) return FailFourPlayer(why, "a card of the deal");
     ++stored[t.savedDeck[p]];
     ++dealt[t.deck[p]];
   }
   for (int card = 1; card <= 32; ++card)
-    if (stored[card] > copies || dealt[card] > copies) return Fail(why, "a card of the deal");
-  if (t.dealer < 0 || t.dealer >= kFourSeats) return Fail(why, "dealer");
+    if (stored[card] > copies || dealt[card] > copies) return FailFourPlayer(why, "a card of the deal");
+  if (t.dealer < 0 || t.dealer >= kFourSeats) return FailFourPlayer(why, "dealer");
   for (std::int16_t seat : {t.leader, t.previousLeader, t.claimSeat, t.povertySeat, t.povertyTaker, t.throwInSeat,
                             t.sauSeat, t.supersauSeat})
-    if (!IsSeatOrNone(seat)) return Fail(why, "a seat of the table");
+    if (!IsFourPlayerSeatOrNone(seat)) return FailFourPlayer(why, "a seat of the table");
   for (int s = 0; s < kFourSeats; ++s) {
-    if (t.playerCodes[s] < 0 || t.playerCodes[s] > kHighestPlayerCode) return Fail(why, "player code");
-    if (t.solosPlayed[s] < 0) return Fail(why, "solos played");
-    if (!IsDealPlace(t.povertyCards[s])) return Fail(why, "poverty cards");
+    if (t.playerCodes[s] < 0 || t.playerCodes[s] > kHighestPlayerCode) return FailFourPlayer(why, "player code");
+    if (t.solosPlayed[s] < 0) return FailFourPlayer(why, "solos played");
+    if (!IsDealPlace(t.povertyCards[s])) return FailFourPlayer(why, "poverty cards");
   }
-  if (t.playTime < 0 || t.bockGamesLeft < 0 || t.gameCounter < 0) return Fail(why, "a count of the table");
+  if (t.playTime < 0 || t.bockGamesLeft < 0 || t.gameCounter < 0) return FailFourPlayer(why, "a count of the table");
   for (std::int16_t flag : {t.kindSettled, t.trickPending, t.claimFlag})
-    if (flag != 0 && flag != 1) return Fail(why, "a switch of the table");
+    if (flag != 0 && flag != 1) return FailFourPlayer(why, "a switch of the table");
   return true;
 }
 
@@ -97,12 +97,12 @@ bool BlockBSound(const std::uint8_t (&bytes)[kBlockBBytes], std::string& why) {
   GameScoreRecord record;
   LayoutReader recordLayout(bytes + 2, kGameScoreRecordBytes);
   VisitGameScoreRecord(recordLayout, record);
-  if (phase < 0 || phase > kPhaseBits) return Fail(why, "phase");
+  if (phase < 0 || phase > kPhaseBits) return FailFourPlayer(why, "phase");
   for (std::int16_t answer : answers)
-    if (answer < 0 || answer > kHighestAnswer) return Fail(why, "answer");
-  if (record.count < 0 || record.count > kMaxScoreItems) return Fail(why, "score record");
+    if (answer < 0 || answer > kHighestAnswer) return FailFourPlayer(why, "answer");
+  if (record.count < 0 || record.count > kMaxScoreItems) return FailFourPlayer(why, "score record");
   for (std::int16_t winner : record.winners)
-    if (!IsSeatOrNone(winner)) return Fail(why, "score record");
+    if (!IsFourPlayerSeatOrNone(winner)) return FailFourPlayer(why, "score record");
   return true;
 }
 

@@ -11,14 +11,10 @@
 #include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_rule_words.h"
 #include "games/fourplayer/four_player_score_list.h"
 
 namespace {
-
-constexpr std::int32_t kGameEndAfterGames = 8;
-constexpr std::int32_t kGameEndByPoints = 4;
-constexpr std::int32_t kNoTimeLimit = 1;
-constexpr std::int16_t kKreuzDameBits = 0xC0;
 
 bool IsSoloWord(std::int32_t kind) {
   const std::int32_t masked = kind & kFourPlayerKindMask;

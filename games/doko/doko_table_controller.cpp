@@ -15,20 +15,17 @@
 #include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
+#include "games/fourplayer/four_player_rule_words.h"
 #include "players/doko/doko_engine.h"
 
 FourPlayerEngine* CurrentDokoEngine = nullptr;
 
 namespace {
 
-constexpr std::int32_t kGameEndNever = 1;
-constexpr std::int32_t kGameEndAfterGames = 8;
 // The deck before the shuffle: six places per suit, the ranks Neun (Bube without nines) to As.
 constexpr int kPlacesPerSuit = 6;
 // The player-code word above which a seat plays with the V4 build.
 constexpr std::int16_t kLastMainEngineCode = 30;
-// The Kreuz Dame's bits in a seat's Damen mask (both copies).
-constexpr std::int16_t kKreuzDameBits = 0xC0;
 
 }  // namespace
 

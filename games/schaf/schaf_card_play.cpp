@@ -6,13 +6,11 @@
 #include "engine/move_reasons.h"
 #include "frame/blocks.h"
 #include "frame/settings_records.h"
+#include "games/fourplayer/four_player_rule_words.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
 
 namespace {
-
-constexpr std::int32_t kGameEndByPoints = 4;
-constexpr std::int32_t kNoTimeLimit = 1;
 
 // What a hint or the statistics play-out puts back besides the four-player engine state.
 struct SchafSavedState {

@@ -6,15 +6,13 @@
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
+#include "games/fourplayer/four_player_rule_words.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
 
 namespace {
 
-// Bock triggers (bits of the rules' Bock flags).
-constexpr std::int32_t kBockOnSchwarz = 2;
-constexpr std::int32_t kBockOnLostSolo = 4;
-constexpr std::int32_t kBockOnKontraWon = 8;
+// Bock trigger (a bit of the rules' Bock flags) of Schafkopf's own, beside the shared ones.
 constexpr std::int32_t kBockOnBothDoubled = 16;
 constexpr std::int32_t kWordLimit = 32767;
 

@@ -10,13 +10,12 @@
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
+#include "games/fourplayer/four_player_rule_words.h"
 
 SchafEngine* CurrentSchafEngine = nullptr;
 
 namespace {
 
-constexpr std::int32_t kGameEndNever = 1;
-constexpr std::int32_t kGameEndAfterGames = 8;
 // A hand of the long deck; the deal places of a seat beyond it stay empty.
 constexpr std::int16_t kSchafHandPlaces = 8;
 

@@ -8,20 +8,6 @@
 #include "games/skat/skat_table_controller.h"
 #include "players/skat/skat_engine.h"
 
-namespace {
-
-constexpr std::int16_t kAllCardPoints = 120;
-
-int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
-
-int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
-  for (int p = 0; p < 12; ++p)
-    if (card != 0 && hand.cards[p] == card) return p;
-  return -1;
-}
-
-}  // namespace
-
 void SkatTableController::PrepareCardPlay(bool clearTrick) {
   if (record == nullptr) return;
   record->certaintyDepth = 0;
@@ -63,7 +49,7 @@ bool SkatTableController::IsLegalForSeat(std::int16_t seat, std::uint8_t display
     if (!IsSeat(s) || r.trickCard[s] == 0) return false;
   }
   const std::uint8_t handCard = IsNullGame() ? displayCard : SkatCardFromDisplayOrder(displayCard);
-  if (PlaceOf(r.seats[seat], handCard) < 2) return false;
+  if (RecordPlaceOf(r.seats[seat], handCard) < 2) return false;
   return engine->IsLegalCard(seat, ToEngineOrder(SkatCardFromDisplayOrder(displayCard))) == 1;
 }
 
@@ -84,10 +70,10 @@ bool SkatTableController::BookSeatCard(std::int16_t seat, std::uint8_t displayCa
   r.work = r.seats[seat];
   const std::uint8_t handCard = null ? displayCard : trumpCard;
   if (!null) CorrectCountsForCard(r.work, r.seats[seat], handCard);
-  const int place = PlaceOf(r.work, handCard);
+  const int place = RecordPlaceOf(r.work, handCard);
   if (place >= 0) {
     r.argCard = static_cast<std::uint8_t>(place);
-    r.argSide = static_cast<std::uint8_t>(SuitOfCard(handCard));
+    r.argSide = static_cast<std::uint8_t>(RecordSuitOf(handCard));
     r.RemoveBufferCard();
   }
   r.argCard = handCard;

@@ -8,16 +8,12 @@
 
 namespace {
 
-int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
-std::uint8_t SuitBit(int suit) { return static_cast<std::uint8_t>(1 << suit); }
-bool IsBubeCard(std::uint8_t card) { return card != 0 && (card & 7) == 0; }
-
 // The hand's non-Bube cards of a suit, ascending.
 std::vector<std::uint8_t> PlainCards(const SkatSeatRecord& hand, int suit) {
   std::vector<std::uint8_t> cards;
   for (int p = 2; p < 12; ++p) {
     const std::uint8_t card = hand.cards[p];
-    if (card != 0 && SuitOfCard(card) == suit && !IsBubeCard(card)) cards.push_back(card);
+    if (card != 0 && RecordSuitOf(card) == suit && !IsRecordBube(card)) cards.push_back(card);
   }
   std::sort(cards.begin(), cards.end());
   return cards;
@@ -28,7 +24,7 @@ std::vector<std::uint8_t> NaturalCards(const SkatSeatRecord& hand, int suit) {
   std::vector<std::uint8_t> cards;
   for (int p = 2; p < 12; ++p) {
     const std::uint8_t card = hand.cards[p];
-    if (card != 0 && SuitOfCard(card) == suit) cards.push_back(card);
+    if (card != 0 && RecordSuitOf(card) == suit) cards.push_back(card);
   }
   // Natural order: rank place 1 (the 7) lowest, rank place 0 (the As) highest.
   std::sort(cards.begin(), cards.end(), [](std::uint8_t a, std::uint8_t b) { return ((a + 7) & 7) < ((b + 7) & 7); });
@@ -48,7 +44,7 @@ bool HoldsCardAtOrAboveAfterLowest(const SkatSeatRecord& hand, int rank, int low
 // An opponent holds more trumps than `count`: its cards of the suit and its Buben, that suit's Bube once.
 bool HoldsMoreTrumpsThan(const SkatSeatRecord& hand, int count, int suit) {
   int trumps = hand.suitCount[suit] + hand.jackCount;
-  if ((hand.jackMask & SuitBit(suit)) != 0) --trumps;
+  if ((hand.jackMask & RecordSuitBit(suit)) != 0) --trumps;
   return trumps > count;
 }
 
@@ -87,7 +83,7 @@ bool SkatGameRecord::AreRemainingTricksCertain(std::int16_t& count, SkatPlayOut&
     }
   } else if (playOut.PlayOutCurrentTrick(*this)) {
     certain = false;
-    count = ledCard != 0 ? static_cast<std::int16_t>(SuitOfCard(ledCard)) : 0;
+    count = ledCard != 0 ? static_cast<std::int16_t>(RecordSuitOf(ledCard)) : 0;
   }
 
   for (std::int16_t suit = 0; suit < 4 && certain; ++suit) {
@@ -152,7 +148,7 @@ bool SkatGameRecord::IsNullSuitSafe(std::int16_t suit, SkatPlayOut& playOut) {
       ++lowCards;
       ++allowance;
       ++next;
-    } else if ((playedMaskB[place] & SuitBit(suit)) == 0) {
+    } else if ((playedMaskB[place] & RecordSuitBit(suit)) == 0) {
       if (allowance == 0) {
         keptRank = rank + 1;
         break;

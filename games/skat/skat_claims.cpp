@@ -12,12 +12,10 @@
 
 namespace {
 
-constexpr int kAllCardPoints = 120;
 // An early end credits a lost declarer at least a won game's points, then Schneider, then everything.
 constexpr int kLeastWinningPoints = 61;
 constexpr int kSchneiderPoints = 91;
 constexpr int kBelowSchneiderLine = 89;
-constexpr std::int16_t kFirstEngineCode = 14;
 constexpr std::int16_t kNullDeclarations =
     kDeclareNull | kDeclareNullHand | kDeclareNullOuvert | kDeclareNullOuvertHand;
 
@@ -264,7 +262,7 @@ void SkatTableController::SuggestDeclaration(std::int16_t& card1, std::int16_t& 
     }
     if (!gameFound) {
       r.handGame = kHandGameNoGame;
-    } else if (code >= kFirstEngineCode) {
+    } else if (code >= kFirstEngineDeclaredCode) {
       DeclareByEngine(code, 0);
     } else {
       DeclareSkatGameSimple(*this, r, ramsch, code, 0);
@@ -274,7 +272,7 @@ void SkatTableController::SuggestDeclaration(std::int16_t& card1, std::int16_t& 
       EncodeSkatDeclaration(word, w.gameFlags, w.nullVariant, w.trumpSuit, r.handGame == 1);
   } else {
     r.gameClass = kSkatClassGrand;  // the evaluation reads the hand in the trump-game order
-    if (code >= kFirstEngineCode) {
+    if (code >= kFirstEngineDeclaredCode) {
       EvaluateHandByEngine(code, 0);
     } else {
       EvaluateSkatHandSimple(*this, r, ramsch, code, 0);

@@ -16,20 +16,9 @@ constexpr std::int16_t kHandWords = kDeclareHand | kDeclareNullHand | kDeclareNu
 constexpr std::int16_t kSuitWords = kDeclareKaro | kDeclareHerz | kDeclarePik | kDeclareKreuz;
 constexpr std::uint8_t kDeclaredNull = kGameNull | kGameNullPossible;
 constexpr std::uint8_t kTrumpGameBits = kGameSuit | kGameGrand | kGameNullPossible;
-constexpr std::int16_t kFirstEngineDeclaredCode = 14;
 constexpr std::int16_t kFirstPlanDiscardCode = 9;
 constexpr std::int16_t kNullValue = 23;
 constexpr std::int16_t kNullOuvertValue = 46;
-
-int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
-
-std::uint8_t GameClassOfFlags(std::uint8_t flags) {
-  if ((flags & kGameNull) != 0) return kSkatClassNull;
-  if ((flags & kGameGrand) != 0) return kSkatClassGrand;
-  if ((flags & kGameSuit) != 0) return kSkatClassSuit;
-  if ((flags & kGameNullPossible) != 0) return kSkatClassNull;
-  return kSkatClassRamsch;
-}
 
 // Trumps of a hand in a suit game: its Buben and the plain cards of the trump suit.
 int TrumpsOf(const SkatSeatRecord& hand, int trumpSuit) {
@@ -37,7 +26,7 @@ int TrumpsOf(const SkatSeatRecord& hand, int trumpSuit) {
   for (int p = 2; p < 12; ++p) {
     const std::uint8_t card = hand.cards[p];
     if (card == 0) continue;
-    if ((card & 7) == 0 || SuitOfCard(card) == trumpSuit) ++trumps;
+    if ((card & 7) == 0 || RecordSuitOf(card) == trumpSuit) ++trumps;
   }
   return trumps;
 }
@@ -47,13 +36,6 @@ int CountRank(const SkatSeatRecord& hand, int rankPlace) {
   for (int p = 2; p < 12; ++p)
     if (hand.cards[p] != 0 && (hand.cards[p] & 7) == rankPlace) ++n;
   return n;
-}
-
-// Index of a card among the twelve places of a hand, -1 when it holds none.
-int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
-  for (int p = 0; p < 12; ++p)
-    if (card != 0 && hand.cards[p] == card) return p;
-  return -1;
 }
 
 }  // namespace
@@ -294,7 +276,7 @@ void SkatTableController::RecountWorkHand() {
   if (r.gameClass == kSkatClassNull) {
     std::memset(r.work.suitCount, 0, sizeof(r.work.suitCount));
     for (std::uint8_t card : r.work.cards)
-      if (card != 0) ++r.work.suitCount[SuitOfCard(card)];
+      if (card != 0) ++r.work.suitCount[RecordSuitOf(card)];
     return;
   }
   r.CountAcesAndTens();
@@ -326,7 +308,7 @@ void SkatTableController::PushCards(std::int16_t card1, std::int16_t card2) {
   r.work.cards[1] = SkatCardFromDisplayOrder(deck[kSkatPlace2]);
   // The second card first: moving the first one to the front then puts it in place 0.
   for (int i = 1; i >= 0; --i) {
-    const int place = PlaceOf(r.work, away[i]);
+    const int place = RecordPlaceOf(r.work, away[i]);
     if (place < 0) continue;
     r.argCard = static_cast<std::uint8_t>(place + 1);
     r.MoveCardToFront();

@@ -16,12 +16,10 @@
 
 namespace {
 
-constexpr std::int16_t kFirstEngineCode = 19;
+constexpr std::int16_t kFirstEngineCardPlayCode = 19;
 constexpr std::int16_t kFirstEngineRamschCode = 24;
 constexpr std::int16_t kFirstBuildCode = 34;
 constexpr std::int16_t kFirstBuildBCode = 44;
-
-int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
 
 // While a table's computer seats choose, the simple player's claim test plays out on that table.
 class PlayOutOfTable {
@@ -34,12 +32,6 @@ class PlayOutOfTable {
  private:
   SkatPlayOut* previous_;
 };
-
-int PlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
-  for (int p = 0; p < 12; ++p)
-    if (card != 0 && hand.cards[p] == card) return p;
-  return -1;
-}
 
 }  // namespace
 
@@ -59,7 +51,7 @@ SkatCardPlayer SkatTableController::CardPlayerFor(std::uint8_t gameClass, std::i
   if (!trumpGame && gameClass != kSkatClassRamsch) return SkatCardPlayer::None;
   if (code >= kFirstBuildCode && buildChooses) return SkatCardPlayer::Build;
   // The codes below the engine's (1 to 8 included, which have no player of their own) play simply.
-  if (code < kFirstEngineCode) return SkatCardPlayer::Simple;
+  if (code < kFirstEngineCardPlayCode) return SkatCardPlayer::Simple;
   if (gameClass == kSkatClassRamsch)
     return code < kFirstEngineRamschCode ? SkatCardPlayer::Simple : SkatCardPlayer::Engine;
   // A defender in a Grand played for the seat after another takes the simple player's Grand defence.
@@ -224,7 +216,7 @@ void SkatTableController::RotateRecordForward() {
 }
 
 void SkatTableController::CorrectCountsForCard(SkatSeatRecord& copy, const SkatSeatRecord& stored, std::uint8_t card) {
-  const auto bit = static_cast<std::uint8_t>(1 << SuitOfCard(card));
+  const auto bit = static_cast<std::uint8_t>(1 << RecordSuitOf(card));
   auto correct = [bit](std::uint8_t& count, std::uint8_t& mask, std::uint8_t storedCount) {
     if (count != storedCount || count == 0) return;
     --count;
@@ -253,7 +245,7 @@ void SkatTableController::PlayByEngine(std::int16_t seat, bool isDeclarer, bool&
   const auto engineCard = static_cast<std::uint8_t>(engine->image.play.trickCards[seat]);
   const std::uint8_t card = FromEngineOrder(engineCard);
   SkatSeatRecord& copy = isDeclarer ? r.work : r.work2;
-  const int place = PlaceOf(copy, card);
+  const int place = RecordPlaceOf(copy, card);
   if (place < 0) {
     ShowDebugValue(" wrong transfer :", engineCard);
     return;
@@ -290,11 +282,13 @@ void SkatTableController::PlayByAlternativeEngine(std::int16_t seat, bool isDecl
     facade->DropSnapshot(before);
     return;
   }
-  const bool held = IsCard(engineCard) && PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard))) >= 0;
+  const bool held =
+      IsCard(engineCard) && RecordPlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard))) >= 0;
   // The rules first: the main engine holds the same hand and trick.
   if (held && engine->IsLegalCard(seat, engineCard) == 1) {
     facade->DropSnapshot(before);
-    r.PlayCardAtPosition(copy, static_cast<std::int16_t>(PlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard)))));
+    r.PlayCardAtPosition(
+        copy, static_cast<std::int16_t>(RecordPlaceOf(copy, FromEngineOrder(static_cast<std::uint8_t>(engineCard)))));
     return;
   }
   // A miss: the build knows nothing of its choice, and the seat's card comes from the simple player; the

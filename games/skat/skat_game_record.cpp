@@ -15,15 +15,11 @@ constexpr std::uint8_t kRankPlaceTen = 6;
 constexpr std::uint8_t kRankPlaceAce = 7;
 constexpr std::uint8_t kNoPointsCard = 1;  // the Karo 7, put into an empty trick place for a count
 
-int SuitOfCard(std::uint8_t card) { return (card - 1) / 8; }
-std::uint8_t SuitBit(int suit) { return static_cast<std::uint8_t>(1 << suit); }
-bool IsBubeCard(std::uint8_t card) { return card != 0 && (card & 7) == kRankPlaceBube; }
-
 // Non-Bube cards of a suit among the twelve places.
 int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
   int n = 0;
   for (std::uint8_t card : hand.cards)
-    if (card != 0 && SuitOfCard(card) == suit && !IsBubeCard(card)) ++n;
+    if (card != 0 && RecordSuitOf(card) == suit && !IsRecordBube(card)) ++n;
   return n;
 }
 
@@ -31,8 +27,8 @@ int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
 void PlainSuitLengths(const SkatSeatRecord& hand, int (&length)[4]) {
   for (int& n : length) n = 0;
   for (std::uint8_t card : hand.cards) {
-    const int suit = SuitOfCard(card);
-    if (card != 0 && suit < 4 && !IsBubeCard(card)) ++length[suit];
+    const int suit = RecordSuitOf(card);
+    if (card != 0 && suit < 4 && !IsRecordBube(card)) ++length[suit];
   }
 }
 
@@ -127,7 +123,7 @@ std::int16_t SkatSeatRecord::CardsUpToSuitWithoutJack(std::int16_t suit) const {
   const std::int16_t upTo = CardsUpToSuit(suit);
   if (suit < 0 || suit > 3 || suitCount[suit] == 0) return upTo;
   const int last = 2 + upTo - 1;
-  return last >= 0 && last < 12 && IsBubeCard(cards[last]) ? static_cast<std::int16_t>(upTo - 1) : upTo;
+  return last >= 0 && last < 12 && IsRecordBube(cards[last]) ? static_cast<std::int16_t>(upTo - 1) : upTo;
 }
 
 std::int16_t SkatSeatRecord::CountSuitsAfterDiscard() const {
@@ -168,7 +164,7 @@ void SkatGameRecord::PlayCardAtPosition(SkatSeatRecord& hand, std::int16_t place
   } else {
     trickCard[seatToMove] = card;
   }
-  if (card != 0 && hand.suitCount[SuitOfCard(card)] > 0) --hand.suitCount[SuitOfCard(card)];
+  if (card != 0 && hand.suitCount[RecordSuitOf(card)] > 0) --hand.suitCount[RecordSuitOf(card)];
   ClosePlace(hand, place);
 }
 
@@ -176,14 +172,14 @@ void SkatGameRecord::PlayJackFromHand(SkatSeatRecord& hand, bool fromHighEnd) {
   int found = -1;
   if (fromHighEnd) {
     for (int p = 11; p >= 2 && found < 0; --p)
-      if (IsBubeCard(hand.cards[p])) found = p;
+      if (IsRecordBube(hand.cards[p])) found = p;
   } else {
     for (int p = 2; p <= 11 && found < 0; ++p)
-      if (IsBubeCard(hand.cards[p])) found = p;
+      if (IsRecordBube(hand.cards[p])) found = p;
   }
   if (found < 0) return;
   if (hand.jackCount > 0) --hand.jackCount;
-  hand.jackMask = static_cast<std::uint8_t>(hand.jackMask & ~SuitBit(SuitOfCard(hand.cards[found])));
+  hand.jackMask = static_cast<std::uint8_t>(hand.jackMask & ~RecordSuitBit(RecordSuitOf(hand.cards[found])));
   PlayCardAtPosition(hand, static_cast<std::int16_t>(found));
 }
 
@@ -191,7 +187,7 @@ std::int16_t SkatGameRecord::MarkCardPlayed() {
   const std::uint8_t card = argCard;
   if (card == 0 || card > 32) return 0;
   const int rank = card & 7;
-  const std::uint8_t bit = SuitBit(SuitOfCard(card));
+  const std::uint8_t bit = RecordSuitBit(RecordSuitOf(card));
   playedMaskA[rank] |= bit;
   playedMaskB[rank] |= bit;
   if (rank == kRankPlaceBube) {
@@ -207,20 +203,20 @@ void SkatGameRecord::NoteVoidAfterCard() {
   const std::uint8_t led = trickCard[leader] != 0 ? trickCard[leader] : trickCardNatural[leader];
   const std::uint8_t played = trickCard[seat] != 0 ? trickCard[seat] : trickCardNatural[seat];
   if (led == 0 || played == 0) return;
-  const int a = SuitOfCard(led);
-  const int b = SuitOfCard(played);
+  const int a = RecordSuitOf(led);
+  const int b = RecordSuitOf(played);
   if (gameClass == kSkatClassNull) {
-    if (b != a) voidMask[seat] |= SuitBit(a);
+    if (b != a) voidMask[seat] |= RecordSuitBit(a);
     return;
   }
   // Only a suit game makes a suit trump; in Grand and Ramsch the Buben alone are.
   const bool suitGame = gameClass == kSkatClassSuit && work.trumpSuit < 4;
-  const bool ledTrump = (suitGame && a == work.trumpSuit) || IsBubeCard(led);
-  const bool playedTrump = (suitGame && b == work.trumpSuit) || IsBubeCard(played);
+  const bool ledTrump = (suitGame && a == work.trumpSuit) || IsRecordBube(led);
+  const bool playedTrump = (suitGame && b == work.trumpSuit) || IsRecordBube(played);
   if (ledTrump && !playedTrump) {
-    voidMask[seat] |= suitGame ? SuitBit(work.trumpSuit) : kGrandTrumpVoidBit;
+    voidMask[seat] |= suitGame ? RecordSuitBit(work.trumpSuit) : kGrandTrumpVoidBit;
   } else if (!ledTrump && (playedTrump || b != a)) {
-    voidMask[seat] |= SuitBit(a);
+    voidMask[seat] |= RecordSuitBit(a);
   }
 }
 
@@ -258,7 +254,7 @@ std::int16_t SkatGameRecord::CountPlayedOfSuit(bool maskA, std::int16_t suit) co
   const std::uint8_t* mask = maskA ? playedMaskA : playedMaskB;
   std::int16_t n = 0;
   for (int r = 0; r < 8; ++r)
-    if ((mask[r] & SuitBit(suit)) != 0) ++n;
+    if ((mask[r] & RecordSuitBit(suit)) != 0) ++n;
   return n;
 }
 
@@ -266,7 +262,7 @@ std::int16_t SkatGameRecord::CountPlayedNonJacksOfSuit(bool maskA, std::int16_t 
   if (suit < 0 || suit > 3) return 0;
   const std::uint8_t* mask = maskA ? playedMaskA : playedMaskB;
   const std::int16_t n = CountPlayedOfSuit(maskA, suit);
-  return (mask[kRankPlaceBube] & SuitBit(suit)) != 0 ? static_cast<std::int16_t>(n - 1) : n;
+  return (mask[kRankPlaceBube] & RecordSuitBit(suit)) != 0 ? static_cast<std::int16_t>(n - 1) : n;
 }
 
 // ---- The working hand.
@@ -301,13 +297,13 @@ void SkatGameRecord::CountAcesAndTens() {
   work.aceMask = work.tenMask = work.aceCount = work.tenCount = 0;
   for (std::uint8_t card : work.cards) {
     if (card == 0) continue;
-    const int suit = SuitOfCard(card);
+    const int suit = RecordSuitOf(card);
     ++work.suitCount[suit];
     if ((card & 7) == kRankPlaceAce) {
-      work.aceMask |= SuitBit(suit);
+      work.aceMask |= RecordSuitBit(suit);
       ++work.aceCount;
     } else if ((card & 7) == kRankPlaceTen) {
-      work.tenMask |= SuitBit(suit);
+      work.tenMask |= RecordSuitBit(suit);
       ++work.tenCount;
     }
   }
@@ -316,8 +312,8 @@ void SkatGameRecord::CountAcesAndTens() {
 void SkatGameRecord::CountJacks() {
   work.jackMask = work.jackCount = 0;
   for (std::uint8_t card : work.cards) {
-    if (!IsBubeCard(card)) continue;
-    work.jackMask |= SuitBit(SuitOfCard(card));
+    if (!IsRecordBube(card)) continue;
+    work.jackMask |= RecordSuitBit(RecordSuitOf(card));
     ++work.jackCount;
   }
 }
@@ -350,7 +346,7 @@ void SkatGameRecord::MoveCardToFront() {
   const std::uint8_t card = work.cards[place];
   for (int p = place; p > 0; --p) work.cards[p] = work.cards[p - 1];
   work.cards[0] = card;
-  if (card != 0 && work.suitCount[SuitOfCard(card)] > 0) --work.suitCount[SuitOfCard(card)];
+  if (card != 0 && work.suitCount[RecordSuitOf(card)] > 0) --work.suitCount[RecordSuitOf(card)];
 }
 
 void SkatGameRecord::RemoveBufferCard() {
@@ -399,9 +395,9 @@ std::int16_t SkatGameRecord::CountSuitsWithPlainCards() const {
 std::int16_t CountTopJacks(const SkatSeatRecord& hand, const std::uint8_t* playedMask) {
   std::int16_t count = 0;
   for (int suit = 3; suit >= 0; --suit) {
-    if ((hand.jackMask & SuitBit(suit)) != 0) {
+    if ((hand.jackMask & RecordSuitBit(suit)) != 0) {
       ++count;
-    } else if ((playedMask[kRankPlaceBube] & SuitBit(suit)) == 0) {
+    } else if ((playedMask[kRankPlaceBube] & RecordSuitBit(suit)) == 0) {
       break;
     }
   }
@@ -414,7 +410,7 @@ std::int16_t CountTopCardsOfSuit(const SkatSeatRecord& hand, const std::uint8_t*
   if (suit < 0 || suit > 3) return 0;
   int position = 2 + hand.CardsUpToSuit(suit) - 1;
   int left = hand.suitCount[suit];
-  if ((hand.jackMask & SuitBit(suit)) != 0) {
+  if ((hand.jackMask & RecordSuitBit(suit)) != 0) {
     --position;
     --left;
   }
@@ -425,7 +421,7 @@ std::int16_t CountTopCardsOfSuit(const SkatSeatRecord& hand, const std::uint8_t*
       ++count;
       --position;
       --left;
-    } else if ((playedMask[rank] & SuitBit(suit)) == 0) {
+    } else if ((playedMask[rank] & RecordSuitBit(suit)) == 0) {
       missingRank = static_cast<std::int16_t>(rank);
       break;
     }

@@ -55,6 +55,24 @@ constexpr std::uint8_t kSimpleLeadMarkDeclared = 255;
 // How deep the simple player lets the claim test nest.
 constexpr std::uint8_t kCertaintyDepthLimit = 4;
 
+// Card points of the whole deck.
+inline constexpr int kAllCardPoints = 120;
+
+// A record card's suit (in every order), the bit of a suit in the suit masks, and whether a trump-game-order
+// card is a Bube.
+inline int RecordSuitOf(std::uint8_t card) { return (card - 1) / 8; }
+inline std::uint8_t RecordSuitBit(int suit) { return static_cast<std::uint8_t>(1 << suit); }
+inline bool IsRecordBube(std::uint8_t card) { return card != 0 && (card & 7) == 0; }
+
+// The record's game class of a game byte.
+inline std::uint8_t GameClassOfFlags(std::uint8_t flags) {
+  if ((flags & kGameNull) != 0) return kSkatClassNull;
+  if ((flags & kGameGrand) != 0) return kSkatClassGrand;
+  if ((flags & kGameSuit) != 0) return kSkatClassSuit;
+  if ((flags & kGameNullPossible) != 0) return kSkatClassNull;
+  return kSkatClassRamsch;
+}
+
 // One seat's hand and what the evaluation found for it (all bytes).
 struct SkatSeatRecord {
   // Places 0 and 1 hold the Skat while this hand holds it, else 0; places 2..11 the hand, ascending by
@@ -85,6 +103,13 @@ struct SkatSeatRecord {
   // Skat is still in places 0 and 1).
   std::int16_t CountSuitsAfterDiscard() const;
 };
+
+// Index of a card among the twelve places of a hand, -1 when it holds none.
+inline int RecordPlaceOf(const SkatSeatRecord& hand, std::uint8_t card) {
+  for (int p = 0; p < 12; ++p)
+    if (card != 0 && hand.cards[p] == card) return p;
+  return -1;
+}
 
 class SkatPlayOut;
 class SkatTableController;

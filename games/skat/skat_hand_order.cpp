@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kKaro = 0;
-constexpr int kHerz = 1;
-constexpr int kPik = 2;
-constexpr int kKreuz = 3;
+constexpr int kSuitKaro = 0;
+constexpr int kSuitHerz = 1;
+constexpr int kSuitPik = 2;
+constexpr int kSuitKreuz = 3;
 constexpr int kRowPlaces = 10;
 constexpr std::uint8_t kPlainEmptyPlace = 0;
 // The Bube's rank place in the natural order.
@@ -23,18 +23,18 @@ constexpr int kMostCardsForExchange = 7;
 
 using Cards = std::vector<std::uint8_t>;
 
-int SuitOf(std::uint8_t card) { return (card - 1) / 8; }
 bool IsNaturalBube(std::uint8_t card) { return (card & 7) == kNaturalBubePlace; }
 
 int CountSuit(const Cards& cards, int suit) {
-  return static_cast<int>(std::count_if(cards.begin(), cards.end(), [&](std::uint8_t c) { return SuitOf(c) == suit; }));
+  return static_cast<int>(
+      std::count_if(cards.begin(), cards.end(), [&](std::uint8_t c) { return RecordSuitOf(c) == suit; }));
 }
 
 // The cards as runs of one suit each, in their order.
 std::vector<Cards> Blocks(const Cards& cards) {
   std::vector<Cards> blocks;
   for (std::uint8_t card : cards) {
-    if (blocks.empty() || SuitOf(blocks.back().front()) != SuitOf(card)) blocks.emplace_back();
+    if (blocks.empty() || RecordSuitOf(blocks.back().front()) != RecordSuitOf(card)) blocks.emplace_back();
     blocks.back().push_back(card);
   }
   return blocks;
@@ -51,16 +51,16 @@ Cards InSuitOrder(const Cards& cards, const std::array<int, 4>& order) {
   Cards result;
   for (int suit : order)
     for (std::uint8_t card : cards)
-      if (SuitOf(card) == suit) result.push_back(card);
+      if (RecordSuitOf(card) == suit) result.push_back(card);
   return result;
 }
 
 // Karo, Pik, Herz, Kreuz: the colours alternate.
 void ExchangeHerzAndPik(Cards& cards) {
-  const int herz = CountSuit(cards, kHerz);
-  const int pik = CountSuit(cards, kPik);
+  const int herz = CountSuit(cards, kSuitHerz);
+  const int pik = CountSuit(cards, kSuitPik);
   if (herz < 1 || herz > kMostCardsForExchange || pik < 1 || pik > kMostCardsForExchange) return;
-  cards = InSuitOrder(cards, {kKaro, kPik, kHerz, kKreuz});
+  cards = InSuitOrder(cards, {kSuitKaro, kSuitPik, kSuitHerz, kSuitKreuz});
 }
 
 Cards ReversedBlocks(const Cards& cards) {
@@ -127,7 +127,7 @@ void SkatTableController::ArrangeHandBySortOptions(std::int16_t seat) {
 
   const int suitBits = declarationWord & (kDeclareKaro | kDeclareHerz | kDeclarePik | kDeclareKreuz);
   const bool suitGame = suitBits != 0;
-  int trump = kKaro;
+  int trump = kSuitKaro;
   while (suitGame && (suitBits & (1 << trump)) == 0) ++trump;
   const bool trumpsApart = suitGame && session->skatTrumpsInline == 0;
 
@@ -144,10 +144,10 @@ void SkatTableController::ArrangeHandBySortOptions(std::int16_t seat) {
     if (trumpsApart) {
       // Alternating colours with the trump suit last, beside the Buben.
       static constexpr std::array<int, 4> kOrderForTrump[4] = {
-          {kPik, kHerz, kKreuz, kKaro},  // Karo
-          {kPik, kKaro, kKreuz, kHerz},  // Herz
-          {kKaro, kKreuz, kHerz, kPik},  // Pik
-          {kKaro, kPik, kHerz, kKreuz},  // Kreuz
+          {kSuitPik, kSuitHerz, kSuitKreuz, kSuitKaro},  // Karo
+          {kSuitPik, kSuitKaro, kSuitKreuz, kSuitHerz},  // Herz
+          {kSuitKaro, kSuitKreuz, kSuitHerz, kSuitPik},  // Pik
+          {kSuitKaro, kSuitPik, kSuitHerz, kSuitKreuz},  // Kreuz
       };
       cards = InSuitOrder(cards, kOrderForTrump[trump]);
       arrangedByTable = true;
@@ -155,10 +155,10 @@ void SkatTableController::ArrangeHandBySortOptions(std::int16_t seat) {
       ExchangeHerzAndPik(cards);
     }
   }
-  if (trumpsApart && !arrangedByTable && trump != kKreuz) {
+  if (trumpsApart && !arrangedByTable && trump != kSuitKreuz) {
     Cards others;
     Cards trumps;
-    for (std::uint8_t card : cards) (SuitOf(card) == trump ? trumps : others).push_back(card);
+    for (std::uint8_t card : cards) (RecordSuitOf(card) == trump ? trumps : others).push_back(card);
     others.insert(others.end(), trumps.begin(), trumps.end());
     cards = others;
   }

@@ -27,15 +27,11 @@ constexpr std::uint8_t kRealLengthBelow = 8;
 constexpr std::int16_t kCodesRememberingBlankAce = 23;
 constexpr std::int16_t kCodesLayingTensAwayNoBube = 18;
 constexpr std::int16_t kCodesLayingTensAwayOneBube = 23;
-constexpr std::int16_t kFirstEngineCode = 14;
 constexpr int kLongSuit = 5;
-
-int SuitOf(std::uint8_t card) { return (card - 1) / 8; }
-std::uint8_t SuitBit(int suit) { return static_cast<std::uint8_t>(1 << suit); }
 
 // An As or 10 laid away no longer counts in the hand.
 void CountOut(SkatSeatRecord& hand, std::uint8_t card, bool ace, bool ten) {
-  const std::uint8_t bit = SuitBit(SuitOf(card));
+  const std::uint8_t bit = RecordSuitBit(RecordSuitOf(card));
   if (ace && (hand.aceMask & bit) != 0) {
     hand.aceMask = static_cast<std::uint8_t>(hand.aceMask & ~bit);
     if (hand.aceCount > 0) --hand.aceCount;
@@ -113,7 +109,7 @@ class LayAway {
       for (int p = laid_; p < 12 && !Done(); ++p) {
         const std::uint8_t card = w_.cards[p];
         const bool bube = IsBube(card);
-        const bool trump = SuitOf(card) == trumpSuit;
+        const bool trump = RecordSuitOf(card) == trumpSuit;
         if ((pass == 0 && (bube || trump)) || (pass == 1 && bube)) continue;
         Take(p);  // the places behind it stay where they were
       }
@@ -225,7 +221,7 @@ void SkatGameRecord::DiscardForSuitGame(std::int16_t code) {
   const int trump = work.trumpSuit;
   int sideAces = 0;
   for (int s = 0; s < 4; ++s)
-    if (s != trump && (work.aceMask & SuitBit(s)) != 0) ++sideAces;
+    if (s != trump && (work.aceMask & RecordSuitBit(s)) != 0) ++sideAces;
 
   if (sideAces < 3) {
     // A strong player blanks an As that stands with one small card: the small card goes first.
@@ -257,7 +253,7 @@ void SkatGameRecord::DiscardForGrand(std::int16_t code) {
   SortWorkHand();
   LayAway lay(*this, false);
   const int J = work.jackCount;
-  const bool kreuzBube = (work.jackMask & SuitBit(3)) != 0;
+  const bool kreuzBube = (work.jackMask & RecordSuitBit(3)) != 0;
   const bool tensFirst =
       ((code > kCodesLayingTensAwayNoBube && J == 0) || (code > kCodesLayingTensAwayOneBube && J == 1 && !kreuzBube)) &&
       work.aceCount > 2 && work.tenCount > 2;
@@ -293,7 +289,7 @@ void SkatGameRecord::DiscardForGrand(std::int16_t code) {
     lengths[s] = n == 0 || lay.Holds(s, kTAs) ? kSkipSuit : static_cast<std::uint8_t>(n);
   }
   for (int s = NextShortest(lengths); s >= 0 && !lay.Done(); s = NextShortest(lengths)) {
-    if (code < kFirstEngineCode) {
+    if (code < kFirstEngineDeclaredCode) {
       if (work.trumpCount >= 7 && s == work.trumpSuit) continue;
     } else if (lay.PlainCount(s) >= kLongSuit) {
       break;  // the rest are long suits too

@@ -39,15 +39,13 @@ constexpr std::int16_t kNullPlainValue = 23;
 constexpr std::int16_t kNullHandValue = 35;
 constexpr std::int16_t kCodesUsingNullSimple = 8;
 
-int SuitOf(std::uint8_t card) { return (card - 1) / 8; }
-bool IsBube(std::uint8_t card) { return card != 0 && (card & 7) == 0; }
 // Natural rank place of a trump-game-order card.
 int NaturalRank(std::uint8_t trumpGameCard) { return ((SkatCardToDisplayOrder(trumpGameCard) & 7) + 7) % 8; }
 
 int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
   int n = 0;
   for (std::uint8_t card : hand.cards)
-    if (card != 0 && SuitOf(card) == suit && !IsBube(card)) ++n;
+    if (card != 0 && RecordSuitOf(card) == suit && !IsRecordBube(card)) ++n;
   return n;
 }
 
@@ -55,7 +53,7 @@ int PlainCardsOfSuit(const SkatSeatRecord& hand, int suit) {
 int NaturalRanksOfSuit(const SkatSeatRecord& hand, int suit, int (&ranks)[8]) {
   int n = 0;
   for (std::uint8_t card : hand.cards)
-    if (card != 0 && SuitOf(card) == suit && n < 8) ranks[n++] = NaturalRank(card);
+    if (card != 0 && RecordSuitOf(card) == suit && n < 8) ranks[n++] = NaturalRank(card);
   std::sort(ranks, ranks + n);
   return n;
 }
@@ -121,15 +119,6 @@ int NullWeight(int danger) {
     case 3: return weight * 16;
     default: return 0;
   }
-}
-
-// The record's game class of a game byte.
-std::uint8_t GameClassOfFlags(std::uint8_t flags) {
-  if ((flags & kGameNull) != 0) return kSkatClassNull;
-  if ((flags & kGameGrand) != 0) return kSkatClassGrand;
-  if ((flags & kGameSuit) != 0) return kSkatClassSuit;
-  if ((flags & kGameNullPossible) != 0) return kSkatClassNull;
-  return kSkatClassRamsch;
 }
 
 // The decision rows read these counts of the working hand.

@@ -44,6 +44,9 @@ constexpr std::uint8_t kEmptyDeckPlace = 33;
 
 // The engine seat in which the controller evaluates a working hand that belongs to no seat.
 constexpr std::int16_t kEvaluationSlot = 3;
+// The first player code whose hand the engine evaluates, declares and lays away (the codes below: the
+// simple player).
+inline constexpr std::int16_t kFirstEngineDeclaredCode = 14;
 
 // Who chooses a computer seat's card.
 enum class SkatCardPlayer : std::uint8_t { None, Simple, Engine, Build };
