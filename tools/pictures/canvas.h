@@ -13,6 +13,12 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// Colours that several pictures share: white, the tables' felt, and the dark ink of the club and dialog
+// pictures.
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kFelt{28, 110, 56};
+inline constexpr Rgb kInk{40, 40, 48};
+
 // Mixes a and b: t = 0 gives a, t = 1 gives b.
 Rgb Mix(Rgb a, Rgb b, double t);
 // Brightens (factor above 1) or darkens (below 1) a colour.

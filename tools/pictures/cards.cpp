@@ -11,9 +11,7 @@ namespace pictures {
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kEdge{70, 70, 76};
-constexpr Rgb kFelt{28, 110, 56};
 
 // Panel colours of the court cards: Bube/Unter, Dame/Ober, König.
 constexpr Rgb kCourt[3] = {{44, 84, 160}, {172, 38, 58}, {198, 148, 34}};

@@ -9,9 +9,7 @@ namespace pictures {
 namespace {
 
 constexpr Rgb kWall{236, 232, 220};
-constexpr Rgb kFelt{28, 110, 56};
-constexpr Rgb kWood{120, 76, 40};
-constexpr Rgb kInk{40, 40, 48};
+constexpr Rgb kClubWood{120, 76, 40};
 constexpr Rgb kLine{50, 90, 170};
 constexpr Rgb kScreen{200, 220, 240};
 
@@ -19,7 +17,7 @@ constexpr Rgb kScreen{200, 220, 240};
 void DrawTable(Canvas& c, double cx, double cy, double rx, double ry) {
   for (int k = 0; k < 3; ++k) {
     const double a = 3.14159 / 2 + k * 2 * 3.14159 / 3;
-    FillEllipse(c, cx + 1.25 * rx * std::cos(a), cy + 1.3 * ry * std::sin(a), rx * 0.28, ry * 0.32, kWood);
+    FillEllipse(c, cx + 1.25 * rx * std::cos(a), cy + 1.3 * ry * std::sin(a), rx * 0.28, ry * 0.32, kClubWood);
   }
   FillEllipse(c, cx, cy + ry * 0.12, rx + 2, ry + 2, kInk);
   FillEllipse(c, cx, cy, rx, ry, kFelt);

@@ -13,9 +13,6 @@ namespace pictures {
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kFelt{28, 110, 56};
-constexpr Rgb kInk{40, 40, 48};
 constexpr Rgb kKey{236, 236, 230};
 constexpr Rgb kKeyEdge{120, 120, 116};
 constexpr Rgb kCase{70, 72, 80};

@@ -43,7 +43,7 @@ std::array<movie::FilmColour, 256> FilmPalette() {
   return palette;
 }
 
-int Distance(const Rgb& a, const movie::FilmColour& b) {
+int ColourDistance(const Rgb& a, const movie::FilmColour& b) {
   const int dr = a.r - b.red, dg = a.g - b.green, db = a.b - b.blue;
   return dr * dr + dg * dg + db * db;
 }
@@ -53,8 +53,8 @@ std::uint8_t IndexOf(const Rgb& c, const std::array<movie::FilmColour, 256>& pal
   auto level = [](int v) { return std::clamp((v + 25) / 51, 0, 5); };
   const int cube = kCubeFirst + 36 * level(c.r) + 6 * level(c.g) + level(c.b);
   const int grey = kGreyFirst + std::clamp(((c.r + c.g + c.b) / 3 * (kGreys - 1) + 127) / 255, 0, kGreys - 1);
-  return static_cast<std::uint8_t>(Distance(c, palette[static_cast<std::size_t>(cube)]) <=
-                                           Distance(c, palette[static_cast<std::size_t>(grey)])
+  return static_cast<std::uint8_t>(ColourDistance(c, palette[static_cast<std::size_t>(cube)]) <=
+                                           ColourDistance(c, palette[static_cast<std::size_t>(grey)])
                                        ? cube
                                        : grey);
 }
@@ -102,9 +102,8 @@ std::vector<std::uint8_t> Render(const FilmPlan& plan) {
 }
 
 // ---- the things in the films ----
-const Rgb kSkin{236, 188, 150};
+const Rgb kFilmSkin{236, 188, 150};
 const Rgb kOutline{60, 40, 30};
-const Rgb kWhite{255, 255, 255};
 const Rgb kBlack{0, 0, 0};
 const Rgb kCardBlue{40, 70, 160};
 const Rgb kRed{200, 30, 30};
@@ -118,8 +117,8 @@ Rgb Sleeve(int person) {
 void Hand(Canvas& c, double x, double y, double r, Rgb sleeve) {
   FillRoundRect(c, {x - 1.6 * r, y - 0.5 * r, x - 0.5 * r, y + 0.5 * r}, 0.2 * r, sleeve);
   FillEllipse(c, x, y, r * 0.75 + 1, r * 0.6 + 1, kOutline);
-  FillEllipse(c, x, y, r * 0.75, r * 0.6, kSkin);
-  DrawLine(c, x + 0.2 * r, y - 0.35 * r, x + 0.75 * r, y - 0.45 * r, 0.25 * r, kSkin);  // the thumb
+  FillEllipse(c, x, y, r * 0.75, r * 0.6, kFilmSkin);
+  DrawLine(c, x + 0.2 * r, y - 0.35 * r, x + 0.75 * r, y - 0.45 * r, 0.25 * r, kFilmSkin);  // the thumb
 }
 
 void CardBack(Canvas& c, double x, double y, double w, double h) {
@@ -151,7 +150,7 @@ void Bubble(Canvas& c, double cx, double cy, double rx, double ry, double tipX, 
 // A face; look moves the eyes (-1 left, 1 right), smile > 0 a smile, < 0 a frown.
 void Face(Canvas& c, double cx, double cy, double r, double look, double smile, Rgb hair) {
   FillCircle(c, cx, cy, r + 1.5, kOutline);
-  FillCircle(c, cx, cy, r, kSkin);
+  FillCircle(c, cx, cy, r, kFilmSkin);
   c.FillShape(
       {cx - r, cy - r - 2, cx + r, cy - 0.3 * r},
       [&](double x, double y) { return CircleDistance(x, y, cx, cy, r + 1) < 0 && y < cy - 0.45 * r; }, hair);
@@ -314,7 +313,7 @@ FilmPlan Fist() {
           [](Canvas& c, double t) {
             const double y = 8 + std::abs(std::sin(3 * kPi * t)) * 22;
             FillRoundRect(c, {16, y - 1, 54, y + 27}, 9, kOutline);
-            FillRoundRect(c, {17, y, 53, y + 26}, 8, kSkin);
+            FillRoundRect(c, {17, y, 53, y + 26}, 8, kFilmSkin);
             for (int k = 1; k < 4; ++k) DrawLine(c, 17 + 9 * k, y + 2, 17 + 9 * k, y + 12, 1.5, kOutline);
             FillRoundRect(c, {26, y + 26, 44, y + 40}, 3, Sleeve(1));
           },

@@ -12,13 +12,11 @@ namespace pictures {
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kPaper{247, 240, 218};
-constexpr Rgb kInk{64, 44, 24};
+constexpr Rgb kBrownInk{64, 44, 24};
 constexpr Rgb kBrass{200, 164, 84};
 constexpr Rgb kDarkWood{92, 58, 30};
 constexpr Rgb kWood{150, 100, 52};
-constexpr Rgb kFelt{28, 110, 56};
 constexpr Rgb kNight{24, 30, 64};
 constexpr Rgb kStone{150, 150, 144};
 constexpr Rgb kSkin{232, 190, 150};
@@ -251,10 +249,10 @@ Canvas DrawMenuCard(int width, int height) {
   Canvas c(width, height, Rgb{200, 190, 170});
   const Box card{width * 0.2, height * 0.1, width * 0.8, height * 0.9};
   PaperFill(c, card);
-  c.FrameRect(int(card.x0), int(card.y0), int(card.x1), int(card.y1), kInk);
+  c.FrameRect(int(card.x0), int(card.y0), int(card.x1), int(card.y1), kBrownInk);
   for (int i = 0; i < 5; ++i) {
     const int y = int(card.y0) + 8 + i * int((card.y1 - card.y0 - 12) / 5);
-    c.FillRect(int(card.x0) + 5, y, int(card.x1) - 5 - (i % 2) * 6, y + 2, Scale(kInk, 1.5));
+    c.FillRect(int(card.x0) + 5, y, int(card.x1) - 5 - (i % 2) * 6, y + 2, Scale(kBrownInk, 1.5));
   }
   return c;
 }
@@ -445,8 +443,8 @@ Canvas DrawSpeechBubble(int width, int height) {
   Canvas c(width, height, Rgb{222, 196, 150});
   const Box bubble{2, 2, width - 2.0, height * 0.78};
   FillPolygon(c, {{width * 0.25, bubble.y1 - 4}, {width * 0.45, bubble.y1 - 4}, {width * 0.18, height - 2.0}},
-              kInk);
-  FillRoundRect(c, bubble, height * 0.25, kInk);
+              kBrownInk);
+  FillRoundRect(c, bubble, height * 0.25, kBrownInk);
   FillRoundRect(c, Box{bubble.x0 + 2, bubble.y0 + 2, bubble.x1 - 2, bubble.y1 - 2}, height * 0.22, kWhite);
   FillPolygon(c, {{width * 0.27, bubble.y1 - 6}, {width * 0.42, bubble.y1 - 6}, {width * 0.22, height - 6.0}},
               kWhite);
