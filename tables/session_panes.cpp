@@ -10,11 +10,10 @@
 #include "frame/drawing_text.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "tables/text_lists.h"
 
 namespace {
 
-constexpr int kList = 1501;
-constexpr int kStyleList = 1600;
 // Items of list 1501.
 constexpr int kPosHead = 111, kNameHead = 112, kKindHead = 113, kGamesHead = 114, kGamePointsHead = 115;
 constexpr int kPointsHead = 116, kNamesHead = 117, kStateHead = 118, kDayPointsHead = 119;
@@ -31,11 +30,11 @@ constexpr int kShift = 5;
 std::string StateText(std::int16_t state) {
   switch (state) {
     case kRowPlayed:
-      return LoadListString(kList, kPlayedText);
+      return LoadListString(kTableList, kPlayedText);
     case kRowInPlay:
-      return LoadListString(kList, kInPlayText);
+      return LoadListString(kTableList, kInPlayText);
     default:
-      return LoadListString(kList, kOpenRowText);
+      return LoadListString(kTableList, kOpenRowText);
   }
 }
 
@@ -140,9 +139,9 @@ void GameDayTablesPane::Paint(const RectRecord&) {
   // The state's column is wide enough for "gespielt" and "im Spiel" in the table's font.
   const int stateX = seats == 4 ? 405 : 355;
   const int pointsX = stateX + 60;
-  toolbox.DrawTextAtPen(LoadListString(kList, kNamesHead), X(30), 34);
-  toolbox.DrawTextAtPen(LoadListString(kList, kStateHead), X(stateX), 34);
-  toolbox.DrawTextAtPen(LoadListString(kList, kDayPointsHead), X(pointsX), 34);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kNamesHead), X(30), 34);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kStateHead), X(stateX), 34);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kDayPointsHead), X(pointsX), 34);
   DrawLine(area.left, 36, area.right - 15, 36);
   for (int x : {25, stateX - 5, pointsX - 5}) DrawLine(x, 0, x, area.bottom);
   const std::int32_t entries = GetEntryCount();
@@ -241,12 +240,12 @@ void StandingsPane::Paint(const RectRecord&) {
   SetTextFont(kArialFont);
   SetTextSize(10);
   const std::int32_t c = nameWidth + 15;
-  toolbox.DrawTextAtPen(LoadListString(kList, kPosHead), X(3), 15);
-  toolbox.DrawTextAtPen(LoadListString(kList, kNameHead), X(30), 15);
-  toolbox.DrawTextAtPen(LoadListString(kList, kKindHead), X(c + 40), 15);
-  toolbox.DrawTextAtPen(LoadListString(kList, kGamesHead), X(c + 150), 15);
-  toolbox.DrawTextAtPen(LoadListString(kList, kGamePointsHead), X(c + 180), 15);
-  toolbox.DrawTextAtPen(LoadListString(kList, kPointsHead), X(c + 250), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kPosHead), X(3), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kNameHead), X(30), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kKindHead), X(c + 40), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kGamesHead), X(c + 150), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kGamePointsHead), X(c + 180), 15);
+  toolbox.DrawTextAtPen(LoadListString(kTableList, kPointsHead), X(c + 250), 15);
   DrawLine(area.left, 17, area.right - 15, 17);
   for (std::int32_t x : {25, c + 20, c + 135, c + 175, c + 245}) DrawLine(x, 0, x, area.bottom);
   const bool rated = Rated(session);
@@ -301,12 +300,12 @@ int FourPlayerStyleIndex(int code, bool schafkopf) {
 
 void DokoStandingsPane::GetStrengthLabel(std::string& text, int code) {
   const int index = FourPlayerStyleIndex(code, false);
-  text = index >= 0 ? LoadListString(kStyleList, index) : std::string();
+  text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 
 void SchafStandingsPane::GetStrengthLabel(std::string& text, int code) {
   const int index = FourPlayerStyleIndex(code, true);
-  text = index >= 0 ? LoadListString(kStyleList, index) : std::string();
+  text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 
 // ---- The cup table.
@@ -353,7 +352,7 @@ void CupRoundPane::Paint(const RectRecord&) {
   ScheduleHeader h{};
   const auto* image = static_cast<const std::uint8_t*>(schedule);
   if (image != nullptr) h = ReadScheduleHeader(image);
-  auto headed = [](int item, int value) { return LoadListString(kList, item) + " " + std::to_string(value); };
+  auto headed = [](int item, int value) { return LoadListString(kTableList, item) + " " + std::to_string(value); };
   toolbox.DrawTextAtPen(headed(kRoundText, h.currentDay), X(3), 15);
   toolbox.DrawTextAtPen(headed(kPairingsText, h.pairings), X(90), 15);
   toolbox.DrawTextAtPen(headed(kPlayersText, h.participants), X(240), 15);
@@ -373,7 +372,7 @@ void CupRoundPane::Paint(const RectRecord&) {
   std::int32_t y = 32;
   for (int n = v + 1; y < area.bottom && n <= lineCount; ++n, y += kCupLineHeight) {
     if (n == 1) {
-      toolbox.DrawTextAtPen(LoadListString(kList, kQualifiedText), X(4), y);
+      toolbox.DrawTextAtPen(LoadListString(kTableList, kQualifiedText), X(4), y);
     } else if (n == 2 || n == q + 6) {
       y -= kShift;
     } else if (n >= 3 && n <= q + 3) {
@@ -383,20 +382,20 @@ void CupRoundPane::Paint(const RectRecord&) {
       }
     } else if (n == q + 5) {
       DrawLine(area.left, y - 14, area.right, y - 14);
-      toolbox.DrawTextAtPen(LoadListString(kList, kHumanRowsText), X(4), y);
+      toolbox.DrawTextAtPen(LoadListString(kTableList, kHumanRowsText), X(4), y);
     } else if (image != nullptr && n >= q + 7 && n <= g) {
       pairingLine(g - n, n - q - 6, 330, y);
     } else if (n == g + 2) {
       if (h.pairings != 1 || h.hoffnungslauf != 0) {
         DrawLine(area.left, y - 14, area.right, y - 14);
-        toolbox.DrawTextAtPen(LoadListString(kList, kHoffnungslaufText), X(4), y);
+        toolbox.DrawTextAtPen(LoadListString(kTableList, kHoffnungslaufText), X(4), y);
       }
     } else if (image != nullptr && n >= g + 4) {
       if (h.entries > d) {
         const int index = d + n - g - 4;
         if (index < h.entries) pairingLine(index, n - g - 3, 300, y);
       } else if (n == g + 4 && h.pairings != 1) {
-        toolbox.DrawTextAtPen(LoadListString(kList, h.hoffnungslauf != 0 ? kStartedText : kNotStartedText), X(4), y);
+        toolbox.DrawTextAtPen(LoadListString(kTableList, h.hoffnungslauf != 0 ? kStartedText : kNotStartedText), X(4), y);
       }
     }
   }

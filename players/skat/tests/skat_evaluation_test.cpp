@@ -42,7 +42,7 @@ void Check(const TableCase& c, bool grand) {
 }
 
 constexpr SkatEvaluationSwitches kPlain{false, false};
-constexpr SkatEvaluationSwitches kRamsch{false, true};
+constexpr SkatEvaluationSwitches kRamschSwitches{false, true};
 constexpr SkatEvaluationSwitches kBidding{true, false};
 
 TEST(SkatSuitTableTest, RowsByTrumpCount) {
@@ -51,16 +51,16 @@ TEST(SkatSuitTableTest, RowsByTrumpCount) {
       {"three trumps, Ramsch off: never", [](SkatHandFacts& f) {
          f.trumps = 3; f.above10 = f.above15 = true; f.asse = 3; f.zehnen = 2; f.buben = 1; }, kPlain, 0, 0, false},
       {"three trumps, Ramsch on: minimum only", [](SkatHandFacts& f) {
-         f.trumps = 3; f.above10 = f.above15 = true; f.asse = 2; f.zehnen = 2; f.buben = 1; }, kRamsch, 32, 1, true},
+         f.trumps = 3; f.above10 = f.above15 = true; f.asse = 2; f.zehnen = 2; f.buben = 1; }, kRamschSwitches, 32, 1, true},
       {"four trumps, light strong seat with Asse and Zehnen", [](SkatHandFacts& f) {
          f.trumps = 4; f.column = 0; f.above10 = f.above15 = true; f.asse = 3; f.zehnen = 2; }, kPlain, 32, 1, true},
       {"four trumps, very careful: never", [](SkatHandFacts& f) {
          f.trumps = 4; f.column = 3; f.above10 = f.above15 = true; f.asse = 3; f.zehnen = 2; f.buben = 2; },
        kPlain, 0, 0, false},
       {"four trumps, Ramsch on, strong test on a ten-card hand", [](SkatHandFacts& f) {
-         f.trumps = 4; f.asse = 2; f.zehnen = 2; f.buben = 2; }, kRamsch, 32, 1, true},
+         f.trumps = 4; f.asse = 2; f.zehnen = 2; f.buben = 2; }, kRamschSwitches, 32, 1, true},
       {"four trumps, Ramsch on, strong test with the Skat taken", [](SkatHandFacts& f) {
-         f.trumps = 4; f.asse = 2; f.zehnen = 2; f.buben = 2; f.twelve = true; }, kRamsch, 0, 0, false},
+         f.trumps = 4; f.asse = 2; f.zehnen = 2; f.buben = 2; f.twelve = true; }, kRamschSwitches, 0, 0, false},
       {"five trumps, three Asse", [](SkatHandFacts& f) { f.trumps = 5; f.asse = 3; }, kPlain, 32, 1, false},
       {"five trumps, three Buben without As, short side suits", [](SkatHandFacts& f) {
          f.trumps = 5; f.buben = 3; f.zehnen = 1; Suits(f, {2, 2, 1, 0}); }, kPlain, 32, 1, true},
