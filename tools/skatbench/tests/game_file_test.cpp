@@ -32,10 +32,6 @@ std::string Bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string ScoreListBytes(const SkatTableController& table) {
   if (table.scoreList == nullptr) return {};
   const std::int32_t count = SkatScoreEntryCount(table.scoreList);
