@@ -5,6 +5,7 @@
 #include "tools/pictures/dialog_pictures.h"
 #include "tools/pictures/interface.h"
 #include "tools/pictures/scenes.h"
+#include "tools/pictures/title_pictures.h"
 
 namespace pictures {
 
@@ -13,6 +14,9 @@ namespace {
 void Add(std::vector<PictureEntry>& out, int id, int width, int height, std::function<Canvas()> draw) {
   out.push_back(PictureEntry{id, width, height, std::move(draw)});
 }
+
+constexpr int kIntroPicture = 11419, kIntroWidth = 480, kIntroHeight = 320;
+constexpr int kFirstComparisonPicture = 1450, kChartWidth = 180, kChartHeight = 210;
 
 // Pictures with words: the German one under its number, the English one 10000 higher.
 void AddBoth(std::vector<PictureEntry>& out, int id, int width, int height,
@@ -126,7 +130,7 @@ bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out) {
   return true;
 }
 
-std::vector<PictureEntry> ProgramPictures() {
+std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {
   std::vector<PictureEntry> out;
   // the extra table pictures beside the deck's cards
   for (int j = 0; j < 3; ++j) {
@@ -191,10 +195,16 @@ std::vector<PictureEntry> ProgramPictures() {
   Add(out, 3030, 240, 160, [] { return DrawPodium(240, 160); });
   Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
   Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
-  // the usage hints, the intro and the three columns of the strength comparison
+  // the usage hints, the intro and the three charts of the strength comparison (Skat, Doppelkopf,
+  // Schafkopf); the English ones 10000 higher
   Add(out, 3014, 96, 96, [] { return DrawAboutEmblem(96, 96); });
-  Add(out, 11419, 480, 300, [] { return DrawPlainFelt(480, 300); });
-  for (int k = 0; k < 3; ++k) Add(out, 1450 + k, 135, 160, [] { return DrawLinedPaper(135, 160); });
+  AddBoth(out, kIntroPicture, kIntroWidth, kIntroHeight,
+          [](Language l) { return DrawIntro(kIntroWidth, kIntroHeight, l); });
+  const StrengthGame games[] = {StrengthGame::Skat, StrengthGame::Doppelkopf, StrengthGame::Schafkopf};
+  for (int k = 0; k < 3; ++k)
+    AddBoth(out, kFirstComparisonPicture + k, kChartWidth, kChartHeight, [=](Language l) {
+      return DrawStrengthChart(comparison, games[k], kChartWidth, kChartHeight, l);
+    });
   Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });
   Add(out, 3027, 96, 36, [] { return DrawSortedHand(1, 96, 36); });
   // the club dialogs: the login's picture and the table choice's tables

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/strength_table.h"
 
 namespace pictures {
 
@@ -29,7 +30,8 @@ bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out);
 // A scene library's bitmaps (by resource number, i.e. picture number + 10000 or + 20000); false for an
 // unknown library.
 bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out);
-std::vector<PictureEntry> ProgramPictures();
+// The program's own pictures; the strength comparison's charts are drawn from its table.
+std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison);
 
 // The screen classes of the scene pictures: 1 (640), 0 (800), 2 (1024), with the background sizes and
 // the offset of their numbers (20, 40, 60) and of their small pictures (0, 10, 20).

@@ -1,7 +1,9 @@
 #include "tools/pictures/font.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace pictures {
@@ -63,6 +65,7 @@ constexpr Glyph kGlyphs[] = {
     {')', {" #   ", "  #  ", "   # ", "   # ", "   # ", "  #  ", " #   "}},
     {'\'', {"  #  ", "  #  ", " #   ", "     ", "     ", "     ", "     "}},
     {'&', {" ##  ", "#  # ", "# #  ", " #   ", "# # #", "#  # ", " ## #"}},
+    {'%', {"##   ", "##  #", "   # ", "  #  ", " #   ", "#  ##", "   ##"}},
     {'\1', {" # # ", "     ", " ### ", "#   #", "#####", "#   #", "#   #"}},  // Ä
     {'\2', {" # # ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "}},  // Ö
     {'\3', {" # # ", "     ", "#   #", "#   #", "#   #", "#   #", " ### "}},  // Ü
@@ -134,6 +137,52 @@ void DrawText(Canvas& canvas, int x, int y, const std::string& text, int scale, 
 void DrawTextCentred(Canvas& canvas, double cx, double cy, const std::string& text, int scale, Rgb colour) {
   DrawText(canvas, static_cast<int>(std::lround(cx - TextWidth(text, scale) / 2.0)),
            static_cast<int>(std::lround(cy - TextHeight(scale) / 2.0)), text, scale, colour);
+}
+
+double SmoothTextWidth(const std::string& text, double cell) {
+  const auto codes = Codes(text);
+  return codes.empty() ? 0.0 : (static_cast<double>(codes.size()) * 6 - 1) * cell;
+}
+
+void DrawSmoothText(Canvas& canvas, double x, double y, const std::string& text, double cell, Rgb colour,
+                    double weight) {
+  struct Stroke {
+    double ax, ay, bx, by;
+  };
+  const double half = weight * cell / 2;
+  double pen = x;
+  for (int code : Codes(text)) {
+    auto set = [&](int col, int row) {
+      return col >= 0 && col < 5 && row >= 0 && row < 7 && PixelSet(code, col, row);
+    };
+    auto centre = [&](int col, int row) { return std::pair{pen + (col + 0.5) * cell, y + (row + 0.5) * cell}; };
+    std::vector<Stroke> strokes;
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col) {
+        if (!set(col, row)) continue;
+        const auto [ax, ay] = centre(col, row);
+        strokes.push_back({ax, ay, ax, ay});
+        // Joined to the right and below, and diagonally where no straight neighbour joins the two already.
+        const int joins[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
+        for (const auto& j : joins) {
+          const int c = col + j[0], r = row + j[1];
+          if (!set(c, r)) continue;
+          if (j[0] != 0 && j[1] != 0 && (set(c, row) || set(col, r))) continue;
+          const auto [bx, by] = centre(c, r);
+          strokes.push_back({ax, ay, bx, by});
+        }
+      }
+    if (!strokes.empty())
+      canvas.FillDistance(Box{pen - half, y - half, pen + 5 * cell + half, y + 7 * cell + half},
+                          [&](double px, double py) {
+                            double d = 1e9;
+                            for (const Stroke& s : strokes)
+                              d = std::min(d, SegmentDistance(px, py, s.ax, s.ay, s.bx, s.by, half));
+                            return d;
+                          },
+                          colour);
+    pen += 6 * cell;
+  }
 }
 
 }  // namespace pictures

@@ -17,4 +17,10 @@ void DrawText(Canvas& canvas, int x, int y, const std::string& text, int scale, 
 // Centred on (cx, cy).
 void DrawTextCentred(Canvas& canvas, double cx, double cy, const std::string& text, int scale, Rgb colour);
 
+// The same letters for titles: every font pixel of the size `cell` becomes a joint of smooth strokes of
+// `weight` x `cell` (round dots joined to their neighbours), so that large letters are not blocky.
+double SmoothTextWidth(const std::string& text, double cell);
+void DrawSmoothText(Canvas& canvas, double x, double y, const std::string& text, double cell, Rgb colour,
+                    double weight = 0.8);
+
 }  // namespace pictures

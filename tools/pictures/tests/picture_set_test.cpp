@@ -127,7 +127,7 @@ TEST(PictureCatalog, SceneLibrariesHoldEveryNumberedPicture) {
 }
 
 TEST(PictureCatalog, ProgramPicturesOfTheTables) {
-  const auto entries = ProgramPictures();
+  const auto entries = ProgramPictures(StrengthTable{});
   const auto byId = ById(entries);
   struct Sized {
     int id, width, height;
