@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame/frame_values.h"
 #include "frame/win32/web_pages.h"
 
@@ -92,10 +94,21 @@ TEST(ProgramDocuments, EachHasItsGermanAndEnglishName) {
       {kManualDocument, "handbuch.htm", "Book.htm"},
       {kComparisonDocument, "content\\vergleich.html", "contente\\vergleicheng.html"},
       {kComparisonManualDocument, "manual\\content\\vergleich.html", "manual\\contente\\vergleicheng.html"},
-      {kHomePage, "https://www.example.org/tischrund/de/", "https://www.example.org/tischrund/en/"},
   };
   for (const Case& c : cases) {
     EXPECT_STREQ(InLanguage(c.page, false), c.german);
     EXPECT_STREQ(InLanguage(c.page, true), c.english);
   }
+}
+
+// No page offered to a person names a placeholder address: a page either has a real address or none (and
+// the program says that there is none).
+TEST(ProgramDocuments, NoPageOffersAPlaceholderAddress) {
+  for (const WebPage& page : {kMovieToolboxDownloadPage, kUpdatePage, kHomePage, kClubPage, kFilmDownloadPage})
+    for (bool english : {false, true}) {
+      const char* address = InLanguage(page, english);
+      if (address != nullptr) {
+        EXPECT_EQ(std::string(address).find("example."), std::string::npos) << address;
+      }
+    }
 }

@@ -7,29 +7,31 @@ struct WebPage {
   const char* german;
 };
 
-// Offered at start-up when the movie toolbox cannot be started. The program's own movie layer always
-// starts, so the page is never offered; the address is a placeholder of the example domain like the others.
-constexpr WebPage kMovieToolboxDownloadPage{"https://www.example.org/tischrund/en/movies.html",
-                                            "https://www.example.org/tischrund/de/movies.html"};
+// The pages on the internet that the program offers. The program has no pages on the internet: none of
+// them has an address (nullptr), and opening one says so instead (string 1295). Give a page its address
+// here once it exists.
+constexpr WebPage kNoWebPage{nullptr, nullptr};
 
-// The page for the interface in force.
+// Offered at start-up when the movie toolbox cannot be started (the program's own movie layer always
+// starts, so it is never offered there) and in the help menu.
+constexpr WebPage kMovieToolboxDownloadPage = kNoWebPage;
+
+// The page for the interface in force; nullptr for a page without an address.
 const char* PageAddress(const WebPage& page);
 // The address or document of a language: the English one in the English interface.
 constexpr const char* InLanguage(const WebPage& page, bool english) { return english ? page.english : page.german; }
-// Opens the page with the shell's "open" verb in a normal window.
+constexpr bool HasAddress(const WebPage& page) { return page.english != nullptr && page.german != nullptr; }
+// Opens the page with the shell's "open" verb in a normal window; a page without an address is not opened,
+// a note says that there is none.
 void OpenWebPage(const WebPage& page);
 
-// The maker's pages, offered in the help menu. The maker keeps no pages of its own for this program: the
-// addresses are placeholders of the example domain until it does.
-constexpr WebPage kUpdatePage{"https://www.example.org/tischrund/en/update.html",
-                              "https://www.example.org/tischrund/de/update.html"};
-constexpr WebPage kHomePage{"https://www.example.org/tischrund/en/", "https://www.example.org/tischrund/de/"};
-constexpr WebPage kClubPage{"https://www.example.org/tischrund/en/club.html",
-                            "https://www.example.org/tischrund/de/club.html"};
+// The maker's pages, offered in the help menu.
+constexpr WebPage kUpdatePage = kNoWebPage;
+constexpr WebPage kHomePage = kNoWebPage;
+constexpr WebPage kClubPage = kNoWebPage;
 
 // The films, offered when the film installation fails.
-constexpr WebPage kFilmDownloadPage{"https://www.example.org/tischrund/en/films.html",
-                                    "https://www.example.org/tischrund/de/films.html"};
+constexpr WebPage kFilmDownloadPage = kNoWebPage;
 
 // The program's own documents, opened with the shell from the program's folder: the manual and its page of
 // the strength comparison (in the manual's folder, or in a folder "manual" beside the program).

@@ -106,6 +106,10 @@ void ShowHint(int situation, int closeFlag, TableController* controller, PaneBas
 
 // ---- Pictures of the small dialogs, loaded as a dialog opens and released as it closes.
 
+// Pictures with words: the English program's lie 10000 above the German ones.
+constexpr int kEnglishPictureOffset = 10000;
+int PictureOfInterface(int german) { return EnglishInterface ? german + kEnglishPictureOffset : german; }
+
 struct DialogPictures {
   static constexpr int kMost = 4;
   int items[kMost] = {};
@@ -189,6 +193,18 @@ constexpr UINT kIntroTimer = 1;
 constexpr UINT kIntroMilliseconds = 80000;
 constexpr int kIntroEvent = 1500;
 
+// The dialog's client area and its picture item take the picture's size, whatever the dialog units come to.
+void FitDialogToPicture(HWND dialog, int item, HBITMAP picture) {
+  BITMAP size{};
+  if (picture == nullptr || GetObjectA(picture, sizeof size, &size) == 0) return;
+  RECT frame{0, 0, size.bmWidth, size.bmHeight};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
+  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveWindow(GetDlgItem(dialog, item), 0, 0, size.bmWidth, size.bmHeight, TRUE);
+}
+
 INT_PTR CALLBACK IntroProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* pictures = reinterpret_cast<DialogPictures*>(GetWindowLongPtrA(dialog, DWLP_USER));
   auto end = [&] {
@@ -199,7 +215,8 @@ INT_PTR CALLBACK IntroProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, kIntroPicture}});
+      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, PictureOfInterface(kIntroPicture)}});
+      FitDialogToPicture(dialog, 200, reinterpret_cast<DialogPictures*>(lParam)->pictures[0]);
       CenterWindowOnScreen(dialog);
       SetTimer(dialog, kIntroTimer, kIntroMilliseconds, nullptr);
       SignalGameEvent(kIntroEvent, -1);
@@ -291,18 +308,24 @@ INT_PTR CALLBACK SuitNameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 constexpr int kComparisonDialog = 1012;
 constexpr int kComparisonOnline = 203;
 constexpr int kComparisonInManual = 204;
-constexpr WebPage kComparisonPage{"https://www.example.org/tischrund/en/comparison.html",
-                                  "https://www.example.org/tischrund/de/vergleich.html"};
-constexpr WebPage kManualPage{"https://www.example.org/tischrund/en/manual/Book.htm",
-                              "https://www.example.org/tischrund/de/handbuch/handbuch.htm"};
+constexpr int kFirstComparisonPicture = 1450;  // the charts of Skat, Doppelkopf and Schafkopf
+// The online comparison and manual: the program has none (no address), and says so.
+constexpr WebPage kComparisonPage = kNoWebPage;
+constexpr WebPage kManualPage = kNoWebPage;
+constexpr int kPagesList = 1000;
+constexpr int kManualMissing = 294;     // "Das Handbuch liegt nicht im Ordner des Programms: ^1 ..."
+constexpr int kNoOnlineComparison = 296;
 
 // Opens a document of the program's folder by its full path, so that a file of the same name in the
-// current folder is never opened instead; false when the shell did not find it.
+// current folder is never opened instead; false when the shell did not find it. The journal names the
+// document and what the shell said.
 bool OpenProgramDocument(HWND owner, const std::string& relative) {
   const std::string path = InstallFolder + relative;
   const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", path.c_str(), nullptr,
                                                               InstallFolder.c_str(), SW_SHOWNORMAL));
-  return result != SE_ERR_FNF && result != SE_ERR_PNF;
+  const bool found = result != SE_ERR_FNF && result != SE_ERR_PNF;
+  FrameLink().Journal("shell open " + path + (found ? " opened " : " missing ") + std::to_string(result));
+  return found;
 }
 
 INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -310,7 +333,10 @@ INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, 1450}, {201, 1451}, {202, 1452}});
+      reinterpret_cast<DialogPictures*>(lParam)->Load(
+          dialog, {{200, PictureOfInterface(kFirstComparisonPicture)},
+                   {201, PictureOfInterface(kFirstComparisonPicture + 1)},
+                   {202, PictureOfInterface(kFirstComparisonPicture + 2)}});
       CenterWindowOnScreen(dialog);
       return TRUE;
     case WM_DRAWITEM:
@@ -318,7 +344,10 @@ INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kComparisonOnline:
-          OpenWebPage(kComparisonPage);
+          if (HasAddress(kComparisonPage))
+            OpenWebPage(kComparisonPage);
+          else
+            ShowNoteAlertFor(dialog, kPagesList, kNoOnlineComparison);
           return TRUE;
         case kComparisonInManual:
           if (!OpenProgramDocument(dialog, InLanguage(kComparisonDocument, EnglishInterface)))
@@ -455,7 +484,12 @@ void CreateDesktopShortcutCommand() {
 }
 
 void OpenManual(HWND owner, int, int) {
-  if (!OpenProgramDocument(owner, InLanguage(kManualDocument, EnglishInterface))) OpenWebPage(kManualPage);
+  const char* manual = InLanguage(kManualDocument, EnglishInterface);
+  if (OpenProgramDocument(owner, manual)) return;
+  if (HasAddress(kManualPage))
+    OpenWebPage(kManualPage);
+  else
+    ShowNoteAlertFor(owner, kPagesList, kManualMissing, InstallFolder + manual);
 }
 
 void InstallExtrasDialogs() {

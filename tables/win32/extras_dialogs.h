@@ -14,6 +14,6 @@ void ShowIntroDialog();
 void ShowSuitNameDialog();
 void ShowStrengthComparisonDialog();
 void CreateDesktopShortcutCommand();
-// Opens the local manual ("handbuch.htm", "Book.htm" in English) beside the program, or the online manual
-// when it is not there. The page does not change what is opened.
+// Opens the local manual ("handbuch.htm", "Book.htm" in English) beside the program; when it is not there,
+// a note says so (there is no online manual). The page does not change what is opened.
 void OpenManual(HWND owner, int ignored, int page);
