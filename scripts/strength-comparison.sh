@@ -28,11 +28,15 @@ done
 build=${TISCH_BUILD_ROOT:-$root/build}/native
 seed=1
 
-# game, player A (name:code), player B, the bench's words for them
+# game, player A (name:code), player B, the bench's words for them. Each player plays the "Normal" style
+# that the rules dialogs offer for it: Skat 10 "Normal (Heimspieler)" (the simple player), 20 "Normal
+# (Expert)" (the main engine, every seat's default), 40 "Dreier 6: Normal (P)" (the V4 build), 50 "Dreier 6
+# Gold: Normal (P)" (build B); Doppelkopf 22 "Normal (P-langfr.-A)" (the main engine, the default), 37
+# "Vierer 3: Normal (P-LA.)" (the V4 build); Schafkopf 7 "Normal (E)" (the default).
 pairings=(
-  "skat main:20 simple:13 20,13"
-  "skat v4:40 simple:13 40,13"
-  "skat b:50 simple:13 50,13"
+  "skat main:20 simple:10 20,10"
+  "skat v4:40 simple:10 40,10"
+  "skat b:50 simple:10 50,10"
   "skat main:20 v4:40 20,40"
   "skat main:20 b:50 20,50"
   "skat v4:40 b:50 40,50"
