@@ -11,8 +11,8 @@
 # random play.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-deals_skat=10000
-deals_four=5000
+deals_skat=30000
+deals_four=10000
 jobs=2
 out=$root/manual/strength_comparison.txt
 while [ $# -gt 0 ]; do
