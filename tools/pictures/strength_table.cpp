@@ -195,7 +195,7 @@ std::string StrengthHtml(const StrengthTable& table, Language language) {
     out << "<h3>" << StrengthGameName(game) << "</h3>\n";
     out << "<table class=\"strength\">\n<tr><th>" << (de ? "Spieler A" : "Player A") << "</th><th>"
         << (de ? "Spieler B" : "Player B") << "</th><th>" << (de ? "Tische" : "Tables") << "</th><th>"
-        << (de ? "Spiele" : "Deals") << "</th><th>" << (de ? "A gewinnt mehr als B" : "A wins more than B")
+        << (de ? "Blätter" : "Deals") << "</th><th>" << (de ? "A gewinnt mehr als B" : "A wins more than B")
         << " (" << StrengthUnit(game, language) << ")</th><th>" << (de ? "95 %-Intervall" : "95% interval")
         << "</th></tr>\n";
     for (const StrengthRow& row : rows) {
