@@ -16,6 +16,7 @@
 #include "tools/pictures/catalog.h"
 #include "tools/pictures/font.h"
 #include "tools/pictures/scenes.h"
+#include "tools/pictures/tests/same_pixels.h"
 
 using namespace pictures;
 
@@ -30,14 +31,6 @@ std::map<int, const PictureEntry*> ById(const std::vector<PictureEntry>& entries
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool SamePixels(const Canvas& a, const Canvas& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (!(a.at(x, y) == b.at(x, y))) return false;
-  return true;
 }
 
 class TempFolder {

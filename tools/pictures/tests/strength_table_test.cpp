@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/pictures/catalog.h"
+#include "tools/pictures/tests/same_pixels.h"
 #include "tools/pictures/title_pictures.h"
 
 using namespace pictures;
@@ -26,14 +27,6 @@ StrengthTable Parsed(const std::string& text) {
   std::string error;
   EXPECT_TRUE(ParseStrengthTable(text, table, error)) << error;
   return table;
-}
-
-bool SameTitlePixels(const Canvas& a, const Canvas& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (!(a.at(x, y) == b.at(x, y))) return false;
-  return true;
 }
 
 int ColourCount(const Canvas& c) {
@@ -142,14 +135,14 @@ TEST(StrengthPictures, TheChartsAndTheIntroAreDrawnFromTheirInputsInBothLanguage
     EXPECT_EQ(german->height, english->height) << id;
     const Canvas g = german->draw(), e = english->draw();
     EXPECT_GT(ColourCount(g), 10) << id << ": a picture of one colour, or nearly";
-    EXPECT_FALSE(SameTitlePixels(g, e)) << id << ": the languages' pictures are alike";
+    EXPECT_FALSE(SamePixels(g, e)) << id << ": the languages' pictures are alike";
     // The same input gives the same picture.
-    EXPECT_TRUE(SameTitlePixels(g, german->draw())) << id;
+    EXPECT_TRUE(SamePixels(g, german->draw())) << id;
   }
   // The Skat chart follows the Skat row; the others stay.
-  EXPECT_FALSE(SameTitlePixels(find(entries, 1450)->draw(), find(other, 1450)->draw()));
-  EXPECT_TRUE(SameTitlePixels(find(entries, 1451)->draw(), find(other, 1451)->draw()));
+  EXPECT_FALSE(SamePixels(find(entries, 1450)->draw(), find(other, 1450)->draw()));
+  EXPECT_TRUE(SamePixels(find(entries, 1451)->draw(), find(other, 1451)->draw()));
   // A game without rows says so: its chart differs from a measured one.
-  EXPECT_FALSE(SameTitlePixels(DrawStrengthChart(table, StrengthGame::Schafkopf, 180, 210, Language::German),
+  EXPECT_FALSE(SamePixels(DrawStrengthChart(table, StrengthGame::Schafkopf, 180, 210, Language::German),
                           DrawStrengthChart(table, StrengthGame::Doppelkopf, 180, 210, Language::German)));
 }

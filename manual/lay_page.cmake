@@ -1,0 +1,35 @@
+# Lays one page of the manual beside the program (cmake -P, with -DPAGE= -DFRAME= -DOUT= [-DSTART_PAGE=1]).
+# A page is its title line ("<title>...</title>") and its text; the language's frame (frame_de.html or
+# frame_en.html: the document's head with the style sheet, the navigation between the pages and the page's
+# box) takes the title in place of its "@TITLE@" line and the text in place of its "@CONTENT@" line. The
+# frame's links are written for the pages of the language's folder (content/ or contente/); a start page
+# beside the program (handbuch.htm, Book.htm) gets them from its own folder.
+file(READ "${PAGE}" page)
+file(READ "${FRAME}" frame)
+string(FIND "${page}" "\n" title_end)
+string(SUBSTRING "${page}" 0 ${title_end} title)
+if(NOT title MATCHES "^<title>.*</title>$")
+  message(FATAL_ERROR "${PAGE} does not begin with its <title> line")
+endif()
+math(EXPR text_start "${title_end} + 1")
+string(SUBSTRING "${page}" ${text_start} -1 text)
+if(START_PAGE)
+  get_filename_component(folder "${PAGE}" DIRECTORY)
+  if(folder MATCHES "/en$")
+    set(pages contente)
+  else()
+    set(pages content)
+  endif()
+  string(REPLACE "href=\"../" "href=\"@UP@" frame "${frame}")
+  string(REPLACE "href=\"" "href=\"${pages}/" frame "${frame}")
+  string(REPLACE "href=\"${pages}/@UP@" "href=\"" frame "${frame}")
+endif()
+foreach(mark "@TITLE@\n" "@CONTENT@\n")
+  string(FIND "${frame}" "${mark}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${FRAME} has no ${mark} line")
+  endif()
+endforeach()
+string(REPLACE "@TITLE@\n" "${title}\n" frame "${frame}")
+string(REPLACE "@CONTENT@\n" "${text}" frame "${frame}")
+file(WRITE "${OUT}" "${frame}")
