@@ -1,12 +1,14 @@
 // The dialogs around the tables, as a person uses them with the mouse on the virtual display: the usage
 // hints and the intro at the start, the suit names, the strength comparison, the desktop shortcut written
-// into the Wine user's desktop, and a Skat deal laid out by hand in the editor (drag and double clicks,
-// the refusal of an incomplete deal, the first player) and dealt by the table. Screenshots extras_*.png
-// beside this program.
+// into the Wine user's desktop, the manual and the comparison page opened beside the program in both
+// programs (and no page of the internet offered), and a Skat deal laid out by hand in the editor (drag and
+// double clicks, the refusal of an incomplete deal, the first player) and dealt by the table. Screenshots
+// extras_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +26,16 @@ constexpr DWORD kTimeoutMs = 20000;
 constexpr DWORD kPollMs = 25;
 
 constexpr int kSuitNamesCommand = 1106, kShortcutCommand = 1111, kComparisonCommand = 1512;
+constexpr int kManualCommand = 1501, kHomePageCommand = 1507;
+// The strength comparison's buttons: the comparison on the internet and the one in the manual.
+constexpr int kComparisonOnline = 203, kComparisonInManual = 204;
+// The notes that the program has no page on the internet, and no newer comparison there.
+constexpr int kNoWebPage = 1295, kNoOnlineComparison = 1296;
+// The note that names a page of the manual that no program on the machine shows; the shell's results up to
+// 32 are failures.
+constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
+// The intro's picture, as the generator draws it.
+constexpr int kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kSkatManualDealCommand = 807;
 // The dialogs of the extras, and the strings of their boxes.
 constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
@@ -33,6 +45,17 @@ constexpr int kReservationHint = 2913;
 
 UnixDesktop desktop("extras_done_", kTimeoutMs, kPollMs);
 
+// How many colours a picture item shows on the screen (counted up to 64): a picture that did not load, or
+// one drawn as a plain stand-in, shows one or two.
+int ColoursOnScreen(HWND item) {
+  ClientScreenshot shot;
+  if (!shot.TakeFromScreen(item)) return 0;
+  std::set<COLORREF> colours;
+  for (int y = 0; y < shot.height && colours.size() < 64; ++y)
+    for (int x = 0; x < shot.width; ++x) colours.insert(shot.At(x, y));
+  return static_cast<int>(colours.size());
+}
+
 class Extras : public ::testing::Test {
  protected:
   void Start(std::vector<std::pair<std::string, std::string>> environment = {}) {
@@ -40,7 +63,11 @@ class Extras : public ::testing::Test {
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, environment));
     person_ = std::make_unique<TablePerson>(info_, journalPath_, desktop);
   }
-  void TearDown() override { EndProgram(info_, 5000); }
+  void SetUp() override { program_ = ProgramFile(); }
+  void TearDown() override {
+    EndProgram(info_, 5000);
+    UseProgram(program_);  // a test that runs on both programs may have left the other one
+  }
 
   HWND Dialog(int dialogId) { return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), kTimeoutMs, kPollMs); }
   bool Gone(HWND window) {
@@ -68,6 +95,53 @@ class Extras : public ::testing::Test {
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
+  // The intro: its picture fills the dialog at the picture's size and is no plain stand-in.
+  void LookAtIntro(HWND intro, const std::string& name) {
+    Shoot(intro, name);
+    RECT client{};
+    GetClientRect(GetDlgItem(intro, 200), &client);
+    EXPECT_EQ(client.right, kIntroWidth);
+    EXPECT_EQ(client.bottom, kIntroHeight);
+    EXPECT_GT(ColoursOnScreen(GetDlgItem(intro, 200)), 20) << "the intro is a picture of one colour, or nearly";
+  }
+  // The comparison: a chart in each of its three picture items.
+  void LookAtComparison(HWND comparison, const std::string& name) {
+    Shoot(comparison, name);
+    for (int item = 200; item <= 202; ++item)
+      EXPECT_GT(ColoursOnScreen(GetDlgItem(comparison, item)), 5) << "chart " << item << " shows one colour";
+  }
+  // Waits for a box of the program that says the string `textId`, answers it and waits until it is gone.
+  void AnswerBoxSaying(int textId) {
+    // (found by its first words, up to the end of the line or a placeholder)
+    std::string part = FirstWords(ProgramString(textId));
+    part = part.substr(0, std::min(part.find('\n'), part.find("^1")));
+    const HWND box = BoxSaying(part);
+    ASSERT_NE(box, nullptr) << "no box saying " << ProgramString(textId);
+    ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(box)));
+    ASSERT_TRUE(Gone(box));
+  }
+  // Waits until the journal says that the shell was given this document of the program's folder and found
+  // it there. Where no program on the machine shows such pages (a Wine prefix without a browser), a note
+  // names the file instead; it is answered.
+  bool ShellOpened(const std::string& document) {
+    std::string line;
+    const bool opened = WaitUntil(
+        [&] {
+          for (const std::string& l : JournalLines(journalPath_))
+            if (l.rfind("shell open ", 0) == 0 && l.find(document + " ") != std::string::npos) line = l;
+          return !line.empty();
+        },
+        kTimeoutMs, kPollMs);
+    if (!opened) return false;
+    // By its full path in the program's folder, found there.
+    std::string expected = "shell open " + ProgramFolder() + document + " found ";
+    std::string seen = line.substr(0, expected.size());
+    std::transform(expected.begin(), expected.end(), expected.begin(), ::tolower);
+    std::transform(seen.begin(), seen.end(), seen.begin(), ::tolower);
+    EXPECT_EQ(seen, expected) << line;
+    if (std::stoi(Words(line).back()) <= kShellOpenFailed) AnswerBoxSaying(kNoViewer);
+    return true;
+  }
   std::string Journaled(const std::string& prefix) { return LastStartingWith(JournalLines(journalPath_), prefix); }
   int CountJournaled(const std::string& prefix) {
     const std::vector<std::string> lines = JournalLines(journalPath_);
@@ -77,6 +151,7 @@ class Extras : public ::testing::Test {
 
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
+  std::string program_;
   std::unique_ptr<TablePerson> person_;
 };
 
@@ -90,10 +165,10 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(hints, 201) == BST_CHECKED; }, kTimeoutMs, kPollMs));
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
   ASSERT_TRUE(Gone(hints));
-  // The story mode's intro closes with a click on its picture.
+  // The story mode's intro shows its whole picture and closes with a click on it.
   const HWND intro = Dialog(kIntroDialog);
   ASSERT_NE(intro, nullptr);
-  Shoot(intro, "1006_intro");
+  LookAtIntro(intro, "1006_intro");
   ASSERT_TRUE(desktop.ClickOn(intro));
   ASSERT_TRUE(Gone(intro));
   ASSERT_NE(WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs), nullptr);
@@ -114,11 +189,11 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   person_->WaitQuiet(false);
   EXPECT_GT(CountJournaled("settings applied"), appliedBefore) << "OK applies the names";
 
-  // The strength comparison, closed with "Abbrechen".
+  // The strength comparison with its three charts, closed with "Abbrechen".
   Command(kComparisonCommand);
   const HWND comparison = Dialog(kComparisonDialog);
   ASSERT_NE(comparison, nullptr);
-  Shoot(comparison, "1012_comparison");
+  LookAtComparison(comparison, "1012_comparison");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
   ASSERT_TRUE(Gone(comparison));
 
@@ -133,6 +208,60 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   const std::string path = Journaled("shortcut ").substr(9);
   EXPECT_NE(path.find("Desktop\\" + ProgramFile() + ".lnk"), std::string::npos) << path;
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+}
+
+// "Regeln nachlesen" and the comparison's page in the manual open from the program's folder in both programs;
+// the buttons and menu items that would lead to the internet say that there is no page there, and no address
+// ever reaches the shell. The English program's intro and comparison are looked at as well.
+TEST_F(Extras, TheManualOpensBesideTheProgramInBothProgramsAndNoAddressReachesTheShell) {
+  for (const char* program : {"Tischrund.exe", "TischrundEnglish.exe"}) {
+    SCOPED_TRACE(program);
+    UseProgram(program);
+    const bool english = EnglishProgram();
+    Start({{"TISCHRUND_START_DIALOGS", "1"}});
+    const HWND hints = Dialog(kUsageHintsDialog);
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
+    ASSERT_TRUE(Gone(hints));
+    const HWND intro = Dialog(kIntroDialog);
+    ASSERT_NE(intro, nullptr);
+    if (english) LookAtIntro(intro, "english_1006_intro");
+    ASSERT_TRUE(desktop.ClickOn(intro));
+    ASSERT_TRUE(Gone(intro));
+    ASSERT_NE(WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs), nullptr);
+
+    // The manual, from the help menu.
+    Command(kManualCommand);
+    EXPECT_TRUE(ShellOpened(english ? "Book.htm" : "handbuch.htm")) << "the manual was not opened";
+
+    // The comparison: its page in the manual; the comparison on the internet does not exist.
+    Command(kComparisonCommand);
+    const HWND comparison = Dialog(kComparisonDialog);
+    ASSERT_NE(comparison, nullptr);
+    if (english) LookAtComparison(comparison, "english_1012_comparison");
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, kComparisonInManual)));
+    EXPECT_TRUE(ShellOpened(english ? "contente\\vergleicheng.html" : "content\\vergleich.html"))
+        << "the comparison page was not opened";
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, kComparisonOnline)));
+    AnswerBoxSaying(kNoOnlineComparison);
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
+    ASSERT_TRUE(Gone(comparison));
+
+    // The home page of the help menu: there is none, and the program says so.
+    Command(kHomePageCommand);
+    AnswerBoxSaying(kNoWebPage);
+    EXPECT_FALSE(Journaled("web page none").empty());
+
+    // Whatever reached the shell: documents of the program's folder, found there; no address.
+    for (const std::string& line : JournalLines(journalPath_)) {
+      if (line.rfind("shell open ", 0) != 0) continue;
+      EXPECT_EQ(line.find("://"), std::string::npos) << line;
+      EXPECT_EQ(line.find("example."), std::string::npos) << line;
+      EXPECT_NE(line.find(" found "), std::string::npos) << line;
+    }
+    EndProgram(info_, 5000);
+    info_ = {};
+  }
 }
 
 // The cards between " <from> " and " <to> " (or the end) of the journal's deal line, as a set.

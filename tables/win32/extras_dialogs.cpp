@@ -315,16 +315,20 @@ constexpr WebPage kManualPage = kNoWebPage;
 constexpr int kPagesList = 1000;
 constexpr int kManualMissing = 294;     // "Das Handbuch liegt nicht im Ordner des Programms: ^1 ..."
 constexpr int kNoOnlineComparison = 296;
+constexpr int kNoViewer = 297;           // "... kein Programm eingerichtet, das es zeigt ... ^1"
+constexpr INT_PTR kShellOpenFailed = 32;  // the shell's results up to 32 are failures
 
 // Opens a document of the program's folder by its full path, so that a file of the same name in the
-// current folder is never opened instead; false when the shell did not find it. The journal names the
-// document and what the shell said.
+// current folder is never opened instead; false when the shell did not find it. When the document is there
+// but the shell could not show it (no program for it on this machine), a note names the file, so that the
+// person can open it. The journal names the document and what the shell said.
 bool OpenProgramDocument(HWND owner, const std::string& relative) {
   const std::string path = InstallFolder + relative;
   const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", path.c_str(), nullptr,
                                                               InstallFolder.c_str(), SW_SHOWNORMAL));
   const bool found = result != SE_ERR_FNF && result != SE_ERR_PNF;
-  FrameLink().Journal("shell open " + path + (found ? " opened " : " missing ") + std::to_string(result));
+  FrameLink().Journal("shell open " + path + (found ? " found " : " missing ") + std::to_string(result));
+  if (found && result <= kShellOpenFailed) ShowNoteAlertFor(owner, kPagesList, kNoViewer, path);
   return found;
 }
 
@@ -350,8 +354,10 @@ INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             ShowNoteAlertFor(dialog, kPagesList, kNoOnlineComparison);
           return TRUE;
         case kComparisonInManual:
-          if (!OpenProgramDocument(dialog, InLanguage(kComparisonDocument, EnglishInterface)))
-            OpenProgramDocument(dialog, InLanguage(kComparisonManualDocument, EnglishInterface));
+          if (!OpenProgramDocument(dialog, InLanguage(kComparisonDocument, EnglishInterface)) &&
+              !OpenProgramDocument(dialog, InLanguage(kComparisonManualDocument, EnglishInterface)))
+            ShowNoteAlertFor(dialog, kPagesList, kManualMissing,
+                             InstallFolder + InLanguage(kComparisonDocument, EnglishInterface));
           return TRUE;
         case IDOK:
         case IDCANCEL:
