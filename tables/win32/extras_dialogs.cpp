@@ -315,7 +315,7 @@ constexpr WebPage kManualPage = kNoWebPage;
 constexpr int kPagesList = 1000;
 constexpr int kManualMissing = 294;     // "Das Handbuch liegt nicht im Ordner des Programms: ^1 ..."
 constexpr int kNoOnlineComparison = 296;
-constexpr int kNoViewer = 297;           // "... kein Programm eingerichtet, das es zeigt ... ^1"
+constexpr int kNoViewer = 297;           // the page ^1 is there, but no program here shows it
 constexpr INT_PTR kShellOpenFailed = 32;  // the shell's results up to 32 are failures
 
 // Opens a document of the program's folder by its full path, so that a file of the same name in the
