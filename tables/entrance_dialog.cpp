@@ -35,8 +35,6 @@ constexpr std::int32_t kFewestGamesPerPairing = 4;
 constexpr std::int32_t kMostGamesPerPairing = 1000;
 constexpr std::int32_t kFewestLeaguePlayers = 4;
 constexpr std::int32_t kMostLeaguePlayers = 50;
-constexpr std::int32_t kFewestCupDays = 2;
-constexpr std::int32_t kMostCupDays = 10;
 
 constexpr std::int32_t kEndNever = 1;
 
@@ -210,6 +208,8 @@ void EntranceDialog::UpdateLeagueFields(DialogForm& form) {
   const bool league = form.Checked(IDC_ENTRY_LEAGUE);
   form.SetText(IDC_ENTRY_PLAYERS_LABEL, LoadListString(kWorldList, league ? kPlayersLabel : kGameDaysLabel));
   s.sessionMode = league ? kLeague : kCup;
+  // A cup proposes days that "Eintritt" accepts; the gain is worked out on them.
+  if (!league) s.leagueRounds = ProposedCupDays(s.leagueRounds);
   form.SetText(IDC_ENTRY_PLAYERS, std::to_string(league ? s.leagueParticipants : s.leagueRounds));
 }
 
@@ -228,9 +228,13 @@ void EntranceDialog::UpdateStakeTexts(DialogForm& form) {
 void EntranceDialog::UpdatePossibleGain(DialogForm& form) {
   double stake = 0;
   std::int32_t gain = 0;
-  if (ReadStake(form.Text(IDC_ENTRY_STAKE), stake) && stake >= bounds.min && stake <= bounds.max &&
+  // A league or cup of sizes that "Eintritt" refuses gains nothing either.
+  SessionSizes sizes;
+  int message = 0;
+  const bool sizesValid = form.Checked(IDC_ENTRY_SINGLE) || SizesOfFields(form, sizes, message);
+  if (ReadStake(form.Text(IDC_ENTRY_STAKE), stake) && stake >= bounds.min && stake <= bounds.max && sizesValid &&
       c_.view != nullptr)
-    gain = c_.view->ComputeStake(static_cast<std::int32_t>(stake));
+    gain = c_.view->ComputeStake(static_cast<std::int32_t>(stake), static_cast<std::int16_t>(c_.roomType));
   // A mode without a stake rule gains nothing.
   form.SetText(IDC_ENTRY_GAIN, FormatGain(gain > 0 ? gain : 0));
 }
@@ -252,6 +256,8 @@ void EntranceDialog::Command(DialogForm& form, int id) {
       break;
     case IDC_ENTRY_GAMES:
     case IDC_ENTRY_PLAYERS:
+      TakeTypedSize(form);
+      break;
     case IDC_ENTRY_STAKE:
       break;
     default: {
@@ -292,34 +298,60 @@ void EntranceDialog::AfterRules(DialogForm& form) {
   UpdateStakeTexts(form);
 }
 
-bool EntranceDialog::ReadLeagueFields(const DialogForm& form) {
-  SessionState& s = *c_.session;
-  std::int32_t games = 0, count = 0;
-  if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kFewestGamesPerPairing, kMostGamesPerPairing, games)) {
-    ShowStopAlertFor(c_.owner, kFileList, kGamesPerPairingMessage);
+// The sizes of a league or cup as the fields give them; false with the message of the first number outside
+// its range.
+bool EntranceDialog::SizesOfFields(const DialogForm& form, SessionSizes& sizes, int& message) const {
+  if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kFewestGamesPerPairing, kMostGamesPerPairing,
+                      sizes.gamesPerPairing)) {
+    message = kGamesPerPairingMessage;
     return false;
   }
-  const bool league = form.Checked(IDC_ENTRY_LEAGUE);
-  std::int32_t participants = 0, rounds = 0;
-  if (league) {
+  std::int32_t count = 0;
+  if (form.Checked(IDC_ENTRY_LEAGUE)) {
     if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestLeaguePlayers, kMostLeaguePlayers, count)) {
-      ShowStopAlertFor(c_.owner, kFileList, kLeaguePlayersMessage);
+      message = kLeaguePlayersMessage;
       return false;
     }
-    participants = count;
+    sizes.participants = count;
     std::int32_t tables = 0;
-    rounds = CountLeagueRounds(count, tables);
-  } else {
-    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestCupDays, kMostCupDays, count)) {
-      ShowStopAlertFor(c_.owner, kFileList, kCupDaysMessage);
-      return false;
-    }
-    participants = CupParticipants(count);
-    rounds = count;
+    sizes.rounds = CountLeagueRounds(count, tables);
+    return true;
   }
-  s.leagueParticipants = static_cast<std::int16_t>(participants);
-  s.gamesPerPairing = static_cast<std::int16_t>(games);
-  s.leagueRounds = rounds;
+  if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestCupDays, kMostCupDays, count)) {
+    message = kCupDaysMessage;
+    return false;
+  }
+  sizes.participants = CupParticipants(count);
+  sizes.rounds = count;
+  return true;
+}
+
+// What the gain of a league or cup depends on follows the typing: the players of a league, the days of a
+// cup. A number that "Eintritt" would refuse changes nothing.
+void EntranceDialog::TakeTypedSize(const DialogForm& form) {
+  if (form.Checked(IDC_ENTRY_SINGLE)) return;
+  SessionSizes sizes;
+  int message = 0;
+  if (!SizesOfFields(form, sizes, message)) return;
+  SessionState& s = *c_.session;
+  if (form.Checked(IDC_ENTRY_LEAGUE)) {
+    s.leagueParticipants = static_cast<std::int16_t>(sizes.participants);
+  } else {
+    s.leagueRounds = sizes.rounds;
+  }
+}
+
+bool EntranceDialog::ReadLeagueFields(const DialogForm& form) {
+  SessionSizes sizes;
+  int message = 0;
+  if (!SizesOfFields(form, sizes, message)) {
+    ShowStopAlertFor(c_.owner, kFileList, message);
+    return false;
+  }
+  SessionState& s = *c_.session;
+  s.leagueParticipants = static_cast<std::int16_t>(sizes.participants);
+  s.gamesPerPairing = static_cast<std::int16_t>(sizes.gamesPerPairing);
+  s.leagueRounds = sizes.rounds;
   return true;
 }
 

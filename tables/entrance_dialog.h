@@ -69,6 +69,11 @@ class EntranceDialog {
   void UpdateStakeTexts(DialogForm& form);
   void UpdatePossibleGain(DialogForm& form);
   void PreselectSingleTable(DialogForm& form);
+  struct SessionSizes {
+    std::int32_t gamesPerPairing = 0, participants = 0, rounds = 0;
+  };
+  bool SizesOfFields(const DialogForm& form, SessionSizes& sizes, int& message) const;
+  void TakeTypedSize(const DialogForm& form);
   bool ReadLeagueFields(const DialogForm& form);
   void ChooseRandomDeck();
 

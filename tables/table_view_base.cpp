@@ -237,10 +237,10 @@ bool TableViewBase::AskLeaveRoom(std::int16_t state) {
   return AskOkCancel(1400, question.index);
 }
 
-std::int32_t TableViewBase::ComputeStake(std::int32_t gameValue) {
+std::int32_t TableViewBase::ComputeStake(std::int32_t gameValue, std::int16_t roomType) {
   StakeFacts facts;
   facts.playsForNothing = PlaysForNothing();
-  facts.roomType = GetRoomType();
+  facts.roomType = roomType;
   if (session != nullptr) {
     facts.sessionMode = session->sessionMode;
     facts.leagueParticipants = session->leagueParticipants;

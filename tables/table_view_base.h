@@ -169,7 +169,9 @@ class TableViewBase : public PaneBase {
   void DrawElapsedTime(std::int32_t seconds, const RectRecord& rect);
   // Whether the player may leave the room now (asks when the rules of the room want it).
   bool AskLeaveRoom(std::int16_t state);
-  std::int32_t ComputeStake(std::int32_t gameValue);
+  std::int32_t ComputeStake(std::int32_t gameValue) { return ComputeStake(gameValue, GetRoomType()); }
+  // The same for the room of that type (the entrance asks for the room the player is about to enter).
+  std::int32_t ComputeStake(std::int32_t gameValue, std::int16_t roomType);
   // The shuffle and deal films of a new game; the answer of the last film.
   bool PlayDealFilms(std::int16_t dealer);
   int GetRoomFilmVariant() { return FilmVariantOfRoom(GetRoomType()); }

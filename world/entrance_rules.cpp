@@ -106,6 +106,10 @@ std::int32_t CupParticipants(int gameDays) {
   return static_cast<std::int32_t>(3 * IntPower(2.0, gameDays - 1));
 }
 
+std::int32_t ProposedCupDays(std::int32_t rounds) {
+  return rounds >= kFewestCupDays && rounds <= kMostCupDays ? rounds : kProposedCupDays;
+}
+
 std::int32_t MinimumGames(int roomType, int game) {
   if (roomType < kFirstStakeRoom || roomType > kLastStakeRoom || game < 0 || game > 2) return 0;
   const int step = roomType <= 4 ? 0 : roomType <= 6 ? 1 : 2;

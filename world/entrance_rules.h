@@ -36,6 +36,13 @@ std::string FormatGain(std::int32_t gain);
 double IntPower(double base, int exponent);
 // The participants of a cup of that many game days: three times two to the days less one.
 std::int32_t CupParticipants(int gameDays);
+// A cup lasts 2 to 10 game days.
+constexpr std::int32_t kFewestCupDays = 2;
+constexpr std::int32_t kMostCupDays = 10;
+// The game days the entrance proposes for a cup: the session's rounds when a cup can last that long (the
+// same field holds a league's rounds, 28 by default), else a cup of four days (24 participants).
+constexpr std::int32_t kProposedCupDays = 4;
+std::int32_t ProposedCupDays(std::int32_t rounds);
 
 // The games a room expects at least when the series ends after a number of games; 0 outside the rooms
 // 2 to 8 or the games 0 to 2.

@@ -12,6 +12,7 @@
 #include "frame/session_state.h"
 #include "games/skat/skat_money.h"
 #include "resources/pub_dialog_ids.h"
+#include "tables/stakes.h"
 #include "tables/table_view_base.h"
 #include "tests/support/fake_services.h"
 
@@ -260,6 +261,55 @@ TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
       EXPECT_EQ(session.gameEndMode, 1) << "league and cup have no end rule of their own";
     }
   }
+}
+
+// The adventure rooms open on a cup: its days are ones "Eintritt" accepts (the session's 28 league rounds
+// are not), and the gain shown is the stake rule's for the days in the field and the room entered, below
+// the cap of the amount.
+TEST_F(EntranceTest, TheCupOfTheAdventureRoomsPassesItsOwnCheck) {
+  sessionsPlayable = true;
+  session.moneyTenths = 3'000'000;  // 300 000.00: enough for any stake
+  auto expectedGain = [&](int room, std::int32_t days, double stake) {
+    StakeFacts facts;
+    facts.sessionMode = kCup;
+    facts.leagueRounds = days;
+    facts.roomType = room;
+    facts.stakeTimesFive = session.stakeTimesFive;
+    facts.surchargeBits = session.surchargeBits;
+    for (int i = 0; i < kGainRaiseCount; ++i) facts.surchargePercent[i] = session.surchargePercent[i];
+    return ComputeStake(static_cast<std::int32_t>(stake), facts);
+  };
+  for (int room : {7, 8}) {
+    SCOPED_TRACE("room " + std::to_string(room));
+    TestServices().alerts.clear();
+    session.leagueRounds = 28;
+    EntranceDialog dialog(Context(room));
+    DialogForm form = dialog.Open();
+    ASSERT_TRUE(form.Checked(IDC_ENTRY_CUP));
+    EXPECT_EQ(form.Text(IDC_ENTRY_PLAYERS), std::to_string(kProposedCupDays));
+    double stake = 0;
+    ASSERT_TRUE(ReadStake(form.Text(IDC_ENTRY_STAKE), stake));
+    const std::int32_t gain = expectedGain(room, kProposedCupDays, stake);
+    EXPECT_LT(gain, 2147483637) << "the gain runs into the cap";
+    EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), FormatGain(gain));
+    // Typed days count at once; days outside the cup's range gain nothing.
+    form.SetText(IDC_ENTRY_PLAYERS, "6");
+    dialog.Command(form, IDC_ENTRY_PLAYERS);
+    EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), FormatGain(expectedGain(room, 6, stake)));
+    form.SetText(IDC_ENTRY_PLAYERS, "11");
+    dialog.Command(form, IDC_ENTRY_PLAYERS);
+    EXPECT_EQ(form.Text(IDC_ENTRY_GAIN), "0");
+    form.SetText(IDC_ENTRY_PLAYERS, std::to_string(kProposedCupDays));
+    dialog.Command(form, IDC_ENTRY_PLAYERS);
+    EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
+    EXPECT_TRUE(TestServices().alerts.empty());
+    EXPECT_EQ(session.leagueRounds, kProposedCupDays);
+    EXPECT_EQ(session.leagueParticipants, CupParticipants(kProposedCupDays));
+  }
+  // Days that a cup can last are kept.
+  session.leagueRounds = 3;
+  EntranceDialog dialog(Context(7));
+  EXPECT_EQ(dialog.Open().Text(IDC_ENTRY_PLAYERS), "3");
 }
 
 TEST_F(EntranceTest, TooFewGamesAreRaisedWithANote) {

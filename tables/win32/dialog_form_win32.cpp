@@ -46,9 +46,12 @@ void WriteForm(HWND dialog, const DialogForm& form) {
     const HWND item = GetDlgItem(dialog, id);
     if (item != nullptr && (IsWindowEnabled(item) != FALSE) != on) EnableWindow(item, on ? TRUE : FALSE);
   }
+  // The item's own mark, not IsWindowVisible: while a dialog opens it is not shown yet, and every item would
+  // count as hidden already.
   for (const auto& [id, on] : form.visible) {
     const HWND item = GetDlgItem(dialog, id);
-    if (item != nullptr && (IsWindowVisible(item) != FALSE) != on) ShowWindow(item, on ? SW_SHOW : SW_HIDE);
+    const bool shown = item != nullptr && (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (item != nullptr && shown != on) ShowWindow(item, on ? SW_SHOW : SW_HIDE);
   }
 }
 
