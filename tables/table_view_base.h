@@ -31,6 +31,11 @@ enum TableState : std::int16_t {
   kStateCemetery = 9,
   kStateSessionEnd = 10,
 };
+// Whether a table that enters the state has a game that changed since it was saved: the story's scenes
+// (the anteroom, nothing, the cemetery) hold no game.
+constexpr bool StateChangesTheGame(std::int16_t state) {
+  return state != kStateEntrance && state != kStateNothing && state != kStateCemetery;
+}
 
 // Four characters as one number, the first in the highest byte ('basi', 'skat').
 constexpr std::uint32_t FourCharacters(const char (&text)[5]) {

@@ -10,6 +10,7 @@
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/table_controller.h"
+#include "tables/beginner_hints.h"
 #include "tables/panel_body_gauge.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
@@ -226,10 +227,13 @@ bool WorldPanel::HandleCommand(std::int16_t id) {
   if (id <= kLastRoomButton) {
     EnterThroughEntrance(static_cast<std::int16_t>(id - 256));
   } else if (id == kMealButton) {
+    const double money = session != nullptr ? session->GetMoney() : 0.0;
     if (World().ShowRestaurantDialog(session)) {
       Toolbox().InvalidateRect(&areas[kGaugeArea]);
       UpdateMoneyLine();
     }
+    // What the player paid is kept by a game file.
+    if (session != nullptr && session->GetMoney() != money) GameChanged = true;
   } else if (id == kWorldRulesButton) {
     const int game = GameOfGamesListIndex(Controls().ComboValue(window, kGamesList) - 1);
     if (game < 0) {
@@ -273,13 +277,16 @@ void WorldPanel::EnterRoom(std::int16_t roomType) {
     EraseRect(client);
     toolbox.InvalidateRect(nullptr);
   });
+  // The rooms play without the beginner hints: their window closes, and their switch goes off.
   switch (PubGameNumber) {
     case kGameSkat:
       break;
     case kGameDoko:
+      ShowBeginnerHint(0, 1, nullptr, nullptr, false);
       if (doko != nullptr) doko->ruleHints = 0;
       break;
     case kGameSchaf:
+      ShowBeginnerHint(0, 1, nullptr, nullptr, false);
       if (schaf != nullptr) schaf->ruleHints = 0;
       break;
     default:

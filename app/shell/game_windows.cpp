@@ -156,7 +156,8 @@ void CreateGameTable(bool reset, bool show) {
 }
 
 void StartNewGame(bool newGame, bool show) {
-  GameChanged = true;
+  // A new table holds nothing to save until its game changes (a deal, a room entered, the settings).
+  GameChanged = false;
   if (!GameOpen) TheGameSession().ClearNameList();
   GameOpen = true;
   if (GlobalSessionState != nullptr && GlobalDokoSettings != nullptr &&

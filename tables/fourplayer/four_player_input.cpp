@@ -404,7 +404,7 @@ void FourPlayerTableView::SetTableState(std::int16_t state, std::int16_t flag) {
       break;
   }
   tableState = static_cast<std::uint8_t>(state);
-  GameChanged = true;
+  if (StateChangesTheGame(state)) GameChanged = true;
   TableViewBase::SetTableState(state, flag);
   switch (state) {
     case kStateBeforeDeal:

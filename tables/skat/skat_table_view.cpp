@@ -178,7 +178,7 @@ void SkatTableView::SetTableState(std::int16_t state, std::int16_t continued) {
   GetPlayArea(playArea);
   const std::uint8_t previous = tableState;
   tableState = static_cast<std::uint8_t>(state);
-  GameChanged = true;
+  if (StateChangesTheGame(state)) GameChanged = true;
   WorldPanel* panel = SidePanel();
   const bool storyTable = panel != nullptr && session != nullptr && session->playMode == 2;
   // The side panel's body gauge goes to the table with the pub world, which is not built yet.

@@ -9,6 +9,7 @@
 
 #include "frame/frame_values.h"
 #include "frame/ticks.h"
+#include "tables/beginner_hints.h"
 #include "tables/panel_body_gauge.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "world/cemetery.h"
@@ -46,12 +47,14 @@ class PubWorldFake : public RecordingWorld {
   }
   bool ShowRestaurantDialog(SessionState*) override {
     ++restaurants;
+    if (duringRestaurant) duringRestaurant();
     return true;
   }
   void ShowCemeteryDialog(int, int kind) override { cemeteries.push_back(kind); }
   std::vector<std::pair<int, int>> films;  // category, event
   std::vector<int> cemeteries;
   int restaurants = 0;
+  std::function<void()> duringRestaurant;
 };
 
 // The pictures of the panel at the generated sizes, and the controls at the sizes of the game panel.
@@ -314,10 +317,41 @@ TEST_F(WorldPanelTest, ADeathAtTheTableIsTakenByTheTableAlone) {
 TEST_F(WorldPanelTest, MealPaysThroughTheRestaurantAndRedrawsTheGauge) {
   OpenPub();
   toolbox.invalidated.clear();
+  GameChanged = false;
   panel.Command(266);
   EXPECT_EQ(pubWorld.restaurants, 1);
   EXPECT_NE(std::find(toolbox.invalidated.begin(), toolbox.invalidated.end(), panel.areas[kGaugeArea]),
             toolbox.invalidated.end());
+  EXPECT_FALSE(GameChanged) << "nothing was paid";
+  pubWorld.duringRestaurant = [&] { session.SubtractMoney(400); };
+  panel.Command(266);
+  EXPECT_TRUE(GameChanged) << "a game file keeps what was paid";
+}
+
+// The anteroom holds no game that a file would keep; a room's table does, once the fee is paid.
+TEST_F(WorldPanelTest, OnlyARoomsTableHoldsAGameToSave) {
+  GameChanged = false;
+  OpenPub();
+  EXPECT_FALSE(GameChanged);
+  panel.Command(258);  // "Freizeit"
+  EXPECT_EQ(view.tableState, kStateBeforeDeal);
+  EXPECT_TRUE(GameChanged);
+}
+
+// The four-player games play in the rooms without the beginner hints: their window closes on the way in.
+TEST_F(WorldPanelTest, EnteringARoomClosesTheBeginnerHintsOfTheFourPlayerGames) {
+  static std::vector<int> closeFlags;
+  InstallBeginnerHints([](int, int closeFlag, TableController*, PaneBase*, bool) { closeFlags.push_back(closeFlag); });
+  OpenPub();
+  for (std::int16_t game : {kGameSkat, kGameDoko, kGameSchaf}) {
+    SCOPED_TRACE(game);
+    PubGameNumber = game;
+    closeFlags.clear();
+    panel.Command(257);  // "Lernen"
+    EXPECT_EQ(closeFlags, game == kGameSkat ? std::vector<int>{} : std::vector<int>{1});
+  }
+  PubGameNumber = kGameSkat;
+  InstallBeginnerHints(nullptr);
 }
 
 }  // namespace
