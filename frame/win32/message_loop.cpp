@@ -1,5 +1,8 @@
 #include "frame/win32/message_loop.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
 #include "frame/ticks.h"
@@ -21,8 +24,26 @@ bool IsAccelerator(MSG& message) {
          TranslateAcceleratorA(MainWindow, AcceleratorTables.current, &message) != 0;
 }
 
+std::vector<HWND> g_modelessDialogs;
+
+// The registered dialog that the message's window is, or lies in; null for any other window.
+HWND ModelessDialogOf(HWND window) {
+  if (window == nullptr || g_modelessDialogs.empty()) return nullptr;
+  const HWND root = GetAncestor(window, GA_ROOT);
+  const auto found = std::find(g_modelessDialogs.begin(), g_modelessDialogs.end(), root);
+  return found != g_modelessDialogs.end() ? *found : nullptr;
+}
+
+bool IsEnterOrEscape(const MSG& message) {
+  const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
+  return key && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
+}
+
 void Handle(MSG& message) {
+  const HWND dialog = ModelessDialogOf(message.hwnd);
+  if (dialog != nullptr && IsEnterOrEscape(message) && IsDialogMessageA(dialog, &message)) return;
   if (IsAccelerator(message)) return;
+  if (dialog != nullptr && IsDialogMessageA(dialog, &message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
@@ -38,6 +59,15 @@ HACCEL AcceleratorTableById(int id) {
     default:
       return AcceleratorTables.skat;
   }
+}
+
+void AddModelessDialog(HWND dialog) {
+  if (dialog != nullptr && ModelessDialogOf(dialog) == nullptr) g_modelessDialogs.push_back(dialog);
+}
+
+void RemoveModelessDialog(HWND dialog) {
+  g_modelessDialogs.erase(std::remove(g_modelessDialogs.begin(), g_modelessDialogs.end(), dialog),
+                          g_modelessDialogs.end());
 }
 
 int RunMainLoop() {

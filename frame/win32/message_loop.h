@@ -14,6 +14,11 @@ HACCEL AcceleratorTableById(int id);
 // Waits the given number of ticks. Waits of half a second or more run a nested message loop (NestedWaits
 // counts them); shorter ones, and all of a club-server client, hold the program without messages.
 void WaitTicksWithMessages(std::int32_t ticks);
+// A modeless dialog whose keys the dialog manager takes: Enter and Esc answer its buttons before the game's
+// accelerators see them (Esc is one of them), the other keys go to the accelerators first. The dialog is
+// taken off again as it closes.
+void AddModelessDialog(HWND dialog);
+void RemoveModelessDialog(HWND dialog);
 // One message of a loop that runs inside another (the modal film loop): taken, handed on as the main loop
 // hands it on, then the network polled. False on the quit message, which is posted again.
 bool HandleOneMessage();

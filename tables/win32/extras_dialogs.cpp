@@ -15,6 +15,7 @@
 #include "frame/strings.h"
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/controls.h"
+#include "frame/win32/message_loop.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
 #include "games/doko/doko_table_controller.h"
@@ -43,7 +44,12 @@ INT_PTR CALLBACK BeginnerHintsWindowProc(HWND window, UINT message, WPARAM wPara
   RecordInputMessage(window, message, wParam, lParam);
   switch (message) {
     case WM_INITDIALOG:
+      // Enter and Esc close it like its button, as in any dialog.
+      AddModelessDialog(window);
       return TRUE;
+    case WM_DESTROY:
+      RemoveModelessDialog(window);
+      return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK:
