@@ -15,3 +15,14 @@ PlatformFlags PlatformFlagsFromVersion(bool queried, unsigned platformId, unsign
   f.nt6OrLater = f.nt && major >= 6;
   return f;
 }
+
+std::string AppendEditionFolder(const std::string& path) { return path + kOwnEditionFolder; }
+
+std::string FindProgramCd(CdDrives& drives) {
+  for (const std::string& root : drives.CdRomRoots()) {
+    if (drives.FolderExists(root + "film\\")) return root;
+    for (const char* edition : kEditionFolders)
+      if (drives.FolderExists(root + edition)) return root;
+  }
+  return {};
+}

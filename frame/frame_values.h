@@ -24,8 +24,8 @@ extern bool FilmLoopRunning;          // a modal film loop runs: the table views
 extern std::string ProgramPath;       // full path of the program file
 extern std::string InstallFolder;     // the program file's folder, with a trailing backslash
 extern std::string DataFolder;        // where the data is looked for first: the install folder
-// The CD of the earlier editions, where sounds and films were looked for last. No CD is ever looked for:
-// the folder stays empty and none is found.
+// The program's CD ("X:\\", FindProgramCd at start-up), where sounds and films are looked for last and the
+// film installation copies from; empty, and CdFound false, when none was found.
 extern std::string CdFolder;
 extern bool CdFound;
 extern PlatformFlags Platform;        // from the system's version at start-up

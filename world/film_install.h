@@ -1,7 +1,8 @@
 // The film installation (menu command 1110): the film set is copied from the CD into the installation
 // folder in its seven groups, over a small file interface that the program fills with the system's folder
-// creation and file copy and that tests fill with a temporary folder tree. No CD is ever found here: the
-// command then copies nothing and says so, since the films come with the program.
+// creation and file copy and that tests fill with a temporary folder tree. Without the program's CD (the
+// frame looks for it at start-up) the command copies nothing and says so, since the films come with the
+// program.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,6 @@ namespace {
 
 SoundManager* g_manager = nullptr;
 
-// The sub-folder of the CD that holds the sound library and the wave files.
-constexpr char kCdEditionFolder[] = "Dreier4PC\\";
 constexpr std::int32_t kDeviceWaitTicks = 31;
 constexpr int kDeviceWaits = 6;
 
@@ -54,7 +52,7 @@ void SoundManager::Load(SessionState* state) {
   const std::string name = EnglishInterface ? "Sounds2.dll" : "Sounds.dll";
   bool loaded = !DataFolder.empty() && library_.Load(DataFolder + name);
   if (!loaded && !InstallFolder.empty()) loaded = library_.Load(InstallFolder + name);
-  if (!loaded && CdFound && !CdFolder.empty()) loaded = library_.Load(CdFolder + kCdEditionFolder + name);
+  if (!loaded && CdFound && !CdFolder.empty()) loaded = library_.Load(AppendEditionFolder(CdFolder) + name);
 
   for (int set = 0; set < kVoiceSetCount; ++set) {
     if (voiceSets[set] != nullptr) continue;
@@ -175,7 +173,7 @@ void SoundManager::StopAndClose() {
 bool SoundManager::OpenSound(int id, const std::string& name, std::uint32_t& opened) {
   opened = 0;
   std::string path = SoundFolder() + name;
-  if (!deviceApi_.FileExists(path) && CdFound && !CdFolder.empty()) path = CdFolder + kCdEditionFolder + name;
+  if (!deviceApi_.FileExists(path) && CdFound && !CdFolder.empty()) path = AppendEditionFolder(CdFolder) + name;
   if (!deviceApi_.FileExists(path)) {
     Journal("sound " + std::to_string(id) + " missing " + name);
     return false;

@@ -25,6 +25,7 @@
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "frame/win32/cd_drives.h"
 #include "frame/win32/command_journal.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
@@ -115,6 +116,12 @@ bool InstallPubWorldOfProgram() {
 // The restaurant's texts in the Windows character set.
 bool ConvertRestaurantTextsOnce() {
   ConvertRestaurantTexts();
+  return true;
+}
+
+// The program's CD, where the sounds and films are looked for last and the films are installed from.
+bool LookForCd() {
+  LookForProgramCd();
   return true;
 }
 
@@ -248,6 +255,7 @@ struct StartStep {
 // The start of the run, in order. The objects that later parts of the program make join at their places.
 const StartStep kStartSteps[] = {
     {"frame hooks", InstallFrameHooks},
+    {"the program's CD", LookForCd},
     {"settings dialogs", InstallSkatSettingsDialogs},
     {"four-player rules dialogs", InstallFourPlayerRulesDialogs},
     {"four-player settings dialogs", InstallFourPlayerSettingsDialogs},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/app_folders.h"
 #include "tests/support/fake_services.h"
 
@@ -53,6 +55,41 @@ TEST(AppFolders, InstallFolderIsCutAfterTheLastBackslash) {
   EXPECT_EQ(FolderOfProgram("C:\\Tischrund.exe"), "C:\\");
   EXPECT_EQ(FolderOfProgram("Tischrund.exe"), "");
   EXPECT_EQ(FolderOfProgram("Z:\\a b\\c.d\\x"), "Z:\\a b\\c.d\\");
+}
+
+namespace {
+// Drives as a table of folders: the CD-ROM drives in drive order, and the folders that are there.
+class FakeCdDrives : public CdDrives {
+ public:
+  std::vector<std::string> CdRomRoots() override { return roots; }
+  bool FolderExists(const std::string& path) override {
+    return std::find(folders.begin(), folders.end(), path) != folders.end();
+  }
+  std::vector<std::string> roots;
+  std::vector<std::string> folders;
+};
+}  // namespace
+
+TEST(AppFolders, TheProgramsCdIsTheFirstCdRomDriveWithItsFolders) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> roots, folders;
+    const char* cd;
+  } const cases[] = {
+      {"no CD-ROM drive", {}, {"C:\\film\\"}, ""},
+      {"a CD of something else", {"D:\\"}, {"D:\\setup\\"}, ""},
+      {"the films", {"D:\\", "X:\\"}, {"X:\\film\\"}, "X:\\"},
+      {"an edition's folder", {"E:\\"}, {"E:\\Hirte3PC\\"}, "E:\\"},
+      {"the first of two", {"D:\\", "E:\\"}, {"D:\\Dreier4PC\\", "E:\\film\\"}, "D:\\"},
+      {"a hard disk with the films", {"D:\\"}, {"C:\\film\\"}, ""},
+  };
+  for (const Case& c : cases) {
+    FakeCdDrives drives;
+    drives.roots = c.roots;
+    drives.folders = c.folders;
+    EXPECT_EQ(FindProgramCd(drives), c.cd) << c.what;
+  }
+  EXPECT_EQ(AppendEditionFolder("X:\\"), "X:\\Dreier4PC\\");
 }
 
 TEST(AppFolders, PlatformFlagsFromTheVersion) {
