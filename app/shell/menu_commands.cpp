@@ -215,7 +215,9 @@ bool DispatchFrameCommand(HWND window, int id) {
     case 1701:
       StartClubServer();
       JournalLine(IsClubServerRunning() ? "club server running port " + std::to_string(TheClubSettings().port)
-                                        : std::string("club server not started"));
+                                        : "club server not started error " +
+                                              std::to_string(TheClubServerRole().LastStartError()) + " port " +
+                                              std::to_string(TheClubSettings().port));
       break;
     case 1702:
       StopClubServerCommand();

@@ -1,8 +1,8 @@
 // The club server and the club dialogs in the program, as a new user meets them, with xdotool: the network
-// settings (port 18000 is taken, 18001 and 0 are refused), "Clubserver starten" with this test as the
-// database server and as a player logging in to the program, "Clubserver beenden"; the login dialog against
-// a club server of this test (a wrong password, 31 characters, then the login that opens the table choice);
-// the new-account dialog's checks. Screenshots club_dialog_<number>.png and club_menu_server.png beside this
+// settings (port 18000 is taken, 18001 and 0 are refused), "Clubserver starten" on a port in use (named in
+// words), then with this test as the database server and as a player logging in to the program,
+// "Clubserver beenden"; the login dialog against a club server of this test (a wrong password, 31
+// characters, then the login that opens the table choice); the new-account dialog's checks. Screenshots club_dialog_<number>.png and club_menu_server.png beside this
 // program. Only loopback addresses are used.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -216,10 +216,30 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   ASSERT_TRUE(Gone(dialog));
   EXPECT_TRUE(JournalHas("club network settings port 18000"));
 
-  // The server on a free port: the item is checked while it runs (the screenshot shows the menu).
+  // The server on a port that this test holds: it says in words that the port is in use, and which one;
+  // the network layer's number goes to the journal.
   const std::uint16_t port = FreePort(17100);
   ASSERT_NE(port, 0);
-  ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(port)));
+  {
+    net::Library holder;
+    net::Config config{"Inet", "Skat", "holder", "", port};
+    net::Endpoint held = net::kNoEndpoint;
+    ASSERT_EQ(holder.ProtocolOpenEndpoint(
+                  &config, [](net::Library&, net::Endpoint, void*, net::Event, net::Error, void*) {}, nullptr, held,
+                  false),
+              net::kOk);
+    ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(port)));
+    Settings("Home Down Down Down Down Down Down Return");
+    const std::string taken = StopBox();
+    EXPECT_NE(taken.find(ProgramString(831, {std::to_string(port)})), std::string::npos) << taken;
+    EXPECT_EQ(taken.find("OpenPlay"), std::string::npos) << taken;
+    ASSERT_TRUE(Until("the refusal journalled", [&] {
+      return JournalHas("club server not started error " + std::to_string(net::kPortInUse) + " port " +
+                        std::to_string(port));
+    }));
+  }
+
+  // The server on a free port: the item is checked while it runs (the screenshot shows the menu).
   Settings("Home Down Down Down Down Down Down Return");
   ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
   ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_START_CLUB_SERVER).menu));

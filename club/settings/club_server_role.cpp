@@ -4,12 +4,25 @@
 #include "club/net/club_connections.h"
 #include "club/settings/club_settings.h"
 #include "frame/session_state.h"
+#include "frame/strings.h"
+
+namespace {
+constexpr int kPortInUseText = 231;  // 831 "Der Port ^1 ist schon belegt ..."
+}  // namespace
 
 bool ClubServerRole::Start() {
   if (running_) return true;
   connections_.ResetConnectionCounters();
   const net::Error result =
       connections_.OpenListeningEndpoint(settings_.port, settings_.maximumConnections, settings_.serverTitle);
+  lastError_ = result;
+  if (result == net::kPortInUse) {
+    // In words, with the port: the person can choose another one.
+    ShowStopAlert(kNetworkTextList, kPortInUseText, std::to_string(settings_.port));
+    running_ = false;
+    GiveSessionItsMode();
+    return false;
+  }
   if (!ReportNetworkError(result)) {
     running_ = false;
     GiveSessionItsMode();

@@ -19,6 +19,8 @@ class ClubServerRole {
   // Returns after every connection and the listener reported their close.
   std::int32_t Stop();
   bool IsRunning() const { return running_; }
+  // The network layer's answer to the last start (0 when it listened).
+  std::int32_t LastStartError() const { return lastError_; }
 
  private:
   void GiveSessionItsMode();
@@ -27,6 +29,7 @@ class ClubServerRole {
   ClubSettings& settings_;
   GameSession* session_ = nullptr;
   bool running_ = false;
+  std::int32_t lastError_ = 0;
 };
 
 // The program's server role (menu commands 1701 and 1702, the menu's check mark, the main window's end).

@@ -29,6 +29,7 @@ constexpr Error kNoMoreData = -4980;  // a receive found nothing left
 constexpr Error kBadEndpoint = -4982;
 constexpr Error kBadConfig = -4983;
 constexpr Error kSocketFailed = -4984;  // the system refused a socket, a bind or a listen
+constexpr Error kPortInUse = -4979;     // a listener's port is taken by another one
 constexpr Error kBadParameter = -4985;
 
 // Endpoints are numbers that are never given twice by one instance; 0 is none.

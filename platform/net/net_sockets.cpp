@@ -33,6 +33,11 @@ bool LastWouldBlock() {
   const int e = WSAGetLastError();
   return e == WSAEWOULDBLOCK || e == WSAEINPROGRESS;
 }
+// Another socket holds the address (with SO_EXCLUSIVEADDRUSE the system answers "access denied").
+bool LastAddressTaken() {
+  const int e = WSAGetLastError();
+  return e == WSAEADDRINUSE || e == WSAEACCES;
+}
 void SetNonBlocking(OsSocket s) {
   u_long on = 1;
   ioctlsocket(s, FIONBIO, &on);
@@ -42,6 +47,7 @@ constexpr int kSendFlags = 0;
 using OsSocket = int;
 OsSocket Os(Socket s) { return s; }
 bool LastWouldBlock() { return errno == EWOULDBLOCK || errno == EAGAIN || errno == EINPROGRESS; }
+bool LastAddressTaken() { return errno == EADDRINUSE; }
 void SetNonBlocking(OsSocket s) { fcntl(s, F_SETFL, fcntl(s, F_GETFL, 0) | O_NONBLOCK); }
 constexpr int kSendFlags = MSG_NOSIGNAL;
 #endif
@@ -204,10 +210,15 @@ Error OpenListener(const std::string& address, std::uint16_t wantedPort, Socket&
 #endif
   sockaddr_in bound{};
   socklen_t size = sizeof bound;
-  if (bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 || listen(s, 16) != 0 ||
-      getsockname(s, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+  if (bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0) {
+    const bool taken = LastAddressTaken();
     CloseSocket(Wrap(s));
-    return kSocketFailed;
+    return taken ? kPortInUse : kSocketFailed;
+  }
+  if (listen(s, 16) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+    const bool taken = LastAddressTaken();
+    CloseSocket(Wrap(s));
+    return taken ? kPortInUse : kSocketFailed;
   }
   SetNonBlocking(s);
   port = ntohs(bound.sin_port);

@@ -147,6 +147,21 @@ TEST_F(ClubLoopbackTest, TheLimitAndTheStop) {
   EXPECT_EQ(server->session.mode, kSessionPlainTable);
 }
 
+// A second server on the port the first one holds says in words that the port is taken, and which one.
+TEST_F(ClubLoopbackTest, APortInUseIsNamed) {
+  ServerPeer second;
+  second.settings.port = server->Port();
+  TestServices().alerts.clear();
+  EXPECT_FALSE(second.Start());
+  EXPECT_FALSE(second.role.IsRunning());
+  EXPECT_EQ(second.role.LastStartError(), net::kPortInUse);
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  const AlertRequest& alert = TestServices().alerts[0];
+  EXPECT_EQ(alert.list * 1000 + alert.index, 1400231);
+  EXPECT_NE(alert.text.find("Port " + std::to_string(server->Port()) + " "), std::string::npos) << alert.text;
+  EXPECT_EQ(alert.text.find("OpenPlay"), std::string::npos) << alert.text;
+}
+
 // Messages arrive in the order they were sent; a broken frame between them is dropped alone.
 TEST_F(ClubLoopbackTest, MessagesKeepTheirOrderAndABrokenOneIsDropped) {
   server->transport->BindPort(&spy);

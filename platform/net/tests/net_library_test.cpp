@@ -164,6 +164,18 @@ TEST_F(NetLibraryTest, RefusedAndUnansweredConnections) {
   EXPECT_EQ(server.OpenEndpointCount(), 0u);
 }
 
+// A second listener on a port that one holds is told that the port is taken, not just that it failed.
+TEST_F(NetLibraryTest, APortThatIsTakenIsSaidToBe) {
+  Listen();
+  net::Config* config = nullptr;
+  const std::string text = "IPaddr=127.0.0.1\tIPport=" + std::to_string(port);
+  ASSERT_EQ(client.ProtocolCreateConfig("Inet", "Skat", "second", text.c_str(), config), net::kOk);
+  net::Endpoint e = net::kNoEndpoint;
+  EXPECT_EQ(client.ProtocolOpenEndpoint(config, &Recorder::Callback, nullptr, e, false), net::kPortInUse);
+  EXPECT_EQ(e, net::kNoEndpoint);
+  client.ProtocolDisposeConfig(config);
+}
+
 // The peer's orderly close reaches the other side as a death; closing that side completes both.
 TEST_F(NetLibraryTest, OrderlyCloseEndsBothSides) {
   Listen();
