@@ -7,7 +7,11 @@
 # $DISPLAY and $WINEPREFIX), so that N tests that drive a display can run at once: CTest hands each such
 # test one of them through its resource "display" (CTest's resource file is $TISCH_WINE_RESOURCES; see
 # scripts/wine-exec.sh).
-# It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME.
+# It never lets Wine download anything (Mono and Gecko are switched off) and keeps Wine's files out of $HOME:
+# each prefix has a home of its own in <folder>/home (its desktop folder is <folder>/home/Desktop), which
+# Wine's programs are given as $HOME (scripts/wine-exec.sh, scripts/run.sh).
+# Each prefix has a CD-ROM drive X: on the folder <folder>/cd (empty: no CD of the program), which a test
+# may fill before it starts the program ($TISCH_WINE_CD in scripts/wine-exec.sh).
 WINE64=/usr/lib/wine/wine64
 WINESERVER64=/usr/lib/wine/wineserver64
 
@@ -17,6 +21,9 @@ WINESERVER64=/usr/lib/wine/wineserver64
 wine_env_boot() {
   local root=$1 use_display=$2
   export WINEPREFIX="$root/prefix"
+  # Wine's user folders (the desktop among them) link into this home, never into the caller's.
+  local home="$root/home"
+  mkdir -p "$home/Desktop" "$root/cd"
   if [ "$use_display" != 1 ] || [ -z "${DISPLAY:-}" ]; then
     local fdfile="$root/display" xvfb
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
@@ -41,8 +48,8 @@ wine_env_boot() {
 
   # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
   # Every Wine step has a time limit: a step that hangs fails the start instead of the whole run.
-  setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
-  timeout 120 "$WINE64" wineboot --init </dev/null >/dev/null 2>&1 || true
+  HOME="$home" setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
+  HOME="$home" timeout 120 "$WINE64" wineboot --init </dev/null >/dev/null 2>&1 || true
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf \
@@ -59,13 +66,18 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "Arial"="Liberation Sans"
 "Courier New"="Liberation Mono"
+
+[HKEY_LOCAL_MACHINE\Software\Wine\Drives]
+"x:"="cdrom"
 REG
-  timeout 60 "$WINE64" regedit "$root/settings.reg" </dev/null >/dev/null 2>&1 || true
+  HOME="$home" timeout 60 "$WINE64" regedit "$root/settings.reg" </dev/null >/dev/null 2>&1 || true
+  [ -d "$WINEPREFIX/dosdevices" ] && ln -sfn "$root/cd" "$WINEPREFIX/dosdevices/x:"
   # Restart the server so that every later process starts with these settings (the virtual desktop is
-  # read when the first window opens). -k, not -w: a persistent server never ends by itself.
+  # read when the first window opens, the drives when the mount manager starts). -k, not -w: a persistent
+  # server never ends by itself.
   timeout 30 "$WINESERVER64" -k </dev/null >/dev/null 2>&1 || true
-  setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
-  timeout 120 "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
+  HOME="$home" setsid "$WINESERVER64" -p </dev/null >/dev/null 2>&1 &
+  HOME="$home" timeout 120 "$WINE64" wineboot </dev/null >/dev/null 2>&1 || true
 
   # The prefix must be there and a Windows program must run in it before any test starts.
   if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -d "$WINEPREFIX/drive_c/windows/system32" ]; then
@@ -73,7 +85,7 @@ REG
     return 1
   fi
   local answer
-  answer=$(timeout 60 "$WINE64" cmd /c echo tisch-wine-ready </dev/null 2>/dev/null | tr -d '\r') || true
+  answer=$(HOME="$home" timeout 60 "$WINE64" cmd /c echo tisch-wine-ready </dev/null 2>/dev/null | tr -d '\r') || true
   if [ "$answer" != "tisch-wine-ready" ]; then
     echo "wine-env.sh: Wine does not run programs in $WINEPREFIX" >&2
     return 1
