@@ -542,6 +542,8 @@ void SavedGameDocument::TakeReadFile() {
   if (readTable_ != nullptr) readTable_->TakeReadBlock();
   sessionBlock_->TakeReadBlock();
   if (session != nullptr) TakeGameSettings(readSettings_, *session);
+  fileFromStory = readSettings_.playMode == kStoryPlay;
+  if (session != nullptr && fileFromStory && session->playMode == kStoryPlay) TakeRoomStake(readSettings_, *session);
   header = readHeader_;
   if (readTable_ != nullptr) scoreList = readTable_->ScoreListOfTable();
   readTable_ = nullptr;
@@ -601,6 +603,13 @@ void TakeGameSettings(const SettingsImage& from, SettingsImage& to) {
   to.cupStyleMask = from.cupStyleMask;
   to.leagueTableType = from.leagueTableType;
   to.cupTableType = from.cupTableType;
+}
+
+void TakeRoomStake(const SettingsImage& from, SettingsImage& to) {
+  to.entranceValue = from.entranceValue;
+  to.stakeTimesFive = from.stakeTimesFive;
+  to.surchargeBits = from.surchargeBits;
+  std::memcpy(to.surchargePercent, from.surchargePercent, sizeof to.surchargePercent);
 }
 
 bool GameSettingsSound(const SettingsImage& s, std::string& why) {

@@ -274,6 +274,9 @@ class SavedGameDocument : public GameDocumentReader {
 
   // The game index whose default name the dialogs show (the game that receives input).
   int (*dialogGame)() = nullptr;
+  // The file taken last was saved in the story mode (its settings' play mode 2): a room's table in it comes
+  // back in that room, and while the pub is played its room's stake came with it.
+  bool fileFromStory = false;
 
  private:
   // Writes everything into the open stream.
@@ -301,6 +304,10 @@ class SavedGameDocument : public GameDocumentReader {
 // players (names, person and player codes, rules, extras, the session's kind and sizes). The person's
 // display, keys, sound, windows, deck, scene, money and statistics stay as they are.
 void TakeGameSettings(const SettingsImage& from, SettingsImage& to);
+// The stake of the pub's room that a file saved in the story mode was played for (the entry fee, the soul
+// bet, the gain raises), taken while the pub is played; the money stays the person's own.
+constexpr std::int16_t kStoryPlay = 2;
+void TakeRoomStake(const SettingsImage& from, SettingsImage& to);
 // Whether those settings lie within the ranges their dialogs allow, the names zero-ended.
 bool GameSettingsSound(const SettingsImage& image, std::string& why);
 

@@ -2,16 +2,19 @@
 
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
+#include "frame/game_document.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
+#include "games/skat/skat_money.h"
 #include "games/table_controller.h"
 #include "tables/stakes.h"
 #include "tables/table_title.h"
 #include "tables/world_panel.h"
 #include "world/body_gauge.h"
 #include "world/pub_world.h"
+#include "world/side_panel_layout.h"
 
 TableViewBase::~TableViewBase() {
   if (backgroundPicture2 == backgroundPicture) backgroundPicture2 = nullptr;
@@ -79,6 +82,21 @@ void TableViewBase::ApplyRoom() {
   std::int16_t scene = StoryMode ? GetRoomType() : session->sceneChoice;
   GlobalRoomManager->SelectScene(scene);
   LayoutScene();
+}
+
+void TableViewBase::KeepRoomOfFile(TableController* fileController) {
+  controller = fileController;
+  roomOfFile = GetRoomType();
+}
+
+bool TableViewBase::ReturnToRoomOfFile() {
+  WorldPanel* panel = SidePanel();
+  const bool pubFile = GlobalDocument != nullptr && GlobalDocument->fileFromStory;
+  if (!StoryMode || panel == nullptr || !pubFile || roomOfFile < kFirstRoomButton - 256 || roomOfFile > kLastRoomButton - 256) return false;
+  SetSceneKind(roomOfFile);
+  SetBodyGauge(panel->Gauge());
+  StakePerPoint = session != nullptr && PlaysPerPoint(roomOfFile) ? session->entranceValue : 0;
+  return true;
 }
 
 void TableViewBase::ApplyChosenRoom() {

@@ -182,6 +182,12 @@ class TableViewBase : public PaneBase {
   int GetRoomFilmVariant() { return FilmVariantOfRoom(GetRoomType()); }
   static int FilmVariantOfRoomType(int roomType) { return FilmVariantOfRoom(roomType); }
   void SetBodyGauge(BodyGauge* gauge) { bodyGauge = gauge; }
+  // Before a game file's table opens: the room it was saved in, which opening replaces by the scene chosen.
+  void KeepRoomOfFile(TableController* fileController);
+  // Once it stands: a file saved at a room's table of the pub brings the table back into that room, with its
+  // cloth, the body gauge and the stake per point. False when the file was not saved in a room of the pub,
+  // or the pub is not played now.
+  bool ReturnToRoomOfFile();
   void SetRemoteDriven(bool flag) { remoteDriven = flag ? 1 : 0; }
   void ReleaseScenePictures();
   // Fills the client area below the status picture with white.
@@ -192,6 +198,7 @@ class TableViewBase : public PaneBase {
   SceneAreaFacts AreaFacts() const;
 
   // ---- Fields, in order.
+  std::int16_t roomOfFile = 0;     // KeepRoomOfFile
   BodyGauge* bodyGauge = nullptr;  // not owned
   PictureHandle infoBoxPicture = nullptr;
   std::uint8_t infoBoxShown = 0;

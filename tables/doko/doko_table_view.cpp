@@ -120,6 +120,7 @@ void DokoTableView::Open(TableController* newController, SessionState* newSessio
 void DokoTableView::OpenSaved(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                               PaneBase* newOwner) {
   // No new session: the score list, the Bock games and the play time stay as the file left them.
+  KeepRoomOfFile(newController);
   OpenDokoTable(newController, newSession, newWindow, newOwner, 1, newOwner, false);
 }
 

@@ -109,7 +109,12 @@ void FourPlayerTableView::OpenTable(TableController* newController, SessionState
 
 void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
   if (controller == nullptr) return;
+  const bool inRoom = ReturnToRoomOfFile();
   switch (viewState) {
+    case kStateBeforeDeal:
+      // A room's table before its deal: the room, not the anteroom.
+      if (inRoom) SetTableState(kStateBeforeDeal, 1);
+      break;
     case kStateDeal:
     case kStateAfterBidding:
     case kStatePushingCards:
@@ -130,7 +135,8 @@ void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
   TableFrameLink& frame = FrameLink();
   if (frame.JournalKept())
     frame.Journal(JournalPrefix() + " opened from file in state " + std::to_string(tableState) + " trick " +
-                  std::to_string(controller->TrickNumber()));
+                  std::to_string(controller->TrickNumber()) +
+                  (inRoom ? " room " + std::to_string(GetRoomType()) : std::string()));
   if (tableState == kStateCardPlay) JournalHand();
 }
 

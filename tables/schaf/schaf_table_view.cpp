@@ -123,6 +123,7 @@ void SchafTableView::Open(TableController* newController, SessionState* newSessi
 void SchafTableView::OpenSaved(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                                PaneBase* newOwner) {
   // No new session: the score list, the Bock games and the play time stay as the file left them.
+  KeepRoomOfFile(newController);
   OpenSchafTable(newController, newSession, newWindow, newOwner, 1, newOwner, false);
 }
 

@@ -56,6 +56,7 @@ void SkatTableView::OpenSaved(TableController* newController, SessionState* newS
                               PaneBase* newOwner) {
   // The series goes on: no new session, and the Bock games and the play time as the file left them.
   const std::int32_t savedPlayTime = newController != nullptr ? newController->playTime : 0;
+  KeepRoomOfFile(newController);
   OpenTable(newController, newSession, newWindow, newOwner, 0, true, false);
   if (SkatTableController* table = Skat()) table->playTime = savedPlayTime;
 }
@@ -67,7 +68,12 @@ void SkatTableView::ResumeSaved(std::int16_t viewState) {
   // the state again would arrange them anew.
   std::uint8_t rows[kDeckPlaces];
   std::memcpy(rows, table->deck, kDeckPlaces);
+  const bool inRoom = ReturnToRoomOfFile();
   switch (viewState) {
+    case kStateBeforeDeal:
+      // A room's table before its deal: the room, not the anteroom.
+      if (inRoom) SetTableState(kStateBeforeDeal, 1);
+      break;
     case kStateDeal:
     case kStateAfterBidding:
       // The bidding and the Skat pick-up are partly the view's own: the same cards are dealt again.
@@ -88,7 +94,8 @@ void SkatTableView::ResumeSaved(std::int16_t viewState) {
   TableFrameLink& frame = FrameLink();
   if (frame.JournalKept())
     frame.Journal("skat opened from file in state " + std::to_string(tableState) + " entries " +
-                  std::to_string(SkatScoreEntryCount(table->scoreList)));
+                  std::to_string(SkatScoreEntryCount(table->scoreList)) +
+                  (inRoom ? " room " + std::to_string(GetRoomType()) : std::string()));
   // The person's hand as the table asks it of a turn.
   if (tableState == kStateCardPlay) JournalHand();
 }

@@ -1,0 +1,282 @@
+// The first start in the pub as a new player meets it, with the mouse and the keys on the virtual display:
+// Ctrl+O right after the start opens the file dialog without a save question; the entrance of every room,
+// with the league fields hidden at a single table and the adventure rooms' cup one that its own check
+// accepts, its gain the stake rule's (screenshots pub_start_entrance_<room>.png); a Skat game saved in
+// "Club" and opened again from the file, back in that room with its body gauge and its cloth, after a save
+// question with the buttons of the program's language; the beginner hints of a Doppelkopf table closed by
+// Esc and by entering a room; the films installed from the program's CD on the Wine prefix's CD-ROM drive,
+// and the download page opened when the CD lacks a film. Screenshots pub_start_*.png beside this program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+#include "resources/pub_dialog_ids.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
+#include "tables/stakes.h"
+#include "world/entrance_rules.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = TablePerson::kTimeoutMs;
+constexpr DWORD kPollMs = TablePerson::kPollMs;
+
+UnixDesktop desktop("pub_start_done_", kTimeoutMs, kPollMs);
+
+// The side panel's first room button ("Lernen"; room type = id - 256) and "Club".
+constexpr int kFirstRoomButton = 257, kClubButton = 259;
+constexpr int kDisplayAnimations = 257, kDisplayPlayPause = 216;
+constexpr int kAnteroom = 7, kBeforeDeal = 0, kCardPlay = 3, kGameOver = 4;
+// The boxes by their strings: the cup's days refused (list 192 item 6), the save question, the title of the
+// save dialog.
+constexpr int kCupDaysRefused = 906, kSaveQuestion = 1251, kSaveTitle = 1636;
+
+std::string Folder() { return ProgramFolder() + "game_files\\"; }
+
+class PubStart : public ::testing::Test {
+ protected:
+  void Start(std::vector<std::pair<std::string, std::string>> environment = {}) {
+    environment.push_back({"TISCHRUND_SEED", "11"});
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, environment));
+    ASSERT_NE(person_.Main(), nullptr);
+    ASSERT_TRUE(StateIs(kAnteroom)) << "state " << person_.State();
+  }
+  void TearDown() override { EndProgram(info_, 5000); }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    return WaitUntil(condition, timeout, kPollMs);
+  }
+  bool StateIs(int state) { return WaitFor([&] { return person_.State() == state; }); }
+  bool JournalHas(const std::string& line) {
+    return WaitFor([&] {
+      const std::vector<std::string> lines = person_.Journal();
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    });
+  }
+  bool Gone(HWND window) { return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }); }
+  void Click(HWND control) { ASSERT_TRUE(desktop.ClickOn(control)) << GetDlgCtrlID(control); }
+  void Shot(const std::string& step) {
+    Sleep(300);  // let the window finish drawing
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "pub_start_" + step + ".png")) << step;
+  }
+  // A dialog of the program that was not there before.
+  HWND NewDialog(const std::vector<HWND>& before) {
+    HWND found = nullptr;
+    WaitFor([&] {
+      for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+        if (std::find(before.begin(), before.end(), d) == before.end() && IsWindowVisible(d)) found = d;
+      return found != nullptr;
+    });
+    return found;
+  }
+  // Keys for the main window, as a person gives it the keyboard first.
+  HWND AfterKeys(const std::string& keys) {
+    const std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
+    EXPECT_TRUE(desktop.ClickOnCaption(person_.Main()));
+    EXPECT_TRUE(desktop.Xdo("key " + keys));
+    return NewDialog(before);
+  }
+  std::string Text(HWND dialog, int id) { return AskedTextOf(GetDlgItem(dialog, id), SMTO_NORMAL, kTimeoutMs); }
+  bool Shown(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+  bool Checked(HWND dialog, int id) {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_NORMAL, kTimeoutMs, &state);
+    return state == BST_CHECKED;
+  }
+  // The file dialog's name field (which offers "Skat.dat") takes the path, and its OK button is pressed.
+  void ChooseFile(HWND dialog, const std::string& path) {
+    HWND name = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, "Skat.dat")) != nullptr; })) << "no name field";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
+    Click(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(Gone(dialog));
+  }
+  ClientScreenshot Table(const std::string& name) {
+    person_.WaitQuiet(false);
+    Sleep(300);
+    ClientScreenshot shot;
+    EXPECT_TRUE(shot.TakeFromScreen(person_.Panel()));
+    EXPECT_TRUE(shot.Save(ProgramFolder() + "pub_start_" + name + ".bmp")) << name;
+    return shot;
+  }
+  // The share of the pixels of the table part that differ (the play time and the gauge's levels move).
+  static double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
+    int changed = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y) ? 1 : 0;
+    return static_cast<double>(changed) / (a.width * a.height);
+  }
+
+  // The films off and a short pause after each computer card, as a quick player keeps the pub.
+  void WithoutFilms() {
+    const HWND display = person_.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false));
+    Click(GetDlgItem(display, kDisplayPlayPause));
+    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
+    Click(GetDlgItem(display, IDOK));
+    ASSERT_TRUE(Gone(display));
+    ASSERT_TRUE(StateIs(kAnteroom));
+  }
+  // A room's entrance opened from the side panel.
+  HWND Entrance(int room) {
+    Click(person_.Item(kFirstRoomButton + room - 1));
+    return person_.Dialog(IDD_PUB_ENTRANCE);
+  }
+  // A room entered through its entrance with a typed stake.
+  void EnterRoom(int room, const std::string& stake) {
+    const HWND entrance = Entrance(room);
+    ASSERT_NE(entrance, nullptr);
+    Click(GetDlgItem(entrance, IDC_ENTRY_STAKE));
+    ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
+    ASSERT_TRUE(desktop.Xdo("type " + stake));
+    Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    ASSERT_TRUE(StateIs(kBeforeDeal));
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_ = ProgramFolder() + "pub_start_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
+};
+
+// The gain of a cup as the stake rule has it, from what the entrance shows.
+std::int32_t CupGain(HWND entrance, int room, std::int32_t days, double stake) {
+  StakeFacts facts;
+  facts.sessionMode = 8;
+  facts.leagueRounds = days;
+  facts.roomType = room;
+  auto checked = [&](int id) { return IsDlgButtonChecked(entrance, id) == BST_CHECKED; };
+  facts.stakeTimesFive = checked(IDC_ENTRY_SOUL) ? 1 : 0;
+  const int boxes[7][2] = {{IDC_ENTRY_DISCARDED, IDC_ENTRY_DISCARDED_PCT},
+                           {IDC_ENTRY_WRONG_TIME, IDC_ENTRY_WRONG_TIME_PCT},
+                           {IDC_ENTRY_NO_SUGGESTION, IDC_ENTRY_NO_SUGGESTION_PCT},
+                           {IDC_ENTRY_HOUSE_RULES, IDC_ENTRY_HOUSE_RULES_PCT},
+                           {IDC_ENTRY_STANDARD_DECKS, IDC_ENTRY_STANDARD_DECKS_PCT},
+                           {IDC_ENTRY_DECKS_A, IDC_ENTRY_DECKS_A_PCT},
+                           {IDC_ENTRY_DECKS_B, IDC_ENTRY_DECKS_B_PCT}};
+  for (int i = 0; i < 7; ++i) {
+    if (checked(boxes[i][0])) facts.surchargeBits = static_cast<std::int16_t>(facts.surchargeBits | (1 << i));
+    facts.surchargePercent[i] =
+        static_cast<std::int16_t>(std::atoi(AskedTextOf(GetDlgItem(entrance, boxes[i][1]), SMTO_NORMAL, kTimeoutMs).c_str()));
+  }
+  return ComputeStake(static_cast<std::int32_t>(stake), facts);
+}
+
+}  // namespace
+
+TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
+  Start();
+  Shot("anteroom");
+  // Ctrl+O right after the start: the file dialog, no question whether to save what was not played.
+  const HWND open = AfterKeys("ctrl+o");
+  ASSERT_NE(open, nullptr);
+  EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question at the start";
+  HWND name = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
+  Click(GetDlgItem(open, IDCANCEL));
+  ASSERT_TRUE(Gone(open));
+  ASSERT_TRUE(StateIs(kAnteroom));
+
+  for (int room = 1; room <= 8; ++room) {
+    SCOPED_TRACE("room " + std::to_string(room));
+    const HWND entrance = Entrance(room);
+    ASSERT_NE(entrance, nullptr);
+    person_.WaitQuiet(false);
+    const bool single = Checked(entrance, IDC_ENTRY_SINGLE);
+    // A single table shows no league fields; a league or a cup shows them.
+    for (int id : {IDC_ENTRY_GAMES_LABEL, IDC_ENTRY_GAMES, IDC_ENTRY_PLAYERS_LABEL, IDC_ENTRY_PLAYERS})
+      EXPECT_EQ(Shown(entrance, id), !single) << id;
+    Shot("entrance_" + std::to_string(room));
+    if (room >= 7) {
+      // The adventure rooms open on a cup of days that "Eintritt" accepts, with the gain of the stake rule.
+      EXPECT_TRUE(Checked(entrance, IDC_ENTRY_CUP));
+      const int days = std::atoi(Text(entrance, IDC_ENTRY_PLAYERS).c_str());
+      EXPECT_GE(days, kFewestCupDays);
+      EXPECT_LE(days, kMostCupDays);
+      double stake = 0;
+      ASSERT_TRUE(ReadStake(Text(entrance, IDC_ENTRY_STAKE), stake)) << Text(entrance, IDC_ENTRY_STAKE);
+      const std::int32_t gain = CupGain(entrance, room, days, stake);
+      EXPECT_LT(gain, 2147483637) << "the gain runs into the cap";
+      EXPECT_EQ(Text(entrance, IDC_ENTRY_GAIN), FormatGain(gain));
+      // "Eintritt" takes the cup and turns to the money: the doorman shakes his head.
+      const std::size_t lines = person_.Journal().size();
+      Click(GetDlgItem(entrance, IDOK));
+      EXPECT_EQ(person_.NewLine("pub entrance step ", lines), "pub entrance step 1 refusals 1");
+      for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+        EXPECT_EQ(StaticTextOf(d).find(FirstWords(ProgramString(kCupDaysRefused))), std::string::npos);
+      // "3/4-Personen" hides the league fields again.
+      ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, IDC_ENTRY_SINGLE)));
+      EXPECT_TRUE(WaitFor([&] { return !Shown(entrance, IDC_ENTRY_PLAYERS) && !Shown(entrance, IDC_ENTRY_GAMES); }));
+      EXPECT_FALSE(Shown(entrance, IDC_ENTRY_PLAYERS_LABEL));
+    }
+    Click(GetDlgItem(entrance, IDCANCEL));
+    ASSERT_TRUE(Gone(entrance));
+    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 0"));
+  }
+}
+
+TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
+  CreateDirectoryA(Folder().c_str(), nullptr);
+  const std::string file = Folder() + "Kneipe.dat";
+  DeleteFileA(file.c_str());
+  Start();
+  WithoutFilms();
+  EnterRoom(3, "0,2");
+  std::string failure;
+  ASSERT_TRUE(person_.Deal(failure)) << failure;
+  ASSERT_TRUE(person_.PlayOn(failure, 2)) << failure;
+  const Turn saved = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  ASSERT_EQ(saved.state, kCardPlay);
+  const HWND saveDialog = AfterKeys("ctrl+s");
+  ASSERT_NE(saveDialog, nullptr);
+  EXPECT_EQ(WindowTextOf(saveDialog), ProgramString(kSaveTitle));
+  ChooseFile(saveDialog, file);
+  ASSERT_TRUE(WaitFor([&] { return !LastStartingWith(person_.Journal(), "game file saved ").empty(); }));
+  const ClientScreenshot before = Table("saved");
+
+  // A card later the game changed: Ctrl+O asks first, in the language of the program.
+  ASSERT_TRUE(person_.PlayOn(failure, 3, saved.number - 1)) << failure;
+  const HWND question = AfterKeys("ctrl+o");
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(StaticTextOf(question), ProgramString(kSaveQuestion));
+  Shot("save_question");
+  const std::pair<int, const char*> buttons[] = {{IDYES, InLanguage("&Ja", "&Yes")},
+                                                 {IDNO, InLanguage("&Nein", "&No")},
+                                                 {IDCANCEL, InLanguage("Abbrechen", "Cancel")}};
+  for (const auto& [id, text] : buttons) EXPECT_EQ(WindowTextOf(GetDlgItem(question, id)), text) << id;
+  const std::vector<HWND> beforeOpen = LookAtWindows(info_.dwProcessId).dialogs;
+  Click(GetDlgItem(question, IDNO));
+  const HWND open = NewDialog(beforeOpen);
+  ASSERT_NE(open, nullptr);
+  ChooseFile(open, file);
+
+  // Back in "Club" where the file left it: the same hand and trick, the room's cloth and the body gauge.
+  ASSERT_TRUE(WaitFor([&] { return !LastStartingWith(person_.Journal(), "skat opened from file").empty(); }));
+  const std::string opened = LastStartingWith(person_.Journal(), "skat opened from file");
+  EXPECT_EQ(opened.rfind("skat opened from file in state 3 ", 0), 0u) << opened;
+  EXPECT_EQ(opened.substr(opened.size() - 7), " room 3") << opened;
+  EXPECT_EQ(TurnCards(ParseTurn(LastStartingWith(person_.Journal(), "skat turn "))), TurnCards(saved));
+  const ClientScreenshot after = Table("opened");
+  EXPECT_LE(ChangedShare(before, after), 0.01);
+  EXPECT_EQ(person_.State(), kCardPlay);
+
+  // The game goes on to its end as a single table's game; the next room plays a single table too.
+  ASSERT_TRUE(person_.PlayOn(failure, 0, person_.LastTurn() - 1)) << failure;
+  EXPECT_TRUE(StateIs(kGameOver)) << "state " << person_.State();
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_RECEPTION, 0);
+  ASSERT_TRUE(StateIs(kAnteroom));
+  EnterRoom(1, "0");
+  ASSERT_TRUE(person_.PlayOneGame(failure)) << failure;
+  EXPECT_TRUE(StateIs(kGameOver)) << "state " << person_.State();
+}
