@@ -159,14 +159,15 @@ void EndLeftoverPrograms() {
   CloseHandle(snapshot);
 }
 
-bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment) {
+bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment,
+                  const std::string& programFolder) {
   // The usage hints and the intro at start-up only for the tests that ask for them.
   const bool startDialogs = std::any_of(environment.begin(), environment.end(), [](const auto& variable) {
     return variable.first == "TISCHRUND_START_DIALOGS";
   });
   if (!startDialogs) environment.push_back({"TISCHRUND_START_DIALOGS", "0"});
   for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), value.c_str());
-  const std::string folder = ProgramFolder();
+  const std::string folder = programFolder.empty() ? ProgramFolder() : programFolder;
   std::string command = "\"" + folder + ProgramFile() + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
@@ -177,14 +178,15 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
 }
 
 bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
-                             std::vector<std::pair<std::string, std::string>> environment) {
+                             std::vector<std::pair<std::string, std::string>> environment,
+                             const std::string& folder) {
   EndLeftoverPrograms();
   DeleteFileA(journalPath.c_str());
   environment.insert(environment.begin(), {"TISCHRUND_JOURNAL", journalPath});
   const bool seeded = std::any_of(environment.begin(), environment.end(),
                                   [](const auto& variable) { return variable.first == "TISCHRUND_SEED"; });
   if (!seeded) environment.push_back({"TISCHRUND_SEED", kDefaultProgramSeed});
-  return StartProgram(info, environment);
+  return StartProgram(info, environment, folder);
 }
 
 void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {

@@ -56,15 +56,17 @@ std::string MnemonicOf(const std::string& text);
 // Each program test begins by ending whatever Tischrund.exe or TischrundEnglish.exe is still running.
 void EndLeftoverPrograms();
 
-// Starts the program (ProgramFile) from its own folder with the environment variables given (set only for
-// the start).
-bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment);
+// Starts the program (ProgramFile) from its own folder (or from `folder`, a copy of it elsewhere, with its
+// closing backslash) with the environment variables given (set only for the start).
+bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, std::string>> environment,
+                  const std::string& folder = {});
 // Ends any program left running, clears the journal at `journalPath` and starts the program keeping its
 // journal there (TISCHRUND_JOURNAL), with the further environment variables given. No test deals from the
 // clock: without a TISCHRUND_SEED among them, the program deals from kDefaultProgramSeed.
 constexpr char kDefaultProgramSeed[] = "1";
 bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
-                             std::vector<std::pair<std::string, std::string>> environment = {});
+                             std::vector<std::pair<std::string, std::string>> environment = {},
+                             const std::string& folder = {});
 // Ends the program if it still runs, waits up to `waitMs` for its end, and closes its handles.
 void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs = 0);
 

@@ -36,17 +36,23 @@ constexpr int kDisplayAnimations = 257, kDisplayPlayPause = 216;
 constexpr int kAnteroom = 7, kBeforeDeal = 0, kCardPlay = 3, kGameOver = 4;
 // The boxes by their strings: the cup's days refused (list 192 item 6), the save question, the title of the
 // save dialog.
-constexpr int kCupDaysRefused = 906, kSaveQuestion = 1251, kSaveTitle = 1636;
+constexpr int kCupDaysRefused = 906, kSaveQuestion = 1251, kSaveTitle = 1636, kCopyFilmsQuestion = 1267;
+// The Doppelkopf table: its deal button, its state once dealt, the game choice's button, the switch of the
+// beginner hints and their window.
+constexpr int kDokoDeal = 116, kDealt = 1, kRuleHintsCommand = 1203;
+constexpr int kBeginnerHintsDialog = 1556;
+// "Animationen installieren..." and the films of the program's film set.
+constexpr int kInstallFilmsCommand = 1110, kFilmCount = 741;
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
 class PubStart : public ::testing::Test {
  protected:
-  void Start(std::vector<std::pair<std::string, std::string>> environment = {}) {
+  void Start(std::vector<std::pair<std::string, std::string>> environment = {}, const std::string& folder = {}) {
     environment.push_back({"TISCHRUND_SEED", "11"});
-    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, environment));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, environment, folder));
     ASSERT_NE(person_.Main(), nullptr);
-    ASSERT_TRUE(StateIs(kAnteroom)) << "state " << person_.State();
+    ASSERT_TRUE(StateIs(kAnteroom)) << "state " << State();
   }
   void TearDown() override { EndProgram(info_, 5000); }
 
@@ -54,7 +60,8 @@ class PubStart : public ::testing::Test {
   bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
     return WaitUntil(condition, timeout, kPollMs);
   }
-  bool StateIs(int state) { return WaitFor([&] { return person_.State() == state; }); }
+  int State() { return LastTableState(person_.Journal(), game_); }
+  bool StateIs(int state) { return WaitFor([&] { return State() == state; }); }
   bool JournalHas(const std::string& line) {
     return WaitFor([&] {
       const std::vector<std::string> lines = person_.Journal();
@@ -133,21 +140,51 @@ class PubStart : public ::testing::Test {
     Click(person_.Item(kFirstRoomButton + room - 1));
     return person_.Dialog(IDD_PUB_ENTRANCE);
   }
-  // A room entered through its entrance with a typed stake.
+  // A room entered through its entrance with a typed stake (none: the one proposed).
   void EnterRoom(int room, const std::string& stake) {
     const HWND entrance = Entrance(room);
     ASSERT_NE(entrance, nullptr);
-    Click(GetDlgItem(entrance, IDC_ENTRY_STAKE));
-    ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
-    ASSERT_TRUE(desktop.Xdo("type " + stake));
+    if (!stake.empty()) {
+      Click(GetDlgItem(entrance, IDC_ENTRY_STAKE));
+      ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
+      ASSERT_TRUE(desktop.Xdo("type " + stake));
+    }
     Click(GetDlgItem(entrance, IDOK));
     ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
     ASSERT_TRUE(StateIs(kBeforeDeal));
   }
 
+  // "Einstellungen > Kartenspiele...": the game of the button; the pub's anteroom of that game's table.
+  void ChooseGame(int button, const std::string& game) {
+    const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, button)));
+    Click(GetDlgItem(choice, IDOK));
+    // Closing the table may ask first (whether to save the game): answered as a person answers it.
+    const std::string switched = "game " + std::to_string(button - IDC_CHOICE_SKAT);
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      return LastStartingWith(person_.Journal(), "game ") == switched;
+    })) << "no switch to " << game;
+    game_ = game;
+    ASSERT_TRUE(StateIs(kAnteroom)) << "no table of " << game << " in the anteroom";
+  }
+  // A menu command of the main window, as the menu sends it.
+  void Command(int id) { PostMessageA(person_.Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  // A box of the program titled so (a question, a note): its button `id` pressed; its text.
+  std::string AnswerBox(const std::string& title, int id) {
+    const HWND box = person_.Titled(title);
+    if (box == nullptr) return "no box " + title;
+    const std::string text = StaticTextOf(box);
+    Click(GetDlgItem(box, id));
+    EXPECT_TRUE(Gone(box)) << title;
+    return text;
+  }
+
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_ = ProgramFolder() + "pub_start_journal.txt";
   TablePerson person_{info_, journalPath_, desktop};
+  std::string game_ = "skat";  // the table whose states the journal reports
 };
 
 // The gain of a cup as the stake rule has it, from what the entrance shows.
@@ -269,14 +306,82 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
   EXPECT_EQ(TurnCards(ParseTurn(LastStartingWith(person_.Journal(), "skat turn "))), TurnCards(saved));
   const ClientScreenshot after = Table("opened");
   EXPECT_LE(ChangedShare(before, after), 0.01);
-  EXPECT_EQ(person_.State(), kCardPlay);
+  EXPECT_EQ(State(), kCardPlay);
 
   // The game goes on to its end as a single table's game; the next room plays a single table too.
   ASSERT_TRUE(person_.PlayOn(failure, 0, person_.LastTurn() - 1)) << failure;
-  EXPECT_TRUE(StateIs(kGameOver)) << "state " << person_.State();
+  EXPECT_TRUE(StateIs(kGameOver)) << "state " << State();
   PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_RECEPTION, 0);
   ASSERT_TRUE(StateIs(kAnteroom));
   EnterRoom(1, "0");
   ASSERT_TRUE(person_.PlayOneGame(failure)) << failure;
-  EXPECT_TRUE(StateIs(kGameOver)) << "state " << person_.State();
+  EXPECT_TRUE(StateIs(kGameOver)) << "state " << State();
+}
+
+// The beginner hints of a Doppelkopf table in "Lernen": they close by Esc like any dialog; opened again by a
+// new deal, they stay when the player switches to Schafkopf, and close when a room is entered there.
+TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
+  Start();
+  WithoutFilms();
+  ChooseGame(IDC_CHOICE_DOKO, "doko");
+  EnterRoom(1, "");
+  Command(kRuleHintsCommand);  // "mit Regelhinweisen"
+  person_.WaitQuiet(false);
+  Click(person_.Item(kDokoDeal));
+  HWND hints = person_.Dialog(kBeginnerHintsDialog);
+  ASSERT_NE(hints, nullptr);
+  Shot("beginner_hints");
+  ASSERT_TRUE(desktop.ClickOnCaption(hints));
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  EXPECT_TRUE(Gone(hints)) << "Esc did not close the hints";
+  EXPECT_EQ(State(), kDealt) << "Esc did more than close the hints";
+
+  Command(CMD_DOKO_NEW_DEAL);
+  hints = person_.Dialog(kBeginnerHintsDialog);
+  ASSERT_NE(hints, nullptr);
+  ChooseGame(IDC_CHOICE_SCHAF, "schaf");
+  EXPECT_TRUE(IsWindowVisible(hints)) << "the hints closed with their table";
+  EnterRoom(1, "");
+  EXPECT_TRUE(Gone(hints)) << "the hints stayed open in the room";
+}
+
+// "Animationen installieren..." with the program's CD in the drive X: (a CD-ROM drive of the Wine prefix on
+// the folder $TISCH_WINE_CD): the films are copied into the program's folder (a copy of the program beside
+// this test, without films); a CD that lacks a film fails with the system's text, and the film download page
+// is opened.
+TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
+  const char* cdFolder = std::getenv("TISCH_WINE_CD");
+  ASSERT_NE(cdFolder, nullptr) << "no CD-ROM drive: run under scripts/wine-exec.sh";
+  const std::string cd = cdFolder;
+  const std::string installed = ProgramFolder() + "cd_install\\";
+  const std::string from = UnixPath(ProgramFolder()), to = UnixPath(installed);
+  // The program's CD: its film folder. The program beside it: its file, libraries and sounds, no films.
+  ASSERT_TRUE(desktop.RunUnix("rm -rf '" + cd + "/film' '" + to + "' && cp -r '" + from + "film' '" + cd +
+                              "/film' && mkdir -p '" + to + "' && ln -s '" + from + "'*.exe '" + from + "'*.dll '" +
+                              from + "sounds' '" + to + "'"));
+  struct CleanUp {
+    std::string cd, to;
+    ~CleanUp() { desktop.RunUnix("rm -rf '" + cd + "/film' '" + to + "'"); }
+  } cleanUp{cd, to};
+  Start({}, installed);
+  EXPECT_TRUE(JournalHas("cd found X:\\"));
+
+  Command(kInstallFilmsCommand);
+  EXPECT_EQ(AnswerBox(InLanguage("Frage", "Question"), IDOK), ProgramString(kCopyFilmsQuestion));
+  ASSERT_TRUE(WaitFor([&] { return !LastStartingWith(person_.Journal(), "film install ").empty(); }));
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "film install "), "film install copied " + std::to_string(kFilmCount));
+  for (const char* film : {"Beide\\G636\\R1\\AsS3P1R1.sor", "Vorraum\\G1016\\Skelett.sor", "faust.sor"})
+    EXPECT_NE(GetFileAttributesA((installed + "film\\" + film).c_str()), INVALID_FILE_ATTRIBUTES) << film;
+  EXPECT_TRUE(LastStartingWith(person_.Journal(), "web page ").empty());
+
+  // A CD without one of its films: the system's text, then the download page.
+  ASSERT_TRUE(desktop.RunUnix("rm '" + cd + "/film/faust.sor'"));
+  const std::size_t lines = person_.Journal().size();
+  Command(kInstallFilmsCommand);
+  EXPECT_EQ(AnswerBox(InLanguage("Frage", "Question"), IDOK), ProgramString(kCopyFilmsQuestion));
+  EXPECT_NE(AnswerBox("GetLastError", IDOK), "no box GetLastError");
+  EXPECT_EQ(person_.NewLine("web page ", lines).rfind(InLanguage("web page https://www.example.org/tischrund/de/films.html",
+                                                                "web page https://www.example.org/tischrund/en/films.html"),
+                                                     0),
+            0u);
 }
