@@ -56,6 +56,29 @@ int ColoursOnScreen(HWND item) {
   return static_cast<int>(colours.size());
 }
 
+// The usage hints' text.
+constexpr int kUsageHintsText = 202;
+
+// The names of the Skat menu bar's menus as they show (without their "&"), read from the program's file.
+std::vector<std::string> MenuBarNames() {
+  std::vector<std::string> names;
+  const HMODULE program =
+      LoadLibraryExA((ProgramFolder() + ProgramFile()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  const HRSRC resource = program != nullptr ? FindResourceA(program, "Skatmenu", MAKEINTRESOURCEA(4)) : nullptr;
+  const HGLOBAL data = resource != nullptr ? LoadResource(program, resource) : nullptr;
+  const HMENU bar = data != nullptr ? LoadMenuIndirectA(LockResource(data)) : nullptr;
+  for (int i = 0; bar != nullptr && i < GetMenuItemCount(bar); ++i) {
+    char text[128] = {};
+    GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    std::string name = text;
+    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+    names.push_back(name);
+  }
+  if (bar != nullptr) DestroyMenu(bar);
+  if (program != nullptr) FreeLibrary(program);
+  return names;
+}
+
 class Extras : public ::testing::Test {
  protected:
   void Start(std::vector<std::pair<std::string, std::string>> environment = {}) {
@@ -161,6 +184,19 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   const HWND hints = Dialog(kUsageHintsDialog);
   ASSERT_NE(hints, nullptr);
   Shoot(hints, "1007_usage_hints");
+  // Every menu the hints name in quotes is one of the menu bar.
+  const std::vector<std::string> menus = MenuBarNames();
+  const std::string usage = AskedTextOf(GetDlgItem(hints, kUsageHintsText), SMTO_NORMAL, kTimeoutMs);
+  int named = 0;
+  for (std::size_t open = usage.find('\''); open != std::string::npos; open = usage.find('\'', open + 1)) {
+    const std::size_t close = usage.find('\'', open + 1);
+    if (close == std::string::npos) break;
+    const std::string name = usage.substr(open + 1, close - open - 1);
+    EXPECT_NE(std::find(menus.begin(), menus.end(), name), menus.end()) << "no menu '" << name << "'";
+    ++named;
+    open = close;
+  }
+  EXPECT_GE(named, 2) << usage;
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, 201)));
   EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(hints, 201) == BST_CHECKED; }, kTimeoutMs, kPollMs));
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
