@@ -296,6 +296,7 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
   Click(GetDlgItem(question, IDNO));
   const HWND open = NewDialog(beforeOpen);
   ASSERT_NE(open, nullptr);
+  const std::size_t linesBeforeOpening = person_.Journal().size();
   ChooseFile(open, file);
 
   // Back in "Club" where the file left it: the same hand and trick, the room's cloth and the body gauge.
@@ -303,7 +304,7 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
   const std::string opened = LastStartingWith(person_.Journal(), "skat opened from file");
   EXPECT_EQ(opened.rfind("skat opened from file in state 3 ", 0), 0u) << opened;
   EXPECT_EQ(opened.substr(opened.size() - 7), " room 3") << opened;
-  EXPECT_EQ(TurnCards(ParseTurn(LastStartingWith(person_.Journal(), "skat turn "))), TurnCards(saved));
+  EXPECT_EQ(TurnCards(ParseTurn(person_.NewLine("skat turn ", linesBeforeOpening))), TurnCards(saved));
   const ClientScreenshot after = Table("opened");
   EXPECT_LE(ChangedShare(before, after), 0.01);
   EXPECT_EQ(State(), kCardPlay);
