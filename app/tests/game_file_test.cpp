@@ -93,14 +93,6 @@ class GameFileProgram : public ::testing::Test {
     return shot;
   }
 
-  static double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b) {
-    if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
-    int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y) ? 1 : 0;
-    return static_cast<double>(changed) / (a.width * a.height);
-  }
-
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_ = ProgramFolder() + "game_file_journal.txt";
   TablePerson person_{info_, journalPath_, desktop};

@@ -212,3 +212,5 @@ struct ClientScreenshot {
   // A bottom-up bitmap file, as every viewer reads it.
   bool Save(const std::string& path) const;
 };
+// The share of the pixels that differ between two screenshots of one window (1 when their sizes differ).
+double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b);

@@ -115,14 +115,6 @@ class PubStart : public ::testing::Test {
     EXPECT_TRUE(shot.Save(ProgramFolder() + "pub_start_" + name + ".bmp")) << name;
     return shot;
   }
-  // The share of the pixels of the table part that differ (the play time and the gauge's levels move).
-  static double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b) {
-    if (a.width != b.width || a.height != b.height || a.width == 0) return 1.0;
-    int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x) changed += a.At(x, y) != b.At(x, y) ? 1 : 0;
-    return static_cast<double>(changed) / (a.width * a.height);
-  }
 
   // The films off and a short pause after each computer card, as a quick player keeps the pub.
   void WithoutFilms() {
