@@ -102,7 +102,7 @@ wine_env_start() {
     esac
     shift
   done
-  TISCH_WINE_ROOT=$(mktemp -d /tmp/tisch-wine.XXXXXX)
+  TISCH_WINE_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tisch-wine.XXXXXX")
   export TISCH_WINE_ROOT
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"

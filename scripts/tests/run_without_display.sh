@@ -7,8 +7,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${TISCH_BUILD_ROOT:-$root/build}
 shot="$out/win64/screenshot.png"
 rm -f "$shot"
-before=$(ls -d /tmp/tisch-wine.* 2>/dev/null | sort || true)
-env -u DISPLAY -u WINEPREFIX -u TISCH_WINE_ROOT -u TISCH_WINE_READY -u TISCH_WINE_RESOURCES \
+# run.sh keeps its Wine environment in a temporary folder here, which must be gone at the end.
+temporary=$(mktemp -d)
+trap 'rm -rf "$temporary"' EXIT
+env -u DISPLAY -u WINEPREFIX -u TISCH_WINE_ROOT -u TISCH_WINE_READY -u TISCH_WINE_RESOURCES TMPDIR="$temporary" \
   timeout 280 "$root/scripts/run.sh" --no-build
 [ -s "$shot" ] || { echo "FAIL: no screenshot in $shot"; exit 1; }
 size=$(identify -format '%w %h' "$shot")
@@ -16,7 +18,6 @@ size=$(identify -format '%w %h' "$shot")
 # The screenshot shows the program, not an empty screen: it has more than a handful of colours.
 colours=$(identify -format '%k' "$shot")
 [ "$colours" -gt 16 ] || { echo "FAIL: the screenshot has $colours colours only"; exit 1; }
-after=$(ls -d /tmp/tisch-wine.* 2>/dev/null | sort || true)
-left=$(comm -13 <(echo "$before") <(echo "$after"))
+left=$(cd "$temporary" && ls -d tisch-wine.* 2>/dev/null || true)
 [ -z "$left" ] || { echo "FAIL: run.sh left its Wine folder behind: $left"; exit 1; }
 echo "1 passed, 0 failed"
