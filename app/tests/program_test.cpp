@@ -1,6 +1,6 @@
 // Starts the program (beside this program), looks at its main window and menus, quits it through the
-// menu command, and checks that a second start while it runs ends at once. No message box may appear but
-// the save question of quitting: the Skat table starts in the pub, which counts as a game under way.
+// menu command, and checks that a second start while it runs ends at once. No message box may appear, not
+// even the save question: the Skat table starts in the pub's anteroom, where nothing was played.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -142,7 +142,7 @@ TEST(Program, StartsWithItsWindowAndMenusAndQuitsWithCommand1008) {
 
   PostMessageA(window, WM_COMMAND, 1008, 0);
   EXPECT_EQ(program.WaitForEnd(), 1);
-  EXPECT_TRUE(program.SaveAsked()) << "the table in the pub is a game under way";
+  EXPECT_FALSE(program.SaveAsked()) << "nothing was played in the pub's anteroom";
   EXPECT_FALSE(program.DialogSeen());
 }
 
@@ -154,7 +154,7 @@ TEST(Program, ClosingTheTableLeavesTheProgramsTitle) {
   ASSERT_NE(window, nullptr) << "no main window";
   const std::string programTitle = "Halvik`s Kartenspiele 1.08";
   ASSERT_TRUE(WaitUntil([&] { return WindowTextOf(window) != programTitle; }, kTimeoutMs, kPollMs));
-  // "Schließen": the table in the pub is a game under way, whose saving is declined.
+  // "Schließen": the anteroom holds no game, so nothing asks to save it.
   PostMessageA(window, WM_COMMAND, 1003, 0);
   WaitUntil(
       [&] {
@@ -162,7 +162,7 @@ TEST(Program, ClosingTheTableLeavesTheProgramsTitle) {
         return WindowTextOf(window) == programTitle;
       },
       kTimeoutMs, kPollMs);
-  EXPECT_TRUE(program.SaveAsked());
+  EXPECT_FALSE(program.SaveAsked());
   EXPECT_EQ(WindowTextOf(window), programTitle);
   EXPECT_EQ(FindWindowExA(window, nullptr, "#32770", nullptr), nullptr) << "the table is still there";
   PostMessageA(window, WM_COMMAND, 1008, 0);
@@ -186,7 +186,7 @@ TEST(Program, SecondStartEndsAtOnceWithoutWindow) {
   EXPECT_FALSE(first.Ended());
   PostMessageA(window, WM_COMMAND, 1008, 0);
   EXPECT_EQ(first.WaitForEnd(), 1);
-  EXPECT_TRUE(first.SaveAsked());
+  EXPECT_FALSE(first.SaveAsked());
   EXPECT_FALSE(first.DialogSeen());
 }
 
