@@ -5,7 +5,7 @@
 // "Club" and opened again from the file, back in that room with its body gauge and its cloth, after a save
 // question with the buttons of the program's language; the beginner hints of a Doppelkopf table closed by
 // Esc and by entering a room; the films installed from the program's CD on the Wine prefix's CD-ROM drive,
-// and the download page opened when the CD lacks a film. Screenshots pub_start_*.png beside this program.
+// and the note that there is no download page when the CD lacks a film. Screenshots pub_start_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -37,6 +37,7 @@ constexpr int kAnteroom = 7, kBeforeDeal = 0, kCardPlay = 3, kGameOver = 4;
 // The boxes by their strings: the cup's days refused (list 192 item 6), the save question, the title of the
 // save dialog.
 constexpr int kCupDaysRefused = 906, kSaveQuestion = 1251, kSaveTitle = 1636, kCopyFilmsQuestion = 1267;
+constexpr int kNoWebPageNote = 1295;
 // The Doppelkopf table: its deal button, its state once dealt, the game choice's button, the switch of the
 // beginner hints and their window.
 constexpr int kDokoDeal = 116, kDealt = 1, kRuleHintsCommand = 1203;
@@ -340,8 +341,8 @@ TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
 
 // "Animationen installieren..." with the program's CD in the drive X: (a CD-ROM drive of the Wine prefix on
 // the folder $TISCH_WINE_CD): the films are copied into the program's folder (a copy of the program beside
-// this test, without films); a CD that lacks a film fails with the system's text, and the film download page
-// is opened.
+// this test, without films); a CD that lacks a film fails with the system's text, and the program says that the films have no
+// download page.
 TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
   const char* cdFolder = std::getenv("TISCH_WINE_CD");
   ASSERT_NE(cdFolder, nullptr) << "no CD-ROM drive: run under scripts/wine-exec.sh";
@@ -367,14 +368,13 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
     EXPECT_NE(GetFileAttributesA((installed + "film\\" + film).c_str()), INVALID_FILE_ATTRIBUTES) << film;
   EXPECT_TRUE(LastStartingWith(person_.Journal(), "web page ").empty());
 
-  // A CD without one of its films: the system's text, then the download page.
+  // A CD without one of its films: the system's text, then the note that the films have no page on the internet.
   ASSERT_TRUE(desktop.RunUnix("rm '" + cd + "/film/faust.sor'"));
   const std::size_t lines = person_.Journal().size();
   Command(kInstallFilmsCommand);
   EXPECT_EQ(AnswerBox(InLanguage("Frage", "Question"), IDOK), ProgramString(kCopyFilmsQuestion));
   EXPECT_NE(AnswerBox("GetLastError", IDOK), "no box GetLastError");
-  EXPECT_EQ(person_.NewLine("web page ", lines).rfind(InLanguage("web page https://www.example.org/tischrund/de/films.html",
-                                                                "web page https://www.example.org/tischrund/en/films.html"),
-                                                     0),
-            0u);
+  // The films have no page on the internet: the program says so instead of offering an address.
+  EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kNoWebPageNote));
+  EXPECT_EQ(person_.NewLine("web page ", lines), "web page none");
 }
