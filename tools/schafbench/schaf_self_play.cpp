@@ -394,6 +394,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
     std::copy(std::begin(headerBefore.totals), std::end(headerBefore.totals), totalsBefore);
     check.Settled(t);
     SchafEngine& e = *t.Schaf();
+    game.settledKind = e.image.gameKind.flags;
     Fold(static_cast<std::uint64_t>(e.image.gameKind.flags));
     Fold(static_cast<std::uint64_t>(e.image.gameKind.trumpSuit));
     Fold(static_cast<std::uint64_t>(e.state.currentCall.suit + 1));

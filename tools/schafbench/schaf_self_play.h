@@ -36,6 +36,7 @@ struct SchafSelfPlayGame {
   std::uint32_t seed = 0;
   int ruleRow = 0;
   std::int32_t kind = 0;       // the engine's kind word after scoring (0 when every deal was passed)
+  std::int32_t settledKind = 0;  // the kind word the questions settled, before the first card
   std::int16_t declarer = -1;  // the declarer or caller, -1 in Ramsch and Leaster
   bool declarerWon = false;    // the declarer is among the winners
   std::int16_t seatValues[4] = {};

@@ -169,6 +169,9 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   }
   selfPlay.AskHints(options.hints);
   std::map<std::string, KindFigures> kinds;
+  // Games that the play turned into another kind (a Rufspiel whose caller held the called As, a Hochzeit
+  // without a partner), by the settled and the final kind.
+  std::map<std::string, KindFigures> turned;
   std::int64_t breaches = 0;
   std::int64_t misses = 0;
   std::int64_t cards = 0;
@@ -184,6 +187,11 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
     KindFigures& figures = kinds[game.stopped ? "stopped" : KindName(game.kind, game.ruleRow)];
     ++figures.games;
     if (game.declarerWon) ++figures.declarerWins;
+    if (!game.stopped && game.settledKind != game.kind) {
+      KindFigures& change = turned[KindName(game.settledKind, game.ruleRow) + " " + KindName(game.kind, game.ruleRow)];
+      ++change.games;
+      if (game.declarerWon) ++change.declarerWins;
+    }
     cards += game.cards;
     breaches += game.breaches;
     misses += game.misses;
@@ -205,6 +213,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
               selfPlay.Times().Count(), seconds, cpuSeconds);
   for (const auto& [name, figures] : kinds)
     std::printf("kind %s %" PRId64 " declarer_wins %" PRId64 "\n", name.c_str(), figures.games, figures.declarerWins);
+  for (const auto& [names, figures] : turned)
+    std::printf("turned %s %" PRId64 " declarer_wins %" PRId64 "\n", names.c_str(), figures.games, figures.declarerWins);
   std::printf("passed_deals %" PRId64 " stopped_seeds %" PRId64 "\n", passedDeals, stopped);
   std::printf("doublings %" PRId64 "\n", doublings);
   PrintAlerts(services);
