@@ -28,6 +28,8 @@ std::int16_t SchafTableController::AnswerOf(std::int16_t seat) { return IsSeat(s
 
 void SchafTableController::SetAnswer(std::int16_t seat, std::uint8_t answer) {
   if (engine == nullptr || !IsSeat(seat)) return;
+  // "Stock": the seat pays its stake into the pot that the next won Rufspiel takes.
+  if (answer == kSchafNo) Schaf()->AddStakeToPot();
   answers[seat] = answer;
   if (answer == kSchafPasses) return;
   if (firstBidder == -1 && answer == kSchafPlays) firstBidder = seat;
@@ -260,6 +262,8 @@ std::int16_t SchafTableController::BiddingStep(std::int16_t) {
           SetAnswer(seat, kSchafPlays);
           SchafBidEntry call;
           if (!ChooseCalledSuit(seat, call)) {
+            // Without an As to call it calls Karo; under Karo trumps, where Karo is the trump suit and
+            // cannot be called, the first suit after it that is not trumps: Herz.
             call = SchafBidEntry{FallbackCallSuit(kKaro), 1, kCalledRankAce};
           } else if (IsHumanSeat(seat)) {
             phase = kSchafPhaseCallAce;

@@ -53,6 +53,8 @@ struct SchafLevelState {
   std::int16_t spareBlock[50] = {};
 };
 constexpr std::size_t kSchafLevelStateBytes = 356;
+// The pot grows by one stake for each Stock and doubles with each lost Rufspiel, up to this many stakes.
+constexpr std::int16_t kSchafPotLimit = 0x4000;
 
 template <class Layout, class Record>
 void VisitSchafLevelState(Layout& l, Record& r) {
@@ -238,6 +240,10 @@ class SchafEngineRules : public FourPlayerEngine {
   virtual bool RateRufspiel(EngineSeatBlock& block, SchafBidEntry& call, GameKindRecord& kind,
                             std::int16_t seat);
   virtual bool HoldsSie(const EngineSeatBlock& block);
+  // One more stake in the pot (the Stock of a seat without a game, or of a Ramsch), up to kSchafPotLimit.
+  void AddStakeToPot() {
+    if (state.pot < kSchafPotLimit) ++state.pot;
+  }
   // The card of the rules' trump suit with the rank value 1..8 (8 the As).
   virtual std::int16_t CardOfTrumpSuit(std::int16_t rankValue);
   virtual bool NoteCalledAcePlayed(std::int16_t seat);

@@ -165,7 +165,7 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
 
   if ((image.gameKind.flags & kKindAllPassed) != 0) {
     if (Rule(&SchafSettings::withStock) != 0) {
-      ++state.pot;
+      AddStakeToPot();
       record.stockFlag = 1;
       record.stockSeat = -1;
       record.stockAmount = static_cast<std::int16_t>(-Tariff(kTariffBase));
@@ -272,7 +272,7 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
       record.stockSeat = declarer;
       record.stockAmount = static_cast<std::int16_t>(std::clamp<std::int32_t>(won ? amount : -amount, -kItemLimit, kItemLimit));
       AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * declarer), record.stockAmount);
-      state.pot = static_cast<std::int16_t>(won ? 0 : std::min<int>(2 * state.pot, 0x4000));
+      state.pot = static_cast<std::int16_t>(won ? 0 : std::min<int>(2 * state.pot, kSchafPotLimit));
     }
     if ((image.gameKind.flags & kKindTout) != 0)
       AddScoreItem32(record, kSchafItemTout, SumScoreItems(record));

@@ -98,6 +98,30 @@ TEST_F(SchafGameEndTest, ThePotFollowsTheCallerIntoTheEntry) {
   EXPECT_EQ(Engine().state.pot, 0);
 }
 
+// "Stock": a seat without a game pays its stake into the pot (a plain pass pays nothing), and the next
+// won Rufspiel takes the pot: four Rufspiel tariffs per stake, to the caller.
+TEST_F(SchafGameEndTest, TheStockAnswerFeedsThePotTheNextRufspielTakes) {
+  rules.withStock = 1;
+  DealHands();
+  table.SetAnswer(1, kSchafPasses);
+  EXPECT_EQ(Engine().state.pot, 0);
+  table.SetAnswer(3, kSchafNo);
+  EXPECT_EQ(table.answers[3], kSchafNo);
+  EXPECT_EQ(Engine().state.pot, 1);
+
+  Rufspiel();
+  EXPECT_EQ(Engine().state.pot, 1) << "a new deal keeps the pot";
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(table.scoreRecord.stockFlag, 1);
+  EXPECT_EQ(table.scoreRecord.stockSeat, 0);
+  EXPECT_EQ(table.scoreRecord.stockAmount, 40);
+  const FourPlayerScoreEntry entry = LastEntry();
+  const std::int16_t expected[4] = {50, 10, -10, -10};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(entry.seatValues[s], expected[s]) << s;
+  EXPECT_EQ(Engine().state.pot, 0);
+}
+
 TEST_F(SchafGameEndTest, FixedPartnersAtSixtyAllScoreNothing) {
   rules.partnershipMode = 0;
   DealHands();
