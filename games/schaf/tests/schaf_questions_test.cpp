@@ -92,8 +92,33 @@ TEST_F(SchafQuestionsTest, ADealEverybodyPassedByTheAllPassMode) {
   }
 }
 
-// Mußspiel: the holder of the Kreuz Dame plays a Rufspiel. Without an As to call it calls the first suit
-// after Karo that is not trumps, never the trump suit.
+// The engine keeps the rules' all-pass mode of the deal in its Schafkopf state, from the deal through a
+// deal everybody passed: the Ramsch and Leaster scoring read it there (no mark of 0 per deal and 1 when
+// all passed).
+TEST_F(SchafQuestionsTest, TheAllPassWordHoldsTheAllPassModeOfTheDeal) {
+  for (std::int16_t mode = 0; mode <= 3; ++mode) {
+    rules.allPassMode = mode;
+    DealHands(true);
+    EXPECT_EQ(Engine().state.allPassMode, mode) << "dealt";
+    Answers(1, 1, 1, 1);
+    table.phase = kSchafPhasePlay;
+    table.BiddingStep(0);
+    table.SettleGame();
+    EXPECT_EQ(Engine().state.allPassMode, mode) << "all passed";
+  }
+  // The Leaster is scored as a Leaster by that word: the fewest points win.
+  rules.allPassMode = 3;
+  DealHands(true);
+  Answers(1, 1, 1, 1);
+  ASSERT_TRUE(table.SettleGame());
+  Finish({40, 30, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(table.scoreRecord.winners[0], 3);
+  EXPECT_EQ(table.scoreRecord.items[0].kind, kSchafItemLeasterWon);
+}
+
+// Mußspiel: the holder of the Kreuz Dame plays a Rufspiel. Without an As to call it calls Karo, and under
+// Karo trumps the first suit after Karo that is not trumps: never the trump suit.
 TEST_F(SchafQuestionsTest, TheKreuzDameMustPlayWhenEverybodyPassed) {
   rules.allPassMode = 1;
   DealHands(true);
@@ -107,14 +132,30 @@ TEST_F(SchafQuestionsTest, TheKreuzDameMustPlayWhenEverybodyPassed) {
   EXPECT_EQ(Engine().image.play.firstTeam[0], 0);
   EXPECT_TRUE(Engine().CalledSuit() == kKaro || Engine().CalledSuit() == kPik) << "a suit it holds without the As";
 
-  rules.trumpHearts = 0;  // Karo trumps: Herz, Pik and Kreuz As all in the Kreuz Dame's hand
-  Deal({"XD XA PA HA KA KT KK K9", "PD PB H8 H7 P7 PK K8 HT", "HD HB KD KB X8 XT XK P9", "X7 XB X9 P8 PT K7 H9 HK"},
-       3, true);
-  Answers(1, 1, 1, 1);
-  table.phase = kSchafPhasePlay;
-  table.BiddingStep(0);
-  ASSERT_TRUE(table.SettleGame());
-  EXPECT_EQ(Engine().CalledSuit(), kHerz);
+  // No As to call: every plain suit of the Kreuz Dame's hand holds its As, or it has none of the suit.
+  const struct {
+    std::int16_t trumpHearts;
+    std::initializer_list<std::string_view> hands;
+    std::int16_t called;
+  } noCall[] = {
+      {1,
+       {"XD XA PA KA HA HT HK H9", "PD PB H8 H7 P7 PK K8 KT", "HD HB KD KB X8 XT XK P9", "X7 XB X9 P8 PT K7 K9 KK"},
+       kKaro},
+      {0,
+       {"XD XA PA HA KA KT KK K9", "PD PB H8 H7 P7 PK K8 HT", "HD HB KD KB X8 XT XK P9", "X7 XB X9 P8 PT K7 H9 HK"},
+       kHerz},
+  };
+  for (const auto& c : noCall) {
+    rules.trumpHearts = c.trumpHearts;
+    Deal(c.hands, 3, true);
+    Answers(1, 1, 1, 1);
+    table.phase = kSchafPhasePlay;
+    table.BiddingStep(0);
+    ASSERT_TRUE(table.SettleGame()) << c.trumpHearts;
+    EXPECT_EQ(Engine().image.play.firstTeam[0], 0);
+    EXPECT_EQ(Engine().CalledSuit(), c.called) << "trumpHearts " << c.trumpHearts;
+    EXPECT_EQ(Engine().state.currentCall.flag, 1) << "the caller lacks the called As";
+  }
 
   // The human holding the Kreuz Dame calls for itself.
   rules.trumpHearts = 1;
