@@ -150,20 +150,34 @@ TEST_F(SchafScoringTest, RamschDurchmarschAndLeaster) {
   EXPECT_EQ(Score(), "13:60 = 60 / 1 -1 -1");
 }
 
+// Items are cut so that the score list's 16-bit words hold the total: a game played alone counts three
+// times for its soloist (a third of the words), a partnership game's value and its pot half of them each.
 TEST_F(SchafScoringTest, AHugeGameStaysWithinItsWords) {
   for (std::int16_t& tariff : rules.tariffs) tariff = 999;
   rules.withRunners = 1;
-  NewDeal();
-  End(kKindSie, 120, {1, 2, 3}, true);
-  engine.state.laufende = 14;
-  Announce(1, kLevelKontra);
-  Announce(0, kLevelRe);
-  GameScoreRecord record;
-  engine.ScoreGame(record);
-  std::int32_t sum = 0;
-  for (int i = 0; i < record.count; ++i) sum += record.items[i].value;
-  // A solo is counted three times on the score list's 16-bit words.
-  EXPECT_EQ(record.value, 32767 / 3);
-  EXPECT_EQ(record.value, engine.ValueLimit());
-  EXPECT_EQ(sum, record.value);
+  const struct {
+    const char* what;
+    std::int32_t kind;
+    bool alone;
+    std::int32_t limit;
+  } rows[] = {
+      {"Sie", kKindSie, true, 32767 / 3},
+      {"Rufspiel", kKindRufspiel, false, 32767 / 2},
+  };
+  for (const auto& row : rows) {
+    NewDeal();
+    End(row.kind, 120, {1, 2, 3}, row.alone);
+    engine.state.laufende = 14;
+    Announce(1, kLevelKontra);
+    Announce(0, kLevelRe);
+    Announce(1, kLevelSupra);
+    Announce(0, kLevelResupra);
+    GameScoreRecord record;
+    engine.ScoreGame(record);
+    std::int32_t sum = 0;
+    for (int i = 0; i < record.count; ++i) sum += record.items[i].value;
+    EXPECT_EQ(record.value, row.limit) << row.what;
+    EXPECT_EQ(record.value, engine.ValueLimit()) << row.what;
+    EXPECT_EQ(sum, record.value) << row.what << ": the items add up to the total booked";
+  }
 }
