@@ -208,7 +208,8 @@ bool AcceptSchafRules(SchafRulesForm& r, SchafSettings& sc, SessionState& s, con
   const bool herz = form.Checked(IDC_SR_TRUMP_HERZ);
   for (int i = 0; i < 4; ++i)
     sc.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kSchafStyleLists[i])));
-  // The partner cards as the trump suit the dialog shows names them.
+  // The partner cards as the trump suit the dialog shows names them: "As" to "7" are cards of the trump
+  // suit chosen now, also when the trump was changed in this dialog.
   if (form.Selection(IDC_SR_PARTNER_A) >= 0) sc.partnerKindA = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_A), herz);
   if (form.Selection(IDC_SR_PARTNER_B) >= 0) sc.partnerKindB = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_B), herz);
   for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kSchafNameEdits[i]), s.playerNames[i], kPlayerNameSize);
@@ -276,6 +277,9 @@ constexpr int kSchafSoloBoxes[12] = {IDC_SX_PURE_SUIT,   IDC_SX_SUIT,        IDC
                                      IDC_SX_BUBEN_SUIT,  IDC_SX_DAMEN_SUIT,  IDC_SX_BETTELN,    IDC_SX_BUBEN_KOENIG,
                                      IDC_SX_DAMEN_BUBEN, IDC_SX_BUBEN_DAMEN, IDC_SX_KOENIG,     IDC_SX_DAMEN_BUBEN_KOENIG};
 
+// The compulsory solo is kept only with "Ende nach" and only in the calling game, the one partnership that
+// plays it: the boxes stay off in the others, as the dialog opened them; a compulsory solo stored there
+// would be announced at the table and never played.
 void EnableSchafGameEnd(DialogForm& form, bool calling) {
   const bool games = form.Checked(IDC_SX_END_GAMES);
   if (!games) form.Check(IDC_SX_COMPULSORY, false);

@@ -204,6 +204,54 @@ TEST_F(FourPlayerRules, SchafPartnershipIsTheClickedButtonThoughTheWindowKeepsTh
     }
 }
 
+// The partner cards "As" to "7" are cards of the trump suit: with the trump changed in the same dialog
+// they are the new trump suit's cards, not those of the trump the dialog opened with.
+TEST_F(FourPlayerRules, SchafPartnerCardsAreCodedWithTheTrumpChosenInTheDialog) {
+  const struct {
+    std::int16_t openedHerz;
+    int chosen;
+    std::int16_t as, seven;
+  } rows[] = {{1, IDC_SR_TRUMP_KARO, 8, 1}, {0, IDC_SR_TRUMP_HERZ, 16, 9}};
+  for (const auto& row : rows) {
+    schaf.officialRules = 0;
+    schaf.partnershipMode = 1;
+    schaf.trumpHearts = row.openedHerz;
+    SchafRulesForm r = ShowSchafRules(schaf, session, false);
+    r.form.Select(IDC_SR_PARTNER_A, 8);   // "As"
+    r.form.Select(IDC_SR_PARTNER_B, 13);  // "7"
+    r.form.CheckRadio({IDC_SR_TRUMP_KARO, IDC_SR_TRUMP_HERZ}, row.chosen);
+    ASSERT_TRUE(AcceptSchafRules(r, schaf, session, facts));
+    EXPECT_EQ(schaf.trumpHearts, row.openedHerz == 0 ? 1 : 0);
+    EXPECT_EQ(schaf.partnerKindA, row.as) << "opened with trumpHearts " << row.openedHerz;
+    EXPECT_EQ(schaf.partnerKindB, row.seven) << "opened with trumpHearts " << row.openedHerz;
+  }
+}
+
+// The compulsory solo belongs to the calling game: in the other partnerships its boxes stay off when "Ende
+// nach" is chosen, as the dialog opened them, so that no compulsory solo is stored for a game that plays
+// none. "nie" and "wer erreicht zuerst" clear the box in every partnership.
+TEST_F(FourPlayerRules, SchafCompulsorySoloBoxesOnlyInTheCallingGame) {
+  const std::initializer_list<int> ends = {IDC_SX_END_NEVER, IDC_SX_END_POINTS, IDC_SX_END_GAMES};
+  for (std::int16_t mode : {0, 1, 2}) {
+    schaf.partnershipMode = mode;
+    schaf.gameEndMode = 1;
+    schaf.compulsorySolos = 0;
+    DialogForm extras = ShowSchafExtras(schaf, false);
+    EXPECT_EQ(extras.Enabled(IDC_SX_COMPULSORY), mode == 2) << mode;
+    extras.CheckRadio(ends, IDC_SX_END_GAMES);
+    SchafExtrasCommand(extras, IDC_SX_END_GAMES);
+    EXPECT_EQ(extras.Enabled(IDC_SX_COMPULSORY), mode == 2) << mode;
+    EXPECT_EQ(extras.Enabled(IDC_SX_COMPULSORY_COUNT), mode == 2) << mode;
+    extras.Check(IDC_SX_COMPULSORY, mode == 2);
+    ASSERT_TRUE(AcceptSchafExtras(extras, schaf));
+    EXPECT_EQ(schaf.compulsorySolos, mode == 2 ? 1 : 0) << mode;
+    extras.CheckRadio(ends, IDC_SX_END_NEVER);
+    SchafExtrasCommand(extras, IDC_SX_END_NEVER);
+    EXPECT_FALSE(extras.Checked(IDC_SX_COMPULSORY)) << mode;
+    EXPECT_FALSE(extras.Enabled(IDC_SX_COMPULSORY)) << mode;
+  }
+}
+
 TEST_F(FourPlayerRules, WhatTheSchafSubDialogsStoredSurvivesTheRulesDialogsOk) {
   schaf.officialRules = 0;
   SchafRulesForm r = ShowSchafRules(schaf, session, false);
