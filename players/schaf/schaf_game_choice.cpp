@@ -563,9 +563,10 @@ void SchafEngineRules::EvaluateGameKinds(std::int16_t seat, EngineSeatBlock& blo
 
   if (accepted == kFarbsoloEntry[kKaro]) {
     // Among the Farbsolo suits Karo, Pik and Kreuz of the same class the longest trumps win, and of those
-    // the first suit whose As the hand does not hold.
+    // the first whose test As the hand does not hold. The As tested goes by the candidate's place in the
+    // table, not by its suit: Karo's the Karo As, Pik's the Herz As, Kreuz's the Pik As.
     constexpr int kCandidates[3] = {kFarbsoloEntry[kKaro], kFarbsoloEntry[kPik], kFarbsoloEntry[kKreuz]};
-    constexpr int kSuitOf[3] = {kKaro, kPik, kKreuz};
+    constexpr int kSuitOf[3] = {kKaro, kHerz, kPik};
     int longest = -1;
     for (int e : kCandidates)
       if (quality[e] == quality[accepted]) longest = std::max<int>(longest, choiceClassCounts[e][kTrumpClass]);

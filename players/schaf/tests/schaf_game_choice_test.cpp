@@ -120,15 +120,20 @@ TEST_F(ScriptedChoiceTest, ToutFollowsItsSwitchAndTheLeadWordMarksTheSoloistsLea
   EXPECT_EQ(KindText(engine.image.seats[0].Kind()), "0/16388");
 }
 
-TEST_F(ScriptedChoiceTest, EqualFarbsoloRatingsGoToTheLongestTrumpsAndASuitWhoseAsTheHandLacks) {
+// Among Karo, Pik and Kreuz of the same class the longest trumps win, and of those the first whose test As
+// the hand lacks; the As tested goes by the place in the table: Karo the Karo As, Pik the Herz As, Kreuz
+// the Pik As. When every candidate holds its test As, the first one plays.
+TEST_F(ScriptedChoiceTest, EqualFarbsoloRatingsGoToTheLongestTrumpsAndASuitWhoseTestAsTheHandLacks) {
   const struct {
     const char* hand;
     int suit;
   } rows[] = {
-      {"XD PD K8 K7 PA P7 X7 X8", kKaro},  // no Karo As
-      {"XD PD KA K7 P8 P7 X7 X8", kPik},   // the Karo As held, no Pik As
-      {"XD PD KA K7 PA P7 X7 X8", kKreuz},  // Karo and Pik As held, no Kreuz As
-      {"XD PD KA K7 PA P7 XA X8", kKaro},  // every As held: the first suit
+      {"XD PD K8 K7 PA P7 X7 X8", kKaro},   // no Karo As
+      {"XD PD KA K7 P8 P7 X7 X8", kPik},    // the Karo As held, no Herz As
+      {"XD PD KA K7 PA P7 X7 X8", kPik},    // Pik's own As changes nothing
+      {"XD PD KA K7 P8 P7 X7 HA", kKaro},   // the Karo and the Herz As held: the first suit
+      {"XD PD KA K7 P8 X7 X8 H7", kKreuz},  // Karo and Kreuz of four, no Pik As
+      {"XD PD KA K7 PA X7 X8 HA", kKaro},   // Karo and Kreuz of four, the Karo and the Pik As held
       {"XD PD KA K7 PA XA X8 X7", kKreuz},  // the longest trumps, whatever the As
   };
   for (const auto& row : rows) {
