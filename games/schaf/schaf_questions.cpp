@@ -331,8 +331,7 @@ std::int16_t SchafTableController::BiddingStep(std::int16_t) {
       phase = kSchafPhaseDone;
       if (IsSeat(holderA) && holderA == holderB) {
         const std::int16_t seat = holderA;
-        const bool plays = (e.image.seats[seat].Kind().flags & kFourPlayerKindMask) != 0;
-        if (IsHumanSeat(seat) || plays) {
+        if (IsHumanSeat(seat) || !e.WouldPass(seat)) {
           std::int16_t suits[4];
           std::int16_t flag = 0;
           const bool callable = ListCallableSuits(seat, suits, flag);

@@ -254,6 +254,9 @@ class SchafEngineRules : public FourPlayerEngine {
   virtual bool MayAnnounceNow(std::int16_t seat);
   // The seat's KindQualityTable entry of the kind and suit; -1 for a kind outside the table.
   virtual std::int16_t KindQuality(std::int16_t seat, std::int32_t trumpSuit, std::int32_t kind);
+  // The pass test of the seat's game choice: no game chosen, and no Hochzeit to offer (in the two-card
+  // mode the hand holding both partner cards offers one, though its choice names no game).
+  virtual bool WouldPass(std::int16_t seat);
   virtual bool DecideRe(std::int16_t seat, std::int16_t& level);
   virtual bool DecideResupra(std::int16_t seat, std::int16_t& level);
   virtual bool DecideKontra(std::int16_t seat, std::int16_t& level);

@@ -537,8 +537,9 @@ void SchafEngineRules::EvaluateGameKinds(std::int16_t seat, EngineSeatBlock& blo
     finish(sie);
     return;
   }
-  quality[kEntryHochzeit] =
-      PartnershipMode() == 1 && HoldsTrump(seat, PartnerCard(0)) && HoldsTrump(seat, PartnerCard(1)) ? 32 : 0;
+  // The Hochzeit is offered by the hand that holds both partner cards, however the last kind rated sorted
+  // it (the partner cards are trumps of the partner game, not of every solo).
+  quality[kEntryHochzeit] = PartnershipMode() == 1 && holds(PartnerCard(0)) && holds(PartnerCard(1)) ? 32 : 0;
 
   const std::int16_t t = StyleColumn(block.row[kRowStrength]);
   int accepted = -1;
@@ -599,6 +600,13 @@ void SchafEngineRules::EvaluateGameKinds(std::int16_t seat, EngineSeatBlock& blo
     record.flags = 0;
   }
   finish(record);
+}
+
+bool SchafEngineRules::WouldPass(std::int16_t seat) {
+  if (!IsSeat(seat)) return true;
+  const EngineSeatBlock& block = image.seats[seat];
+  const std::int32_t kind = block.Kind().flags & (kFourPlayerKindMask | kKindSie);
+  return kind == 0 && block.row[kRowKindQuality + kEntryHochzeit] == 0;
 }
 
 std::int16_t SchafEngineRules::KindQuality(std::int16_t seat, std::int32_t trumpSuit, std::int32_t kind) {

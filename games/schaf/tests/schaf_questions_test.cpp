@@ -212,6 +212,35 @@ TEST_F(SchafQuestionsTest, TwoPartnerCards) {
   EXPECT_EQ(Engine().image.declarerSeat, 0);
 }
 
+// Two partner cards with the Farbsolo: a computer seat holding both partner cards and no solo says "Nein"
+// to the solo, and when everybody did, it offers its Hochzeit: with the Hochzeit rule it plays it,
+// without it calls an As (it has one to call).
+TEST_F(SchafQuestionsTest, AComputerSeatHoldingBothPartnerCardsOffersItsHochzeit) {
+  rules.partnershipMode = 1;
+  rules.withColourSolo = 1;
+  rules.soloKinds = 0;  // as the rules dialog stores it for the two partner cards: the Farbsolo only
+  for (std::int16_t hochzeit : {1, 0}) {
+    rules.withHochzeit = hochzeit;
+    Deal({"XD PD KA K8 P7 P8 X7 X8", "HD XB HK H9 XA XK PA PK", "KD PB HA HT K7 KT KK K9", "HB KB H8 H7 PT XT P9 X9"},
+         3, true);
+    ASSERT_EQ(table.phase, kSchafPhasePlay);
+    for (std::int16_t s = 0; s < 4; ++s) table.SeatGameKind(s);
+    for (std::int16_t s = 0; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "nobody has a solo: " << s;
+    table.BiddingStep(0);
+    EXPECT_EQ(table.answers[0], kSchafPlays) << hochzeit;
+    ASSERT_TRUE(table.SettleGame());
+    const EnginePlayState& play = Engine().image.play;
+    EXPECT_EQ(play.firstTeam[0], 0) << hochzeit;
+    if (hochzeit != 0) {
+      EXPECT_EQ(Engine().image.gameKind.flags & kFourPlayerKindMask, kKindHochzeit);
+      EXPECT_EQ(Engine().image.declarerSeat, 0);
+    } else {
+      EXPECT_EQ(Engine().image.gameKind.flags & kFourPlayerKindMask, kKindRufspiel);
+      EXPECT_TRUE(Engine().CalledSuit() == kPik || Engine().CalledSuit() == kKreuz) << Engine().CalledSuit();
+    }
+  }
+}
+
 TEST_F(SchafQuestionsTest, TheDeclarersGameIsPlayed) {
   // A computer seat's solo: it plays alone and has played a solo.
   DealHands(false);

@@ -145,6 +145,8 @@ TEST_F(ScriptedChoiceTest, EqualFarbsoloRatingsGoToTheLongestTrumpsAndASuitWhose
   }
 }
 
+// The Hochzeit is never the chosen game, but it keeps the seat that holds both partner cards from passing:
+// the table then offers it.
 TEST_F(ScriptedChoiceTest, TheTwoCardModeRatesItsHochzeitButNeverPlaysIt) {
   rules.partnershipMode = 1;
   NewDeal();
@@ -153,6 +155,21 @@ TEST_F(ScriptedChoiceTest, TheTwoCardModeRatesItsHochzeitButNeverPlaysIt) {
   EXPECT_EQ(engine.image.seats[0].row[kRowKindQuality + 25], 32);
   // With Farbsolo in the two-card mode a seat without a solo passes instead of calling.
   EXPECT_EQ(KindText(engine.image.seats[0].Kind()), "0/0");
+  EXPECT_FALSE(engine.WouldPass(0)) << "its Hochzeit";
+  // Partner cards of the Buben are found however the last kind rated sorted the hand.
+  rules.partnerKindA = 28;
+  rules.partnerKindB = 20;
+  rules.soloKinds = 0x1FFE;
+  Deal(1, "XB PB HK K9 PT X8 H9 KA");
+  engine.EvaluateGameKinds(1, engine.image.seats[1], false);
+  EXPECT_EQ(engine.image.seats[1].row[kRowKindQuality + 25], 32);
+  Deal(2, "KB HB KD K8 P9 X7 H8 PK");
+  engine.EvaluateGameKinds(2, engine.image.seats[2], false);
+  EXPECT_EQ(engine.image.seats[2].row[kRowKindQuality + 25], 0);
+  EXPECT_TRUE(engine.WouldPass(2)) << "no partner card, no game";
+  rules.partnerKindA = 29;
+  rules.partnerKindB = 21;
+  rules.soloKinds = 0;
   rules.withColourSolo = 0;
   engine.EvaluateGameKinds(0, engine.image.seats[0], false);
   EXPECT_EQ(KindText(engine.image.seats[0].Kind()), "1/1");
