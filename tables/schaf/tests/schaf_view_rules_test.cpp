@@ -119,6 +119,17 @@ TEST(SchafTexts, TheNamesOfTheKindsOfGame) {
   EXPECT_EQ(SchafKindTextIndex(0x4000, 2, 0, false).item, 6);  // the lead mark alone names no game
 }
 
+// The game list's König games keep their umlaut (list 2750: game 9 and 20, and 30 further on for the
+// German-suited deck).
+TEST(SchafTexts, TheGameListWritesKoenigWithItsUmlaut) {
+  EXPECT_EQ(LoadListString(kGameChoiceList, 9), "Buben-K\xF6nigsolo Tout");
+  EXPECT_EQ(LoadListString(kGameChoiceList, 20), "Buben-K\xF6nigsolo");
+  EXPECT_EQ(LoadListString(kGameChoiceList, 39), "Wenz-K\xF6nigsolo Tout");
+  EXPECT_EQ(LoadListString(kGameChoiceList, 50), "Wenz-K\xF6nigsolo");
+  for (int item = 1; item <= 56; ++item)
+    EXPECT_EQ(LoadListString(kGameChoiceList, item).find("Konig"), std::string::npos) << item;
+}
+
 TEST(SchafTexts, RefusedCardsScoreRowsAndEvents) {
   EXPECT_EQ(LoadListString(kSchafTextList, RefusedCardText(2)), "Sie m\xFCssen Ihr Ruf-As nehmen!");
   EXPECT_EQ(LoadListString(kSchafTextList, RefusedCardText(5)),
