@@ -27,6 +27,10 @@ constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
 constexpr int kProgramFaultList = 192;
 constexpr int kProgramFaultItem = 4;
 constexpr int kFirstMarkerPicture = 3210;
+constexpr int kBoldUnderlined = 1 | 4;  // SetTextStyle's bold and underline bits
+// The result panel's player box: its doublings column, and the margin its texts keep from the box's frame.
+constexpr std::int32_t kSaidColumnFromRight = 90;
+constexpr std::int32_t kBoxMargin = 12;
 
 std::string SuitNameOf(PaneBase& view, int suit) {
   std::string name;
@@ -300,9 +304,12 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
     nobodyWon = true;
     toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 106), x, line1);
   } else {
-    toolbox.DrawTextAtPen(LoadListString(kGeneralList, 65) + seatName(record.winners[0]) + LoadListString(kGeneralList, 66) +
-                              seatName(record.winners[1]),
-                          x, line1);
+    // "Gewonnen haben A und B", the second winner's name underlined.
+    const std::string before = LoadListString(kGeneralList, 65) + seatName(record.winners[0]) + LoadListString(kGeneralList, 66);
+    toolbox.DrawTextAtPen(before, x, line1);
+    SetTextStyle(kBoldUnderlined);
+    toolbox.DrawTextAtPen(seatName(record.winners[1]), x + toolbox.MeasureText(before), line1);
+    SetTextStyle(1);
     toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(record.winnerPoints), x, line2);
   }
   SetTextStyle(0);
@@ -341,6 +348,11 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       const std::int32_t header = r.top + 14 + s;
       toolbox.DrawTextAtPen(LoadListString(kGeneralList, 70), r.left + 7, header);
       toolbox.DrawTextAtPen(LoadListString(kGeneralList, 71), r.left + 100, header);
+      // The doublings under their heading ("Ansagen"), clear of the box's frame.
+      const std::string saidHeading = LoadListString(kGeneralList, 72);
+      const std::int32_t saidColumn =
+          std::min(r.right - kSaidColumnFromRight, r.right - kBoxMargin - toolbox.MeasureText(saidHeading));
+      toolbox.DrawTextAtPen(saidHeading, saidColumn, header);
       std::int32_t y = header + 15 + s;
       const bool partnerKnown = masked == kKindRufspiel && engine.image.play.firstTeam[1] >= 0;
       for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
@@ -352,7 +364,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         for (int i = 0; i < engine.image.announcements.count; ++i)
           if (engine.image.announcements.entries[i].seat == seat)
             said = LoadListString(kGeneralList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51);
-        if (!said.empty()) toolbox.DrawTextAtPen(said, r.right - 7 - toolbox.MeasureText(said), y);
+        if (!said.empty()) toolbox.DrawTextAtPen(said, std::min(saidColumn, r.right - kBoxMargin - toolbox.MeasureText(said)), y);
       }
     }
     if (PictureHandle box = resultPictures[0]; box != nullptr && !engine.AreTeamsGiven() && table->CountsRunners()) {

@@ -1,6 +1,7 @@
 #include "tables/tests/fake_toolbox.h"
 
 #include "frame/drawing_ports.h"
+#include "frame/drawing_text.h"
 
 namespace {
 PictureHandle Handle(int id) { return reinterpret_cast<PictureHandle>(static_cast<std::intptr_t>(id)); }
@@ -51,7 +52,10 @@ std::int32_t FakeToolbox::MeasureText(const std::string& text) {
 }
 
 void FakeToolbox::DrawTextAtPen(const std::string& text, std::int32_t x, std::int32_t y) {
-  drawn.push_back({"text", 0, {x, y, x + MeasureText(text), y}, text});
+  const FontDescription& font = CurrentTextState().current;
+  const int style = (font.weight >= 700 ? 1 : 0) | (font.italic != 0 ? 2 : 0) | (font.underline != 0 ? 4 : 0) |
+                    (font.strikeOut != 0 ? 8 : 0);
+  drawn.push_back({"text", 0, {x, y, x + MeasureText(text), y}, text, style});
 }
 
 ClipRegionHandle FakeToolbox::SaveClipRegion(std::int32_t& state) {

@@ -16,6 +16,7 @@ class FakeToolbox : public PaneToolbox {
     int id = 0;        // picture number; the pen width of a frame
     RectRecord rect;   // where (for a picture: its top-left and size)
     std::string text;
+    int style = 0;  // a text's style bits in force (SetTextStyle: 1 bold, 2 italic, 4 underline, 8 strike-out)
   };
 
   // Makes picture `id` exist with that size.

@@ -6,6 +6,7 @@
 #include "frame/strings.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/schaf/tests/schaf_view_fixture.h"
+#include "tables/text_lists.h"
 
 namespace schaf_view_test {
 namespace {
@@ -144,6 +145,73 @@ TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
         EXPECT_TRUE(Drawn("Gewonnen") || Drawn("Verloren") || Drawn("Niemand")) << "no result line";
       }
     }
+  }
+}
+
+// The result of a partnership game names both winners, the second one underlined right after the first
+// line's text; the player box shows the doublings under their heading ("Ansagen"), clear of its frame.
+TEST_F(SchafViewTest, TheResultPanelUnderlinesTheSecondWinnerAndHeadsTheDoublings) {
+  for (int screenClass : {0, 2}) {
+    SCOPED_TRACE("screen class " + std::to_string(screenClass));
+    OpenTable(screenClass);
+    DealSeeded(1, 3);
+    PlayToGameEnd();
+    ASSERT_EQ(view.tableState, kStateGameEnd);
+    // Seats 1 and 3 won a Rufspiel against seat 2's Kontra.
+    FourPlayerEngine& engine = *table.engine;
+    engine.image.gameKind = GameKindRecord{kHerz, kKindRufspiel};
+    engine.image.declarerSeat = -1;
+    engine.image.play.firstTeam[0] = 1;
+    engine.image.play.firstTeam[1] = 3;
+    for (std::int16_t s = 0; s < 4; ++s) engine.image.seats[s].row[kRowOwnParty] = s == 1 || s == 3 ? 1 : 0;
+    engine.image.announcements.count = 1;
+    engine.image.announcements.entries[0] = AnnouncementEntry{kLevelKontra, 2, 1, 0, 1};
+    GameScoreRecord& record = table.scoreRecord;
+    record.winners[0] = 1;
+    record.winners[1] = 3;
+    record.winners[2] = -1;
+    record.winnerPoints = 75;
+    toolbox.drawn.clear();
+    view.Paint({});
+
+    std::string first, second;
+    table.GetSeatNameText(first, 1);
+    table.GetSeatNameText(second, 3);
+    const std::string line = LoadListString(kGeneralList, 65) + first + LoadListString(kGeneralList, 66);
+    const auto& drawn = toolbox.drawn;
+    const auto text = [&](const std::string& t, std::size_t from = 0) {
+      for (std::size_t i = from; i < drawn.size(); ++i)
+        if (drawn[i].what == "text" && drawn[i].text == t) return static_cast<int>(i);
+      return -1;
+    };
+    const int lineAt = text(line);
+    ASSERT_GE(lineAt, 0) << line;
+    EXPECT_EQ(drawn[lineAt].style & 4, 0) << "the first winner is not underlined";
+    const int secondAt = text(second, static_cast<std::size_t>(lineAt));
+    ASSERT_GE(secondAt, 0) << second;
+    EXPECT_EQ(drawn[secondAt].style, 1 | 4) << "bold and underlined";
+    EXPECT_EQ(drawn[secondAt].rect.left, drawn[lineAt].rect.right);
+    EXPECT_EQ(drawn[secondAt].rect.top, drawn[lineAt].rect.top);
+
+    RectRecord box{};
+    for (const auto& d : drawn)
+      if (d.what == "picture" && d.id == (screenClass >= 2 ? 3208 : 3205)) box = d.rect;
+    ASSERT_GT(box.right, box.left) << "no player box";
+    const auto inBox = [&](const std::string& t) {
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].what == "text" && drawn[i].text == t && drawn[i].rect.left >= box.left &&
+            drawn[i].rect.right <= box.right && drawn[i].rect.top >= box.top && drawn[i].rect.top <= box.bottom)
+          return static_cast<int>(i);
+      return -1;
+    };
+    const int heading = inBox(LoadListString(kGeneralList, 72));
+    const int kontra = inBox(LoadListString(kGeneralList, 51));
+    ASSERT_GE(heading, 0) << "no heading over the doublings";
+    ASSERT_GE(kontra, 0) << "no Kontra in the player box";
+    EXPECT_EQ(drawn[kontra].rect.left, drawn[heading].rect.left) << "Kontra stands under its heading";
+    EXPECT_GT(drawn[kontra].rect.top, drawn[heading].rect.top);
+    EXPECT_LE(drawn[kontra].rect.right, box.right - 12) << "clear of the frame";
+    EXPECT_LE(drawn[heading].rect.right, box.right - 12) << "clear of the frame";
   }
 }
 
