@@ -372,8 +372,12 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
         return;
       }
       controls.SetComboValue(window, kSchafGameList, 1);
-      if (Phase() == kSchafPhasePlay) ShowPlayControls(false);
+      // The play question's buttons come with its box, once the cards are dealt: during the deal and its
+      // films neither stands on the table.
+      if (Phase() == kSchafPhasePlay)
+        for (int id : {kSchafPlay, kSchafPass, kSchafStock, kSchafContinue}) controls.Show(window, id, false);
       FourPlayerTableView::SetTableState(kStateDeal, again);
+      if (tableState == kStateDeal && Phase() == kSchafPhasePlay) ShowPlayControls(false);
       ShowBeginnerHint(kHintPlay, -1, controller, this, false);
       if (tableState != kStateDeal) return;
       if (Phase() == kSchafPhasePlay) {

@@ -122,6 +122,40 @@ TEST_F(SchafViewTest, ALaterDeclarationThatDoesNotOutrankIsShownAsGut) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadListString(kSchafTextList, 11)), texts.end());
 }
 
+// The play question's buttons come with their box after the deal: while the deal's films run, none of them
+// stands on the bare table.
+TEST_F(SchafViewTest, ThePlayQuestionComesWithItsBoxAfterTheDealFilms) {
+  struct FilmWorld : RecordingWorld {
+    explicit FilmWorld(FakeControls& c) : controls(c) {}
+    bool PlayEventFilm(WindowHandle, int, int, int, int, bool, bool) override {
+      bool shown = false;
+      for (int id : {kSchafPlay, kSchafPass, kSchafStock, kSchafContinue}) shown = shown || controls.controls[id].visible;
+      buttonsDuringFilms.push_back(shown);
+      return true;
+    }
+    FakeControls& controls;
+    std::vector<bool> buttonsDuringFilms;
+  } films(controls);
+  rules.withStock = 1;
+  session.animationsOn = 1;
+  OpenTable(0);
+  // The buttons of the last question are still up when the next deal begins.
+  DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
+  ASSERT_TRUE(controls.controls[kSchafPlay].visible);
+  InstallPubWorld(&films);
+  const std::size_t from = toolbox.drawn.size();
+  view.tableState = kStateGameEnd;
+  DealSeeded(1, 3);
+  InstallPubWorld(&world);
+  ASSERT_EQ(table.phase, kSchafPhasePlay);
+  ASSERT_FALSE(films.buttonsDuringFilms.empty());
+  for (bool shown : films.buttonsDuringFilms) EXPECT_FALSE(shown);
+  EXPECT_TRUE(controls.Usable(kSchafPlay));
+  EXPECT_TRUE(controls.controls[kSchafStock].visible);
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), LoadListString(kSchafTextList, 3)), texts.end()) << "the question";
+}
+
 TEST_F(SchafViewTest, SeededGamesOfEachRuleArePlayedToTheResultPanelAndBooked) {
   for (std::int16_t mode : {2, 1, 0}) {
     rules.partnershipMode = mode;
