@@ -105,6 +105,15 @@ bool FilmPlayer::Start(WindowHandle window, int category, int roomCode, int even
 
   RectRecord box = movies_.GetMovieBox(made);
   box = {position.h, position.v, position.h + box.right - box.left, position.v + box.bottom - box.top};
+  // A table film that would reach into the view's status line (the card dealt to the bottom seat of the
+  // four-player tables) stands just above it.
+  RectRecord status;
+  if (slot.kind == kTableFilm && link.TableStatusRect(status) && box.left < status.right &&
+      status.left < box.right && box.top < status.bottom && status.top < box.bottom) {
+    const std::int32_t up = std::min(box.bottom - status.top, box.top);
+    box = {box.left, box.top - up, box.right, box.bottom - up};
+    slot.position.v = box.top;
+  }
   slot.box = box;
   movies_.SetMovieBox(made, box);
   movies_.SetMovieRate(made, 1);

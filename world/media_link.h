@@ -28,6 +28,8 @@ class MediaLink {
   virtual int RoomFilmVariant() { return 0; }
   // The rectangle of one of the view's areas; false without a view.
   virtual bool TableAreaRect(int area, RectRecord& rect) { return false; }
+  // The view's status line, which no table film covers; false without a view or a status line.
+  virtual bool TableStatusRect(RectRecord& rect) { return false; }
 
   // The windows the films play in: the active window, the main window, and whether a window still exists.
   virtual WindowHandle ActiveWindow() { return nullptr; }

@@ -122,6 +122,11 @@ class ProgramMediaLink : public MediaLink {
     TableView()->GetAreaRect(area, rect);
     return true;
   }
+  bool TableStatusRect(RectRecord& rect) override {
+    if (TableView() == nullptr) return false;
+    TableView()->GetStatusRect(rect);
+    return rect.bottom > rect.top && rect.right > rect.left;
+  }
 
   WindowHandle ActiveWindow() override { return GetActiveWindow(); }
   WindowHandle MainWindow() override { return ::MainWindow; }

@@ -80,6 +80,34 @@ TEST_F(FilmPlayerTest, AFilmIsLookedForBelowTheDataFolderAndPlacedAtItsArea) {
                                                     "film start 45 Vorraum\\G636\\Katze.sor"}));
 }
 
+// A table film that would reach into the view's status line stands just above it; one beside or above it
+// stays at its area, and so does a film of the anteroom.
+TEST_F(FilmPlayerTest, ATableFilmStandsAboveTheStatusLine) {
+  // Area 19 (the card dealt to the bottom seat) lies at (190, 19); its film is 40 x 30.
+  const struct {
+    const char* what;
+    RectRecord status;
+    RectRecord box;
+  } rows[] = {
+      {"no status line", {}, {190, 19, 230, 49}},
+      {"reaching into it", {0, 40, 300, 60}, {190, 10, 230, 40}},
+      {"too near the top to clear it: up to the window's top", {0, 25, 300, 35}, {190, 0, 230, 30}},
+      {"beside it", {0, 40, 150, 60}, {190, 19, 230, 49}},
+      {"above it", {0, 49, 300, 60}, {190, 19, 230, 49}},
+  };
+  for (const auto& row : rows) {
+    link.status = row.status;
+    ASSERT_TRUE(Start(11)) << row.what;
+    EXPECT_EQ(Player().Slot(0).box, row.box) << row.what;
+    EXPECT_EQ(MovieOf(0).box, row.box) << row.what;
+    EXPECT_EQ(Player().Slot(0).position, (PointRecord{row.box.top, row.box.left})) << row.what;
+    Player().StopAll();
+  }
+  link.status = {0, 0, 1000, 1000};
+  ASSERT_TRUE(Player().Start(link.window, 45, 0, -1, -1, false, false));
+  EXPECT_EQ(Player().Slot(0).position, (PointRecord{34, 0})) << "the anteroom's films stand where they stand";
+}
+
 TEST_F(FilmPlayerTest, StartFailsWithoutChangingAnything) {
   struct Case {
     const char* what;

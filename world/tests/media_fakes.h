@@ -96,6 +96,10 @@ class FakeMediaLink : public MediaLink {
     rect = {10 * area, area, 10 * area + 5, area + 5};
     return true;
   }
+  bool TableStatusRect(RectRecord& rect) override {
+    rect = status;
+    return window != nullptr && status.bottom > status.top;
+  }
   WindowHandle ActiveWindow() override { return active; }
   WindowHandle MainWindow() override { return main; }
   bool WindowExists(WindowHandle w) override { return w != nullptr && gone.count(w) == 0; }
@@ -127,6 +131,7 @@ class FakeMediaLink : public MediaLink {
   std::set<WindowHandle> gone;
   int gameIndex = 0;
   int roomCode = 0;
+  RectRecord status{};  // the view's status line; none while empty
 };
 
 // Records the films that the sounds offer and stop; answers the offers with `filmPlays`.
