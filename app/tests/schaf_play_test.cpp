@@ -239,6 +239,20 @@ class SchafPlay : public ::testing::Test {
         index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(game.c_str()));
         if (index != CB_ERR) break;
       }
+    if (listShown_.empty()) {
+      const LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+      // Read as wide texts (another process's list answers the A message with wide texts under Wine), in
+      // the Windows character set the program's texts are written in.
+      for (LRESULT i = 0; i < count; ++i) {
+        wchar_t wide[256] = {};
+        char text[256] = {};
+        if (SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 255) {
+          SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+          WideCharToMultiByte(1252, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        }
+        listShown_.emplace_back(text);
+      }
+    }
     if (index == CB_ERR) {
       Press(Usable(Item(kGood)) ? kGood : kPass);
       return;
@@ -438,6 +452,7 @@ class SchafPlay : public ::testing::Test {
   bool called_ = false;
   bool stocked_ = false;
   int games_ = 0;
+  std::vector<std::string> listShown_;  // the game list as the first declaration showed it
 };
 
 TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
@@ -479,6 +494,14 @@ TEST_F(SchafPlay, TheCallingGameByMouseAtTheLargerClass) {
   EXPECT_EQ(bookings.back().kind & 0x8000, 0x8000) << "no Ramsch was booked";
   // The second game is the human's Wenz (kind 8) from the list.
   EXPECT_EQ(bookings[1].kind & 0x1FFF, 0x8) << "no Wenz was booked";
+  // The list showed the König games with their umlaut (in the Windows character set), by either deck's name.
+  EXPECT_EQ(ProgramString(2770), "Buben-K\xF6nigsolo");
+  EXPECT_EQ(ProgramString(2800), "Wenz-K\xF6nigsolo");
+  const bool koenig = std::find(listShown_.begin(), listShown_.end(), ProgramString(2770)) != listShown_.end() ||
+                      std::find(listShown_.begin(), listShown_.end(), ProgramString(2800)) != listShown_.end();
+  std::string shown;
+  for (const std::string& entry : listShown_) shown += "\n  " + entry;
+  EXPECT_TRUE(koenig) << "the game list did not show the Buben-K\xF6nigsolo:" << shown;
   std::printf("refused: %s\ndeclared: %s, called: %d, stock: %d\n", refused_.c_str(), declared_.c_str(),
               called_ ? 1 : 0, stocked_ ? 1 : 0);
 }
