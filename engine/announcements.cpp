@@ -126,9 +126,16 @@ bool EngineCore::IsAnnouncementOpen(bool firstTeam, std::int16_t level) {
   return true;
 }
 
+bool EngineCore::AnnouncementsSwitchedOff() {
+  return GameFamily() == 1 && rules.IsBound() && rules.Announcements() == 0;
+}
+
 bool EngineCore::MakeAnnouncement(std::int16_t seat, std::int16_t level) {
   const std::int16_t deadline = DeadlineOfLevel(level);
   if (!IsSeat(seat) || deadline < 0) return false;
+  // Every Doppelkopf announcement passes here, whoever decided it (the announcement decisions, the
+  // openings, a claim's Schwarz, the human): with "mit Kontra/Re" off none is made.
+  if (AnnouncementsSwitchedOff() && level <= kSchwarz) return false;
   EngineSeatBlock& block = image.seats[seat];
   const bool firstParty = block.row[kRowOwnParty] != 0;
   const std::int16_t c = CardsLeftInHand(seat, 12);

@@ -196,6 +196,10 @@ class EngineCore : public EngineRoot {
   virtual bool FindSeatInPartyGroups(std::int16_t seat, std::int16_t& index);
   virtual float SeatParameterRatio(std::int16_t seat);
 
+  // Announcements (announcements.cpp): the Doppelkopf rules bound to the engine switch them off ("mit
+  // Kontra/Re" is 0): no seat announces Kontra, Re or a further level.
+  bool AnnouncementsSwitchedOff();
+
   // The EngineCore word: the recursion guard of CompleteTeamList.
   std::int16_t coreWord = 0;
 

@@ -10,6 +10,7 @@ class AnnouncementsTest : public JudgementTest {
  protected:
   void SetUp() override {
     JudgementTest::SetUp();
+    rules.settings.kontraRe = 1;
     SetLists({0, 2}, {1, 3});
     engine.image.play.seatToMove = 0;
   }
@@ -104,6 +105,17 @@ TEST_F(AnnouncementsTest, ListTestOfASide) {
   EXPECT_FALSE(engine.MakeAnnouncement(1, 2));  // the other team said no Kontra yet
   EXPECT_TRUE(engine.MakeAnnouncement(1, 0));
   EXPECT_TRUE(engine.MakeAnnouncement(3, 2));
+}
+
+// With "mit Kontra/Re" off no Doppelkopf announcement is made, whoever asks for it.
+TEST_F(AnnouncementsTest, TheSwitchOffRefusesEveryLevel) {
+  rules.settings.kontraRe = 0;
+  HoldCards(0, 12);
+  for (std::int16_t level : {1, 2, 5}) EXPECT_FALSE(engine.MakeAnnouncement(0, level)) << level;
+  EXPECT_FALSE(engine.MakeAnnouncement(1, 0));
+  EXPECT_EQ(engine.image.announcements.count, 0);
+  rules.settings.kontraRe = 1;
+  EXPECT_TRUE(engine.MakeAnnouncement(0, 1));
 }
 
 TEST_F(AnnouncementsTest, MakingAnAnnouncementRecordsItsEntryAndMoment) {

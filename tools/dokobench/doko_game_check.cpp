@@ -271,6 +271,8 @@ void DokoGameCheck::CheckAnnouncements(const DokoTableController& table) {
       Breach(what + " is no announcement");
       continue;
     }
+    // Made while the rules switch them off: a breach of its own; the game is still judged with it.
+    if (table.rules != nullptr && table.rules->kontraRe == 0) Breach(what + " while the announcements are off");
     if (hochzeit_ >= 0) {
       Breach(what + " while the Hochzeit is open");
       continue;
