@@ -322,13 +322,16 @@ bool DokoEngine::ChooseLeadCard(std::int16_t seat) {
           ok = true;
           break;
       }
-      if (ok) {
+      const std::int16_t lead = ok && pikDame ? kPikDame : kKreuzDame;
+      if (ok && CountInHand(block, lead) > 0) {
+        // The Re goes with the Dame's lead; a seat that no longer holds the Kreuz Dame (it led it in the
+        // first trick) or never held one (a Hochzeit's or a poverty's partner) says nothing for it.
         std::int16_t next = -1;
         bool lastMoment = false;
         if (NextPossibleAnnouncement(m, next) && next <= 1 && CanAnnounceNow(m, 1, lastMoment))
           MakeAnnouncement(m, 1);
-        if (PlayCard(m, pikDame ? kPikDame : kKreuzDame, kSureCard)) return true;
-      } else if (PlayCard(m, kKreuzDame, kSureCard)) {
+        if (PlayCard(m, lead, kSureCard)) return true;
+      } else if (!ok && PlayCard(m, kKreuzDame, kSureCard)) {
         return true;
       }
     }

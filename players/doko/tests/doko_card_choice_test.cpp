@@ -385,23 +385,46 @@ TEST_F(DokoCardChoice, TheFleischloserRatingOfVeryStrongSeatsCountsTheLongSuit) 
   EXPECT_EQ(length, 5);
 }
 
+// A very strong Re seat with both Herz 10s, six trumps and four Asse outside Karo opens with the Kreuz
+// Dame and says Re for it: only while the announcements are on, and only with the Kreuz Dame in hand.
 TEST_F(DokoCardChoice, AVeryStrongReSeatAnnouncesAndLeadsTheKreuzDame) {
-  rules.settings.kontraRe = 1;
-  SetLists({0, 2}, {1, 3});
-  engine.image.play.firstTeam[1] = -1;
-  engine.image.play.secondTeam[0] = engine.image.play.secondTeam[1] = -1;
-  SetStrength(0, kVeryStrong);
-  Hand(0, "HT HT XD KB KK K9 HA PA XA XA PK XK");
-  Hand(1, "XD PD PD HD HD KD KD XB XB PB PB HB");
-  Hand(2, "HB KB KA KA KT KT K9 KK PT PT P9 P9");
-  Hand(3, "HA HK HK H9 H9 PK PA XT XT XK X9 X9");
-  Trick(1);
-  engine.image.trickLeader = 0;
-  ToMove(0);
-  EXPECT_EQ(Play(0, [&] { return engine.ChooseLeadCard(0); }), "XD 16");
-  ASSERT_EQ(engine.image.announcements.count, 1);
-  EXPECT_EQ(engine.image.announcements.entries[0].level, 1);
-  EXPECT_EQ(engine.image.announcements.entries[0].seat, 0);
+  struct Case {
+    const char* name;
+    std::int16_t switchWord;  // "mit Kontra/Re"
+    const char* hand;
+    int trick;
+    bool leadsKreuzDame;
+    bool saysRe;
+  };
+  const Case cases[] = {
+      {"announcements on", 1, "HT HT XD KB KK K9 HA PA XA XA PK XK", 1, true, true},
+      {"announcements off: the same lead without a word", 0, "HT HT XD KB KK K9 HA PA XA XA PK XK", 1, true, false},
+      // Its only Kreuz Dame went in the first trick; leading again in the second it says nothing for it.
+      {"the Kreuz Dame already led", 1, "HT HT KB KK K9 HA PA XA XA PK XK", 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    rules.settings.kontraRe = c.switchWord;
+    SetLists({0, 2}, {1, 3});
+    engine.image.play.firstTeam[1] = -1;
+    engine.image.play.secondTeam[0] = engine.image.play.secondTeam[1] = -1;
+    SetStrength(0, kVeryStrong);
+    Hand(0, c.hand);
+    Hand(1, "XD PD PD HD HD KD KD XB XB PB PB HB");
+    Hand(2, "HB KB KA KA KT KT K9 KK PT PT P9 P9");
+    Hand(3, "HA HK HK H9 H9 PK PA XT XT XK X9 X9");
+    Trick(c.trick);
+    engine.image.trickLeader = 0;
+    ToMove(0);
+    const std::string played = Play(0, [&] { return engine.ChooseLeadCard(0); });
+    EXPECT_EQ(played == "XD 16", c.leadsKreuzDame) << played;
+    ASSERT_EQ(engine.image.announcements.count, c.saysRe ? 1 : 0);
+    if (c.saysRe) {
+      EXPECT_EQ(engine.image.announcements.entries[0].level, 1);
+      EXPECT_EQ(engine.image.announcements.entries[0].seat, 0);
+    }
+  }
 }
 
 // ---- What a trick signalled.
