@@ -6,8 +6,9 @@
 
 namespace {
 
+// The whole kind word: a poverty game (0x8001) or a compulsory solo (0x4000 added) counts nothing.
 bool CountsSuitsAndAces(std::int32_t kindFlags) {
-  switch (kindFlags & kFourPlayerKindMask) {
+  switch (kindFlags) {
     case kKindNormal:
     case kKindDamenSolo:
     case kKindBubenKoenigSolo:

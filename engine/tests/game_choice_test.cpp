@@ -209,3 +209,30 @@ TEST_F(GameChoice, AHandThatFitsNoKindKeepsItsRecordWithThePovertyAndThrowInMark
 }
 
 }  // namespace
+
+// The plain suits and their Asse are counted for the normal game and the Damen, Buben-König and
+// Damen-Buben-König solos, by the whole kind word: a poverty game or a compulsory solo counts nothing.
+TEST_F(GameChoice, SuitsAndAsseAreCountedByTheWholeKindWord) {
+  DealHand(engine, 1, kPlainHand);  // the normal game: Kreuz, Pik and Herz held, each with an As
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    std::int16_t suits;
+    std::int16_t aces;
+  };
+  const Case cases[] = {
+      {"the normal game", kKindNormal, 3, 3},
+      {"a poverty game", kKindNormal | kKindPoverty, -1, -1},
+      {"a Farbsolo", kKindSuitSolo, -1, -1},
+      {"a compulsory Damen solo", kKindDamenSolo | kKindDecided, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.image.gameKind = {kKaro, c.kind};
+    std::int16_t suits = 0;
+    std::int16_t aces = 0;
+    engine.CountSuitsAndAces(1, suits, aces);
+    EXPECT_EQ(suits, c.suits);
+    EXPECT_EQ(aces, c.aces);
+  }
+}
