@@ -516,8 +516,13 @@ bool EngineCore::DecideSoloDefenderAnnouncement(std::int16_t seat, std::int16_t&
       proposal = f.teamPoints > 85 ? kKeine30Level : kKeine60Level;
       break;
     case 1:
-      // With many points but weak trumps keine 90 is the level to make: keine 60 needs the trumps.
-      proposal = f.teamPoints > 67 && s2 >= x ? kKeine60Level : kKeine90Level;
+      // Keine 90 up to 67 points, keine 60 beyond them with the trumps for it; beyond them without the
+      // trumps nothing.
+      if (f.teamPoints <= 67) {
+        proposal = kKeine90Level;
+      } else if (s2 >= x) {
+        proposal = kKeine60Level;
+      }
       break;
     case 2:
     case 3:

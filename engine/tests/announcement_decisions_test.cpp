@@ -191,8 +191,8 @@ TEST_F(AnnouncementDecisions, TheSoloDefenderNeedsTheTrumpsForKeine60) {
   const Case cases[] = {
       {"L 1, TP 67: keine 90", 1, 67, 6, 2},
       {"L 1, TP 68 with S2 at X: keine 60", 1, 68, 6, 3},
-      // Unsettled in the rules: many points but too few trump tricks for keine 60 make keine 90.
-      {"L 1, TP 68 with S2 below X: keine 90", 1, 68, 5, 2},
+      // Many points but too few trump tricks for keine 60: nothing.
+      {"L 1, TP 68 with S2 below X: nothing", 1, 68, 5, -1},
       {"L 0, TP 86: keine 30 needs S2 above X", 0, 86, 6, -1},
       {"L 0, TP 85: keine 60", 0, 85, 6, 3},
       {"L 2, TP 45: Kontra", 2, 45, 6, 0},
