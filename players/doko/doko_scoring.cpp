@@ -3,6 +3,7 @@
 // tricks) with their total.
 #include <algorithm>
 
+#include "engine/announcement_levels.h"
 #include "players/doko/doko_engine.h"
 
 namespace {
@@ -176,15 +177,25 @@ void DokoEngineLevel5::ScoreGame(GameScoreRecord& record) {
   const std::int16_t kl = TeamAnnouncementLevel(false);
   std::int16_t reTarget = TargetOfLevel(rl);
   if (rl < 1) reTarget = kl == -1 ? kReTarget : kHalfPoints;
+  // An announced Schwarz is reached by tricks, not points: the other party took no trick at all (a trick
+  // of nines is worth nothing and still breaks it).
+  auto reached = [&](bool firstTeam, std::int16_t level, std::int16_t points, std::int16_t target) {
+    if (level != kSchwarz) return points >= target;
+    const std::int16_t* others = firstTeam ? play.secondTeam : play.firstTeam;
+    const int places = firstTeam ? 3 : 2;
+    for (int i = 0; i < places; ++i)
+      if (IsSeat(others[i]) && play.tricksWon[others[i]] > 0) return false;
+    return true;
+  };
 
   record.wonByAnnouncements = 1;
-  bool reWins = p >= reTarget;
+  bool reWins = reached(true, rl, p, reTarget);
   bool neither = false;
   if (!reWins) {
     std::int16_t kontraTarget = TargetOfLevel(kl);
     if (kl == 0) kontraTarget = rl != -1 ? kHalfPoints : kReTarget;
     if (kl == -1 || kl == 1) kontraTarget = kHalfPoints;
-    if (kAllPoints - p < kontraTarget && kl >= 1) {
+    if (!reached(false, kl, static_cast<std::int16_t>(kAllPoints - p), kontraTarget) && kl >= 1) {
       reWins = rl == -1 || rl == 1;
       neither = !reWins;
     }

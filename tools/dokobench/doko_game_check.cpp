@@ -426,14 +426,21 @@ bool DokoGameCheck::ExpectedScore(const DokoTableController& table, int& value, 
       default: return 121;
     }
   };
+  auto otherWonNoTrick = [&](int side) {
+    for (int t = 0; t < tricks_ && t < 12; ++t)
+      if (party[trickWinner_[t]] != side) return false;
+    return true;
+  };
+  // A side reaches its target by points, an announced Schwarz by every trick.
+  auto reaches = [&](int side, int level, int q, int target) { return level == 5 ? otherWonNoTrick(side) : q >= target; };
   const int reTarget = rl >= 1 ? targetOf(rl) : (kl == -1 ? 121 : 120);
   int outcome = 1;  // 1 Re wins, 0 Kontra wins, -1 neither
-  if (reP < reTarget) {
+  if (!reaches(1, rl, reP, reTarget)) {
     int kontraTarget = targetOf(kl);
     if (kl == 0) kontraTarget = rl != -1 ? 120 : 121;
     if (kl == -1 || kl == 1) kontraTarget = 120;
     outcome = 0;
-    if (240 - reP < kontraTarget && kl >= 1) outcome = rl == -1 || rl == 1 ? 1 : -1;
+    if (!reaches(0, kl, 240 - reP, kontraTarget) && kl >= 1) outcome = rl == -1 || rl == 1 ? 1 : -1;
   }
   // Special tricks, in games that are no solo: + for the first party, - for the other.
   int specials = 0;
@@ -458,11 +465,6 @@ bool DokoGameCheck::ExpectedScore(const DokoTableController& table, int& value, 
       specials += party[w] == 1 ? count : -count;
     }
   }
-  auto otherWonNoTrick = [&](int side) {
-    for (int t = 0; t < tricks_ && t < 12; ++t)
-      if (party[trickWinner_[t]] != side) return false;
-    return true;
-  };
   // The value of one side's record with its points q, its own level and the other side's level.
   auto sideValue = [&](int side, int q, int own, int other, bool won, bool levelItems) {
     int v = 1;

@@ -55,6 +55,7 @@ TEST_F(DokoScoring, TheWorkedCases) {
     std::vector<std::pair<std::int16_t, std::int16_t>> announcements;  // seat 0 and 1 Re, 2 and 3 Kontra
     bool reWins;
     std::vector<Item> items;
+    int losersTricks = 6;  // tricks of the side without the points (Kontra's when Re took them all)
   };
   const Case cases[] = {
       {"Re with 121", 121, {}, true, {{0, 1}, {16, 0}}},
@@ -66,6 +67,15 @@ TEST_F(DokoScoring, TheWorkedCases) {
       // Kontra announced keine 90 and made 140: it missed its target, Re wins below 121.
       {"Kontra keine 90 missed", 100, {{0, 1}, {2, 0}, {2, 2}}, true,
        {{0, 1}, {6, 2}, {7, 2}, {8, 1}, {16, 0}}},
+      // An announced Schwarz counts tricks: Re took all 240 points but Kontra one trick of nines. Kontra
+      // wins 8: won, against the Kreuz Damen, Re announced 2, Re's four further levels.
+      {"Re Schwarz with 240 and a Kontra trick of 0 points", 240, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, false,
+       {{0, 1}, {1, 1}, {6, 2}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {16, 0}}, 1},
+      {"Re Schwarz with every trick", 240, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, true,
+       {{0, 1}, {6, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {16, 0}}, 0},
+      // Kontra's own Schwarz missed by a trick of nines: Re (no level above its Re) wins with nothing.
+      {"Kontra Schwarz with 240 and a Re trick of 0 points", 0, {{2, 0}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}, true,
+       {{0, 1}, {7, 2}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {16, 0}}, 1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -75,6 +85,8 @@ TEST_F(DokoScoring, TheWorkedCases) {
     play.pointsTaken[0] = static_cast<std::int16_t>(c.rePoints);
     play.pointsTaken[2] = static_cast<std::int16_t>(240 - c.rePoints);
     play.tricksWon[0] = play.tricksWon[2] = 6;
+    if (c.rePoints == 240) play.tricksWon[2] = static_cast<std::int16_t>(c.losersTricks);
+    if (c.rePoints == 0) play.tricksWon[0] = static_cast<std::int16_t>(c.losersTricks);
     play.trickNumber = 13;
     for (const auto& [seat, level] : c.announcements) {
       AnnouncementEntry& e = engine.image.announcements.entries[engine.image.announcements.count++];
