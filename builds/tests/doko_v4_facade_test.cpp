@@ -113,3 +113,26 @@ TEST_F(DokoV4FacadeTest, ASnapshotPutsTheEngineBack) {
 }
 
 }  // namespace
+
+// The main engine's scoring writes what it observed of the human seat back into the rules record; the V4
+// build's scoring keeps it to itself. Neither build claims a trick of the V4 build.
+TEST(DokoV4Build, ScoresWithoutStoringTheHumansModelAndClaimsNothing) {
+  TestRules rules;
+  DokoEngine mainEngine;
+  DokoV4Engine build;
+  for (FourPlayerEngine* e : {static_cast<FourPlayerEngine*>(&mainEngine), static_cast<FourPlayerEngine*>(&build)}) {
+    e->Init();
+    e->BindRules(rules.Record());
+    e->NewGame(false);
+    e->image.play.trickNumber = 13;
+    for (std::int16_t s = 1; s < 4; ++s) e->image.seats[s].row[kRowComputerPlayed] = 1;
+    e->image.seats[0].row[kRowComputerPlayed] = 0;
+    e->image.seats[0].row[115] = 9;  // the human's early-announcement weight (model word 2)
+  }
+  GameScoreRecord record;
+  build.ScoreGame(record);
+  EXPECT_EQ(rules.settings.conventions[2], 0) << "the build stores nothing";
+  mainEngine.ScoreGame(record);
+  EXPECT_EQ(rules.settings.conventions[2], 9) << "the main engine stores the human's model";
+  EXPECT_FALSE(build.ClaimsRemainingTricks(0));
+}

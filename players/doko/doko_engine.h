@@ -53,9 +53,10 @@ class DokoEngineLevel1 : public FourPlayerEngine {
 
   // A soloist without the led class after the late-phase bound; the card now winning the trick.
   virtual bool PlaySoloistWhenVoidLate(std::int16_t winningCard);
-  // The end-game trump rules (level 4; nothing below); `following` is set when the seat does not lead.
-  virtual bool PlayTrumpEndgameShort(std::int16_t seat, std::int16_t card, bool following);
-  virtual bool PlayTrumpEndgameLong(std::int16_t seat, std::int16_t card, bool following);
+  // The end-game trump rules: level 3 answers false, level 4 has the rules; `following` is set when the
+  // seat does not lead. The cascades of this level reach them through their slots.
+  virtual bool PlayTrumpEndgameShort(std::int16_t seat, std::int16_t card, bool following) = 0;
+  virtual bool PlayTrumpEndgameLong(std::int16_t seat, std::int16_t card, bool following) = 0;
   // The lead, and the card of a Hochzeit whose partner is still open (level 4, and the openings of the
   // engine before it; nothing below).
   virtual bool ChooseLeadCard(std::int16_t seat);
@@ -159,7 +160,12 @@ class DokoEngineLevel1 : public FourPlayerEngine {
 
 class DokoEngineLevel2 : public DokoEngineLevel1 {};
 
-class DokoEngineLevel3 : public DokoEngineLevel2 {};
+class DokoEngineLevel3 : public DokoEngineLevel2 {
+ public:
+  // The end-game trump rules before level 4: nothing to say.
+  bool PlayTrumpEndgameShort(std::int16_t seat, std::int16_t card, bool following) override;
+  bool PlayTrumpEndgameLong(std::int16_t seat, std::int16_t card, bool following) override;
+};
 
 class DokoEngineLevel4 : public DokoEngineLevel3 {
  public:
@@ -232,6 +238,8 @@ class DokoEngineLevel5 : public DokoEngineLevel4 {
   // seat alone when it held both), whatever the play showed of them.
   void SettleNormalGameParties();
   void ScoreTail(GameScoreRecord& record, std::int16_t points, std::int16_t ownLevel, std::int16_t otherLevel);
+  // The record of the finished game (ScoreGame without storing the model of the human seat).
+  void ScoreRecord(GameScoreRecord& record);
 };
 
 class DokoEngine : public DokoEngineLevel5 {

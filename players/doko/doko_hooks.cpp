@@ -28,8 +28,8 @@ std::int16_t TrickCardPoints(const std::int16_t (&cards)[4]) {
 
 // ---- Level 1 to 4: what later levels fill in plays nothing here.
 
-bool DokoEngineLevel1::PlayTrumpEndgameShort(std::int16_t, std::int16_t, bool) { return false; }
-bool DokoEngineLevel1::PlayTrumpEndgameLong(std::int16_t, std::int16_t, bool) { return false; }
+bool DokoEngineLevel3::PlayTrumpEndgameShort(std::int16_t, std::int16_t, bool) { return false; }
+bool DokoEngineLevel3::PlayTrumpEndgameLong(std::int16_t, std::int16_t, bool) { return false; }
 bool DokoEngineLevel1::ChooseLeadCard(std::int16_t) { return false; }
 bool DokoEngineLevel1::ChooseCardPartnerOpen(std::int16_t) { return false; }
 

@@ -149,6 +149,13 @@ void DokoEngineLevel5::ScoreTail(GameScoreRecord& record, std::int16_t points, s
 }
 
 void DokoEngineLevel5::ScoreGame(GameScoreRecord& record) {
+  ScoreRecord(record);
+  // What the engine observed of the human player this game goes back into the rules record (the V4
+  // build keeps it to itself).
+  StoreHumanSeatModel();
+}
+
+void DokoEngineLevel5::ScoreRecord(GameScoreRecord& record) {
   EnginePlayState& play = image.play;
   record.count = 0;
   record.value = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "engine/tests/engine_fixture.h"
 #include "players/doko/doko_engine.h"
@@ -47,6 +48,15 @@ class ProbeEngine : public DokoEngine {
 };
 
 class DokoHooks : public StartedEngineTest<ProbeEngine> {};
+
+// The end-game trump rules come with level 3, which has nothing to say; below it they do not exist, and
+// level 4 gives them their rules.
+static_assert(std::is_abstract_v<DokoEngineLevel2>);
+TEST(DokoLevels, TheEndGameTrumpRulesAnswerFalseAtLevel3) {
+  DokoEngineLevel3 level3;
+  EXPECT_FALSE(level3.PlayTrumpEndgameShort(0, kNoCard, false));
+  EXPECT_FALSE(level3.PlayTrumpEndgameLong(0, kNoCard, true));
+}
 
 TEST_F(DokoHooks, ThePhaseComesFromTheTrickNumber) {
   struct Case {
