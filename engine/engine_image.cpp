@@ -146,7 +146,7 @@ void WalkImage(Cursor<kWriting>& c, Image& im) {
   for (auto& plan : im.discardSignalPlans)
     for (auto& b : plan) c.U8(b);
   c.Words(im.solosPlayed);
-  c.Int16(im.reservedWord);
+  c.Int16(im.povertyGame);
   c.Words(im.reserved);
 }
 

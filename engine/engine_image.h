@@ -40,7 +40,7 @@ constexpr std::size_t kReservationAnswers = 2116;
 constexpr std::size_t kObservations = 2124;
 constexpr std::size_t kDiscardSignalPlans = 2332;
 constexpr std::size_t kSolosPlayed = 2356;
-constexpr std::size_t kReservedWord = 2364;
+constexpr std::size_t kPovertyGame = 2364;
 constexpr std::size_t kReserved = 2366;
 }  // namespace engine_image
 

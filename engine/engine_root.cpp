@@ -203,7 +203,7 @@ void EngineRoot::NewGame(bool keepPreviousTricks) {
   for (auto& plan : im.discardSignalPlans)
     for (std::uint8_t& b : plan) b = 0;
   for (std::int16_t& w : im.solosPlayed) w = 0;
-  im.reservedWord = 0;
+  im.povertyGame = 0;
 
   im.play.firstTeam[0] = im.play.firstTeam[1] = -1;
   for (std::int16_t& w : im.play.secondTeam) w = -1;

@@ -203,6 +203,6 @@ struct EngineImage {
   SeatObservationRecord observations[kMaxSeats] = {};
   std::uint8_t discardSignalPlans[kMaxSeats][6] = {};
   std::int16_t solosPlayed[kMaxSeats] = {};
-  std::int16_t reservedWord = 0;
+  std::int16_t povertyGame = 0;  // 1: a poverty taken and exchanged is played (set by the table)
   std::int16_t reserved[95] = {};
 };

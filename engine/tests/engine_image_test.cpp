@@ -87,7 +87,7 @@ EngineImage PatternImage() {
   for (auto& plan : image.discardSignalPlans)
     for (auto& b : plan) b = static_cast<std::uint8_t>(next++ & 0xFF);
   fill(image.solosPlayed);
-  image.reservedWord = next++;
+  image.povertyGame = next++;
   fill(image.reserved);
   return image;
 }
@@ -127,7 +127,7 @@ TEST(EngineImageTest, RoundTripOfAll2556BytesAtTheirOffsets) {
   EXPECT_EQ(WordAt(bytes, engine_image::kObservations + 52 + 44), image.observations[1].tail[0]);
   EXPECT_EQ(bytes[engine_image::kDiscardSignalPlans + 6], image.discardSignalPlans[1][0]);
   EXPECT_EQ(WordAt(bytes, engine_image::kSolosPlayed), image.solosPlayed[0]);
-  EXPECT_EQ(WordAt(bytes, engine_image::kReservedWord), image.reservedWord);
+  EXPECT_EQ(WordAt(bytes, engine_image::kPovertyGame), image.povertyGame);
   EXPECT_EQ(WordAt(bytes, engine_image::kReserved), image.reserved[0]);
   EXPECT_EQ(WordAt(bytes, kEngineImageBytes - 2), image.reserved[94]);
 

@@ -178,9 +178,9 @@ bool DokoTableController::EndGameByClaim(std::int16_t seat, std::int16_t giveUp,
       }
       return true;
     }
-    const std::int32_t kind = engine->image.gameKind.flags;
-    if (kind == kKindNormal) {
-      // A silent solo: the seat that was dealt both Kreuz Damen, played or still held.
+    // A silent solo, where the kind leaves the parties open, the first party has no second seat and the
+    // game is no poverty: the seat that was dealt both Kreuz Damen, played or still held.
+    if (!engine->AreTeamsGiven() && !IsSeat(play.firstTeam[1]) && engine->image.povertyGame == 0) {
       for (std::int16_t s = 0; s < kFourSeats; ++s) {
         int copies = 0;
         for (std::uint8_t card : engine->image.seats[s].hand) copies += card == kKreuzDame ? 1 : 0;

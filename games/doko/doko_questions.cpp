@@ -379,6 +379,11 @@ void DokoTableController::SettleGameKind() {
     setUp.main = engine;
     alternative->SetUpParties(setUp);
   }
+  // A poverty taken and exchanged: both engines know they play a poverty game.
+  if (phaseAtEntry == kPhasePoverty && IsSeat(povertyTaker)) {
+    engine->image.povertyGame = 1;
+    if (FourPlayerEngine* other = AlternativeEngine()) other->image.povertyGame = 1;
+  }
 }
 
 // ---- Poverty.

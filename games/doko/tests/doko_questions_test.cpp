@@ -185,6 +185,7 @@ TEST_F(DokoQuestions, AComputersPovertyTakenOrNot) {
       table.SettleGameKind();
       EXPECT_EQ(FirstList(), (std::vector<std::int16_t>{2, taker}));
       EXPECT_NE(Engine().image.gameKind.flags & kKindPoverty, 0);
+      EXPECT_EQ(Engine().image.povertyGame, 1) << "the engine knows it plays a poverty game";
       EXPECT_EQ(CardsOf(2), 12);
       EXPECT_EQ(CardsOf(taker), 12);
       EXPECT_EQ(TrumpsOf(2), returned) << "the poor seat holds only the trumps given back";
@@ -196,6 +197,7 @@ TEST_F(DokoQuestions, AComputersPovertyTakenOrNot) {
       table.SettleGameKind();
       EXPECT_EQ(Kind(), kKindNormal);
       EXPECT_EQ(Engine().image.gameKind.flags & kKindPoverty, 0);
+      EXPECT_EQ(Engine().image.povertyGame, 0) << "a normal game of the Kreuz Damen";
       ExpectKreuzDamenParties();
       continue;
     }
@@ -348,6 +350,37 @@ TEST_F(DokoQuestions, AClaimInAnOpenHochzeitMakesItTheMarriageSeatsSolo) {
     Engine().image.gameKind.flags = kindBefore;
     table.solosPlayed[1] = solos;
   }
+}
+
+// The human's poverty taken by seat 1, which holds both Kreuz Damen: both engines (seat 3 plays with the V4
+// build) know it is a poverty game, and a claim goes to the poverty's pair, not to a silent soloist.
+TEST_F(DokoQuestions, AClaimInAPovertyGameGoesToThePovertysPair) {
+  rules.trumpPoverty = 1;
+  rules.trumpPovertyMax = 3;
+  rules.playerCodes[3] = 37;
+  Deal(Hands{kPoorSeat, kManyTrumps, kSixTrumps}.Deal());
+  table.povertySeat = 0;
+  table.povertyTrumps = Engine().CopyTopTrumps(0, table.povertyCards);
+  std::int16_t taker = -1;
+  table.FindPovertyTaker(taker);
+  ASSERT_EQ(taker, 1);
+  Engine().image.gameKind = {kKaro, kKindNormal};
+  std::int16_t returned = -1;
+  table.ExchangePovertyCards(returned, taker);
+  table.phase = kPhasePoverty;
+  table.SettleGameKind();
+  ASSERT_NE(table.Alternative(), nullptr);
+  ASSERT_NE(table.Alternative()->Engine(), nullptr);
+  EXPECT_EQ(Engine().image.povertyGame, 1);
+  EXPECT_EQ(table.Alternative()->Engine()->image.povertyGame, 1);
+  ASSERT_EQ(FirstList(), (std::vector<std::int16_t>{0, 1}));
+  ASSERT_EQ(Engine().image.seats[1].row[kRowRankMasks + 2] & 0xC0, 0xC0) << "the taker holds both Kreuz Damen";
+  const std::int16_t solos = table.solosPlayed[1];
+  EXPECT_TRUE(table.EndGameByClaim(3, 0, -1));
+  EXPECT_EQ(Engine().image.gameKind.flags, kKindNormal | kKindPoverty);
+  EXPECT_EQ(table.solosPlayed[1], solos);
+  EXPECT_EQ(Engine().image.play.pointsTaken[0], 240) << "the first seat of the other party takes the rest";
+  EXPECT_EQ(FirstList(), (std::vector<std::int16_t>{0, 1}));
 }
 
 TEST_F(DokoQuestions, GivingUpIsALostKreuzSoloOfTheConcedingSeat) {
