@@ -13,6 +13,9 @@
 
 namespace {
 
+// The convention of a silent Kontra request: the seat to move waits before its card.
+constexpr std::int16_t kSilentKontraRequest = 3;
+
 // What the table itself keeps of a game that a look-ahead may change.
 struct TableState {
   std::uint8_t computerFlags[kFourSeats];
@@ -43,8 +46,17 @@ void DokoTableController::RestoreEngineState(void* block) {
 
 std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announced, bool& changed, bool& style,
                                               bool& claim) {
+  std::int16_t code = 0;
+  const std::int16_t card = SuggestCard(level, announced, changed, code, claim);
+  style = code != 0;
+  return card;
+}
+
+std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announced, bool& changed,
+                                              std::int16_t& style, bool& claim) {
   level = -1;
-  announced = changed = style = claim = false;
+  style = 0;
+  announced = changed = claim = false;
   if (engine == nullptr) return 0;
   const std::int16_t trick = engine->image.play.trickNumber;
   if (ShiftHeld && hintTrick == trick && hintCard != 0) return hintCard;
@@ -67,6 +79,7 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
   table.misses = misses;
 
   const std::int16_t noted = engine->image.announcements.count;
+  const std::int16_t signalSeatBefore = engine->image.announcementState.kontraSignalSeat;
   engine->image.play.seatToMove = 0;
   computerFlags[0] = 1;
   engine->image.seats[0].row[kRowComputerPlayed] = 1;
@@ -77,14 +90,27 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
   for (int i = noted; i < list.count && i < kMaxAnnouncements; ++i) {
     if (list.entries[i].seat != 0) continue;
     level = list.entries[i].level;
+    style = 0;
     if (engine->image.seats[0].row[kRowStrength] >= 10) {
+      // The moment the engine chose for it: the Kontra's and the Re's conventions, keine 90's timing (the
+      // Re party's as it is noted for it, the Kontra party's in its follow-up word).
       const AnnouncementState& s = engine->image.announcementState;
-      const std::int16_t code = level == 0   ? s.kontraConvention
-                                : level == 1 ? s.reConvention
-                                : engine->image.seats[0].row[kRowOwnParty] != 0 ? s.ninetyConvention
-                                                                                : s.kontraConvention;
-      style = code != 0;
+      if (level == 0) {
+        style = s.kontraConvention;
+      } else if (level == 1) {
+        style = s.reConvention;
+      } else if (level == 2) {
+        style = engine->image.seats[0].row[kRowOwnParty] != 0 ? s.ninetyConvention : s.kontraFollowUpCode;
+      }
     }
+  }
+  // A silent Kontra request makes no announcement: the seat waits before its card. The hint tells it as
+  // the Kontra of that moment.
+  const AnnouncementState& after = engine->image.announcementState;
+  if (level == -1 && signalSeatBefore != 0 && after.kontraSignalSeat == 0 &&
+      after.kontraConvention == kSilentKontraRequest) {
+    level = 0;
+    style = kSilentKontraRequest;
   }
 
   RestoreEngineState(saved);

@@ -205,8 +205,13 @@ class DokoTableController : public FourPlayerTableController {
   std::int64_t MissCount() const { return misses; }
 
   // ---- Hint and statistics play-out (doko_hints.cpp).
-  // The card the engine suggests for seat 0 (0 none); everything of the game is put back afterwards.
-  virtual std::int16_t SuggestCard(std::int16_t& level, bool& announced, bool& changed, bool& style, bool& claim);
+  // The card the engine suggests for seat 0 (0 none); everything of the game is put back afterwards. With
+  // it the announcement seat 0 would make with the card (level, -1 none) and the moment the engine chose
+  // for it (style: the convention of a Kontra or Re, the timing of a keine 90; 0 none or a weak seat).
+  virtual std::int16_t SuggestCard(std::int16_t& level, bool& announced, bool& changed, std::int16_t& style,
+                                   bool& claim);
+  // The same, telling only whether a moment was chosen.
+  std::int16_t SuggestCard(std::int16_t& level, bool& announced, bool& changed, bool& style, bool& claim);
   // The engine's state around a look-ahead: in a new block, none when memory runs out. The Schafkopf table
   // adds its own fields.
   virtual void* SaveEngineState();

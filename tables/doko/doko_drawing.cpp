@@ -635,15 +635,17 @@ void DokoTableView::Suggest() {
   }
   if (tableState != kStateCardPlay) return;
   std::int16_t level = -1;
-  bool announced = false, changed = false, style = false, claim = false;
+  std::int16_t style = 0;
+  bool announced = false, changed = false, claim = false;
   const std::int16_t card = table->SuggestCard(level, announced, changed, style, claim);
   Toolbox().SetDrawingPort(window);
   if (claim) ShowNoteAlert(kNotesList, kAllTricksNote);
-  int timingItem = 0;
-  if (style && (level == 0 || level == 1)) timingItem = 172;
-  if (style && level == 2) timingItem = 169;
-  const std::string timingText = timingItem != 0 ? LoadListString(kDokoTextList, timingItem) : std::string();
-  if (level >= 0 && level <= 5) ShowNoteAlert(kDokoTextList, 138 + level, timingText);
+  const bool marriage = (table->engine->image.gameKind.flags & kPartyKindMask) == kKindHochzeit;
+  const HintAdviceText advice = HintAdvice(level, style, marriage);
+  if (advice.note != 0) ShowNoteAlert(kDokoTextList, advice.note);
+  if (advice.advice != 0)
+    ShowNoteAlert(kDokoTextList, advice.advice,
+                  advice.timing != 0 ? LoadListString(kDokoTextList, advice.timing) : std::string());
   if (card == 0) {
     PlayBeep();
     ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");

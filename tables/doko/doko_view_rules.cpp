@@ -138,6 +138,39 @@ int F5Announcement(bool humanIsRe, int level) {
 
 int AnnouncementTextItem(int level) { return level >= 0 && level <= 5 ? 51 + level : 0; }
 
+HintAdviceText HintAdvice(int level, int style, bool marriage) {
+  HintAdviceText text;
+  if (level < 0 || level > 5) return text;
+  text.advice = 138 + level;
+  switch (level) {
+    case 0:
+      if (style == 1) text.timing = 172;  // "(zum letzten Zeitpunkt ansagen)"
+      if (style == 3) {
+        // A silent Kontra request: the note says how, and no Kontra is advised.
+        text.note = 168;
+        text.advice = 0;
+      }
+      break;
+    case 1:
+      switch (style) {
+        case 1: text.timing = 172; break;
+        case 2: text.timing = marriage ? 179 : 173; break;
+        case 5: text.timing = 174; break;
+        case 8: text.timing = marriage ? 178 : 175; break;
+        case 9: text.timing = 176; break;
+        case 10: text.timing = 177; break;
+        default: break;
+      }
+      break;
+    case 2:
+      if (style >= 1 && style <= 3) text.timing = 168 + style;  // 169 at once, 170 before the partner, 171 last
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
 SoloChoice SortPreviewKind(int command) {
   const int k = command - 1601;
   if (k < 0 || k > 23) return {};

@@ -90,6 +90,15 @@ int F5Announcement(bool humanIsRe, int partyLevel);
 // The name of an announcement level ("Kontra", "Re", "keine 90" ... "Schwarz"): item 51 + level.
 int AnnouncementTextItem(int level);
 
+// ---- The hint's announcement advice ("Vorschlag" in card play): the level the hint would announce (0
+// Kontra .. 5 Schwarz) and the moment the engine chose for it (the hint's style).
+struct HintAdviceText {
+  int note = 0;            // the silent Kontra request's note, shown first; 0 none
+  int advice = 0;          // "Ich würde sagen: ..." (138 + level); 0 none
+  int timing = 0;          // the moment, put into the advice's ^1; 0 none (^1 empty)
+};
+HintAdviceText HintAdvice(int level, int style, bool marriage);
+
 // ---- The sorting preview (1601..1624): the kind and suit the hand is sorted in for a moment.
 SoloChoice SortPreviewKind(int command);
 

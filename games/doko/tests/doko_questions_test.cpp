@@ -404,6 +404,24 @@ TEST_F(DokoQuestions, GivingUpIsALostKreuzSoloOfTheConcedingSeat) {
   EXPECT_EQ(entry.seatValues[0], entry.seatValues[2]);
 }
 
+// The hint tells the announcement seat 0 would make with its card and the moment the engine chose for it:
+// a strong simple style's Re before its first card is an early one (convention 2).
+TEST_F(DokoQuestions, TheHintTellsTheMomentOfItsAnnouncement) {
+  StartNormalGame(DealOf("HT HT XD PD PD HD HD KD KD XB KA KA", "XD XB PB PB HB HB KB KB KT KT KK KK",
+                         "XA XA XT XT XK XK X9 X9 PA PA PT PT"),
+                  3);
+  table.SetSeatPlayer(17, 0);
+  std::int16_t level = -1;
+  std::int16_t style = -1;
+  bool announced = false;
+  bool changed = false;
+  bool claim = false;
+  EXPECT_NE(table.SuggestCard(level, announced, changed, style, claim), 0);
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(style, 2);
+  EXPECT_EQ(Engine().image.announcements.count, 0) << "the hint announces nothing at the table";
+}
+
 TEST_F(DokoQuestions, TheSupersauHintAdvisesTheSauFirst) {
   rules.withSau = 1;
   rules.withSuperSau = 1;

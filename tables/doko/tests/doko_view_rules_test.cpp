@@ -63,6 +63,33 @@ TEST(DokoSoloList, AChoiceDeclaresItsKindAndTheSuitKindsNeedASuit) {
   }
 }
 
+// The hint's advice by the level it would announce and the moment the engine chose (its style).
+TEST(DokoTexts, TheHintsAdviceAndItsMoment) {
+  struct Case {
+    int level;
+    int style;
+    bool marriage;
+    int note, advice, timing;
+  };
+  const Case cases[] = {
+      {-1, 0, false, 0, 0, 0},      // no announcement
+      {0, 0, false, 0, 138, 0},     // Kontra without a moment
+      {0, 1, false, 0, 138, 172},   // Kontra at the last moment
+      {0, 3, false, 168, 0, 0},     // the silent Kontra request: its note, no Kontra advised
+      {1, 1, false, 0, 139, 172},   {1, 2, false, 0, 139, 173}, {1, 2, true, 0, 139, 179},
+      {1, 5, false, 0, 139, 174},   {1, 8, false, 0, 139, 175}, {1, 8, true, 0, 139, 178},
+      {1, 9, false, 0, 139, 176},   {1, 10, false, 0, 139, 177}, {1, 12, false, 0, 139, 0},
+      {2, 1, false, 0, 140, 169},   {2, 2, false, 0, 140, 170}, {2, 3, false, 0, 140, 171},
+      {3, 1, false, 0, 141, 0},     {5, 2, false, 0, 143, 0},
+  };
+  for (const Case& c : cases) {
+    const HintAdviceText t = HintAdvice(c.level, c.style, c.marriage);
+    EXPECT_EQ(t.note, c.note) << c.level << " " << c.style;
+    EXPECT_EQ(t.advice, c.advice) << c.level << " " << c.style;
+    EXPECT_EQ(t.timing, c.timing) << c.level << " " << c.style;
+  }
+}
+
 TEST(DokoTexts, KindNamesWithBothDecks) {
   struct Case {
     std::uint32_t kind;
