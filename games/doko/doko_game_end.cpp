@@ -111,9 +111,8 @@ void DokoTableController::CountGameInStatistics(bool solo, std::int16_t soloist,
   if (c.counters == nullptr) return;
   FourPlayerStatistics& s = *c.counters;
   ++s.games;
-  FourPlayerScoreEntry entry;
-  const std::int32_t n = ScoreListEntries(scoreList);
-  if (n > 0 && ReadScoreListEntry(scoreList, n - 1, entry)) *c.totalPoints += entry.seatValues[0];
+  // The game just booked, also when the list keeps no entries.
+  *c.totalPoints += bookedSeatZeroValue;
   if (solo) {
     ++s.soloGames;
     if (soloist == 0) ++s.ownSoloGames;
@@ -136,6 +135,7 @@ void DokoTableController::BookEntryIntoHeader(FourPlayerScoreHeader& header, con
 }
 
 void DokoTableController::AddGameToScoreList(GameScoreRecord& record) {
+  bookedSeatZeroValue = 0;
   FourPlayerScoreEntry entry;
   FillScoreEntry(&entry, record);
   bool appended = false;
@@ -150,6 +150,7 @@ void DokoTableController::AddGameToScoreList(GameScoreRecord& record) {
     }
   }
   BookEntryTotals(record, &entry, appended);
+  bookedSeatZeroValue = entry.seatValues[0];
 }
 
 void DokoTableController::FillScoreEntry(void* entryPlace, GameScoreRecord& record) {

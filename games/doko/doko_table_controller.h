@@ -281,6 +281,8 @@ class DokoTableController : public FourPlayerTableController {
   std::int16_t PovertyStep();
 
   std::int64_t misses = 0;
+  // Seat 0's points in the game the score list booked last (the statistics' total adds them).
+  std::int16_t bookedSeatZeroValue = 0;
   // The last hint: its trick and card (Shift shows it again without asking the engine).
   std::int16_t hintTrick = -1;
   std::int16_t hintCard = 0;

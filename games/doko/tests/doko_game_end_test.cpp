@@ -141,6 +141,19 @@ TEST_F(DokoGameEnd, AThrowInBooksThreeMinusPointsForTheThrowerOnly) {
   }
 }
 
+// The statistics add the human's points of every game, also when the score list keeps no entries.
+TEST_F(DokoGameEnd, TheStatisticsTotalIsTheGameJustBooked) {
+  session.ownStatistics = 1;
+  table.keepScoreList = 0;
+  FinishNormalGame(130);  // Re wins 1: seat 0 +1
+  table.GameEndScoring(0, 0);
+  FinishSolo(151);  // seat 1's solo won by 2: seat 0 -2
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(ScoreListEntries(table.scoreList), 0);
+  EXPECT_EQ(rules.totalPoints, 1 - 2);
+  EXPECT_EQ(rules.statistics.games, 2);
+}
+
 // Taking the last game back restores the totals, the wins and losses, the dealer after a solo that moved
 // it, and the soloist's solo count.
 TEST_F(DokoGameEnd, TakingTheLastGameBackRestoresEverything) {
