@@ -137,11 +137,15 @@ bool DokoV4Facade::TakesCard(std::int16_t seat, std::int16_t card) const {
   return false;
 }
 
+void DokoV4Facade::PrepareSeat(std::int16_t seat) {
+  if (active && IsDokoTableSeat(seat)) engine->BeginSeatTurn(seat);
+}
+
 bool DokoV4Facade::CardPlayed(std::int16_t seat, std::int16_t card) {
   if (!active) return IsDokoTableSeat(seat) && IsCard(card);
   if (!TakesCard(seat, card)) return false;
   if (engine->image.play.trickCards[seat] == card) return true;
-  engine->BeginSeatTurn(seat);
+  PrepareSeat(seat);
   engine->trialMode = 0;
   return engine->PlayCard(seat, card, kReasonHumanCard);
 }

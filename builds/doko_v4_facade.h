@@ -55,6 +55,8 @@ class DokoV4Facade {
   // Whether the engine would take the card for the seat (its hand holds it, and its trick place is empty or
   // holds this card).
   virtual bool TakesCard(std::int16_t seat, std::int16_t card) const;
+  // The engine's preparation step for the seat (its turn begins); every card booked runs it first.
+  void PrepareSeat(std::int16_t seat);
   // Books a card played by any seat (reason 32); a card the engine already played for the seat is taken.
   virtual bool CardPlayed(std::int16_t seat, std::int16_t card);
   // The trick completed: the engine's trick hook and its observations of the trick.

@@ -99,6 +99,19 @@ TEST_F(DokoV4FacadeTest, ACardIsTakenOnceAndOnlyWhenHeld) {
   EXPECT_TRUE(idle.CardPlayed(1, Card("KA")));
 }
 
+// The human leads a trick: the table lets the build prepare seat 0 (its turn begins there) before the
+// computer seats may announce.
+TEST_F(DokoV4FacadeTest, PreparingASeatBeginsItsTurnInTheBuild) {
+  Start();
+  Build().image.play.seatToMove = 2;
+  Build().trialMode = 1;
+  facade.PrepareSeat(0);
+  EXPECT_EQ(Build().image.play.seatToMove, 0);
+  EXPECT_EQ(Build().trialMode, 0);
+  facade.PrepareSeat(4);
+  EXPECT_EQ(Build().image.play.seatToMove, 0) << "no seat: nothing";
+}
+
 TEST_F(DokoV4FacadeTest, ASnapshotPutsTheEngineBack) {
   Start();
   void* handle = nullptr;

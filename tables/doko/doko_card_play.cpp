@@ -150,8 +150,11 @@ void DokoTableView::ResetTrickDisplay() {
   if (tableState != kStateCardPlay) return;
   FourPlayerEngine& engine = *table->engine;
   engine.BeginSeatTurn(0);
+  // The human leads and may still announce: the V4 build prepares seat 0 as well, and the computer seats
+  // may announce before the human's card.
   std::int16_t level = -1;
   if (engine.image.trickLeader == 0 && engine.NextPossibleAnnouncement(0, level) && table->computerFlags[0] == 0) {
+    if (table->Alternative() != nullptr) table->Alternative()->PrepareSeat(0);
     std::int16_t noted = engine.image.announcements.count;
     bool changed = false;
     table->PollComputerAnnouncements(changed, 0);
