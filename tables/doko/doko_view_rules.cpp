@@ -22,7 +22,8 @@ constexpr std::int32_t kCodeKinds[17] = {0,    0,    0x2000, 4,    2,    8,    1
 std::vector<SoloListEntry> SoloListEntries(const SoloListFacts& f) {
   std::vector<SoloListEntry> entries;
   entries.push_back({kSoloNone, 1});
-  if (f.withMarriage) entries.push_back({kSoloMarriage, 2});
+  // A forced solo is a solo: no marriage, no throw-in, no poverty.
+  if (f.withMarriage && !f.forcedSolo) entries.push_back({kSoloMarriage, 2});
   if ((f.soloKinds & 4) != 0) entries.push_back({kSoloSuit, 3});
   if ((f.soloKinds & 2) != 0) entries.push_back({kSoloPureSuit, 4});
   // Bubensolo (8) to D-B-K-Solo (4096): codes 5 to 14; the German deck names them by its own cards.

@@ -35,7 +35,8 @@ struct SoloListEntry {
   std::int16_t code = kSoloNone;
   int textIndex = 1;  // item of list 2700
 };
-// "***" first, then "Hochzeit", the allowed solos, "Schmeissen (Könige & 9)" and "Trumpfarmut".
+// "***" first, then "Hochzeit", the allowed solos, "Schmeissen (Könige & 9)" and "Trumpfarmut"; a forced
+// solo lists the solos alone.
 std::vector<SoloListEntry> SoloListEntries(const SoloListFacts& facts);
 // The kind word and suit a code declares (suit 4 none); kind 0 for "***".
 struct SoloChoice {

@@ -86,6 +86,14 @@ TEST_F(DokoQuestionsAtTheTable, ForcedSolosOfAComputerAndOfTheHuman) {
   EXPECT_TRUE(Lists(entries, "Damensolo"));
   EXPECT_FALSE(Lists(entries, "Trumpfarmut"));
   EXPECT_FALSE(Lists(entries, "Schmeissen (Könige & 9)"));
+  // Holding both Kreuz Damen, the human is offered no marriage either: a forced solo is a solo.
+  std::fill(std::begin(table.solosPlayed), std::end(table.solosPlayed), 0);
+  DealHands(kBothKreuzDamen, kPoorThreeTrumps, "XA XA XT XT PA PA PT PT HA HA KA KA", 3);
+  ASSERT_EQ(view.tableState, kStateAfterBidding);
+  ASSERT_TRUE(table.HoldsBothClubQueens(0));
+  const std::vector<std::string> withQueens = Entries(controls, kDokoSoloList);
+  EXPECT_TRUE(Lists(withQueens, "Damensolo"));
+  EXPECT_FALSE(Lists(withQueens, "Hochzeit"));
 }
 
 TEST_F(DokoQuestionsAtTheTable, TheHumanDealerGoesOnAloneAComputerDealerWaitsForWeiter) {

@@ -33,12 +33,13 @@ TEST(DokoSoloList, ListsTheAllowedSolosWithTheDecksNamesAndTheHumansReservations
   EXPECT_EQ(ListTexts(f), (std::vector<std::string>{"***", "Hochzeit", "Farbsolo", "reines Farbsolo", "Untersolo",
                                                      "Obersolo", "Fleischloser", "Schmeissen (K\xF6nige & 9)",
                                                      "Trumpfarmut"}));
-  // A forced solo offers neither the throw-in nor the poverty.
+  // A forced solo offers neither the marriage (the human reserved with both Kreuz Damen) nor the throw-in
+  // nor the poverty.
   f.forcedSolo = true;
-  f.withMarriage = false;
   const std::vector<SoloListEntry> forced = SoloListEntries(f);
-  EXPECT_TRUE(std::none_of(forced.begin(), forced.end(),
-                           [](const SoloListEntry& e) { return e.code == kSoloThrowIn || e.code == kSoloPoverty; }));
+  EXPECT_TRUE(std::none_of(forced.begin(), forced.end(), [](const SoloListEntry& e) {
+    return e.code == kSoloMarriage || e.code == kSoloThrowIn || e.code == kSoloPoverty;
+  }));
   EXPECT_EQ(forced.size(), 6u);
 }
 
