@@ -309,12 +309,11 @@ bool AcceptDokoExtras(const DialogForm& form, DokoSettings& d, WindowHandle owne
     ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
     return false;
   }
+  // The Bock rounds are their triggers: "mit Bockrunden" without one stores none (and opens unchecked).
   std::int32_t bock = 0;
-  if (form.Checked(IDC_DX_BOCK)) {
-    bock = 1;
+  if (form.Checked(IDC_DX_BOCK))
     for (int i = 0; i < 5; ++i)
       if (form.Checked(kBockBoxes[i])) bock |= kBockBits[i];
-  }
   d.bockFlags = bock;
   d.bockGames = static_cast<std::int16_t>(bockGames);
   std::int32_t kinds = 0;

@@ -137,6 +137,33 @@ TEST_F(FourPlayerRules, DokoExtrasStoreEveryValueTheyShow) {
   EXPECT_EQ(std::memcmp(&before, &doko, sizeof(doko)), 0);
 }
 
+// The Bock rounds are stored as their triggers: "mit Bockrunden" without a trigger stores none, and the
+// dialog opens again unchecked.
+TEST_F(FourPlayerRules, DokoExtrasStoreTheBockTriggersOnly) {
+  struct Case {
+    const char* name;
+    bool bock;
+    bool lostSolo;
+    std::int32_t stored;
+  };
+  const Case cases[] = {
+      {"with a trigger", true, true, 4},
+      {"checked without a trigger", true, false, 0},
+      {"unchecked", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doko.bockFlags = 0;
+    DialogForm form = ShowDokoExtras(doko, false);
+    form.Check(IDC_DX_BOCK, c.bock);
+    DokoExtrasCommand(form, IDC_DX_BOCK);
+    form.Check(IDC_DX_BOCK_LOST_SOLO, c.lostSolo);
+    ASSERT_TRUE(AcceptDokoExtras(form, doko));
+    EXPECT_EQ(doko.bockFlags, c.stored);
+    EXPECT_EQ(ShowDokoExtras(doko, false).Checked(IDC_DX_BOCK), c.stored != 0);
+  }
+}
+
 TEST_F(FourPlayerRules, ConventionExpectationsFollowTheSwitchesOnlyWhenAdaptedOrChanged) {
   doko.conventions[28] = 0;  // the spade queen lead off, expectation 0
   doko.conventions[29] = 0;
