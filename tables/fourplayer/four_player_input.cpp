@@ -419,6 +419,11 @@ void FourPlayerTableView::SetTableState(std::int16_t state, std::int16_t flag) {
     case kStateDeal: {
       SetSelection(0);
       controls.Show(window, kFourDeal, false);
+      // A seat's information box from the last game closes with the new deal.
+      if (infoBoxShown != 0) {
+        HideInfoBox();
+        infoBoxShown = 0;
+      }
       if (flag != 0) {
         Paint(r);
         break;

@@ -35,6 +35,20 @@ TEST_F(DokoViewTest, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooke
   }
 }
 
+// A seat's information box opened at the result panel closes with the next deal: it does not stay over the
+// questions and the first trick.
+TEST_F(DokoViewTest, ASeatsInformationBoxClosesWithTheNextDeal) {
+  OpenTable(0);
+  DealSeeded(3, 1);
+  PlayToGameEnd();
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  view.HandleCommand(kFourInfoBoxCommand + 1);
+  ASSERT_NE(view.infoBoxShown, 0);
+  view.Command(kFourDeal);
+  EXPECT_EQ(view.tableState, kStateDeal);
+  EXPECT_EQ(view.infoBoxShown, 0);
+}
+
 // In the pub's anteroom (7) and at the cemetery (9) the side panel paints and takes the clicks, keys and
 // ticks; the table's own cards and controls stay untouched.
 class RecordingSidePanel : public WorldPanel {
