@@ -196,11 +196,9 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   x += toolbox.MeasureText(line);
   if (!GermanDeck() && index.needsSuit && suit >= 0 && suit <= 3) {
     // The trump suit's picture after the label.
-    RectRecord drawn;
     const RectRecord place{x + 10, status.top + 4, x + 26, status.top + 20};
     PictureHandle picture = seatPictures[static_cast<std::size_t>(suit)];
     if (picture != nullptr) toolbox.DrawPicture(picture, place.left, place.top);
-    (void)drawn;
     x += 30;
   }
   std::string name;

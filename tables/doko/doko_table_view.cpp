@@ -680,10 +680,7 @@ void DokoTableView::ShowPovertyTakerNote(std::int16_t taker, std::int16_t return
   if (table == nullptr || taker < 0) return;
   std::string name;
   controller->GetSeatNameText(name, taker);
-  std::int16_t code = 0;
-  table->GetSeatPlayer(code, taker);
   const bool man = session != nullptr && taker >= 0 && taker < 4 && session->personCodes[taker] > 3;
-  (void)code;
   if (returned > 0) {
     ShowNoteAlert2(kDokoTextList, man ? kTakerReturnedMan : kTakerReturnedWoman, name, NumberToText(returned));
   } else {
@@ -924,9 +921,6 @@ void DokoTableView::HandleCommand(std::int16_t id) {
   switch (id) {
     case kDokoContinue:
     case kDokoAnswerContinue: {
-      if (NestedWaits > 0 && !controls.IsUsable(window, id) && tableState != kStateDeal) {
-        // Pressed by the view itself while it waits: nothing to refuse.
-      }
       CancelAutoContinue();
       if (IsNetwork(1)) {
         controls.Enable(window, id, false);
