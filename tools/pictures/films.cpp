@@ -195,17 +195,21 @@ FilmPlan Deal(double s, int category) {
           true};
 }
 
+// A seat's comment: a speech bubble at the seat's talk place. The bubble is no wider than the room
+// between that place and the seats' answer labels on its right (the labels show while it talks), and its
+// words take the largest scale the bubble holds.
 FilmPlan Talk(double s, int category) {
-  const int w = static_cast<int>(110 * s), h = static_cast<int>(50 * s);
+  const int w = static_cast<int>(56 * s), h = static_cast<int>(50 * s);
   const char* words[] = {"BLA BLA", "NA JA", "HM HM"};
+  const std::string word = words[category % 3];
+  const double rx = w / 2.0 - 4;
+  int scale = std::max(1, static_cast<int>(s * 1.4));
+  while (scale > 1 && TextWidth(word, scale) > 2 * rx - 4) --scale;
   return {w, h, 8,
           [=](Canvas& c, double t) {
             const double grow = std::min(1.0, t * 3);
-            const std::string text =
-                t < 0.35 ? ""
-                         : std::string(words[category % 3]).substr(0, static_cast<std::size_t>(2 + 8 * (t - 0.35)));
-            Bubble(c, w / 2.0, h * 0.42, (w / 2.0 - 4) * grow, (h * 0.38) * grow, w * 0.2, h - 2.0, text,
-                   std::max(1, static_cast<int>(s * 1.4)));
+            const std::string text = t < 0.35 ? "" : word.substr(0, static_cast<std::size_t>(2 + 8 * (t - 0.35)));
+            Bubble(c, w / 2.0, h * 0.42, rx * grow, (h * 0.38) * grow, w * 0.2, h - 2.0, text, scale);
           },
           false};
 }

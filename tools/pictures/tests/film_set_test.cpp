@@ -12,6 +12,7 @@
 
 #include "frame/charset.h"
 #include "platform/movie/movie_format.h"
+#include "tables/scene_layout.h"
 #include "world/film_names.h"
 
 namespace {
@@ -87,6 +88,31 @@ TEST(FilmSet, EveryFilmOfTheInstallationGroupsIsThereAndTheSetIsSmall) {
         std::replace(rest.begin(), rest.end(), ':', '/');
         // File names compare without regard to case ("AsS3" in the lists, "Ass3" by the naming rules).
         EXPECT_EQ(drawn.count(Lower(path + rest)), 1u) << path + rest;
+      }
+    }
+  }
+}
+
+// The seats' comment films (the talk bubbles and the nodding heads of seats 1 to 3) leave the seats' answer
+// and mark labels free: a label drawn while a seat talks stays readable.
+TEST(FilmSet, TheSeatsCommentFilmsLeaveTheAnswerLabelsFree) {
+  constexpr int kFirstCommentFilm = 17;
+  constexpr int kLastCommentFilm = 22;
+  constexpr int kFirstLabelArea = 32;  // 32 + seat the answers, 36 + seat the marriage and poverty marks
+  constexpr int kLastLabelArea = 39;
+  for (int screenClass = 0; screenClass <= 2; ++screenClass) {
+    for (int category = kFirstCommentFilm; category <= kLastCommentFilm; ++category) {
+      FilmName name;
+      ASSERT_TRUE(BuildFilmName(category, 0, screenClass, false, name));
+      movie::Film film;
+      ASSERT_TRUE(ReadsAsFilm(PathOf(FilmPathOf(name.name)), film)) << name.name;
+      const RectRecord anchor = SceneAreaTableRect(name.area, screenClass);
+      const RectRecord box{anchor.left, anchor.top, anchor.left + film.header.width, anchor.top + film.header.height};
+      for (int area = kFirstLabelArea; area <= kLastLabelArea; ++area) {
+        const RectRecord label = SceneAreaTableRect(area, screenClass);
+        const bool meets = box.left < label.right && label.left < box.right && box.top < label.bottom &&
+                           label.top < box.bottom;
+        EXPECT_FALSE(meets) << "class " << screenClass << " film " << category << " covers area " << area;
       }
     }
   }
