@@ -141,6 +141,49 @@ TEST_F(DokoGameEnd, AThrowInBooksThreeMinusPointsForTheThrowerOnly) {
   }
 }
 
+// Two unplayed deals book by their entries, so that taking one back undoes exactly what it booked: a
+// throw-in stars the three others (their wins), an untaken poverty nobody (a loss for every seat).
+TEST_F(DokoGameEnd, AnUnplayedDealBooksTheWinsItsEntryStars) {
+  struct Case {
+    const char* name;
+    DokoPhase phase;
+    std::int32_t kind;
+    std::vector<std::int16_t> winners;
+    std::vector<int> winsAdded;
+    std::vector<int> lossesAdded;
+  };
+  const Case cases[] = {
+      {"a throw-in of seat 2", kPhaseThrownIn, kKindThrownIn, {0, 1, 3}, {1, 1, 0, 1}, {0, 0, 1, 0}},
+      {"a poverty of seat 2 nobody took", kPhasePoverty, kKindPoverty, {-1, -1, -1}, {0, 0, 0, 0}, {1, 1, 1, 1}},
+  };
+  rules.threeMinusPoints = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.StartNewGame(false);
+    Engine().image.gameKind.flags = c.kind;
+    table.phase = c.phase;
+    table.throwInSeat = 2;
+    table.povertySeat = 2;
+    const FourPlayerScoreHeader before = ScoreListHeader(table.scoreList);
+    table.GameEndScoring(0, 0);
+    const FourPlayerScoreEntry e = LastEntry();
+    EXPECT_EQ(std::vector<std::int16_t>(e.winners, e.winners + 3), c.winners);
+    const FourPlayerScoreHeader booked = ScoreListHeader(table.scoreList);
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(booked.wins[seat] - before.wins[seat], c.winsAdded[static_cast<std::size_t>(seat)]) << seat;
+      EXPECT_EQ(booked.losses[seat] - before.losses[seat], c.lossesAdded[static_cast<std::size_t>(seat)]) << seat;
+    }
+    table.RemoveLastScoreEntry();
+    const FourPlayerScoreHeader back = ScoreListHeader(table.scoreList);
+    EXPECT_EQ(back.entryCount, before.entryCount);
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(back.totals[seat], before.totals[seat]) << "taken back exactly: " << seat;
+      EXPECT_EQ(back.wins[seat], before.wins[seat]) << seat;
+      EXPECT_EQ(back.losses[seat], before.losses[seat]) << seat;
+    }
+  }
+}
+
 // The statistics add the human's points of every game, also when the score list keeps no entries.
 TEST_F(DokoGameEnd, TheStatisticsTotalIsTheGameJustBooked) {
   session.ownStatistics = 1;
