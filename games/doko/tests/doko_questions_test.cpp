@@ -89,6 +89,21 @@ class DokoQuestions : public DokoTableTest {
     rules.endAfterGames = 24;
     table.solosPlayed[0] = 1;
   }
+  // The human declares its poverty, as the view's solo choice does, and a computer seat that takes it
+  // exchanges; the questions close. The taker, -1 when nobody takes (nothing is exchanged then).
+  std::int16_t HumanPovertyTaken() {
+    table.povertySeat = 0;
+    table.povertyTrumps = Engine().CopyTopTrumps(0, table.povertyCards);
+    std::int16_t taker = -1;
+    table.FindPovertyTaker(taker);
+    if (taker < 0) return taker;
+    Engine().image.gameKind = {kKaro, kKindNormal};
+    std::int16_t returned = -1;
+    table.ExchangePovertyCards(returned, taker);
+    table.phase = kPhasePoverty;
+    table.SettleGameKind();
+    return taker;
+  }
   std::int32_t Kind() { return Engine().image.gameKind.flags & kFourPlayerKindMask; }
   int TrumpsOf(std::int16_t seat) { return Engine().image.seats[seat].row[kRowClassCounts + kTrumpClass]; }
   int CardsOf(std::int16_t seat) {
@@ -219,16 +234,7 @@ TEST_F(DokoQuestions, TheHumansPovertyTakenOrNot) {
   // The human is poor and seat 1 takes.
   Deal(kPoorHumanWithTaker.Deal());
   ASSERT_TRUE(table.HasTrumpPoverty(0));
-  table.povertySeat = 0;
-  table.povertyTrumps = Engine().CopyTopTrumps(0, table.povertyCards);
-  std::int16_t taker = -1;
-  table.FindPovertyTaker(taker);
-  ASSERT_EQ(taker, 1);
-  Engine().image.gameKind = {kKaro, kKindNormal};
-  std::int16_t returned = -1;
-  table.ExchangePovertyCards(returned, taker);
-  table.phase = kPhasePoverty;
-  table.SettleGameKind();
+  ASSERT_EQ(HumanPovertyTaken(), 1);
   EXPECT_EQ(FirstList(), (std::vector<std::int16_t>{0, 1}));
   EXPECT_EQ(CardsOf(0), 12);
 
@@ -236,11 +242,7 @@ TEST_F(DokoQuestions, TheHumansPovertyTakenOrNot) {
   // Kreuz Damen, not the poor seat alone against three.
   rules.nobodyTakesPlayOn = 1;
   Deal(kPoorHumanNoTaker.Deal());
-  table.povertySeat = 0;
-  table.povertyTrumps = Engine().CopyTopTrumps(0, table.povertyCards);
-  taker = -1;
-  table.FindPovertyTaker(taker);
-  ASSERT_EQ(taker, -1);
+  ASSERT_EQ(HumanPovertyTaken(), -1);
   table.phase = kPhasePoverty;
   table.SettleGameKind();
   EXPECT_EQ(Kind(), kKindNormal);
@@ -359,16 +361,7 @@ TEST_F(DokoQuestions, AClaimInAPovertyGameGoesToThePovertysPair) {
   rules.trumpPovertyMax = 3;
   rules.playerCodes[3] = 37;
   Deal(Hands{kPoorSeat, kManyTrumps, kSixTrumps}.Deal());
-  table.povertySeat = 0;
-  table.povertyTrumps = Engine().CopyTopTrumps(0, table.povertyCards);
-  std::int16_t taker = -1;
-  table.FindPovertyTaker(taker);
-  ASSERT_EQ(taker, 1);
-  Engine().image.gameKind = {kKaro, kKindNormal};
-  std::int16_t returned = -1;
-  table.ExchangePovertyCards(returned, taker);
-  table.phase = kPhasePoverty;
-  table.SettleGameKind();
+  ASSERT_EQ(HumanPovertyTaken(), 1);
   ASSERT_NE(table.Alternative(), nullptr);
   ASSERT_NE(table.Alternative()->Engine(), nullptr);
   EXPECT_EQ(Engine().image.povertyGame, 1);
