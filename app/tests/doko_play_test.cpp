@@ -4,7 +4,8 @@
 // computer's poverty and gives cards back, a chosen solo, cards by drag and by double click, Re from the menu
 // and a further level with F5, each trick taken away, the result panel, the next deal. At the medium class:
 // the same poverty, a game by the keyboard alone and a solo without nines. And a deal in which the human
-// holds both Kreuz Damen and plays the marriage.
+// holds both Kreuz Damen and plays the marriage, after which a seat's information box, opened at the result
+// panel, closes with the next deal.
 // After every game the score list that the program's journal reports is checked against the values of the
 // game, and the last trick, score sheet, statistics and hints windows are opened. Screenshots of the
 // questions, the solo list, the exchange, the card play, a completed trick and the result panel go to
@@ -571,6 +572,19 @@ TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
   const std::vector<Booking> bookings = Bookings();
   ASSERT_FALSE(bookings.empty());
   EXPECT_EQ(bookings.back().kind & 0x2000, 0x2000) << "no marriage was booked";
+  // At the result panel a click on the left seat's place opens its information box; the next deal closes
+  // it, so that it stays over no question.
+  const std::size_t before = Journal().size();
+  const POINT seat = OnPanel(80, 150);
+  ASSERT_TRUE(desktop.ClickAt(seat.x, seat.y));
+  ASSERT_FALSE(NewLine("doko state 4 info-box 1", before).empty()) << "no information box";
+  Shot("info_box");
+  const std::size_t redeal = Journal().size();
+  Press(kDeal);
+  const std::string next = NewLine("doko state 1", redeal);
+  ASSERT_FALSE(next.empty()) << "no new deal";
+  EXPECT_EQ(next.find("info-box"), std::string::npos) << next;
+  Shot("info_box_closed");
 }
 
 // The V4 build at the three computer seats: a game to the score, and the hints show each seat's card with
@@ -587,6 +601,34 @@ TEST_F(DokoPlay, AgainstThreeSeatsOfTheV4BuildAGameToTheScore) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(reasons_.size(), 3u) << "the game ended before the third trick";
   OpenWindows();
+}
+
+// Screenshots of the seats' talk bubbles beside their answers to the reservation question, with the films
+// on, at both screen classes (doko_play_<class>_talk_<n>.png): to look at; the film set's test holds where
+// the bubbles stand.
+TEST_F(DokoPlay, DISABLED_TalkBubblesBesideTheAnswers) {
+  for (const bool medium : {false, true}) {
+    screenClass_ = medium ? "medium" : "large";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", kPovertySeed}}));
+    ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
+    ASSERT_TRUE(person_.ChoosePlainTable({.medium = medium}));
+    ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko"));
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT p = OnPanel(client.right / 2, client.bottom / 4);
+    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    bool answered = false;
+    for (int shot = 0; shot < 24; ++shot) {
+      Sleep(250);
+      EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "doko_play_" + screenClass_ + "_talk_" + std::to_string(shot) +
+                                      ".png"));
+      if (!answered && Usable(Item(kHealthy))) {
+        Press(kHealthy);
+        answered = true;
+      }
+    }
+    EndProgram(info_, 5000);
+  }
 }
 
 // Finds seeds for the tests above: DOKO_SEEDS="from to" prints what the first deal of each seed holds.

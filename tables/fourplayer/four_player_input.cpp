@@ -319,6 +319,7 @@ void FourPlayerTableView::HandleCommand(std::int16_t id) {
     case 126:
     case 127:
       ShowInfoBox(id - kFourInfoBoxCommand + 4);
+      JournalState();
       return;
     default:
       return;

@@ -649,7 +649,7 @@ void FourPlayerTableView::ResetContinueButton() { Controls().Check(window, kFour
 void FourPlayerTableView::JournalState() {
   TableFrameLink& frame = FrameLink();
   if (!frame.JournalKept()) return;
-  frame.Journal(JournalPrefix() + " state " + std::to_string(tableState));
+  frame.Journal(JournalPrefix() + " state " + std::to_string(tableState) + (infoBoxShown != 0 ? " info-box 1" : ""));
 }
 
 void FourPlayerTableView::JournalHand() {
