@@ -200,7 +200,7 @@ FilmPlan Deal(double s, int category) {
 // words take the largest scale the bubble holds.
 FilmPlan Talk(double s, int category) {
   const int w = static_cast<int>(56 * s), h = static_cast<int>(50 * s);
-  const char* words[] = {"BLA BLA", "NA JA", "HM HM"};
+  const char* words[] = {"BLABLA", "NA JA", "HM HM"};
   const std::string word = words[category % 3];
   const double rx = w / 2.0 - 4;
   int scale = std::max(1, static_cast<int>(s * 1.4));
