@@ -189,20 +189,29 @@ std::int16_t EngineRoot::AdjustTrickEstimate(std::int16_t estimate, std::int16_t
 }
 
 void EngineRoot::SumClassEstimates(TrickEstimate& total, const EngineSeatBlock& block) {
-  total = TrickEstimate{};
+  // The sums run in int and are narrowed once at the end: the same words as narrowing after every addition,
+  // since the narrowing wraps alike. Kept in 16-bit accumulators, this loop meets a fault of GCC 12's loop
+  // vectoriser once it is inlined into a caller: the vector sum hands on lanes of the last iteration in
+  // place of the finished sum, and the Karo and Pik half of the classes goes missing from the total. The
+  // configure step tells whether the compiler in use has the fault (cmake/short_sum_check.cmake).
+  int sure = 0, sureHigh = 0, probable = 0, probableHigh = 0;
   const std::int16_t* row = block.row;
   for (int c = 0; c < 4; ++c) {
     const std::int16_t* e = &row[kRowTrickEstimates + 4 * c];
-    total.sure = static_cast<std::int16_t>(total.sure + e[0]);
-    total.sureHigh = static_cast<std::int16_t>(total.sureHigh + e[1]);
-    total.probable = static_cast<std::int16_t>(total.probable + e[2]);
-    total.probableHigh = static_cast<std::int16_t>(total.probableHigh + e[3]);
+    sure += e[0];
+    sureHigh += e[1];
+    probable += e[2];
+    probableHigh += e[3];
   }
   const std::int16_t* t = &row[kRowTrumpAnalysis];
-  total.sure = static_cast<std::int16_t>(total.sure + t[0]);
-  total.sureHigh = static_cast<std::int16_t>(total.sureHigh + t[1] / 10);
-  total.probable = static_cast<std::int16_t>(total.probable + t[2]);
-  total.probableHigh = static_cast<std::int16_t>(total.probableHigh + t[3] / 10);
+  sure += t[0];
+  sureHigh += t[1] / 10;
+  probable += t[2];
+  probableHigh += t[3] / 10;
+  total.sure = static_cast<std::int16_t>(sure);
+  total.sureHigh = static_cast<std::int16_t>(sureHigh);
+  total.probable = static_cast<std::int16_t>(probable);
+  total.probableHigh = static_cast<std::int16_t>(probableHigh);
 }
 
 std::int16_t EngineRoot::StepQualityClass(std::int16_t quality, std::int16_t step) {

@@ -12,13 +12,18 @@ struct EstimateTotals {
 
 // The sure tricks of the four plain classes and the trump entry; the trump entry's As-or-10 word carries
 // the kind value, of which a tenth counts.
+// Summed in int and narrowed once, as EngineRoot::SumClassEstimates sums: GCC 12's loop vectoriser loses
+// part of such a sum when it keeps it in 16-bit accumulators.
 EstimateTotals SumEstimates(const EngineSeatBlock& block) {
-  EstimateTotals total;
+  int sure = 0, sureHigh = 0;
   for (int entry = 0; entry < 5; ++entry) {
     const std::int16_t* words = &block.row[kRowTrickEstimates + 4 * entry];
-    total.sure = static_cast<std::int16_t>(total.sure + words[0]);
-    total.sureHigh = static_cast<std::int16_t>(total.sureHigh + (entry == 4 ? words[1] / 10 : words[1]));
+    sure += words[0];
+    sureHigh += entry == 4 ? words[1] / 10 : words[1];
   }
+  EstimateTotals total;
+  total.sure = static_cast<std::int16_t>(sure);
+  total.sureHigh = static_cast<std::int16_t>(sureHigh);
   return total;
 }
 
