@@ -38,6 +38,8 @@ void SkatEngine::BeginSkatGame(const GameKindRecord& kind, std::int16_t declarer
   for (int s = 0; s < kMaxSeats; ++s) image.seatDeclarations[s] = static_cast<std::int16_t>(s == declarer ? 4 : 0);
   image.announcements.count = 0;
   image.play.seatToMove = -1;
+  // The defenders' lead record counts the leads of this game only.
+  for (std::int16_t& count : skat.singletonLeads) count = 0;
 
   // The declarer knows the two cards it put away: for its own counting they are gone from the start. In
   // Null the declarer plays with the public masks.
