@@ -7,11 +7,14 @@
 #include "engine/engine_snapshot.h"
 #include "engine/engine_state.h"
 #include "frame/blocks.h"
+#include "frame/frame_values.h"
 
 namespace {
 
 bool IsDokoTableSeat(std::int16_t seat) { return seat >= 0 && seat < 4; }
 constexpr std::int16_t kLastMainEngineCode = 30;
+// SaveSnapshot's answer on a table of another game than Doppelkopf.
+constexpr std::int16_t kNotThisGame = -1;
 // The void likelihood the poverty's taker gets in every plain suit.
 constexpr std::int16_t kTakerPlainLikelihood = 23;
 
@@ -171,21 +174,24 @@ void DokoV4Facade::SetAnnouncers(std::int16_t sauSeat, std::int16_t supersauSeat
   engine->SetSupersauAnnouncer(supersauSeat);
 }
 
-std::int16_t DokoV4Facade::SaveSnapshot(void*& handle, std::int32_t& size, DokoSettings* rules) {
+std::int16_t DokoV4Facade::SaveSnapshot(std::int16_t gameIndex, void*& handle, std::int32_t& size,
+                                        DokoSettings* rules) {
+  if (gameIndex != kGameDoko) return kNotThisGame;
   DokoV4Engine* e = MadeEngine(rules);
   if (e == nullptr) return kOutOfMemory;
+  size = static_cast<std::int32_t>(SnapshotBlockSize(kDokoV4SnapshotEngineBytes));
+  // A block the handle still holds is written over.
   if (handle == nullptr || GetBlockSize(handle) < sizeof(EngineState)) {
     void* block = handle == nullptr ? AllocBlock(sizeof(EngineState)) : ResizeBlock(handle, sizeof(EngineState));
     if (block == nullptr) return kOutOfMemory;
     handle = block;
   }
   CaptureEngineState(*e, *static_cast<EngineState*>(handle));
-  size = static_cast<std::int32_t>(sizeof(EngineState));
   return 0;
 }
 
-void DokoV4Facade::RestoreSnapshot(void*& handle) {
-  if (handle == nullptr) return;
+void DokoV4Facade::RestoreSnapshot(std::int16_t gameIndex, void*& handle) {
+  if (gameIndex != kGameDoko || handle == nullptr) return;
   if (engine != nullptr && GetBlockSize(handle) >= sizeof(EngineState))
     PutBackEngineState(*static_cast<const EngineState*>(handle), *engine);
   FreeBlock(handle);

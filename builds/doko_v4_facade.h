@@ -65,10 +65,13 @@ class DokoV4Facade {
   virtual void Announced(std::int16_t seat, std::int16_t level, const EngineRoot& from);
   virtual void SetAnnouncers(std::int16_t sauSeat, std::int16_t supersauSeat);
   // A snapshot of the engine (made when missing) in the handle's block, allocated when the handle is
-  // empty; 0 when done, the memory error when the block cannot be had.
-  virtual std::int16_t SaveSnapshot(void*& handle, std::int32_t& size, DokoSettings* rules);
-  // Puts the engine back from the snapshot and frees its block (the handle becomes empty).
-  virtual void RestoreSnapshot(void*& handle);
+  // empty; `size`: the bytes of the build's snapshot as a game file keeps it (4650). 0 when done, the
+  // memory error when the block cannot be had. Only a Doppelkopf table (game index 1) has the build: for
+  // any other game nothing is made and the handle stays as it was (-1).
+  virtual std::int16_t SaveSnapshot(std::int16_t gameIndex, void*& handle, std::int32_t& size, DokoSettings* rules);
+  // Puts the engine back from the snapshot and frees its block (the handle becomes empty); nothing for a
+  // table of another game.
+  virtual void RestoreSnapshot(std::int16_t gameIndex, void*& handle);
   // The build's snapshot as a game file keeps it (4650 bytes: the engine's 3106 and its four move logs),
   // made into a block of that size only; the engine is made first when missing. 0, or the memory error.
   std::int16_t SaveSnapshotImage(void*& block, std::int32_t& size, DokoSettings* rules);

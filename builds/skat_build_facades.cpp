@@ -252,23 +252,44 @@ std::int16_t SkatBuildFacade::ChooseCardRamsch(std::int16_t code, std::int16_t s
   return ChooseCard(code, seat, claim);
 }
 
+SkatBuildFacade::Snapshot* SkatBuildFacade::OpenSnapshotAt(void* handle) const {
+  for (Snapshot* snapshot : openSnapshots)
+    if (snapshot == handle) return snapshot;
+  return nullptr;
+}
+
+void SkatBuildFacade::FreeSnapshot(Snapshot* snapshot) {
+  if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
+  snapshot->~Snapshot();
+  FreeFixedBlock(snapshot);
+}
+
 bool SkatBuildFacade::SaveSnapshot(void*& handle, std::int32_t& size, const SessionState* session,
                                    const DokoSettings* settings) {
   if (MadeEngine(session, settings) == nullptr) return false;
-  auto* snapshot = new (std::nothrow) Snapshot;
-  if (snapshot == nullptr) return false;
+  size = static_cast<std::int32_t>(SkatSnapshotSize(SnapshotShape()));
+  Snapshot* snapshot = OpenSnapshotAt(handle);
+  if (snapshot != nullptr) {
+    // The handle's snapshot now keeps the engine as it stands: a copy it took of an earlier state goes.
+    if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
+    snapshot->engine = nullptr;
+    snapshot->copyFailed = false;
+  } else {
+    void* memory = AllocFixedBlock(sizeof(Snapshot));
+    if (memory == nullptr) return false;
+    snapshot = new (memory) Snapshot;
+    openSnapshots.push_back(snapshot);
+    handle = snapshot;
+  }
   snapshot->steps = steps.size();
   snapshot->taken = taken;
   std::memcpy(snapshot->held, held, sizeof held);
   std::memcpy(snapshot->inTrick, inTrick, sizeof inTrick);
-  openSnapshots.push_back(snapshot);
-  handle = snapshot;
-  size = static_cast<std::int32_t>(sizeof(Snapshot) + SkatEngineStateBytes());
   return true;
 }
 
 void SkatBuildFacade::RestoreSnapshot(void*& handle) {
-  auto* snapshot = static_cast<Snapshot*>(handle);
+  Snapshot* snapshot = OpenSnapshotAt(handle);
   if (snapshot == nullptr) return;
   handle = nullptr;
   std::erase(openSnapshots, snapshot);
@@ -291,17 +312,15 @@ void SkatBuildFacade::RestoreSnapshot(void*& handle) {
     std::memcpy(held, snapshot->held, sizeof held);
     std::memcpy(inTrick, snapshot->inTrick, sizeof inTrick);
   }
-  if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
-  delete snapshot;
+  FreeSnapshot(snapshot);
 }
 
 void SkatBuildFacade::DropSnapshot(void*& handle) {
-  auto* snapshot = static_cast<Snapshot*>(handle);
+  Snapshot* snapshot = OpenSnapshotAt(handle);
   if (snapshot == nullptr) return;
   handle = nullptr;
   std::erase(openSnapshots, snapshot);
-  if (snapshot->engine != nullptr) FreeFixedBlock(snapshot->engine);
-  delete snapshot;
+  FreeSnapshot(snapshot);
 }
 
 bool SkatBuildFacade::SaveSnapshotImage(void*& block, std::int32_t& size, const SkatSnapshotShape& shape,

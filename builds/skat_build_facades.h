@@ -52,7 +52,9 @@ class SkatBuildFacade {
   virtual std::int16_t ChooseCardSuit(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
   virtual std::int16_t ChooseCardGrand(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
   virtual std::int16_t ChooseCardRamsch(std::int16_t code, std::int16_t seat, bool isDeclarer, bool& claim);
-  // A snapshot of the engine (made when missing) in a new block; false when memory runs out.
+  // A snapshot of the engine (made when missing) in the handle's block: a block of this facade's that the
+  // handle still holds is taken over, else one is made. `size`: the bytes of the build's snapshot as a game
+  // file keeps it (SnapshotShape). False when memory runs out (the handle then stays as it was).
   virtual bool SaveSnapshot(void*& handle, std::int32_t& size, const SessionState* session,
                             const DokoSettings* settings);
   // Puts the engine back from the snapshot and frees it.
@@ -72,6 +74,8 @@ class SkatBuildFacade {
   // Whether the build chooses games and cards of its own; false until it is built (the table lets its main
   // engine play the build's seats meanwhile).
   virtual bool ChoosesForSeats() const { return false; }
+  // The layout of the build's snapshot in a game file (build B's, which covers the main engine's fields).
+  virtual const SkatSnapshotShape& SnapshotShape() const { return kSkatBSnapshot; }
 
   // The engine, up to date with every step of the table; none before the first use or when it could not be
   // made.
@@ -103,6 +107,10 @@ class SkatBuildFacade {
   void BeforeEngineChanges();
   void Note(const Step& step);
   void TakeStep(const Step& step);
+  // The open snapshot the handle holds, none when it holds no snapshot of this facade's.
+  Snapshot* OpenSnapshotAt(void* handle) const;
+  // Frees a snapshot that is no longer open, with its copy of the engine.
+  static void FreeSnapshot(Snapshot* snapshot);
 
   SkatEngine* engine = nullptr;
   bool creationFailed = false;  // the memory alert was shown: no further attempt

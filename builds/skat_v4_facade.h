@@ -8,6 +8,7 @@
 class SkatV4Facade : public SkatBuildFacade {
  public:
   bool ChoosesForSeats() const override { return true; }
+  const SkatSnapshotShape& SnapshotShape() const override { return kSkatV4Snapshot; }
   // The value of the seat's contract by the V4 engine; the contract stands in `contract`. Out: the matador
   // level and the multiplier.
   std::int16_t ComputeGameValue(std::int16_t seat, std::int16_t& level, std::int16_t& multiplier, bool cautious,

@@ -10,6 +10,8 @@
 #include "engine/engine_core.h"
 #include "engine/tests/engine_fixture.h"
 #include "frame/blocks.h"
+#include "frame/frame_values.h"
+#include "tests/support/fake_services.h"
 
 namespace {
 
@@ -116,13 +118,51 @@ TEST_F(DokoV4FacadeTest, ASnapshotPutsTheEngineBack) {
   Start();
   void* handle = nullptr;
   std::int32_t size = 0;
-  ASSERT_EQ(facade.SaveSnapshot(handle, size, &rules.settings), 0);
+  ASSERT_EQ(facade.SaveSnapshot(kGameDoko, handle, size, &rules.settings), 0);
+  EXPECT_EQ(size, 4650);
   const EngineImage before = Build().image;
   ASSERT_TRUE(facade.CardPlayed(0, Card("KA")));
-  facade.RestoreSnapshot(handle);
+  facade.RestoreSnapshot(kGameDoko, handle);
   EXPECT_EQ(handle, nullptr) << "the block is freed";
   EXPECT_EQ(std::memcmp(&before, &Build().image, sizeof(EngineImage)), 0);
   EXPECT_TRUE(facade.CardPlayed(0, Card("KT")));
+}
+
+TEST_F(DokoV4FacadeTest, ASecondSnapshotIntoTheSameHandleReusesItsBlock) {
+  Start();
+  void* handle = nullptr;
+  std::int32_t size = 0;
+  ASSERT_EQ(facade.SaveSnapshot(kGameDoko, handle, size, &rules.settings), 0);
+  void* const first = handle;
+  const int live = TestServices().liveAllocations;
+  ASSERT_TRUE(facade.CardPlayed(0, Card("KA")));
+  ASSERT_EQ(facade.SaveSnapshot(kGameDoko, handle, size, &rules.settings), 0);
+  EXPECT_EQ(handle, first);
+  EXPECT_EQ(TestServices().liveAllocations, live);
+  const EngineImage second = Build().image;
+  ASSERT_TRUE(facade.CardPlayed(1, Card("HT")));
+  facade.RestoreSnapshot(kGameDoko, handle);
+  EXPECT_EQ(TestServices().liveAllocations, live - 1);
+  EXPECT_EQ(std::memcmp(&second, &Build().image, sizeof(EngineImage)), 0);
+}
+
+TEST_F(DokoV4FacadeTest, ATableOfAnotherGameGetsNoSnapshot) {
+  Start();
+  const int live = TestServices().liveAllocations;
+  void* handle = nullptr;
+  std::int32_t size = 0;
+  EXPECT_NE(facade.SaveSnapshot(kGameSchaf, handle, size, &rules.settings), 0);
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_EQ(TestServices().liveAllocations, live);
+  // Nor does it put one back.
+  ASSERT_EQ(facade.SaveSnapshot(kGameDoko, handle, size, &rules.settings), 0);
+  ASSERT_TRUE(facade.CardPlayed(0, Card("KA")));
+  const EngineImage played = Build().image;
+  facade.RestoreSnapshot(kGameSchaf, handle);
+  EXPECT_NE(handle, nullptr);
+  EXPECT_EQ(std::memcmp(&played, &Build().image, sizeof(EngineImage)), 0);
+  facade.RestoreSnapshot(kGameDoko, handle);
+  EXPECT_EQ(handle, nullptr);
 }
 
 }  // namespace

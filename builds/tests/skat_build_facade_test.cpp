@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
+#include "builds/skat_b_facade.h"
 #include "builds/skat_build_facades.h"
+#include "builds/skat_v4_facade.h"
 #include "frame/session_state.h"
 #include "players/skat/skat_engine.h"
 #include "players/skat/tests/skat_fixture.h"
+#include "tests/support/fake_services.h"
 
 namespace {
 
@@ -109,6 +113,44 @@ TEST_F(SkatBuildFacadeTest, ADroppedSnapshotLeavesTheGameAsItWent) {
   facade.DropSnapshot(snapshot);
   EXPECT_EQ(snapshot, nullptr);
   EXPECT_TRUE(SameEngines(facade, twin));
+}
+
+TEST_F(SkatBuildFacadeTest, ASecondSnapshotIntoTheSameHandleTakesOverTheFirst) {
+  Deal(facade);
+  Deal(twin);
+  const int live = TestServices().liveAllocations;
+  void* snapshot = nullptr;
+  std::int32_t size = 0;
+  ASSERT_TRUE(facade.SaveSnapshot(snapshot, size, &session, nullptr));
+  void* const first = snapshot;
+  // The engine changes: the open snapshot takes its copy of it.
+  for (SkatBuildFacade* f : {&facade, &twin}) ASSERT_TRUE(f->CardPlayed(1, 0));
+  facade.Engine();
+  EXPECT_EQ(TestServices().liveAllocations, live + 2);
+  // The second snapshot is the first block, which now keeps the engine as it stands.
+  ASSERT_TRUE(facade.SaveSnapshot(snapshot, size, &session, nullptr));
+  EXPECT_EQ(snapshot, first);
+  EXPECT_EQ(TestServices().liveAllocations, live + 1);
+  ASSERT_TRUE(facade.CardPlayed(11, 1));
+  facade.Engine();
+  facade.RestoreSnapshot(snapshot);
+  EXPECT_EQ(snapshot, nullptr);
+  EXPECT_EQ(TestServices().liveAllocations, live);
+  EXPECT_TRUE(SameEngines(facade, twin));
+}
+
+// The size a snapshot reports is that of the build's snapshot in a game file.
+TEST_F(SkatBuildFacadeTest, ASnapshotReportsTheSizeOfItsBuild) {
+  SkatV4Facade v4;
+  SkatEngineBFacade b;
+  const std::pair<SkatBuildFacade*, std::int32_t> cases[] = {{&v4, 4794}, {&b, 4834}};
+  for (const auto& [built, bytes] : cases) {
+    void* snapshot = nullptr;
+    std::int32_t size = 0;
+    ASSERT_TRUE(built->SaveSnapshot(snapshot, size, &session, nullptr));
+    EXPECT_EQ(size, bytes);
+    built->DropSnapshot(snapshot);
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool DokoTableController::AlternativeCard(std::int16_t seat) {
   if (build == nullptr || engine == nullptr) return false;
   // The build's engine as it stood, for a miss (the block is kept for the next card).
   std::int32_t size = 0;
-  if (alternative->SaveSnapshot(missSnapshot, size, rules) != 0) return false;
+  if (alternative->SaveSnapshot(GameIndex(), missSnapshot, size, rules) != 0) return false;
   // The seat's turn began in both engines before the announcements were polled, as it does for a seat of
   // the main engine; it begins again only where the polls left an engine elsewhere.
   if (build->image.play.seatToMove != seat || build->trialMode != 0) build->BeginSeatTurn(seat);
@@ -52,7 +52,7 @@ bool DokoTableController::AlternativeCard(std::int16_t seat) {
     engine->trialMode = 0;
     legal = engine->PlayCard(seat, card, move_reason::kBookedCard);
   }
-  if (!legal) alternative->RestoreSnapshot(missSnapshot);
+  if (!legal) alternative->RestoreSnapshot(GameIndex(), missSnapshot);
   return legal;
 }
 

@@ -65,7 +65,7 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
   if (saved == nullptr) return 0;
   void* alternativeSaved = nullptr;
   std::int32_t alternativeSize = 0;
-  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize, rules) != 0) {
+  if (alternative != nullptr && alternative->SaveSnapshot(GameIndex(), alternativeSaved, alternativeSize, rules) != 0) {
     RestoreEngineState(saved);
     return 0;
   }
@@ -115,7 +115,7 @@ std::int16_t DokoTableController::SuggestCard(std::int16_t& level, bool& announc
 
   RestoreEngineState(saved);
   if (alternative != nullptr) {
-    alternative->RestoreSnapshot(alternativeSaved);
+    alternative->RestoreSnapshot(GameIndex(), alternativeSaved);
   }
   std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
   std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
@@ -135,7 +135,7 @@ void DokoTableController::PlayOutTrickForStatistics() {
   if (saved == nullptr) return;
   void* alternativeSaved = nullptr;
   std::int32_t alternativeSize = 0;
-  if (alternative != nullptr && alternative->SaveSnapshot(alternativeSaved, alternativeSize, rules) != 0) {
+  if (alternative != nullptr && alternative->SaveSnapshot(GameIndex(), alternativeSaved, alternativeSize, rules) != 0) {
     RestoreEngineState(saved);
     return;
   }
@@ -167,7 +167,7 @@ void DokoTableController::PlayOutTrickForStatistics() {
   const bool sauChanged = sauSeat != table.sauSeat || supersauSeat != table.supersauSeat;
   RestoreEngineState(saved);
   if (alternative != nullptr) {
-    alternative->RestoreSnapshot(alternativeSaved);
+    alternative->RestoreSnapshot(GameIndex(), alternativeSaved);
   }
   std::memcpy(computerFlags, table.computerFlags, sizeof(computerFlags));
   std::memcpy(solosPlayed, table.solosPlayed, sizeof(solosPlayed));
