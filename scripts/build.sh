@@ -18,6 +18,8 @@ cfg() { # dir, extra args...
   set -- "$@" ${shared_options[@]+"${shared_options[@]}"}
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$root" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+    # What the configure step found out about the compiler (cmake/short_sum_check.cmake), for the log.
+    grep -h "16-bit sum check" "$dir.configure.log" || true
   fi
   cmake --build "$dir" -j "$jobs" ${target[@]+"${target[@]}"}
 }
