@@ -1,0 +1,248 @@
+// clubload: the club server under a flood, measured. A club server (its session in club-server mode) and a
+// database server's stand-in run on this program's main thread, polled as the program polls them; flooding
+// clients send game messages as fast as loopback takes them, and a prober logs in again and again, each
+// time on a connection of its own, and times the accept byte and the login's answer. Only 127.0.0.1 is
+// used; the run ends by itself.
+//
+//   clubload [--flooders N] [--seconds S] [--logins L]
+//
+// Prints the messages per second the server dispatched, the flooders' messages sent, the accept byte's and
+// the login answer's p50, p99 and longest wait, the logins that got no answer, and the process's peak
+// resident memory.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "club/game_session.h"
+#include "club/net/club_connections.h"
+#include "club/net/open_play_transport.h"
+#include "club/net/tests/club_peers.h"
+#include "club/settings/club_server_role.h"
+#include "club/settings/club_settings.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/session_state.h"
+#include "platform/net/net_frames.h"
+#include "platform/net/net_sockets.h"
+#include "tools/benchlib/self_play_services.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Headless services with the real clock: the server's time-outs run as they would in the program.
+class LoadServices : public SelfPlayServices {
+ public:
+  std::uint32_t Milliseconds() override {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
+  }
+};
+
+// The server's transport, counting what it dispatched.
+class CountingTransport : public OpenPlayTransport {
+ public:
+  using OpenPlayTransport::OpenPlayTransport;
+  void Receive(const ClubSource& from, const std::uint8_t* bytes, std::size_t size) override {
+    ++received;
+    OpenPlayTransport::Receive(from, bytes, size);
+  }
+  std::uint64_t received = 0;
+};
+
+std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>& fields) {
+  ClubMessage m;
+  FormatClubMessage(m, type, fields);
+  std::vector<std::uint8_t> out;
+  net::AppendFrame(out, m.bytes, m.length);
+  return out;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
+// socket takes them, until told to stop.
+void Flood(std::uint16_t port, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent) {
+  net::Socket s = net::kBadSocket;
+  if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk) return;
+  const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
+  std::vector<std::uint8_t> batch;
+  while (batch.size() < 64 * 1024) batch.insert(batch.end(), one.begin(), one.end());
+  std::size_t at = 0;
+  std::uint64_t bytes = 0;
+  std::uint8_t sink[4096];
+  while (!stop) {
+    const int n = net::SendSome(s, batch.data() + at, batch.size() - at);
+    if (n < 0) break;
+    at += static_cast<std::size_t>(n);
+    sent += (bytes + static_cast<std::uint64_t>(n)) / one.size() - bytes / one.size();
+    bytes += static_cast<std::uint64_t>(n);
+    if (at == batch.size()) at = 0;
+    while (net::ReceiveSome(s, sink, sizeof sink) > 0) {
+    }
+    if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  net::CloseSocket(s);
+}
+
+struct Probe {
+  double acceptMs = -1;
+  double answerMs = -1;  // -1: no answer within the limit
+};
+
+// Logs in as P<i> on a connection of its own, one login after the other.
+void ProbeLogins(std::uint16_t port, int logins, const std::atomic<bool>& stop, std::vector<Probe>& probes) {
+  for (int i = 0; i < logins && !stop; ++i) {
+    Probe p;
+    net::Socket s = net::kBadSocket;
+    const auto begin = Clock::now();
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s) == net::kOk) {
+      p.acceptMs = Seconds(Clock::now() - begin) * 1000;
+      const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("P" + std::to_string(i)), Text("pw")});
+      const auto sentAt = Clock::now();
+      std::size_t at = 0;
+      while (at < login.size() && Clock::now() - sentAt < std::chrono::seconds(10)) {
+        const int n = net::SendSome(s, login.data() + at, login.size() - at);
+        if (n < 0) break;
+        at += static_cast<std::size_t>(n);
+      }
+      net::FrameReader reader(net::kMaxMessageBytes);
+      std::vector<std::vector<std::uint8_t>> frames;
+      std::uint8_t buffer[4096];
+      bool answered = false;
+      while (!answered && Clock::now() - sentAt < std::chrono::seconds(10)) {
+        const int n = net::ReceiveSome(s, buffer, sizeof buffer);
+        if (n == 0 || n == -1) break;
+        if (n == net::kWouldBlock) {
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+          continue;
+        }
+        reader.Feed(buffer, static_cast<std::size_t>(n), frames);
+        for (const auto& f : frames)
+          answered = answered || (f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0x01 && f[3] == 0xff);
+      }
+      if (answered) p.answerMs = Seconds(Clock::now() - sentAt) * 1000;
+      net::CloseSocket(s);
+    }
+    probes.push_back(p);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())));
+  return v[i];
+}
+
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int flooders = 8;
+  int seconds = 20;
+  int logins = 200;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    const int value = std::atoi(argv[i + 1]);
+    if (option == "--flooders") flooders = value;
+    else if (option == "--seconds") seconds = value;
+    else if (option == "--logins") logins = value;
+  }
+  static LoadServices services;
+  InstallServices(&services);
+  if (!CreateSessionAndSettings(1024)) return 1;
+  HostFlag = true;
+
+  ClubSettings settings;
+  settings.port = 0;
+  settings.maximumConnections = flooders + 16;
+  ClubConnections connections;
+  connections.listenAddress = "127.0.0.1";
+  GameSession session;
+  auto owned = std::make_unique<CountingTransport>(connections, settings);
+  CountingTransport& transport = *owned;
+  session.SetTransport(std::move(owned));
+  session.Init(nullptr, GlobalSessionState, nullptr);
+  ClubServerRole role{connections, settings};
+  role.BindSession(&session);
+  if (!role.Start()) return 1;
+  const std::uint16_t port = connections.ListeningPort();
+
+  auto database = std::make_unique<DatabasePeer>();
+  for (int i = 0; i < logins; ++i) database->accounts["P" + std::to_string(i)] = {"pw", 1000 + i, "5"};
+  const std::vector<ClubConnections*> peers = {&connections, &database->connections};
+  if (database->Connect(port, settings.databasePassword) != net::kOk ||
+      !PollUntil(peers, [&] { return connections.database != net::kNoEndpoint; })) {
+    std::fprintf(stderr, "clubload: the database server did not log in\n");
+    return 1;
+  }
+
+  std::atomic<bool> stop{false};
+  std::atomic<bool> proberDone{false};
+  std::atomic<std::uint64_t> sent{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < flooders; ++i) threads.emplace_back(Flood, port, std::cref(stop), std::ref(sent));
+  std::vector<Probe> probes;
+  std::thread prober([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is under way
+    ProbeLogins(port, logins, stop, probes);
+    proberDone = true;
+  });
+
+  const auto begin = Clock::now();
+  const auto end = begin + std::chrono::seconds(seconds);
+  while (!proberDone && Clock::now() < end) {
+    connections.PollNetwork();
+    database->connections.PollNetwork();
+    connections.WaitForNodes(1);
+  }
+  const double elapsed = Seconds(Clock::now() - begin);
+  const std::uint64_t dispatched = transport.received;
+  stop = true;
+  prober.join();
+  for (auto& t : threads) t.join();
+
+  std::vector<double> accepts;
+  std::vector<double> answers;
+  int unanswered = 0;
+  for (const Probe& p : probes) {
+    if (p.acceptMs >= 0) accepts.push_back(p.acceptMs);
+    if (p.answerMs >= 0)
+      answers.push_back(p.answerMs);
+    else
+      ++unanswered;
+  }
+  std::printf("flooders %d, %.1f s\n", flooders, elapsed);
+  std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu\n",
+              static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
+              static_cast<unsigned long long>(sent.load()));
+  std::printf("logins %zu, unanswered %d\n", probes.size(), unanswered);
+  std::printf("accept byte ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(accepts, 0.5), Quantile(accepts, 0.99),
+              Quantile(accepts, 1.0));
+  std::printf("login answer ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(answers, 0.5), Quantile(answers, 0.99),
+              Quantile(answers, 1.0));
+  std::printf("peak resident memory %ld KB\n", PeakResidentKb());
+  std::fflush(stdout);
+
+  database.reset();
+  role.Stop();
+  DestroySessionAndSettings();
+  return 0;
+}
