@@ -1,8 +1,10 @@
 #include "club/net/club_connections.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
+#include "frame/services.h"
 #include "frame/strings.h"
 
 namespace {
@@ -78,7 +80,7 @@ ClubConnections::~ClubConnections() = default;
 // ---- The network thread.
 
 void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, void* context, net::Event event,
-                               net::Error, void* cookie) {
+                               net::Error result, void* cookie) {
   auto& self = *static_cast<ClubConnections*>(library.Owner());
   if (event == net::kConnectRequest) {
     if (self.liveCount_ + self.acceptsUnlinked_ >= self.maximum_) {
@@ -93,12 +95,15 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
     }
     return;
   }
+  const bool client = context == kClientContext;
+  ConnectionRecord* record = client ? nullptr : static_cast<ConnectionRecord*>(context);
   auto node = [&] {
     auto n = std::make_unique<NetMessageNode>();
     n->endpoint = endpoint;
-    n->client = context == kClientContext;
-    n->record = n->client ? nullptr : static_cast<ConnectionRecord*>(context);
+    n->client = client;
+    n->record = record;
     n->event = event;
+    n->result = result;
     return n;
   };
   if (event == net::kStreamData || event == net::kDatagram) {
@@ -112,20 +117,58 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
       if (got != net::kOk) break;
       auto n = node();
       n->bytes.assign(buffer, buffer + length);
-      self.Push(std::move(n));
+      if (!self.Push(std::move(n))) {
+        self.Overflow(endpoint, record, client);
+        break;
+      }
     }
     return;
   }
   self.Push(node());
 }
 
-void ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
+QueuedShare* ClubConnections::ShareOf(const NetMessageNode& node) {
+  if (node.event != net::kStreamData) return nullptr;
+  if (node.client) return &clientQueued_;
+  return node.record != nullptr ? &node.record->queued : nullptr;
+}
+
+bool ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
+  if (QueuedShare* share = ShareOf(*node)) {
+    std::int32_t most = limits.queueMessages;
+    std::int64_t mostBytes = limits.queueBytes;
+    if (node->endpoint == databaseSeen_) {
+      const std::int32_t answers = kDatabaseRequestsPerConnection * std::max<std::int32_t>(maximum_, 0);
+      most += answers;
+      mostBytes += answers * (static_cast<std::int64_t>(kClubMessageBytes) + kQueuedNodeBytes);
+    }
+    const std::int64_t bytes = static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
+    if (share->overflowed || share->messages >= most || share->bytes + bytes > mostBytes) return false;
+    ++share->messages;
+    share->bytes += bytes;
+  }
+  bool first = false;
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
+    first = queue_.empty();
     queue_.push_back(std::move(node));
   }
   queued_.notify_all();
-  if (wake) wake();
+  if (first && wake) wake();
+  return true;
+}
+
+void ClubConnections::Overflow(net::Endpoint endpoint, ConnectionRecord* record, bool client) {
+  QueuedShare& share = client ? clientQueued_ : record->queued;
+  if (share.overflowed.exchange(true)) return;
+  auto died = std::make_unique<NetMessageNode>();
+  died->endpoint = endpoint;
+  died->client = client;
+  died->record = record;
+  died->event = net::kEndpointDied;
+  died->result = kQueueOverflow;
+  Push(std::move(died));
+  library_.ProtocolCloseEndpoint(endpoint, false);
 }
 
 void ClubConnections::WaitForNodes(std::uint32_t ms) {
@@ -140,6 +183,7 @@ void ClubConnections::PollNetwork() {
     library_.ProtocolIdle(listener_);
   else if (client_ != net::kNoEndpoint && !clientClosing_)
     library_.ProtocolIdle(client_);
+  databaseSeen_ = database;
   if (pending_.empty()) {
     std::lock_guard<std::mutex> lock(queueMutex_);
     for (auto& n : queue_) pending_.push_back(std::move(n));
@@ -149,9 +193,18 @@ void ClubConnections::PollNetwork() {
   for (std::size_t left = pending_.size(); left > 0 && !pending_.empty(); --left) {
     std::unique_ptr<NetMessageNode> node = std::move(pending_.front());
     pending_.pop_front();
+    if (QueuedShare* share = ShareOf(*node)) {
+      --share->messages;
+      share->bytes -= static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
+    }
     Handle(*node);
   }
-  if (receiver_ != nullptr) receiver_->CheckReplyTimeout();
+  databaseSeen_ = database;
+  CheckTimeouts();
+  if (receiver_ != nullptr) {
+    receiver_->CheckReplyTimeout();
+    receiver_->ServeWaitingLogins();
+  }
 }
 
 void ClubConnections::MarkLost(ConnectionRecord& record, net::Endpoint endpoint) {
@@ -161,6 +214,33 @@ void ClubConnections::MarkLost(ConnectionRecord& record, net::Endpoint endpoint)
   if (database == endpoint) database = net::kNoEndpoint;
   if (receiver_ != nullptr) receiver_->ConnectionLost(record.number);
 }
+
+void ClubConnections::Journal(const std::string& line) {
+  if (journal) journal(line);
+}
+
+namespace {
+
+// A connection as the journal names it.
+std::string Who(const ConnectionRecord& r) {
+  return "club connection " + std::to_string(r.number) + (r.address.empty() ? "" : " from " + r.address);
+}
+
+// Why the network thread ended a connection, for the journal.
+const char* DeathReason(net::Error result) {
+  switch (result) {
+    case kQueueOverflow:
+      return "it sent more messages than its queue holds";
+    case net::kOversized:
+      return "it announced a message longer than any";
+    case net::kStalled:
+      return "a message of it did not come whole in time";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 void ClubConnections::Handle(NetMessageNode& node) {
   ConnectionRecord* record = node.record;
@@ -172,6 +252,8 @@ void ClubConnections::Handle(NetMessageNode& node) {
       from.fromServer = node.client;
       from.connection = record != nullptr ? record->number : 0;
       from.fromDatabase = database != net::kNoEndpoint && node.endpoint == database;
+      // (The clock is read only for a connection whose time-outs run.)
+      if (record != nullptr && !record->loggedIn) record->lastMessageMs = Services().Milliseconds();
       receiver_->Receive(from, node.bytes.data(), node.bytes.size());
       return;
     }
@@ -182,16 +264,24 @@ void ClubConnections::Handle(NetMessageNode& node) {
       record->number = nextNumber_++;
       record->endpoint = node.endpoint;
       record->closing = false;
+      record->address = library_.PeerAddress(node.endpoint);
+      record->acceptedMs = record->lastMessageMs = Services().Milliseconds();
       connections_.emplace_front(record);
       ++liveCount_;
       --acceptsUnlinked_;
       return;
-    case net::kEndpointDied:
+    case net::kEndpointDied: {
+      const char* reason = DeathReason(node.result);
       if (node.client) {
         std::fputs("===> Connection to server lost\n", stdout);
         std::fflush(stdout);
+        if (reason != nullptr) Journal(std::string("club server connection closed: ") + reason);
         if (receiver_ != nullptr) receiver_->ServerLost();
       } else if (record != nullptr) {
+        if (reason != nullptr && !record->journalled) {
+          record->journalled = true;
+          Journal(Who(*record) + " closed: " + reason);
+        }
         MarkLost(*record, node.endpoint);
         CloseConnection(node.endpoint);
       } else if (node.endpoint == listener_ && !listenerClosing_) {
@@ -199,9 +289,11 @@ void ClubConnections::Handle(NetMessageNode& node) {
         library_.ProtocolCloseEndpoint(listener_, true);
       }
       return;
+    }
     case net::kCloseComplete:
       if (node.client) {
         if (node.endpoint == client_) client_ = net::kNoEndpoint;
+        clientQueued_.overflowed = false;
       } else if (record != nullptr) {
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
@@ -216,11 +308,53 @@ void ClubConnections::Handle(NetMessageNode& node) {
   }
 }
 
-void ClubConnections::CloseConnection(net::Endpoint endpoint) {
+void ClubConnections::CheckTimeouts() {
+  if (listener_ == net::kNoEndpoint) return;
+  bool anyRunning = false;
+  for (const auto& r : connections_) anyRunning = anyRunning || (!r->loggedIn && !r->closing && !r->dead);
+  if (!anyRunning) return;
+  const std::uint32_t now = Services().Milliseconds();
+  if (now - lastTimeoutCheckMs_ < kTimeoutCheckMs) return;
+  lastTimeoutCheckMs_ = now;
+  std::vector<std::pair<net::Endpoint, std::string>> late;
+  for (const auto& r : connections_) {
+    if (r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
+    if (now - r->lastMessageMs > limits.idleWithoutLoginMs)
+      late.emplace_back(r->endpoint, "it sent nothing and did not log in");
+    else if (now - r->acceptedMs > limits.loginMs)
+      late.emplace_back(r->endpoint, "it did not log in in time");
+  }
+  for (const auto& [endpoint, reason] : late) CloseConnection(endpoint, reason, false);
+}
+
+void ClubConnections::MarkLoggedIn(std::int32_t number) {
+  for (auto& r : connections_)
+    if (r->number == number) r->loggedIn = true;
+}
+
+const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {
+  for (const auto& r : connections_)
+    if (r->number == number && !r->closing && !r->dead) return r.get();
+  return nullptr;
+}
+
+void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly) {
   for (auto& r : connections_) {
     if (r->endpoint != endpoint || r->closing) continue;
     r->closing = true;
-    library_.ProtocolCloseEndpoint(endpoint, true);
+    library_.ProtocolCloseEndpoint(endpoint, orderly);
+  }
+}
+
+void ClubConnections::CloseConnection(net::Endpoint endpoint, const std::string& reason, bool orderly) {
+  for (auto& r : connections_) {
+    if (r->endpoint != endpoint || r->closing) continue;
+    if (!r->journalled) {
+      r->journalled = true;
+      Journal(Who(*r) + " closed: " + reason);
+    }
+    r->closing = true;
+    library_.ProtocolCloseEndpoint(endpoint, orderly);
   }
 }
 
@@ -297,6 +431,16 @@ std::int32_t ClubConnections::Transmit(net::Endpoint endpoint, const std::uint8_
 
 std::int32_t ClubConnections::SendMessage(net::Endpoint endpoint, const ClubMessage& message) {
   if (message.length > 0 && Transmit(endpoint, message.bytes, message.length) == message.length) return 0;
+  // A server-side connection that takes nothing more (its send budget is full: it does not read) is closed,
+  // and the alert comes once while the server listens: one per message would stop the server's poll for
+  // every one of them.
+  bool serverSide = false;
+  for (const auto& r : connections_) serverSide = serverSide || (r->endpoint == endpoint && message.length > 0);
+  if (serverSide) {
+    CloseConnection(endpoint, "it did not take a message sent to it", false);
+    if (sendAlertShown_) return 1;
+    sendAlertShown_ = true;
+  }
   ReportNetworkError(1);
   return 1;
 }
@@ -314,7 +458,10 @@ net::Error ClubConnections::OpenListeningEndpoint(std::int32_t port, std::int32_
   if (result == net::kOk)
     result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), edited.c_str(), config);
   if (result == net::kOk) result = library_.ProtocolOpenEndpoint(config, &ClubConnections::Callback, nullptr, listener_, false);
-  if (result == net::kOk) listenerClosing_ = false;
+  if (result == net::kOk) {
+    listenerClosing_ = false;
+    sendAlertShown_ = false;
+  }
   library_.ProtocolDisposeConfig(config);
   return result;
 }

@@ -6,6 +6,11 @@
 // One ClubConnections is one peer: the program has one (TheClubConnections), a test may hold a server, a
 // database server and several clients in one process. Everything but the callback and the queue belongs
 // to the thread that polls.
+//
+// Peers are strangers. The queue holds a bounded number of each connection's messages (club_limits.h): a
+// connection that sends more is closed. A server's connection that has not logged in is closed when it
+// idles or takes too long to log in, and one that does not take what it is sent is closed too. Each such
+// close is journalled once (`journal`).
 #pragma once
 
 #include <atomic>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "club/net/club_limits.h"
 #include "club/protocol/club_protocol.h"
 #include "platform/net/net_library.h"
 
@@ -27,6 +33,17 @@ struct ClubSettings;
 // The list of the network's alerts (the connections' and the transport's).
 inline constexpr int kNetworkTextList = 1400;
 
+// Why an endpoint died, besides the layer's reasons (net::kOversized, net::kStalled): it sent more than the
+// queue holds of one connection.
+constexpr net::Error kQueueOverflow = -4988;
+
+// The messages of one connection on the queue: the network thread adds, the main thread takes.
+struct QueuedShare {
+  std::atomic<std::int32_t> messages{0};
+  std::atomic<std::int64_t> bytes{0};
+  std::atomic<bool> overflowed{false};
+};
+
 // One connection the server accepted.
 struct ConnectionRecord {
   std::int32_t number = 0;  // from the counter that starts at 1 with the server
@@ -34,6 +51,13 @@ struct ConnectionRecord {
   net::Endpoint endpoint = net::kNoEndpoint;
   bool closing = false;
   bool dead = false;
+  // What the server watches of the connection (main thread).
+  std::string address;              // the peer's IPv4 address
+  std::uint32_t acceptedMs = 0;     // when it was linked
+  std::uint32_t lastMessageMs = 0;  // when its last message came
+  bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
+  bool journalled = false;          // the journal told why it was closed
+  QueuedShare queued;
 };
 
 // One event of the network thread, or one message that arrived with it.
@@ -42,6 +66,7 @@ struct NetMessageNode {
   ConnectionRecord* record = nullptr;  // a server-side connection's; none for the listener and the client
   bool client = false;                 // the client endpoint's
   net::Event event = net::kStreamData;
+  net::Error result = net::kOk;     // why an endpoint died
   std::vector<std::uint8_t> bytes;  // a message: its type and what follows
 };
 
@@ -64,6 +89,8 @@ class ClubReceiver {
   virtual void ServerLost() = 0;
   // After every poll: the reply time-out of a waiting request.
   virtual void CheckReplyTimeout() = 0;
+  // After every poll: the logins held back by their address's delay whose time has come.
+  virtual void ServeWaitingLogins() {}
 };
 
 class ClubConnections {
@@ -77,8 +104,14 @@ class ClubConnections {
   net::Library& Library() { return library_; }
   // Where a listener binds: every interface unless set (tests listen on 127.0.0.1).
   std::string listenAddress;
-  // Called on the network thread whenever something was queued (the program wakes its message loop).
+  // Called on the network thread when something was queued while the queue was empty (the program wakes its
+  // message loop, whose poll takes the whole queue).
   std::function<void()> wake;
+  // A line for the program's journal: why the server closed a connection, refused a login or a database
+  // server (never a password).
+  std::function<void(const std::string&)> journal;
+  // The bounds and time-outs of the connections (club_limits.h).
+  ClubLimits limits;
 
   // ---- Connection services.
   net::Error OpenListeningEndpoint(std::int32_t port, std::int32_t maximumConnections, const std::string& title);
@@ -91,10 +124,18 @@ class ClubConnections {
   bool FindConnection(net::Endpoint endpoint) const;
   // The endpoint of the live server-side connection of that number, or none.
   net::Endpoint EndpointOfConnection(std::int32_t number) const;
-  // 0 when the whole message went, 1 (after the alert) when not.
+  // 0 when the whole message went, 1 when not. A server-side connection that does not take its message is
+  // closed (it does not read, or it is gone), with one alert while the server runs; otherwise the alert.
   std::int32_t SendMessage(net::Endpoint endpoint, const ClubMessage& message);
-  // Closes one server-side connection (orderly, once).
-  void CloseConnection(net::Endpoint endpoint);
+  // Closes one server-side connection once: orderly (what was sent to it goes first) or at once.
+  void CloseConnection(net::Endpoint endpoint, bool orderly = true);
+  // The same, journalled with the reason.
+  void CloseConnection(net::Endpoint endpoint, const std::string& reason, bool orderly);
+  // A login was confirmed on the connection (or it is the database server's): its time-outs end.
+  void MarkLoggedIn(std::int32_t number);
+  // The live server-side connection of that number, or none.
+  const ConnectionRecord* RecordOf(std::int32_t number) const;
+  void Journal(const std::string& line);
   void PollNetwork();
 
   net::Endpoint ClientEndpoint() const { return client_; }
@@ -106,8 +147,9 @@ class ClubConnections {
   // The connection that logged in as the database server, or none.
   net::Endpoint database = net::kNoEndpoint;
 
-  // The queue (any thread): a node on its way to the poll.
-  void Push(std::unique_ptr<NetMessageNode> node);
+  // The queue (any thread): a node on its way to the poll. A message beyond the bound of its connection is
+  // not taken: false.
+  bool Push(std::unique_ptr<NetMessageNode> node);
   // Waits (at most `ms`) until something is queued.
   void WaitForNodes(std::uint32_t ms);
 
@@ -119,6 +161,12 @@ class ClubConnections {
   static void Callback(net::Library& library, net::Endpoint endpoint, void* context, net::Event event,
                        net::Error result, void* cookie);
   void Handle(NetMessageNode& node);
+  // The share of the queue a message node counts against, or none.
+  QueuedShare* ShareOf(const NetMessageNode& node);
+  // A connection's message was not taken: it is closed at once, and the poll hears why.
+  void Overflow(net::Endpoint endpoint, ConnectionRecord* record, bool client);
+  // Closes the server's connections that idle or do not log in.
+  void CheckTimeouts();
   // A connection is gone, counted once: the live count drops, the database forgets it, the session hears of it.
   void MarkLost(ConnectionRecord& record, net::Endpoint endpoint);
   // Polls until `done` holds (every close completes within the layer's linger).
@@ -136,8 +184,14 @@ class ClubConnections {
   std::atomic<std::int32_t> maximum_{0};
   std::int32_t nextNumber_ = 1;
   std::string configName_;
+  // The database server's endpoint as the network thread sees it (its queue holds the answers to the
+  // server's requests).
+  std::atomic<net::Endpoint> databaseSeen_{net::kNoEndpoint};
+  QueuedShare clientQueued_;
+  std::uint32_t lastTimeoutCheckMs_ = 0;
+  bool sendAlertShown_ = false;  // a server-side connection that took no message: once while listening
 
-  std::mutex queueMutex_;
+  std::mutex queueMutex_;  // guards queue_ and queueWoken_
   std::condition_variable queued_;
   std::vector<std::unique_ptr<NetMessageNode>> queue_;
   std::deque<std::unique_ptr<NetMessageNode>> pending_;

@@ -1,5 +1,7 @@
 #include "club/net/open_play_transport.h"
 
+#include <algorithm>
+
 #include "club/game_session.h"
 #include "club/settings/club_settings.h"
 #include "frame/services.h"
@@ -24,7 +26,7 @@ bool HoldsEscapedByte(const std::string& text) {
 }  // namespace
 
 OpenPlayTransport::OpenPlayTransport(ClubConnections& connections, ClubSettings& settings)
-    : connections_(connections), settings_(settings) {
+    : connections_(connections), settings_(settings), guard_(connections.limits) {
   connections_.BindReceiver(this);
 }
 
@@ -179,11 +181,20 @@ std::int32_t OpenPlayTransport::SendAccountToDatabase(std::int32_t connection, c
 void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* bytes, std::size_t size) {
   std::uint32_t type = 0;
   std::string text;
-  if (!ReadClubMessage(bytes, size, type, text)) return;
+  const bool whole = ReadClubMessage(bytes, size, type, text);
   const ParsedClubMessage m = ParseClubMessage(type, text);
-  if (!m.known || !m.valid) return;
-  const ClubFields& f = m.fields;
   const bool serverSide = from.connection > 0;
+  // A login that the protocol cannot take is answered all the same: its client would wait for nothing.
+  if (type == kClubJoin && serverSide && (!whole || !m.valid)) {
+    RefuseMalformedJoin(from);
+    return;
+  }
+  if (type == kClubAccount && serverSide && whole && !m.valid) {
+    SendAccountAnswer(from.endpoint, kAccountOther);
+    return;
+  }
+  if (!whole || !m.known || !m.valid) return;
+  const ClubFields& f = m.fields;
   switch (type) {
     case kClubNewGame:
     case kClubLeave:
@@ -206,8 +217,7 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
       Services().Beep();
       return;
     case kClubAccount:
-      // Checked field by field above; the database server gets the text as the client sent it.
-      if (serverSide && connections_.database != net::kNoEndpoint) SendAccountToDatabase(from.connection, text);
+      if (serverSide) ReceiveAccount(from, text);
       return;
     case kClubLoginAnswer:
       if (!from.fromServer) return;
@@ -277,10 +287,23 @@ void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedC
   }
 }
 
+void OpenPlayTransport::RefuseMalformedJoin(const ClubSource& from) {
+  if (port_ == nullptr || port_->LoginWaiting(from.connection)) return;
+  if (port_->ConfirmedParticipant(from.connection) >= 0) {
+    SendLoginAnswer(from.endpoint, -1, kClubAlreadyLoggedIn);
+    return;
+  }
+  SendLoginAnswer(from.endpoint, -1, kClubNotFound);
+  CountRefusal(from.connection);
+}
+
 void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f) {
   if (port_ == nullptr) return;
   // A client always sends the number 0; another number would mark the participant as this program's own.
-  if (f.numbers[0] != 0) return;
+  if (f.numbers[0] != 0) {
+    RefuseMalformedJoin(from);
+    return;
+  }
   const std::string& nickname = f.texts[0];
   const std::string& password = f.texts[1];
   // One login per connection: a second one while the first waits is dropped, one after it refused.
@@ -297,26 +320,102 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
   // A blank (an underscore or a letter outside 7-bit ASCII on the way) would split the fields of the
   // database server's message: no such account exists.
   if (HoldsEscapedByte(nickname) || HoldsEscapedByte(password)) {
-    SendLoginAnswer(from.endpoint, -1, kClubNotFound);
+    RefuseMalformedJoin(from);
     return;
   }
   port_->Join(nickname, from.connection);
-  const std::int32_t result = SendLoginToDatabase(from.connection, nickname, password);
+  if (!HoldBack(from.connection, false, nickname, password)) AskDatabase(from.connection, nickname, password);
+}
+
+void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& nickname,
+                                    const std::string& password) {
+  const std::int32_t result = SendLoginToDatabase(connection, nickname, password);
   if (result != 0 && !noDatabaseAlertShown_) {
     noDatabaseAlertShown_ = true;
     ReportNetworkError(result);
   }
 }
 
+bool OpenPlayTransport::HoldBack(std::int32_t connection, bool database, const std::string& nickname,
+                                 const std::string& password) {
+  const ConnectionRecord* r = connections_.RecordOf(connection);
+  if (r == nullptr) return false;
+  const std::uint32_t now = Services().Milliseconds();
+  const std::uint32_t delay = guard_.DelayFor(r->address, now);
+  if (delay == 0) return false;
+  waitingLogins_.push_back({connection, database, nickname, password, now + delay});
+  return true;
+}
+
+void OpenPlayTransport::ServeWaitingLogins() {
+  if (waitingLogins_.empty()) return;
+  const std::uint32_t now = Services().Milliseconds();
+  std::vector<WaitingLogin> due;
+  for (auto it = waitingLogins_.begin(); it != waitingLogins_.end();) {
+    if (static_cast<std::int32_t>(now - it->dueMs) >= 0) {
+      due.push_back(std::move(*it));
+      it = waitingLogins_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const WaitingLogin& w : due) {
+    if (connections_.EndpointOfConnection(w.connection) == net::kNoEndpoint) continue;
+    if (w.database)
+      CheckDatabasePassword(w.connection, w.password);
+    else
+      AskDatabase(w.connection, w.nickname, w.password);
+  }
+}
+
+void OpenPlayTransport::CountRefusal(std::int32_t connection) {
+  const ConnectionRecord* r = connections_.RecordOf(connection);
+  if (r == nullptr) return;
+  if (guard_.Refused(connection, r->address, Services().Milliseconds()))
+    connections_.CloseConnection(
+        r->endpoint, "its logins were refused " + std::to_string(connections_.limits.refusalsPerConnection) + " times",
+        true);
+}
+
+void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string& text) {
+  // One new account at a time per connection: more would only queue at the database server.
+  if (connections_.database == net::kNoEndpoint || accountsAsked_.count(from.connection) != 0) return;
+  // Checked field by field above; the database server gets the text as the client sent it.
+  if (SendAccountToDatabase(from.connection, text) == 0) accountsAsked_.insert(from.connection);
+}
+
 void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {
+  // The database server hears every login with its password: while one is logged in, nobody takes its
+  // place.
+  if (connections_.database != net::kNoEndpoint) {
+    if (from.endpoint != connections_.database)
+      connections_.CloseConnection(from.endpoint, "a database server is logged in already", true);
+    return;
+  }
+  for (const WaitingLogin& w : waitingLogins_)
+    if (w.connection == from.connection) return;
+  if (!HoldBack(from.connection, true, {}, password)) CheckDatabasePassword(from.connection, password);
+}
+
+void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std::string& password) {
+  const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
+  if (endpoint == net::kNoEndpoint) return;
+  if (connections_.database != net::kNoEndpoint) {
+    connections_.CloseConnection(endpoint, "a database server is logged in already", true);
+    return;
+  }
   if (password == settings_.databasePassword) {
-    connections_.database = from.endpoint;
+    connections_.database = endpoint;
+    connections_.MarkLoggedIn(connection);
     wrongDatabaseAlertShown_ = false;
     noDatabaseAlertShown_ = false;
     return;
   }
-  // A wrong password costs the connection; the alert comes once until a database server logs in.
-  connections_.CloseConnection(from.endpoint);
+  // A wrong password costs the connection and counts against its address; the alert comes once until a
+  // database server logs in.
+  if (const ConnectionRecord* r = connections_.RecordOf(connection))
+    guard_.Refused(connection, r->address, Services().Milliseconds());
+  connections_.CloseConnection(endpoint, "wrong database server password", true);
   if (!wrongDatabaseAlertShown_) {
     wrongDatabaseAlertShown_ = true;
     ShowStopAlert(kNetworkTextList, kWrongDatabaseText);
@@ -335,13 +434,21 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
     std::int16_t state = verdict.state;
     const std::int32_t seat =
         port_ != nullptr ? port_->ConfirmLogin(state, connection, account, verdict.pFlag, verdict.memberValue) : -1;
+    if (seat >= 0) connections_.MarkLoggedIn(connection);
     SendLoginAnswer(endpoint, seat, state);
+    if (state == kClubWrongPassword || state == kClubNotFound) CountRefusal(connection);
   } else if (kind == kDatabaseAccountAnswer) {
+    accountsAsked_.erase(connection);
     SendAccountAnswer(endpoint, ReadAccountCode(answer));
   }
 }
 
 void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
+  guard_.Forget(connection);
+  accountsAsked_.erase(connection);
+  waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
+                                      [&](const WaitingLogin& w) { return w.connection == connection; }),
+                       waitingLogins_.end());
   if (port_ != nullptr) port_->ConnectionLost(connection);
 }
 

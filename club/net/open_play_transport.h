@@ -6,13 +6,22 @@
 // a game message only for the participant confirmed on its connection, the database server's messages
 // only from the connection that logged in as the database server.
 //
+// A login the protocol cannot take (a malformed nickname or password, a number other than 0) is answered
+// "not found"; refused logins are counted (LoginGuard): a connection is closed after its last, and the
+// logins of an address refused often wait before the database server is asked. While a database server is
+// logged in no other connection takes its place, and every connection has at most one request at the
+// database server at a time (a login or a new account).
+//
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "club/net/club_connections.h"
+#include "club/net/login_guard.h"
 #include "club/net/club_session_port.h"
 #include "club/net_transport.h"
 
@@ -89,11 +98,32 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void ConnectionLost(std::int32_t connection) override;
   void ServerLost() override;
   void CheckReplyTimeout() override;
+  void ServeWaitingLogins() override;
+
+  const LoginGuard& Guard() const { return guard_; }
 
  private:
+  // A login (or a database server's) held back by its address's delay.
+  struct WaitingLogin {
+    std::int32_t connection;
+    bool database;
+    std::string nickname;
+    std::string password;
+    std::uint32_t dueMs;
+  };
+
   std::int16_t SendToServer(std::uint32_t type, const std::vector<ClubField>& fields);
   void ReceiveJoin(const ClubSource& from, const ClubFields& f);
+  // A login the protocol cannot take: answered "not found" and counted, unless a login waits or is in.
+  void RefuseMalformedJoin(const ClubSource& from);
+  void ReceiveAccount(const ClubSource& from, const std::string& text);
   void ReceiveDatabaseLogin(const ClubSource& from, const std::string& password);
+  void CheckDatabasePassword(std::int32_t connection, const std::string& password);
+  void AskDatabase(std::int32_t connection, const std::string& nickname, const std::string& password);
+  // Counts a refused login of the connection; closes it (after its answer) when it was its last.
+  void CountRefusal(std::int32_t connection);
+  // The login waits for its address's delay, or is served now (false).
+  bool HoldBack(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
   void ReceiveDatabaseAnswer(const ClubFields& f);
   void ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m);
   void Answered(std::int32_t code);
@@ -113,4 +143,8 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   // logs in again.
   bool wrongDatabaseAlertShown_ = false;
   bool noDatabaseAlertShown_ = false;
+
+  LoginGuard guard_;
+  std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
+  std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
 };

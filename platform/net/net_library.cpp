@@ -18,21 +18,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What one read of a socket takes at most.
+constexpr std::size_t kReadChunkBytes = 4096;
+
 struct Record {
   Socket socket = kBadSocket;
   bool listener = false;
   Callback callback = nullptr;
   void* context = nullptr;
   std::uint16_t port = 0;
+  std::string peerAddress;
   FrameReader reader{kMaxMessageBytes};
   std::deque<std::vector<std::uint8_t>> inbox;
+  std::size_t inboxBytes = 0;
   std::vector<std::uint8_t> outbox;
   std::size_t outSent = 0;
   bool closing = false;   // an orderly close was asked for
   bool shutDown = false;  // our side's end was sent
-  bool dead = false;      // the peer ended or the connection broke: told once
+  bool dead = false;      // the peer ended, the connection broke or the peer broke its frames: told once
   bool finished = false;  // the close is complete (its event may still wait to be dispatched)
+  bool partial = false;   // a message is begun and not yet whole
+  Clock::time_point partialSince;
   Clock::time_point lingerEnd;
+
+  bool InboxHasRoom(const Limits& limits) const {
+    return inbox.size() < limits.inboxMessages && inboxBytes < limits.inboxBytes;
+  }
 };
 
 struct Posted {
@@ -54,7 +65,7 @@ struct PendingConnection {
 struct Library::Impl {
   std::mutex mutex;
   std::map<Endpoint, Record> records;
-  std::vector<Posted> posted;  // events of the caller's thread and of the callbacks, dispatched in order
+  std::deque<Posted> posted;  // events of the caller's thread and of the callbacks, dispatched in order
   Endpoint next = 1;
   std::thread thread;
   std::atomic<bool> stop{false};
@@ -64,12 +75,12 @@ struct Library::Impl {
     auto it = records.find(e);
     return it == records.end() || it->second.finished ? nullptr : &it->second;
   }
-  // Closes the socket now; the close-complete event follows.
+  // The close is complete; the network thread closes the socket when it dispatches the close-complete event
+  // (never while it may be polling that socket).
   void Finish(Endpoint e, Record& r) {
-    CloseSocket(r.socket);
-    r.socket = kBadSocket;
     r.finished = true;
     r.inbox.clear();
+    r.inboxBytes = 0;
     r.outbox.clear();
     posted.push_back({e, kCloseComplete, kOk, nullptr});
   }
@@ -175,8 +186,9 @@ Error Library::ProtocolOpenEndpoint(const Config* config, Callback callback, voi
     const Error result = ConnectAndWaitForAnswer(config->address, config->port, timing.connectWaitMs,
                                                  timing.answerWaitMs, r.socket);
     if (result != kOk) return result;
+    r.peerAddress = PeerAddressOf(r.socket);
   } else {
-    const Error result = OpenListener(config->address, config->port, r.socket, r.port);
+    const Error result = OpenListener(config->address, config->port, kListenBacklog, r.socket, r.port);
     if (result != kOk) return result;
     r.listener = true;
   }
@@ -198,12 +210,13 @@ Error Library::ProtocolAcceptConnection(Endpoint listener, void* cookie, Callbac
     CloseSocket(p->socket);
     return kSocketFailed;
   }
-  std::lock_guard<std::mutex> lock(impl_->mutex);
-  const Endpoint e = impl_->next++;
   Record r;
   r.socket = p->socket;
   r.callback = callback;
   r.context = context;
+  r.peerAddress = PeerAddressOf(p->socket);
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Endpoint e = impl_->next++;
   impl_->records.emplace(e, std::move(r));
   impl_->posted.push_back({e, kAcceptComplete, kOk, nullptr});
   return kOk;
@@ -229,6 +242,7 @@ Error Library::ProtocolReceive(Endpoint endpoint, void* buffer, std::uint32_t& l
   const std::uint32_t n = std::min<std::uint32_t>(length, static_cast<std::uint32_t>(m.size()));
   if (n > 0) std::memcpy(buffer, m.data(), n);
   length = n;
+  r->inboxBytes -= m.size();
   r->inbox.pop_front();
   return kOk;
 }
@@ -244,7 +258,7 @@ std::int32_t Library::ProtocolSend(Endpoint endpoint, const void* data, std::uin
   std::lock_guard<std::mutex> lock(impl_->mutex);
   Record* r = impl_->Find(endpoint);
   if (r == nullptr || r->listener || r->closing || r->dead) return 0;
-  if (r->outbox.size() - r->outSent + kFrameHeaderBytes + length > timing.sendQueueBytes) return 0;
+  if (r->outbox.size() - r->outSent + kFrameHeaderBytes + length > limits.sendQueueBytes) return 0;
   AppendFrame(r->outbox, data, length);
   impl_->Flush(*r);
   return static_cast<std::int32_t>(length);
@@ -262,6 +276,7 @@ Error Library::ProtocolCloseEndpoint(Endpoint endpoint, bool orderly) {
   if (r->closing && orderly) return kOk;
   r->closing = true;
   r->inbox.clear();
+  r->inboxBytes = 0;
   if (!orderly || r->listener || r->dead) {
     impl_->Finish(endpoint, *r);
     return kOk;
@@ -276,6 +291,12 @@ std::uint16_t Library::LocalPort(Endpoint endpoint) {
   return r != nullptr ? r->port : 0;
 }
 
+std::string Library::PeerAddress(Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Record* r = impl_->Find(endpoint);
+  return r != nullptr ? r->peerAddress : std::string();
+}
+
 std::size_t Library::OpenEndpointCount() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->records.size();
@@ -283,71 +304,128 @@ std::size_t Library::OpenEndpointCount() {
 
 // ---- The network thread.
 
+namespace {
+
+// What a turn found for the callbacks, called once the turn let go of the lock.
+struct Found {
+  Endpoint endpoint;
+  Event event;
+  Error result;
+  PendingConnection* request;
+};
+
+// One socket of the turn's poll.
+struct Watched {
+  Endpoint endpoint;
+  Socket socket;
+  std::size_t slot;
+};
+
+}  // namespace
+
 void Library::Run() {
   Impl& m = *impl_;
-  std::vector<std::uint8_t> chunk(4096);
+  std::vector<std::uint8_t> chunk(kReadChunkBytes);
   std::vector<std::vector<std::uint8_t>> frames;
+  std::vector<Watched> watched;
+  std::vector<Found> found;
+  PollSet set;
   while (!m.stop) {
-    SocketSet set;
+    set.Clear();
+    watched.clear();
     {
       std::lock_guard<std::mutex> lock(m.mutex);
       for (auto& [e, r] : m.records) {
         if (r.finished || r.socket == kBadSocket) continue;
-        const bool read = r.listener || !r.dead;
+        // A full inbox is not read: the peer waits until the owner took some of it.
+        const bool read = r.listener || (!r.dead && (r.closing || r.InboxHasRoom(limits)));
         const bool write = !r.listener && !r.dead && r.outSent < r.outbox.size();
-        set.Add(r.socket, read, write);
+        if (read || write) watched.push_back({e, r.socket, set.Add(r.socket, read, write)});
       }
     }
-    set.Wait(timing.selectWaitMs);
+    set.Wait(timing.pollWaitMs);
 
-    struct Found {
-      Endpoint endpoint;
-      Event event;
-      PendingConnection* request;
-    };
-    std::vector<Found> found;
+    found.clear();
+    // Each ready socket is served under the lock on its own: the callers' calls come between two of them.
+    for (const Watched& w : watched) {
+      const bool readable = set.Readable(w.slot);
+      const bool writable = set.Writable(w.slot);
+      if (!readable && !writable) continue;
+      std::lock_guard<std::mutex> lock(m.mutex);
+      Record* r = m.Find(w.endpoint);
+      if (r == nullptr || r->socket != w.socket) continue;
+      if (r->listener) {
+        for (int i = 0; i < kAcceptsPerTurn; ++i) {
+          const Socket s = AcceptOne(r->socket);
+          if (s == kBadSocket) break;
+          found.push_back({w.endpoint, kConnectRequest, kOk, new PendingConnection{s, w.endpoint}});
+        }
+        continue;
+      }
+      if (writable) m.Flush(*r);
+      if (!readable) continue;
+      bool ended = false;
+      bool data = false;
+      Error broken = kOk;
+      const Clock::time_point now = Clock::now();
+      std::size_t budget = limits.readBytesPerTurn;
+      while (budget > 0 && (r->closing || r->InboxHasRoom(limits))) {
+        const int got = ReceiveSome(r->socket, chunk.data(), std::min(chunk.size(), budget));
+        if (got == kWouldBlock) break;
+        if (got <= 0) {
+          ended = true;
+          break;
+        }
+        budget -= static_cast<std::size_t>(got);
+        if (r->closing) continue;  // what comes after our close is not read
+        frames.clear();
+        const std::uint64_t skipped = r->reader.Skipped();
+        r->reader.Feed(chunk.data(), static_cast<std::size_t>(got), frames);
+        for (auto& f : frames) {
+          r->inboxBytes += f.size();
+          r->inbox.push_back(std::move(f));
+        }
+        data = data || !frames.empty();
+        if (r->reader.Skipped() != skipped) {
+          broken = kOversized;
+          break;
+        }
+        // The time of a message runs from the first of its bytes that came.
+        if (r->reader.AtBoundary()) {
+          r->partial = false;
+        } else if (!r->partial || !frames.empty()) {
+          r->partial = true;
+          r->partialSince = now;
+        }
+      }
+      if (data) found.push_back({w.endpoint, kStreamData, kOk, nullptr});
+      if (r->closing) {
+        if (ended) m.Finish(w.endpoint, *r);
+      } else if ((ended || broken != kOk) && !r->dead) {
+        r->dead = true;
+        found.push_back({w.endpoint, kEndpointDied, broken, nullptr});
+      }
+    }
+
+    // The deadlines of every endpoint, ready or not.
     {
       std::lock_guard<std::mutex> lock(m.mutex);
       const Clock::time_point now = Clock::now();
       for (auto& [e, r] : m.records) {
-        if (r.finished || r.socket == kBadSocket) continue;
-        if (r.listener) {
-          if (!set.Readable(r.socket)) continue;
-          for (int i = 0; i < 16; ++i) {
-            const Socket s = AcceptOne(r.socket);
-            if (s == kBadSocket) break;
-            found.push_back({e, kConnectRequest, new PendingConnection{s, e}});
-          }
-          continue;
-        }
-        if (set.Writable(r.socket)) m.Flush(r);
-        bool ended = false;
-        bool data = false;
-        if (set.Readable(r.socket)) {
-          for (;;) {
-            const int got = ReceiveSome(r.socket, chunk.data(), chunk.size());
-            if (got == kWouldBlock) break;
-            if (got <= 0) {
-              ended = true;
-              break;
-            }
-            if (r.closing) continue;
-            frames.clear();
-            r.reader.Feed(chunk.data(), static_cast<std::size_t>(got), frames);
-            for (auto& f : frames) r.inbox.push_back(std::move(f));
-            data = data || !frames.empty();
-          }
-        }
-        if (data) found.push_back({e, kStreamData, nullptr});
+        if (r.finished || r.listener || r.socket == kBadSocket) continue;
         if (r.closing) {
           if (!r.shutDown && r.outSent == r.outbox.size()) {
             ShutDownSending(r.socket);
             r.shutDown = true;
           }
-          if (ended || now >= r.lingerEnd) m.Finish(e, r);
-        } else if (ended && !r.dead) {
+          if (now >= r.lingerEnd) m.Finish(e, r);
+          continue;
+        }
+        // While the inbox is full the peer waits for us: its message's time does not run.
+        if (!r.InboxHasRoom(limits)) r.partialSince = now;
+        if (r.partial && !r.dead && now - r.partialSince > std::chrono::milliseconds(timing.partialMessageMs)) {
           r.dead = true;
-          found.push_back({e, kEndpointDied, nullptr});
+          found.push_back({e, kEndpointDied, kStalled, nullptr});
         }
       }
     }
@@ -362,7 +440,7 @@ void Library::Run() {
           context = r->context;
         }
       }
-      if (callback != nullptr) callback(*this, f.endpoint, context, f.event, kOk, f.request);
+      if (callback != nullptr) callback(*this, f.endpoint, context, f.event, f.result, f.request);
       if (f.request != nullptr) {
         if (!f.request->decided) ProtocolRejectConnection(f.endpoint, f.request);
         delete f.request;
@@ -383,13 +461,16 @@ void Library::DispatchPosted() {
       std::lock_guard<std::mutex> lock(m.mutex);
       if (m.posted.empty()) return;
       p = m.posted.front();
-      m.posted.erase(m.posted.begin());
+      m.posted.pop_front();
       auto it = m.records.find(p.endpoint);
       if (it == m.records.end()) continue;
       callback = it->second.callback;
       context = it->second.context;
       // The close-complete event is an endpoint's last: it is gone before anyone hears of it.
-      if (p.event == kCloseComplete) m.records.erase(it);
+      if (p.event == kCloseComplete) {
+        CloseSocket(it->second.socket);
+        m.records.erase(it);
+      }
     }
     if (callback != nullptr) callback(*this, p.endpoint, context, p.event, p.result, p.cookie);
   }

@@ -4,12 +4,19 @@
 // (net_frames.h). A connection that a listener accepts or rejects is told so by one byte before anything
 // else, so that the side that connects knows at once whether it is in.
 //
-// Sockets are POSIX natively and Winsock 2 on Windows. The network thread alone reads and accepts; sends
-// and closes come from the caller's thread and are finished by the network thread (queued bytes, the
-// linger of an orderly close). Every wait is bounded: an endpoint that is closed orderly completes its
-// close at the latest after `Timing::lingerMs`, whatever the peer does.
+// Sockets are POSIX natively and Winsock 2 on Windows. The network thread alone reads, accepts and closes
+// sockets; sends and close requests come from the caller's thread and are finished by the network thread
+// (queued bytes, the linger of an orderly close). Every wait is bounded: an endpoint that is closed orderly
+// completes its close at the latest after `Timing::lingerMs`, whatever the peer does.
+//
+// A peer is a stranger. The thread serves every connection a bounded share per turn (`Limits`), so that one
+// that floods holds up neither the others, the listener, nor the callers (whose calls wait for the thread's
+// lock only while it serves one connection); an endpoint's inbox of received messages is bounded, and while
+// it is full the thread stops reading that peer (its sends then wait in the systems' buffers); a message
+// longer than any or one begun and not finished in time ends the connection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +24,28 @@
 #include "platform/net/net_frames.h"
 
 namespace net {
+
+// ---- The layer's limits, each the default of a field of Timing or Limits below (tests shorten them).
+// The longest message: the club protocol's.
+constexpr std::uint32_t kMaxMessageBytes = 850;
+// Unsent bytes an endpoint may hold before sends fail: 75 of the longest messages, far more than a peer that
+// reads has outstanding; a peer that does not read stops costing memory there.
+constexpr std::size_t kSendQueueBytes = 64 * 1024;
+// Received messages an endpoint holds for its owner: 512 and 128 KB, far above what a client sends between
+// two receives of its owner (one message per move of a person; the database server one answer per login),
+// small enough that a flood costs little memory before the thread stops reading the peer.
+constexpr std::size_t kInboxMessages = 512;
+constexpr std::size_t kInboxBytes = 128 * 1024;
+// Read from one connection in one turn of the network thread: 19 of the longest messages with their
+// headers. A thousand connections that all flood still end a turn after a few milliseconds of copying.
+constexpr std::size_t kReadBytesPerTurn = 16 * 1024;
+// Connections accepted in one turn, and the system's queue of connections not yet accepted: a burst of
+// clients is taken at once without starving the connections already in.
+constexpr int kAcceptsPerTurn = 16;
+constexpr int kListenBacklog = 128;
+// A message begun must be whole within 10 s: a client sends a message of 850 bytes at most at once; a peer
+// that sends a byte now and then (or a header announcing more than it sends) holds its slot no longer.
+constexpr std::uint32_t kPartialMessageMs = 10000;
 
 using Error = std::int32_t;
 // Results; the first four have texts of their own in the program.
@@ -31,6 +60,9 @@ constexpr Error kBadConfig = -4983;
 constexpr Error kSocketFailed = -4984;  // the system refused a socket, a bind or a listen
 constexpr Error kPortInUse = -4979;     // a listener's port is taken by another one
 constexpr Error kBadParameter = -4985;
+// Why a connection ended, as the result of its kEndpointDied (kOk: the peer closed or the connection broke).
+constexpr Error kOversized = -4986;  // the peer announced a message longer than kMaxMessageBytes
+constexpr Error kStalled = -4987;    // a message begun was not whole within Timing::partialMessageMs
 
 // Endpoints are numbers that are never given twice by one instance; 0 is none.
 using Endpoint = std::uint32_t;
@@ -41,11 +73,10 @@ enum Event : std::uint8_t {
   kDatagram = 2,        // never raised: the layer carries streams only
   kStreamData = 3,      // messages wait: receive until kNoMoreData
   kAcceptComplete = 5,  // a new endpoint from an accepted request, with the context given at the accept
-  kEndpointDied = 7,    // the peer closed or the connection broke
+  kEndpointDied = 7,    // the peer closed, the connection broke, or the peer broke its frames (the result says)
   kCloseComplete = 8,   // the last event of an endpoint
 };
 
-constexpr std::uint32_t kMaxMessageBytes = 850;
 // The byte a listener answers a connection with.
 constexpr std::uint8_t kAcceptByte = 0;
 constexpr std::uint8_t kRejectByte = 1;
@@ -67,8 +98,15 @@ struct Timing {
   std::uint32_t connectWaitMs = 5000;  // the active open's connect
   std::uint32_t answerWaitMs = 5000;   // the listener's accept or reject byte after the connect
   std::uint32_t lingerMs = 2000;       // an orderly close waits this long for the peer's end at most
-  std::uint32_t selectWaitMs = 10;     // the network thread's longest sleep
-  std::size_t sendQueueBytes = 64 * 1024;  // unsent bytes an endpoint may hold before sends fail
+  std::uint32_t pollWaitMs = 10;       // the network thread's longest sleep
+  std::uint32_t partialMessageMs = kPartialMessageMs;
+};
+
+struct Limits {
+  std::size_t sendQueueBytes = kSendQueueBytes;
+  std::size_t inboxMessages = kInboxMessages;
+  std::size_t inboxBytes = kInboxBytes;
+  std::size_t readBytesPerTurn = kReadBytesPerTurn;
 };
 
 class Library {
@@ -80,7 +118,9 @@ class Library {
   Library& operator=(const Library&) = delete;
 
   void* Owner() const { return owner_; }
+  // Set before the first endpoint opens.
   Timing timing;
+  Limits limits;
 
   // Configurations. `text` may be null (the defaults) or a text as ProtocolGetConfigString writes it.
   Error ProtocolCreateConfig(const char* type, const char* game, const char* name, const char* text,
@@ -97,7 +137,8 @@ class Library {
   Error ProtocolAcceptConnection(Endpoint listener, void* cookie, Callback callback, void* context);
   Error ProtocolRejectConnection(Endpoint listener, void* cookie);
   // The next whole message into `buffer` (`length` in: its room, out: the message's size); a message
-  // longer than the room is cut. kNoMoreData when none waits.
+  // longer than the room is cut. kNoMoreData when none waits. Taking messages makes room in the inbox: the
+  // thread reads the peer again.
   Error ProtocolReceive(Endpoint endpoint, void* buffer, std::uint32_t& length, std::uint32_t& flags);
   Error ProtocolReceivePacket(Endpoint endpoint, void* buffer, std::uint32_t& length, std::uint32_t& flags);
   // The count taken: the whole length, or less (0) when the endpoint cannot take the message.
@@ -110,6 +151,8 @@ class Library {
 
   // The port a listener took, 0 for none.
   std::uint16_t LocalPort(Endpoint endpoint);
+  // The IPv4 address of an accepted or connected endpoint's peer ("a.b.c.d"), empty when unknown.
+  std::string PeerAddress(Endpoint endpoint);
   // Endpoints not yet closed completely.
   std::size_t OpenEndpointCount();
 

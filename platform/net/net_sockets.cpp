@@ -1,9 +1,6 @@
 #include "platform/net/net_sockets.h"
 
 #ifdef _WIN32
-#ifndef FD_SETSIZE
-#define FD_SETSIZE 256
-#endif
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #else
@@ -13,7 +10,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -21,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace net {
 
@@ -56,7 +54,7 @@ bool Fits(OsSocket s) {
 #ifdef _WIN32
   return s != INVALID_SOCKET;
 #else
-  return s >= 0 && s < FD_SETSIZE;
+  return s >= 0;
 #endif
 }
 
@@ -77,8 +75,10 @@ OsSocket NewStreamSocket() {
 }
 
 // Waits until the socket can be read (or written), at most `ms`; false when the time ran out or the
-// socket failed.
+// socket failed. On Windows a select of the one socket: WSAPoll did not report a failed connect before
+// Windows 10 2004, and a set of one socket meets no limit there (its sets are lists of sockets).
 bool WaitFor(OsSocket s, bool write, std::uint32_t ms) {
+#ifdef _WIN32
   fd_set set;
   fd_set failed;
   FD_ZERO(&set);
@@ -88,8 +88,22 @@ bool WaitFor(OsSocket s, bool write, std::uint32_t ms) {
   timeval wait{};
   wait.tv_sec = static_cast<long>(ms / 1000);
   wait.tv_usec = static_cast<long>(ms % 1000) * 1000;
-  const int ready = select(static_cast<int>(s) + 1, write ? nullptr : &set, write ? &set : nullptr, &failed, &wait);
+  const int ready = select(0, write ? nullptr : &set, write ? &set : nullptr, &failed, &wait);
   return ready > 0 && FD_ISSET(s, &set) && !FD_ISSET(s, &failed);
+#else
+  pollfd one{};
+  one.fd = s;
+  one.events = write ? POLLOUT : POLLIN;
+  int ready = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    ready = poll(&one, 1, static_cast<int>(left.count() > 0 ? left.count() : 0));
+    if (ready >= 0 || errno != EINTR) break;
+  }
+  // A peer that answered and closed at once is readable with POLLHUP beside POLLIN: its byte is there.
+  return ready > 0 && (one.revents & (write ? POLLOUT : POLLIN)) != 0 && (one.revents & (POLLERR | POLLNVAL)) == 0;
+#endif
 }
 
 bool Resolve(const std::string& address, std::uint16_t port, sockaddr_in& out) {
@@ -192,7 +206,8 @@ Error ConnectAndWaitForAnswer(const std::string& address, std::uint16_t port, st
   return kOk;
 }
 
-Error OpenListener(const std::string& address, std::uint16_t wantedPort, Socket& out, std::uint16_t& port) {
+Error OpenListener(const std::string& address, std::uint16_t wantedPort, int backlog, Socket& out,
+                   std::uint16_t& port) {
   out = kBadSocket;
   port = 0;
   sockaddr_in at{};
@@ -215,7 +230,7 @@ Error OpenListener(const std::string& address, std::uint16_t wantedPort, Socket&
     CloseSocket(Wrap(s));
     return taken ? kPortInUse : kSocketFailed;
   }
-  if (listen(s, 16) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+  if (listen(s, backlog) != 0 || getsockname(s, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
     const bool taken = LastAddressTaken();
     CloseSocket(Wrap(s));
     return taken ? kPortInUse : kSocketFailed;
@@ -226,44 +241,67 @@ Error OpenListener(const std::string& address, std::uint16_t wantedPort, Socket&
   return kOk;
 }
 
-struct SocketSet::Sets {
-  fd_set read;
-  fd_set write;
-  int highest = -1;
-  bool any = false;
+std::string PeerAddressOf(Socket s) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  if (getpeername(Os(s), reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET) return {};
+  const std::uint32_t a = ntohl(peer.sin_addr.s_addr);
+  return std::to_string(a >> 24) + "." + std::to_string(a >> 16 & 255) + "." + std::to_string(a >> 8 & 255) + "." +
+         std::to_string(a & 255);
+}
+
+#ifdef _WIN32
+using PollEntry = WSAPOLLFD;
+int PollSystem(PollEntry* entries, std::size_t count, int ms) {
+  return WSAPoll(entries, static_cast<ULONG>(count), ms);
+}
+#else
+using PollEntry = pollfd;
+int PollSystem(PollEntry* entries, std::size_t count, int ms) {
+  return poll(entries, static_cast<nfds_t>(count), ms);
+}
+#endif
+
+struct PollSet::Slots {
+  std::vector<PollEntry> entries;
 };
 
-SocketSet::SocketSet() : sets_(new Sets) {
-  FD_ZERO(&sets_->read);
-  FD_ZERO(&sets_->write);
+PollSet::PollSet() : slots_(new Slots) {}
+
+PollSet::~PollSet() { delete slots_; }
+
+void PollSet::Clear() { slots_->entries.clear(); }
+
+std::size_t PollSet::Add(Socket s, bool read, bool write) {
+  PollEntry e{};
+  e.fd = Os(s);
+  // Only these two: WSAPoll refuses the whole call for a flag it does not take (POLLPRI among them).
+  e.events = static_cast<short>((read ? POLLIN : 0) | (write ? POLLOUT : 0));
+  slots_->entries.push_back(e);
+  return slots_->entries.size() - 1;
 }
 
-SocketSet::~SocketSet() { delete sets_; }
-
-void SocketSet::Add(Socket s, bool read, bool write) {
-  if (read) FD_SET(Os(s), &sets_->read);
-  if (write) FD_SET(Os(s), &sets_->write);
-  if (read || write) {
-    sets_->any = true;
-    if (static_cast<int>(Os(s)) > sets_->highest) sets_->highest = static_cast<int>(Os(s));
-  }
-}
-
-void SocketSet::Wait(std::uint32_t ms) {
-  if (!sets_->any) {
+void PollSet::Wait(std::uint32_t ms) {
+  std::vector<PollEntry>& entries = slots_->entries;
+  // WSAPoll refuses an empty set; a set of no wishes is a sleep as well.
+  bool any = false;
+  for (const PollEntry& e : entries) any = any || e.events != 0;
+  if (!any) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     return;
   }
-  timeval wait{};
-  wait.tv_sec = static_cast<long>(ms / 1000);
-  wait.tv_usec = static_cast<long>(ms % 1000) * 1000;
-  if (select(sets_->highest + 1, &sets_->read, &sets_->write, nullptr, &wait) <= 0) {
-    FD_ZERO(&sets_->read);
-    FD_ZERO(&sets_->write);
-  }
+  if (PollSystem(entries.data(), entries.size(), static_cast<int>(ms)) <= 0)
+    for (PollEntry& e : entries) e.revents = 0;
 }
 
-bool SocketSet::Readable(Socket s) const { return FD_ISSET(Os(s), &sets_->read) != 0; }
-bool SocketSet::Writable(Socket s) const { return FD_ISSET(Os(s), &sets_->write) != 0; }
+bool PollSet::Readable(std::size_t slot) const {
+  const PollEntry& e = slots_->entries[slot];
+  return (e.events & POLLIN) != 0 && (e.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool PollSet::Writable(std::size_t slot) const {
+  const PollEntry& e = slots_->entries[slot];
+  return (e.events & POLLOUT) != 0 && (e.revents & (POLLOUT | POLLHUP | POLLERR)) != 0;
+}
 
 }  // namespace net

@@ -1,5 +1,6 @@
 // The few socket operations the network layer needs, over POSIX sockets or Winsock 2. Every socket here
-// is non-blocking once it is made; the waits are bounded selects.
+// is non-blocking once it is made; the waits are bounded polls (poll, WSAPoll), which take any number of
+// sockets of any number: select's sets end at FD_SETSIZE.
 #pragma once
 
 #include <cstddef>
@@ -36,25 +37,32 @@ Socket AcceptOne(Socket listener);
 // `answerMs`: kOk, kRejected, kNoAnswer or kAddressNotFound.
 Error ConnectAndWaitForAnswer(const std::string& address, std::uint16_t port, std::uint32_t connectMs,
                               std::uint32_t answerMs, Socket& out);
-// Listens on the port of the address (every interface when empty); `port` reads back the port taken.
-Error OpenListener(const std::string& address, std::uint16_t wantedPort, Socket& out, std::uint16_t& port);
+// Listens on the port of the address (every interface when empty) with a backlog of `backlog` connections
+// waiting to be accepted; `port` reads back the port taken.
+Error OpenListener(const std::string& address, std::uint16_t wantedPort, int backlog, Socket& out,
+                   std::uint16_t& port);
+// The peer's IPv4 address as "a.b.c.d", empty when it cannot be read.
+std::string PeerAddressOf(Socket s);
 
-// A select over a few sockets.
-class SocketSet {
+// A poll over the sockets of one turn. Each socket added gets a slot; after the wait the slot tells what the
+// socket can do.
+class PollSet {
  public:
-  SocketSet();
-  ~SocketSet();
-  SocketSet(const SocketSet&) = delete;
-  SocketSet& operator=(const SocketSet&) = delete;
-  void Add(Socket s, bool read, bool write);
+  PollSet();
+  ~PollSet();
+  PollSet(const PollSet&) = delete;
+  PollSet& operator=(const PollSet&) = delete;
+  void Clear();
+  std::size_t Add(Socket s, bool read, bool write);
   // Sleeps at most `ms` when no socket is ready (also with no socket at all).
   void Wait(std::uint32_t ms);
-  bool Readable(Socket s) const;
-  bool Writable(Socket s) const;
+  // Readable also when the peer hung up or the socket failed: the read that follows tells which.
+  bool Readable(std::size_t slot) const;
+  bool Writable(std::size_t slot) const;
 
  private:
-  struct Sets;
-  Sets* sets_;
+  struct Slots;
+  Slots* slots_;
 };
 
 }  // namespace net

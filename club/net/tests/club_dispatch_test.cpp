@@ -110,22 +110,32 @@ TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
   EXPECT_EQ(c.connections.database, net::kNoEndpoint);
 }
 
-// A wrong database password costs the connection; the alert comes once until a database server logs in.
-TEST_F(ClubDispatchTest, AWrongDatabasePasswordClosesItsConnection) {
-  Arrive(kStranger, B::Bytes(kClubDatabaseLogin, {Text("KolTaf1986")}));
+// While a database server is logged in nobody takes its place, whatever password comes; without one, a
+// wrong password costs the connection and alerts once until a database server logs in.
+TEST_F(ClubDispatchTest, TheDatabaseServersPlaceIsTakenOnce) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  Arrive(kStranger, B::Bytes(kClubDatabaseLogin, {Text(c.settings.databasePassword)}));
   Arrive(kPlayer, B::Bytes(kClubDatabaseLogin, {Text("koltaf1987")}));
-  ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].index, 221);
-  EXPECT_EQ(c.connections.database, SpiedTransport::kDatabase);  // the earlier one stays
+  EXPECT_EQ(c.connections.database, SpiedTransport::kDatabase);
+  EXPECT_TRUE(TestServices().alerts.empty());
   for (const auto& r : c.connections.Connections())
     EXPECT_EQ(r->closing, r->endpoint == kStranger || r->endpoint == kPlayer) << r->number;
-  // The right one from the stranger's connection would replace it; then a wrong one alerts again.
+  EXPECT_EQ(journal, (std::vector<std::string>{"club connection 3 closed: a database server is logged in already",
+                                                "club connection 2 closed: a database server is logged in already"}));
+
   SpiedTransport fresh(false);
   fresh.connections.Accept(kPlayer);
+  fresh.connections.Accept(kStranger);
   fresh.connections.PollNetwork();
-  fresh.connections.Arrive(kPlayer, B::Bytes(kClubDatabaseLogin, {Text("x")}));
-  fresh.connections.PollNetwork();
+  for (net::Endpoint e : {kPlayer, kStranger}) {
+    fresh.connections.Arrive(e, B::Bytes(kClubDatabaseLogin, {Text("KolTaf1986")}));
+    fresh.connections.PollNetwork();
+  }
   EXPECT_EQ(fresh.connections.database, net::kNoEndpoint);  // none before, none after
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 221);
+  for (const auto& r : fresh.connections.Connections()) EXPECT_TRUE(r->closing) << r->number;
 }
 
 TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
@@ -139,9 +149,10 @@ TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
   EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("An_na"), Text("pw")})).empty());
   ASSERT_EQ(c.connections.sent.size(), 1u);
   EXPECT_EQ(c.connections.sent[0].text, "ffffffff 6");
-  // A number other than 0 would make the participant this program's own: dropped.
+  // A number other than 0 would make the participant this program's own: refused the same way.
   EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(1), Text("Anna"), Text("pw")})).empty());
-  EXPECT_TRUE(c.connections.sent.empty());
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 6");
   // The login goes to the database server, unescaped, with the connection's number.
   EXPECT_EQ(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})),
             std::vector<std::string>{"join 3 'Anna'"});
@@ -154,7 +165,8 @@ TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
   EXPECT_TRUE(c.connections.sent.empty());
   EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("Bert"), Text("pw")})).empty());
   EXPECT_EQ(c.connections.sent[0].text, "ffffffff 7");
-  // A new account goes on as the client wrote it; a malformed one does not.
+  // A new account goes on as the client wrote it; a malformed one is answered with the code that has no
+  // text.
   const std::string account = "abc 1 abc abc abc abc abc abc abc abc abc";
   AccountRequest r{"abc", true, "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc"};
   ClubMessage m;
@@ -164,7 +176,9 @@ TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
   EXPECT_EQ(c.connections.sent[0].type, kClubAccountToDatabase);
   EXPECT_EQ(c.connections.sent[0].text, "3 " + account);
   Arrive(kStranger, B::Bytes(kClubAccount, {Text("abc"), Num(1), Text("abc")}));
-  EXPECT_TRUE(c.connections.sent.empty());
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].type, kClubAccountAnswer);
+  EXPECT_EQ(c.connections.sent[0].text, "3e8");
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 

@@ -1,0 +1,56 @@
+// The club server's limits on its peers, in one place (the network layer's own stand in
+// platform/net/net_library.h). Each is the default of a field of ClubLimits, which a test may shorten; a
+// real server keeps the defaults.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- The queue to the main thread.
+// Messages of one connection waiting for the main thread: 512 and 128 KB, counting each message with the
+// 64 bytes its node costs besides its text. A client sends one message per move of its player and its
+// login once; far fewer wait even while a message box holds the main thread for minutes. A connection that
+// sends more floods: it is closed (and journalled) before it can cost memory.
+constexpr std::int32_t kQueueMessagesPerConnection = 512;
+constexpr std::int64_t kQueueBytesPerConnection = 128 * 1024;
+constexpr std::int64_t kQueuedNodeBytes = 64;
+// The database server answers every login and every new account of every connection, one request per
+// connection at a time: its queue holds that many answers (of the longest kind) besides the bound above.
+constexpr std::int32_t kDatabaseRequestsPerConnection = 2;
+
+// ---- Time-outs of the server's connections (ms of the frame's clock).
+// A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send
+// their request as soon as they are connected.
+constexpr std::uint32_t kIdleWithoutLoginMs = 30 * 1000;
+// A connection that has not logged in 60 s after it came: four times the clients' reply time-out. The
+// connection of a new account (which never logs in) has had its answer long before.
+constexpr std::uint32_t kLoginMs = 60 * 1000;
+// How often the time-outs are looked at.
+constexpr std::uint32_t kTimeoutCheckMs = 250;
+
+// ---- Refused logins (wrong passwords, unknown or malformed nicknames, wrong database passwords).
+// A connection is closed after its third refusal: a person who mistyped tries again; a guesser starts anew
+// on a new connection and meets the address's delay below.
+constexpr int kRefusalsPerConnection = 3;
+// Beyond 5 refusals from one address within 10 minutes, every further login from it waits one second more
+// per refusal before the database server is asked, at most 8 s: below the clients' reply time-out of 15 s,
+// so that a person behind the same address still gets an answer, while guessing slows to a crawl.
+constexpr int kFreeRefusalsPerAddress = 5;
+constexpr std::uint32_t kRefusalDelayStepMs = 1000;
+constexpr std::uint32_t kRefusalDelayMostMs = 8000;
+constexpr std::uint32_t kRefusalMemoryMs = 10 * 60 * 1000;
+// The addresses whose refusals are counted; beyond them the quietest is forgotten. A peer with more
+// addresses than this meets the per-connection bound alone.
+constexpr std::size_t kAddressesRemembered = 1024;
+
+struct ClubLimits {
+  std::int32_t queueMessages = kQueueMessagesPerConnection;
+  std::int64_t queueBytes = kQueueBytesPerConnection;
+  std::uint32_t idleWithoutLoginMs = kIdleWithoutLoginMs;
+  std::uint32_t loginMs = kLoginMs;
+  int refusalsPerConnection = kRefusalsPerConnection;
+  int freeRefusalsPerAddress = kFreeRefusalsPerAddress;
+  std::uint32_t refusalDelayStepMs = kRefusalDelayStepMs;
+  std::uint32_t refusalDelayMostMs = kRefusalDelayMostMs;
+  std::uint32_t refusalMemoryMs = kRefusalMemoryMs;
+};
