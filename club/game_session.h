@@ -221,6 +221,8 @@ class GameSession : public RootObject {
   std::int16_t SendJoin(const std::string& nickname, const std::string& password);
   // A new human entry of the name list, behind the human entries before it.
   bool InsertHumanEntry(const std::string& name, std::int32_t account, std::int32_t& number);
+  // The human entry of a club account (its identifier not 0), or -1.
+  int FindHumanEntryOfAccount(std::int32_t account) const;
 
   // ---- League, standings, cup.
   bool LoadPairingTable(SessionList<PairingRecord>& list, std::int32_t participants);

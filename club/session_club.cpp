@@ -25,6 +25,12 @@ bool GameSession::InsertHumanEntry(const std::string& name, std::int32_t account
   return true;
 }
 
+int GameSession::FindHumanEntryOfAccount(std::int32_t account) const {
+  for (int i = 0; i < humanCount && i < nameList.Count(); ++i)
+    if (nameList[i].account == account) return i;
+  return -1;
+}
+
 std::int32_t GameSession::ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account,
                                        bool pFlag, std::int32_t memberValue) {
   // The login that waits on this connection; a record already confirmed there is not it.
@@ -50,7 +56,16 @@ std::int32_t GameSession::ConfirmLogin(std::int16_t& state, std::int32_t connect
   // A session that started takes no new human entries: their numbers are the computer participants'.
   std::int32_t number = kNoParticipant;
   const std::string name(participantList[pending].name, strnlen(participantList[pending].name, kNameBytes));
-  if (started != 0 || !InsertHumanEntry(name, account, number)) return refuse(kClubNotRegistered);
+  if (started != 0) return refuse(kClubNotRegistered);
+  // An account that logged in before comes back under its entry and number: a new entry per login would
+  // grow the list (and the seat numbers past 16 bits) with every login of the same member.
+  const int known = account != 0 ? FindHumanEntryOfAccount(account) : -1;
+  if (known >= 0) {
+    number = nameList[known].number;
+    CopyName(nameList[known].name, kNameBytes, name.c_str());
+  } else if (!InsertHumanEntry(name, account, number)) {
+    return refuse(kClubNotRegistered);
+  }
   ParticipantRecord& r = participantList[pending];
   r.number = number;
   r.account = account;
@@ -84,14 +99,13 @@ void GameSession::ConnectionLost(std::int32_t connection) {
   const int r = connection != 0 ? FindParticipantByConnection(connection) : -1;
   if (r < 0) return;
   Services().Beep();
-  // The player is gone for good: its seat is given up as if it had left, and it is no longer online.
+  // The player is gone for good: its seat is given up as if it had left (its record goes, and with it its
+  // place in the online list).
   const ParticipantRecord lost = participantList[r];
   if (lost.number == kNoParticipant) {
     participantList.RemoveAt(r);
     return;
   }
-  for (int i = onlineList.Count() - 1; i >= 0; --i)
-    if (onlineList[i].account == lost.account) onlineList.RemoveAt(i);
   RemoveParticipant(lost.number);
   RemoveParticipantRecord(lost.number);
 }

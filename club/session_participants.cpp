@@ -48,7 +48,14 @@ int GameSession::FindParticipantRecord(std::int32_t p) const {
 
 void GameSession::RemoveParticipantRecord(std::int32_t p) {
   const int i = FindParticipantRecord(p);
-  if (i >= 0) participantList.RemoveAt(i);
+  if (i < 0) return;
+  // A member logged in at the club server is online as long as it takes part: a record removed (the member
+  // left, its connection died, or its table closed because another left) takes its online entry along.
+  const ParticipantRecord removed = participantList[i];
+  participantList.RemoveAt(i);
+  if (removed.connection == 0 || removed.number == kNoParticipant) return;
+  for (int e = onlineList.Count() - 1; e >= 0; --e)
+    if (onlineList[e].account == removed.account) onlineList.RemoveAt(e);
 }
 
 void GameSession::ClearParticipants() { participantList.MakeEmpty(); }

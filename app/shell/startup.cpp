@@ -222,12 +222,14 @@ bool SelectChosenScene() {
 }
 
 // The game session's club transport over the program's connections; the network thread wakes the main
-// loop whenever something arrived, so that its poll takes it at once.
+// loop when something arrived, so that its poll takes it at once, and the connections the server closes or
+// refuses are written to the journal.
 bool InstallClubOfProgram() {
   LeagueSession* session = TheLeagueSession();
   if (session == nullptr) return true;
   InstallClubTransport(*session);
   TheClubConnections().wake = [] { PostMessageA(MainWindow, WM_NULL, 0, 0); };
+  TheClubConnections().journal = [](const std::string& line) { JournalLine(line); };
   return true;
 }
 

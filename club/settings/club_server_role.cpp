@@ -8,10 +8,18 @@
 
 namespace {
 constexpr int kPortInUseText = 231;  // 831 "Der Port ^1 ist schon belegt ..."
+constexpr int kUnusablePasswordText = 232;  // 832
 }  // namespace
 
 bool ClubServerRole::Start() {
   if (running_) return true;
+  // A database server could never log in (or any peer could, with an empty password): the server does not
+  // start, and says why.
+  if (!IsUsableDatabasePassword(settings_.databasePassword)) {
+    ShowStopAlert(kNetworkTextList, kUnusablePasswordText);
+    GiveSessionItsMode();
+    return false;
+  }
   connections_.ResetConnectionCounters();
   const net::Error result =
       connections_.OpenListeningEndpoint(settings_.port, settings_.maximumConnections, settings_.serverTitle);

@@ -17,7 +17,16 @@ void SetClubText(std::string& field, const std::string& value, std::size_t chars
 }
 
 void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue) {
-  if (environmentValue != nullptr) SetClubText(settings.databasePassword, environmentValue, kDatabasePasswordChars);
+  if (environmentValue != nullptr) settings.databasePassword = environmentValue;
+}
+
+bool IsUsableDatabasePassword(const std::string& password) {
+  if (password.empty() || password.size() > kDatabasePasswordChars || password == "&&&") return false;
+  for (char c : password) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x21 || byte > 0x7e || c == '_') return false;
+  }
+  return true;
 }
 
 bool CreateClubSettings() {

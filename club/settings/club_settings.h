@@ -30,8 +30,13 @@ struct ClubSettings {
 
 // Puts `value` into `field`, cut to `chars` characters.
 void SetClubText(std::string& field, const std::string& value, std::size_t chars);
-// The database password from the environment's value (null: unset), cut to its room.
+// The database password from the environment's value (null: unset), whole: a value the server cannot use
+// is refused when the server starts, never cut into another.
 void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue);
+// Whether a database server can ever log in with this password: 1 to 35 characters, each a printable 7-bit
+// character other than the underscore (the wire turns an underscore into a blank, and a blank, a control
+// character or a letter outside 7-bit ASCII into an underscore), and not "&&&" (the wire's empty text).
+bool IsUsableDatabasePassword(const std::string& password);
 
 // The start-up step: the record with its defaults (and the database password from the environment).
 bool CreateClubSettings();

@@ -159,8 +159,9 @@ TEST(ClubSettingsTest, DefaultsAndTheDatabasePasswordFromTheEnvironment) {
   EXPECT_EQ(s.databasePassword, "KolTaf1987");
   TakeDatabasePassword(s, nullptr);
   EXPECT_EQ(s.databasePassword, "KolTaf1987");
+  // Kept whole: the server refuses it when it starts, rather than take a shorter one nobody sends.
   TakeDatabasePassword(s, std::string(40, 'x').c_str());
-  EXPECT_EQ(s.databasePassword, std::string(35, 'x'));
+  EXPECT_EQ(s.databasePassword, std::string(40, 'x'));
 }
 
 TEST(ClubDialogChecks, TableChoice) {
