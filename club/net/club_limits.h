@@ -32,9 +32,10 @@ constexpr std::uint32_t kTimeoutCheckMs = 250;
 // A connection is closed after its third refusal: a person who mistyped tries again; a guesser starts anew
 // on a new connection and meets the address's delay below.
 constexpr int kRefusalsPerConnection = 3;
-// Beyond 5 refusals from one address within 10 minutes, every further login from it waits one second more
-// per refusal before the database server is asked, at most 8 s: below the clients' reply time-out of 15 s,
-// so that a person behind the same address still gets an answer, while guessing slows to a crawl.
+// From the fifth refusal of one address within 10 minutes on, every further login from it waits before the
+// database server is asked: one second after the fifth, one more per refusal after it, at most 8 s. That
+// stays below the clients' reply time-out of 15 s, so that a person behind the same address still gets an
+// answer, while guessing slows to a crawl.
 constexpr int kFreeRefusalsPerAddress = 5;
 constexpr std::uint32_t kRefusalDelayStepMs = 1000;
 constexpr std::uint32_t kRefusalDelayMostMs = 8000;

@@ -27,7 +27,7 @@ std::uint32_t LoginGuard::DelayFor(const std::string& address, std::uint32_t now
     byAddress_.erase(at);
     return 0;
   }
-  const int over = at->second.count - limits_.freeRefusalsPerAddress;
+  const int over = at->second.count - limits_.freeRefusalsPerAddress + 1;
   if (over <= 0) return 0;
   const std::uint64_t delay = static_cast<std::uint64_t>(over) * limits_.refusalDelayStepMs;
   return static_cast<std::uint32_t>(std::min<std::uint64_t>(delay, limits_.refusalDelayMostMs));

@@ -1,0 +1,509 @@
+// The club server under load and against hostile peers, over loopback (127.0.0.1 only): a server with its
+// session, a database server's stand-in and clients of raw bytes that send what they like and read only when
+// they want. Every loop is bounded in count and in time. The figures are limits with wide margins (a slow
+// machine must not fail them by chance); what they measure on a fast one, clubload tells.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "club/net/tests/club_peers.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "platform/net/net_frames.h"
+#include "platform/net/net_sockets.h"
+#include "tests/support/fake_services.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>& fields, bool escape = true) {
+  ClubMessage m;
+  FormatClubMessage(m, type, fields, escape);
+  std::vector<std::uint8_t> out;
+  net::AppendFrame(out, m.bytes, m.length);
+  return out;
+}
+
+std::vector<std::uint8_t> RawFrame(const std::string& message) {
+  std::vector<std::uint8_t> out;
+  net::AppendFrame(out, message.data(), static_cast<std::uint32_t>(message.size()));
+  return out;
+}
+
+double MsSince(Clock::time_point begin) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+// A client of raw bytes on a socket of its own: it sends whatever it is given and reads only when asked.
+class RawClient {
+ public:
+  ~RawClient() { Close(); }
+  net::Error Connect(std::uint16_t port) {
+    Close();
+    closed = false;
+    messages.clear();
+    reader_ = net::FrameReader(net::kMaxMessageBytes);
+    return net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, socket_);
+  }
+  void Close() {
+    net::CloseSocket(socket_);
+    socket_ = net::kBadSocket;
+  }
+  // Every byte goes (waiting at most 2 s for room); false when the connection is gone.
+  bool Send(const std::vector<std::uint8_t>& bytes) {
+    const auto deadline = Clock::now() + 2s;
+    std::size_t at = 0;
+    while (at < bytes.size() && Clock::now() < deadline) {
+      const int n = net::SendSome(socket_, bytes.data() + at, bytes.size() - at);
+      if (n < 0) return false;
+      at += static_cast<std::size_t>(n);
+      if (n == 0) std::this_thread::sleep_for(1ms);
+    }
+    return at == bytes.size();
+  }
+  // Takes what has come; `closed` once the server ended the connection.
+  void Read() {
+    std::uint8_t buffer[4096];
+    for (int i = 0; i < 64 && !closed; ++i) {
+      const int n = net::ReceiveSome(socket_, buffer, sizeof buffer);
+      if (n == net::kWouldBlock) return;
+      if (n <= 0) {
+        closed = true;
+        return;
+      }
+      std::vector<std::vector<std::uint8_t>> frames;
+      reader_.Feed(buffer, static_cast<std::size_t>(n), frames);
+      for (const auto& f : frames) {
+        std::uint32_t type = 0;
+        std::string text;
+        if (ReadClubMessage(f.data(), f.size(), type, text)) messages.emplace_back(type, text);
+      }
+    }
+  }
+  bool Got(std::uint32_t type, const std::string& text) const {
+    for (const auto& m : messages)
+      if (m.first == type && m.second == text) return true;
+    return false;
+  }
+
+  bool closed = false;
+  std::vector<std::pair<std::uint32_t, std::string>> messages;
+
+ private:
+  net::Socket socket_ = net::kBadSocket;
+  net::FrameReader reader_{net::kMaxMessageBytes};
+};
+
+// Floods the server with continue messages from a connection that never logged in, until told to stop or
+// the server closes it; then, with `again`, it connects anew.
+void Flood(std::uint16_t port, const std::atomic<bool>& stop, bool again, std::atomic<int>& closedByServer) {
+  const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
+  std::vector<std::uint8_t> batch;
+  while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
+  const auto deadline = Clock::now() + 30s;
+  do {
+    net::Socket s = net::kBadSocket;
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, s) != net::kOk) {
+      std::this_thread::sleep_for(5ms);
+      continue;
+    }
+    std::size_t at = 0;
+    std::uint8_t sink[256];
+    while (!stop && Clock::now() < deadline) {
+      const int n = net::SendSome(s, batch.data() + at, batch.size() - at);
+      const int got = net::ReceiveSome(s, sink, sizeof sink);
+      if (n < 0 || got == 0 || got == -1) {
+        ++closedByServer;
+        break;
+      }
+      at = (at + static_cast<std::size_t>(n)) % batch.size();
+      if (n == 0) std::this_thread::sleep_for(1ms);
+    }
+    net::CloseSocket(s);
+  } while (again && !stop && Clock::now() < deadline);
+}
+
+// The process's resident memory, 0 where the system does not tell it.
+std::int64_t ResidentBytes() {
+#ifdef __linux__
+  std::ifstream statm("/proc/self/statm");
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  if (statm >> pages >> resident) return resident * sysconf(_SC_PAGESIZE);
+#endif
+  return 0;
+}
+
+class ClubLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateSessionAndSettings(1024));
+    HostFlag = true;
+    // The club's time-outs run on the frame's clock, which only the test moves here.
+    TestServices().autoAdvanceMs = 0;
+    server = std::make_unique<ServerPeer>();
+    server->connections.journal = [this](const std::string& line) { journal.push_back(line); };
+    database = std::make_unique<DatabasePeer>();
+    database->accounts = {{"A", {"pa", 11, "1"}}, {"B", {"pb", 12, "2"}}};
+  }
+  void TearDown() override {
+    stop = true;
+    for (auto& t : threads) t.join();
+    database.reset();
+    server.reset();
+    DestroySessionAndSettings();
+  }
+  // The server with its database server logged in.
+  void Serve(std::int32_t maximumConnections = 10) {
+    ASSERT_TRUE(server->Start(maximumConnections));
+    ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);
+    ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
+  }
+  bool Until(const std::function<bool()>& done) {
+    return PollUntil({&server->connections, &database->connections}, done);
+  }
+  // Polls until the raw client has a message of the type (or the connection ended); 5 s at most.
+  bool Answer(RawClient& c, std::uint32_t type) {
+    auto has = [&] {
+      for (const auto& m : c.messages)
+        if (m.first == type) return true;
+      return false;
+    };
+    return Until([&] {
+      c.Read();
+      return has() || c.closed;
+    }) && has();
+  }
+  int JournalCount(const std::string& part) const {
+    int n = 0;
+    for (const std::string& line : journal) n += line.find(part) != std::string::npos;
+    return n;
+  }
+  void Advance(std::uint32_t ms) { TestServices().clockMs += ms; }
+
+  std::unique_ptr<ServerPeer> server;
+  std::unique_ptr<DatabasePeer> database;
+  std::vector<std::string> journal;
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+};
+
+// One client floods (connecting again each time the server closes it); twenty logins, each on a new
+// connection, are answered within 500 ms each, and the flooder was closed for its flood.
+TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
+  Serve();
+  std::atomic<int> closedByServer{0};
+  threads.emplace_back(Flood, server->Port(), std::cref(stop), true, std::ref(closedByServer));
+  ASSERT_TRUE(Until([&] { return JournalCount("more messages than its queue holds") > 0; }));
+  for (int i = 0; i < 20; ++i) {
+    RawClient c;
+    const auto connecting = Clock::now();
+    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << i;
+    EXPECT_LT(MsSince(connecting), 500.0) << "the accept byte of login " << i;
+    const auto sent = Clock::now();
+    ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
+    EXPECT_LT(MsSince(sent), 500.0) << "the answer to login " << i;
+    EXPECT_EQ(c.messages.back().second.substr(c.messages.back().second.find(' ')), " 3");
+    c.Close();
+    ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; }));
+  }
+  stop = true;
+  EXPECT_GT(closedByServer.load(), 0);
+}
+
+// Eight clients flood while the main thread does not poll for 3 s (a message box holds it): the queues
+// keep their bound, every flooder is closed and journalled once, and the resident memory grows by less
+// than 64 MB.
+TEST_F(ClubLoadTest, MemoryStaysBoundedWhileTheMainThreadIsHeld) {
+  Serve(16);
+  const std::int64_t before = ResidentBytes();
+  std::atomic<int> closedByServer{0};
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back(Flood, server->Port(), std::cref(stop), false, std::ref(closedByServer));
+  std::this_thread::sleep_for(3s);
+  const std::int64_t held = ResidentBytes();
+  ASSERT_TRUE(Until([&] { return JournalCount("more messages than its queue holds") == 8; }));
+  EXPECT_LT(held - before, 64 << 20) << "resident bytes before " << before << ", while held " << held;
+  EXPECT_LT(ResidentBytes() - before, 64 << 20);
+  stop = true;
+  for (auto& t : threads) t.join();
+  threads.clear();
+  EXPECT_EQ(closedByServer.load(), 8);
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));  // the database server's
+  PollAWhile({&server->connections, &database->connections});
+  EXPECT_EQ(JournalCount("more messages than its queue holds"), 8);
+  // The server serves on.
+  RawClient c;
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("B"), Text("pb")})));
+  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
+  EXPECT_TRUE(c.Got(kClubLoginAnswer, "0 3"));
+}
+
+// A member that logs in and then never reads what it is sent, while it keeps asking: the server's send
+// budget fills, the connection is closed, and the server shows one alert.
+TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
+  Serve();
+  RawClient c;
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
+  // From here on it only sends: a login while logged in is answered "already logged in" each time.
+  const std::vector<std::uint8_t> one = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
+  std::vector<std::uint8_t> batch;
+  for (int i = 0; i < 100; ++i) batch.insert(batch.end(), one.begin(), one.end());
+  const auto deadline = Clock::now() + 30s;
+  for (int i = 0; i < 5000 && JournalCount("did not take a message") == 0 && Clock::now() < deadline; ++i) {
+    if (!c.Send(batch)) break;
+    PollAWhile({&server->connections, &database->connections}, 2);
+  }
+  ASSERT_TRUE(Until([&] { return JournalCount("did not take a message") == 1; }));
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));
+  PollAWhile({&server->connections, &database->connections});
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 217);
+  EXPECT_EQ(JournalCount("did not take a message"), 1);
+  EXPECT_EQ(server->session.participantList.Count(), 0);
+}
+
+// Connections that hold a slot without logging in: ten sending a header a byte at a time, one announcing
+// a message of 0xffffffff bytes, one that sends nothing, one that sends messages but never logs in. Each
+// is closed within its time-out (shortened here), a member logged in meanwhile stays, and the slots are
+// free again for the others.
+TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
+  server->connections.Library().timing.partialMessageMs = 300;
+  server->connections.limits.idleWithoutLoginMs = 1000;
+  server->connections.limits.loginMs = 2000;
+  Serve(14);
+  RawClient member;
+  ASSERT_EQ(member.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(member.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(Answer(member, kClubLoginAnswer));
+
+  std::vector<std::unique_ptr<RawClient>> slow(10);
+  for (auto& c : slow) {
+    c = std::make_unique<RawClient>();
+    ASSERT_EQ(c->Connect(server->Port()), net::kOk);
+  }
+  RawClient endless;
+  ASSERT_EQ(endless.Connect(server->Port()), net::kOk);
+  const auto begin = Clock::now();
+  ASSERT_TRUE(endless.Send({0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7}));
+  ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == 1; }));
+  // The slow ones: one byte of a header each, then another, then nothing more.
+  for (int b = 0; b < 2; ++b)
+    for (auto& c : slow) ASSERT_TRUE(c->Send({0}));
+  ASSERT_TRUE(Until([&] { return JournalCount("did not come whole in time") == 10; }));
+  EXPECT_LT(MsSince(begin), 300.0 + 3000.0);
+
+  RawClient silent;
+  ASSERT_EQ(silent.Connect(server->Port()), net::kOk);
+  RawClient chatty;
+  ASSERT_EQ(chatty.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 4; }));  // database, member and these
+  for (int step = 0; step < 5; ++step) {
+    ASSERT_TRUE(chatty.Send(Frame(kClubContinue, {Num(0)})));
+    PollAWhile({&server->connections, &database->connections}, 5);
+    Advance(600);
+    PollAWhile({&server->connections, &database->connections}, 5);
+  }
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 2; }));
+  EXPECT_EQ(JournalCount("sent nothing and did not log in"), 1);
+  EXPECT_EQ(JournalCount("did not log in in time"), 1);
+  // The member and the database server are still in; a new client gets a slot and logs in.
+  RawClient late;
+  ASSERT_EQ(late.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(late.Send(Frame(kClubJoin, {Num(0), Text("B"), Text("pb")})));
+  ASSERT_TRUE(Answer(late, kClubLoginAnswer));
+  EXPECT_TRUE(late.Got(kClubLoginAnswer, "1 3"));
+  member.Read();
+  EXPECT_FALSE(member.closed);
+  EXPECT_EQ(server->session.participantList.Count(), 2);
+}
+
+// 1,100 connections at a cap of 2,000: past what select could watch (1,024 sockets natively, 256 in the
+// Windows build), each gets its accept byte.
+TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
+#ifdef __linux__
+  // Both ends of every connection live in this process.
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_cur < 2400 && files.rlim_max >= 2400) {
+    files.rlim_cur = 2400;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+  }
+  ASSERT_GE(files.rlim_cur, 2400u) << "this system allows too few open files";
+#endif
+  Serve(2000);
+  constexpr int kConnections = 1100;
+  std::vector<net::Socket> sockets;
+  const auto deadline = Clock::now() + 60s;
+  int refused = 0;
+  for (int i = 0; i < kConnections && Clock::now() < deadline; ++i) {
+    net::Socket s = net::kBadSocket;
+    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), 3000, 3000, s);
+    ASSERT_TRUE(result == net::kOk || result == net::kRejected) << "connection " << i << ": " << result;
+    refused += result == net::kRejected;
+    if (result == net::kOk) sockets.push_back(s);
+    if (i % 64 == 0) server->connections.PollNetwork();
+  }
+  EXPECT_EQ(sockets.size(), static_cast<std::size_t>(kConnections));
+  EXPECT_EQ(refused, 0);
+  EXPECT_TRUE(Until([&] { return server->connections.LiveCount() == kConnections + 1; }));
+  // The newest of them is served like the first: it logs in.
+  RawClient last;
+  ASSERT_EQ(last.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(last.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(Answer(last, kClubLoginAnswer));
+  EXPECT_TRUE(last.Got(kClubLoginAnswer, "0 3"));
+  for (net::Socket s : sockets) net::CloseSocket(s);
+  EXPECT_TRUE(Until([&] { return server->connections.LiveCount() == 2; }));
+}
+
+// 2,000 logins of one member, each on a connection of its own that closes after the answer: the name list,
+// the participants and the members online stay at their size.
+TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
+  Serve();
+  const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
+  GameSession& s = server->session;
+  for (int i = 0; i < 2000; ++i) {
+    RawClient c;
+    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << i;
+    ASSERT_TRUE(c.Send(login));
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
+    ASSERT_TRUE(c.Got(kClubLoginAnswer, "0 3")) << i << ": " << c.messages.back().second;
+    ASSERT_EQ(s.onlineList.Count(), 1) << i;
+    c.Close();
+    ASSERT_TRUE(Until([&] { return s.participantList.Count() == 0; })) << i;
+  }
+  EXPECT_EQ(s.humanCount, 1);
+  EXPECT_EQ(s.nameList.Count(), 1);
+  EXPECT_EQ(s.onlineList.Count(), 0);
+}
+
+// While a database server is logged in, a second one with the right password is refused and hears no
+// login; once the first has gone, it may take the place.
+TEST_F(ClubLoadTest, ASecondDatabaseServerIsRefusedWhileTheFirstLives) {
+  Serve();
+  DatabasePeer second;
+  second.accounts = database->accounts;
+  ASSERT_EQ(second.Connect(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(PollUntil({&server->connections, &database->connections, &second.connections}, [&] { return second.lost; }));
+  EXPECT_EQ(JournalCount("a database server is logged in already"), 1);
+  EXPECT_TRUE(TestServices().alerts.empty());
+  RawClient c;
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
+  EXPECT_EQ(database->received.size(), 1u);
+  EXPECT_TRUE(second.received.empty());
+
+  database->connections.CloseAllConnections();
+  ASSERT_TRUE(Until([&] { return server->connections.database == net::kNoEndpoint; }));
+  ASSERT_EQ(second.Connect(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(PollUntil({&server->connections, &second.connections},
+                        [&] { return server->connections.database != net::kNoEndpoint; }));
+}
+
+// Wrong passwords: the third on a connection closes it; beyond five from one address, a login waits a
+// second (of the frame's clock) before the database server is asked.
+TEST_F(ClubLoadTest, AGuessingConnectionIsClosedAndItsAddressSlowed) {
+  Serve();
+  const std::vector<std::uint8_t> guess = Frame(kClubJoin, {Num(0), Text("A"), Text("falsch")});
+  RawClient c;
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(c.Send(guess));
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
+    c.messages.clear();
+  }
+  ASSERT_TRUE(Until([&] {
+    c.Read();
+    return c.closed;
+  }));
+  EXPECT_EQ(JournalCount("its logins were refused 3 times"), 1);
+  // Two more refusals from this address are free, then the next login waits.
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(c.Send(guess));
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
+    EXPECT_TRUE(c.Got(kClubLoginAnswer, "ffffffff 5"));
+    c.messages.clear();
+  }
+  RawClient right;
+  ASSERT_EQ(right.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(right.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  PollAWhile({&server->connections, &database->connections}, 50);
+  right.Read();
+  EXPECT_TRUE(right.messages.empty());
+  EXPECT_EQ(database->received.size(), 5u);
+  Advance(1000);
+  ASSERT_TRUE(Answer(right, kClubLoginAnswer));
+  EXPECT_TRUE(right.Got(kClubLoginAnswer, "0 3"));
+}
+
+// Logins the protocol cannot take are answered "not found" at once: a byte outside 0x21 to 0x7e, a
+// nickname or password too long, a number other than 0, no NUL, a field too many.
+TEST_F(ClubLoadTest, ABadLoginIsAnsweredWithinASecond) {
+  Serve();
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"a control byte", Frame(kClubJoin, {Num(0), Text("A\x01" "b"), Text("pa")}, false)},
+      {"a byte from 0x80", Frame(kClubJoin, {Num(0), Text("A\xe4"), Text("pa")}, false)},
+      {"a nickname of 66", Frame(kClubJoin, {Num(0), Text(std::string(66, 'n')), Text("pa")})},
+      {"a password of 36", Frame(kClubJoin, {Num(0), Text("A"), Text(std::string(36, 'p'))})},
+      {"the number 1", Frame(kClubJoin, {Num(1), Text("A"), Text("pa")})},
+      {"no NUL", RawFrame(std::string("\0\0\0\x04" "0 A pa", 10))},
+      {"a field too many", Frame(kClubJoin, {Num(0), Text("A"), Text("pa"), Text("x")})},
+  };
+  for (const auto& k : cases) {
+    RawClient c;
+    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << k.what;
+    const auto sent = Clock::now();
+    ASSERT_TRUE(c.Send(k.bytes)) << k.what;
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << k.what;
+    EXPECT_LT(MsSince(sent), 1000.0) << k.what;
+    EXPECT_TRUE(c.Got(kClubLoginAnswer, "ffffffff 6")) << k.what;
+  }
+  EXPECT_TRUE(database->received.empty());
+}
+
+// A database password no database server can send keeps the server stopped, with the alert that says
+// why; a usable one starts it.
+TEST_F(ClubLoadTest, EachUnusableDatabasePasswordKeepsTheServerStopped) {
+  for (const std::string& password :
+       {std::string(), std::string("&&&"), std::string("Kol_Taf"), std::string("Kol Taf"), std::string("Kol\xe4"),
+        std::string("Kol\tTaf"), std::string(36, 'k')}) {
+    TestServices().alerts.clear();
+    server->settings.databasePassword = password;
+    EXPECT_FALSE(server->Start()) << password;
+    EXPECT_FALSE(server->role.IsRunning()) << password;
+    EXPECT_FALSE(server->connections.IsListening()) << password;
+    ASSERT_EQ(TestServices().alerts.size(), 1u) << password;
+    EXPECT_EQ(TestServices().alerts[0].index, 231) << password;
+  }
+  for (const std::string& password : {std::string(35, 'k'), std::string("!~&&")}) {
+    server->settings.databasePassword = password;
+    EXPECT_TRUE(server->Start()) << password;
+    server->role.Stop();
+  }
+}
+
+}  // namespace
