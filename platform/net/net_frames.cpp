@@ -13,11 +13,13 @@ void AppendFrame(std::vector<std::uint8_t>& out, const void* message, std::uint3
   out.insert(out.end(), bytes, bytes + length);
 }
 
-void FrameReader::Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::vector<std::uint8_t>>& out) {
+std::size_t FrameReader::Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::vector<std::uint8_t>>& out,
+                              std::size_t most) {
   std::size_t at = 0;
+  std::size_t made = 0;
   for (;;) {
     if (!inBody_) {
-      if (at == size) return;
+      if (at == size || made == most) return at;
       header_[headerHave_++] = bytes[at++];
       if (headerHave_ < kFrameHeaderBytes) continue;
       headerHave_ = 0;
@@ -32,8 +34,11 @@ void FrameReader::Feed(const std::uint8_t* bytes, std::size_t size, std::vector<
     if (!skipping_) body_.insert(body_.end(), bytes + at, bytes + at + take);
     at += take;
     bodyLeft_ -= static_cast<std::uint32_t>(take);
-    if (bodyLeft_ > 0) return;
-    if (!skipping_) out.push_back(std::move(body_));
+    if (bodyLeft_ > 0) return at;
+    if (!skipping_) {
+      out.push_back(std::move(body_));
+      ++made;
+    }
     body_ = {};
     inBody_ = false;
   }

@@ -18,8 +18,10 @@ class FrameReader {
   // Messages longer than `maximum` are skipped whole and counted; the stream stays in step behind them.
   explicit FrameReader(std::uint32_t maximum) : maximum_(maximum) {}
 
-  // Takes the next bytes of the stream; every message completed by them is appended to `out`.
-  void Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::vector<std::uint8_t>>& out);
+  // Takes the next bytes of the stream; every message completed by them is appended to `out`, at most
+  // `most` of them: the reader stops behind the last and answers how many bytes it took.
+  std::size_t Feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::vector<std::uint8_t>>& out,
+                   std::size_t most = static_cast<std::size_t>(-1));
 
   std::uint64_t Skipped() const { return skipped_; }
   // Between two messages: nothing of a started one is held.

@@ -29,6 +29,7 @@ struct Record {
   std::uint16_t port = 0;
   std::string peerAddress;
   FrameReader reader{kMaxMessageBytes};
+  std::vector<std::uint8_t> held;  // read from the socket, not yet framed: the inbox was full (one read at most)
   std::deque<std::vector<std::uint8_t>> inbox;
   std::size_t inboxBytes = 0;
   std::vector<std::uint8_t> outbox;
@@ -44,6 +45,8 @@ struct Record {
   bool InboxHasRoom(const Limits& limits) const {
     return inbox.size() < limits.inboxMessages && inboxBytes < limits.inboxBytes;
   }
+  // Held bytes wait for the room their owner just made: served without the socket's word.
+  bool HeldWaits(const Limits& limits) const { return !held.empty() && !dead && !closing && InboxHasRoom(limits); }
 };
 
 struct Posted {
@@ -333,27 +336,30 @@ void Library::Run() {
   while (!m.stop) {
     set.Clear();
     watched.clear();
+    bool heldWaits = false;
     {
       std::lock_guard<std::mutex> lock(m.mutex);
       for (auto& [e, r] : m.records) {
         if (r.finished || r.socket == kBadSocket) continue;
         // A full inbox is not read: the peer waits until the owner took some of it.
-        const bool read = r.listener || (!r.dead && (r.closing || r.InboxHasRoom(limits)));
+        const bool read = r.listener || (!r.dead && (r.closing || (r.InboxHasRoom(limits) && r.held.empty())));
         const bool write = !r.listener && !r.dead && r.outSent < r.outbox.size();
-        if (read || write) watched.push_back({e, r.socket, set.Add(r.socket, read, write)});
+        const bool held = r.HeldWaits(limits);
+        heldWaits = heldWaits || held;
+        if (read || write || held) watched.push_back({e, r.socket, set.Add(r.socket, read, write)});
       }
     }
-    set.Wait(timing.pollWaitMs);
+    set.Wait(heldWaits ? 0 : timing.pollWaitMs);
 
     found.clear();
     // Each ready socket is served under the lock on its own: the callers' calls come between two of them.
     for (const Watched& w : watched) {
       const bool readable = set.Readable(w.slot);
       const bool writable = set.Writable(w.slot);
-      if (!readable && !writable) continue;
       std::lock_guard<std::mutex> lock(m.mutex);
       Record* r = m.Find(w.endpoint);
       if (r == nullptr || r->socket != w.socket) continue;
+      if (!readable && !writable && !r->HeldWaits(limits)) continue;
       if (r->listener) {
         for (int i = 0; i < kAcceptsPerTurn; ++i) {
           const Socket s = AcceptOne(r->socket);
@@ -363,13 +369,39 @@ void Library::Run() {
         continue;
       }
       if (writable) m.Flush(*r);
-      if (!readable) continue;
       bool ended = false;
       bool data = false;
       Error broken = kOk;
       const Clock::time_point now = Clock::now();
       std::size_t budget = limits.readBytesPerTurn;
-      while (budget > 0 && (r->closing || r->InboxHasRoom(limits))) {
+      for (;;) {
+        // What an earlier read brought first, as far as the inbox has room for it.
+        if (!r->held.empty() && !r->closing) {
+          if (!r->InboxHasRoom(limits)) break;
+          frames.clear();
+          const std::uint64_t skipped = r->reader.Skipped();
+          const std::size_t room = limits.inboxMessages - r->inbox.size();
+          const std::size_t taken = r->reader.Feed(r->held.data(), r->held.size(), frames, room);
+          r->held.erase(r->held.begin(), r->held.begin() + static_cast<std::ptrdiff_t>(taken));
+          for (auto& f : frames) {
+            r->inboxBytes += f.size();
+            r->inbox.push_back(std::move(f));
+          }
+          data = data || !frames.empty();
+          if (r->reader.Skipped() != skipped) {
+            broken = kOversized;
+            break;
+          }
+          // The time of a message runs from the first of its bytes that came.
+          if (r->reader.AtBoundary()) {
+            r->partial = false;
+          } else if (!r->partial || !frames.empty()) {
+            r->partial = true;
+            r->partialSince = now;
+          }
+          if (!r->held.empty()) break;  // the inbox is full
+        }
+        if (!readable || budget == 0) break;
         const int got = ReceiveSome(r->socket, chunk.data(), std::min(chunk.size(), budget));
         if (got == kWouldBlock) break;
         if (got <= 0) {
@@ -378,25 +410,7 @@ void Library::Run() {
         }
         budget -= static_cast<std::size_t>(got);
         if (r->closing) continue;  // what comes after our close is not read
-        frames.clear();
-        const std::uint64_t skipped = r->reader.Skipped();
-        r->reader.Feed(chunk.data(), static_cast<std::size_t>(got), frames);
-        for (auto& f : frames) {
-          r->inboxBytes += f.size();
-          r->inbox.push_back(std::move(f));
-        }
-        data = data || !frames.empty();
-        if (r->reader.Skipped() != skipped) {
-          broken = kOversized;
-          break;
-        }
-        // The time of a message runs from the first of its bytes that came.
-        if (r->reader.AtBoundary()) {
-          r->partial = false;
-        } else if (!r->partial || !frames.empty()) {
-          r->partial = true;
-          r->partialSince = now;
-        }
+        r->held.assign(chunk.data(), chunk.data() + got);
       }
       if (data) found.push_back({w.endpoint, kStreamData, kOk, nullptr});
       if (r->closing) {

@@ -202,6 +202,26 @@ TEST_F(ClubDispatchTest, WithoutADatabaseServerEachLoginAlertsOnceUntilOneLogsIn
   EXPECT_EQ(TestServices().alerts.size(), 2u);
 }
 
+// A server-side connection that takes no message is closed and journalled; the alert comes once while the
+// server runs, however many fail. The client's own sends alert each time (a person made each of them).
+TEST_F(ClubDispatchTest, ConnectionsThatTakeNoMessageAreClosedWithOneAlert) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  c.connections.refuseSends = true;
+  Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));      // answered "already in"
+  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("A_b"), Text("pa")}));  // answered "not found"
+  Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].index, 217);
+  for (const auto& r : c.connections.Connections())
+    EXPECT_EQ(r->closing, r->endpoint != SpiedTransport::kDatabase) << r->number;
+  EXPECT_EQ(journal, (std::vector<std::string>{"club connection 2 closed: it did not take a message sent to it",
+                                                "club connection 3 closed: it did not take a message sent to it"}));
+  c.transport.SendContinue(0);
+  c.transport.SendContinue(0);
+  EXPECT_EQ(TestServices().alerts.size(), 3u);
+}
+
 // The client's side: its answers count only from its server, and a dead server is told once.
 TEST_F(ClubDispatchTest, AClientTakesItsAnswersFromItsServer) {
   c.transport.BeginRequest();

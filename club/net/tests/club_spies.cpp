@@ -50,6 +50,7 @@ std::string RecordingConnections::Bytes(std::uint32_t type, const std::vector<Cl
 }
 
 std::int32_t RecordingConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length) {
+  if (refuseSends) return 0;
   std::uint32_t type = 0;
   std::string text;
   ReadClubMessage(bytes, length, type, text);

@@ -57,6 +57,7 @@ class RecordingConnections : public ClubConnections {
     std::string text;
   };
   std::vector<Sent> sent;
+  bool refuseSends = false;  // every send fails, as to a peer that does not read
 
   // A connection accepted as if from the network thread: its number (the next) once polled.
   void Accept(net::Endpoint endpoint);

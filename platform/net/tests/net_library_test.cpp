@@ -9,9 +9,11 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/net/net_library.h"
+#include "platform/net/net_sockets.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ struct Seen {
   net::Event event;
   void* context;
   std::string message;  // kStreamData: one entry per message received
+  net::Error result = net::kOk;
 };
 
 // What one instance saw, in order. Connection requests are accepted while `accepting` says so.
@@ -30,9 +33,10 @@ struct Recorder {
   std::condition_variable changed;
   std::vector<Seen> seen;
   std::atomic<bool> accepting{true};
+  std::atomic<bool> draining{true};  // the callback takes every message (else the test takes them)
   int acceptContext = 0;
 
-  static void Callback(net::Library& library, net::Endpoint e, void* context, net::Event event, net::Error,
+  static void Callback(net::Library& library, net::Endpoint e, void* context, net::Event event, net::Error result,
                        void* cookie) {
     auto& self = *static_cast<Recorder*>(library.Owner());
     if (event == net::kConnectRequest) {
@@ -43,7 +47,7 @@ struct Recorder {
       return;
     }
     std::vector<Seen> add;
-    if (event == net::kStreamData) {
+    if (event == net::kStreamData && self.draining) {
       char buffer[net::kMaxMessageBytes];
       std::uint32_t length = sizeof buffer;
       std::uint32_t flags = 0;
@@ -52,7 +56,7 @@ struct Recorder {
         length = sizeof buffer;
       }
     } else {
-      add.push_back({e, event, context, {}});
+      add.push_back({e, event, context, {}, result});
     }
     std::lock_guard<std::mutex> lock(self.mutex);
     self.seen.insert(self.seen.end(), add.begin(), add.end());
@@ -213,6 +217,71 @@ TEST_F(NetLibraryTest, OrderlyCloseOfASilentPeerEndsAfterTheLinger) {
   // The client hears of it but does not close its end.
   ASSERT_TRUE(clientSeen.WaitFor([&](auto& s) { return Count(s, net::kEndpointDied, c) == 1; }));
   ASSERT_TRUE(serverSeen.WaitFor([&](auto& s) { return Count(s, net::kCloseComplete, a) == 1; }));
+}
+
+// A peer that breaks its frames: a header announcing more than any message ends its connection at once, a
+// message begun and not finished in time ends it after the time-out; the death's result says which. The
+// connection's peer address is known.
+TEST_F(NetLibraryTest, BrokenFramesEndTheConnection) {
+  server.timing.partialMessageMs = 200;
+  Listen();
+  net::Socket oversized = net::kBadSocket;
+  net::Socket stalled = net::kBadSocket;
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, oversized), net::kOk);
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, stalled), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return Count(s, net::kAcceptComplete) == 2; }));
+  const net::Endpoint first = Accepted(serverSeen, 0);
+  const net::Endpoint second = Accepted(serverSeen, 1);
+  EXPECT_EQ(server.PeerAddress(first), "127.0.0.1");
+  const std::uint8_t header851[] = {0, 0, 3, 0x53, 'x'};
+  const std::uint8_t begun[] = {0, 0, 0, 5, 'a', 'b'};
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(net::SendSome(oversized, header851, sizeof header851), static_cast<int>(sizeof header851));
+  ASSERT_EQ(net::SendSome(stalled, begun, sizeof begun), static_cast<int>(sizeof begun));
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return Count(s, net::kEndpointDied) == 2; }));
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, 200ms);
+  std::lock_guard<std::mutex> lock(serverSeen.mutex);
+  for (const Seen& s : serverSeen.seen) {
+    if (s.event != net::kEndpointDied) continue;
+    EXPECT_TRUE(s.endpoint == first || s.endpoint == second);
+    EXPECT_EQ(s.result, s.endpoint == first ? net::kOversized : net::kStalled);
+  }
+  EXPECT_TRUE(Messages(serverSeen.seen).empty());
+  net::CloseSocket(oversized);
+  net::CloseSocket(stalled);
+}
+
+// An owner that does not take its messages: the inbox keeps its bound and the layer stops reading the peer;
+// each message the owner takes makes room, and all arrive in order.
+TEST_F(NetLibraryTest, AFullInboxWaitsForItsOwner) {
+  server.limits.inboxMessages = 8;
+  serverSeen.draining = false;
+  Listen();
+  net::Endpoint c = net::kNoEndpoint;
+  ASSERT_EQ(Connect(client, c), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return !s.empty(); }));
+  const net::Endpoint a = Accepted(serverSeen, 0);
+  std::vector<std::string> sent;
+  for (int i = 0; i < 100; ++i) {
+    sent.push_back("m" + std::to_string(i));
+    ASSERT_TRUE(Send(client, c, sent.back()));
+  }
+  std::vector<std::string> got;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (got.size() < sent.size() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+    char buffer[net::kMaxMessageBytes];
+    std::uint32_t length = sizeof buffer;
+    std::uint32_t flags = 0;
+    std::size_t taken = 0;
+    while (server.ProtocolReceive(a, buffer, length, flags) == net::kOk) {
+      got.emplace_back(buffer, length);
+      length = sizeof buffer;
+      ++taken;
+    }
+    EXPECT_LE(taken, 8u);
+  }
+  EXPECT_EQ(got, sent);
 }
 
 }  // namespace

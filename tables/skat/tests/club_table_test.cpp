@@ -157,4 +157,23 @@ TEST_F(ClubTableTest, TwoClientsPlayAGameByMessagesAlone) {
   EXPECT_EQ(session.simulationMisses, 0);
 }
 
+// A leaves the started table by message: the table closes, and B, who sat there as well, leaves the session
+// with it while its connection stays. Once both connections are gone, nobody is left online.
+TEST_F(ClubTableTest, NoMemberStaysOnlineAfterBothLeft) {
+  GameSession& session = server->session;
+  GlobalSessionState->sessionMode = kPlainTable;
+  session.ResetSession();
+  session.Start(true);
+  ASSERT_EQ(session.openTables.Count(), 1);
+  ASSERT_EQ(session.onlineList.Count(), 2);
+  a->transport->SendLeave(0);
+  ASSERT_TRUE(Until([&] { return session.openTables.Count() == 0; }));
+  EXPECT_EQ(session.participantList.Count(), 0);
+  a->connections.CloseAllConnections();
+  b->connections.CloseAllConnections();
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));  // the database server's
+  EXPECT_EQ(session.participantList.Count(), 0);
+  EXPECT_EQ(session.onlineList.Count(), 0);
+}
+
 }  // namespace
