@@ -324,7 +324,7 @@ void ClubConnections::CheckTimeouts() {
     else if (now - r->acceptedMs > limits.loginMs)
       late.emplace_back(r->endpoint, "it did not log in in time");
   }
-  for (const auto& [endpoint, reason] : late) CloseConnection(endpoint, reason, false);
+  for (const auto& [endpoint, reason] : late) CloseConnection(endpoint, false, reason);
 }
 
 void ClubConnections::MarkLoggedIn(std::int32_t number) {
@@ -338,18 +338,10 @@ const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {
   return nullptr;
 }
 
-void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly) {
+void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly, const std::string& reason) {
   for (auto& r : connections_) {
     if (r->endpoint != endpoint || r->closing) continue;
-    r->closing = true;
-    library_.ProtocolCloseEndpoint(endpoint, orderly);
-  }
-}
-
-void ClubConnections::CloseConnection(net::Endpoint endpoint, const std::string& reason, bool orderly) {
-  for (auto& r : connections_) {
-    if (r->endpoint != endpoint || r->closing) continue;
-    if (!r->journalled) {
+    if (!reason.empty() && !r->journalled) {
       r->journalled = true;
       Journal(Who(*r) + " closed: " + reason);
     }
@@ -434,10 +426,10 @@ std::int32_t ClubConnections::SendMessage(net::Endpoint endpoint, const ClubMess
   // A server-side connection that takes nothing more (its send budget is full: it does not read) is closed,
   // and the alert comes once while the server listens: one per message would stop the server's poll for
   // every one of them.
-  bool serverSide = false;
-  for (const auto& r : connections_) serverSide = serverSide || (r->endpoint == endpoint && message.length > 0);
+  const bool serverSide = message.length > 0 && std::any_of(connections_.begin(), connections_.end(),
+                                                            [&](const auto& r) { return r->endpoint == endpoint; });
   if (serverSide) {
-    CloseConnection(endpoint, "it did not take a message sent to it", false);
+    CloseConnection(endpoint, false, "it did not take a message sent to it");
     if (sendAlertShown_) return 1;
     sendAlertShown_ = true;
   }

@@ -127,10 +127,9 @@ class ClubConnections {
   // 0 when the whole message went, 1 when not. A server-side connection that does not take its message is
   // closed (it does not read, or it is gone), with one alert while the server runs; otherwise the alert.
   std::int32_t SendMessage(net::Endpoint endpoint, const ClubMessage& message);
-  // Closes one server-side connection once: orderly (what was sent to it goes first) or at once.
-  void CloseConnection(net::Endpoint endpoint, bool orderly = true);
-  // The same, journalled with the reason.
-  void CloseConnection(net::Endpoint endpoint, const std::string& reason, bool orderly);
+  // Closes one server-side connection once: orderly (what was sent to it goes first) or at once; with a
+  // reason, the journal tells it.
+  void CloseConnection(net::Endpoint endpoint, bool orderly = true, const std::string& reason = {});
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
   // The live server-side connection of that number, or none.

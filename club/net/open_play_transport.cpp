@@ -373,8 +373,8 @@ void OpenPlayTransport::CountRefusal(std::int32_t connection) {
   if (r == nullptr) return;
   if (guard_.Refused(connection, r->address, Services().Milliseconds()))
     connections_.CloseConnection(
-        r->endpoint, "its logins were refused " + std::to_string(connections_.limits.refusalsPerConnection) + " times",
-        true);
+        r->endpoint, true,
+        "its logins were refused " + std::to_string(connections_.limits.refusalsPerConnection) + " times");
 }
 
 void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string& text) {
@@ -389,7 +389,7 @@ void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::
   // place.
   if (connections_.database != net::kNoEndpoint) {
     if (from.endpoint != connections_.database)
-      connections_.CloseConnection(from.endpoint, "a database server is logged in already", true);
+      connections_.CloseConnection(from.endpoint, true, "a database server is logged in already");
     return;
   }
   for (const WaitingLogin& w : waitingLogins_)
@@ -401,7 +401,7 @@ void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
   if (endpoint == net::kNoEndpoint) return;
   if (connections_.database != net::kNoEndpoint) {
-    connections_.CloseConnection(endpoint, "a database server is logged in already", true);
+    connections_.CloseConnection(endpoint, true, "a database server is logged in already");
     return;
   }
   if (password == settings_.databasePassword) {
@@ -415,7 +415,7 @@ void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std
   // database server logs in.
   if (const ConnectionRecord* r = connections_.RecordOf(connection))
     guard_.Refused(connection, r->address, Services().Milliseconds());
-  connections_.CloseConnection(endpoint, "wrong database server password", true);
+  connections_.CloseConnection(endpoint, true, "wrong database server password");
   if (!wrongDatabaseAlertShown_) {
     wrongDatabaseAlertShown_ = true;
     ShowStopAlert(kNetworkTextList, kWrongDatabaseText);

@@ -305,6 +305,12 @@ std::size_t Library::OpenEndpointCount() {
   return impl_->records.size();
 }
 
+std::size_t Library::WaitingMessages(Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Record* r = impl_->Find(endpoint);
+  return r != nullptr ? r->inbox.size() : 0;
+}
+
 // ---- The network thread.
 
 namespace {

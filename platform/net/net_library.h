@@ -155,6 +155,8 @@ class Library {
   std::string PeerAddress(Endpoint endpoint);
   // Endpoints not yet closed completely.
   std::size_t OpenEndpointCount();
+  // Messages waiting in the endpoint's inbox.
+  std::size_t WaitingMessages(Endpoint endpoint);
 
   struct Impl;
 

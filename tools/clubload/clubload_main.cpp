@@ -6,7 +6,8 @@
 //
 //   clubload [--flooders N] [--seconds S] [--logins L]
 //
-// Prints the messages per second the server dispatched, the flooders' messages sent, the accept byte's and
+// Prints the messages per second the server dispatched, the flooders' messages sent and their connections
+// (a flooder whose connection the server closes connects again), the accept byte's and
 // the login answer's p50, p99 and longest wait, the logins that got no answer, and the process's peak
 // resident memory.
 #include <algorithm>
@@ -69,31 +70,41 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
-// socket takes them, until told to stop.
-void Flood(std::uint16_t port, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent) {
-  net::Socket s = net::kBadSocket;
-  if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk) return;
+// socket takes them, until told to stop; when the server closes the connection it connects again.
+void Flood(std::uint16_t port, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent,
+           std::atomic<std::uint64_t>& connects) {
   const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
   std::vector<std::uint8_t> batch;
   while (batch.size() < 64 * 1024) batch.insert(batch.end(), one.begin(), one.end());
-  std::size_t at = 0;
-  std::uint64_t bytes = 0;
   std::uint8_t sink[4096];
   while (!stop) {
-    const int n = net::SendSome(s, batch.data() + at, batch.size() - at);
-    if (n < 0) break;
-    at += static_cast<std::size_t>(n);
-    sent += (bytes + static_cast<std::uint64_t>(n)) / one.size() - bytes / one.size();
-    bytes += static_cast<std::uint64_t>(n);
-    if (at == batch.size()) at = 0;
-    while (net::ReceiveSome(s, sink, sizeof sink) > 0) {
+    net::Socket s = net::kBadSocket;
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
     }
-    if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++connects;
+    std::size_t at = 0;
+    std::uint64_t bytes = 0;
+    while (!stop) {
+      const int n = net::SendSome(s, batch.data() + at, batch.size() - at);
+      if (n < 0) break;
+      at += static_cast<std::size_t>(n);
+      sent += (bytes + static_cast<std::uint64_t>(n)) / one.size() - bytes / one.size();
+      bytes += static_cast<std::uint64_t>(n);
+      if (at == batch.size()) at = 0;
+      int got = 0;
+      while ((got = net::ReceiveSome(s, sink, sizeof sink)) > 0) {
+      }
+      if (got == 0 || got == -1) break;  // the server closed it
+      if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    net::CloseSocket(s);
   }
-  net::CloseSocket(s);
 }
 
 struct Probe {
+  net::Error connect = net::kOk;  // kRejected: the server was full
   double acceptMs = -1;
   double answerMs = -1;  // -1: no answer within the limit
 };
@@ -104,7 +115,8 @@ void ProbeLogins(std::uint16_t port, int logins, const std::atomic<bool>& stop, 
     Probe p;
     net::Socket s = net::kBadSocket;
     const auto begin = Clock::now();
-    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s) == net::kOk) {
+    p.connect = net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s);
+    if (p.connect == net::kOk) {
       p.acceptMs = Seconds(Clock::now() - begin) * 1000;
       const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("P" + std::to_string(i)), Text("pw")});
       const auto sentAt = Clock::now();
@@ -172,7 +184,7 @@ int main(int argc, char** argv) {
 
   ClubSettings settings;
   settings.port = 0;
-  settings.maximumConnections = flooders + 16;
+  settings.maximumConnections = flooders * 4 + 16;  // room for the flooders coming again while their old connections close
   ClubConnections connections;
   connections.listenAddress = "127.0.0.1";
   GameSession session;
@@ -197,8 +209,10 @@ int main(int argc, char** argv) {
   std::atomic<bool> stop{false};
   std::atomic<bool> proberDone{false};
   std::atomic<std::uint64_t> sent{0};
+  std::atomic<std::uint64_t> connects{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < flooders; ++i) threads.emplace_back(Flood, port, std::cref(stop), std::ref(sent));
+  for (int i = 0; i < flooders; ++i)
+    threads.emplace_back(Flood, port, std::cref(stop), std::ref(sent), std::ref(connects));
   std::vector<Probe> probes;
   std::thread prober([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is under way
@@ -222,18 +236,21 @@ int main(int argc, char** argv) {
   std::vector<double> accepts;
   std::vector<double> answers;
   int unanswered = 0;
+  int full = 0;
   for (const Probe& p : probes) {
     if (p.acceptMs >= 0) accepts.push_back(p.acceptMs);
-    if (p.answerMs >= 0)
+    if (p.connect == net::kRejected)
+      ++full;
+    else if (p.answerMs >= 0)
       answers.push_back(p.answerMs);
     else
       ++unanswered;
   }
   std::printf("flooders %d, %.1f s\n", flooders, elapsed);
-  std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu\n",
+  std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
               static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
-              static_cast<unsigned long long>(sent.load()));
-  std::printf("logins %zu, unanswered %d\n", probes.size(), unanswered);
+              static_cast<unsigned long long>(sent.load()), static_cast<unsigned long long>(connects.load()));
+  std::printf("logins %zu, refused as full %d, unanswered %d\n", probes.size(), full, unanswered);
   std::printf("accept byte ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(accepts, 0.5), Quantile(accepts, 0.99),
               Quantile(accepts, 1.0));
   std::printf("login answer ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(answers, 0.5), Quantile(answers, 0.99),

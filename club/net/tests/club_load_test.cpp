@@ -176,6 +176,19 @@ class ClubLoadTest : public ::testing::Test {
   bool Until(const std::function<bool()>& done) {
     return PollUntil({&server->connections, &database->connections}, done);
   }
+  // Connects while the server polls on, as a server in a process of its own does: the slots of connections
+  // that its network thread closed come free only when it polls.
+  net::Error ConnectPolling(RawClient& c) {
+    std::atomic<bool> done{false};
+    net::Error result = net::kNoAnswer;
+    std::thread connecting([&] {
+      result = c.Connect(server->Port());
+      done = true;
+    });
+    Until([&] { return done.load(); });
+    connecting.join();
+    return result;
+  }
   // Polls until the raw client has a message of the type (or the connection ended); 5 s at most.
   bool Answer(RawClient& c, std::uint32_t type) {
     auto has = [&] {
@@ -212,7 +225,7 @@ TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
   for (int i = 0; i < 20; ++i) {
     RawClient c;
     const auto connecting = Clock::now();
-    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << i;
+    ASSERT_EQ(ConnectPolling(c), net::kOk) << i;
     EXPECT_LT(MsSince(connecting), 500.0) << "the accept byte of login " << i;
     const auto sent = Clock::now();
     ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));

@@ -266,20 +266,22 @@ TEST_F(NetLibraryTest, AFullInboxWaitsForItsOwner) {
     sent.push_back("m" + std::to_string(i));
     ASSERT_TRUE(Send(client, c, sent.back()));
   }
-  std::vector<std::string> got;
+  // The inbox fills to its bound and stays there.
   const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (server.WaitingMessages(a) < 8 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(server.WaitingMessages(a), 8u);
+  std::vector<std::string> got;
   while (got.size() < sent.size() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(5ms);
     char buffer[net::kMaxMessageBytes];
     std::uint32_t length = sizeof buffer;
     std::uint32_t flags = 0;
-    std::size_t taken = 0;
     while (server.ProtocolReceive(a, buffer, length, flags) == net::kOk) {
       got.emplace_back(buffer, length);
       length = sizeof buffer;
-      ++taken;
     }
-    EXPECT_LE(taken, 8u);
+    EXPECT_LE(server.WaitingMessages(a), 8u);
+    std::this_thread::sleep_for(2ms);
   }
   EXPECT_EQ(got, sent);
 }
