@@ -262,8 +262,11 @@ std::int32_t Library::ProtocolSend(Endpoint endpoint, const void* data, std::uin
   Record* r = impl_->Find(endpoint);
   if (r == nullptr || r->listener || r->closing || r->dead) return 0;
   if (r->outbox.size() - r->outSent + kFrameHeaderBytes + length > limits.sendQueueBytes) return 0;
+  // Behind bytes the system did not take yet, the message waits for the network thread, which sends when the
+  // socket has room: a peer that reads slowly costs no system call per message.
+  const bool waiting = !r->outbox.empty();
   AppendFrame(r->outbox, data, length);
-  impl_->Flush(*r);
+  if (!waiting) impl_->Flush(*r);
   return static_cast<std::int32_t>(length);
 }
 
@@ -368,7 +371,7 @@ void Library::Run() {
       if (!readable && !writable && !r->HeldWaits(limits)) continue;
       if (r->listener) {
         for (int i = 0; i < kAcceptsPerTurn; ++i) {
-          const Socket s = AcceptOne(r->socket);
+          const Socket s = AcceptOne(r->socket, limits.systemSendBufferBytes);
           if (s == kBadSocket) break;
           found.push_back({w.endpoint, kConnectRequest, kOk, new PendingConnection{s, w.endpoint}});
         }

@@ -31,6 +31,10 @@ constexpr std::uint32_t kMaxMessageBytes = 850;
 // Unsent bytes an endpoint may hold before sends fail: 75 of the longest messages, far more than a peer that
 // reads has outstanding; a peer that does not read stops costing memory there.
 constexpr std::size_t kSendQueueBytes = 64 * 1024;
+// The system's send buffer of an accepted connection: as much again. Messages of the club are small and
+// few; the system's own growth (to megabytes on loopback) would only let a peer that does not read pin that
+// much before the layer can tell.
+constexpr int kSystemSendBufferBytes = 64 * 1024;
 // Received messages an endpoint holds for its owner: 512 and 128 KB, far above what a client sends between
 // two receives of its owner (one message per move of a person; the database server one answer per login),
 // small enough that a flood costs little memory before the thread stops reading the peer.
@@ -104,6 +108,7 @@ struct Timing {
 
 struct Limits {
   std::size_t sendQueueBytes = kSendQueueBytes;
+  int systemSendBufferBytes = kSystemSendBufferBytes;
   std::size_t inboxMessages = kInboxMessages;
   std::size_t inboxBytes = kInboxBytes;
   std::size_t readBytesPerTurn = kReadBytesPerTurn;

@@ -167,15 +167,12 @@ void ShutDownSending(Socket s) {
 #endif
 }
 
-Socket AcceptOne(Socket listener) {
+Socket AcceptOne(Socket listener, int sendBufferBytes) {
   const OsSocket s = accept(Os(listener), nullptr, nullptr);
-  if (!Fits(s)) {
-#ifndef _WIN32
-    if (s >= 0) close(s);
-#endif
-    return kBadSocket;
-  }
+  if (!Fits(s)) return kBadSocket;
   SetNonBlocking(s);
+  if (sendBufferBytes > 0)
+    setsockopt(s, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBufferBytes), sizeof sendBufferBytes);
   return Wrap(s);
 }
 

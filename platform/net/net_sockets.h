@@ -30,8 +30,9 @@ int SendSome(Socket s, const void* data, std::size_t size);
 // Bytes read, 0 at the peer's end, kWouldBlock, or -1 on failure.
 int ReceiveSome(Socket s, void* data, std::size_t size);
 void ShutDownSending(Socket s);
-// A connection waiting at a listener, non-blocking, or kBadSocket.
-Socket AcceptOne(Socket listener);
+// A connection waiting at a listener, non-blocking, with the system's send buffer set to `sendBufferBytes`
+// (0: the system's own), or kBadSocket.
+Socket AcceptOne(Socket listener, int sendBufferBytes);
 
 // Resolves the address (IPv4), connects within `connectMs` and reads the listener's answer byte within
 // `answerMs`: kOk, kRejected, kNoAnswer or kAddressNotFound.

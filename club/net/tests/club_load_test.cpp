@@ -269,8 +269,11 @@ TEST_F(ClubLoadTest, MemoryStaysBoundedWhileTheMainThreadIsHeld) {
 }
 
 // A member that logs in and then never reads what it is sent, while it keeps asking: the server's send
-// budget fills, the connection is closed, and the server shows one alert.
+// budget (and the systems' buffers behind it, some MB on loopback) fills, the connection is closed, and the
+// server shows one alert. (The queue's bound is lifted here: this peer asks faster than any client.)
 TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
+  server->connections.limits.queueMessages = 1 << 20;
+  server->connections.limits.queueBytes = std::int64_t{1} << 30;
   Serve();
   RawClient c;
   ASSERT_EQ(c.Connect(server->Port()), net::kOk);
@@ -279,11 +282,16 @@ TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
   // From here on it only sends: a login while logged in is answered "already logged in" each time.
   const std::vector<std::uint8_t> one = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
   std::vector<std::uint8_t> batch;
-  for (int i = 0; i < 100; ++i) batch.insert(batch.end(), one.begin(), one.end());
-  const auto deadline = Clock::now() + 30s;
-  for (int i = 0; i < 5000 && JournalCount("did not take a message") == 0 && Clock::now() < deadline; ++i) {
+  while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
+  const int perBatch = static_cast<int>(batch.size() / one.size());
+  const auto deadline = Clock::now() + 60s;
+  int sent = 1;
+  for (int i = 0; i < 2000 && JournalCount("did not take a message") == 0 && Clock::now() < deadline; ++i) {
     if (!c.Send(batch)) break;
-    PollAWhile({&server->connections, &database->connections}, 2);
+    sent += perBatch;
+    ASSERT_TRUE(Until([&] {
+      return server->transport->Count(kClubJoin) >= sent || JournalCount("did not take a message") > 0;
+    }));
   }
   ASSERT_TRUE(Until([&] { return JournalCount("did not take a message") == 1; }));
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));
@@ -388,13 +396,18 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
   EXPECT_TRUE(Until([&] { return server->connections.LiveCount() == 2; }));
 }
 
-// 2,000 logins of one member, each on a connection of its own that closes after the answer: the name list,
-// the participants and the members online stay at their size.
+// 2,000 logins of one member (500 on Windows), each on a connection of its own that closes after the
+// answer: the name list, the participants and the members online stay at their size.
 TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
   Serve();
   const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
   GameSession& s = server->session;
-  for (int i = 0; i < 2000; ++i) {
+#ifdef _WIN32
+  constexpr int kCycles = 500;  // under Wine each cycle waits for the system's timer of 15 ms twice
+#else
+  constexpr int kCycles = 2000;
+#endif
+  for (int i = 0; i < kCycles; ++i) {
     RawClient c;
     ASSERT_EQ(c.Connect(server->Port()), net::kOk) << i;
     ASSERT_TRUE(c.Send(login));
