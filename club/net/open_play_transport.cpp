@@ -385,23 +385,20 @@ void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string
 }
 
 void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {
-  // The database server hears every login with its password: while one is logged in, nobody takes its
-  // place.
-  if (connections_.database != net::kNoEndpoint) {
-    if (from.endpoint != connections_.database)
-      connections_.CloseConnection(from.endpoint, true, "a database server is logged in already");
-    return;
-  }
   for (const WaitingLogin& w : waitingLogins_)
     if (w.connection == from.connection) return;
-  if (!HoldBack(from.connection, true, {}, password)) CheckDatabasePassword(from.connection, password);
+  if (connections_.database != net::kNoEndpoint || !HoldBack(from.connection, true, {}, password))
+    CheckDatabasePassword(from.connection, password);
 }
 
 void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std::string& password) {
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
   if (endpoint == net::kNoEndpoint) return;
+  // The database server hears every login with its password: while one is logged in, nobody takes its
+  // place.
   if (connections_.database != net::kNoEndpoint) {
-    connections_.CloseConnection(endpoint, true, "a database server is logged in already");
+    if (endpoint != connections_.database)
+      connections_.CloseConnection(endpoint, true, "a database server is logged in already");
     return;
   }
   if (password == settings_.databasePassword) {

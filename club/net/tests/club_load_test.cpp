@@ -201,6 +201,12 @@ class ClubLoadTest : public ::testing::Test {
       return has() || c.closed;
     }) && has();
   }
+  // The raw client connects and logs in: the text of the server's answer, empty when none came.
+  std::string LogIn(RawClient& c, const std::string& nickname, const std::string& password) {
+    if (c.Connect(server->Port()) != net::kOk) return {};
+    if (!c.Send(Frame(kClubJoin, {Num(0), Text(nickname), Text(password)})) || !Answer(c, kClubLoginAnswer)) return {};
+    return c.messages.back().second;
+  }
   int JournalCount(const std::string& part) const {
     int n = 0;
     for (const std::string& line : journal) n += line.find(part) != std::string::npos;
@@ -262,10 +268,7 @@ TEST_F(ClubLoadTest, MemoryStaysBoundedWhileTheMainThreadIsHeld) {
   EXPECT_EQ(JournalCount("more messages than its queue holds"), 8);
   // The server serves on.
   RawClient c;
-  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("B"), Text("pb")})));
-  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
-  EXPECT_TRUE(c.Got(kClubLoginAnswer, "0 3"));
+  EXPECT_EQ(LogIn(c, "B", "pb"), "0 3");
 }
 
 // A member that logs in and then never reads what it is sent, while it keeps asking: the server's send
@@ -276,9 +279,7 @@ TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
   server->connections.limits.queueBytes = std::int64_t{1} << 30;
   Serve();
   RawClient c;
-  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
+  ASSERT_EQ(LogIn(c, "A", "pa"), "0 3");
   // From here on it only sends: a login while logged in is answered "already logged in" each time.
   const std::vector<std::uint8_t> one = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
   std::vector<std::uint8_t> batch;
@@ -312,9 +313,7 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   server->connections.limits.loginMs = 2000;
   Serve(14);
   RawClient member;
-  ASSERT_EQ(member.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(member.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-  ASSERT_TRUE(Answer(member, kClubLoginAnswer));
+  ASSERT_EQ(LogIn(member, "A", "pa"), "0 3");
 
   std::vector<std::unique_ptr<RawClient>> slow(10);
   for (auto& c : slow) {
@@ -348,10 +347,7 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   EXPECT_EQ(JournalCount("did not log in in time"), 1);
   // The member and the database server are still in; a new client gets a slot and logs in.
   RawClient late;
-  ASSERT_EQ(late.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(late.Send(Frame(kClubJoin, {Num(0), Text("B"), Text("pb")})));
-  ASSERT_TRUE(Answer(late, kClubLoginAnswer));
-  EXPECT_TRUE(late.Got(kClubLoginAnswer, "1 3"));
+  EXPECT_EQ(LogIn(late, "B", "pb"), "1 3");
   member.Read();
   EXPECT_FALSE(member.closed);
   EXPECT_EQ(server->session.participantList.Count(), 2);
@@ -388,10 +384,7 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
   EXPECT_TRUE(Until([&] { return server->connections.LiveCount() == kConnections + 1; }));
   // The newest of them is served like the first: it logs in.
   RawClient last;
-  ASSERT_EQ(last.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(last.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-  ASSERT_TRUE(Answer(last, kClubLoginAnswer));
-  EXPECT_TRUE(last.Got(kClubLoginAnswer, "0 3"));
+  EXPECT_EQ(LogIn(last, "A", "pa"), "0 3");
   for (net::Socket s : sockets) net::CloseSocket(s);
   EXPECT_TRUE(Until([&] { return server->connections.LiveCount() == 2; }));
 }
@@ -400,7 +393,6 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
 // answer: the name list, the participants and the members online stay at their size.
 TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
   Serve();
-  const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("A"), Text("pa")});
   GameSession& s = server->session;
 #ifdef _WIN32
   constexpr int kCycles = 500;  // under Wine each cycle waits for the system's timer of 15 ms twice
@@ -409,10 +401,7 @@ TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
 #endif
   for (int i = 0; i < kCycles; ++i) {
     RawClient c;
-    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << i;
-    ASSERT_TRUE(c.Send(login));
-    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
-    ASSERT_TRUE(c.Got(kClubLoginAnswer, "0 3")) << i << ": " << c.messages.back().second;
+    ASSERT_EQ(LogIn(c, "A", "pa"), "0 3") << i;
     ASSERT_EQ(s.onlineList.Count(), 1) << i;
     c.Close();
     ASSERT_TRUE(Until([&] { return s.participantList.Count() == 0; })) << i;
@@ -433,9 +422,7 @@ TEST_F(ClubLoadTest, ASecondDatabaseServerIsRefusedWhileTheFirstLives) {
   EXPECT_EQ(JournalCount("a database server is logged in already"), 1);
   EXPECT_TRUE(TestServices().alerts.empty());
   RawClient c;
-  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-  ASSERT_TRUE(Answer(c, kClubLoginAnswer));
+  EXPECT_EQ(LogIn(c, "A", "pa"), "0 3");
   EXPECT_EQ(database->received.size(), 1u);
   EXPECT_TRUE(second.received.empty());
 
