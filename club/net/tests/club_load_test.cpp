@@ -510,7 +510,7 @@ TEST_F(ClubLoadTest, EachUnusableDatabasePasswordKeepsTheServerStopped) {
     EXPECT_FALSE(server->role.IsRunning()) << password;
     EXPECT_FALSE(server->connections.IsListening()) << password;
     ASSERT_EQ(TestServices().alerts.size(), 1u) << password;
-    EXPECT_EQ(TestServices().alerts[0].index, 231) << password;
+    EXPECT_EQ(TestServices().alerts[0].index, 232) << password;
   }
   for (const std::string& password : {std::string(35, 'k'), std::string("!~&&")}) {
     server->settings.databasePassword = password;
