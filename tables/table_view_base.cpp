@@ -11,6 +11,7 @@
 #include "games/table_controller.h"
 #include "tables/stakes.h"
 #include "tables/table_title.h"
+#include "tables/text_lists.h"
 #include "tables/world_panel.h"
 #include "world/body_gauge.h"
 #include "world/pub_world.h"
@@ -240,6 +241,15 @@ bool TableViewBase::PlayDealFilms(std::int16_t dealer) {
   }
   ResetIdleClocks();
   return answer;
+}
+
+std::string TableViewBase::GameCountText(std::int32_t number, std::int32_t total) {
+  constexpr int kGameCountText = 131;  // ". Spiel", English "Game"
+  constexpr int kOfText = 132;         // " von "
+  const std::string word = LoadListString(kGeneralList, kGameCountText);
+  std::string text = EnglishInterface ? word + " " + NumberToText(number) : NumberToText(number) + word;
+  if (total >= 0) text += LoadListString(kGeneralList, kOfText) + NumberToText(total);
+  return text;
 }
 
 bool TableViewBase::AskLeaveRoom(std::int16_t state) {

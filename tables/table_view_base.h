@@ -171,6 +171,9 @@ class TableViewBase : public PaneBase {
   void SetStatusFont();
   void SetAreaFont();
   std::int16_t GetStatusTextGap();
+  // The status line's game count: the number followed by ". Spiel" (list 1600 item 131), and with a total
+  // (not below 0) " von " (item 132) and the total. The English text puts its word first: "Game 12 of 40".
+  static std::string GameCountText(std::int32_t number, std::int32_t total);
   void DrawElapsedTime(std::int32_t seconds, const RectRecord& rect);
   // Whether the player may leave the room now (asks when the rules of the room want it).
   bool AskLeaveRoom(std::int16_t state);

@@ -28,7 +28,7 @@ constexpr int kEnglishInterfaceResource = 999;
 constexpr int kKeysDefault = 200, kKeysFirst = 201;
 // The rules dialog's learning mode.
 constexpr int kRulesLearning = 218;
-// "Game > Remaining cards safe".
+// "Game > Claim the rest".
 constexpr int kClaimRemainingTricks = 706;
 
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_ABORTIFHUNG, 5000); }
@@ -219,13 +219,13 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs));
   }
 
-  // "Game > Remaining cards safe" asks first, in a question titled "Question"; in the third trick the
+  // "Game > Claim the rest" asks first, in a question titled "Question"; in the third trick the
   // person's cards are not safe, which a note titled "Note" says, and the game goes on.
   before = LookAtWindows(info_.dwProcessId).dialogs;
   PostMessageA(main, WM_COMMAND, kClaimRemainingTricks, 0);
   const HWND claim = WaitForNewWindow(before, "Question");
   ASSERT_NE(claim, nullptr);
-  EXPECT_EQ(StaticTextOf(claim, TextOf), "Are your remaining cards really safe?");
+  EXPECT_EQ(StaticTextOf(claim, TextOf), "Are you sure the remaining tricks are all yours?");
   Shoot(claim, "claim_question");
   before = LookAtWindows(info_.dwProcessId).dialogs;
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(claim, IDOK)));

@@ -38,8 +38,9 @@ TEST(DeckLibraries, NameSuitStyleAndKind) {
     const char* name;  // Windows-1252, as the program reads it
     bool germanSuits;
     const char* kind;
-  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "1"},
-               {"Karten2.dll", "Deutsches Blatt", true, "2"}};
+  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "10"},
+               {"Karten2.dll", "Deutsches Blatt", true, "2"},
+               {"Karten3.dll", "English deck", false, "7"}};
   for (const Case& c : cases) {
     LibraryModule deck(Library(c.file));
     ASSERT_NE(deck.get(), nullptr) << c.file;
@@ -50,7 +51,7 @@ TEST(DeckLibraries, NameSuitStyleAndKind) {
 }
 
 TEST(DeckLibraries, EveryCardPictureLoadsAtItsSize) {
-  for (const char* file : {"Karten1.dll", "Karten2.dll"}) {
+  for (const char* file : {"Karten1.dll", "Karten2.dll", "Karten3.dll"}) {
     LibraryModule deck(Library(file));
     ASSERT_NE(deck.get(), nullptr) << file;
     for (const CardSetSize& set : kCardSets)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -134,7 +135,8 @@ bool HasBarePath(const std::vector<std::string>& paths) {
 }  // namespace
 
 TEST_F(Rooms, DecksComeFromTheProgramsFoldersNeverFromTheSystemSearch) {
-  // The program's list names Karten1.dll and Karten2.dll (strings 2600, 2601).
+  // The program's list names Karten3.dll, Karten1.dll and Karten2.dll (strings 2600 to 2602); here
+  // Karten3.dll is nowhere.
   files.At("D:\\Daten\\karten\\Karten1.dll").strings = {{2620, std::string(40, 'x')}, {2622, "3"}};
   files.At("C:\\Programm\\Karten2.dll").strings = {{2620, "Deutsches Blatt"}};
   files.At("Karten1.dll").strings = {{2620, "from the search path"}};
@@ -145,8 +147,11 @@ TEST_F(Rooms, DecksComeFromTheProgramsFoldersNeverFromTheSystemSearch) {
   EXPECT_EQ(rooms.deckKinds[0], 3);
   EXPECT_EQ(rooms.deckNames[1], "Deutsches Blatt");
   EXPECT_EQ(rooms.deckKinds[1], -1);  // no string 2622
-  EXPECT_EQ(files.tried[0], "D:\\Daten\\Karten1.dll");
-  EXPECT_EQ(files.tried[1], "D:\\Daten\\karten\\Karten1.dll");
+  EXPECT_EQ(files.tried[0], "D:\\Daten\\Karten3.dll");
+  const auto first = std::find(files.tried.begin(), files.tried.end(), "D:\\Daten\\Karten1.dll");
+  ASSERT_NE(first, files.tried.end());
+  ASSERT_NE(first + 1, files.tried.end());
+  EXPECT_EQ(first[1], "D:\\Daten\\karten\\Karten1.dll");
   EXPECT_FALSE(HasBarePath(files.tried));
   EXPECT_TRUE(TestServices().alerts.empty());
 }

@@ -29,9 +29,6 @@ constexpr int kTrickMarkPicture = 1507;
 constexpr int kPanelPicture2 = 3007;
 constexpr int kFirstSeatPicture = 3020;
 constexpr int kPlayedCardEvent = 1503;
-constexpr int kGameCountList = 1600;
-constexpr int kGameCountText = 131;  // ". Spiel"
-constexpr int kOfText = 132;         // " von "
 constexpr int kFourTextList = 1600;  // the texts of the four-player games
 constexpr int kBockText = 123;
 // Animation option bit 1: the cards are played without their film.
@@ -615,12 +612,10 @@ void FourPlayerTableView::DrawGameCount(std::int16_t kind, std::int32_t total, s
                                         std::int16_t gameNumber) {
   SetStatusFont();
   GameSessionLink& gameSession = TheGameSession();
-  std::string text = NumberToText(gameNumber) + LoadListString(kGameCountList, kGameCountText);
   const std::int16_t mode = gameSession.Exists() ? gameSession.ModeWord() : std::int16_t{kSessionPlainTable};
-  if (mode == 2 || mode == 8 || kind == 8) {
-    if (mode == 2 || mode == 8) total = gameSession.NumberOfGameDays();
-    text += LoadListString(kGameCountList, kOfText) + NumberToText(total);
-  }
+  if (mode == 2 || mode == 8) total = gameSession.NumberOfGameDays();
+  const bool withTotal = mode == 2 || mode == 8 || kind == 8;
+  const std::string text = GameCountText(gameNumber, withTotal ? total : -1);
   PaneToolbox& toolbox = Toolbox();
   RectRecord status;
   GetStatusRect(status);

@@ -30,8 +30,6 @@ constexpr int kScorePictureLarge = 3053;
 constexpr int kScorePadPicture = 3210;
 constexpr int kBeerMatPicture = 3211;
 constexpr int kHintText = 19;  // "Was spielen Sie?"
-constexpr int kGameCountText = 131;
-constexpr int kOfText = 132;
 constexpr int kPositionTexts = 74;  // "Ich bin in Vorderhand.", "... Mittelhand.", "... Hinterhand."
 constexpr int kGameKindText = 34;   // "Spielart"
 constexpr int kTrumpsText = 189;   // "Trümpfe: "
@@ -380,11 +378,10 @@ void SkatTableView::DrawStatusPicture() {
   if (Width(status) <= 0) return;
   SetStatusFont();
   const std::int32_t base = status.bottom - GetStatusTextGap() - 4;
-  std::string count = NumberToText(table->gamesDealt) + LoadListString(kGeneralList, kGameCountText);
   std::int32_t n = -1;
   if (session->gameEndMode == 8) n = session->endAfterGames;
   if (session->sessionMode == kLeague || session->sessionMode == kCup) n = session->gamesPerPairing;
-  if (n >= 0) count += LoadListString(kGeneralList, kOfText) + NumberToText(n);
+  const std::string count = GameCountText(table->gamesDealt, n);
   const std::int32_t right = status.right - GetInfoBoxWidth() - 5;
   toolbox.DrawTextAtPen(count, right - toolbox.MeasureText(count), base);
   const std::int16_t room = GetRoomType();

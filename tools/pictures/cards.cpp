@@ -110,6 +110,11 @@ DeckStyle FrenchDeck() {
       SuitStyle::French, {"7", "8", "9", "10", "B", "D", "K", "A"}, {28, 52, 128}, {86, 116, 190}};
 }
 
+DeckStyle EnglishDeck() {
+  return DeckStyle{
+      SuitStyle::French, {"7", "8", "9", "10", "J", "Q", "K", "A"}, {22, 92, 60}, {96, 166, 120}};
+}
+
 DeckStyle GermanDeck() {
   return DeckStyle{
       SuitStyle::German, {"7", "8", "9", "10", "U", "O", "K", "A"}, {128, 28, 36}, {196, 86, 80}};

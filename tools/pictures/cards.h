@@ -18,6 +18,8 @@ struct DeckStyle {
 };
 
 DeckStyle FrenchDeck();
+// The French suits with the English letters (J, Q, K, A) and a green back: the English program's deck.
+DeckStyle EnglishDeck();
 DeckStyle GermanDeck();
 
 Canvas DrawCard(const DeckStyle& style, int index, int width, int height);

@@ -95,6 +95,8 @@ bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out) {
   DeckStyle style;
   if (design == "french") {
     style = FrenchDeck();
+  } else if (design == "english") {
+    style = EnglishDeck();
   } else if (design == "german") {
     style = GermanDeck();
   } else {

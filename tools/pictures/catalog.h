@@ -25,7 +25,7 @@ struct CardSet {
 };
 const std::vector<CardSet>& CardSets();
 
-// Deck designs by name: "french" and "german"; false for an unknown name.
+// Deck designs by name: "french", "english" and "german"; false for an unknown name.
 bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out);
 // A scene library's bitmaps (by resource number, i.e. picture number + 10000 or + 20000); false for an
 // unknown library.

@@ -1,5 +1,5 @@
 // Draws the program's picture set at build time, so that no picture has to be kept in the repository:
-//   picturemaker deck <french|german> <folder> <script.rc>      the card pictures of a deck library
+//   picturemaker deck <french|english|german> <folder> <script.rc>      the card pictures of a deck library
 //   picturemaker scenes <library stem> <folder> <script.rc>     the pictures of a scene library
 //   picturemaker program <comparison table> <folder> <script.rc>
 //                                                               the program's own pictures (the strength

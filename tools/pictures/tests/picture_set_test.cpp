@@ -54,7 +54,7 @@ TEST(PictureCatalog, DeckLibrariesHoldEveryCardPictureOfTheTables) {
   // The tables ask for 33 pictures (back and faces) from each of these sets; the sets wider than tall
   // serve places in rows: the reduced set is chosen below 100 pixels of width (112 outside the small
   // screen), so the sets must fall on the right side of those limits.
-  for (const char* design : {"french", "german"}) {
+  for (const char* design : {"french", "english", "german"}) {
     std::vector<PictureEntry> entries;
     ASSERT_TRUE(DeckPictures(design, entries));
     const auto byId = ById(entries);
@@ -151,6 +151,18 @@ TEST(Cards, EveryPictureOfADeckIsDifferentAndTheDesignsDiffer) {
     for (int i : {1, 12, 21, 30})
       EXPECT_FALSE(SamePixels(pictures[i], DrawCard(german, i, set.width, set.height)));
   }
+}
+
+TEST(Cards, TheEnglishDeckHasTheEnglishLettersAndABackOfItsOwn) {
+  // Jack, Queen, King and Ace by their English letters; the pip cards are the French deck's.
+  const DeckStyle english = EnglishDeck(), french = FrenchDeck();
+  const char* letters[] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+  for (int rank = 0; rank < 8; ++rank) EXPECT_STREQ(english.ranks[rank], letters[rank]) << rank;
+  for (int code : {5, 6}) {  // Karo Bube and Dame
+    EXPECT_FALSE(SamePixels(DrawCard(english, code, 118, 94), DrawCard(french, code, 118, 94))) << code;
+  }
+  EXPECT_TRUE(SamePixels(DrawCard(english, 1, 118, 94), DrawCard(french, 1, 118, 94)));
+  EXPECT_FALSE(SamePixels(DrawCard(english, 0, 118, 94), DrawCard(french, 0, 118, 94)));
 }
 
 TEST(Cards, SuitColoursShowOnTheFaces) {
