@@ -54,7 +54,7 @@ const DialogFacts kDisplay{
 const DialogFacts kKeys{"Tastaturbelegung", "Keyboard layout", 1902, Join(Range(200, 214), {400, IDOK, IDCANCEL})};
 const DialogFacts kSound{"Toneinstellung", "Sound settings", 1905, Join(Join(Range(141, 146), Range(202, 210)), {200, IDOK, IDCANCEL})};
 const DialogFacts kRules{"Regeleinstellungen", "Rules", 1904, Join(Range(200, 234), {237, IDOK, IDCANCEL})};
-const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", "Additional settings", 1903,
+const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", "More settings", 1903,
                           Join(Range(201, 220), {33, 117, 120, IDOK, IDCANCEL})};
 const DialogFacts kStyles{"Welche Spielarten verwendet?", "Which playing styles are used?", 1910,
                           Join(Join(Range(200, 219), Range(225, 240)), {IDOK, IDCANCEL})};
@@ -64,11 +64,11 @@ const char kEnglishSaveQuestion[] = "Do you want to save the current game?";
 
 // The four-player games' rules dialogs.
 const DialogFacts kDokoRules{"Regeleinstellungen", "Rules", 1704, Join(Range(200, 221), Join(Range(230, 243), {260, 261, IDOK, IDCANCEL}))};
-const DialogFacts kDokoExtras{"zus\xE4tzliche Einstellungen", "Additional settings", 1703,
+const DialogFacts kDokoExtras{"zus\xE4tzliche Einstellungen", "More settings", 1703,
                               Join(Join(Range(200, 213), Range(224, 233)), Join(Range(235, 239), Range(300, 306)))};
 const DialogFacts kConventions{"Spieltaktik (Konventionen)", "Tactics (conventions)", 1710, Join(Range(201, 234), {245, 246, IDOK, IDCANCEL})};
 const DialogFacts kSchafRules{"Regeleinstellungen", "Rules", 1804, Join(Range(200, 237), {IDOK, IDCANCEL})};
-const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", "Additional settings", 1803,
+const DialogFacts kSchafExtras{"Zus\xE4tzliche Einstellungen", "More settings", 1803,
                                Join({104, 105, 106, 107, 109, 114, 116, 117, 120, 121, 140, 206}, Range(223, 235))};
 const DialogFacts kFourDisplay{"Bildschirmdarstellung", "Screen display", 1701,
                                Join(Join({208, 211, 215, 216, 217, 219, 220, 224, 225, 226, 227, 228, 231, 234},
@@ -78,7 +78,7 @@ const DialogFacts kDokoKeys{"Tastaturbelegung", "Keyboard layout", 1702, Join(Ra
 const DialogFacts kSchafKeys{"Tastaturbelegung", "Keyboard layout", 1802, Join(Range(200, 218), {332, 333, 334, 335, IDOK, IDCANCEL})};
 const DialogFacts kDokoSound{"Toneinstellung", "Sound settings", 1705, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
 const DialogFacts kSchafSound{"Toneinstellung", "Sound settings", 1805, Join(Join({100}, Range(202, 210)), Join(Range(141, 146), {IDOK, IDCANCEL}))};
-const DialogFacts kTariffs{"Spieltarife (Geldwerte)", "Game tariffs (money values)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
+const DialogFacts kTariffs{"Spieltarife (Geldwerte)", "Game rates (money values)", 1806, Join(Range(200, 216), {IDOK, IDCANCEL})};
 
 // The text the window itself answers (for a list, its selected entry); asked with the message, as
 // GetWindowText does not ask the windows of another process.

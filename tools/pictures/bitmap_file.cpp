@@ -149,6 +149,22 @@ std::vector<std::uint8_t> Indexes(const Canvas& canvas, const std::vector<Rgb>& 
   const int w = canvas.width(), h = canvas.height();
   std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h);
   NearestColour nearest(palette);
+  if (!dither) {
+    // Each colour is looked up once per run of it.
+    std::uint32_t lastKey = 0xFFFFFFFF;
+    std::uint8_t last = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Rgb p = canvas.at(x, y);
+        const std::uint32_t key = Key(p);
+        if (key != lastKey) {
+          last = static_cast<std::uint8_t>(nearest(p.r, p.g, p.b));
+          lastKey = key;
+        }
+        out[static_cast<std::size_t>(y) * w + x] = last;
+      }
+    return out;
+  }
   std::vector<std::array<double, 3>> error(static_cast<std::size_t>(w + 2) * 2, {0, 0, 0});
   for (int y = 0; y < h; ++y) {
     auto* current = &error[static_cast<std::size_t>(y % 2) * (w + 2)];
@@ -174,13 +190,63 @@ std::vector<std::uint8_t> Indexes(const Canvas& canvas, const std::vector<Rgb>& 
   return out;
 }
 
+constexpr std::uint32_t kRle8 = 1;
+
+// The rows bottom-up as runs of one colour (count, index) and, where colours change from pixel to pixel,
+// literal stretches (0, n, n indexes, padded to an even length); each row ends with (0, 0), the picture
+// with (0, 1).
+std::vector<std::uint8_t> RunLengthRows(const std::vector<std::uint8_t>& indexes, int w, int h) {
+  std::vector<std::uint8_t> out;
+  for (int y = h - 1; y >= 0; --y) {
+    const std::uint8_t* row = &indexes[static_cast<std::size_t>(y) * w];
+    int x = 0;
+    auto runAt = [&](int at) {
+      int n = 1;
+      while (at + n < w && n < 255 && row[at + n] == row[at]) ++n;
+      return n;
+    };
+    while (x < w) {
+      const int run = runAt(x);
+      if (run >= 3 || w - x < 3) {
+        out.push_back(static_cast<std::uint8_t>(run));
+        out.push_back(row[x]);
+        x += run;
+        continue;
+      }
+      // a literal stretch up to the next run of three
+      int end = x;
+      while (end < w && end - x < 255 && (runAt(end) < 3)) end += runAt(end);
+      end = std::min(end, x + 255);
+      const int n = end - x;
+      if (n < 3) {
+        for (int i = 0; i < n; ++i) {
+          out.push_back(1);
+          out.push_back(row[x + i]);
+        }
+      } else {
+        out.push_back(0);
+        out.push_back(static_cast<std::uint8_t>(n));
+        out.insert(out.end(), row + x, row + end);
+        if (n % 2) out.push_back(0);
+      }
+      x = end;
+    }
+    out.push_back(0);
+    out.push_back(y == 0 ? 1 : 0);
+  }
+  return out;
+}
+
 std::vector<std::uint8_t> Encode(const Canvas& canvas, const std::vector<Rgb>& palette,
-                                 const std::vector<std::uint8_t>& indexes, std::uint32_t coloursUsed) {
+                                 const std::vector<std::uint8_t>& indexes, std::uint32_t coloursUsed,
+                                 bool runLength = false) {
   const int w = canvas.width(), h = canvas.height();
   const std::uint32_t stride = (static_cast<std::uint32_t>(w) + 3) & ~3u;
   const std::uint32_t tableBytes = static_cast<std::uint32_t>(palette.size()) * 4;
   const std::uint32_t offset = 14 + 40 + tableBytes;
-  const std::uint32_t imageBytes = stride * static_cast<std::uint32_t>(h);
+  const std::vector<std::uint8_t> runs = runLength ? RunLengthRows(indexes, w, h) : std::vector<std::uint8_t>{};
+  const std::uint32_t imageBytes =
+      runLength ? static_cast<std::uint32_t>(runs.size()) : stride * static_cast<std::uint32_t>(h);
   std::vector<std::uint8_t> out;
   out.reserve(offset + imageBytes);
   out.push_back('B');
@@ -193,7 +259,7 @@ std::vector<std::uint8_t> Encode(const Canvas& canvas, const std::vector<Rgb>& p
   Put32(out, static_cast<std::uint32_t>(h));  // positive: rows bottom-up
   Put16(out, 1);
   Put16(out, 8);
-  Put32(out, 0);  // BI_RGB
+  Put32(out, runLength ? kRle8 : 0);  // BI_RLE8 or BI_RGB
   Put32(out, imageBytes);
   Put32(out, 2835);  // 72 dpi
   Put32(out, 2835);
@@ -205,6 +271,10 @@ std::vector<std::uint8_t> Encode(const Canvas& canvas, const std::vector<Rgb>& p
     out.push_back(c.r);
     out.push_back(0);
   }
+  if (runLength) {
+    out.insert(out.end(), runs.begin(), runs.end());
+    return out;
+  }
   for (int y = h - 1; y >= 0; --y) {
     for (int x = 0; x < w; ++x) out.push_back(indexes[static_cast<std::size_t>(y) * w + x]);
     for (std::uint32_t pad = w; pad < stride; ++pad) out.push_back(0);
@@ -212,16 +282,38 @@ std::vector<std::uint8_t> Encode(const Canvas& canvas, const std::vector<Rgb>& p
   return out;
 }
 
+// The colour table of a picture: its own colours when there are at most 256, else a median cut.
+std::vector<Rgb> PaletteOf(const Canvas& canvas, bool& exact) {
+  std::unordered_map<std::uint32_t, std::uint32_t> histogram;
+  for (int y = 0; y < canvas.height(); ++y) {
+    // runs of one colour are counted at once
+    int x = 0;
+    while (x < canvas.width()) {
+      const std::uint32_t key = Key(canvas.at(x, y));
+      int n = 1;
+      while (x + n < canvas.width() && Key(canvas.at(x + n, y)) == key) ++n;
+      histogram[key] += static_cast<std::uint32_t>(n);
+      x += n;
+    }
+  }
+  exact = histogram.size() <= 256;
+  return MedianCut(histogram, 256);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeBitmap(const Canvas& canvas) {
-  std::unordered_map<std::uint32_t, std::uint32_t> histogram;
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x) ++histogram[Key(canvas.at(x, y))];
-  const bool exact = histogram.size() <= 256;
-  std::vector<Rgb> palette = MedianCut(histogram, 256);
+  bool exact = false;
+  const std::vector<Rgb> palette = PaletteOf(canvas, exact);
   const auto indexes = Indexes(canvas, palette, !exact);
   return Encode(canvas, palette, indexes, static_cast<std::uint32_t>(palette.size()));
+}
+
+std::vector<std::uint8_t> EncodeBitmapRunLength(const Canvas& canvas) {
+  bool exact = false;
+  const std::vector<Rgb> palette = PaletteOf(canvas, exact);
+  const auto indexes = Indexes(canvas, palette, false);
+  return Encode(canvas, palette, indexes, static_cast<std::uint32_t>(palette.size()), true);
 }
 
 std::vector<std::uint8_t> EncodeBitmapWithPalette(const Canvas& canvas, const std::vector<Rgb>& palette) {
@@ -244,11 +336,61 @@ bool ReadBitmapInfo(const std::vector<std::uint8_t>& file, BitmapInfo& info) {
   return true;
 }
 
+namespace {
+
+// The indexes of a run-length picture, rows top-down; false when the runs do not fit the picture.
+bool ReadRuns(const std::vector<std::uint8_t>& file, std::size_t at, int w, int h, std::vector<std::uint8_t>& out) {
+  out.assign(static_cast<std::size_t>(w) * h, 0);
+  int x = 0, y = h - 1;
+  auto put = [&](std::uint8_t i) {
+    if (x >= w || y < 0) return false;
+    out[static_cast<std::size_t>(y) * w + x++] = i;
+    return true;
+  };
+  while (at + 1 < file.size()) {
+    const std::uint8_t count = file[at], value = file[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (int i = 0; i < count; ++i)
+        if (!put(value)) return false;
+    } else if (value == 0) {
+      x = 0;
+      --y;
+    } else if (value == 1) {
+      return true;
+    } else if (value == 2) {
+      return false;  // the writer never skips pixels
+    } else {
+      if (at + value > file.size()) return false;
+      for (int i = 0; i < value; ++i)
+        if (!put(file[at + i])) return false;
+      at += value + value % 2;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool DecodeBitmap(const std::vector<std::uint8_t>& file, Canvas& out) {
   BitmapInfo info;
-  if (!ReadBitmapInfo(file, info) || info.bitsPerPixel != 8 || info.compression != 0 || info.height <= 0)
-    return false;
+  if (!ReadBitmapInfo(file, info) || info.bitsPerPixel != 8 || info.height <= 0) return false;
   const std::uint32_t colours = info.coloursUsed ? info.coloursUsed : 256;
+  if (info.compression == kRle8) {
+    std::vector<std::uint8_t> indexes;
+    const std::uint32_t start = Get32(file, 10);
+    if (start < 54 + colours * 4 || !ReadRuns(file, start, info.width, info.height, indexes)) return false;
+    out = Canvas(info.width, info.height);
+    for (int y = 0; y < info.height; ++y)
+      for (int x = 0; x < info.width; ++x) {
+        const std::uint8_t i = indexes[static_cast<std::size_t>(y) * info.width + x];
+        if (i >= colours) return false;
+        const std::size_t t = 54 + static_cast<std::size_t>(i) * 4;
+        out.at(x, y) = Rgb{file[t + 2], file[t + 1], file[t]};
+      }
+    return true;
+  }
+  if (info.compression != 0) return false;
   const std::uint32_t offset = Get32(file, 10);
   const std::uint32_t stride = (static_cast<std::uint32_t>(info.width) + 3) & ~3u;
   if (file.size() < offset + stride * static_cast<std::uint32_t>(info.height) || offset < 54 + colours * 4)

@@ -21,13 +21,17 @@ struct BitmapInfo {
 
 // The file image (BITMAPFILEHEADER, BITMAPINFOHEADER, colour table, rows bottom-up, 4-byte aligned).
 std::vector<std::uint8_t> EncodeBitmap(const Canvas& canvas);
+// The same without dithering and with its rows run-length coded (BI_RLE8): for pictures drawn in areas of
+// one colour, such as the table scenes, whose runs make the file a fraction of its plain size.
+std::vector<std::uint8_t> EncodeBitmapRunLength(const Canvas& canvas);
 // With a given colour table of 256 entries (written with a used-colour count of 0), nearest colours.
 std::vector<std::uint8_t> EncodeBitmapWithPalette(const Canvas& canvas, const std::vector<Rgb>& palette);
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Reads the header of a bitmap file image; false when it is not one.
 bool ReadBitmapInfo(const std::vector<std::uint8_t>& file, BitmapInfo& info);
-// Decodes an 8-bit file image back to colours (for tests and previews); false when not 8-bit.
+// Decodes an 8-bit file image, plain or run-length coded, back to colours (for tests and previews); false
+// when it is neither.
 bool DecodeBitmap(const std::vector<std::uint8_t>& file, Canvas& out);
 
 // The program palette: a colour cube with extra shades of felt, wood and grey.

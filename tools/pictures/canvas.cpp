@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pictures {
 
 namespace {
 
-std::uint8_t Clamp8(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+// Rounded half away from zero, as lround does, without its cost.
+std::uint8_t Clamp8(double v) {
+  if (!(v > 0)) return 0;
+  if (v >= 255) return 255;
+  return static_cast<std::uint8_t>(static_cast<int>(v + 0.5));
+}
 
 // The integer pixel range that a box touches, clipped to the canvas.
 void PixelRange(const Box& box, int width, int height, int& x0, int& y0, int& x1, int& y1) {
@@ -108,20 +114,22 @@ double RoundRectDistance(double x, double y, const Box& box, double radius) {
   const double cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
   const double hx = (box.x1 - box.x0) / 2 - radius, hy = (box.y1 - box.y0) / 2 - radius;
   const double qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
-  const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+  const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+  const double outside = std::sqrt(ox * ox + oy * oy);
   return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
 double CircleDistance(double x, double y, double cx, double cy, double radius) {
-  return std::hypot(x - cx, y - cy) - radius;
+  return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - radius;
 }
 
 double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry) {
   // Scaled circle distance, corrected by the local stretch: exact enough for one-pixel smoothing.
   const double nx = (x - cx) / rx, ny = (y - cy) / ry;
-  const double k = std::hypot(nx, ny);
+  const double k = std::sqrt(nx * nx + ny * ny);
   if (k == 0) return -std::min(rx, ry);
-  const double gradient = std::hypot(nx / rx, ny / ry) / k;
+  const double gx = nx / rx, gy = ny / ry;
+  const double gradient = std::sqrt(gx * gx + gy * gy) / k;
   return (k - 1) / gradient;
 }
 
@@ -129,7 +137,8 @@ double SegmentDistance(double x, double y, double ax, double ay, double bx, doub
   const double dx = bx - ax, dy = by - ay;
   const double len2 = dx * dx + dy * dy;
   const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(x - (ax + t * dx), y - (ay + t * dy)) - halfWidth;
+  const double ex = x - (ax + t * dx), ey = y - (ay + t * dy);
+  return std::sqrt(ex * ex + ey * ey) - halfWidth;
 }
 
 void FillRoundRect(Canvas& canvas, const Box& box, double radius, Rgb c) {
@@ -150,10 +159,33 @@ void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgb
 }
 
 void DrawLine(Canvas& canvas, double ax, double ay, double bx, double by, double width, Rgb c) {
-  const double h = width / 2;
-  canvas.FillDistance(
-      Box{std::min(ax, bx) - h, std::min(ay, by) - h, std::max(ax, bx) + h, std::max(ay, by) + h},
-      [&](double x, double y) { return SegmentDistance(x, y, ax, ay, bx, by, h); }, c);
+  // Row by row only the stretch that the line can reach: the part of the segment within the line's
+  // reach of the row, widened by that reach.
+  const double h = width / 2, reach = h + 1.5;
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - reach)));
+  const int y1 = std::min(canvas.height(), static_cast<int>(std::ceil(std::max(ay, by) + reach)));
+  const double dx = bx - ax, dy = by - ay;
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    double t0 = 0, t1 = 1;
+    if (std::abs(dy) > 1e-9) {
+      t0 = (yc - reach - ay) / dy;
+      t1 = (yc + reach - ay) / dy;
+      if (t0 > t1) std::swap(t0, t1);
+      t0 = std::max(t0, 0.0);
+      t1 = std::min(t1, 1.0);
+      if (t0 > t1) continue;
+    } else if (std::abs(yc - ay) > reach) {
+      continue;
+    }
+    const double xa = ax + t0 * dx, xb = ax + t1 * dx;
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(xa, xb) - reach)));
+    const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(std::max(xa, xb) + reach)));
+    for (int x = x0; x < x1; ++x) {
+      const double cover = std::clamp(0.5 - SegmentDistance(x + 0.5, yc, ax, ay, bx, by, h), 0.0, 1.0);
+      if (cover > 0) canvas.Blend(x, y, c, cover);
+    }
+  }
 }
 
 bool InsidePolygon(const std::vector<std::pair<double, double>>& points, double x, double y) {

@@ -1,9 +1,18 @@
 #include "tools/pictures/catalog.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "tables/scene_pictures.h"
 #include "tools/pictures/cards.h"
 #include "tools/pictures/club_pictures.h"
 #include "tools/pictures/dialog_pictures.h"
 #include "tools/pictures/interface.h"
+#include "tools/pictures/persons.h"
 #include "tools/pictures/scenes.h"
 #include "tools/pictures/title_pictures.h"
 
@@ -23,6 +32,42 @@ void AddBoth(std::vector<PictureEntry>& out, int id, int width, int height,
              const std::function<Canvas(Language)>& draw) {
   Add(out, id, width, height, [=] { return draw(Language::German); });
   Add(out, id + 10000, width, height, [=] { return draw(Language::English); });
+}
+
+// A picture drawn once for every entry that shows it or a part of it.
+class Memo {
+ public:
+  explicit Memo(std::function<Canvas()> draw) : state_(std::make_shared<State>(State{std::move(draw), {}})) {}
+  const Canvas& Get() const {
+    if (!state_->canvas) state_->canvas = state_->draw();
+    return *state_->canvas;
+  }
+
+ private:
+  struct State {
+    std::function<Canvas()> draw;
+    std::optional<Canvas> canvas;
+  };
+  std::shared_ptr<State> state_;
+};
+
+// What a pose picture shows: the seat, the screen class, the hands (the room's digit where the room has
+// its own person at the seat, else the regular's) and the pose.
+using PoseKey = std::tuple<int, int, int, int>;
+PoseKey PoseKeyOf(int seat, int screenClass, int digit, int pose) {
+  const bool ownPerson = (digit == 3 && seat <= 2) || (digit == 9 && seat == 2);
+  return {seat, screenClass, ownPerson ? digit : 5, pose};
+}
+
+const SceneSize& SizeOfClass(int screenClass) {
+  for (const SceneSize& z : SceneSizes())
+    if (z.screenClass == screenClass) return z;
+  return SceneSizes().front();
+}
+
+void AddRunLength(std::vector<PictureEntry>& out, int id, int width, int height, std::function<Canvas()> draw) {
+  Add(out, id, width, height, std::move(draw));
+  out.back().runLength = true;
 }
 
 // The pictures that every scene library carries (numbers below are picture numbers + 10000).
@@ -86,9 +131,23 @@ const std::vector<SceneSize>& SceneSizes() {
   return sizes;
 }
 
-const std::vector<int>& SceneBackgroundDigits() {
-  static const std::vector<int> digits = {3, 5, 6, 7, 8, 9};
-  return digits;
+std::vector<int> PosePictureIds(const SceneLibrary& library, int sceneInSlot, int backgroundDigit, int screenClass,
+                                int seat, int pose) {
+  ScenePictureFacts facts;
+  const SceneSize* size = nullptr;
+  for (const SceneSize& z : SceneSizes())
+    if (z.screenClass == screenClass) size = &z;
+  if (size == nullptr) return {};
+  facts.backgroundId = 1000 + 100 * backgroundDigit + size->backgroundOffset;
+  facts.screenClass = screenClass;
+  facts.ownSeatPositions = true;
+  facts.sceneInSlot = sceneInSlot;
+  facts.librarySlot = library.slot;
+  facts.backgroundsSame = false;
+  facts.skatTable = library.players == 3;
+  std::vector<int> ids = AreaPictureIds(40 + 3 * pose + seat - 1, facts);
+  for (int& id : ids) id += 10000;
+  return ids;
 }
 
 bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out) {
@@ -110,16 +169,23 @@ bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out) {
   return true;
 }
 
-bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out) {
-  const std::vector<SceneStyle> styles = SceneStylesOf(library);
-  if (styles.empty()) return false;
+bool ScenePictures(const std::string& name, std::vector<PictureEntry>& out) {
+  const SceneLibrary* found = FindSceneLibrary(name);
+  if (found == nullptr) return false;
+  const SceneLibrary library = *found;
   out.clear();
-  for (std::size_t s = 0; s < styles.size(); ++s) {
-    const SceneStyle style = styles[s];
+  const int players = library.persons ? library.players : 0;
+  for (std::size_t s = 0; s < library.styles.size(); ++s) {
+    const SceneStyle style = library.styles[s];
+    const int digit = SceneBackgroundDigits()[s];
     for (const SceneSize& size : SceneSizes()) {
-      const int background = 11000 + SceneBackgroundDigits()[s] * 100 + size.backgroundOffset;
-      Add(out, background, size.width, size.height,
-          [=] { return DrawTableBackground(style, size.width, size.height); });
+      const int background = 11000 + digit * 100 + size.backgroundOffset;
+      const Memo room([=] { return DrawTableBackground(style, size.width, size.height, players); });
+      AddRunLength(out, background, size.width, size.height, [room] { return room.Get(); });
+      // the same room with the people at the table: the background the table shows while they play
+      if (library.persons)
+        AddRunLength(out, background + 3, size.width, size.height,
+                     [=] { return DrawTableWithPersons(room.Get(), players, digit); });
       // groups of five: the trick piles of the seats and the Skat pad
       for (int k = 1; k <= 5; ++k) {
         const int id = 12300 + 50 * static_cast<int>(s) + size.smallOffset + k;
@@ -128,8 +194,53 @@ bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out) {
       }
     }
   }
-  AddCommonScenePictures(out);
+  if (!library.persons) return true;
+  // The pose pictures every scene of the library asks for, with each background it can show (the story
+  // mode shows the room's background in the scene of the room's number). The table view takes the first
+  // number of its list that the library has; where one number would have to show two different pictures
+  // (two seats of the death room ask for some of the same numbers), the library leaves it out and both
+  // take their next number.
+  struct Request {
+    std::vector<int> ids;
+    PoseKey key;
+    std::size_t at = 0;  // the number it gets: the first that the library is left without is passed
+  };
+  std::vector<Request> requests;
+  for (int scene = 1; scene <= 6; ++scene)
+    for (const int digit : BackgroundDigitsOfScene(library.slot, scene))
+      for (const SceneSize& size : SceneSizes())
+        for (int seat = 1; seat <= 3; ++seat)
+          for (int pose = 0; pose <= 3; ++pose) {
+            Request r{PosePictureIds(library, scene, digit, size.screenClass, seat, pose),
+                      PoseKeyOf(seat, size.screenClass, digit, pose)};
+            if (!r.ids.empty()) requests.push_back(r);
+          }
+  std::set<int> leftOut;
+  std::map<int, std::set<PoseKey>> shows;
+  for (bool clash = true; clash;) {
+    shows.clear();
+    for (Request& r : requests) {
+      while (r.at < r.ids.size() && leftOut.count(r.ids[r.at])) ++r.at;
+      if (r.at < r.ids.size()) shows[r.ids[r.at]].insert(r.key);
+    }
+    clash = false;
+    for (const auto& [id, keys] : shows)
+      if (keys.size() > 1) clash = leftOut.insert(id).second || clash;
+  }
+  for (const auto& [id, keys] : shows) {
+    const auto [seat, screenClass, digit, pose] = *keys.begin();
+    const SceneSize& size = SizeOfClass(screenClass);
+    const Box box = SeatPlaceOf(seat, size.width, size.height).pose;
+    Add(out, id, static_cast<int>(box.x1 - box.x0), static_cast<int>(box.y1 - box.y0),
+        [=] { return DrawPosePicture(seat, size.width, size.height, digit, pose); });
+  }
   return true;
+}
+
+std::vector<PictureEntry> CommonScenePictures() {
+  std::vector<PictureEntry> out;
+  AddCommonScenePictures(out);
+  return out;
 }
 
 std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {

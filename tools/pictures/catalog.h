@@ -8,6 +8,7 @@
 
 #include "tools/pictures/canvas.h"
 #include "tools/pictures/strength_table.h"
+#include "tools/pictures/scene_catalog.h"
 
 namespace pictures {
 
@@ -16,6 +17,7 @@ struct PictureEntry {
   int width, height;
   std::function<Canvas()> draw;
   bool programPalette = false;  // stored with the program palette as its full colour table
+  bool runLength = false;       // stored run-length coded, without dithering (the table scenes)
 };
 
 // A set of 33 card pictures (back and faces) in a deck library: ids base + 0 .. base + 32.
@@ -27,9 +29,13 @@ const std::vector<CardSet>& CardSets();
 
 // Deck designs by name: "french", "english" and "german"; false for an unknown name.
 bool DeckPictures(const std::string& design, std::vector<PictureEntry>& out);
-// A scene library's bitmaps (by resource number, i.e. picture number + 10000 or + 20000); false for an
-// unknown library.
+// A scene library's own bitmaps (by resource number, i.e. picture number + 10000): its backgrounds (with
+// and without the people), the people's pose pictures and its small pictures; false for an unknown
+// library.
 bool ScenePictures(const std::string& library, std::vector<PictureEntry>& out);
+// The interface pictures that every scene library carries as well (picture number + 10000, and + 20000
+// for the English variants).
+std::vector<PictureEntry> CommonScenePictures();
 // The program's own pictures; the strength comparison's charts are drawn from its table.
 std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison);
 
@@ -43,7 +49,11 @@ struct SceneSize {
   int smallWidth, smallHeight;
 };
 const std::vector<SceneSize>& SceneSizes();
-// The background numbers' middle digit by scene position 0..5 within a library.
-const std::vector<int>& SceneBackgroundDigits();
+
+// The pose pictures the table view tries, in order, for a person: seat 1 to 3 in pose 0 to 3 (the cards
+// the seat holds) in scene s (1..6) of a library, with the background of digit n, at a screen class; none
+// where the table shows none (the Skat table's seat 2). The numbers are picture numbers + 10000.
+std::vector<int> PosePictureIds(const SceneLibrary& library, int sceneInSlot, int backgroundDigit, int screenClass,
+                                int seat, int pose);
 
 }  // namespace pictures

@@ -5,13 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
+#include <set>
 #include <tuple>
 
 #include "frame/charset.h"
 #include "platform/movie/movie_format.h"
+#include "tables/scene_layout.h"
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/catalog.h"
 #include "tools/pictures/font.h"
+#include "tools/pictures/persons.h"
+#include "tools/pictures/suits.h"
 #include "world/film_names.h"
 
 namespace pictures {
@@ -105,43 +109,20 @@ std::vector<std::uint8_t> Render(const FilmPlan& plan) {
 const Rgb kFilmSkin{236, 188, 150};
 const Rgb kOutline{60, 40, 30};
 const Rgb kBlack{0, 0, 0};
-const Rgb kCardBlue{40, 70, 160};
 const Rgb kRed{200, 30, 30};
 const Rgb kBone{240, 235, 220};
 
+// The pub's own people (the anteroom, the entrance): their sleeves and hair.
 Rgb Sleeve(int person) {
   const Rgb sleeves[] = {{60, 90, 160}, {140, 40, 40}, {40, 120, 60}, {120, 90, 40}};
   return sleeves[std::clamp(person, 0, 3)];
 }
 
-void Hand(Canvas& c, double x, double y, double r, Rgb sleeve) {
-  FillRoundRect(c, {x - 1.6 * r, y - 0.5 * r, x - 0.5 * r, y + 0.5 * r}, 0.2 * r, sleeve);
-  FillEllipse(c, x, y, r * 0.75 + 1, r * 0.6 + 1, kOutline);
-  FillEllipse(c, x, y, r * 0.75, r * 0.6, kFilmSkin);
-  DrawLine(c, x + 0.2 * r, y - 0.35 * r, x + 0.75 * r, y - 0.45 * r, 0.25 * r, kFilmSkin);  // the thumb
-}
-
-void CardBack(Canvas& c, double x, double y, double w, double h) {
-  FillRoundRect(c, {x, y, x + w, y + h}, 0.12 * w, kBlack);
-  FillRoundRect(c, {x + 1, y + 1, x + w - 1, y + h - 1}, 0.12 * w, kWhite);
-  FillRoundRect(c, {x + 0.12 * w, y + 0.1 * h, x + 0.88 * w, y + 0.9 * h}, 0.08 * w, kCardBlue);
-  FillPolygon(
-      c, {{x + w / 2, y + 0.25 * h}, {x + 0.75 * w, y + h / 2}, {x + w / 2, y + 0.75 * h}, {x + 0.25 * w, y + h / 2}},
-      {90, 130, 220});
-}
-
-void CardFace(Canvas& c, double x, double y, double w, double h, const std::string& mark, bool red) {
-  FillRoundRect(c, {x, y, x + w, y + h}, 0.12 * w, kBlack);
-  FillRoundRect(c, {x + 1, y + 1, x + w - 1, y + h - 1}, 0.12 * w, kWhite);
-  const int scale = std::max(1, static_cast<int>(w / 12));
-  DrawTextCentred(c, x + w / 2, y + h / 2, mark, scale, red ? kRed : kBlack);
-}
-
 void Bubble(Canvas& c, double cx, double cy, double rx, double ry, double tipX, double tipY, const std::string& text,
-            int scale) {
+            int scale, Rgb border = kOutline) {
   if (rx < 2 || ry < 2) return;
-  FillPolygon(c, {{cx - rx * 0.3, cy + ry * 0.5}, {cx + rx * 0.1, cy + ry * 0.6}, {tipX, tipY}}, kOutline);
-  FillEllipse(c, cx, cy, rx + 1.5, ry + 1.5, kOutline);
+  FillPolygon(c, {{cx - rx * 0.3, cy + ry * 0.5}, {cx + rx * 0.1, cy + ry * 0.6}, {tipX, tipY}}, border);
+  FillEllipse(c, cx, cy, rx + 1.5, ry + 1.5, border);
   FillEllipse(c, cx, cy, rx, ry, kWhite);
   FillPolygon(c, {{cx - rx * 0.25, cy + ry * 0.45}, {cx + rx * 0.05, cy + ry * 0.55}, {tipX + 1, tipY - 2}}, kWhite);
   if (!text.empty()) DrawTextCentred(c, cx, cy, text, scale, kBlack);
@@ -163,85 +144,286 @@ void Face(Canvas& c, double cx, double cy, double r, double look, double smile, 
   DrawLine(c, cx, my + smile * 0.12 * r, cx + 0.35 * r, my - smile * 0.12 * r, std::max(1.5, 0.1 * r), kOutline);
 }
 
-// ---- the films by category ----
-FilmPlan Shuffle(double s) {
-  const int w = static_cast<int>(90 * s), h = static_cast<int>(60 * s);
-  return {w, h, 10,
-          [=](Canvas& c, double t) {
-            const double cw = 18 * s, ch = 26 * s, cy = h / 2.0 - ch / 2;
-            const double apart = std::sin(kPi * t) * 20 * s;
-            const double cx = w / 2.0 - cw / 2;
-            for (int i = 0; i < 3; ++i) {
-              CardBack(c, cx - apart - i * s, cy - i * s, cw, ch);
-              CardBack(c, cx + apart + i * s, cy - i * s, cw, ch);
-            }
-            Hand(c, cx - apart - 4 * s, h / 2.0 + 6 * s, 9 * s, Sleeve(0));
-            Hand(c, cx + cw + apart + 4 * s, h / 2.0 + 6 * s, 9 * s, Sleeve(0));
-          },
-          true};
+// ---- the table films: the people of the room at their seats ----
+
+// Where a table film stands and whom it shows: the table of the screen class, the room (its background
+// digit gives the people's clothes) and the film's corner in the table (the area the player puts it at).
+struct TableFilm {
+  int width, height;  // the table picture of the screen class
+  int digit;          // the room's background digit
+  double ax, ay;      // the film's top-left corner in the table
+  double s;           // the scale of the table
+  int Seat(int seat) const { return seat; }
+  SeatPlace Place(int seat) const { return Shifted(SeatPlaceOf(seat, width, height), -ax, -ay); }
+  PersonLook Look(int seat) const { return LookOf(seat, digit); }
+  // A point of the table in the film.
+  std::pair<double, double> At(double x, double y) const { return {x - ax, y - ay}; }
+  // The film's size that reaches to (x, y) of the table, at least a little and at most the given size.
+  std::pair<int, int> SizeTo(double x, double y, double maxW, double maxH) const {
+    return {static_cast<int>(std::clamp(x - ax, 8.0, maxW * s)), static_cast<int>(std::clamp(y - ay, 8.0, maxH * s))};
+  }
+};
+
+int DigitOfRoom(int roomCode) {
+  const int variant = roomCode >= 0 && roomCode <= 5 ? roomCode : 0;
+  return variant > 4 ? 3 : 5 + variant;
 }
 
-FilmPlan Deal(double s, int category) {
-  const int w = static_cast<int>(110 * s), h = static_cast<int>(70 * s);
-  const bool rightwards = category % 2 == 0;
+TableFilm TableFilmOf(int category, int roomCode, int screenClass) {
+  const int sizeClass = std::min(screenClass, 2);
+  TableFilm f{};
+  for (const SceneSize& size : SceneSizes())
+    if (size.screenClass == sizeClass) {
+      f.width = size.width;
+      f.height = size.height;
+    }
+  f.digit = DigitOfRoom(roomCode);
+  FilmName name;
+  BuildFilmName(category, roomCode, sizeClass, false, name);
+  const RectRecord area = SceneAreaTableRect(name.area, sizeClass);
+  f.ax = area.left;
+  f.ay = area.top;
+  f.s = std::min(f.width / 636.0, f.height / 260.0);
+  return f;
+}
+
+// Where the cards of a seat go: its mat, and for the human the middle of the table's near edge.
+std::pair<double, double> SeatTarget(const TableFilm& f, int seat) {
+  if (seat == 0) return f.At(f.width / 2.0, f.height - 30 * f.s);
+  const SeatPlace p = SeatPlaceOf(seat, f.width, f.height);
+  return f.At((p.mat.x0 + p.mat.x1) / 2, (p.mat.y0 + p.mat.y1) / 2);
+}
+
+// Where a seat's card lands in the trick: the middle of the table, towards the seat.
+std::pair<double, double> TrickPlace(const TableFilm& f, int seat) {
+  if (seat == 1) return f.At(f.width * 0.42, f.height * 0.5);
+  if (seat == 2) return f.At(f.width * 0.5, f.height * 0.42);
+  return f.At(f.width * 0.64, f.height * 0.5);
+}
+
+// The human's hands reach in from the bottom edge.
+void HumanArms(Canvas& c, const TableFilm& f, double lx, double ly, double rx, double ry) {
+  const PersonLook look = f.Look(0);
+  const auto [bx, by] = f.At(f.width / 2.0, f.height + 40 * f.s);
+  for (const auto& [hx, hy, side] : {std::tuple{lx, ly, -1.0}, std::tuple{rx, ry, 1.0}}) {
+    const double sx = bx + side * 40 * f.s;
+    const double ex = sx + (hx - sx) * 0.8, ey = by + (hy - by) * 0.8;
+    DrawSleeve(c, sx, by, ex, ey, 13 * f.s, look);
+    DrawHand(c, hx, hy, 11 * f.s, std::atan2(hy - ey, hx - ex), look);
+  }
+}
+
+// A face-up card with a big suit symbol and no letters: the same in both languages.
+void CardFaceAt(Canvas& c, double cx, double cy, double w, double h, int suit) {
+  FillRoundRect(c, {cx - w / 2 - 0.7, cy - h / 2 - 0.7, cx + w / 2 + 0.7, cy + h / 2 + 0.7}, 0.12 * w, Rgb{60, 60, 66});
+  FillRoundRect(c, {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2}, 0.12 * w, kWhite);
+  DrawSuit(c, SuitStyle::French, suit, cx, cy, std::min(w, h) * 0.62);
+}
+
+// The shuffle: the deck in two packets, riffled together on the seat's mat (or in the human's hands).
+FilmPlan Shuffle(const TableFilm& f, int seat, bool bigDeck) {
+  const SeatPlace p = SeatPlaceOf(seat, f.width, f.height);
+  const Box box = PersonBox(p);
+  const auto [w, h] = f.SizeTo(box.x1, box.y1, 420, 220);
+  const int layers = bigDeck ? 5 : 3;
   return {w, h, 8,
           [=](Canvas& c, double t) {
-            const double cw = 18 * s, ch = 26 * s;
-            const double from = rightwards ? 8 * s : w - 8 * s - cw, to = rightwards ? w - 8 * s - cw : 8 * s;
-            const double x = from + (to - from) * t, y = h / 2.0 - ch / 2 - std::sin(kPi * t) * 10 * s;
-            CardBack(c, x, y, cw, ch);
-            Hand(c, from + (rightwards ? cw : 0), h / 2.0 + 12 * s, 9 * s, Sleeve(category % 4));
+            const SeatPlace place = f.Place(seat);
+            const PersonLook look = f.Look(seat);
+            DrawPersonBody(c, place, look);
+            const double apart = std::sin(kPi * t) * 16;
+            for (const double side : {-1.0, 1.0}) {
+              for (int i = 0; i < layers; ++i) {
+                const auto [x, y] = SeatPointAt(place, 80 - i * 0.8, side * (10 + apart) - i * 0.8);
+                DrawCardBackAt(c, x, y, 16 * f.s, 24 * f.s, std::atan2(place.dy, place.dx) + kPi / 2 + side * 0.15);
+              }
+              const auto [hx, hy] = SeatPointAt(place, 84, side * (22 + apart));
+              const auto [wx, wy] = SeatPointAt(place, 48, side * 20);
+              DrawLine(c, wx, wy, hx, hy, 7.5 * f.s, look.death ? kBone : look.skin);
+              DrawHand(c, hx, hy, 11 * f.s, std::atan2(place.dy, place.dx) - side * 0.9, look);
+            }
           },
           true};
 }
 
-// A seat's comment: a speech bubble at the seat's talk place. The bubble is no wider than the room
-// between that place and the seats' answer labels on its right (the labels show while it talks), and its
-// words take the largest scale the bubble holds.
-FilmPlan Talk(double s, int category) {
-  const int w = static_cast<int>(56 * s), h = static_cast<int>(50 * s);
-  const char* words[] = {"BLABLA", "NA JA", "HM HM"};
-  const std::string word = words[category % 3];
+// The deal: the dealer holds the deck on the mat and throws a card to each other seat in turn.
+FilmPlan Deal(const TableFilm& f, int dealer, std::vector<int> others) {
+  const bool human = dealer == 0;
+  Box box = human ? Box{f.width / 2.0 - 110 * f.s, f.height - 90 * f.s, f.width / 2.0 + 110 * f.s, f.height + 30 * f.s}
+                  : PersonBox(SeatPlaceOf(dealer, f.width, f.height));
+  for (const int o : others) {
+    const auto [x, y] = SeatTarget(f, o);
+    box.x1 = std::max(box.x1, x + f.ax + 20 * f.s);
+    box.y1 = std::max(box.y1, y + f.ay + 20 * f.s);
+  }
+  const auto [w, h] = f.SizeTo(box.x1, box.y1, 460, 250);
+  return {w, h, 8,
+          [=](Canvas& c, double t) {
+            std::pair<double, double> from;
+            double throwAngle = 0;
+            if (human) {
+              from = f.At(f.width / 2.0, f.height - 40 * f.s);
+              const auto [lx, ly] = from;
+              HumanArms(c, f, lx - 16 * f.s, ly + 6 * f.s, lx + 18 * f.s, ly - 4 * f.s);
+              DrawCardBackAt(c, lx - 10 * f.s, ly - 8 * f.s, 16 * f.s, 24 * f.s, 0.1);
+            } else {
+              const SeatPlace place = f.Place(dealer);
+              const PersonLook look = f.Look(dealer);
+              DrawPersonBody(c, place, look);
+              from = SeatPointAt(place, 82, 0);
+              throwAngle = std::atan2(place.dy, place.dx);
+              // the deck in the left hand
+              const auto [dx, dy] = SeatPointAt(place, 78, 10);
+              for (int i = 0; i < 3; ++i)
+                DrawCardBackAt(c, dx - i * 0.6, dy - i * 0.6, 16 * f.s, 24 * f.s, throwAngle + kPi / 2);
+              DrawPersonHands(c, place, look, 0, false);
+              const auto [rx, ry] = SeatPointAt(place, 72 + 10 * std::sin(3 * kPi * t), -16);
+              DrawHand(c, rx, ry, 11 * f.s, throwAngle + 0.3, look);
+            }
+            // one card after the other, each flying to its seat and landing there
+            const int n = static_cast<int>(others.size()) * 2;
+            for (int k = 0; k < n; ++k) {
+              const double start = static_cast<double>(k) / (n + 1), flight = 1.6 / (n + 1);
+              const double u = (t - start) / flight;
+              if (u <= 0) continue;
+              const auto [tx, ty] = SeatTarget(f, others[static_cast<std::size_t>(k) % others.size()]);
+              const double v = std::min(1.0, u);
+              const double x = from.first + (tx - from.first) * v, y = from.second + (ty - from.second) * v;
+              DrawCardBackAt(c, x, y, 16 * f.s, 24 * f.s, throwAngle + v * 2.2 + k);
+            }
+          },
+          true};
+}
+
+// The pick-up: the dealt cards lie on the mat and the hands gather them into a fan.
+FilmPlan PickUp(const TableFilm& f, int seat, bool fourPlayers) {
+  const int pile = fourPlayers ? 6 : 5, fan = fourPlayers ? 9 : 8;
+  const bool human = seat == 0;
+  const Box box = human ? Box{f.width / 2.0 - 100 * f.s, f.height - 80 * f.s, f.width / 2.0 + 100 * f.s, f.height + 40 * f.s}
+                        : PersonBox(SeatPlaceOf(seat, f.width, f.height));
+  const auto [w, h] = f.SizeTo(box.x1, box.y1, 300, 200);
+  return {w, h, 8,
+          [=](Canvas& c, double t) {
+            if (human) {
+              const auto [cx, cy] = f.At(f.width / 2.0, f.height - 34 * f.s);
+              for (int k = 0; k < pile; ++k) {
+                const double at = k - (pile - 1) / 2.0, spread = at * 0.2 * t;
+                DrawCardBackAt(c, cx + at * 9 * f.s * (1 - t) + std::sin(spread) * 20 * f.s,
+                               cy - std::cos(spread) * 12 * f.s * t, 16 * f.s, 24 * f.s, spread);
+              }
+              HumanArms(c, f, cx - 24 * f.s, cy + 10 * f.s, cx + 24 * f.s, cy + 10 * f.s);
+              return;
+            }
+            const SeatPlace place = f.Place(seat);
+            const PersonLook look = f.Look(seat);
+            DrawPersonBody(c, place, look);
+            if (t < 0.3) {  // the cards still lie in a row on the mat, the hands reach for them
+              const double angle = std::atan2(place.dy, place.dx);
+              for (int k = 0; k < pile; ++k) {
+                const auto [x, y] = SeatPointAt(place, 86, (k - (pile - 1) / 2.0) * 8.0);
+                DrawCardBackAt(c, x, y, 16 * f.s, 24 * f.s, angle + kPi / 2);
+              }
+              DrawPersonHands(c, place, look, 0);
+            } else {
+              DrawPersonHands(c, place, look, 1 + static_cast<int>((t - 0.3) / 0.7 * (fan - 0.5)));
+            }
+          },
+          true};
+}
+
+// Words that read the same to a German and an English player, by room and seat.
+const char* TalkWords(int digit, int seat) {
+  static const char* words[6][3] = {{"AHA!", "OH!", "HM..."},   {"HA HA!", "OK!", "WOW!"},     {"ZZZ...", "PSST!", "PAH!"},
+                                    {"OHO!", "UFF!", "HOPP!"},  {"BRAVO!", "AH!", "SO SO."}, {"HU HU!", "...", "OH NO!"}};
+  const int place = digit == 3 ? 0 : digit - 4;
+  return words[std::clamp(place, 0, 5)][std::clamp(seat, 1, 3) - 1];
+}
+
+// A seat's remark: a speech bubble at the seat's talk place whose tip points at the person's head. The
+// bubble is no wider than the room between that place and the seats' answer labels on its right (the labels
+// show while it talks), and its words take the largest scale the bubble holds.
+FilmPlan Talk(const TableFilm& f, int seat) {
+  const int w = static_cast<int>(56 * f.s), h = static_cast<int>(50 * f.s);
+  const SeatPlace p = f.Place(seat);
+  const auto [hx, hy] = SeatPointAt(p, 15, 0);
+  const std::string words = TalkWords(f.digit, seat);
   const double rx = w / 2.0 - 4;
-  int scale = std::max(1, static_cast<int>(s * 1.4));
-  while (scale > 1 && TextWidth(word, scale) > 2 * rx - 4) --scale;
+  int scale = std::max(1, static_cast<int>(f.s * 1.4));
+  while (scale > 1 && TextWidth(words, scale) > 2 * rx - 4) --scale;
   return {w, h, 8,
           [=](Canvas& c, double t) {
             const double grow = std::min(1.0, t * 3);
-            const std::string text = t < 0.35 ? "" : word.substr(0, static_cast<std::size_t>(2 + 8 * (t - 0.35)));
-            Bubble(c, w / 2.0, h * 0.42, rx * grow, (h * 0.38) * grow, w * 0.2, h - 2.0, text, scale);
+            const double tipX = std::clamp(hx, 4.0, w - 4.0), tipY = std::clamp(hy, 4.0, h - 2.0);
+            const std::string text = t < 0.35 ? "" : words.substr(0, static_cast<std::size_t>(1 + 12 * (t - 0.35)));
+            // the bubble's rim in the colour of the speaker's clothes, so that one sees who speaks
+            Bubble(c, w / 2.0, h * 0.42, rx * grow, (h * 0.36) * grow, tipX, tipY, text, scale,
+                   f.Look(seat).clothes);
           },
           false};
 }
 
-FilmPlan Nod(double s, int category) {
-  const int w = static_cast<int>(50 * s), h = static_cast<int>(50 * s);
+// A seat's nod: the head bowing towards the table and back.
+FilmPlan Nod(const TableFilm& f, int seat) {
+  const Box box = PersonBox(SeatPlaceOf(seat, f.width, f.height));
+  const auto [w, h] = f.SizeTo(box.x1, box.y1, 400, 200);
   return {w, h, 8,
           [=](Canvas& c, double t) {
-            Face(c, w / 2.0, h / 2.0 + std::sin(4 * kPi * t) * 3 * s, 18 * s, 0, 1, Sleeve(category % 4));
+            const SeatPlace place = f.Place(seat);
+            const PersonLook look = f.Look(seat);
+            const double bow = std::sin(4 * kPi * t) * 3;
+            const auto [sx, sy] = SeatPointAt(place, 20, 0);
+            const bool across = std::abs(place.dx) > 0.5;
+            const double rx = (across ? 17 : 40) * f.s, ry = (across ? 40 : 17) * f.s;
+            FillEllipse(c, sx, sy, rx + 1.5, ry + 1.5, Rgb{48, 36, 30});
+            FillEllipse(c, sx, sy, rx, ry, look.clothes);
+            const auto [x, y] = SeatPointAt(place, 15 + bow, 0);
+            DrawHeadFromAbove(c, x, y, 18 * f.s, place.dx, place.dy, look);
           },
           false};
 }
 
-FilmPlan CardToTable(double s, int category) {
-  const int kind = (category - 23) % 5, person = (category - 23) / 5;
-  const bool down = kind == 2, rightwards = kind <= 1;
-  const int w = static_cast<int>((down ? 80 : 120) * s), h = static_cast<int>((down ? 110 : 80) * s);
-  const std::string mark = kind == 4 ? "A" : kind == 0 ? "K" : kind == 1 ? "D" : kind == 2 ? "B" : "10";
+// A card played: the seat's right hand carries it from the fan into the trick; the left hand keeps the
+// cards the seat has left (none, one, two or a fan); the right seat's won tricks may lie beside it.
+FilmPlan CardToTable(const TableFilm& f, int category) {
+  const int kind = (category - 23) % 5, poseIndex = (category - 23) / 5;
+  const int seat = kind <= 1 ? 1 : kind == 2 ? 2 : 3;
+  const int left = std::array<int, 4>{0, 1, 2, 5}[static_cast<std::size_t>(poseIndex)];
+  const bool withTricks = kind == 4;
+  const SeatPlace p = SeatPlaceOf(seat, f.width, f.height);
+  const auto [tx, ty] = TrickPlace(f, seat);
+  Box box = PersonBox(p);
+  box.x1 = std::max(box.x1, tx + f.ax + 16 * f.s);
+  box.y1 = std::max(box.y1, ty + f.ay + 20 * f.s);
+  const auto [w, h] = f.SizeTo(box.x1, box.y1, 460, 250);
+  const int suit = (category + f.digit / 2) % 4;
   return {w, h, 8,
           [=](Canvas& c, double t) {
-            const double cw = 22 * s, ch = 32 * s;
-            double x, y;
-            if (down) {
-              x = w / 2.0 - cw / 2;
-              y = 4 * s + (h - ch - 10 * s) * t;
-            } else {
-              const double from = rightwards ? 4 * s : w - cw - 4 * s, to = rightwards ? w - cw - 12 * s : 12 * s;
-              x = from + (to - from) * t;
-              y = h / 2.0 - ch / 2 + 8 * s * t;
-            }
-            CardFace(c, x, y, cw, ch, mark, kind % 2 == 0);
-            if (t < 0.95) Hand(c, x + (rightwards || down ? 0 : cw), y + ch * 0.8, 8 * s, Sleeve(person));
+            const SeatPlace place = f.Place(seat);
+            const PersonLook look = f.Look(seat);
+            if (withTricks)
+              for (int i = 0; i < 3; ++i) {
+                const auto [px, py] = SeatPointAt(place, 100 - i, -44 - i);
+                DrawCardBackAt(c, px, py, 16 * f.s, 24 * f.s, std::atan2(place.dy, place.dx) + 0.2 * i);
+              }
+            DrawPersonHands(c, place, look, left, false);
+            // the right hand carries the card to the mat's far edge and lets it glide into the trick,
+            // then goes back
+            const auto [sx, sy] = SeatPointAt(place, 72, -19);
+            const auto [rx, ry] = SeatPointAt(place, 104, -8);
+            const double v = std::min(1.0, t * 1.25);
+            const double x = sx + (tx - sx) * v, y = sy + (ty - sy) * v;
+            const double reach = t < 0.3 ? t / 0.3 : std::max(0.0, 1 - (t - 0.3) / 0.5);
+            const double hx = sx + (rx - sx) * reach, hy = sy + (ry - sy) * reach;
+            // the forearm in the room's sleeve stretches with the hand
+            const auto [ex, ey] = SeatPointAt(place, 40, -28);
+            const double len = std::max(1.0, std::hypot(hx - ex, hy - ey));
+            const double cx = hx - (hx - ex) / len * 12 * f.s, cy = hy - (hy - ey) / len * 12 * f.s;
+            const double angle = std::atan2(place.dy, place.dx);
+            DrawSleeve(c, ex, ey, cx, cy, 11 * f.s, look);
+            DrawLine(c, cx, cy, hx, hy, 7.5 * f.s + 1.4, Rgb{48, 36, 30});
+            DrawLine(c, cx, cy, hx, hy, 7.5 * f.s, look.death ? kBone : look.skin);
+            DrawHand(c, hx, hy, 11 * f.s, angle + 0.3, look);
+            CardFaceAt(c, x, y, 22 * f.s, 32 * f.s, suit);
           },
           false};
 }
@@ -257,9 +439,16 @@ FilmPlan AnteroomTalk(double s, bool ending) {
               const double shrink = 1 - t;
               Bubble(c, w * 0.5, h * 0.3, w * 0.3 * shrink, h * 0.22 * shrink, 30 * s, h - 40 * s, "", scale);
             } else if (t < 0.5) {
-              Bubble(c, w * 0.42, h * 0.3, w * 0.28, h * 0.22, 28 * s, h - 40 * s, "HALLO!", scale);
-            } else {
-              Bubble(c, w * 0.58, h * 0.3, w * 0.28, h * 0.22, w - 28 * s, h - 40 * s, "PROST!", scale);
+              Bubble(c, w * 0.42, h * 0.3, w * 0.28, h * 0.22, 28 * s, h - 40 * s, "HI!", scale);
+            } else {  // two glasses raised to each other: cheers in any language
+              Bubble(c, w * 0.58, h * 0.3, w * 0.28, h * 0.22, w - 28 * s, h - 40 * s, "", scale);
+              const double tilt = std::sin(kPi * std::min(1.0, (t - 0.5) * 4)) * 3 * s;
+              for (const double side : {-1.0, 1.0}) {
+                const double gx = w * 0.58 + side * (9 * s - tilt), gy = h * 0.3;
+                FillRoundRect(c, {gx - 6 * s, gy - 8 * s, gx + 6 * s, gy + 9 * s}, 1.5 * s, kOutline);
+                FillRoundRect(c, {gx - 5 * s, gy - 7 * s, gx + 5 * s, gy + 8 * s}, 1 * s, Rgb{240, 180, 40});
+                FillRoundRect(c, {gx - 5 * s, gy - 7 * s, gx + 5 * s, gy - 3 * s}, 1 * s, kWhite);
+              }
             }
           },
           false};
@@ -360,13 +549,54 @@ FilmPlan Cemetery(int category, bool english) {
 
 double ScaleOf(int screenClass) { return screenClass == 1 ? 1.0 : screenClass == 0 ? 1.25 : 1.6; }
 
-FilmPlan PlanOf(int category, int screenClass, bool english) {
+FilmPlan PlanOf(int category, int roomCode, int screenClass, bool english) {
+  if (category < kFirstAnteroomFilm) {
+    const TableFilm f = TableFilmOf(category, roomCode, screenClass);
+    switch (category) {
+      case 0:
+      case 3:
+        return Shuffle(f, 1, category == 0);
+      case 1:
+        return Shuffle(f, 2, true);
+      case 2:
+        return Shuffle(f, 3, false);
+      case 4:
+        return Deal(f, 0, {1, 2, 3});
+      case 5:
+        return Deal(f, 1, {2, 3, 0});
+      case 6:
+        return Deal(f, 2, {3, 0, 1});
+      case 7:
+        return Deal(f, 3, {0, 1, 2});
+      case 8:
+        return Deal(f, 0, {1, 3});
+      case 9:
+        return Deal(f, 1, {3, 0});
+      case 10:
+        return Deal(f, 3, {0, 1});
+      case 11:
+      case 15:
+        return PickUp(f, 0, category == 11);
+      case 12:
+      case 16:
+        return PickUp(f, 1, category == 12);
+      case 13:
+        return PickUp(f, 2, true);
+      case 14:
+        return PickUp(f, 3, true);
+      case 17:
+      case 18:
+      case 19:
+        return Talk(f, category - 16);
+      case 20:
+      case 21:
+      case 22:
+        return Nod(f, category - 19);
+      default:
+        return CardToTable(f, category);
+    }
+  }
   const double s = ScaleOf(screenClass);
-  if (category <= 3) return Shuffle(s);
-  if (category <= 16) return Deal(s, category);
-  if (category <= 19) return Talk(s, category);
-  if (category <= 22) return Nod(s, category);
-  if (category <= 42) return CardToTable(s, category);
   switch (category) {
     case 43:
       return AnteroomTalk(s, false);
@@ -397,40 +627,39 @@ std::string UnixPath(const std::string& name) {
 
 std::vector<FilmFile> FilmSet() {
   std::vector<FilmFile> set;
+  std::set<std::string> paths;
   for (const int screenClass : {0, 1, 2}) {
     for (int category = 0; category < kFirstPubFilm; ++category) {
       for (int room = 0; room < (category < kFirstAnteroomFilm ? 6 : 1); ++room) {
         FilmName film;
         BuildFilmName(category, room, screenClass, false, film);
         const std::string path = UnixPath(film.name);
-        if (std::none_of(set.begin(), set.end(), [&](const FilmFile& f) { return f.path == path; }))
-          set.push_back({path, category, screenClass});
+        // the films of one room only (the human's) are drawn in the first room
+        if (paths.insert(path).second) set.push_back({path, category, room, screenClass});
       }
     }
   }
   for (int category = kFirstPubFilm; category < kFilmCategoryCount; ++category) {
     FilmName film;
     BuildFilmName(category, 0, 1, false, film);
-    set.push_back({UnixPath(film.name), category, 1});
+    set.push_back({UnixPath(film.name), category, 0, 1});
   }
   for (int category = kFirstCemeteryFilm; category < kFilmCategoryCount; ++category) {
     FilmName film;
     BuildFilmName(category, 0, 1, true, film);
-    set.push_back({UnixPath(film.name), category, 1, true});
+    set.push_back({UnixPath(film.name), category, 0, 1, true});
   }
   return set;
 }
 
-std::vector<std::uint8_t> DrawFilm(int category, int screenClass, bool english) {
-  return Render(PlanOf(category, screenClass, english));
+std::vector<std::uint8_t> DrawFilm(int category, int roomCode, int screenClass, bool english) {
+  return Render(PlanOf(category, roomCode, screenClass, english));
 }
 
 bool WriteFilmSet(const std::string& folder, std::string& error) {
   namespace fs = std::filesystem;
-  std::map<std::tuple<int, int, bool>, std::vector<std::uint8_t>> drawn;
   for (const FilmFile& film : FilmSet()) {
-    auto& bytes = drawn[{film.category, film.screenClass, film.english}];
-    if (bytes.empty()) bytes = DrawFilm(film.category, film.screenClass, film.english);
+    const std::vector<std::uint8_t> bytes = DrawFilm(film.category, film.room, film.screenClass, film.english);
     const fs::path path = fs::path(folder) / "film" / fs::u8path(film.path);
     std::error_code made;
     fs::create_directories(path.parent_path(), made);

@@ -1,6 +1,7 @@
 // Draws the program's picture set at build time, so that no picture has to be kept in the repository:
 //   picturemaker deck <french|english|german> <folder> <script.rc>      the card pictures of a deck library
-//   picturemaker scenes <library stem> <folder> <script.rc>     the pictures of a scene library
+//   picturemaker scenes <library stem> <folder> <script.rc>     the pictures and texts of a scene library
+//   picturemaker scenes all <folder> <stamp>                    every scene library, below <folder>/<stem>
 //   picturemaker program <comparison table> <folder> <script.rc>
 //                                                               the program's own pictures (the strength
 //                                                               comparison's charts from its table)
@@ -19,6 +20,7 @@
 #include "tools/pictures/films.h"
 #include "tools/pictures/picture_set.h"
 #include "tools/pictures/strength_table.h"
+#include "tools/pictures/scene_catalog.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -50,6 +52,15 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (kind == "scenes" && name == "all") {
+    std::string error;
+    if (!pictures::WriteSceneLibraries(argv[3], error)) {
+      std::cerr << "picturemaker: " << error << "\n";
+      return 1;
+    }
+    std::ofstream(argv[4]) << "scenes drawn\n";
+    return 0;
+  }
   if (kind == "films") {
     std::string error;
     if (!pictures::WriteFilmSet(argv[3], error)) {
@@ -60,11 +71,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<pictures::PictureEntry> entries;
+  std::string extra;
   bool known = true;
   if (kind == "deck") {
     known = pictures::DeckPictures(name, entries);
   } else if (kind == "scenes") {
     known = pictures::ScenePictures(name, entries);
+    if (known) {
+      const auto common = pictures::CommonScenePictures();
+      entries.insert(entries.end(), common.begin(), common.end());
+      extra = pictures::SceneLibraryScript(*pictures::FindSceneLibrary(name));
+    }
   } else if (kind == "program") {
     pictures::StrengthTable comparison;
     std::string error;
@@ -81,7 +98,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  if (!pictures::WritePictureSet(entries, argv[3], argv[4], error)) {
+  if (!pictures::WritePictureSet(entries, argv[3], argv[4], error, extra)) {
     std::cerr << "picturemaker: " << error << "\n";
     return 1;
   }

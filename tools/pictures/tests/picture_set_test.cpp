@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,12 +10,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/pictures/bitmap_file.h"
 #include "tools/pictures/cards.h"
 #include "tools/pictures/catalog.h"
 #include "tools/pictures/font.h"
+#include "tools/pictures/persons.h"
+#include "tools/pictures/scene_catalog.h"
 #include "tools/pictures/scenes.h"
 #include "tools/pictures/tests/same_pixels.h"
 
@@ -98,9 +102,12 @@ TEST(PictureCatalog, SceneLibrariesHoldEveryNumberedPicture) {
   for (int id = 11500; id <= 11508; ++id) common.push_back(id);
   for (int id : {21403, 21423, 21443, 21485, 21497}) common.push_back(id);
 
+  const std::vector<PictureEntry> shared = CommonScenePictures();
+  ASSERT_EQ(SceneLibraries().size(), 24u);  // "kulisse3" and "kulisse4", each with "A1" to "A11"
   for (const std::string& library : SceneLibraries()) {
     std::vector<PictureEntry> entries;
     ASSERT_TRUE(ScenePictures(library, entries)) << library;
+    entries.insert(entries.end(), shared.begin(), shared.end());
     const auto byId = ById(entries);
     EXPECT_EQ(byId.size(), entries.size()) << library << ": a number appears twice";
     for (const Sized& s : fixed) {
@@ -190,15 +197,141 @@ TEST(Cards, SuitColoursShowOnTheFaces) {
   }
 }
 
+TEST(SceneCatalog, EveryNameTheRoomManagerTriesWithSixNamedScenesEach) {
+  std::set<std::string> stems;
+  for (const SceneLibrary& l : SceneLibraryCatalog()) {
+    stems.insert(l.stem);
+    for (const SceneName& name : l.names) {
+      EXPECT_FALSE(std::string(name.german).empty()) << l.stem;
+      EXPECT_FALSE(std::string(name.english).empty()) << l.stem;
+      EXPECT_LE(std::string(name.german).size(), 32u) << l.stem;  // the room manager keeps 32 characters
+    }
+    // Without people the table is flat ("2D ..."), which the display dialog offers with bigger cards.
+    EXPECT_EQ(std::string(l.names[0].german).rfind("2D ", 0) == 0, !l.persons) << l.stem;
+    EXPECT_EQ(SeatCodes(l), !l.persons ? "333" : l.players == 4 ? "112" : "122") << l.stem;
+  }
+  for (const char* base : {"kulisse3", "kulisse4"}) {
+    EXPECT_TRUE(stems.count(base));
+    for (int k = 1; k <= 11; ++k) EXPECT_TRUE(stems.count(std::string(base) + "A" + std::to_string(k))) << base << k;
+  }
+  // The specified set: its names, and that it serves the Skat tables too.
+  const SceneLibrary* patterns = FindSceneLibrary("kulisse4A5");
+  ASSERT_NE(patterns, nullptr);
+  EXPECT_STREQ(patterns->names[0].german, "2D grün Muster");
+  EXPECT_STREQ(patterns->names[5].english, "2D pink pattern");
+  EXPECT_TRUE(patterns->alsoThreePlayers);
+  const std::string script = SceneLibraryScript(*patterns);
+  EXPECT_NE(script.find("1050, \"Y\""), std::string::npos);
+  EXPECT_NE(script.find("1041 RCDATA\nBEGIN\n    177, 151, 113, 283, 167, 475, 231, 186, 152, 354, 218, 592, 330, 241, 228, "
+                        "454, 313, 759\nEND"),
+            std::string::npos);
+  EXPECT_EQ(FindSceneLibrary("kulisse5"), nullptr);
+}
+
+TEST(SceneCatalog, TheBackgroundOfEachSceneIsTheOneTheTableViewShows) {
+  // The first library's scenes are scenes 1 to 6, whose third and fifth show the club's and the lounge's
+  // backgrounds; in every other library the scenes follow the backgrounds' order.
+  const int first[6] = {3, 5, 8, 7, 6, 9}, other[6] = {3, 5, 6, 7, 8, 9};
+  for (int s = 1; s <= 6; ++s) {
+    EXPECT_EQ(BackgroundDigitOfScene(0, s), first[s - 1]) << s;
+    for (int slot = 1; slot <= 11; ++slot) EXPECT_EQ(BackgroundDigitOfScene(slot, s), other[s - 1]) << slot << " " << s;
+  }
+  // The story mode's rooms stand in the first scenes: the pub's fourth scene is also the holiday room,
+  // which has the leisure room's background.
+  EXPECT_EQ(BackgroundDigitsOfScene(0, 4), (std::vector<int>{7, 5}));
+  EXPECT_EQ(BackgroundDigitsOfScene(1, 2), (std::vector<int>{5, 9}));
+  EXPECT_EQ(BackgroundDigitsOfScene(1, 3), (std::vector<int>{6}));
+  // So the pub's third scene is named for the club room, whose felt it shows.
+  const SceneLibrary* pub = FindSceneLibrary("kulisse3");
+  ASSERT_NE(pub, nullptr);
+  EXPECT_STREQ(pub->names[2].german, "Clubzimmer");
+}
+
+// Every person the table views show is in its library, and fits the scene it is drawn on: the pose picture
+// of a seat (the cards it holds) lies on the background with the people at the seat's place and shows
+// there exactly what that background shows for a full hand, whatever room (background) the scene has
+// (several rooms share one picture in the first libraries, and one number may serve two seats). The seat
+// positions put them there.
+TEST(ScenePersons, EveryPosePictureIsThereAndFitsEveryRoomThatShowsIt) {
+  // What each seat shows in each room, drawn once.
+  std::map<std::tuple<int, int, int, int>, Canvas> expected;
+  auto poseOf = [&](int seat, const SceneSize& size, int digit, int pose) -> const Canvas& {
+    const auto key = std::make_tuple(seat, size.screenClass, digit, pose);
+    auto it = expected.find(key);
+    if (it == expected.end())
+      it = expected.emplace(key, DrawPosePicture(seat, size.width, size.height, digit, pose)).first;
+    return it->second;
+  };
+  // The people sit alike in every library: on a table with their mats, the pose picture of a full hand is
+  // what the background with the people shows at the seat.
+  for (const int players : {3, 4})
+    for (const SceneSize& size : SceneSizes())
+      for (const int digit : SceneBackgroundDigits()) {
+        Canvas table(size.width, size.height);
+        for (int seat = 1; seat <= 3; ++seat)
+          if (seat != 2 || players == 4) DrawCardMat(table, SeatPlaceOf(seat, size.width, size.height));
+        table = DrawTableWithPersons(table, players, digit);
+        for (int seat = 1; seat <= 3; ++seat) {
+          if (seat == 2 && players == 3) continue;
+          const Box pose = SeatPlaceOf(seat, size.width, size.height).pose;
+          const Canvas full = DrawPosePicture(seat, size.width, size.height, digit, 7);
+          bool same = true;
+          for (int y = 0; y < full.height() && same; ++y)
+            for (int x = 0; x < full.width() && same; ++x)
+              same = full.at(x, y) == table.at(static_cast<int>(pose.x0) + x, static_cast<int>(pose.y0) + y);
+          EXPECT_TRUE(same) << "seat " << seat << " in room " << digit << " at " << size.width;
+        }
+      }
+  for (const SceneLibrary& library : SceneLibraryCatalog()) {
+    if (!library.persons) continue;
+    SCOPED_TRACE(library.stem);
+    std::vector<PictureEntry> entries;
+    ASSERT_TRUE(ScenePictures(library.stem, entries));
+    const auto byId = ById(entries);
+    std::map<int, Canvas> drawn;
+    for (const SceneSize& size : SceneSizes()) {
+      const int column = size.screenClass == 1 ? 0 : size.screenClass == 0 ? 1 : 2;
+      for (int seat = 1; seat <= 3; ++seat) {
+        const Box pose = SeatPlaceOf(seat, size.width, size.height).pose;
+        const SeatPoint point = library.seats[static_cast<std::size_t>(column)][static_cast<std::size_t>(seat - 1)];
+        EXPECT_EQ(point.h, pose.x0) << seat;
+        EXPECT_EQ(point.v, pose.y0) << seat;
+      }
+      for (int scene = 1; scene <= 6; ++scene)
+        for (const int digit : BackgroundDigitsOfScene(library.slot, scene)) {
+          EXPECT_TRUE(byId.count(11000 + 100 * digit + size.backgroundOffset + 3)) << digit;
+          for (int seat = 1; seat <= 3; ++seat)
+            for (int pose = 0; pose <= 3; ++pose) {
+              const std::vector<int> ids = PosePictureIds(library, scene, digit, size.screenClass, seat, pose);
+              if (ids.empty()) {
+                EXPECT_TRUE(library.players == 3 && seat == 2);
+                continue;
+              }
+              // the table view takes the first of its numbers that the library has; in the death room
+              // the table asks for the opposite seat's hands by some of the numbers it asks for the
+              // right seat's, and there the opposite seat keeps the hands of the background
+              const auto found = std::find_if(ids.begin(), ids.end(), [&](int n) { return byId.count(n) > 0; });
+              if (found == ids.end()) {
+                EXPECT_TRUE(digit == 9 && seat == 2) << ids.front();
+                continue;
+              }
+              const int id = *found;
+              if (!drawn.count(id)) drawn.emplace(id, byId.at(id)->draw());
+              EXPECT_TRUE(SamePixels(drawn.at(id), poseOf(seat, size, digit, pose)))
+                  << id << " for room " << digit << " in scene " << scene;
+            }
+        }
+    }
+  }
+}
+
 TEST(Scenes, TheSixScenesOfALibraryLookDifferent) {
-  for (const std::string& library : SceneLibraries()) {
-    const auto styles = SceneStylesOf(library);
-    ASSERT_EQ(styles.size(), 6u) << library;
+  for (const SceneLibrary& library : SceneLibraryCatalog()) {
     std::vector<Canvas> backgrounds;
-    for (const auto& style : styles) backgrounds.push_back(DrawTableBackground(style, 160, 66));
+    for (const auto& style : library.styles) backgrounds.push_back(DrawTableBackground(style, 160, 66));
     for (std::size_t i = 0; i < backgrounds.size(); ++i)
       for (std::size_t j = i + 1; j < backgrounds.size(); ++j)
-        EXPECT_FALSE(SamePixels(backgrounds[i], backgrounds[j])) << library << " " << i << " " << j;
+        EXPECT_FALSE(SamePixels(backgrounds[i], backgrounds[j])) << library.stem << " " << i << " " << j;
   }
 }
 
@@ -240,6 +373,25 @@ TEST(BitmapFile, ManyColoursAreReducedToATableOf256) {
       error += std::abs(back.at(x, y).r - canvas.at(x, y).r) + std::abs(back.at(x, y).g - canvas.at(x, y).g) +
                std::abs(back.at(x, y).b - canvas.at(x, y).b);
   EXPECT_LT(error / (64 * 64 * 3), 6.0);
+}
+
+TEST(BitmapFile, RunLengthRowsDecodeToTheSamePicture) {
+  // Long runs, a literal stretch of every length from 1 to 4, a stretch longer than 255 pixels and an odd
+  // width: each row must come back pixel for pixel, and runs must make the file small.
+  const int w = 301, h = 7;
+  Canvas canvas(w, h, Rgb{20, 90, 40});
+  for (int x = 0; x < w; ++x) canvas.at(x, 1) = x % 2 ? Rgb{200, 0, 0} : Rgb{0, 0, 200};
+  for (int n = 1; n <= 4; ++n)
+    for (int i = 0; i < n; ++i) canvas.at(10 * n + i, 3) = Rgb{static_cast<std::uint8_t>(40 * i), 250, 0};
+  for (int x = w - 2; x < w; ++x) canvas.at(x, 5) = kWhite;
+  const auto file = EncodeBitmapRunLength(canvas);
+  BitmapInfo info;
+  ASSERT_TRUE(ReadBitmapInfo(file, info));
+  EXPECT_EQ(info.compression, 1u);  // BI_RLE8
+  Canvas back(1, 1);
+  ASSERT_TRUE(DecodeBitmap(file, back));
+  EXPECT_TRUE(SamePixels(back, canvas));
+  EXPECT_LT(file.size(), EncodeBitmap(canvas).size() / 2);
 }
 
 TEST(BitmapFile, ThePaletteBitmapCarriesTheFullProgramPalette) {
