@@ -193,6 +193,9 @@ class TableViewBase : public PaneBase {
   bool ReturnToRoomOfFile();
   void SetRemoteDriven(bool flag) { remoteDriven = flag ? 1 : 0; }
   void ReleaseScenePictures();
+  // Journals the scene just laid out: its library place and scene, its background, and how many of the
+  // persons' pictures the scene asked for it has.
+  void JournalScene(int background, const ScenePictureFacts& facts);
   // Fills the client area below the status picture with white.
   void EraseBelowTable();
   // The side panel that owns the table, when it is one.

@@ -4,6 +4,7 @@
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "tables/elapsed_time.h"
+#include "tables/table_frame_link.h"
 #include "tables/table_view_base.h"
 
 PictureHandle TableViewBase::LoadFirstPicture(const std::vector<int>& ids) {
@@ -81,6 +82,7 @@ void TableViewBase::LayoutScene() {
     const std::vector<int> ids = AreaPictureIds(area, facts);
     if (!ids.empty()) scenePictures[static_cast<std::size_t>(area)] = LoadFirstPicture(ids);
   }
+  JournalScene(background, facts);
 
   if (session == nullptr) return;
   RectRecord table;
@@ -95,6 +97,22 @@ void TableViewBase::LayoutScene() {
     default:
       break;
   }
+}
+
+void TableViewBase::JournalScene(int background, const ScenePictureFacts& facts) {
+  TableFrameLink& frame = FrameLink();
+  if (!frame.JournalKept()) return;
+  // "table scene <library place>.<scene> background <number> people <pictures of the persons> of <asked>"
+  int persons = 0, asked = 0;
+  for (int area = 40; area <= 51; ++area) {
+    if (AreaPictureIds(area, facts).empty()) continue;
+    ++asked;
+    if (scenePictures[static_cast<std::size_t>(area)] != nullptr) ++persons;
+  }
+  const bool found = backgroundPicture != nullptr;
+  frame.Journal("table scene " + std::to_string(facts.librarySlot) + "." + std::to_string(facts.sceneInSlot) +
+                " background " + std::to_string(found ? background : 0) + " people " + std::to_string(persons) +
+                " of " + std::to_string(asked));
 }
 
 void TableViewBase::ReleaseScenePictures() {

@@ -14,6 +14,8 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -149,6 +151,13 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   ASSERT_TRUE(person.ChoosePlainTable()) << "Settings > Display did not take the plain table";
   person.Settle();
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_table.png"));
+  // The English program's deck is its own: the English letters J, Q, K and A.
+  const HWND display = person.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(TextOf(GetDlgItem(display, IDC_DISP_DECKS)), "English deck");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(display) || !IsWindowVisible(display); }, kTimeoutMs, kPollMs));
+  person.Settle();
 
   // "Settings > Suit names...": the dialog in English.
   std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
@@ -197,6 +206,8 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   ASSERT_TRUE(person.Deal(failure)) << failure;
   ASSERT_TRUE(person.PlayOn(failure, 3)) << failure;
   person.Settle();
+  // The English table in card play: the English cards and the people of the room holding theirs.
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_table_play.png"));
   struct Window {
     const char* keys;
     const char* title;

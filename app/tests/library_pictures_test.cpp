@@ -1,6 +1,6 @@
-// Every card picture of every card-deck library the program names, and every table background of every
-// scene library beside the program, read as the program reads them: the library loaded as data, made the
-// deck or scene picture source, and the picture asked for as 'PICT' through the typed resources.
+// Every card picture of every card-deck library the program names, and every picture of every scene of
+// every scene library beside the program, read as the program reads them: the library loaded as data,
+// made the deck or scene picture source, and the picture asked for as 'PICT' through the typed resources.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -17,6 +17,7 @@
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/typed_resources.h"
+#include "tables/scene_pictures.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -88,6 +89,58 @@ TEST_F(LibraryPictures, EveryCardOfEveryDeck) {
     }
   }
   EXPECT_GE(decks, 1);
+  for (const AlertRequest& box : TestServices().alerts) ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// Every scene of every library, as the table views ask for its pictures: the room's background, the
+// background with the people, and each person's pictures of the four poses (the first number of the
+// table's list that the library has), in each screen class; the story mode shows the rooms of types 1
+// to 8 in the first scenes of the first two libraries. A scene of a flat table has nobody at it.
+TEST_F(LibraryPictures, EveryPictureOfEveryScene) {
+  const struct { int screenClass, offset, width; } sizes[] = {{1, 20, 636}, {0, 40, 792}, {2, 60, 1016}};
+  int scenes = 0, withPeople = 0;
+  for (const int players : {3, 4}) {
+    for (int slot = 0; slot <= 11; ++slot) {
+      const std::string file = "kulisse" + std::to_string(players) + (slot > 0 ? "A" + std::to_string(slot) : "") + ".dll";
+      LibraryModule library(ProgramFolder() + file);
+      ASSERT_NE(library.get(), nullptr) << file;
+      SCOPED_TRACE(file);
+      SetSceneLibrary(library.get());
+      const bool people = LoadModuleText(library.get(), 1040) != "333";
+      for (int scene = 1; scene <= 6; ++scene) {
+        ++scenes;
+        std::vector<int> variants = {FilmVariantOfRoom(SceneKindOf(scene, slot * 6 + scene))};
+        if (slot * 6 + scene <= 8) variants.push_back(FilmVariantOfRoom(slot * 6 + scene));
+        for (const int variant : variants)
+          for (const auto& size : sizes) {
+            const int background = BackgroundPictureId(1, variant, size.screenClass, 0);
+            EXPECT_EQ(Picture(static_cast<std::int16_t>(background)).right, size.width) << background;
+            const RectRecord second = Picture(static_cast<std::int16_t>(background + 3));
+            EXPECT_EQ(second.right, people ? size.width : 0) << background + 3;
+            if (!people) continue;
+            ++withPeople;
+            ScenePictureFacts facts;
+            facts.backgroundId = background;
+            facts.screenClass = size.screenClass;
+            facts.ownSeatPositions = true;
+            facts.sceneInSlot = scene;
+            facts.librarySlot = slot;
+            facts.backgroundsSame = false;
+            facts.skatTable = players == 3;
+            for (int area = 40; area <= 51; ++area) {
+              const std::vector<int> ids = AreaPictureIds(area, facts);
+              if (ids.empty()) continue;  // the Skat table's seat 2
+              bool found = false;
+              for (const int id : ids) found = found || Picture(static_cast<std::int16_t>(id)).right > 0;
+              // the death room's opposite seat may keep the hands of its background (see the generator)
+              EXPECT_TRUE(found || (variant == 4 && (area - 40) % 3 == 1)) << "area " << area << " " << ids.front();
+            }
+          }
+      }
+    }
+  }
+  EXPECT_EQ(scenes, 144);
+  EXPECT_GT(withPeople, 0);
   for (const AlertRequest& box : TestServices().alerts) ADD_FAILURE() << box.title << ": " << box.text;
 }
 

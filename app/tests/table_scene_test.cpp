@@ -142,13 +142,10 @@ TEST_F(TableScene, SkatTableInEveryScreenClassWithTheGeneratedPictures) {
     EXPECT_FALSE(IsWhite(shot.At(4, view->statusRect.bottom - 4))) << "no status bar";
     EXPECT_FALSE(IsWhite(shot.At(view->timeRect.right - 3, 3))) << "no play-time frame";
     // Each name plate carries its name: dark letters, which the felt has none of.
-    // The Skat pad lies in the middle of the table; the felt is sampled beside it.
+    // The felt is sampled in the middle of the empty table.
     int light = 0, dark = 0;
-    RectRecord pad, padPicture;
-    view->GetAreaRect(8, pad);
-    GetBitmapBounds(static_cast<HBITMAP>(view->skatPadPicture), padPicture);
-    const std::int32_t padRight = pad.left + padPicture.right - padPicture.left;
-    const RectRecord felt{padRight + 10, pad.top, padRight + 90, pad.top + padPicture.bottom - padPicture.top};
+    const RectRecord felt{table.right / 2 - 40, background.bottom / 2 - 8, table.right / 2 + 40,
+                          background.bottom / 2 + 8};
     shot.Count(felt, light, dark);
     EXPECT_EQ(dark, 0) << "the felt";
     for (int area : {32, 33, 34}) {

@@ -52,12 +52,14 @@ RectRecord Bounds(CardPictureHandle picture) {
 
 }  // namespace
 
-TEST_F(RoomLibraries, BothDecksAndEveryCardPictureOfTheDefaultDeck) {
+TEST_F(RoomLibraries, EveryDeckAndEveryCardPictureOfTheDefaultDeck) {
   RoomManager& rooms = Load(kGameDoko);
-  ASSERT_EQ(rooms.deckCount, 2);
-  EXPECT_EQ(rooms.deckNames[0], "Franz\xF6sisches Blatt");
-  EXPECT_EQ(rooms.deckNames[1], "Deutsches Blatt");
-  EXPECT_EQ(rooms.deckKinds[0], 1);
+  ASSERT_EQ(rooms.deckCount, 3);
+  EXPECT_EQ(rooms.deckNames[0], "English deck");  // the English program's (kind 7)
+  EXPECT_EQ(rooms.deckNames[1], "Franz\xF6sisches Blatt");
+  EXPECT_EQ(rooms.deckNames[2], "Deutsches Blatt");
+  EXPECT_EQ(rooms.deckKinds[0], 7);
+  EXPECT_EQ(rooms.deckKinds[1], 10);
   EXPECT_FALSE(rooms.UpdateSuitNames());
   struct Set {
     int base, width, height;
@@ -76,32 +78,31 @@ TEST_F(RoomLibraries, BothDecksAndEveryCardPictureOfTheDefaultDeck) {
     EXPECT_NE(picture, nullptr) << id;
     rooms.ReleasePicture(picture);
   }
-  ASSERT_TRUE(rooms.SelectDeck(1));
+  ASSERT_TRUE(rooms.SelectDeck(2));
   EXPECT_TRUE(rooms.UpdateSuitNames());
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
 TEST_F(RoomLibraries, EverySceneBackgroundOfBothListsThroughTheToolbox) {
-  const int digits[] = {3, 5, 6, 7, 8, 9};
+  // The scenes show their backgrounds in this order; the first library's scenes 3 and 5 the other way.
+  const int digits[] = {3, 5, 6, 7, 8, 9}, firstDigits[] = {3, 5, 8, 7, 6, 9};
   struct Size {
     int offset, width, height;
   } sizes[] = {{20, 636, 260}, {40, 792, 346}, {60, 1016, 510}};
-  struct Case {
-    int game;
-    int firstScene, lastScene;
-  } cases[] = {{kGameDoko, 31, 36}, {kGameSkat, 1, 24}};
-  for (const Case& c : cases) {
-    RoomManager& rooms = Load(c.game);
+  // Every place of both sets has its library: all 72 scenes of each list are there.
+  for (const int game : {kGameDoko, kGameSkat}) {
+    RoomManager& rooms = Load(game);
     for (int n = 1; n <= kSceneCount; ++n) {
-      const bool present = n >= c.firstScene && n <= c.lastScene;
-      EXPECT_EQ(rooms.GetSceneName(n - 1).empty(), !present) << c.game << " scene " << n;
-      if (!present) continue;
+      EXPECT_FALSE(rooms.GetSceneName(n - 1).empty()) << game << " scene " << n;
       std::int16_t scene = static_cast<std::int16_t>(n);
       rooms.SelectScene(scene);
-      EXPECT_EQ(rooms.currentFlagA, 1);
+      // the flat tables (place 5) lay the cards on the table; elsewhere the people hold them
+      EXPECT_EQ(rooms.currentFlagA, rooms.currentSlot == 5 ? 1 : 0) << n;
+      EXPECT_EQ(rooms.currentFlagB, 1) << n;
       ASSERT_NE(rooms.currentLayout, nullptr);
       for (const Size& s : sizes) {
-        const int id = 1000 + 100 * digits[rooms.currentSceneInSlot - 1] + s.offset;
+        const int digit = (rooms.currentSlot == 0 ? firstDigits : digits)[rooms.currentSceneInSlot - 1];
+        const int id = 1000 + 100 * digit + s.offset;
         const ResourceData picture = LoadTypedResource(kTypePict, static_cast<std::int16_t>(id));
         ASSERT_TRUE(picture) << "scene " << n << " picture " << id;
         RectRecord r;

@@ -63,7 +63,12 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
   struct Size {
     int offset, width, height;
   } sizes[] = {{20, 636, 260}, {40, 792, 346}, {60, 1016, 510}};
-  for (const char* file : {"kulisse4A5.dll", "kulisse3A1.dll", "kulisse3A2.dll", "kulisse3A3.dll"}) {
+  std::vector<std::string> files;
+  for (const char* base : {"kulisse3", "kulisse4"})
+    for (int slot = 0; slot <= 11; ++slot)
+      files.push_back(std::string(base) + (slot > 0 ? "A" + std::to_string(slot) : "") + ".dll");
+  for (const std::string& name : files) {
+    const char* file = name.c_str();
     LibraryModule library(Library(file));
     ASSERT_NE(library.get(), nullptr) << file;
     for (int j = 0; j < 6; ++j)
@@ -78,11 +83,20 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
     for (int id : {11400, 11411, 11422, 11444, 11480, 11485, 11490, 11494, 11497, 11500, 11508, 12301, 12575,
                    21403, 21423, 21443, 21485, 21497})
       EXPECT_NE(BitmapHeader(library.get(), id), nullptr) << file << " " << id;
-    // the pictures become bitmaps for the screen
-    const HBITMAP bitmap =
-        static_cast<HBITMAP>(LoadImageA(library.get(), MAKEINTRESOURCEA(11340), IMAGE_BITMAP, 0, 0, 0));
-    EXPECT_NE(bitmap, nullptr) << file;
-    DeleteObject(bitmap);
+    // the pictures become bitmaps for the screen (the backgrounds are run-length coded), with the people
+    // where the scenes have people (seat codes other than "333")
+    const bool people = LoadModuleText(library.get(), 1040) != "333";
+    for (int id : {11340, 11343}) {
+      const HBITMAP bitmap =
+          static_cast<HBITMAP>(LoadImageA(library.get(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
+      EXPECT_EQ(bitmap != nullptr, id == 11340 || people) << file << " " << id;
+      BITMAP size{};
+      if (bitmap != nullptr) GetObjectA(bitmap, sizeof size, &size);
+      if (bitmap != nullptr) EXPECT_EQ(size.bmWidth, 792) << file << " " << id;
+      DeleteObject(bitmap);
+    }
+    // the computer seats' cards lie on the table only where nobody sits at it
+    EXPECT_EQ(LoadModuleText(library.get(), 1020), people ? "N" : "Y") << file;
   }
 }
 

@@ -175,7 +175,12 @@ void DrawHeadFromAbove(Canvas& c, double cx, double cy, double r, double dx, dou
   if (look.death) {  // the hood, open towards the table, and the skull in its shadow
     FillCircle(c, cx, cy, r, look.clothes);
     FillCircle(c, cx + dx * r * 0.35, cy + dy * r * 0.35, r * 0.55, Rgb{40, 38, 44});
-    FillCircle(c, cx + dx * r * 0.45, cy + dy * r * 0.45, r * 0.4, kBoneWhite);
+    const double sx = cx + dx * r * 0.45, sy = cy + dy * r * 0.45;
+    FillCircle(c, sx, sy, r * 0.4, kBoneWhite);
+    // the skull's eye sockets, side by side across the way it looks
+    for (const double side : {-1.0, 1.0})
+      FillCircle(c, sx + dx * r * 0.1 - dy * side * r * 0.16, sy + dy * r * 0.1 + dx * side * r * 0.16, r * 0.1,
+                 Rgb{30, 28, 34});
     return;
   }
   // the face's front shows at the side towards the table, the hair covers the rest
