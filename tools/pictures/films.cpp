@@ -164,11 +164,6 @@ struct TableFilm {
   }
 };
 
-int DigitOfRoom(int roomCode) {
-  const int variant = roomCode >= 0 && roomCode <= 5 ? roomCode : 0;
-  return variant > 4 ? 3 : 5 + variant;
-}
-
 TableFilm TableFilmOf(int category, int roomCode, int screenClass) {
   const int sizeClass = std::min(screenClass, 2);
   TableFilm f{};
@@ -177,7 +172,7 @@ TableFilm TableFilmOf(int category, int roomCode, int screenClass) {
       f.width = size.width;
       f.height = size.height;
     }
-  f.digit = DigitOfRoom(roomCode);
+  f.digit = BackgroundDigitOfVariant(roomCode >= 0 && roomCode <= 5 ? roomCode : 0);
   FilmName name;
   BuildFilmName(category, roomCode, sizeClass, false, name);
   const RectRecord area = SceneAreaTableRect(name.area, sizeClass);
@@ -335,8 +330,7 @@ FilmPlan PickUp(const TableFilm& f, int seat, bool fourPlayers) {
 const char* TalkWords(int digit, int seat) {
   static const char* words[6][3] = {{"AHA!", "OH!", "HM..."},   {"HA HA!", "OK!", "WOW!"},     {"ZZZ...", "PSST!", "PAH!"},
                                     {"OHO!", "UFF!", "HOPP!"},  {"BRAVO!", "AH!", "SO SO."}, {"HU HU!", "...", "OH NO!"}};
-  const int place = digit == 3 ? 0 : digit - 4;
-  return words[std::clamp(place, 0, 5)][std::clamp(seat, 1, 3) - 1];
+  return words[std::max(0, BackgroundPlace(digit))][std::clamp(seat, 1, 3) - 1];
 }
 
 // A seat's remark: a speech bubble at the seat's talk place whose tip points at the person's head. The

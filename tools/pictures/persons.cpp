@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/pictures/scene_catalog.h"
+
 namespace pictures {
 
 namespace {
@@ -49,23 +51,6 @@ constexpr Clothes kClothes[6][4] = {
      {{46, 46, 50}, {180, 180, 186}}},
 };
 
-int PlaceOfDigit(int digit) {
-  switch (digit) {
-    case 3:
-      return 0;
-    case 5:
-      return 1;
-    case 6:
-      return 2;
-    case 7:
-      return 3;
-    case 8:
-      return 4;
-    default:
-      return 5;
-  }
-}
-
 // Turns the point (u, w) of a seat's own frame (u into the table, w to its left as seen from the seat)
 // into the picture.
 struct Frame {
@@ -79,7 +64,7 @@ Frame FrameOf(const SeatPlace& p) { return Frame{p.x, p.y, p.dx, p.dy, p.scale};
 
 PersonLook LookOf(int seat, int backgroundDigit) {
   seat = std::clamp(seat, 0, 3);
-  const int place = PlaceOfDigit(backgroundDigit);
+  const int place = std::max(0, BackgroundPlace(backgroundDigit));
   const Regular& r = kRegulars[seat];
   const Clothes& c = kClothes[place][seat];
   PersonLook look{r.skin, r.hair, c.clothes, c.trim, r.woman, false};

@@ -52,22 +52,18 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (kind == "scenes" && name == "all") {
+  // The sets written below a folder, with a stamp file once they are.
+  using FolderWriter = bool (*)(const std::string&, std::string&);
+  const FolderWriter writer = kind == "scenes" && name == "all" ? pictures::WriteSceneLibraries
+                              : kind == "films"                 ? pictures::WriteFilmSet
+                                                                : nullptr;
+  if (writer != nullptr) {
     std::string error;
-    if (!pictures::WriteSceneLibraries(argv[3], error)) {
+    if (!writer(argv[3], error)) {
       std::cerr << "picturemaker: " << error << "\n";
       return 1;
     }
-    std::ofstream(argv[4]) << "scenes drawn\n";
-    return 0;
-  }
-  if (kind == "films") {
-    std::string error;
-    if (!pictures::WriteFilmSet(argv[3], error)) {
-      std::cerr << "picturemaker: " << error << "\n";
-      return 1;
-    }
-    std::ofstream(argv[4]) << "films drawn\n";
+    std::ofstream(argv[4]) << kind << " drawn\n";
     return 0;
   }
   std::vector<pictures::PictureEntry> entries;

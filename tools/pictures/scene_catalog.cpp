@@ -270,18 +270,19 @@ int BackgroundPlace(int digit) {
   return it == digits.end() ? -1 : static_cast<int>(it - digits.begin());
 }
 
+int BackgroundDigitOfVariant(int variant) { return (BackgroundPictureId(1, variant, 1, 0) / 100) % 10; }
+
 int BackgroundDigitOfScene(int slot, int sceneInSlot) {
   // The first library's scenes are chosen as scenes 1 to 6, the others' from 7 on.
   const int sceneChoice = slot * 6 + sceneInSlot;
-  const int variant = FilmVariantOfRoom(SceneKindOf(sceneInSlot, sceneChoice));
-  return (BackgroundPictureId(1, variant, 1, 0) / 100) % 10;
+  return BackgroundDigitOfVariant(FilmVariantOfRoom(SceneKindOf(sceneInSlot, sceneChoice)));
 }
 
 std::vector<int> BackgroundDigitsOfScene(int slot, int sceneInSlot) {
   std::vector<int> digits = {BackgroundDigitOfScene(slot, sceneInSlot)};
   const int roomType = slot * 6 + sceneInSlot;
   if (roomType <= 8) {  // the pub's rooms 1 to 8 stand in the scenes of their numbers
-    const int story = (BackgroundPictureId(1, FilmVariantOfRoom(roomType), 1, 0) / 100) % 10;
+    const int story = BackgroundDigitOfVariant(FilmVariantOfRoom(roomType));
     if (story != digits.front()) digits.push_back(story);
   }
   return digits;

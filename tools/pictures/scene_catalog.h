@@ -60,6 +60,8 @@ std::vector<std::string> SceneLibraries();
 const std::vector<int>& SceneBackgroundDigits();
 // The place 0..5 of background digit n; -1 for another digit.
 int BackgroundPlace(int digit);
+// The background digit of a room's film variant (0 to 5): 5 to 9 for the variants 0 to 4, 3 for 5.
+int BackgroundDigitOfVariant(int variant);
 // The background digit the table view shows for scene s (1..6) of a library in its place: the scene's
 // room kind gives the room's film variant, which gives the background.
 int BackgroundDigitOfScene(int slot, int sceneInSlot);

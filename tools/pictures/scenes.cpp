@@ -110,30 +110,37 @@ Canvas DrawTableBackground(const SceneStyle& style, int width, int height, int p
   const bool flat = style.floor == Floor::Frame;
   const Box all{0, 0, double(width), double(height)};
   const TableShape t = ShapeOf(style, width, height);
-  // the floor, and the table's shadow on it
+  // One pass: the floor with the table's shadow, the rim (a dark outer edge, the wood, a light lip towards
+  // the felt) over it and the felt (with the rim's shadow) over that, each smoothed at its edge.
   const Box shadow{t.table.x0 + 3, t.table.y0 + 5, t.table.x1 + 3, t.table.y1 + 5};
   canvas.Shade(all, [&](double x, double y) {
-    const Rgb floor = FloorColour(style, x, y, height);
-    return !flat && RoundRectDistance(x, y, shadow, t.radius) < 0 ? Scale(floor, 0.6) : floor;
+    const double dt = RoundRectDistance(x, y, t.table, t.radius);
+    const double df = RoundRectDistance(x, y, t.felt, t.feltRadius);
+    const double onTable = std::clamp(0.5 - dt, 0.0, 1.0), onFelt = std::clamp(0.5 - df, 0.0, 1.0);
+    Rgb c{};
+    if (onTable < 1) {
+      const Rgb floor = FloorColour(style, x, y, height);
+      c = !flat && RoundRectDistance(x, y, shadow, t.radius) < 0 ? Scale(floor, 0.6) : floor;
+    }
+    if (onTable > 0 && onFelt < 1) {
+      const double d = -dt;
+      const Rgb rim = d < 2 ? Scale(style.wood, 0.7)
+                      : d > t.rim - 3 ? Scale(style.wood, 1.18)
+                                      : Scale(style.wood, d < t.rim * 0.45 ? 0.92 : 1.0);
+      c = onTable >= 1 ? rim : Mix(c, rim, onTable);
+    }
+    if (onFelt > 0) {
+      const double d = -df;
+      Rgb felt = FeltColour(style, x, y, t.felt);
+      if (d < 2) {
+        felt = Scale(felt, 0.78);  // the rim's shadow on the cloth
+      } else if (d < 4) {
+        felt = Scale(felt, 0.88);
+      }
+      c = onFelt >= 1 ? felt : Mix(c, felt, onFelt);
+    }
+    return c;
   });
-  // the rim: a dark outer edge, the wood, a light lip towards the felt
-  canvas.FillDistance(
-      t.table, [&](double x, double y) { return RoundRectDistance(x, y, t.table, t.radius); },
-      [&](double x, double y) {
-        const double d = -RoundRectDistance(x, y, t.table, t.radius);
-        if (d < 2) return Scale(style.wood, 0.7);
-        if (d > t.rim - 3) return Scale(style.wood, 1.18);
-        return Scale(style.wood, d < t.rim * 0.45 ? 0.92 : 1.0);
-      });
-  canvas.FillDistance(
-      t.felt, [&](double x, double y) { return RoundRectDistance(x, y, t.felt, t.feltRadius); },
-      [&](double x, double y) {
-        const double d = -RoundRectDistance(x, y, t.felt, t.feltRadius);
-        Rgb c = FeltColour(style, x, y, t.felt);
-        if (d < 2) return Scale(c, 0.78);  // the rim's shadow on the cloth
-        if (d < 4) return Scale(c, 0.88);
-        return c;
-      });
   if (players >= 3)
     for (int seat = 1; seat <= 3; ++seat)
       if (seat != 2 || players == 4) DrawCardMat(canvas, SeatPlaceOf(seat, width, height));
