@@ -181,7 +181,7 @@ TEST_F(TableRooms, EveryOfferedSceneLoadsAndEachGameShowsItsPeopleInTwoRoomsWith
       EXPECT_GT(line.background, 0) << position;
       // Where the table asks for two poses of Death opposite by the numbers of the right seat's (the death
       // room of the later libraries), Death keeps the hands the background shows.
-      const bool deathOpposite = g.seats == 3 && line.scene == 6 && place > 2;
+      const bool deathOpposite = g.seats == 3 && line.scene == 6 && place > 2 && line.asked > 0;
       EXPECT_EQ(line.people, line.asked - (deathOpposite ? 2 : 0)) << position;
       // The flat tables (the sixth place) have nobody at them; the others seat each computer seat's person
       // in each of the four poses.
