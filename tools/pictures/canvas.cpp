@@ -42,11 +42,15 @@ void Canvas::Blend(int x, int y, Rgb c, double alpha) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha <= 0) return;
   Rgb& p = at(x, y);
   p = alpha >= 1 ? c : Mix(p, c, alpha);
+  Cover(x, y, static_cast<float>(std::min(alpha, 1.0)));
 }
 
 void Canvas::FillRect(int x0, int y0, int x1, int y1, Rgb c) {
   for (int y = std::max(0, y0); y < std::min(height_, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(width_, x1); ++x) at(x, y) = c;
+    for (int x = std::max(0, x0); x < std::min(width_, x1); ++x) {
+      at(x, y) = c;
+      Cover(x, y, 1.0f);
+    }
 }
 
 void Canvas::FrameRect(int x0, int y0, int x1, int y1, Rgb c, int thickness) {
@@ -60,7 +64,10 @@ void Canvas::Shade(const Box& box, const Paint& paint) {
   int x0, y0, x1, y1;
   PixelRange(box, width_, height_, x0, y0, x1, y1);
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) at(x, y) = paint(x + 0.5, y + 0.5);
+    for (int x = x0; x < x1; ++x) {
+      at(x, y) = paint(x + 0.5, y + 0.5);
+      Cover(x, y, 1.0f);
+    }
 }
 
 void Canvas::FillShape(const Box& box, const Inside& inside, Rgb c) {
@@ -99,7 +106,10 @@ void Canvas::Draw(const Canvas& other, int x, int y) {
   for (int j = 0; j < other.height(); ++j)
     for (int i = 0; i < other.width(); ++i) {
       const int tx = x + i, ty = y + j;
-      if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_) at(tx, ty) = other.at(i, j);
+      if (tx >= 0 && ty >= 0 && tx < width_ && ty < height_) {
+        at(tx, ty) = other.at(i, j);
+        Cover(tx, ty, 1.0f);
+      }
     }
 }
 

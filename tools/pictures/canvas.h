@@ -45,6 +45,12 @@ class Canvas {
   const Rgb& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
   void Blend(int x, int y, Rgb c, double alpha);
+  // From now on the canvas keeps how much of each pixel its drawing covered (0 to 1), as a picture with
+  // transparent parts needs it: blended shapes cover in part, rectangles and copies whole.
+  void TrackCoverage() { coverage_.assign(pixels_.size(), 0.0f); }
+  float CoverageAt(int x, int y) const {
+    return coverage_.empty() ? 1.0f : coverage_[static_cast<std::size_t>(y) * width_ + x];
+  }
   void FillRect(int x0, int y0, int x1, int y1, Rgb c);  // [x0, x1) x [y0, y1), clipped
   void FrameRect(int x0, int y0, int x1, int y1, Rgb c, int thickness = 1);
   // Every pixel of the box gets the colour of the paint at its centre (no smoothing needed for fills
@@ -61,8 +67,15 @@ class Canvas {
   Canvas Rotated180() const;
 
  private:
+  void Cover(int x, int y, float alpha) {
+    if (coverage_.empty()) return;
+    float& a = coverage_[static_cast<std::size_t>(y) * width_ + x];
+    a += (1.0f - a) * alpha;
+  }
+
   int width_, height_;
   std::vector<Rgb> pixels_;
+  std::vector<float> coverage_;
 };
 
 // Signed distances of common shapes.

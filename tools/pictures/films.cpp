@@ -72,23 +72,22 @@ struct FilmPlan {
   bool endsEmpty;  // a last frame of nothing: what the film covered shows again
 };
 
-// Draws each frame over white and over black: where both agree the pixel is covered, where they differ
-// the shape did not reach it, and a pixel less than half covered stays transparent.
+// Draws each frame over black, keeping how much of each pixel the drawing covered: a pixel less than half
+// covered stays transparent, the others get their colour without the black that shows through.
 std::vector<std::uint8_t> Render(const FilmPlan& plan) {
   const auto palette = FilmPalette();
   std::vector<std::vector<std::uint8_t>> pictures;
   for (int i = 0; i < plan.frames; ++i) {
     const double t = plan.frames > 1 ? static_cast<double>(i) / (plan.frames - 1) : 0.0;
-    Canvas white(plan.width, plan.height, {255, 255, 255});
-    Canvas black(plan.width, plan.height, {0, 0, 0});
-    plan.scene(white, t);
-    plan.scene(black, t);
+    Canvas frame(plan.width, plan.height, {0, 0, 0});
+    frame.TrackCoverage();
+    plan.scene(frame, t);
     std::vector<std::uint8_t> picture(static_cast<std::size_t>(plan.width) * plan.height, kTransparent);
     for (int y = 0; y < plan.height; ++y) {
       for (int x = 0; x < plan.width; ++x) {
-        const Rgb w = white.at(x, y), b = black.at(x, y);
-        const double alpha = 1.0 - ((w.r - b.r) + (w.g - b.g) + (w.b - b.b)) / (3.0 * 255.0);
+        const double alpha = frame.CoverageAt(x, y);
         if (alpha < 0.5) continue;
+        const Rgb b = frame.at(x, y);
         auto unmix = [alpha](int v) { return static_cast<std::uint8_t>(std::clamp(v / alpha, 0.0, 255.0)); };
         picture[static_cast<std::size_t>(y) * plan.width + x] = IndexOf({unmix(b.r), unmix(b.g), unmix(b.b)}, palette);
       }

@@ -305,9 +305,10 @@ std::vector<std::string> SceneLibraries() {
   return stems;
 }
 
-std::string SeatCodes(const SceneLibrary& library) {
+std::string SeatCodes(const SceneLibrary& library, int sceneInSlot) {
   if (!library.persons) return "333";
-  return library.players == 4 ? "112" : "122";
+  if (library.players == 3) return "122";
+  return BackgroundDigitOfScene(library.slot, sceneInSlot) == 9 ? "132" : "112";
 }
 
 std::string SceneLibraryScript(const SceneLibrary& l) {
@@ -318,7 +319,7 @@ std::string SceneLibraryScript(const SceneLibrary& l) {
   // The flat tables lay the computer seats' cards on the table; where people sit, they hold them.
   for (int j = 0; j < 6; ++j) line(1020 + j, l.persons ? "N" : "Y");
   for (int j = 0; j < 6; ++j) line(1030 + j, "Y");
-  for (int j = 0; j < 6; ++j) line(1040 + j, SeatCodes(l));
+  for (int j = 0; j < 6; ++j) line(1040 + j, SeatCodes(l, j + 1));
   if (l.alsoThreePlayers) line(1050, "Y");
   s += "END\n\n";
   for (int j = 0; j < 6; ++j) {

@@ -68,8 +68,10 @@ int BackgroundDigitOfScene(int slot, int sceneInSlot);
 // Every background digit scene s of a library can show: its own, and in the pub's story mode, whose
 // rooms are scenes 1 to 8, the room's.
 std::vector<int> BackgroundDigitsOfScene(int slot, int sceneInSlot);
-// The seat codes ("112" at the four-player tables, "122" at the Skat tables, "333" without persons).
-std::string SeatCodes(const SceneLibrary& library);
+// The seat codes of scene s (1..6): who sits at seats 1 to 3, "1" a woman, "2" a man, "3" nobody whose
+// voice could be wrong: "112" at the four-player tables (Death opposite, "132", where the scene shows the
+// death room), "122" at the Skat tables, "333" without persons.
+std::string SeatCodes(const SceneLibrary& library, int sceneInSlot);
 // The resource script of a library's texts and seat positions (strings 1000 to 1050, RCDATA 1041 to 1046).
 std::string SceneLibraryScript(const SceneLibrary& library);
 

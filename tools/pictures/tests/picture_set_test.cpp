@@ -208,7 +208,10 @@ TEST(SceneCatalog, EveryNameTheRoomManagerTriesWithSixNamedScenesEach) {
     }
     // Without people the table is flat ("2D ..."), which the display dialog offers with bigger cards.
     EXPECT_EQ(std::string(l.names[0].german).rfind("2D ", 0) == 0, !l.persons) << l.stem;
-    EXPECT_EQ(SeatCodes(l), !l.persons ? "333" : l.players == 4 ? "112" : "122") << l.stem;
+    for (int scene = 1; scene <= 6; ++scene) {
+      const bool death = l.players == 4 && BackgroundDigitOfScene(l.slot, scene) == 9;
+      EXPECT_EQ(SeatCodes(l, scene), !l.persons ? "333" : l.players == 3 ? "122" : death ? "132" : "112") << l.stem;
+    }
   }
   for (const char* base : {"kulisse3", "kulisse4"}) {
     EXPECT_TRUE(stems.count(base));
