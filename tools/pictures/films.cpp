@@ -150,6 +150,7 @@ void Face(Canvas& c, double cx, double cy, double r, double look, double smile, 
 struct TableFilm {
   int width, height;  // the table picture of the screen class
   int digit;          // the room's background digit
+  Rgb shadow;         // a shadow on the room's felt
   double ax, ay;      // the film's top-left corner in the table
   double s;           // the scale of the table
   int Seat(int seat) const { return seat; }
@@ -172,6 +173,7 @@ TableFilm TableFilmOf(int category, int roomCode, int screenClass) {
       f.height = size.height;
     }
   f.digit = BackgroundDigitOfVariant(roomCode >= 0 && roomCode <= 5 ? roomCode : 0);
+  f.shadow = Scale(RoomFeltOf(f.digit), 0.55);
   FilmName name;
   BuildFilmName(category, roomCode, sizeClass, false, name);
   const RectRecord area = SceneAreaTableRect(name.area, sizeClass);
@@ -283,6 +285,9 @@ FilmPlan Deal(const TableFilm& f, int dealer, std::vector<int> others) {
               const auto [tx, ty] = SeatTarget(f, others[static_cast<std::size_t>(k) % others.size()]);
               const double v = std::min(1.0, u);
               const double x = from.first + (tx - from.first) * v, y = from.second + (ty - from.second) * v;
+              // the card's shadow falls on the room's felt below it, nearer as it lands
+              const double lift = (1 - v) * std::sin(kPi * v) * 8 * f.s + 2 * f.s;
+              FillEllipse(c, x + lift, y + lift, 9 * f.s, 9 * f.s, f.shadow);
               DrawCardBackAt(c, x, y, 16 * f.s, 24 * f.s, throwAngle + v * 2.2 + k);
             }
           },
@@ -416,6 +421,8 @@ FilmPlan CardToTable(const TableFilm& f, int category) {
             DrawLine(c, cx, cy, hx, hy, 7.5 * f.s + 1.4, Rgb{48, 36, 30});
             DrawLine(c, cx, cy, hx, hy, 7.5 * f.s, look.death ? kBone : look.skin);
             DrawHand(c, hx, hy, 11 * f.s, angle + 0.3, look);
+            FillRoundRect(c, {x - 11 * f.s + 3 * f.s, y - 16 * f.s + 4 * f.s, x + 11 * f.s + 3 * f.s, y + 16 * f.s + 4 * f.s},
+                          2.6 * f.s, f.shadow);  // the card's shadow on the room's felt
             CardFaceAt(c, x, y, 22 * f.s, 32 * f.s, suit);
           },
           false};

@@ -264,6 +264,10 @@ const std::vector<int>& SceneBackgroundDigits() {
   return digits;
 }
 
+Rgb RoomFeltOf(int backgroundDigit) {
+  return kRoomFelt[static_cast<std::size_t>(std::max(0, BackgroundPlace(backgroundDigit)))];
+}
+
 int BackgroundPlace(int digit) {
   const auto& digits = SceneBackgroundDigits();
   const auto it = std::find(digits.begin(), digits.end(), digit);

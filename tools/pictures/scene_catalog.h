@@ -56,6 +56,8 @@ const SceneLibrary* FindSceneLibrary(const std::string& stem);
 // The stems of every library.
 std::vector<std::string> SceneLibraries();
 
+// The felt of the room of a background digit (the films' shadows on the table have its colour).
+Rgb RoomFeltOf(int backgroundDigit);
 // The background numbers' middle digit n (pictures 11n20, 11n40, 11n60) by its place 0..5.
 const std::vector<int>& SceneBackgroundDigits();
 // The place 0..5 of background digit n; -1 for another digit.

@@ -285,9 +285,13 @@ TEST(ScenePersons, EveryPosePictureIsThereAndFitsEveryRoomThatShowsIt) {
           EXPECT_TRUE(same) << "seat " << seat << " in room " << digit << " at " << size.width;
         }
       }
+  // The libraries from the fourth place on ask for their pictures alike: their pictures are compared in
+  // one of them, and looked for in the others.
+  std::set<std::pair<int, int>> compared;
   for (const SceneLibrary& library : SceneLibraryCatalog()) {
     if (!library.persons) continue;
     SCOPED_TRACE(library.stem);
+    const bool compare = compared.insert({library.players, std::min(library.slot, 3)}).second;
     std::vector<PictureEntry> entries;
     ASSERT_TRUE(ScenePictures(library.stem, entries));
     const auto byId = ById(entries);
@@ -319,6 +323,7 @@ TEST(ScenePersons, EveryPosePictureIsThereAndFitsEveryRoomThatShowsIt) {
                 continue;
               }
               const int id = *found;
+              if (!compare) continue;
               if (!drawn.count(id)) drawn.emplace(id, byId.at(id)->draw());
               EXPECT_TRUE(SamePixels(drawn.at(id), poseOf(seat, size, digit, pose)))
                   << id << " for room " << digit << " in scene " << scene;
