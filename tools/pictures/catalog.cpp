@@ -231,8 +231,8 @@ bool ScenePictures(const std::string& name, std::vector<PictureEntry>& out) {
     const auto [seat, screenClass, digit, pose] = *keys.begin();
     const SceneSize& size = SizeOfClass(screenClass);
     const Box box = SeatPlaceOf(seat, size.width, size.height).pose;
-    Add(out, id, static_cast<int>(box.x1 - box.x0), static_cast<int>(box.y1 - box.y0),
-        [=] { return DrawPosePicture(seat, size.width, size.height, digit, pose); });
+    AddRunLength(out, id, static_cast<int>(box.x1 - box.x0), static_cast<int>(box.y1 - box.y0),
+                 [=] { return DrawPosePicture(seat, size.width, size.height, digit, pose); });
   }
   return true;
 }
