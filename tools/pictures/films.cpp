@@ -360,10 +360,17 @@ FilmPlan Talk(const TableFilm& f, int seat) {
           false};
 }
 
-// A seat's nod: the head bowing towards the table and back.
+// A seat's nod: the head bowing towards the table and back. The film is only as large as the shoulders and
+// the head it draws, so that the seat's answer label beside the person stays readable while it nods.
 FilmPlan Nod(const TableFilm& f, int seat) {
-  const Box box = PersonBox(SeatPlaceOf(seat, f.width, f.height));
-  const auto [w, h] = f.SizeTo(box.x1, box.y1, 400, 200);
+  const SeatPlace table = SeatPlaceOf(seat, f.width, f.height);
+  const bool acrossTable = std::abs(table.dx) > 0.5;
+  const auto [bx, by] = SeatPointAt(table, 20, 0);
+  const auto [hx, hy] = SeatPointAt(table, 18, 0);
+  const double head = 18 * f.s + 2;
+  const double x1 = std::max(bx + (acrossTable ? 17 : 40) * f.s, hx + head) + 3;
+  const double y1 = std::max(by + (acrossTable ? 40 : 17) * f.s, hy + head) + 3;
+  const auto [w, h] = f.SizeTo(x1, y1, 400, 200);
   return {w, h, 8,
           [=](Canvas& c, double t) {
             const SeatPlace place = f.Place(seat);
