@@ -31,8 +31,6 @@ constexpr int kSauQuestion = 134;
 constexpr int kSupersauQuestion = 135;
 constexpr int kSauEvent = 1650;
 constexpr int kSupersauEvent = 1651;
-constexpr int kWrongCardBothKnown = 1502;
-constexpr int kWrongCardEvent = 1515;
 constexpr int kHintTrick = 4;
 constexpr int kHintAfterCard = 0;
 constexpr std::int16_t kKaroAs = 8;
@@ -63,17 +61,9 @@ bool DokoTableView::RunComputerSeats(bool afterHuman) {
   std::int16_t noted = engine.image.announcements.count;
   const std::int32_t p = table->rules != nullptr ? table->rules->conventionWait : 0;
   for (int guard = 0; guard < 16; ++guard) {
-    bool announced = false, changed = false;
-    std::int16_t claimSeat = -1;
-    std::int16_t before[4];
-    std::copy(std::begin(engine.image.play.trickCards), std::end(engine.image.play.trickCards), before);
-    const bool done = afterHuman ? table->PlayComputersAfterHuman(announced, changed, claimSeat)
-                                 : table->PlayNextComputerSeat(announced, changed, claimSeat);
-    if (done) break;
-    // The seat that played in this step: the one whose place in the trick was filled.
-    std::int16_t seat = -1;
-    for (std::int16_t s = 0; s < 4 && seat < 0; ++s)
-      if (before[s] == 0 && engine.image.play.trickCards[s] != 0) seat = s;
+    std::int16_t seat = -1, claimSeat = -1;
+    bool announced = false;
+    if (PlayComputerStep(afterHuman, seat, announced, claimSeat)) break;
     AnnouncementList& list = engine.image.announcements;
     if (list.count != noted) {
       if (table->announcementPause != 0) {
@@ -201,27 +191,11 @@ bool DokoTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) {
     const std::int16_t before = engine.image.announcements.count;
     if (!RunComputerSeats(true)) return true;
     if (engine.image.announcements.count != before) ShowBeginnerHint(kHintAfterCard, -1, controller, this, true);
-    if (IsNetwork()) {
-      playEnabled = 0;
-      TheGameSession().SendCardPlayed(card);
-    } else {
-      Controls().Enable(window, kFourContinue, true);
-      trickShown = 1;
-      ArmAutoContinue();
-    }
-    FrameLink().RedrawGameWindows(false, false);
-    ResetIdleClocks();
-    JournalState();
+    FinishHumanTurn(card);
     return true;
   }
-  const bool wrongCardLoses = (table->rules != nullptr && table->rules->discardedLost != 0) ||
-                              (StoryMode && session != nullptr && (session->surchargeBits & 1) != 0);
-  if (wrongCardLoses) {
-    SignalGameEvent(engine.AreTeamsKnown() ? kWrongCardBothKnown : kWrongCardEvent, -1);
-    ShowNoteAlert(kTableList, kWrongCardNote);
-    if (IsNetwork()) TheGameSession().SendNewGame(1);
-    earlyEndResult = controller->EndGameEarly(0) ? 1 : 0;
-    SetTableState(kStateGameEnd, 0);
+  if (WrongCardLoses(table->rules != nullptr && table->rules->discardedLost != 0)) {
+    EndGameByWrongCard(kWrongCardNote);
     placed = false;
     return false;
   }

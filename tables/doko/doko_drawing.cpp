@@ -30,10 +30,7 @@
 
 namespace {
 
-constexpr int kGameKindLabel = 34;  // "Spielart"
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
-constexpr int kProgramFaultList = 192;
-constexpr int kProgramFaultItem = 4;
 constexpr int kCapitalText = 158;
 constexpr int kOwnStakeText = 38;
 constexpr int kScorePadPicture = 3210;
@@ -185,15 +182,11 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   SetStatusFont();
   RectRecord status;
   GetStatusRect(status);
-  static const std::int32_t kLift[4] = {6, 4, 8, 8};
-  const std::int32_t y = status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)];
-  std::int32_t x = status.left + 7;
-  std::string line = LoadListString(kTableList, kGameKindLabel) + ":";
+  const std::int32_t y = StatusBaseline(status);
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   const std::int16_t suit = static_cast<std::int16_t>(engine.image.gameKind.trumpSuit);
   const KindTextIndex index = ::GameKindTextIndex(kind, GermanDeck());
-  toolbox.DrawTextAtPen(line, x, y);
-  x += toolbox.MeasureText(line);
+  std::int32_t x = DrawGameKindLabel(status, y);
   if (!GermanDeck() && index.needsSuit && suit >= 0 && suit <= 3) {
     // The trump suit's picture after the label.
     const RectRecord place{x + 10, status.top + 4, x + 26, status.top + 20};
@@ -212,14 +205,8 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
     const std::int16_t first = engine.image.play.firstTeam[0];
     const std::int16_t second = engine.image.play.firstTeam[1];
     if (first >= 0 && first < 4 && (marriage || poverty || const_cast<FourPlayerEngine&>(engine).AreTeamsKnown())) {
-      std::string a;
-      controller->GetSeatNameText(a, first);
-      rest += " (" + a;
-      if (second >= 0 && second < 4) {
-        std::string b;
-        controller->GetSeatNameText(b, second);
-        rest += ";" + b;
-      }
+      rest += " (" + SeatName(first);
+      if (second >= 0 && second < 4) rest += ";" + SeatName(second);
       rest += ")";
     }
   }
@@ -236,27 +223,15 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
       const bool re = engine.image.seats[e.seat].row[kRowOwnParty] != 0;
       rest += std::string("(") + (re ? "R" : "K") + ")";
     }
-    std::string who;
-    controller->GetSeatNameText(who, e.seat);
-    rest += " (" + who + ")";
+    rest += " (" + SeatName(e.seat) + ")";
   }
   if (table->bockGamesLeft > 0) rest += ", " + LoadListString(kDokoTextList, 57);
-  if (table->sauSeat >= 0) {
-    std::string who;
-    controller->GetSeatNameText(who, table->sauSeat);
-    rest += ", " + LoadListString(kDokoTextList, 124) + "(" + who + ")";
-  }
-  if (table->supersauSeat >= 0) {
-    std::string who;
-    controller->GetSeatNameText(who, table->supersauSeat);
-    rest += ", " + LoadListString(kDokoTextList, 125) + "(" + who + ")";
-  }
+  if (table->sauSeat >= 0) rest += ", " + LoadListString(kDokoTextList, 124) + "(" + SeatName(table->sauSeat) + ")";
+  if (table->supersauSeat >= 0)
+    rest += ", " + LoadListString(kDokoTextList, 125) + "(" + SeatName(table->supersauSeat) + ")";
   if (table->claimFlag != 0)
     rest += ", " + LoadListString(kDokoTextList, table->claimSeat == 0 ? 58 : 59);
-  // The line stops short of the game counter at its right end.
-  const std::int32_t room = status.right - GetInfoBoxWidth() - 80 - x;
-  while (!rest.empty() && toolbox.MeasureText(rest) > room) rest.pop_back();
-  toolbox.DrawTextAtPen(rest, x, y);
+  DrawStatusRest(rest, x, y, status);
   if (table->rules != nullptr)
     DrawGameCount(static_cast<std::int16_t>(table->rules->gameEndMode), table->rules->endAfterGames, 0, 0,
                   table->gameCounter);
@@ -327,21 +302,10 @@ void DokoTableView::DrawInfoBox(RectRecord& rect) {
   static const std::int16_t kSeatOfArea[4] = {0, 1, 2, 3};
   const std::int16_t seat = kSeatOfArea[std::clamp<int>(infoBoxKind, 0, 3)];
   PaneToolbox& toolbox = Toolbox();
-  SetStatusFont();
-  const std::int32_t x = rect.left + 14;
-  const std::int32_t step = ScreenClass() >= 2 ? 20 : 15;
-  std::int32_t y = rect.top + 20;
   const std::int16_t room = GetRoomType();
   const bool hidden = StoryMode && room >= 4 && room <= 8;
-  auto line = [&](const std::string& text) {
-    toolbox.DrawTextAtPen(text, x, y);
-    y += step;
-  };
-  std::string name;
-  controller->GetSeatNameText(name, seat);
-  line(name);
-  line(LoadListString(kDokoTextList, 99) + NumberToText(table->solosPlayed[seat]));
-  line(LoadListString(kDokoTextList, 185) + (hidden ? "---" : NumberToText(engine.image.play.pointsTaken[seat])));
+  FourPlayerInfoLines lines =
+      BeginInfoBox(rect, seat, hidden ? "---" : NumberToText(engine.image.play.pointsTaken[seat]));
   if (seat != engine.image.declarerSeat) {
     std::int16_t mates[3] = {-1, -1, -1};
     engine.GetTeamMates(mates, seat);
@@ -352,30 +316,30 @@ void DokoTableView::DrawInfoBox(RectRecord& rect) {
         points += engine.image.play.pointsTaken[m];
         known = true;
       }
-    line(LoadListString(kDokoTextList, 188) + (hidden ? "---" : known ? NumberToText(points) : std::string()));
+    lines.Add(LoadListString(kDokoTextList, 188) + (hidden ? "---" : known ? NumberToText(points) : std::string()));
   }
   const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  line(LoadListString(kDokoTextList, 186) + NumberToText(header.totals[seat]));
+  lines.Add(LoadListString(kDokoTextList, 186) + NumberToText(header.totals[seat]));
   std::int16_t code = 0;
   table->GetSeatPlayer(code, seat);
   const int style = FourPlayerStyleIndex(code, false);
-  line(LoadListString(kDokoTextList, 187) + (style >= 0 ? LoadListString(kDokoTextList, style) : std::string()));
+  lines.Add(LoadListString(kDokoTextList, 187) + (style >= 0 ? LoadListString(kDokoTextList, style) : std::string()));
   if (tableState == kStateCardPlay) {
     char trumps[32];
     std::snprintf(trumps, sizeof(trumps), "  %hd/%hd", static_cast<short>(engine.CountPlayedTrumps()),
                   static_cast<short>(engine.ClassSize(kTrumpClass, engine.image.gameKind.trumpSuit,
                                                       engine.image.gameKind.flags)));
-    line(LoadListString(kDokoTextList, 189) + (hidden ? std::string("---") : std::string(trumps)));
+    lines.Add(LoadListString(kDokoTextList, 189) + (hidden ? std::string("---") : std::string(trumps)));
   }
   if (seat == 0 && StoryMode && session != nullptr) {
-    y += 4;
-    line(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
+    lines.y += 4;
+    lines.Add(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
     char stake[32];
     std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
-    line(LoadListString(kWorldList, kOwnStakeText) + stake);
+    lines.Add(LoadListString(kWorldList, kOwnStakeText) + stake);
   }
   if (engine.image.declarerSeat < 0 && engine.image.play.firstTeam[0] >= 0 && engine.image.play.firstTeam[1] >= 0 && !hidden)
-    line(LoadListString(kDokoTextList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51));
+    lines.Add(LoadListString(kDokoTextList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51));
   std::int16_t dealer = 0;
   controller->GetDealer(dealer);
   PictureHandle mark = seat == dealer ? picture3041 : seat == ((dealer + 1) & 3) ? picture3040 : nullptr;
@@ -403,11 +367,6 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
   const std::int32_t x = panel.left + 120;
   const std::int32_t line1 = panel.top + 22 + (seniors ? 2 : 0);
   const std::int32_t line2 = panel.top + 42 + (seniors ? 2 : 0);
-  auto seatName = [&](std::int16_t s) {
-    std::string name;
-    if (s >= 0 && s < 4) controller->GetSeatNameText(name, s);
-    return name;
-  };
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
   if (record.wonByAnnouncements != 0) {
@@ -415,32 +374,32 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     bool withPoints = true;
     std::int16_t points = record.winnerPoints;
     if (kind == 0x8000) {
-      text = LoadListString(kDokoTextList, 70) + " " + seatName(table->povertySeat) + LoadListString(kDokoTextList, 117);
+      text = LoadListString(kDokoTextList, 70) + " " + SeatName(table->povertySeat) + LoadListString(kDokoTextList, 117);
       withPoints = false;
     } else if (kind == 0x10000) {
-      text = LoadListString(kDokoTextList, 70) + " " + seatName(table->throwInSeat) + LoadListString(kDokoTextList, 119);
+      text = LoadListString(kDokoTextList, 70) + " " + SeatName(table->throwInSeat) + LoadListString(kDokoTextList, 119);
       withPoints = false;
     } else if (engine.AreTeamsGiven()) {
       const bool won = record.winners[0] == declarer;
       std::string kindName;
       FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
-      text = LoadListString(kDokoTextList, won ? 63 : 62) + seatName(declarer) + LoadListString(kDokoTextList, 64) + kindName;
+      text = LoadListString(kDokoTextList, won ? 63 : 62) + SeatName(declarer) + LoadListString(kDokoTextList, 64) + kindName;
       if (!won) points = static_cast<std::int16_t>(240 - points);
     } else {
-      text = LoadListString(kDokoTextList, 65) + seatName(record.winners[0]) + LoadListString(kDokoTextList, 66) +
-             seatName(record.winners[1]);
+      text = LoadListString(kDokoTextList, 65) + SeatName(record.winners[0]) + LoadListString(kDokoTextList, 66) +
+             SeatName(record.winners[1]);
     }
     if (withPoints) text += ".";
     toolbox.DrawTextAtPen(text, x, line1);
     if (withPoints) toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 98) + NumberToText(points), x, line2);
   } else {
     toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 68), x, line1);
-    std::string text = LoadListString(kDokoTextList, 69) + seatName(record.winners[0]);
+    std::string text = LoadListString(kDokoTextList, 69) + SeatName(record.winners[0]);
     if (record.winners[1] >= 0) {
       if (record.winners[2] >= 0) {
-        text += ", " + seatName(record.winners[1]) + LoadListString(kDokoTextList, 66) + seatName(record.winners[2]);
+        text += ", " + SeatName(record.winners[1]) + LoadListString(kDokoTextList, 66) + SeatName(record.winners[2]);
       } else {
-        text += LoadListString(kDokoTextList, 66) + seatName(record.winners[1]);
+        text += LoadListString(kDokoTextList, 66) + SeatName(record.winners[1]);
       }
     }
     toolbox.DrawTextAtPen(text + ".", x, line2);
@@ -449,14 +408,9 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
   SetTextSize(ScreenClass() < 2 ? 10 : seniors ? 14 : 12);
   const std::int32_t s = ScreenClass() < 2 ? 0 : seniors ? 3 : 1;
   // The score box at the bottom right.
-  if (PictureHandle box = resultPictures[2]) {
-    const RectRecord size = toolbox.PictureBounds(box);
-    const RectRecord r{panel.right - 11 - size.right, panel.bottom - 35 - size.bottom, panel.right - 11, panel.bottom - 35};
-    toolbox.DrawPicture(box, r.left, r.top);
-    const std::int32_t header = r.top + 14 + s;
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 79), r.left + 7, header);
-    const std::string count = LoadListString(kDokoTextList, 80);
-    toolbox.DrawTextAtPen(count, r.right - 35 - toolbox.MeasureText(count), header);
+  if (RectRecord r; DrawResultBox(resultPictures, kScoreBox, panel, r)) {
+    const std::int32_t header =
+        DrawResultBoxHeading(r, s, LoadListString(kDokoTextList, 79), LoadListString(kDokoTextList, 80), 35);
     std::int32_t y = header + 15 + s + (seniors ? 1 : 0);
     for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
       if (y > r.bottom - 20) break;
@@ -470,12 +424,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     toolbox.DrawTextAtPen(sum, r.right - 25 - toolbox.MeasureText(sum), r.bottom - 7);
   }
   // The player box: name, points and announcement of each seat.
-  if (PictureHandle box = resultPictures[1]) {
-    const RectRecord size = toolbox.PictureBounds(box);
-    const RectRecord score = resultPictures[2] != nullptr ? toolbox.PictureBounds(resultPictures[2]) : size;
-    const std::int32_t top = panel.bottom - 35 - score.bottom;
-    const RectRecord r{panel.left + 11, top, panel.left + 11 + size.right, top + size.bottom};
-    toolbox.DrawPicture(box, r.left, r.top);
+  if (RectRecord r; DrawResultBox(resultPictures, kPlayerBox, panel, r)) {
     const std::int32_t l = ScreenClass() >= 2 ? 20 : 0;
     const std::int32_t header = r.top + 14 + s;
     toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 70), r.left + 7, header);
@@ -483,7 +432,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 72), r.right - 90, header);
     std::int32_t y = header + 15 + s;
     for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
-      toolbox.DrawTextAtPen(seatName(seat), r.left + 7, y);
+      toolbox.DrawTextAtPen(SeatName(seat), r.left + 7, y);
       toolbox.DrawTextAtPen(NumberToText(engine.image.play.pointsTaken[seat]), r.left + 171 + l - 60, y);
       std::int16_t level = -1, weight = 0;
       engine.FindSeatAnnouncement(seat, level, weight);
@@ -506,14 +455,9 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     }
   }
   // The special points and who received them.
-  if (PictureHandle box = resultPictures[0]) {
-    const RectRecord size = toolbox.PictureBounds(box);
-    const RectRecord r{panel.left + 11, panel.bottom - 35 - size.bottom, panel.left + 11 + size.right, panel.bottom - 35};
-    toolbox.DrawPicture(box, r.left, r.top);
-    const std::int32_t header = r.top + 14 + s;
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 97), r.left + 7, header);
-    const std::string whoHeader = LoadListString(kDokoTextList, 73);
-    toolbox.DrawTextAtPen(whoHeader, r.right - 7 - toolbox.MeasureText(whoHeader), header);
+  if (RectRecord r; DrawResultBox(resultPictures, kSpecialPointsBox, panel, r)) {
+    const std::int32_t header =
+        DrawResultBoxHeading(r, s, LoadListString(kDokoTextList, 97), LoadListString(kDokoTextList, 73), 7);
     // The special tricks in the rows' order: 40 points, Fuchs caught, Fuchs last, Kreuz Bube caught, Kreuz
     // Bube last, Herz round.
     static const std::int16_t kRowKinds[6] = {16, 1, 2, 8, 4, 32};
@@ -527,7 +471,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
       for (int i = 0; i < std::min<int>(play.specialTrickCount, 12); ++i) {
         if (play.specialTricks[i].kind != kRowKinds[row]) continue;
         if (!who.empty()) who += ", ";
-        who += seatName(play.specialTricks[i].seat);
+        who += SeatName(play.specialTricks[i].seat);
       }
       // The names stand after the row's text, right-aligned where there is room.
       if (who.empty()) continue;
@@ -566,15 +510,7 @@ void DokoTableView::SignalVoluntarySoloAnswer(std::int16_t seat) {
   ResetIdleClocks();
 }
 
-void DokoTableView::SignalNewAnnouncements(std::int16_t count) {
-  DokoTableController* table = Doko();
-  if (table == nullptr || table->engine == nullptr || count <= 0) return;
-  const AnnouncementList& list = table->engine->image.announcements;
-  ResetIdleClocks();
-  for (int i = std::max(0, list.count - count); i < list.count; ++i)
-    if (const int event = AnnouncementEvent(list.entries[i].level)) SignalGameEvent(event, list.entries[i].seat);
-  ResetIdleClocks();
-}
+void DokoTableView::SignalNewAnnouncements(std::int16_t count) { SignalAnnouncementEvents(count, AnnouncementEvent); }
 
 void DokoTableView::SignalGameKind() {
   DokoTableController* table = Doko();
@@ -622,13 +558,7 @@ void DokoTableView::Suggest() {
     table->SuggestSeatKind(0, kind);
     std::string name;
     FormatGameKindName(name, static_cast<std::uint32_t>(kind.flags), static_cast<std::int16_t>(kind.trumpSuit));
-    AlertRequest request;
-    request.icon = AlertIcon::Information;
-    request.buttons = AlertButtons::Ok;
-    request.modality = AlertModality::System;
-    request.title = "Vorschlag";
-    request.text = LoadListString(kTableList, kGameKindLabel) + ": " + name;
-    Services().ShowAlert(request);
+    ShowSuggestedKind(name);
     return;
   }
   if (tableState != kStateCardPlay) return;
@@ -644,11 +574,7 @@ void DokoTableView::Suggest() {
   if (advice.advice != 0)
     ShowNoteAlert(kDokoTextList, advice.advice,
                   advice.timing != 0 ? LoadListString(kDokoTextList, advice.timing) : std::string());
-  if (card == 0) {
-    PlayBeep();
-    ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");
-    return;
-  }
+  if (!CheckSuggestedCard(card)) return;
   bool sauFirst = false;
   if (table->SauAnnounce(0, card)) {
     ShowNoteAlert(kDokoTextList, 127);

@@ -34,6 +34,8 @@ constexpr int kTakerWoman = 115;           // "Frau ^1 hat die Karten aufgenomme
 constexpr int kTakerMan = 116;
 constexpr int kFirstDokoResultPictureSmall = 3104;
 constexpr int kFirstDokoResultPictureLarge = 3109;
+// The questions' texts stand this far above the bottom of their anchor items.
+constexpr std::int32_t kDokoQuestionRaise = 4;
 constexpr int kHintReservation = 13;
 constexpr int kHintDokoCompulsory = 18;
 constexpr int kHintSolo = 11;
@@ -139,12 +141,7 @@ bool DokoTableView::IsSpecialGame() {
 
 void DokoTableView::LayoutScene() {
   FourPlayerTableView::LayoutScene();
-  PaneToolbox& toolbox = Toolbox();
-  const int first = ScreenClass() >= 2 ? kFirstDokoResultPictureLarge : kFirstDokoResultPictureSmall;
-  for (int i = 0; i < 3; ++i) {
-    Release(resultPictures[static_cast<std::size_t>(i)]);
-    resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
-  }
+  LoadResultPictures(resultPictures, kFirstDokoResultPictureSmall, kFirstDokoResultPictureLarge);
 }
 
 void DokoTableView::Layout(bool flag) {
@@ -242,56 +239,24 @@ void DokoTableView::ShowPovertyControls() {
 
 // ---- The questions drawn.
 
-namespace {
-
-void DrawDokoQuestionText(DokoTableView& view, int anchor, int item, std::int32_t dx) {
-  const RectRecord r = Controls().ItemRect(view.window, anchor);
-  if (r.right <= r.left) return;
-  PaneToolbox& toolbox = Toolbox();
-  toolbox.FillRectWhite(r);
-  SetTextFont(kArialFont);
-  SetTextStyle(1);
-  SetTextSize(view.session != nullptr && view.session->screenClass >= 2 ? 12 : 10);
-  toolbox.DrawTextAtPen(LoadListString(kDokoTextList, item), r.left + 2 + dx, r.bottom - 4);
-  SetTextStyle(0);
-}
-
-}  // namespace
-
 void DokoTableView::DrawReservationQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  PaneToolbox& toolbox = Toolbox();
-  toolbox.FillRectWhite(places.questionBox);
-  toolbox.FrameRect(places.questionBox);
-  DrawDokoQuestionText(*this, kDokoReservationAnchor, 12, 0);
+  DrawQuestionBox(ControlPlaces().questionBox, kDokoReservationAnchor, kDokoTextList, 12, 0, kDokoQuestionRaise);
 }
 
 void DokoTableView::DrawCompulsorySoloQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
-  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 13, 0);
+  DrawQuestionBox(ControlPlaces().questionBox, kDokoQuestionAnchor, kDokoTextList, 13, 0, kDokoQuestionRaise);
 }
 
 void DokoTableView::DrawVoluntarySoloQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
-  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 14, 0);
+  DrawQuestionBox(ControlPlaces().questionBox, kDokoQuestionAnchor, kDokoTextList, 14, 0, kDokoQuestionRaise);
 }
 
 void DokoTableView::DrawPovertyQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
-  DrawDokoQuestionText(*this, kDokoQuestionAnchor, 109, 2);
+  DrawQuestionBox(ControlPlaces().questionBox, kDokoQuestionAnchor, kDokoTextList, 109, 2, kDokoQuestionRaise);
 }
 
 void DokoTableView::DrawSoloQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.choiceBox);
-  Toolbox().FrameRect(places.choiceBox);
-  DrawDokoQuestionText(*this, kDokoChoiceAnchor, 19, 0);
+  DrawQuestionBox(ControlPlaces().choiceBox, kDokoChoiceAnchor, kDokoTextList, 19, 0, kDokoQuestionRaise);
 }
 
 // ---- Table states.
@@ -787,16 +752,9 @@ void DokoTableView::ShowSoloChoice(bool withMarriage) {
 }
 
 void DokoTableView::UpdateSuitBoxes(std::int32_t listIndex) {
-  PanelControls& controls = Controls();
   const std::size_t i = listIndex >= 1 ? static_cast<std::size_t>(listIndex - 1) : 0;
   const std::int16_t code = i < soloListCodes.size() ? soloListCodes[i] : kSoloNone;
-  const bool needsSuit = SoloCodeNeedsSuit(code);
-  const DokoTableController* table = Doko();
-  const int trump = table != nullptr && table->engine != nullptr ? table->engine->image.gameKind.trumpSuit : -1;
-  for (int suit = 0; suit < 4; ++suit) {
-    controls.Enable(window, 105 + suit, needsSuit);
-    if (!needsSuit || suit == trump) controls.Check(window, 105 + suit, false);
-  }
+  EnableSuitBoxes(SoloCodeNeedsSuit(code));
 }
 
 bool DokoTableView::ReadSoloChoice(GameKindRecord& kind) {
@@ -804,11 +762,8 @@ bool DokoTableView::ReadSoloChoice(GameKindRecord& kind) {
   const std::int32_t value = controls.ComboValue(window, kDokoSoloList);
   const std::size_t i = value >= 1 ? static_cast<std::size_t>(value - 1) : 0;
   const std::int16_t code = i < soloListCodes.size() ? soloListCodes[i] : kSoloNone;
-  int suitBox = -1;
-  for (int suit = 0; suit < 4 && suitBox < 0; ++suit)
-    if (controls.IsChecked(window, 105 + suit)) suitBox = suit;
   SoloChoice choice;
-  if (!ReadSoloChoiceOf(code, suitBox, choice)) {
+  if (!ReadSoloChoiceOf(code, CheckedSuitBox(), choice)) {
     PlayBeep();
     return false;
   }
@@ -956,7 +911,7 @@ void DokoTableView::HandleCommand(std::int16_t id) {
     case 106:
     case 107:
     case 108:
-      for (int box = 105; box <= 108; ++box) controls.Check(window, box, box == id);
+      CheckOnlySuitBox(id);
       return;
     default:
       FourPlayerTableView::HandleCommand(id);

@@ -326,6 +326,31 @@ void FourPlayerTableView::HandleCommand(std::int16_t id) {
   }
 }
 
+int FourPlayerTableView::CheckedSuitBox() {
+  PanelControls& controls = Controls();
+  const FourPlayerPanelIds ids = PanelIds();
+  for (int suit = 0; suit < 4; ++suit)
+    if (controls.IsChecked(window, ids.suitBoxes[suit])) return suit;
+  return -1;
+}
+
+void FourPlayerTableView::CheckOnlySuitBox(int checked) {
+  PanelControls& controls = Controls();
+  const FourPlayerPanelIds ids = PanelIds();
+  for (int box : ids.suitBoxes) controls.Check(window, box, box == checked);
+}
+
+void FourPlayerTableView::EnableSuitBoxes(bool needsSuit) {
+  PanelControls& controls = Controls();
+  const FourPlayerPanelIds ids = PanelIds();
+  const DokoTableController* table = Table();
+  const int trump = table != nullptr && table->engine != nullptr ? table->engine->image.gameKind.trumpSuit : -1;
+  for (int suit = 0; suit < 4; ++suit) {
+    controls.Enable(window, ids.suitBoxes[suit], needsSuit);
+    if (!needsSuit || suit == trump) controls.Check(window, ids.suitBoxes[suit], false);
+  }
+}
+
 void FourPlayerTableView::HidePanelControls(std::int16_t) {
   PanelControls& controls = Controls();
   for (int id : {kFourGameBegin, kFourContinue, kFourDeal}) controls.Show(window, id, false);

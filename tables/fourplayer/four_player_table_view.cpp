@@ -629,9 +629,7 @@ void FourPlayerTableView::DrawBockLine() {
   if (table == nullptr || table->bockGamesLeft <= 0) return;
   RectRecord status;
   GetStatusRect(status);
-  static const std::int32_t kLift[4] = {6, 4, 8, 8};
-  const int k = std::clamp(ScreenClass(), 0, 3);
-  Toolbox().DrawTextAtPen(LoadListString(kFourTextList, kBockText), status.left + 7, status.bottom - kLift[k]);
+  Toolbox().DrawTextAtPen(LoadListString(kFourTextList, kBockText), status.left + 7, StatusBaseline(status));
 }
 
 void FourPlayerTableView::RedrawGameKindLine() {

@@ -5,11 +5,14 @@
 // (tables/doko/, tables/schaf/) derive from it and bring the game's own questions, texts and card play.
 //   four_player_table_view.cpp   opening, the layout per screen class and the painting of the table
 //   four_player_input.cpp        hit test, clicks, keys, commands, table states, timer, room exit, menus
+//   four_player_drawing.cpp      the questions' boxes, the result boxes, the status line, the suggestion
+//   four_player_card_play.cpp    the computer seats' steps, the human's turn, a wrong card, announcements
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "games/table_controller.h"
 #include "tables/fourplayer/four_player_layout.h"
@@ -26,9 +29,23 @@ constexpr int kFourDeal = 116;        // "Neu austeilen": the first deal and the
 // Any other control as the view's command table maps it.
 constexpr std::uint32_t kUnmappedControl = 0x20202020;
 
+// The result panel's three boxes, in the order of the game views' result pictures.
+constexpr int kResultBoxes = 3;
+constexpr int kSpecialPointsBox = 0;
+constexpr int kPlayerBox = 1;
+constexpr int kScoreBox = 2;
+
 // Commands of clicks on the table's fixed areas (HitTest answers 101..109).
 constexpr int kFourInfoBoxCommand = 124;     // 124..127: the information box of areas 4..7
 constexpr int kFourLastTrickCommand = 120;   // 120..123
+
+// The lines of a seat's information box, one below the other from the box's top.
+struct FourPlayerInfoLines {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t step = 0;
+  void Add(const std::string& text);
+};
 
 class FourPlayerTableView : public TableViewBase {
  public:
@@ -187,6 +204,57 @@ class FourPlayerTableView : public TableViewBase {
   // The tick of the table's state (the entrance and the cemetery: the owner's tick), between the play clock's
   // count and its drawing.
   void TickTable(std::uint32_t now, bool flag);
+
+  // ---- What the two game views do alike, with their own controls, texts and numbers.
+  // A seat's name, empty for no seat.
+  std::string SeatName(std::int16_t seat) const;
+  // A question's box framed on white and its text at the question's anchor item (bold Arial), `indent`
+  // right of the anchor's left and `raise` above its bottom.
+  void DrawQuestionBox(const RectRecord& box, int anchor, int list, int item, std::int32_t indent,
+                       std::int32_t raise);
+  // The suit boxes of the panel (PanelIds): the first checked one's suit (-1 none); only `checked` on;
+  // enabled when the game needs a suit, and unchecked where it needs none or where the suit is trumps.
+  int CheckedSuitBox();
+  void CheckOnlySuitBox(int checked);
+  void EnableSuitBoxes(bool needsSuit);
+  // The three pictures of the result panel from `firstSmall` (screen classes 0, 1) or `firstLarge`, the
+  // previous ones released.
+  void LoadResultPictures(std::array<PictureHandle, kResultBoxes>& pictures, int firstSmall, int firstLarge);
+  // A box of the result panel drawn at its place: the score box at the bottom right, the special points' box
+  // at the bottom left, the player box at the left level with the score box. False without its picture.
+  bool DrawResultBox(const std::array<PictureHandle, kResultBoxes>& pictures, int box, const RectRecord& panel,
+                     RectRecord& r);
+  // A result box's heading line, 14 + s below its top: `left` at its left, `right` ending `rightMargin` from
+  // its right. The heading's baseline.
+  std::int32_t DrawResultBoxHeading(const RectRecord& box, std::int32_t s, const std::string& left,
+                                    const std::string& right, std::int32_t rightMargin);
+  // The baseline of the status line's texts.
+  std::int32_t StatusBaseline(const RectRecord& status);
+  // The status line's "Spielart:" drawn at its left; where the text after it starts.
+  std::int32_t DrawGameKindLabel(const RectRecord& status, std::int32_t y);
+  // The rest of the status line from `x`, cut short of the game counter at its right end.
+  void DrawStatusRest(std::string rest, std::int32_t x, std::int32_t y, const RectRecord& status);
+  // A seat's information box begun in the status font: the seat's name, its solos and its points taken
+  // (`points`); the game view adds its own lines.
+  FourPlayerInfoLines BeginInfoBox(const RectRecord& rect, std::int16_t seat, const std::string& points);
+  // The suggested kind of game in its box ("Spielart: ...").
+  void ShowSuggestedKind(const std::string& kindText);
+  // The fault of a suggestion that found no card; false then.
+  bool CheckSuggestedCard(std::int16_t card);
+  // The events of the last `count` announcements, each by `eventOf` its level (0: none).
+  void SignalAnnouncementEvents(std::int16_t count, int (*eventOf)(int level));
+  // One step of the computer seats' part of a trick: whether their part is done; otherwise the seat that
+  // played in it (-1 none), whether it announced and the seat that claims the remaining tricks (-1 none).
+  bool PlayComputerStep(bool afterHuman, std::int16_t& seat, bool& announced, std::int16_t& claimSeat);
+  // The human's card is on the trick and the computer seats have played after it: the card goes to the
+  // network table, or the trick waits for "Weglegen".
+  void FinishHumanTurn(std::int16_t card);
+  // A card that does not follow suit, where such a card loses: the game ends with the rest to the others,
+  // after the note `noteItem` (list 1501).
+  void EndGameByWrongCard(int noteItem);
+  // Whether a card that does not follow suit loses the game (the rules' `discardedLost`, or the story's
+  // surcharge).
+  bool WrongCardLoses(bool discardedLost) const;
 
   // ---- Fields, in order.
   std::int16_t cardsPerHand = kFourHandPlaces;

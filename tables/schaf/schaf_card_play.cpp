@@ -25,8 +25,6 @@ constexpr int kRefusedCardAlert = 31;  // "Diese Karte kann nicht ausgespielt we
 constexpr int kWrongCardNote = 75;     // "Weil Sie nicht bedient haben, fallen die restlichen Stiche an ..."
 constexpr int kWrongCardAllNote = 190;  // "Weil Sie nicht bedient haben, bekommen sie alle restlichen Stiche."
 constexpr int kRefusedAnnouncement = 60;  // list 1600: "Tut mir leid. Dies können Sie nicht ansagen!"
-constexpr int kWrongCardBothKnown = 1502;
-constexpr int kWrongCardEvent = 1515;
 constexpr int kHintTrick = 4;
 
 }  // namespace
@@ -49,16 +47,9 @@ bool SchafTableView::RunComputerSeats(bool afterHuman) {
   FourPlayerEngine& engine = *table->engine;
   std::int16_t noted = engine.image.announcements.count;
   for (int guard = 0; guard < 16; ++guard) {
-    bool announced = false, changed = false;
-    std::int16_t claimSeat = -1;
-    std::int16_t before[4];
-    std::copy(std::begin(engine.image.play.trickCards), std::end(engine.image.play.trickCards), before);
-    const bool done = afterHuman ? table->PlayComputersAfterHuman(announced, changed, claimSeat)
-                                 : table->PlayNextComputerSeat(announced, changed, claimSeat);
-    if (done) break;
-    std::int16_t seat = -1;
-    for (std::int16_t s = 0; s < 4 && seat < 0; ++s)
-      if (before[s] == 0 && engine.image.play.trickCards[s] != 0) seat = s;
+    std::int16_t seat = -1, claimSeat = -1;
+    bool announced = false;
+    if (PlayComputerStep(afterHuman, seat, announced, claimSeat)) break;
     ShowNewAnnouncements(noted);
     // The partner of a called As becomes known: the status line names it.
     if (engine.image.play.firstTeam[1] != notedSecondParty) {
@@ -109,17 +100,7 @@ bool SchafTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) 
     if (session != nullptr && session->fullSizeOwnCards != 0) OnOwnPort([this](PaneToolbox&) { DrawOwnHand(OwnCards()); });
     ShowPlayedCard(0, card, true, true);
     if (!RunComputerSeats(true)) return true;
-    if (IsNetwork()) {
-      playEnabled = 0;
-      TheGameSession().SendCardPlayed(card);
-    } else {
-      Controls().Enable(window, kFourContinue, true);
-      trickShown = 1;
-      ArmAutoContinue();
-    }
-    FrameLink().RedrawGameWindows(false, false);
-    ResetIdleClocks();
-    JournalState();
+    FinishHumanTurn(card);
     return true;
   }
   placed = false;
@@ -129,17 +110,11 @@ bool SchafTableView::PlayCard(std::int16_t card, bool& placed, bool secondCopy) 
     return false;
   }
   const SchafSettings* rules = Rules();
-  const bool wrongCardLoses = (rules != nullptr && rules->discardedLost != 0) ||
-                              (StoryMode && session != nullptr && (session->surchargeBits & 1) != 0);
-  if (wrongCardLoses) {
-    SignalGameEvent(engine.AreTeamsKnown() ? kWrongCardBothKnown : kWrongCardEvent, -1);
+  if (WrongCardLoses(rules != nullptr && rules->discardedLost != 0)) {
     const std::int32_t kind = engine.image.gameKind.flags;
     const bool allTricks = (kind & kFourPlayerKindMask) == kKindBetteln ||
                            ((kind & kKindAllPassed) != 0 && rules != nullptr && rules->allPassMode == 3);
-    ShowNoteAlert(kTableList, allTricks ? kWrongCardAllNote : kWrongCardNote);
-    if (IsNetwork()) TheGameSession().SendNewGame(1);
-    earlyEndResult = controller->EndGameEarly(0) ? 1 : 0;
-    SetTableState(kStateGameEnd, 0);
+    EndGameByWrongCard(allTricks ? kWrongCardAllNote : kWrongCardNote);
     return false;
   }
   ShowStopAlert(kTableList, kRefusedCardAlert);

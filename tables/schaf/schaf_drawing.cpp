@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int kGameKindLabel = 34;  // "Spielart"
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
-constexpr int kProgramFaultList = 192;
-constexpr int kProgramFaultItem = 4;
 constexpr int kFirstMarkerPicture = 3210;
 constexpr int kBoldUnderlined = 1 | 4;  // SetTextStyle's bold and underline bits
 // The result panel's player box: its doublings column, and the margin its texts keep from the box's frame.
@@ -169,48 +166,36 @@ void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
   SchafTableController* table = Schaf();
   if (table == nullptr || table->engine == nullptr) return;
   FourPlayerEngine& engine = *table->engine;
-  PaneToolbox& toolbox = Toolbox();
   SetStatusFont();
   RectRecord status;
   GetStatusRect(status);
-  static const std::int32_t kLift[4] = {6, 4, 8, 8};
-  const std::int32_t y = status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)];
-  std::int32_t x = status.left + 7;
-  const std::string label = LoadListString(kTableList, kGameKindLabel) + ":";
-  toolbox.DrawTextAtPen(label, x, y);
-  x += toolbox.MeasureText(label);
+  const std::int32_t y = StatusBaseline(status);
+  const std::int32_t x = DrawGameKindLabel(status, y);
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   std::string name;
   FormatGameKindName(name, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
   std::string rest = " " + name;
-  auto seatName = [&](std::int16_t s) {
-    std::string n;
-    if (s >= 0 && s < 4) controller->GetSeatNameText(n, s);
-    return n;
-  };
   const std::uint32_t masked = kind & kFourPlayerKindMask;
   const SchafSettings* rules = Rules();
   const std::int16_t first = engine.image.play.firstTeam[0];
   const std::int16_t second = engine.image.play.firstTeam[1];
   if ((masked == kKindRufspiel && rules != nullptr && rules->partnershipMode != 0) || masked == kKindHochzeit) {
-    if (first >= 0 && first < 4) rest += " (" + seatName(first) + ")";
+    if (first >= 0 && first < 4) rest += " (" + SeatName(first) + ")";
     const std::int16_t called = CalledSuit();
     if (called >= 0 && called <= 3 && masked == kKindRufspiel && rules->partnershipMode == 2)
       rest += ", " + LoadListString(kSchafTextList, 67) + SuitNameOf(*this, called) + LoadListString(kSchafTextList, 68);
-    if (second >= 0 && second < 4) rest += "(" + seatName(second) + ")";
+    if (second >= 0 && second < 4) rest += "(" + SeatName(second) + ")";
   } else if (engine.image.declarerSeat >= 0 && engine.image.declarerSeat < 4) {
-    rest += " (" + seatName(static_cast<std::int16_t>(engine.image.declarerSeat)) + ")";
+    rest += " (" + SeatName(static_cast<std::int16_t>(engine.image.declarerSeat)) + ")";
   }
   const AnnouncementList& list = engine.image.announcements;
   for (int i = 0; i < list.count; ++i) {
     const AnnouncementEntry& e = list.entries[i];
     const int item = e.level == 8 ? 97 : e.level == 9 ? 98 : 0;
     rest += ", " + (item != 0 ? LoadListString(kSchafTextList, item) : LoadListString(kGeneralList, e.level == 1 ? 52 : 51));
-    rest += " (" + seatName(e.seat) + ")";
+    rest += " (" + SeatName(e.seat) + ")";
   }
-  const std::int32_t room = status.right - GetInfoBoxWidth() - 80 - x;
-  while (!rest.empty() && toolbox.MeasureText(rest) > room) rest.pop_back();
-  toolbox.DrawTextAtPen(rest, x, y);
+  DrawStatusRest(rest, x, y, status);
   if (rules != nullptr && session != nullptr && session->sceneBackground != 0)
     DrawGameCount(static_cast<std::int16_t>(rules->gameEndMode), rules->endAfterGames, rules->timeLimitMode,
                   rules->timeLimitMinutes, table->gameCounter);
@@ -228,24 +213,11 @@ void SchafTableView::DrawInfoBox(RectRecord& rect) {
   if (infoBoxShown == 0 || rect.bottom <= rect.top || table == nullptr || table->engine == nullptr) return;
   FourPlayerEngine& engine = *table->engine;
   const std::int16_t seat = static_cast<std::int16_t>(std::clamp<int>(infoBoxKind, 0, 3));
-  PaneToolbox& toolbox = Toolbox();
-  SetStatusFont();
-  const std::int32_t x = rect.left + 14;
-  const std::int32_t step = ScreenClass() >= 2 ? 20 : 15;
-  std::int32_t y = rect.top + 20;
-  auto line = [&](const std::string& text) {
-    toolbox.DrawTextAtPen(text, x, y);
-    y += step;
-  };
-  std::string name;
-  controller->GetSeatNameText(name, seat);
-  line(name);
-  line(LoadListString(kGeneralList, 99) + NumberToText(table->solosPlayed[seat]));
-  line(LoadListString(kGeneralList, 185) + NumberToText(engine.image.play.pointsTaken[seat]));
+  FourPlayerInfoLines lines = BeginInfoBox(rect, seat, NumberToText(engine.image.play.pointsTaken[seat]));
   const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  line(LoadListString(kGeneralList, 186) + NumberToText(header.totals[seat]));
+  lines.Add(LoadListString(kGeneralList, 186) + NumberToText(header.totals[seat]));
   if (seat == engine.image.play.firstTeam[0] && (engine.image.gameKind.flags & kFourPlayerKindMask) > kKindRufspiel)
-    line(EnglishInterface ? "*S*" : "Solo");
+    lines.Add(EnglishInterface ? "*S*" : "Solo");
 }
 
 // ---- The result panel.
@@ -268,11 +240,6 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   // The two lines above the boxes, where the generated panel leaves them room.
   const std::int32_t line1 = panel.top + 22;
   const std::int32_t line2 = panel.top + 42;
-  auto seatName = [&](std::int16_t s) {
-    std::string n;
-    if (s >= 0 && s < 4) controller->GetSeatNameText(n, s);
-    return n;
-  };
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   const std::uint32_t masked = kind & kFourPlayerKindMask;
   const bool allPassed = (kind & kKindAllPassed) != 0;
@@ -280,7 +247,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   bool nobodyWon = false;
   if (allPassed && allPass != 0) {
     const bool won = record.wonByAnnouncements != 0 || allPass == 3;
-    std::string text = LoadListString(kGeneralList, won ? 63 : 62) + seatName(record.winners[0]) + LoadListString(kGeneralList, 64);
+    std::string text = LoadListString(kGeneralList, won ? 63 : 62) + SeatName(record.winners[0]) + LoadListString(kGeneralList, 64);
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
     text += record.wonByAnnouncements != 0 && allPass != 3 ? LoadListString(kSchafTextList, 79) : kindName;
@@ -292,7 +259,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
     const bool won = record.winners[0] == declarer;
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
-    toolbox.DrawTextAtPen(LoadListString(kGeneralList, won ? 63 : 62) + seatName(declarer) + LoadListString(kGeneralList, 64) +
+    toolbox.DrawTextAtPen(LoadListString(kGeneralList, won ? 63 : 62) + SeatName(declarer) + LoadListString(kGeneralList, 64) +
                               kindName + ".",
                           x, line1);
     if (masked != kKindBetteln) {
@@ -305,10 +272,10 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
     toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 106), x, line1);
   } else {
     // "Gewonnen haben A und B", the second winner's name underlined.
-    const std::string before = LoadListString(kGeneralList, 65) + seatName(record.winners[0]) + LoadListString(kGeneralList, 66);
+    const std::string before = LoadListString(kGeneralList, 65) + SeatName(record.winners[0]) + LoadListString(kGeneralList, 66);
     toolbox.DrawTextAtPen(before, x, line1);
     SetTextStyle(kBoldUnderlined);
-    toolbox.DrawTextAtPen(seatName(record.winners[1]), x + toolbox.MeasureText(before), line1);
+    toolbox.DrawTextAtPen(SeatName(record.winners[1]), x + toolbox.MeasureText(before), line1);
     SetTextStyle(1);
     toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(record.winnerPoints), x, line2);
   }
@@ -316,14 +283,9 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   SetTextSize(ScreenClass() < 2 ? 10 : 12);
   const std::int32_t s = ScreenClass() < 2 ? 0 : 1;
   if (!nobodyWon) {
-    if (PictureHandle box = resultPictures[2]) {
-      const RectRecord size = toolbox.PictureBounds(box);
-      const RectRecord r{panel.right - 11 - size.right, panel.bottom - 35 - size.bottom, panel.right - 11, panel.bottom - 35};
-      toolbox.DrawPicture(box, r.left, r.top);
-      const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 79), r.left + 7, header);
-      const std::string count = LoadListString(kGeneralList, 80);
-      toolbox.DrawTextAtPen(count, r.right - 35 - toolbox.MeasureText(count), header);
+    if (RectRecord r; DrawResultBox(resultPictures, kScoreBox, panel, r)) {
+      const std::int32_t header =
+          DrawResultBoxHeading(r, s, LoadListString(kGeneralList, 79), LoadListString(kGeneralList, 80), 35);
       std::int32_t y = header + 15 + s;
       for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
         if (y > r.bottom - 20) break;
@@ -339,12 +301,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       const std::string sum = NumberToText(record.value);
       toolbox.DrawTextAtPen(sum, r.right - 11 - toolbox.MeasureText(sum), r.bottom - 9);
     }
-    if (PictureHandle box = resultPictures[1]) {
-      const RectRecord size = toolbox.PictureBounds(box);
-      const RectRecord score = resultPictures[2] != nullptr ? toolbox.PictureBounds(resultPictures[2]) : size;
-      const std::int32_t top = panel.bottom - 35 - score.bottom;
-      const RectRecord r{panel.left + 11, top, panel.left + 11 + size.right, top + size.bottom};
-      toolbox.DrawPicture(box, r.left, r.top);
+    if (RectRecord r; DrawResultBox(resultPictures, kPlayerBox, panel, r)) {
       const std::int32_t header = r.top + 14 + s;
       toolbox.DrawTextAtPen(LoadListString(kGeneralList, 70), r.left + 7, header);
       toolbox.DrawTextAtPen(LoadListString(kGeneralList, 71), r.left + 100, header);
@@ -356,7 +313,7 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       std::int32_t y = header + 15 + s;
       const bool partnerKnown = masked == kKindRufspiel && engine.image.play.firstTeam[1] >= 0;
       for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
-        toolbox.DrawTextAtPen(seatName(seat), r.left + 7, y);
+        toolbox.DrawTextAtPen(SeatName(seat), r.left + 7, y);
         std::string points = NumberToText(engine.image.play.pointsTaken[seat]);
         if (partnerKnown && seat == engine.image.play.firstTeam[0]) points += "*";
         toolbox.DrawTextAtPen(points, r.left + 112, y);
@@ -367,14 +324,10 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         if (!said.empty()) toolbox.DrawTextAtPen(said, std::min(saidColumn, r.right - kBoxMargin - toolbox.MeasureText(said)), y);
       }
     }
-    if (PictureHandle box = resultPictures[0]; box != nullptr && !engine.AreTeamsGiven() && table->CountsRunners()) {
-      const RectRecord size = toolbox.PictureBounds(box);
-      const RectRecord r{panel.left + 11, panel.bottom - 35 - size.bottom, panel.left + 11 + size.right, panel.bottom - 35};
-      toolbox.DrawPicture(box, r.left, r.top);
-      const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 97), r.left + 7, header);
-      const std::string who = LoadListString(kGeneralList, 73);
-      toolbox.DrawTextAtPen(who, r.right - 7 - toolbox.MeasureText(who), header);
+    if (RectRecord r; !engine.AreTeamsGiven() && table->CountsRunners() &&
+                      DrawResultBox(resultPictures, kSpecialPointsBox, panel, r)) {
+      const std::int32_t header =
+          DrawResultBoxHeading(r, s, LoadListString(kGeneralList, 97), LoadListString(kGeneralList, 73), 7);
       toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 105), r.left + 7, header + 15 + s);
     }
   }
@@ -444,13 +397,7 @@ void SchafTableView::SignalCompulsorySoloAnswer(std::int16_t seat) {
 }
 
 void SchafTableView::SignalNewAnnouncements(std::int16_t count) {
-  SchafTableController* table = Schaf();
-  if (table == nullptr || table->engine == nullptr || count <= 0) return;
-  const AnnouncementList& list = table->engine->image.announcements;
-  ResetIdleClocks();
-  for (int i = std::max(0, list.count - count); i < list.count; ++i)
-    if (const int event = SchafAnnouncementEvent(list.entries[i].level)) SignalGameEvent(event, list.entries[i].seat);
-  ResetIdleClocks();
+  SignalAnnouncementEvents(count, SchafAnnouncementEvent);
 }
 
 void SchafTableView::SignalDeclaration(std::int16_t seat, std::int16_t answer) {
@@ -533,13 +480,7 @@ void SchafTableView::Suggest() {
     } else {
       FormatGameKindName(text, static_cast<std::uint32_t>(kind.flags), static_cast<std::int16_t>(kind.trumpSuit));
     }
-    AlertRequest request;
-    request.icon = AlertIcon::Information;
-    request.buttons = AlertButtons::Ok;
-    request.modality = AlertModality::System;
-    request.title = "Vorschlag";
-    request.text = LoadListString(kTableList, kGameKindLabel) + ": " + text;
-    Services().ShowAlert(request);
+    ShowSuggestedKind(text);
     return;
   }
   if (tableState != kStateCardPlay) return;
@@ -548,10 +489,6 @@ void SchafTableView::Suggest() {
   const std::int16_t card = table->SuggestCard(level, announced, changed, style, claim);
   Toolbox().SetDrawingPort(window);
   if (claim) ShowNoteAlert(kNotesList, kAllTricksNote);
-  if (card == 0) {
-    PlayBeep();
-    ShowStopAlert(kProgramFaultList, kProgramFaultItem, "Vorschlag-Karten Err");
-    return;
-  }
+  if (!CheckSuggestedCard(card)) return;
   MarkSuggestedCard(card);
 }

@@ -33,6 +33,8 @@ constexpr int kContinueQuestion = 65;    // "Kann es weitergehen?"
 constexpr int kCallQuestion = 66;        // "Ich rufe folgendes As:"
 constexpr int kFirstSchafResultPictureSmall = 3204;
 constexpr int kFirstSchafResultPictureLarge = 3207;
+// The questions' texts stand this far above the bottom of their anchor items.
+constexpr std::int32_t kSchafQuestionRaise = 3;
 constexpr int kHintPlay = 12;
 constexpr int kHintSchafCompulsory = 16;
 constexpr int kHintDeclare = 11;
@@ -144,12 +146,7 @@ bool SchafTableView::IsSpecialGame() {
 
 void SchafTableView::LayoutScene() {
   FourPlayerTableView::LayoutScene();
-  PaneToolbox& toolbox = Toolbox();
-  const int first = ScreenClass() >= 2 ? kFirstSchafResultPictureLarge : kFirstSchafResultPictureSmall;
-  for (int i = 0; i < 3; ++i) {
-    Release(resultPictures[static_cast<std::size_t>(i)]);
-    resultPictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
-  }
+  LoadResultPictures(resultPictures, kFirstSchafResultPictureSmall, kFirstSchafResultPictureLarge);
 }
 
 std::int32_t SchafTableView::GetHandCardStep(std::int32_t cardWidth) {
@@ -272,70 +269,35 @@ void SchafTableView::ShowContinueControls(bool enable) {
   declarationGuard = 0;
 }
 
-void SchafTableView::UpdateSuitBoxes(std::int16_t game) {
-  PanelControls& controls = Controls();
-  const bool needsSuit = GameNeedsSuit(game);
-  const SchafTableController* table = Schaf();
-  const int trump = table != nullptr && table->engine != nullptr ? table->engine->image.gameKind.trumpSuit : -1;
-  for (int suit = 0; suit < 4; ++suit) {
-    controls.Enable(window, kSchafKaro + suit, needsSuit);
-    if (!needsSuit || suit == trump) controls.Check(window, kSchafKaro + suit, false);
-  }
-}
+void SchafTableView::UpdateSuitBoxes(std::int16_t game) { EnableSuitBoxes(GameNeedsSuit(game)); }
 
 // ---- The questions drawn.
 
-namespace {
-
-void DrawSchafQuestionText(SchafTableView& view, int anchor, int list, int item) {
-  const RectRecord r = Controls().ItemRect(view.window, anchor);
-  if (r.right <= r.left) return;
-  PaneToolbox& toolbox = Toolbox();
-  toolbox.FillRectWhite(r);
-  SetTextFont(kArialFont);
-  SetTextStyle(1);
-  SetTextSize(view.session != nullptr && view.session->screenClass >= 2 ? 12 : 10);
-  toolbox.DrawTextAtPen(LoadListString(list, item), r.left + 2, r.bottom - 3);
-  SetTextStyle(0);
-}
-
-}  // namespace
-
 void SchafTableView::DrawPlayQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
   const SchafSettings* rules = Rules();
-  DrawSchafQuestionText(*this, kSchafPlayAnchor, kSchafTextList,
-                   rules != nullptr && rules->partnershipMode == 2 ? kPlayQuestion : kSoloQuestion);
+  DrawQuestionBox(ControlPlaces().questionBox, kSchafPlayAnchor, kSchafTextList,
+                  rules != nullptr && rules->partnershipMode == 2 ? kPlayQuestion : kSoloQuestion, 0,
+                  kSchafQuestionRaise);
 }
 
 void SchafTableView::DrawCompulsorySoloQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
-  DrawSchafQuestionText(*this, kSchafSoloAnchor, kGeneralList, kCompulsoryQuestion);
+  DrawQuestionBox(ControlPlaces().questionBox, kSchafSoloAnchor, kGeneralList, kCompulsoryQuestion, 0,
+                  kSchafQuestionRaise);
 }
 
 void SchafTableView::DrawSoloQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.choiceBox);
-  Toolbox().FrameRect(places.choiceBox);
-  DrawSchafQuestionText(*this, kSchafChoiceAnchor, kGeneralList, kChoiceQuestion);
+  DrawQuestionBox(ControlPlaces().choiceBox, kSchafChoiceAnchor, kGeneralList, kChoiceQuestion, 0,
+                  kSchafQuestionRaise);
 }
 
 void SchafTableView::DrawCallAceQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.choiceBox);
-  Toolbox().FrameRect(places.choiceBox);
-  DrawSchafQuestionText(*this, kSchafChoiceAnchor, kSchafTextList, kCallQuestion);
+  DrawQuestionBox(ControlPlaces().choiceBox, kSchafChoiceAnchor, kSchafTextList, kCallQuestion, 0,
+                  kSchafQuestionRaise);
 }
 
 void SchafTableView::DrawContinueQuestion() {
-  const FourPlayerControlPlaces places = ControlPlaces();
-  Toolbox().FillRectWhite(places.questionBox);
-  Toolbox().FrameRect(places.questionBox);
-  DrawSchafQuestionText(*this, kSchafPlayAnchor, kSchafTextList, kContinueQuestion);
+  DrawQuestionBox(ControlPlaces().questionBox, kSchafPlayAnchor, kSchafTextList, kContinueQuestion, 0,
+                  kSchafQuestionRaise);
 }
 
 // ---- Table states.
@@ -667,10 +629,7 @@ void SchafTableView::AnswerGood() {
 }
 
 bool SchafTableView::ReadSoloChoice(GameKindRecord& kind) {
-  PanelControls& controls = Controls();
-  int suitBox = -1;
-  for (int suit = 0; suit < 4 && suitBox < 0; ++suit)
-    if (controls.IsChecked(window, kSchafKaro + suit)) suitBox = suit;
+  const int suitBox = CheckedSuitBox();
   const SchafSettings* rules = Rules();
   const std::int16_t mode = rules != nullptr ? rules->partnershipMode : 2;
   const std::int16_t trump = rules != nullptr ? static_cast<std::int16_t>(rules->trumpHearts & 0xFF) : 1;
@@ -710,12 +669,11 @@ void SchafTableView::DeclarationDone() {
 // ---- The called As.
 
 bool SchafTableView::ReadCalledAce(SchafBidEntry& call) {
-  PanelControls& controls = Controls();
-  for (int suit = 0; suit < 4; ++suit)
-    if (controls.IsChecked(window, kSchafKaro + suit)) {
-      call = SchafBidEntry{static_cast<std::int16_t>(suit), 0, kCalledRankAce};
-      return true;
-    }
+  const int suit = CheckedSuitBox();
+  if (suit >= 0) {
+    call = SchafBidEntry{static_cast<std::int16_t>(suit), 0, kCalledRankAce};
+    return true;
+  }
   PlayBeep();
   return false;
 }
@@ -750,7 +708,6 @@ void SchafTableView::ContinueQuestions() {
 }
 
 void SchafTableView::HandleCommand(std::int16_t id) {
-  PanelControls& controls = Controls();
   SchafTableController* table = Schaf();
   switch (id) {
     case kSchafPlay: AnswerPlay(kSchafPlays); return;
@@ -807,7 +764,7 @@ void SchafTableView::HandleCommand(std::int16_t id) {
     case 136:
     case 137:
     case 138:
-      for (int box = 135; box <= 138; ++box) controls.Check(window, box, box == id);
+      CheckOnlySuitBox(id);
       return;
     default: FourPlayerTableView::HandleCommand(id); return;
   }

@@ -1,0 +1,144 @@
+// What the two game views draw alike besides the cards, each with its own texts and numbers: the questions'
+// boxes, the result panel's boxes and headings, the status line's game-kind line and the suggestion's box.
+#include <algorithm>
+
+#include "frame/drawing_text.h"
+#include "frame/services.h"
+#include "frame/session_state.h"
+#include "frame/strings.h"
+#include "games/doko/doko_table_controller.h"
+#include "tables/fourplayer/four_player_table_view.h"
+#include "tables/panel_controls.h"
+#include "tables/text_lists.h"
+
+namespace {
+
+constexpr int kFourGameKindLabel = 34;  // "Spielart"
+constexpr int kFourInfoList = 1600;
+constexpr int kSolosPlayedText = 99;
+constexpr int kPointsTakenText = 185;
+constexpr int kFourProgramFaultList = 192;
+constexpr int kFourProgramFaultItem = 4;
+// The result boxes stand 11 pixels in from the panel's sides and 35 above its bottom.
+constexpr std::int32_t kResultBoxSide = 11;
+constexpr std::int32_t kResultBoxBottom = 35;
+// The game counter's room at the status line's right end, besides the information box.
+constexpr std::int32_t kGameCounterRoom = 80;
+
+}  // namespace
+
+std::string FourPlayerTableView::SeatName(std::int16_t seat) const {
+  std::string name;
+  if (controller != nullptr && seat >= 0 && seat < 4) controller->GetSeatNameText(name, seat);
+  return name;
+}
+
+void FourPlayerTableView::DrawQuestionBox(const RectRecord& box, int anchor, int list, int item, std::int32_t indent,
+                                          std::int32_t raise) {
+  PaneToolbox& toolbox = Toolbox();
+  toolbox.FillRectWhite(box);
+  toolbox.FrameRect(box);
+  const RectRecord r = Controls().ItemRect(window, anchor);
+  if (r.right <= r.left) return;
+  toolbox.FillRectWhite(r);
+  SetTextFont(kArialFont);
+  SetTextStyle(1);
+  SetTextSize(session != nullptr && session->screenClass >= 2 ? 12 : 10);
+  toolbox.DrawTextAtPen(LoadListString(list, item), r.left + 2 + indent, r.bottom - raise);
+  SetTextStyle(0);
+}
+
+void FourPlayerTableView::LoadResultPictures(std::array<PictureHandle, kResultBoxes>& pictures, int firstSmall,
+                                             int firstLarge) {
+  PaneToolbox& toolbox = Toolbox();
+  const int first = ScreenClass() >= 2 ? firstLarge : firstSmall;
+  for (int i = 0; i < kResultBoxes; ++i) {
+    Release(pictures[static_cast<std::size_t>(i)]);
+    pictures[static_cast<std::size_t>(i)] = toolbox.LoadPicture(first + i);
+  }
+}
+
+bool FourPlayerTableView::DrawResultBox(const std::array<PictureHandle, kResultBoxes>& pictures, int box,
+                                        const RectRecord& panel, RectRecord& r) {
+  PictureHandle picture = pictures[static_cast<std::size_t>(box)];
+  if (picture == nullptr) return false;
+  PaneToolbox& toolbox = Toolbox();
+  const RectRecord size = toolbox.PictureBounds(picture);
+  if (box == kScoreBox) {
+    r = {panel.right - kResultBoxSide - size.right, panel.bottom - kResultBoxBottom - size.bottom,
+         panel.right - kResultBoxSide, panel.bottom - kResultBoxBottom};
+  } else {
+    // The player box stands level with the score box, the special points' box on the panel's bottom line.
+    PictureHandle score = pictures[kScoreBox];
+    const RectRecord level = box == kPlayerBox && score != nullptr ? toolbox.PictureBounds(score) : size;
+    const std::int32_t top = panel.bottom - kResultBoxBottom - level.bottom;
+    r = {panel.left + kResultBoxSide, top, panel.left + kResultBoxSide + size.right, top + size.bottom};
+  }
+  toolbox.DrawPicture(picture, r.left, r.top);
+  return true;
+}
+
+std::int32_t FourPlayerTableView::DrawResultBoxHeading(const RectRecord& box, std::int32_t s, const std::string& left,
+                                                       const std::string& right, std::int32_t rightMargin) {
+  PaneToolbox& toolbox = Toolbox();
+  const std::int32_t heading = box.top + 14 + s;
+  toolbox.DrawTextAtPen(left, box.left + 7, heading);
+  toolbox.DrawTextAtPen(right, box.right - rightMargin - toolbox.MeasureText(right), heading);
+  return heading;
+}
+
+std::int32_t FourPlayerTableView::StatusBaseline(const RectRecord& status) {
+  static const std::int32_t kLift[4] = {6, 4, 8, 8};
+  return status.bottom - kLift[std::clamp(ScreenClass(), 0, 3)];
+}
+
+std::int32_t FourPlayerTableView::DrawGameKindLabel(const RectRecord& status, std::int32_t y) {
+  PaneToolbox& toolbox = Toolbox();
+  const std::int32_t x = status.left + 7;
+  const std::string label = LoadListString(kTableList, kFourGameKindLabel) + ":";
+  toolbox.DrawTextAtPen(label, x, y);
+  return x + toolbox.MeasureText(label);
+}
+
+void FourPlayerTableView::DrawStatusRest(std::string rest, std::int32_t x, std::int32_t y, const RectRecord& status) {
+  PaneToolbox& toolbox = Toolbox();
+  const std::int32_t room = status.right - GetInfoBoxWidth() - kGameCounterRoom - x;
+  while (!rest.empty() && toolbox.MeasureText(rest) > room) rest.pop_back();
+  toolbox.DrawTextAtPen(rest, x, y);
+}
+
+void FourPlayerInfoLines::Add(const std::string& text) {
+  Toolbox().DrawTextAtPen(text, x, y);
+  y += step;
+}
+
+FourPlayerInfoLines FourPlayerTableView::BeginInfoBox(const RectRecord& rect, std::int16_t seat,
+                                                      const std::string& points) {
+  SetStatusFont();
+  FourPlayerInfoLines lines;
+  lines.x = rect.left + 14;
+  lines.y = rect.top + 20;
+  lines.step = ScreenClass() >= 2 ? 20 : 15;
+  const DokoTableController* table = Table();
+  lines.Add(SeatName(seat));
+  if (table != nullptr) lines.Add(LoadListString(kFourInfoList, kSolosPlayedText) + NumberToText(table->solosPlayed[seat]));
+  lines.Add(LoadListString(kFourInfoList, kPointsTakenText) + points);
+  return lines;
+}
+
+void FourPlayerTableView::ShowSuggestedKind(const std::string& kindText) {
+  AlertRequest request;
+  request.icon = AlertIcon::Information;
+  request.buttons = AlertButtons::Ok;
+  request.modality = AlertModality::System;
+  request.title = "Vorschlag";
+  request.text = LoadListString(kTableList, kFourGameKindLabel) + ": " + kindText;
+  Services().ShowAlert(request);
+}
+
+bool FourPlayerTableView::CheckSuggestedCard(std::int16_t card) {
+  if (card != 0) return true;
+  PlayBeep();
+  ShowStopAlert(kFourProgramFaultList, kFourProgramFaultItem, "Vorschlag-Karten Err");
+  return false;
+}
