@@ -13,12 +13,15 @@ namespace {
 
 constexpr int kFirstStyle = 1;
 constexpr int kDokoStyleCount = 36;
-constexpr int kCharacterCount = 6;
 constexpr int kPauseItem = 15;       // "Die Pausenzeit darf nicht kleiner als '0 sec' ..."
 
 constexpr int kDokoStyleLists[4] = {IDC_DR_SUGGESTION, IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3};
-constexpr int kDokoPersonLists[3] = {IDC_DR_PERSON_1, IDC_DR_PERSON_2, IDC_DR_PERSON_3};
-constexpr int kDokoNameEdits[4] = {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3};
+const FourPlayerSeatIds kDokoSeats = {{IDC_DR_PERSON_1, IDC_DR_PERSON_2, IDC_DR_PERSON_3},
+                                      {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3},
+                                      IDC_DR_OWN_WOMAN,
+                                      IDC_DR_SURE_CARDS,
+                                      IDC_DR_MODE_TABLE,
+                                      IDC_DR_MODE_LEARNING};
 
 // The rules that the official rules fix, and the boxes they lock.
 constexpr int kOfficialOff[] = {IDC_DR_THROW_IN, IDC_DR_SAU,           IDC_DR_SUPERSAU,
@@ -49,12 +52,6 @@ void ApplyDokoOfficialState(DialogForm& form) {
   EnableRulesBlock(form);
 }
 
-std::vector<std::string> ListEntries(int list, int first, int count) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < count; ++i) entries.push_back(LoadListString(list, first + i));
-  return entries;
-}
-
 // A count typed into an edit: no number keeps the dialog open silently; a negative number is refused with
 // the alert; above `maximum` (or below `minimum`) the edit takes `corrected` with a beep.
 enum class Typed { Stored, Refused };
@@ -77,30 +74,16 @@ Typed ReadCount(DialogForm& form, int id, std::int32_t minimum, std::int32_t max
 
 }  // namespace
 
-int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
-int FourPlayerEntryOfCode(int code) { return std::max(0, (code - 1) - (code - 1) / 5); }
-int CharacterCodeOfEntry(int entry) {
-  const int code = std::max(entry, 0) + 1;
-  return code > 3 ? code + 1 : code;
-}
-int CharacterEntryOfCode(int code) { return std::max(0, code - 1 - (code > 3 ? 1 : 0)); }
-
 // ---- 1704.
 
 DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
   DialogForm form;
-  const std::vector<std::string> styles = ListEntries(kStyleList, kFirstStyle, kDokoStyleCount);
+  const std::vector<std::string> styles = StyleListEntries(kFirstStyle, kDokoStyleCount);
   for (int i = 0; i < 4; ++i) {
     form.entries[kDokoStyleLists[i]] = styles;
     form.Select(kDokoStyleLists[i], FourPlayerEntryOfCode(d.playerCodes[i]));
   }
-  const std::vector<std::string> persons = ListEntries(kStyleList, kFirstCharacter, kCharacterCount);
-  for (int i = 0; i < 3; ++i) {
-    form.entries[kDokoPersonLists[i]] = persons;
-    form.Select(kDokoPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
-  }
-  for (int i = 0; i < 4; ++i) form.SetText(kDokoNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
-  form.Check(IDC_DR_OWN_WOMAN, s.personCodes[0] < 4);
+  ShowFourPlayerSeats(form, kDokoSeats, s);
   form.Check(IDC_DR_OFFICIAL, d.officialRules != 0);
   form.Check(IDC_DR_DISCARDED_LOST, d.discardedLost != 0);
   form.Check(IDC_DR_WITHOUT_NINES, d.withoutNines != 0);
@@ -121,9 +104,6 @@ DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
   form.CheckRadio({IDC_DR_SUPERSAU_NINE, IDC_DR_SUPERSAU_KING, IDC_DR_SUPERSAU_TEN},
                   d.superSauRank == 6 ? IDC_DR_SUPERSAU_KING : d.superSauRank == 7 ? IDC_DR_SUPERSAU_TEN
                                                                                     : IDC_DR_SUPERSAU_NINE);
-  form.Check(IDC_DR_SURE_CARDS, s.noSureCardsDisplay == 0);
-  form.Check(IDC_DR_MODE_TABLE, s.sessionMode == kPlainTable);
-  form.Check(IDC_DR_MODE_LEARNING, s.sessionMode == kLearningMode);
   ApplyDokoOfficialState(form);
   return form;
 }
@@ -172,13 +152,7 @@ bool AcceptDokoRules(DialogForm& form, DokoSettings& d, SessionState& s, const F
 
   for (int i = 0; i < 4; ++i)
     d.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kDokoStyleLists[i])));
-  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kDokoNameEdits[i]), s.playerNames[i], kPlayerNameSize);
-  s.sessionMode = form.Checked(IDC_DR_MODE_TABLE) ? kPlainTable : kLearningMode;
-  s.personCodes[0] = form.Checked(IDC_DR_OWN_WOMAN) ? kOwnWoman : kOwnMan;
-  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kDokoPersonLists[i]));
-  s.noSureCardsDisplay = form.Checked(IDC_DR_SURE_CARDS) ? 0 : 1;
-  if (!facts.storyMode)
-    for (int i = 0; i < 3; ++i) NoteVoice(facts.seatVoices[static_cast<std::size_t>(i)], s.personCodes[i + 1], owner);
+  StoreFourPlayerSeats(form, kDokoSeats, s, facts, owner);
   d.officialRules = form.Checked(IDC_DR_OFFICIAL);
   d.discardedLost = form.Checked(IDC_DR_DISCARDED_LOST);
   d.withoutNines = form.Checked(IDC_DR_WITHOUT_NINES);
@@ -212,6 +186,10 @@ constexpr int kSoloBoxes[12] = {IDC_DX_PURE_SUIT,  IDC_DX_SUIT,        IDC_DX_BU
                                 IDC_DX_DAMEN_BUBEN, IDC_DX_BUBEN_DAMEN, IDC_DX_KOENIG,      IDC_DX_DAMEN_BUBEN_KOENIG};
 constexpr int kSpecialBoxes[5] = {IDC_DX_FOX_CAUGHT, IDC_DX_FOX_LAST, IDC_DX_CLUB_JACK_LAST, IDC_DX_CLUB_JACK_CAUGHT,
                                   IDC_DX_FOUR_FULL};
+const FourPlayerGameEndIds kDokoGameEnd = {IDC_DX_END_NEVER, IDC_DX_END_POINTS,  IDC_DX_END_GAMES,
+                                           IDC_DX_POINTS,    IDC_DX_GAMES,       IDC_DX_TIME_ON,
+                                           IDC_DX_TIME_NEVER, IDC_DX_MINUTES,    IDC_DX_COMPULSORY,
+                                           IDC_DX_COMPULSORY_COUNT, IDC_DX_DEFAULT};
 
 void EnableBock(DialogForm& form) {
   const bool on = form.Checked(IDC_DX_BOCK);
@@ -220,13 +198,6 @@ void EnableBock(DialogForm& form) {
     if (!on) form.Check(id, false);
   }
   form.Enable(IDC_DX_BOCK_GAMES, on);
-}
-
-void EnableGameEnd(DialogForm& form) {
-  const bool games = form.Checked(IDC_DX_END_GAMES);
-  if (!games) form.Check(IDC_DX_COMPULSORY, false);
-  form.Enable(IDC_DX_COMPULSORY, games);
-  form.Enable(IDC_DX_COMPULSORY_COUNT, games);
 }
 
 }  // namespace
@@ -245,16 +216,7 @@ DialogForm ShowDokoExtras(const DokoSettings& d, bool germanSuits) {
   for (int i = 0; i < 5; ++i) form.Check(kBockBoxes[i], (d.bockFlags & kBockBits[i]) != 0);
   form.SetText(IDC_DX_BOCK_GAMES, NumberToText(d.bockGames));
   EnableBock(form);
-  form.CheckRadio({IDC_DX_END_NEVER, IDC_DX_END_POINTS, IDC_DX_END_GAMES},
-                  d.gameEndMode == 4 ? IDC_DX_END_POINTS : d.gameEndMode == 8 ? IDC_DX_END_GAMES : IDC_DX_END_NEVER);
-  form.SetText(IDC_DX_POINTS, NumberToText(d.targetPoints));
-  form.SetText(IDC_DX_GAMES, NumberToText(d.endAfterGames));
-  const bool never = (d.timeLimitMode & 1) != 0;
-  form.CheckRadio({IDC_DX_TIME_ON, IDC_DX_TIME_NEVER}, never ? IDC_DX_TIME_NEVER : IDC_DX_TIME_ON);
-  form.Enable(IDC_DX_MINUTES, !never);
-  form.SetText(IDC_DX_MINUTES, NumberToText(d.timeLimitMinutes));
-  form.Check(IDC_DX_COMPULSORY, d.compulsorySolos != 0);
-  form.SetText(IDC_DX_COMPULSORY_COUNT, NumberToText(d.compulsorySoloCount));
+  ShowGameEnd(form, kDokoGameEnd, d);
   form.Enable(IDC_DX_COMPULSORY, d.gameEndMode == 8);
   form.Enable(IDC_DX_COMPULSORY_COUNT, d.gameEndMode == 8);
   for (int i = 0; i < 12; ++i) form.Check(kSoloBoxes[i], (d.soloKinds & (2 << i)) != 0);
@@ -264,51 +226,17 @@ DialogForm ShowDokoExtras(const DokoSettings& d, bool germanSuits) {
 }
 
 void DokoExtrasCommand(DialogForm& form, int id) {
-  switch (id) {
-    case IDC_DX_BOCK:
-      EnableBock(form);
-      break;
-    case IDC_DX_END_NEVER:
-    case IDC_DX_END_POINTS:
-    case IDC_DX_END_GAMES:
-      EnableGameEnd(form);
-      break;
-    case IDC_DX_TIME_ON:
-    case IDC_DX_TIME_NEVER:
-      form.Enable(IDC_DX_MINUTES, form.Checked(IDC_DX_TIME_ON));
-      break;
-    case IDC_DX_DEFAULT:
-      form.SetText(IDC_DX_MINUTES, "100");
-      form.SetText(IDC_DX_GAMES, "24");
-      form.SetText(IDC_DX_POINTS, "100");
-      form.SetText(IDC_DX_BOCK_GAMES, "4");
-      break;
-    default:
-      break;
-  }
+  if (id == IDC_DX_BOCK) EnableBock(form);
+  GameEndCommand(form, kDokoGameEnd, id, true);
+  if (id == IDC_DX_DEFAULT) form.SetText(IDC_DX_BOCK_GAMES, "4");
 }
 
 bool AcceptDokoExtras(const DialogForm& form, DokoSettings& d, WindowHandle owner) {
   // Every typed number first, as the Schafkopf extras check theirs: nothing is stored on a refusal.
-  std::int32_t bockGames = 0, points = 0, games = 0, minutes = 0, count = 0;
+  std::int32_t bockGames = 0;
   if (!ReadFormNumber(form.Text(IDC_DX_BOCK_GAMES), false, 0, INT16_MAX, bockGames)) return false;
-  for (const auto& [id, value] : {std::pair<int, std::int32_t*>{IDC_DX_POINTS, &points},
-                                  {IDC_DX_GAMES, &games},
-                                  {IDC_DX_MINUTES, &minutes},
-                                  {IDC_DX_COMPULSORY_COUNT, &count}}) {
-    if (!ReadFormNumber(form.Text(id), true, INT32_MIN, INT32_MAX, *value)) return false;
-    const bool bad = id == IDC_DX_MINUTES ? *value < 1 : *value < 0;
-    if (bad) {
-      std::string text = form.Text(id);
-      if (text.size() > 20) text.resize(20);
-      ShowStopAlertFor(owner, kTableList, kPositiveItem, text);
-      return false;
-    }
-  }
-  if (count > games) {
-    ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
-    return false;
-  }
+  FourPlayerGameEndNumbers numbers;
+  if (!ReadGameEndNumbers(form, kDokoGameEnd, numbers, owner)) return false;
   // The Bock rounds are their triggers: "mit Bockrunden" without one stores none (and opens unchecked).
   std::int32_t bock = 0;
   if (form.Checked(IDC_DX_BOCK))
@@ -320,13 +248,7 @@ bool AcceptDokoExtras(const DialogForm& form, DokoSettings& d, WindowHandle owne
   for (int i = 0; i < 12; ++i)
     if (form.Checked(kSoloBoxes[i])) kinds |= 2 << i;
   d.soloKinds = kinds;
-  d.compulsorySolos = form.Checked(IDC_DX_COMPULSORY);
-  d.compulsorySoloCount = static_cast<std::int16_t>(count);
-  d.timeLimitMode = form.Checked(IDC_DX_TIME_ON) ? 2 : 1;
-  d.timeLimitMinutes = minutes;
-  d.gameEndMode = form.Checked(IDC_DX_END_NEVER) ? 1 : form.Checked(IDC_DX_END_POINTS) ? 4 : 8;
-  d.targetPoints = points;
-  d.endAfterGames = games;
+  StoreGameEnd(form, kDokoGameEnd, numbers, d);
   for (int i = 0; i < 5; ++i) d.specialPoints[i] = form.Checked(kSpecialBoxes[i]);
   d.heartsGoRound = form.Checked(IDC_DX_HEARTS_ROUND);
   return true;

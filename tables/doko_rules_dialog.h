@@ -4,26 +4,12 @@
 // anything; a refusal keeps the dialog open with the old values stored.
 #pragma once
 
-#include <array>
-
 #include "frame/services.h"
 #include "tables/dialog_form.h"
+#include "tables/fourplayer_rules_dialog.h"
 
 class SessionState;
 struct DokoSettings;
-
-// The four-player player codes in the style lists: entry s is code s + 1 + s / 4 (no code 5, 10, ...).
-int FourPlayerCodeOfEntry(int entry);
-int FourPlayerEntryOfCode(int code);
-// The character lists: entry e is character code e + 1, one more above 3 (codes 1, 2, 3, 5, 6, 7).
-int CharacterCodeOfEntry(int entry);
-int CharacterEntryOfCode(int code);
-
-struct FourPlayerRulesFacts {
-  bool storyMode = false;
-  // The current scene's seat codes of the seat places 1..3 (1 a woman's voice, 2 a man's), 0 without.
-  std::array<int, 3> seatVoices{};
-};
 
 // ---- 1704.
 DialogForm ShowDokoRules(const DokoSettings& doko, const SessionState& session);

@@ -19,17 +19,15 @@ constexpr int kSchafList = 1700;
 constexpr int kTariffItem = 92;  // "Die Tarife müssen zwischen 0 und 999 liegen. Folgender Wert ist falsch: "
 
 constexpr int kSchafStyleLists[4] = {IDC_SR_SUGGESTION, IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3};
-constexpr int kSchafPersonLists[3] = {IDC_SR_PERSON_1, IDC_SR_PERSON_2, IDC_SR_PERSON_3};
-constexpr int kSchafNameEdits[4] = {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3};
+const FourPlayerSeatIds kSchafSeats = {{IDC_SR_PERSON_1, IDC_SR_PERSON_2, IDC_SR_PERSON_3},
+                                       {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3},
+                                       IDC_SR_OWN_WOMAN,
+                                       IDC_SR_SURE_CARDS,
+                                       IDC_SR_MODE_TABLE,
+                                       IDC_SR_MODE_LEARNING};
 constexpr std::initializer_list<int> kAllPass = {IDC_SR_ALL_REDEAL, IDC_SR_ALL_MUST, IDC_SR_ALL_RAMSCH,
                                                  IDC_SR_ALL_LEASTER};
 constexpr std::initializer_list<int> kPartnership = {IDC_SR_FIXED, IDC_SR_TWO_CARDS, IDC_SR_CALLING};
-
-std::vector<std::string> StyleListEntries(int first, int count) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < count; ++i) entries.push_back(LoadListString(kStyleList, first + i));
-  return entries;
-}
 
 // The official rules: the boxes they fix and lock, and their presets in the copy.
 void ApplySchafOfficialState(SchafRulesForm& r, bool presets) {
@@ -136,18 +134,12 @@ SchafRulesForm ShowSchafRules(const SchafSettings& sc, const SessionState& s, bo
     form.entries[kSchafStyleLists[i]] = styles;
     form.Select(kSchafStyleLists[i], std::min(FourPlayerEntryOfCode(sc.playerCodes[i]), kSchafStyleCount - 1));
   }
-  const std::vector<std::string> persons = StyleListEntries(kFirstCharacter, 6);
-  for (int i = 0; i < 3; ++i) {
-    form.entries[kSchafPersonLists[i]] = persons;
-    form.Select(kSchafPersonLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
-  }
+  ShowFourPlayerSeats(form, kSchafSeats, s);
   const std::vector<std::string> cards = StyleListEntries(kFirstPartnerCard, kPartnerCardCount);
   form.entries[IDC_SR_PARTNER_A] = cards;
   form.entries[IDC_SR_PARTNER_B] = cards;
   form.Select(IDC_SR_PARTNER_A, PartnerEntryOfCard(sc.partnerKindA));
   form.Select(IDC_SR_PARTNER_B, PartnerEntryOfCard(sc.partnerKindB));
-  for (int i = 0; i < 4; ++i) form.SetText(kSchafNameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
-  form.Check(IDC_SR_OWN_WOMAN, s.personCodes[0] < 4);
   form.CheckRadio(kPartnership, sc.partnershipMode == 0   ? IDC_SR_FIXED
                                 : sc.partnershipMode == 1 ? IDC_SR_TWO_CARDS
                                                           : IDC_SR_CALLING);
@@ -162,11 +154,8 @@ SchafRulesForm ShowSchafRules(const SchafSettings& sc, const SessionState& s, bo
   form.Check(IDC_SR_CALLER_LEADS, sc.callerMayNotLeadCalledSuit == 0);
   form.Check(IDC_SR_EVERY_ACE, sc.everyAceCallable != 0);
   form.Check(IDC_SR_SHORT_DECK, sc.shortDeck != 0);
-  form.Check(IDC_SR_SURE_CARDS, s.noSureCardsDisplay == 0);
   const int allPass[4] = {IDC_SR_ALL_REDEAL, IDC_SR_ALL_MUST, IDC_SR_ALL_RAMSCH, IDC_SR_ALL_LEASTER};
   form.CheckRadio(kAllPass, allPass[std::clamp<int>(sc.allPassMode, 0, 3)]);
-  form.Check(IDC_SR_MODE_TABLE, s.sessionMode == kPlainTable);
-  form.Check(IDC_SR_MODE_LEARNING, s.sessionMode == kLearningMode);
   ApplySchafOfficialState(r, true);
   ApplyPartnership(r, false);
   return r;
@@ -212,14 +201,8 @@ bool AcceptSchafRules(SchafRulesForm& r, SchafSettings& sc, SessionState& s, con
   // suit chosen now, also when the trump was changed in this dialog.
   if (form.Selection(IDC_SR_PARTNER_A) >= 0) sc.partnerKindA = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_A), herz);
   if (form.Selection(IDC_SR_PARTNER_B) >= 0) sc.partnerKindB = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_B), herz);
-  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(kSchafNameEdits[i]), s.playerNames[i], kPlayerNameSize);
-  s.sessionMode = form.Checked(IDC_SR_MODE_TABLE) ? kPlainTable : kLearningMode;
+  StoreFourPlayerSeats(form, kSchafSeats, s, facts, owner);
   if (s.sessionMode != kPlainTable) s.gameEndMode = 1;
-  s.personCodes[0] = form.Checked(IDC_SR_OWN_WOMAN) ? kOwnWoman : kOwnMan;
-  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(kSchafPersonLists[i]));
-  s.noSureCardsDisplay = form.Checked(IDC_SR_SURE_CARDS) ? 0 : 1;
-  if (!facts.storyMode)
-    for (int i = 0; i < 3; ++i) NoteVoice(facts.seatVoices[static_cast<std::size_t>(i)], s.personCodes[i + 1], owner);
   const int allPass = form.CheckedOf(kAllPass);
   sc.allPassMode = allPass == IDC_SR_ALL_MUST ? 1 : allPass == IDC_SR_ALL_RAMSCH ? 2 : allPass == IDC_SR_ALL_LEASTER ? 3 : 0;
   sc.trumpHearts = herz ? 1 : 0;
@@ -277,15 +260,10 @@ constexpr int kSchafSoloBoxes[12] = {IDC_SX_PURE_SUIT,   IDC_SX_SUIT,        IDC
                                      IDC_SX_BUBEN_SUIT,  IDC_SX_DAMEN_SUIT,  IDC_SX_BETTELN,    IDC_SX_BUBEN_KOENIG,
                                      IDC_SX_DAMEN_BUBEN, IDC_SX_BUBEN_DAMEN, IDC_SX_KOENIG,     IDC_SX_DAMEN_BUBEN_KOENIG};
 
-// The compulsory solo is kept only with "Ende nach" and only in the calling game, the one partnership that
-// plays it: the boxes stay off in the others, as the dialog opened them; a compulsory solo stored there
-// would be announced at the table and never played.
-void EnableSchafGameEnd(DialogForm& form, bool calling) {
-  const bool games = form.Checked(IDC_SX_END_GAMES);
-  if (!games) form.Check(IDC_SX_COMPULSORY, false);
-  form.Enable(IDC_SX_COMPULSORY, games && calling);
-  form.Enable(IDC_SX_COMPULSORY_COUNT, games && calling);
-}
+const FourPlayerGameEndIds kSchafGameEnd = {IDC_SX_END_NEVER, IDC_SX_END_POINTS,  IDC_SX_END_GAMES,
+                                            IDC_SX_POINTS,    IDC_SX_GAMES,       IDC_SX_TIME_ON,
+                                            IDC_SX_TIME_NEVER, IDC_SX_MINUTES,    IDC_SX_COMPULSORY,
+                                            IDC_SX_COMPULSORY_COUNT, IDC_SX_DEFAULT};
 
 }  // namespace
 
@@ -306,16 +284,7 @@ DialogForm ShowSchafExtras(const SchafSettings& sc, bool germanSuits) {
   }
   form.Check(IDC_SX_TOUT, sc.withTout != 0);
   form.Enable(IDC_SX_TOUT, calling);
-  form.CheckRadio({IDC_SX_END_NEVER, IDC_SX_END_POINTS, IDC_SX_END_GAMES},
-                  sc.gameEndMode == 4 ? IDC_SX_END_POINTS : sc.gameEndMode == 8 ? IDC_SX_END_GAMES : IDC_SX_END_NEVER);
-  form.SetText(IDC_SX_POINTS, NumberToText(sc.targetPoints));
-  form.SetText(IDC_SX_GAMES, NumberToText(sc.endAfterGames));
-  const bool never = (sc.timeLimitMode & 1) != 0;
-  form.CheckRadio({IDC_SX_TIME_ON, IDC_SX_TIME_NEVER}, never ? IDC_SX_TIME_NEVER : IDC_SX_TIME_ON);
-  form.Enable(IDC_SX_MINUTES, !never);
-  form.SetText(IDC_SX_MINUTES, NumberToText(sc.timeLimitMinutes));
-  form.Check(IDC_SX_COMPULSORY, sc.compulsorySolos != 0);
-  form.SetText(IDC_SX_COMPULSORY_COUNT, NumberToText(sc.compulsorySoloCount));
+  ShowGameEnd(form, kSchafGameEnd, sc);
   form.Enable(IDC_SX_COMPULSORY, calling);
   form.Enable(IDC_SX_COMPULSORY_COUNT, calling);
   form.Check(IDC_SX_FOX_CAUGHT, sc.foxCaught != 0);
@@ -323,59 +292,23 @@ DialogForm ShowSchafExtras(const SchafSettings& sc, bool germanSuits) {
 }
 
 void SchafExtrasCommand(DialogForm& form, int id) {
-  switch (id) {
-    case IDC_SX_END_NEVER:
-    case IDC_SX_END_POINTS:
-    case IDC_SX_END_GAMES:
-      EnableSchafGameEnd(form, form.Enabled(IDC_SX_TOUT));
-      break;
-    case IDC_SX_TIME_ON:
-    case IDC_SX_TIME_NEVER:
-      form.Enable(IDC_SX_MINUTES, form.Checked(IDC_SX_TIME_ON));
-      break;
-    case IDC_SX_DEFAULT:
-      form.SetText(IDC_SX_MINUTES, "100");
-      form.SetText(IDC_SX_GAMES, "24");
-      form.SetText(IDC_SX_POINTS, "100");
-      break;
-    default:
-      break;
-  }
+  // The compulsory solo is kept only with "Ende nach" and only in the calling game (whose Tout box is
+  // enabled), the one partnership that plays it: the boxes stay off in the others, as the dialog opened
+  // them; a compulsory solo stored there would be announced at the table and never played.
+  GameEndCommand(form, kSchafGameEnd, id, form.Enabled(IDC_SX_TOUT));
 }
 
 bool AcceptSchafExtras(const DialogForm& form, SchafSettings& sc, WindowHandle owner) {
-  std::int32_t points = 0, games = 0, minutes = 0, count = 0;
-  for (const auto& [id, value] : {std::pair<int, std::int32_t*>{IDC_SX_POINTS, &points},
-                                  {IDC_SX_GAMES, &games},
-                                  {IDC_SX_MINUTES, &minutes},
-                                  {IDC_SX_COMPULSORY_COUNT, &count}}) {
-    if (!ReadFormNumber(form.Text(id), true, INT32_MIN, INT32_MAX, *value)) return false;
-    const bool bad = id == IDC_SX_MINUTES ? *value < 1 : *value < 0;
-    if (bad) {
-      std::string text = form.Text(id);
-      if (text.size() > 20) text.resize(20);
-      ShowStopAlertFor(owner, kTableList, kPositiveItem, text);
-      return false;
-    }
-  }
-  if (count > games) {
-    ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
-    return false;
-  }
+  FourPlayerGameEndNumbers numbers;
+  if (!ReadGameEndNumbers(form, kSchafGameEnd, numbers, owner)) return false;
   sc.foxCaught = form.Checked(IDC_SX_FOX_CAUGHT);
-  sc.compulsorySolos = form.Checked(IDC_SX_COMPULSORY);
-  sc.compulsorySoloCount = static_cast<std::int16_t>(count);
+  StoreGameEnd(form, kSchafGameEnd, numbers, sc);
   sc.withTout = form.Checked(IDC_SX_TOUT);
   std::int32_t kinds = 0;
   for (int i = 0; i < 12; ++i)
     if (form.Checked(kSchafSoloBoxes[i])) kinds |= 2 << i;
   sc.soloKinds = kinds;
-  sc.gameEndMode = form.Checked(IDC_SX_END_NEVER) ? 1 : form.Checked(IDC_SX_END_POINTS) ? 4 : 8;
-  sc.timeLimitMode = form.Checked(IDC_SX_TIME_ON) ? 2 : 1;
   sc.bockGames = 3;
-  sc.timeLimitMinutes = minutes;
-  sc.endAfterGames = games;
-  sc.targetPoints = points;
   return true;
 }
 

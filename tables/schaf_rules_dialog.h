@@ -9,7 +9,7 @@
 #include "frame/services.h"
 #include "frame/settings_records.h"
 #include "tables/dialog_form.h"
-#include "tables/doko_rules_dialog.h"
+#include "tables/fourplayer_rules_dialog.h"
 
 class SessionState;
 

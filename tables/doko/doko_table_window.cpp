@@ -3,9 +3,9 @@
 namespace {
 
 // The controls drawn again after the table is painted, in this order.
-constexpr int kRedrawnControls[] = {100, 101, 102, 105, 106, 107, 108, 109, 110,
+constexpr int kDokoRedrawnControls[] = {100, 101, 102, 105, 106, 107, 108, 109, 110,
                                     111, 112, 114, 115, 116, 117};
 
 }  // namespace
 
-std::span<const int> DokoTableWindow::RedrawnControls() const { return kRedrawnControls; }
+std::span<const int> DokoTableWindow::RedrawnControls() const { return kDokoRedrawnControls; }

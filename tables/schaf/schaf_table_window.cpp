@@ -12,12 +12,12 @@
 namespace {
 
 // The controls drawn again after the table is painted, in this order.
-constexpr int kRedrawnControls[] = {141, 131, 130, 145, 135, 136, 137, 138, 146, 147,
+constexpr int kSchafRedrawnControls[] = {141, 131, 130, 145, 135, 136, 137, 138, 146, 147,
                                     133, 140, 142, 144, 143, 114, 115, 116, 139};
 
 }  // namespace
 
-std::span<const int> SchafTableWindow::RedrawnControls() const { return kRedrawnControls; }
+std::span<const int> SchafTableWindow::RedrawnControls() const { return kSchafRedrawnControls; }
 
 void SchafTableWindow::FillGameChoice(std::int32_t best) {
   SchafTableController* table = Schaf();

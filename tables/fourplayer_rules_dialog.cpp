@@ -1,0 +1,96 @@
+#include "tables/fourplayer_rules_dialog.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
+#include "tables/rules_dialog_texts.h"
+#include "tables/text_lists.h"
+
+int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
+int FourPlayerEntryOfCode(int code) { return std::max(0, (code - 1) - (code - 1) / 5); }
+int CharacterCodeOfEntry(int entry) {
+  const int code = std::max(entry, 0) + 1;
+  return code > 3 ? code + 1 : code;
+}
+int CharacterEntryOfCode(int code) { return std::max(0, code - 1 - (code > 3 ? 1 : 0)); }
+
+std::vector<std::string> StyleListEntries(int first, int count) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; ++i) entries.push_back(LoadListString(kStyleList, first + i));
+  return entries;
+}
+
+// ---- The players' rows.
+
+namespace {
+
+constexpr int kCharacterCount = 6;
+
+}  // namespace
+
+void ShowFourPlayerSeats(DialogForm& form, const FourPlayerSeatIds& ids, const SessionState& s) {
+  const std::vector<std::string> persons = StyleListEntries(kFirstCharacter, kCharacterCount);
+  for (int i = 0; i < 3; ++i) {
+    form.entries[ids.personLists[i]] = persons;
+    form.Select(ids.personLists[i], CharacterEntryOfCode(s.personCodes[i + 1]));
+  }
+  for (int i = 0; i < 4; ++i) form.SetText(ids.nameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
+  form.Check(ids.ownWoman, s.personCodes[0] < 4);
+  form.Check(ids.sureCards, s.noSureCardsDisplay == 0);
+  form.Check(ids.modeTable, s.sessionMode == kPlainTable);
+  form.Check(ids.modeLearning, s.sessionMode == kLearningMode);
+}
+
+void StoreFourPlayerSeats(const DialogForm& form, const FourPlayerSeatIds& ids, SessionState& s,
+                          const FourPlayerRulesFacts& facts, WindowHandle owner) {
+  for (int i = 0; i < 4; ++i) StoreFormText(form.Text(ids.nameEdits[i]), s.playerNames[i], kPlayerNameSize);
+  s.sessionMode = form.Checked(ids.modeTable) ? kPlainTable : kLearningMode;
+  s.personCodes[0] = form.Checked(ids.ownWoman) ? kOwnWoman : kOwnMan;
+  for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(ids.personLists[i]));
+  s.noSureCardsDisplay = form.Checked(ids.sureCards) ? 0 : 1;
+  if (!facts.storyMode)
+    for (int i = 0; i < 3; ++i) NoteVoice(facts.seatVoices[static_cast<std::size_t>(i)], s.personCodes[i + 1], owner);
+}
+
+// ---- The end of a series.
+
+void GameEndCommand(DialogForm& form, const FourPlayerGameEndIds& ids, int id, bool compulsoryAllowed) {
+  if (id == ids.endNever || id == ids.endPoints || id == ids.endGames) {
+    const bool games = form.Checked(ids.endGames);
+    if (!games) form.Check(ids.compulsory, false);
+    form.Enable(ids.compulsory, games && compulsoryAllowed);
+    form.Enable(ids.compulsoryCount, games && compulsoryAllowed);
+  } else if (id == ids.timeOn || id == ids.timeNever) {
+    form.Enable(ids.minutes, form.Checked(ids.timeOn));
+  } else if (id == ids.defaults) {
+    form.SetText(ids.minutes, "100");
+    form.SetText(ids.games, "24");
+    form.SetText(ids.points, "100");
+  }
+}
+
+bool ReadGameEndNumbers(const DialogForm& form, const FourPlayerGameEndIds& ids, FourPlayerGameEndNumbers& numbers,
+                        WindowHandle owner) {
+  FourPlayerGameEndNumbers read;
+  for (const auto& [id, value] : {std::pair<int, std::int32_t*>{ids.points, &read.points},
+                                  {ids.games, &read.games},
+                                  {ids.minutes, &read.minutes},
+                                  {ids.compulsoryCount, &read.compulsoryCount}}) {
+    if (!ReadFormNumber(form.Text(id), true, INT32_MIN, INT32_MAX, *value)) return false;
+    const bool bad = id == ids.minutes ? *value < 1 : *value < 0;
+    if (bad) {
+      std::string text = form.Text(id);
+      if (text.size() > 20) text.resize(20);
+      ShowStopAlertFor(owner, kTableList, kPositiveItem, text);
+      return false;
+    }
+  }
+  if (read.compulsoryCount > read.games) {
+    ShowStopAlertFor(owner, kGeneralList, kCompulsoryItem);
+    return false;
+  }
+  numbers = read;
+  return true;
+}
