@@ -41,8 +41,42 @@ FourPlayerRulesFacts CurrentFacts() {
 
 bool GermanSuits() { return AltSuitNamesFlag && !EnglishInterface; }
 
-void WidenLists(HWND dialog, std::initializer_list<int> lists) {
-  for (int list : lists) SendDlgItemMessageA(dialog, list, CB_SETDROPPEDWIDTH, kStyleListDropWidth, 0);
+// A rules dialog's form shown when it opens: its lists filled, the style lists' drop-downs widened, the
+// name edits limited to the names' size.
+void OpenRulesForm(HWND dialog, const DialogForm& form, std::initializer_list<int> styleLists,
+                   std::initializer_list<int> nameEdits) {
+  FillFormLists(dialog, form);
+  WriteForm(dialog, form);
+  for (int list : styleLists) SendDlgItemMessageA(dialog, list, CB_SETDROPPEDWIDTH, kStyleListDropWidth, 0);
+  for (int edit : nameEdits) SendDlgItemMessageA(dialog, edit, EM_LIMITTEXT, kPlayerNameSize - 1, 0);
+}
+
+// OK, Cancel and the help button (with a page) as every dialog here answers them, any other control as the
+// form's change. OK reads the form and ends the dialog once `accept` has stored it; a refusal keeps it open,
+// with the form written again where `showRefusal` (the values it corrected).
+template <class Accept, class Change>
+INT_PTR FormDialogCommand(HWND dialog, WPARAM wParam, DialogForm& form, Accept accept, Change change,
+                          int helpPage = 0, bool showRefusal = false) {
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      ReadForm(dialog, form);
+      if (accept()) {
+        EndSettingsDialog(dialog, true);
+      } else if (showRefusal) {
+        WriteForm(dialog, form);
+      }
+      return TRUE;
+    case IDCANCEL:
+      EndSettingsDialog(dialog, false);
+      return TRUE;
+    case IDC_FOUR_HELP:
+      if (helpPage == 0) break;
+      OpenSettingsHelp(dialog, helpPage);
+      return TRUE;
+    default:
+      break;
+  }
+  return ApplyFormChange(dialog, form, wParam, change);
 }
 
 // A sub-dialog opened over its owner; the owner's own answer stays what it was.
@@ -64,40 +98,26 @@ INT_PTR CALLBACK DokoRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
       }
       g_dokoRules = ShowDokoRules(*GlobalDokoSettings, *GlobalSessionState);
-      FillFormLists(dialog, g_dokoRules);
-      WriteForm(dialog, g_dokoRules);
-      WidenLists(dialog, {IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3, IDC_DR_SUGGESTION});
-      for (int edit : {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3})
-        SendDlgItemMessageA(dialog, edit, EM_LIMITTEXT, kPlayerNameSize - 1, 0);
+      OpenRulesForm(dialog, g_dokoRules, {IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3, IDC_DR_SUGGESTION},
+                    {IDC_DR_OWN_NAME, IDC_DR_NAME_1, IDC_DR_NAME_2, IDC_DR_NAME_3});
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_dokoRules);
-          if (!AcceptDokoRules(g_dokoRules, *GlobalDokoSettings, *GlobalSessionState, CurrentFacts(), dialog)) {
-            WriteForm(dialog, g_dokoRules);
-            return TRUE;
-          }
-          EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
         case IDC_DR_MORE:
           OpenSubDialog(dialog, IDD_DOKO_EXTRAS, DokoExtrasDialogProc);
           return TRUE;
         case IDC_DR_STRATEGY:
           OpenSubDialog(dialog, IDD_DOKO_CONVENTIONS, DokoConventionsDialogProc);
           return TRUE;
-        case IDC_FOUR_HELP:
-          OpenSettingsHelp(dialog, kDokoRulesPage);
-          return TRUE;
         default:
-          return ApplyFormChange(dialog, g_dokoRules, wParam,
-                                 [](DialogForm& form, int control) { DokoRulesCommand(form, control, *GlobalDokoSettings); });
+          return FormDialogCommand(
+              dialog, wParam, g_dokoRules,
+              [dialog] {
+                return AcceptDokoRules(g_dokoRules, *GlobalDokoSettings, *GlobalSessionState, CurrentFacts(), dialog);
+              },
+              [](DialogForm& form, int control) { DokoRulesCommand(form, control, *GlobalDokoSettings); },
+              kDokoRulesPage, true);
       }
-    }
     default:
       return FALSE;
   }
@@ -109,23 +129,10 @@ INT_PTR CALLBACK DokoExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, 
       g_dokoExtras = ShowDokoExtras(*GlobalDokoSettings, GermanSuits());
       WriteForm(dialog, g_dokoExtras);
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_dokoExtras);
-          if (AcceptDokoExtras(g_dokoExtras, *GlobalDokoSettings, dialog)) EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
-        case IDC_FOUR_HELP:
-          OpenSettingsHelp(dialog, kDokoExtrasPage);
-          return TRUE;
-        default:
-          return ApplyFormChange(dialog, g_dokoExtras, wParam, DokoExtrasCommand);
-      }
-    }
+    case WM_COMMAND:
+      return FormDialogCommand(
+          dialog, wParam, g_dokoExtras, [dialog] { return AcceptDokoExtras(g_dokoExtras, *GlobalDokoSettings, dialog); },
+          DokoExtrasCommand, kDokoExtrasPage);
     default:
       return FALSE;
   }
@@ -137,28 +144,11 @@ INT_PTR CALLBACK DokoConventionsDialogProc(HWND dialog, UINT message, WPARAM wPa
       g_conventions = ShowDokoConventions(*GlobalDokoSettings);
       WriteForm(dialog, g_conventions.form);
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_conventions.form);
-          if (!AcceptDokoConventions(g_conventions, *GlobalDokoSettings, dialog)) {
-            WriteForm(dialog, g_conventions.form);
-            return TRUE;
-          }
-          EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
-        case IDC_FOUR_HELP:
-          OpenSettingsHelp(dialog, kConventionsPage);
-          return TRUE;
-        default:
-          return ApplyFormChange(dialog, g_conventions.form, wParam,
-                                 [](DialogForm&, int control) { DokoConventionsCommand(g_conventions, control); });
-      }
-    }
+    case WM_COMMAND:
+      return FormDialogCommand(
+          dialog, wParam, g_conventions.form,
+          [dialog] { return AcceptDokoConventions(g_conventions, *GlobalDokoSettings, dialog); },
+          [](DialogForm&, int control) { DokoConventionsCommand(g_conventions, control); }, kConventionsPage, true);
     default:
       return FALSE;
   }
@@ -172,24 +162,13 @@ INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, 
         return TRUE;
       }
       g_schafRules = ShowSchafRules(*GlobalSchafSettings, *GlobalSessionState, GermanSuits());
-      FillFormLists(dialog, g_schafRules.form);
-      WriteForm(dialog, g_schafRules.form);
-      WidenLists(dialog, {IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3, IDC_SR_SUGGESTION, IDC_SR_PARTNER_A,
-                          IDC_SR_PARTNER_B});
-      for (int edit : {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3})
-        SendDlgItemMessageA(dialog, edit, EM_LIMITTEXT, kPlayerNameSize - 1, 0);
+      OpenRulesForm(dialog, g_schafRules.form,
+                    {IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3, IDC_SR_SUGGESTION, IDC_SR_PARTNER_A,
+                     IDC_SR_PARTNER_B},
+                    {IDC_SR_OWN_NAME, IDC_SR_NAME_1, IDC_SR_NAME_2, IDC_SR_NAME_3});
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_schafRules.form);
-          if (AcceptSchafRules(g_schafRules, *GlobalSchafSettings, *GlobalSessionState, CurrentFacts(), dialog))
-            EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
         case IDC_SR_TARIFFS:
           if (OpenSubDialog(dialog, IDD_SCHAF_TARIFFS, SchafTariffsDialogProc))
             KeepTariffsInCopy(g_schafRules, *GlobalSchafSettings);
@@ -199,10 +178,14 @@ INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, 
             KeepExtrasInCopy(g_schafRules, *GlobalSchafSettings);
           return TRUE;
         default:
-          return ApplyFormChange(dialog, g_schafRules.form, wParam,
-                                 [](DialogForm&, int control) { SchafRulesCommand(g_schafRules, control); });
+          return FormDialogCommand(
+              dialog, wParam, g_schafRules.form,
+              [dialog] {
+                return AcceptSchafRules(g_schafRules, *GlobalSchafSettings, *GlobalSessionState, CurrentFacts(),
+                                        dialog);
+              },
+              [](DialogForm&, int control) { SchafRulesCommand(g_schafRules, control); });
       }
-    }
     default:
       return FALSE;
   }
@@ -214,20 +197,10 @@ INT_PTR CALLBACK SchafExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam,
       g_schafExtras = ShowSchafExtras(*GlobalSchafSettings, GermanSuits());
       WriteForm(dialog, g_schafExtras);
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_schafExtras);
-          if (AcceptSchafExtras(g_schafExtras, *GlobalSchafSettings, dialog)) EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
-        default:
-          return ApplyFormChange(dialog, g_schafExtras, wParam, SchafExtrasCommand);
-      }
-    }
+    case WM_COMMAND:
+      return FormDialogCommand(
+          dialog, wParam, g_schafExtras,
+          [dialog] { return AcceptSchafExtras(g_schafExtras, *GlobalSchafSettings, dialog); }, SchafExtrasCommand);
     default:
       return FALSE;
   }
@@ -240,22 +213,10 @@ INT_PTR CALLBACK SchafTariffsDialogProc(HWND dialog, UINT message, WPARAM wParam
       WriteForm(dialog, g_tariffs);
       SendDlgItemMessageA(dialog, IDC_ST_CURRENCY, EM_LIMITTEXT, kCurrencyNameSize - 1, 0);
       return TRUE;
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      switch (id) {
-        case IDOK:
-          ReadForm(dialog, g_tariffs);
-          if (AcceptSchafTariffs(g_tariffs, *GlobalSchafSettings, dialog)) EndSettingsDialog(dialog, true);
-          return TRUE;
-        case IDCANCEL:
-          EndSettingsDialog(dialog, false);
-          return TRUE;
-        default:
-          return ApplyFormChange(dialog, g_tariffs, wParam, [](DialogForm& form, int control) {
-            SchafTariffsCommand(form, control, *GlobalSchafSettings);
-          });
-      }
-    }
+    case WM_COMMAND:
+      return FormDialogCommand(
+          dialog, wParam, g_tariffs, [dialog] { return AcceptSchafTariffs(g_tariffs, *GlobalSchafSettings, dialog); },
+          [](DialogForm& form, int control) { SchafTariffsCommand(form, control, *GlobalSchafSettings); });
     default:
       return FALSE;
   }
