@@ -9,6 +9,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tools/benchlib/bench_signature.h"
+#include "tools/benchlib/four_player_self_play.h"
 #include "tools/dokobench/doko_game_check.h"
 #include "tools/dokobench/doko_rule_rows.h"
 
@@ -21,6 +22,8 @@ constexpr std::int16_t kRandomSeatCode = 1;
 constexpr std::int16_t kHumanSuggestionCode = 22;
 // A computer seat that stops to let an announcement be shown is asked again at most this often.
 constexpr int kMostAsks = 4;
+// The steps the computer seats may take for their part of a trick.
+constexpr int kMostComputerSteps = 16;
 // The scripted human announces the next level now and then.
 constexpr int kHumanAnnounces = 10;
 
@@ -208,53 +211,12 @@ void DokoSelfPlay::PlayEngineSeat(std::int16_t seat, DokoGameCheck& check) {
   Booked(seat, check);
 }
 
-void DokoSelfPlay::PlayTrickAsView(DokoGameCheck& check) {
-  DokoTableController& t = *table_;
-  t.ClearTrick();
-  auto step = [&](bool afterHuman) {
-    for (int guard = 0; guard < 16; ++guard) {
-      std::int16_t before[4];
-      std::copy(std::begin(t.Engine()->image.play.trickCards), std::end(t.Engine()->image.play.trickCards), before);
-      bool announced = false;
-      bool changed = false;
-      std::int16_t claimSeat = -1;
-      const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
-      const bool done = afterHuman ? t.PlayComputersAfterHuman(announced, changed, claimSeat)
-                                   : t.PlayNextComputerSeat(announced, changed, claimSeat);
-      if (done) return;
-      for (std::int16_t seat = 0; seat < 4; ++seat) {
-        if (before[seat] == 0 && CardOfSeat(t, seat) != 0) {
-          if (clock_ != nullptr) times_.Add(clock_->Nanoseconds() - start);
-          Booked(seat, check);
-        }
-      }
-    }
-    check.Breach("the computer seats did not finish their part of the trick");
-  };
-  step(false);
-  if (CardOfSeat(t, 0) == 0) {
-    if (codes_[0] >= 0) {
-      PlayEngineSeat(0, check);
-    } else {
-      PlayDriverSeat(0, check);
-    }
-  }
-  step(true);
-}
-
-void DokoSelfPlay::PlayTrickBySeat(DokoGameCheck& check) {
-  DokoTableController& t = *table_;
-  if (t.trickPending != 0) t.TrickShown(true);
-  t.trickPending = 0;
-  const std::int16_t leader = t.Engine()->image.trickLeader;
-  for (int k = 0; k < 4; ++k) {
-    const auto seat = static_cast<std::int16_t>((leader + k) & 3);
-    if (codes_[seat] < 0) {
-      PlayDriverSeat(seat, check);
-    } else {
-      PlayEngineSeat(seat, check);
-    }
-  }
+FourPlayerTrickPlay DokoSelfPlay::TrickPlay(DokoGameCheck& check) {
+  return {kMostComputerSteps, clock_, &times_, [this, &check](std::int16_t seat) { Booked(seat, check); },
+          [this, &check](std::int16_t seat) {
+            codes_[seat] >= 0 ? PlayEngineSeat(seat, check) : PlayDriverSeat(seat, check);
+          },
+          [this, &check] { check.TrickCompleted(*table_); }, [&check](const std::string& what) { check.Breach(what); }};
 }
 
 DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
@@ -288,15 +250,11 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   if (ScoreListEntries(t.scoreList) >= kScoreListGames) t.NewScoreList();
   const std::int32_t entriesBefore = ScoreListEntries(t.scoreList);
-  const FourPlayerScoreHeader headerBefore = ScoreListHeader(t.scoreList);
   std::int32_t totalsBefore[4];
-  std::copy(std::begin(headerBefore.totals), std::end(headerBefore.totals), totalsBefore);
+  ScoreListTotals(t, totalsBefore);
   const std::int64_t missesBefore = t.MissCount();
 
-  // The same seed deals the same cards from the same dealer, whatever was played before.
-  services_.SeedRandom(seed);
-  driverRandom_.Seed(seed * 2654435761u + 12345u);
-  t.dealer = static_cast<std::int16_t>((seed + 3) % 4);
+  SeedDeal(services_, driverRandom_, t, seed);
   t.StartNewGame(false);
   check.Dealt(t);
   Fold(seed);
@@ -312,17 +270,7 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   announcementsSeen_ = 0;
   if (played) {
     check.Settled(t);
-    const int tricks = t.Engine()->CardsPerHand();
-    for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {
-      if (viewPath_) {
-        PlayTrickAsView(check);
-      } else {
-        PlayTrickBySeat(check);
-      }
-      bool partiesChanged = false;
-      t.CompleteTrick(partiesChanged);
-      check.TrickCompleted(t);
-    }
+    PlayTricks(t, viewPath_, TrickPlay(check));
   }
   const std::int16_t bockBefore = t.bockGamesLeft;
   const std::int16_t dealerBefore = t.dealer;
@@ -349,15 +297,7 @@ DokoSelfPlayGame DokoSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   std::copy(std::begin(t.scoreRecord.winners), std::end(t.scoreRecord.winners), game.winners);
   game.reWon = std::find(std::begin(game.winners), std::end(game.winners), e.image.play.firstTeam[0]) !=
                std::end(game.winners);
-  FourPlayerScoreEntry entry;
-  const std::int32_t entries = ScoreListEntries(t.scoreList);
-  if (entries > 0 && ReadScoreListEntry(t.scoreList, entries - 1, entry)) {
-    std::copy(std::begin(entry.seatValues), std::end(entry.seatValues), game.seatValues);
-    for (std::int16_t v : entry.seatValues) Fold(static_cast<std::uint16_t>(v));
-    Fold(static_cast<std::uint64_t>(entry.itemCount));
-    for (int i = 0; i < entry.itemCount && i < kMaxScoreItems; ++i)
-      Fold(static_cast<std::uint64_t>(entry.items[i].kind) << 16 | static_cast<std::uint16_t>(entry.items[i].value));
-  }
+  FoldLastScoreEntry(t, game.seatValues, signature_);
   Fold(static_cast<std::uint64_t>(game.kind));
   game.cards = check.CardsPlayed();
   game.misses = t.MissCount() - missesBefore;

@@ -18,6 +18,7 @@
 #include "frame/random.h"
 #include "games/doko/doko_table_controller.h"
 #include "tools/benchlib/decision_times.h"
+#include "tools/benchlib/four_player_self_play.h"
 #include "tools/benchlib/self_play_services.h"
 
 class DokoGameCheck;
@@ -77,10 +78,8 @@ class DokoSelfPlay {
   DokoTableController& Table() { return *table_; }
 
  private:
-  // The view's way through a trick: the computer seats before seat 0, seat 0, the computer seats after it.
-  void PlayTrickAsView(DokoGameCheck& check);
-  // Seat by seat from the leader, for tables with driver-played seats among 1 to 3.
-  void PlayTrickBySeat(DokoGameCheck& check);
+  // How the tricks are played (PlayTricks): the engine's seats by the table, the others by the driver.
+  FourPlayerTrickPlay TrickPlay(DokoGameCheck& check);
   void PlayDriverSeat(std::int16_t seat, DokoGameCheck& check);
   // The scripted human's announcements and Sau before its card.
   void HumanAnnouncesBeforeCard(std::int16_t card, DokoGameCheck& check);

@@ -33,8 +33,8 @@
 
 #include "frame/services.h"
 #include "players/doko/doko_engine.h"
-#include "tools/benchlib/bench_options.h"
 #include "tools/benchlib/bench_report.h"
+#include "tools/benchlib/four_player_bench.h"
 #include "tools/dokobench/doko_duplicate.h"
 #include "tools/dokobench/doko_rule_rows.h"
 #include "tools/dokobench/doko_self_play.h"
@@ -42,55 +42,9 @@
 namespace {
 
 constexpr int kShownBreaches = 10;
-constexpr int kAllRows = -1;
 
-struct Options {
-  std::uint32_t games = 10000;
-  std::uint32_t seed = 1;
-  std::int16_t codes[4] = {22, 22, 21, 22};
-  int ruleRow = 0;
-  bool hints = false;
-  bool reasons = false;
-  bool duplicate = false;
-  std::int16_t duplicateCodes[2] = {};
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--games") == 0 && hasValue) {
-      if (!ParseBenchNumber(argv[++i], options.games) || options.games == 0) return false;
-    } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-      if (!ParseBenchNumber(argv[++i], options.seed)) return false;
-    } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
-      if (!ParseSeatCodes(argv[++i], options.codes, 4, true, kRandomPlayer, kScriptedHuman)) return false;
-    } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
-      if (!ParseSeatCodes(argv[++i], options.duplicateCodes, 2, false, kRandomPlayer, kScriptedHuman)) return false;
-      options.duplicate = true;
-    } else if (std::strcmp(argv[i], "--rules") == 0 && hasValue) {
-      const char* row = argv[++i];
-      options.ruleRow = std::strcmp(row, "all") == 0 ? kAllRows : FindDokoRuleRow(row);
-      if (options.ruleRow == -1 && std::strcmp(row, "all") != 0) return false;
-    } else if (std::strcmp(argv[i], "--hints") == 0) {
-      options.hints = true;
-    } else if (std::strcmp(argv[i], "--reasons") == 0) {
-      options.reasons = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-int RowOfGame(const Options& options, std::uint32_t i) {
-  return options.ruleRow == kAllRows ? static_cast<int>(i % kDokoRuleRows) : options.ruleRow;
-}
-
-std::string CodeText(std::int16_t code) {
-  if (code == kRandomPlayer) return "random";
-  if (code == kScriptedHuman) return "human";
-  return std::to_string(code);
-}
+const FourPlayerBenchGame kDoko{"dokobench", kRandomPlayer, kScriptedHuman, kDokoRuleRows,
+                                [](int row) { return kDokoRuleTable[row].name; }, FindDokoRuleRow};
 
 std::string KindName(std::int32_t kind) {
   // The kind without the soloist's lead (0x4000) and the poverty mark (0x8000).
@@ -130,7 +84,7 @@ std::string KindName(std::int32_t kind) {
   }
 }
 
-int RunSelfPlay(const Options& options, SelfPlayServices& services) {
+int RunSelfPlay(const FourPlayerBenchOptions& options, SelfPlayServices& services) {
   SteadyDecisionClock clock;
   DokoSelfPlay selfPlay(services, options.codes, &clock);
   if (!selfPlay.Ready()) {
@@ -150,7 +104,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (std::uint32_t i = 0; i < options.games; ++i) {
-    const DokoSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RowOfGame(options, i));
+    const DokoSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RuleRowOfGame(kDoko, options, i));
     ++kinds[std::string(game.reservation) + " " + KindName(game.kind)];
     for (int level = 0; level < 8; ++level) perLevel[level] += game.announcementsPerLevel[level];
     if (game.reWon) ++reWins;
@@ -158,21 +112,12 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
     breaches += game.breaches;
     misses += game.misses;
     announcements += game.announcements;
-    if (game.breaches > 0 && shown++ < kShownBreaches)
-      std::printf("breach seed %" PRIu32 " rules %s: %s\n", game.seed, kDokoRuleTable[game.ruleRow].name,
-                  game.firstBreach.c_str());
+    if (game.breaches > 0 && shown++ < kShownBreaches) PrintBreach(kDoko, game.seed, game.ruleRow, game.firstBreach);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
-  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %s,%s,%s,%s rules %s%s\n", options.games,
-              options.seed, options.seed + options.games - 1, CodeText(options.codes[0]).c_str(),
-              CodeText(options.codes[1]).c_str(), CodeText(options.codes[2]).c_str(),
-              CodeText(options.codes[3]).c_str(),
-              options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name,
-              options.hints ? " hints" : "");
-  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f cpu_seconds %.3f\n", cards,
-              selfPlay.Times().Count(), seconds, cpuSeconds);
+  PrintRunLines(kDoko, options, cards, selfPlay.Times().Count(), seconds, cpuSeconds);
   // The kinds played, by how the questions ended.
   for (const auto& [name, count] : kinds) std::printf("reservation %s %" PRId64 "\n", name.c_str(), count);
   std::printf("re_wins %" PRId64 "\n", reWins);
@@ -182,14 +127,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   for (int level = 0; level < 8; ++level)
     std::printf("announced %s %" PRId64 "\n", kLevelNames[level], perLevel[level]);
   PrintAlerts(services);
-  if (options.reasons) {
-    for (const auto& [kind, counts] : selfPlay.Reasons()) {
-      std::printf("reasons %s:", KindName(kind).c_str());
-      for (int reason = 0; reason < 256; ++reason)
-        if (counts[reason] != 0) std::printf(" %d=%" PRId64, reason, counts[reason]);
-      std::printf("\n");
-    }
-  }
+  if (options.reasons) PrintReasons(selfPlay.Reasons(), KindName);
   if (const auto* engine = dynamic_cast<const DokoEngine*>(selfPlay.Table().Engine()))
     std::printf("refused %" PRId64 "\n", engine->refusedCards);
   std::printf("polls %" PRId64 "\n", selfPlay.PollTimes().Count());
@@ -198,29 +136,8 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   return breaches == 0 ? 0 : 1;
 }
 
-int RunDuplicate(const Options& options, SelfPlayServices& services) {
-  const std::int16_t codeA = options.duplicateCodes[0];
-  const std::int16_t codeB = options.duplicateCodes[1];
-  const std::string title = "duplicate deals " + std::to_string(options.games) + " seeds " +
-                            std::to_string(options.seed) + ".." + std::to_string(options.seed + options.games - 1) +
-                            " A " + CodeText(codeA) + " B " + CodeText(codeB) + " rules " +
-                            (options.ruleRow == kAllRows ? "all" : kDokoRuleTable[options.ruleRow].name);
-  return RunFourPlayerDuplicate<DokoSelfPlay, DokoSelfPlayGame>(
-      "dokobench", services, codeA, codeB, options.games, options.seed,
-      [&](std::uint32_t i) { return RowOfGame(options, i); }, title);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: dokobench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints] [--reasons]\n"
-                 "       dokobench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]\n");
-    return 2;
-  }
-  SelfPlayServices services;
-  InstallServices(&services);
-  return options.duplicate ? RunDuplicate(options, services) : RunSelfPlay(options, services);
+  return RunFourPlayerBench<DokoSelfPlay, DokoSelfPlayGame>(argc, argv, kDoko, {.codes = {22, 22, 21, 22}}, RunSelfPlay);
 }

@@ -9,6 +9,7 @@
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
 #include "tools/benchlib/bench_signature.h"
+#include "tools/benchlib/four_player_self_play.h"
 #include "tools/schafbench/schaf_game_check.h"
 #include "tools/schafbench/schaf_rule_rows.h"
 
@@ -33,8 +34,8 @@ constexpr std::int16_t kHumanSuggestionCode = 7;
 constexpr int kMostSteps = 12;
 constexpr std::int32_t kKindMask = 0x23FFF;
 constexpr std::int16_t kLevels[4] = {kLevelKontra, kLevelRe, kLevelSupra, kLevelResupra};
-
-std::int16_t CardOfSeat(SchafTableController& t, std::int16_t seat) { return t.Schaf()->image.play.trickCards[seat]; }
+// The steps the computer seats may take for their part of a trick.
+constexpr int kMostComputerSteps = 8;
 
 }  // namespace
 
@@ -277,53 +278,12 @@ void SchafSelfPlay::PlayEngineSeat(std::int16_t seat, SchafGameCheck& check) {
   Booked(seat, check, true);
 }
 
-void SchafSelfPlay::PlayTrickAsView(SchafGameCheck& check) {
-  SchafTableController& t = *table_;
-  t.ClearTrick();
-  auto step = [&](bool afterHuman) {
-    for (int guard = 0; guard < 8; ++guard) {
-      std::int16_t before[4];
-      std::copy(std::begin(t.Schaf()->image.play.trickCards), std::end(t.Schaf()->image.play.trickCards), before);
-      bool announced = false;
-      bool changed = false;
-      std::int16_t claimSeat = -1;
-      const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
-      const bool done = afterHuman ? t.PlayComputersAfterHuman(announced, changed, claimSeat)
-                                   : t.PlayNextComputerSeat(announced, changed, claimSeat);
-      if (done) return;
-      for (std::int16_t seat = 0; seat < 4; ++seat) {
-        if (before[seat] == 0 && CardOfSeat(t, seat) != 0) {
-          if (clock_ != nullptr) times_.Add(clock_->Nanoseconds() - start);
-          Booked(seat, check, true);
-        }
-      }
-    }
-    check.Breach("the computer seats did not finish their part of the trick");
-  };
-  step(false);
-  if (CardOfSeat(t, 0) == 0) {
-    if (codes_[0] >= 0) {
-      PlayEngineSeat(0, check);
-    } else {
-      PlayDriverSeat(0, check);
-    }
-  }
-  step(true);
-}
-
-void SchafSelfPlay::PlayTrickBySeat(SchafGameCheck& check) {
-  SchafTableController& t = *table_;
-  if (t.trickPending != 0) t.TrickShown(true);
-  t.trickPending = 0;
-  const std::int16_t leader = t.Schaf()->image.trickLeader;
-  for (int k = 0; k < 4; ++k) {
-    const auto seat = static_cast<std::int16_t>((leader + k) & 3);
-    if (IsDriverSeat(seat)) {
-      PlayDriverSeat(seat, check);
-    } else {
-      PlayEngineSeat(seat, check);
-    }
-  }
+FourPlayerTrickPlay SchafSelfPlay::TrickPlay(SchafGameCheck& check) {
+  return {kMostComputerSteps, clock_, &times_, [this, &check](std::int16_t seat) { Booked(seat, check, true); },
+          [this, &check](std::int16_t seat) {
+            IsDriverSeat(seat) ? PlayDriverSeat(seat, check) : PlayEngineSeat(seat, check);
+          },
+          [this, &check] { check.TrickCompleted(*table_); }, [&check](const std::string& what) { check.Breach(what); }};
 }
 
 // ---- One game.
@@ -348,10 +308,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   if (ScoreListEntries(t.scoreList) >= kScoreListGames) t.NewScoreList();
   const std::int64_t missesBefore = t.MissCount();
 
-  // The same seed deals the same cards from the same dealer, whatever was played before.
-  services_.SeedRandom(seed);
-  driverRandom_.Seed(seed * 2654435761u + 12345u);
-  t.dealer = static_cast<std::int16_t>((seed + 3) % 4);
+  SeedDeal(services_, driverRandom_, t, seed);
   t.bockGamesLeft = static_cast<std::int16_t>(rules.bockFlags != 0 ? seed % 3 : 0);
   t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
   if (rules.compulsorySolos != 0) {
@@ -368,9 +325,8 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   bool play = false;
   for (;;) {
     const std::int32_t entriesBefore = ScoreListEntries(t.scoreList);
-    const FourPlayerScoreHeader headerBefore = ScoreListHeader(t.scoreList);
     std::int32_t totalsBefore[4];
-    std::copy(std::begin(headerBefore.totals), std::end(headerBefore.totals), totalsBefore);
+    ScoreListTotals(t, totalsBefore);
     t.StartNewGame(false);
     check.Dealt(t);
     for (std::uint8_t card : t.savedDeck) Fold(card);
@@ -389,9 +345,8 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
   }
   if (play) {
     const std::int32_t entriesBefore = ScoreListEntries(t.scoreList);
-    const FourPlayerScoreHeader headerBefore = ScoreListHeader(t.scoreList);
     std::int32_t totalsBefore[4];
-    std::copy(std::begin(headerBefore.totals), std::end(headerBefore.totals), totalsBefore);
+    ScoreListTotals(t, totalsBefore);
     check.Settled(t);
     SchafEngine& e = *t.Schaf();
     game.settledKind = e.image.gameKind.flags;
@@ -399,17 +354,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
     Fold(static_cast<std::uint64_t>(e.image.gameKind.trumpSuit));
     Fold(static_cast<std::uint64_t>(e.state.currentCall.suit + 1));
     Fold(static_cast<std::uint64_t>(e.image.play.firstTeam[0] + 1));
-    const int tricks = e.CardsPerHand();
-    for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {
-      if (viewPath_) {
-        PlayTrickAsView(check);
-      } else {
-        PlayTrickBySeat(check);
-      }
-      bool partiesChanged = false;
-      t.CompleteTrick(partiesChanged);
-      check.TrickCompleted(t);
-    }
+    PlayTricks(t, viewPath_, TrickPlay(check));
     if (t.IsGameDecided() != check.MayEndNow())
       check.Breach("the table ends the game after " + std::to_string(check.Tricks()) + " tricks, the rules " +
                    (check.MayEndNow() ? "end it" : "do not"));
@@ -424,15 +369,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
     std::copy(std::begin(t.scoreRecord.winners), std::end(t.scoreRecord.winners), game.winners);
     game.declarerWon = game.declarer >= 0 && std::find(std::begin(game.winners), std::end(game.winners),
                                                        game.declarer) != std::end(game.winners);
-    FourPlayerScoreEntry entry;
-    const std::int32_t entries = ScoreListEntries(t.scoreList);
-    if (entries > 0 && ReadScoreListEntry(t.scoreList, entries - 1, entry)) {
-      std::copy(std::begin(entry.seatValues), std::end(entry.seatValues), game.seatValues);
-      for (std::int16_t v : entry.seatValues) Fold(static_cast<std::uint16_t>(v));
-      Fold(static_cast<std::uint64_t>(entry.itemCount));
-      for (int i = 0; i < entry.itemCount && i < kMaxScoreItems; ++i)
-        Fold(static_cast<std::uint64_t>(entry.items[i].kind) << 16 | static_cast<std::uint16_t>(entry.items[i].value));
-    }
+    FoldLastScoreEntry(t, game.seatValues, signature_);
     Fold(static_cast<std::uint64_t>(game.kind));
     game.cards = check.CardsPlayed();
   }

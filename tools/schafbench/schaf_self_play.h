@@ -19,6 +19,7 @@
 
 #include "frame/random.h"
 #include "tools/benchlib/decision_times.h"
+#include "tools/benchlib/four_player_self_play.h"
 #include "tools/benchlib/self_play_services.h"
 
 class SchafTableController;
@@ -84,10 +85,8 @@ class SchafSelfPlay {
   void Declarations();
   void HumanDeclares();
   void HumanCalls();
-  // The view's way through a trick: the computer seats before seat 0, seat 0, the computer seats after it.
-  void PlayTrickAsView(SchafGameCheck& check);
-  // Seat by seat from the leader, for tables with driver-played seats among 1 to 3.
-  void PlayTrickBySeat(SchafGameCheck& check);
+  // How the tricks are played (PlayTricks): the engine's seats by the table, the others by the driver.
+  FourPlayerTrickPlay TrickPlay(SchafGameCheck& check);
   void PlayDriverSeat(std::int16_t seat, SchafGameCheck& check);
   void PlayEngineSeat(std::int16_t seat, SchafGameCheck& check);
   void Booked(std::int16_t seat, SchafGameCheck& check, bool byEngine);

@@ -31,8 +31,8 @@
 #include <string>
 
 #include "frame/services.h"
-#include "tools/benchlib/bench_options.h"
 #include "tools/benchlib/bench_report.h"
+#include "tools/benchlib/four_player_bench.h"
 #include "tools/schafbench/schaf_duplicate.h"
 #include "tools/schafbench/schaf_rule_rows.h"
 #include "tools/schafbench/schaf_self_play.h"
@@ -40,60 +40,9 @@
 namespace {
 
 constexpr int kShownBreaches = 10;
-constexpr int kAllRows = -1;
 
-struct Options {
-  std::uint32_t games = 10000;
-  std::uint32_t seed = 1;
-  std::int16_t codes[4] = {7, 6, 7, 7};
-  int ruleRow = 0;
-  bool hints = false;
-  bool reasons = false;
-  bool duplicate = false;
-  std::int16_t duplicateCodes[2] = {};
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    if (std::strcmp(argv[i], "--games") == 0 && hasValue) {
-      if (!ParseBenchNumber(argv[++i], options.games) || options.games == 0) return false;
-    } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-      if (!ParseBenchNumber(argv[++i], options.seed)) return false;
-    } else if (std::strcmp(argv[i], "--codes") == 0 && hasValue) {
-      if (!ParseSeatCodes(argv[++i], options.codes, 4, true, kSchafRandomPlayer, kSchafScriptedHuman)) return false;
-    } else if (std::strcmp(argv[i], "--duplicate") == 0 && hasValue) {
-      if (!ParseSeatCodes(argv[++i], options.duplicateCodes, 2, false, kSchafRandomPlayer, kSchafScriptedHuman))
-        return false;
-      options.duplicate = true;
-    } else if (std::strcmp(argv[i], "--rules") == 0 && hasValue) {
-      const char* row = argv[++i];
-      options.ruleRow = std::strcmp(row, "all") == 0 ? kAllRows : FindSchafRuleRow(row);
-      if (options.ruleRow == -1 && std::strcmp(row, "all") != 0) return false;
-    } else if (std::strcmp(argv[i], "--hints") == 0) {
-      options.hints = true;
-    } else if (std::strcmp(argv[i], "--reasons") == 0) {
-      options.reasons = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-int RowOfGame(const Options& options, std::uint32_t i) {
-  return options.ruleRow == kAllRows ? static_cast<int>(i % kSchafRuleRows) : options.ruleRow;
-}
-
-std::string CodeText(std::int16_t code) {
-  if (code == kSchafRandomPlayer) return "random";
-  if (code == kSchafScriptedHuman) return "human";
-  return std::to_string(code);
-}
-
-std::string RowsText(const Options& options) {
-  return options.ruleRow == kAllRows ? "all" : kSchafRuleTable[options.ruleRow].name;
-}
+const FourPlayerBenchGame kSchaf{"schafbench", kSchafRandomPlayer, kSchafScriptedHuman, kSchafRuleRows,
+                                 [](int row) { return kSchafRuleTable[row].name; }, FindSchafRuleRow};
 
 // The kind of a game by its kind word (and the rule row for the games everybody passed).
 std::string KindName(std::int32_t kind, int ruleRow) {
@@ -160,7 +109,7 @@ struct KindFigures {
   std::int64_t declarerWins = 0;
 };
 
-int RunSelfPlay(const Options& options, SelfPlayServices& services) {
+int RunSelfPlay(const FourPlayerBenchOptions& options, SelfPlayServices& services) {
   SteadyDecisionClock clock;
   SchafSelfPlay selfPlay(services, options.codes, &clock);
   if (!selfPlay.Ready()) {
@@ -183,7 +132,7 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   const std::clock_t cpuStart = std::clock();
   const auto start = std::chrono::steady_clock::now();
   for (std::uint32_t i = 0; i < options.games; ++i) {
-    const SchafSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RowOfGame(options, i));
+    const SchafSelfPlayGame game = selfPlay.PlayGame(options.seed + i, RuleRowOfGame(kSchaf, options, i));
     KindFigures& figures = kinds[game.stopped ? "stopped" : KindName(game.kind, game.ruleRow)];
     ++figures.games;
     if (game.declarerWon) ++figures.declarerWins;
@@ -198,19 +147,12 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
     doublings += game.doublings;
     passedDeals += game.passedDeals;
     stopped += game.stopped ? 1 : 0;
-    if (game.breaches > 0 && shown++ < kShownBreaches)
-      std::printf("breach seed %" PRIu32 " rules %s: %s\n", game.seed, kSchafRuleTable[game.ruleRow].name,
-                  game.firstBreach.c_str());
+    if (game.breaches > 0 && shown++ < kShownBreaches) PrintBreach(kSchaf, game.seed, game.ruleRow, game.firstBreach);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
-  std::printf("games %" PRIu32 " seeds %" PRIu32 "..%" PRIu32 " codes %s,%s,%s,%s rules %s%s\n", options.games,
-              options.seed, options.seed + options.games - 1, CodeText(options.codes[0]).c_str(),
-              CodeText(options.codes[1]).c_str(), CodeText(options.codes[2]).c_str(),
-              CodeText(options.codes[3]).c_str(), RowsText(options).c_str(), options.hints ? " hints" : "");
-  std::printf("cards %" PRId64 " decisions %" PRId64 " seconds %.3f cpu_seconds %.3f\n", cards,
-              selfPlay.Times().Count(), seconds, cpuSeconds);
+  PrintRunLines(kSchaf, options, cards, selfPlay.Times().Count(), seconds, cpuSeconds);
   for (const auto& [name, figures] : kinds)
     std::printf("kind %s %" PRId64 " declarer_wins %" PRId64 "\n", name.c_str(), figures.games, figures.declarerWins);
   for (const auto& [names, figures] : turned)
@@ -219,39 +161,15 @@ int RunSelfPlay(const Options& options, SelfPlayServices& services) {
   std::printf("doublings %" PRId64 "\n", doublings);
   PrintAlerts(services);
   if (options.reasons) {
-    for (const auto& [kind, counts] : selfPlay.Reasons()) {
-      std::printf("reasons %s:", KindName(kind, options.ruleRow == kAllRows ? 1 : options.ruleRow).c_str());
-      for (int reason = 0; reason < 256; ++reason)
-        if (counts[reason] != 0) std::printf(" %d=%" PRId64, reason, counts[reason]);
-      std::printf("\n");
-    }
+    const int row = options.ruleRow == kAllRuleRows ? 1 : options.ruleRow;
+    PrintReasons(selfPlay.Reasons(), [row](std::int32_t kind) { return KindName(kind, row); });
   }
   PrintBenchFigures(options.games, cpuSeconds, selfPlay.Times(), breaches, selfPlay.Signature(), misses);
   return breaches == 0 ? 0 : 1;
 }
 
-int RunDuplicate(const Options& options, SelfPlayServices& services) {
-  const std::int16_t codeA = options.duplicateCodes[0];
-  const std::int16_t codeB = options.duplicateCodes[1];
-  const std::string title = "duplicate deals " + std::to_string(options.games) + " seeds " +
-                            std::to_string(options.seed) + ".." + std::to_string(options.seed + options.games - 1) +
-                            " A " + CodeText(codeA) + " B " + CodeText(codeB) + " rules " + RowsText(options);
-  return RunFourPlayerDuplicate<SchafSelfPlay, SchafSelfPlayGame>(
-      "schafbench", services, codeA, codeB, options.games, options.seed,
-      [&](std::uint32_t i) { return RowOfGame(options, i); }, title);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: schafbench [--games N] [--seed S] [--codes A,B,C,D] [--rules ROW|all] [--hints] [--reasons]\n"
-                 "       schafbench --duplicate A,B [--games N] [--seed S] [--rules ROW|all]\n");
-    return 2;
-  }
-  SelfPlayServices services;
-  InstallServices(&services);
-  return options.duplicate ? RunDuplicate(options, services) : RunSelfPlay(options, services);
+  return RunFourPlayerBench<SchafSelfPlay, SchafSelfPlayGame>(argc, argv, kSchaf, {.codes = {7, 6, 7, 7}}, RunSelfPlay);
 }
