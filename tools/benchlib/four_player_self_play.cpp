@@ -65,6 +65,20 @@ void PlayTricks(DokoTableController& t, bool asView, const FourPlayerTrickPlay& 
   }
 }
 
+bool PlayEngineCard(DokoTableController& t, std::int16_t seat, DecisionClock* clock, DecisionTimes& times) {
+  bool announced = false;
+  bool changed = false;
+  bool claim = false;
+  const std::uint64_t start = clock != nullptr ? clock->Nanoseconds() : 0;
+  const bool played = t.PlayComputerSeat(seat, announced, changed, claim);
+  if (clock != nullptr && played) times.Add(clock->Nanoseconds() - start);
+  if (played) {
+    t.RemoveCardFromDeal(seat);
+    t.AfterCard(seat, -1);
+  }
+  return played;
+}
+
 void SeedDeal(SelfPlayServices& services, RandomGenerator& driverRandom, DokoTableController& t, std::uint32_t seed) {
   services.SeedRandom(seed);
   driverRandom.Seed(seed * 2654435761u + 12345u);

@@ -35,6 +35,10 @@ struct FourPlayerTrickPlay {
 // (for tables where the driver plays seats among 1 to 3), then completed.
 void PlayTricks(DokoTableController& table, bool asView, const FourPlayerTrickPlay& play);
 
+// A computer seat's card asked of the table (the decision timed with a clock) and taken from the deal;
+// whether the seat played.
+bool PlayEngineCard(DokoTableController& table, std::int16_t seat, DecisionClock* clock, DecisionTimes& times);
+
 // The same seed deals the same cards from the same dealer, whatever was played before: the frame's generator
 // and the driver's own seeded, and seat `seed + 3 mod 4` deals.
 void SeedDeal(SelfPlayServices& services, RandomGenerator& driverRandom, DokoTableController& table,

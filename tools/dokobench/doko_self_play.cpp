@@ -196,18 +196,7 @@ void DokoSelfPlay::CheckCompulsorySolos(DokoGameCheck& check) {
 
 void DokoSelfPlay::PlayEngineSeat(std::int16_t seat, DokoGameCheck& check) {
   DokoTableController& t = *table_;
-  for (int ask = 0; ask < kMostAsks && CardOfSeat(t, seat) == 0; ++ask) {
-    bool announced = false;
-    bool changed = false;
-    bool claim = false;
-    const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
-    const bool played = t.PlayComputerSeat(seat, announced, changed, claim);
-    if (clock_ != nullptr && played) times_.Add(clock_->Nanoseconds() - start);
-    if (played) {
-      t.RemoveCardFromDeal(seat);
-      t.AfterCard(seat, -1);
-    }
-  }
+  for (int ask = 0; ask < kMostAsks && CardOfSeat(t, seat) == 0; ++ask) PlayEngineCard(t, seat, clock_, times_);
   Booked(seat, check);
 }
 

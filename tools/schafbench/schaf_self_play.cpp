@@ -264,17 +264,7 @@ void SchafSelfPlay::PlayDriverSeat(std::int16_t seat, SchafGameCheck& check) {
 }
 
 void SchafSelfPlay::PlayEngineSeat(std::int16_t seat, SchafGameCheck& check) {
-  SchafTableController& t = *table_;
-  bool announced = false;
-  bool changed = false;
-  bool claim = false;
-  const std::uint64_t start = clock_ != nullptr ? clock_->Nanoseconds() : 0;
-  const bool played = t.PlayComputerSeat(seat, announced, changed, claim);
-  if (clock_ != nullptr && played) times_.Add(clock_->Nanoseconds() - start);
-  if (played) {
-    t.RemoveCardFromDeal(seat);
-    t.AfterCard(seat, -1);
-  }
+  PlayEngineCard(*table_, seat, clock_, times_);
   Booked(seat, check, true);
 }
 
