@@ -121,7 +121,8 @@ FourPlayerInfoLines FourPlayerTableView::BeginInfoBox(const RectRecord& rect, st
   lines.step = ScreenClass() >= 2 ? 20 : 15;
   const DokoTableController* table = Table();
   lines.Add(SeatName(seat));
-  if (table != nullptr) lines.Add(LoadListString(kFourInfoList, kSolosPlayedText) + NumberToText(table->solosPlayed[seat]));
+  if (table != nullptr)
+    lines.Add(LoadListString(kFourInfoList, kSolosPlayedText) + NumberToText(table->solosPlayed[seat]));
   lines.Add(LoadListString(kFourInfoList, kPointsTakenText) + points);
   return lines;
 }

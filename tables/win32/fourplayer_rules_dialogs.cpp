@@ -79,6 +79,23 @@ INT_PTR FormDialogCommand(HWND dialog, WPARAM wParam, DialogForm& form, Accept a
   return ApplyFormChange(dialog, form, wParam, change);
 }
 
+// A sub-dialog of a rules dialog: `show` makes its form when it opens, which is then written to the controls;
+// its commands as FormDialogCommand answers them.
+template <class Show, class Accept, class Change>
+INT_PTR SubDialogMessage(HWND dialog, UINT message, WPARAM wParam, DialogForm& form, Show show, Accept accept,
+                         Change change, int helpPage = 0, bool showRefusal = false) {
+  switch (message) {
+    case WM_INITDIALOG:
+      show();
+      WriteForm(dialog, form);
+      return TRUE;
+    case WM_COMMAND:
+      return FormDialogCommand(dialog, wParam, form, accept, change, helpPage, showRefusal);
+    default:
+      return FALSE;
+  }
+}
+
 // A sub-dialog opened over its owner; the owner's own answer stays what it was.
 bool OpenSubDialog(HWND owner, int id, DLGPROC procedure) {
   const bool accepted = DialogAccepted;
@@ -124,34 +141,17 @@ INT_PTR CALLBACK DokoRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 }
 
 INT_PTR CALLBACK DokoExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      g_dokoExtras = ShowDokoExtras(*GlobalDokoSettings, GermanSuits());
-      WriteForm(dialog, g_dokoExtras);
-      return TRUE;
-    case WM_COMMAND:
-      return FormDialogCommand(
-          dialog, wParam, g_dokoExtras, [dialog] { return AcceptDokoExtras(g_dokoExtras, *GlobalDokoSettings, dialog); },
-          DokoExtrasCommand, kDokoExtrasPage);
-    default:
-      return FALSE;
-  }
+  return SubDialogMessage(
+      dialog, message, wParam, g_dokoExtras, [] { g_dokoExtras = ShowDokoExtras(*GlobalDokoSettings, GermanSuits()); },
+      [dialog] { return AcceptDokoExtras(g_dokoExtras, *GlobalDokoSettings, dialog); }, DokoExtrasCommand,
+      kDokoExtrasPage);
 }
 
 INT_PTR CALLBACK DokoConventionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      g_conventions = ShowDokoConventions(*GlobalDokoSettings);
-      WriteForm(dialog, g_conventions.form);
-      return TRUE;
-    case WM_COMMAND:
-      return FormDialogCommand(
-          dialog, wParam, g_conventions.form,
-          [dialog] { return AcceptDokoConventions(g_conventions, *GlobalDokoSettings, dialog); },
-          [](DialogForm&, int control) { DokoConventionsCommand(g_conventions, control); }, kConventionsPage, true);
-    default:
-      return FALSE;
-  }
+  return SubDialogMessage(
+      dialog, message, wParam, g_conventions.form, [] { g_conventions = ShowDokoConventions(*GlobalDokoSettings); },
+      [dialog] { return AcceptDokoConventions(g_conventions, *GlobalDokoSettings, dialog); },
+      [](DialogForm&, int control) { DokoConventionsCommand(g_conventions, control); }, kConventionsPage, true);
 }
 
 INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -192,34 +192,21 @@ INT_PTR CALLBACK SchafRulesDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 }
 
 INT_PTR CALLBACK SchafExtrasDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      g_schafExtras = ShowSchafExtras(*GlobalSchafSettings, GermanSuits());
-      WriteForm(dialog, g_schafExtras);
-      return TRUE;
-    case WM_COMMAND:
-      return FormDialogCommand(
-          dialog, wParam, g_schafExtras,
-          [dialog] { return AcceptSchafExtras(g_schafExtras, *GlobalSchafSettings, dialog); }, SchafExtrasCommand);
-    default:
-      return FALSE;
-  }
+  return SubDialogMessage(
+      dialog, message, wParam, g_schafExtras,
+      [] { g_schafExtras = ShowSchafExtras(*GlobalSchafSettings, GermanSuits()); },
+      [dialog] { return AcceptSchafExtras(g_schafExtras, *GlobalSchafSettings, dialog); }, SchafExtrasCommand);
 }
 
 INT_PTR CALLBACK SchafTariffsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      g_tariffs = ShowSchafTariffs(*GlobalSchafSettings);
-      WriteForm(dialog, g_tariffs);
-      SendDlgItemMessageA(dialog, IDC_ST_CURRENCY, EM_LIMITTEXT, kCurrencyNameSize - 1, 0);
-      return TRUE;
-    case WM_COMMAND:
-      return FormDialogCommand(
-          dialog, wParam, g_tariffs, [dialog] { return AcceptSchafTariffs(g_tariffs, *GlobalSchafSettings, dialog); },
-          [](DialogForm& form, int control) { SchafTariffsCommand(form, control, *GlobalSchafSettings); });
-    default:
-      return FALSE;
-  }
+  return SubDialogMessage(
+      dialog, message, wParam, g_tariffs,
+      [dialog] {
+        g_tariffs = ShowSchafTariffs(*GlobalSchafSettings);
+        SendDlgItemMessageA(dialog, IDC_ST_CURRENCY, EM_LIMITTEXT, kCurrencyNameSize - 1, 0);
+      },
+      [dialog] { return AcceptSchafTariffs(g_tariffs, *GlobalSchafSettings, dialog); },
+      [](DialogForm& form, int control) { SchafTariffsCommand(form, control, *GlobalSchafSettings); });
 }
 
 bool InstallFourPlayerRulesDialogs() {

@@ -35,7 +35,8 @@ bool PlayComputerPart(DokoTableController& t, bool afterHuman, const FourPlayerT
 void PlayTrickAsView(DokoTableController& t, const FourPlayerTrickPlay& play) {
   t.ClearTrick();
   auto computers = [&](bool afterHuman) {
-    if (!PlayComputerPart(t, afterHuman, play)) play.breach("the computer seats did not finish their part of the trick");
+    if (!PlayComputerPart(t, afterHuman, play))
+      play.breach("the computer seats did not finish their part of the trick");
   };
   computers(false);
   if (t.Engine()->image.play.trickCards[0] == 0) play.playSeat(0);
@@ -97,7 +98,8 @@ void FoldLastScoreEntry(const DokoTableController& t, std::int16_t (&seatValues)
   std::copy(std::begin(entry.seatValues), std::end(entry.seatValues), seatValues);
   for (std::int16_t v : entry.seatValues) FoldSignature(signature, static_cast<std::uint16_t>(v));
   FoldSignature(signature, static_cast<std::uint64_t>(entry.itemCount));
-  for (int i = 0; i < entry.itemCount && i < kMaxScoreItems; ++i)
-    FoldSignature(signature,
-                  static_cast<std::uint64_t>(entry.items[i].kind) << 16 | static_cast<std::uint16_t>(entry.items[i].value));
+  for (int i = 0; i < entry.itemCount && i < kMaxScoreItems; ++i) {
+    const ScoreItem& item = entry.items[i];
+    FoldSignature(signature, static_cast<std::uint64_t>(item.kind) << 16 | static_cast<std::uint16_t>(item.value));
+  }
 }

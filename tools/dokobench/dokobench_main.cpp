@@ -139,5 +139,6 @@ int RunSelfPlay(const FourPlayerBenchOptions& options, SelfPlayServices& service
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunFourPlayerBench<DokoSelfPlay, DokoSelfPlayGame>(argc, argv, kDoko, {.codes = {22, 22, 21, 22}}, RunSelfPlay);
+  return RunFourPlayerBench<DokoSelfPlay, DokoSelfPlayGame>(argc, argv, kDoko, {.codes = {22, 22, 21, 22}},
+                                                            RunSelfPlay);
 }
