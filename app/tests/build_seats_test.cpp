@@ -83,7 +83,15 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), ProgramString(build.style));
   ASSERT_TRUE(person_.Click(GetDlgItem(rules, IDOK)));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(rules); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
-  const std::string applied = LastStartingWith(person_.Journal(), "settings applied");
+  // The dialog is gone before the table has applied and journalled the new settings: wait for that line.
+  std::string applied;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        applied = LastStartingWith(person_.Journal(), "settings applied");
+        return applied.find(build.codes) != std::string::npos;
+      },
+      TablePerson::kTimeoutMs, TablePerson::kPollMs))
+      << applied;
   ASSERT_NE(applied.find(build.codes), std::string::npos) << applied;
 
   std::string failure;
