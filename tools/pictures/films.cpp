@@ -363,26 +363,23 @@ FilmPlan Talk(const TableFilm& f, int seat) {
 // A seat's nod: the head bowing towards the table and back. The film is only as large as the shoulders and
 // the head it draws, so that the seat's answer label beside the person stays readable while it nods.
 FilmPlan Nod(const TableFilm& f, int seat) {
+  constexpr double kShoulders = 20, kHead = 15, kBow = 3;  // along the seat's way to the table
   const SeatPlace table = SeatPlaceOf(seat, f.width, f.height);
-  const bool acrossTable = std::abs(table.dx) > 0.5;
-  const auto [bx, by] = SeatPointAt(table, 20, 0);
-  const auto [hx, hy] = SeatPointAt(table, 18, 0);
-  const double head = 18 * f.s + 2;
-  const double x1 = std::max(bx + (acrossTable ? 17 : 40) * f.s, hx + head) + 3;
-  const double y1 = std::max(by + (acrossTable ? 40 : 17) * f.s, hy + head) + 3;
-  const auto [w, h] = f.SizeTo(x1, y1, 400, 200);
+  const bool across = std::abs(table.dx) > 0.5;
+  const double rx = (across ? 17 : 40) * f.s, ry = (across ? 40 : 17) * f.s, head = 18 * f.s;
+  const auto [bx, by] = SeatPointAt(table, kShoulders, 0);
+  const auto [hx, hy] = SeatPointAt(table, kHead + kBow, 0);
+  const auto [w, h] = f.SizeTo(std::max(bx + rx, hx + head + 2) + 3, std::max(by + ry, hy + head + 2) + 3, 400, 200);
   return {w, h, 8,
           [=](Canvas& c, double t) {
             const SeatPlace place = f.Place(seat);
             const PersonLook look = f.Look(seat);
-            const double bow = std::sin(4 * kPi * t) * 3;
-            const auto [sx, sy] = SeatPointAt(place, 20, 0);
-            const bool across = std::abs(place.dx) > 0.5;
-            const double rx = (across ? 17 : 40) * f.s, ry = (across ? 40 : 17) * f.s;
+            const double bow = std::sin(4 * kPi * t) * kBow;
+            const auto [sx, sy] = SeatPointAt(place, kShoulders, 0);
             FillEllipse(c, sx, sy, rx + 1.5, ry + 1.5, Rgb{48, 36, 30});
             FillEllipse(c, sx, sy, rx, ry, look.clothes);
-            const auto [x, y] = SeatPointAt(place, 15 + bow, 0);
-            DrawHeadFromAbove(c, x, y, 18 * f.s, place.dx, place.dy, look);
+            const auto [x, y] = SeatPointAt(place, kHead + bow, 0);
+            DrawHeadFromAbove(c, x, y, head, place.dx, place.dy, look);
           },
           false};
 }
