@@ -182,7 +182,7 @@ void StartNewGame(bool newGame, bool show) {
 }
 
 void StartSavedGame(std::int16_t viewState) {
-  g_savedViewState = viewState < 0 ? kStateBeforeDeal : viewState;
+  g_savedViewState = viewState < 0 ? static_cast<std::int16_t>(kStateBeforeDeal) : viewState;
   StartNewGame(false, true);
   g_savedViewState = kNoSavedState;
   // The table's windows stand: the view goes where the game stood.
