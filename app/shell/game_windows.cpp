@@ -23,6 +23,8 @@
 
 namespace {
 
+// The question whether to save the running game (string 1251).
+constexpr int kSaveQuestionList = 1000, kSaveQuestionItem = 251;
 // The panel with no game: the smallest main window.
 constexpr int kBareMainWidth = 182;
 constexpr int kBareMainHeight = 100;
@@ -271,13 +273,8 @@ bool AskSaveCurrentGame(bool& yes) {
     yes = false;
     return true;
   }
-  AlertRequest request;
-  request.icon = AlertIcon::Question;
-  request.buttons = AlertButtons::YesNoCancel;
-  request.list = 1000;
-  request.index = 251;
-  request.text = LoadListString(1000, 251);
-  const AlertResult answer = Services().ShowAlert(request);
+  // "Soll das aktuelle Spiel gespeichert werden?", titled as every question ("Frage", "Question").
+  const AlertResult answer = AskYesNoCancel(kSaveQuestionList, kSaveQuestionItem);
   yes = answer == AlertResult::Yes;
   return answer != AlertResult::Cancel;
 }
