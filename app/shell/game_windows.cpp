@@ -184,6 +184,14 @@ void StartNewGame(bool newGame, bool show) {
 }
 
 void StartSavedGame(std::int16_t viewState) {
+  if (GlobalSessionState != nullptr) {
+    // The file brought its session mode (a single table, a league, a cup): that mode runs the game, not the
+    // one the settings asked for before the file was opened, until the player changes it.
+    SessionState& s = *GlobalSessionState;
+    const HostingState after = HostingForSavedGame({s.sessionMode, s.serverMode, HostFlag}, StoryMode);
+    s.serverMode = after.serverMode;
+    HostFlag = after.hostFlag;
+  }
   g_savedViewState = viewState < 0 ? kStateBeforeDeal : viewState;
   StartNewGame(false, true);
   g_savedViewState = kNoSavedState;
