@@ -89,6 +89,7 @@ void ClubConnections::FreeUnlinkedRecords() {
   std::lock_guard<std::mutex> lock(queueMutex_);
   for (auto& node : queue_) free(node);
   for (auto& node : pending_) free(node);
+  restated_.clear();
   queue_.clear();
   pending_.clear();
 }
