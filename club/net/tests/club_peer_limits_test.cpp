@@ -202,7 +202,11 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
 TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections) {
   Serve(1000);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+#ifdef _WIN32
+  constexpr int kGuessers = 50;  // under Wine each connection costs the system's timer of 15 ms
+#else
   constexpr int kGuessers = 200;
+#endif
   constexpr int kSteps = 200;  // of 100 ms
   struct Guesser {
     RawClient client{"127.0.0.2"};
@@ -246,9 +250,9 @@ TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections
   EXPECT_TRUE(TestServices().alerts.empty());
   char line[200];
   std::snprintf(line, sizeof line,
-                "200 connections of one address, 20 s: %zu guesses asked (%.2f a second after the first five), %d "
+                "%d connections of one address, 20 s: %zu guesses asked (%.2f a second after the first five), %d "
                 "answered wrong, %d refused unasked",
-                asked, (static_cast<double>(asked) - 5) / (kSteps / 10.0), wrong, braked);
+                kGuessers, asked, (static_cast<double>(asked) - 5) / (kSteps / 10.0), wrong, braked);
   Figure(line);
 }
 

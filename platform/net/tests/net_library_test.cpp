@@ -302,6 +302,7 @@ TEST_F(NetLibraryTest, AFullInboxWaitsForItsOwner) {
 // A connection a listener takes sends its small messages at once: without TCP_NODELAY the second of two
 // small answers waited for the peer's delayed acknowledgement (40 ms on loopback).
 TEST(NetSocketsTest, AnAcceptedConnectionSendsWithoutDelay) {
+  ASSERT_TRUE(net::StartSockets());
   net::Socket listener = net::kBadSocket;
   std::uint16_t port = 0;
   ASSERT_EQ(net::OpenListener("127.0.0.1", 0, 4, listener, port), net::kOk);
@@ -329,6 +330,7 @@ TEST(NetSocketsTest, AnAcceptedConnectionSendsWithoutDelay) {
   net::CloseSocket(client);
   net::CloseSocket(accepted);
   net::CloseSocket(listener);
+  net::StopSockets();
 }
 
 // A peer that reads late (a small receive buffer, not read while the messages come): messages that restate
