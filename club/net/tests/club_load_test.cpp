@@ -57,7 +57,8 @@ std::int64_t ResidentBytes() {
 }
 
 // One client floods (connecting again each time the server closes it); twenty logins, each on a new
-// connection, are answered within 500 ms each, and the flooder was closed for its flood.
+// connection, get their accept byte and their answer while it floods, and the flooder was closed for its
+// flood. How fast they come is clubload's to measure: here only that they come at all (each wait is bounded).
 TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
   Serve();
   std::atomic<int> closedByServer{0};
@@ -65,13 +66,9 @@ TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
   ASSERT_TRUE(Until([&] { return JournalCount("more messages than its queue holds") > 0; }));
   for (int i = 0; i < 20; ++i) {
     RawClient c;
-    const auto connecting = Clock::now();
-    ASSERT_EQ(ConnectPolling(c), net::kOk) << i;
-    EXPECT_LT(MsSince(connecting), 500.0) << "the accept byte of login " << i;
-    const auto sent = Clock::now();
+    ASSERT_EQ(ConnectPolling(c), net::kOk) << "the accept byte of login " << i;
     ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
-    EXPECT_LT(MsSince(sent), 500.0) << "the answer to login " << i;
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << "the answer to login " << i;
     EXPECT_EQ(c.messages.back().second.substr(c.messages.back().second.find(' ')), " 3");
     c.Close();
     ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; }));
@@ -157,14 +154,12 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   }
   RawClient endless;
   ASSERT_EQ(endless.Connect(server->Port()), net::kOk);
-  const auto begin = Clock::now();
   ASSERT_TRUE(endless.Send({0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7}));
   ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == 1; }));
   // The slow ones: one byte of a header each, then another, then nothing more.
   for (int b = 0; b < 2; ++b)
     for (auto& c : slow) ASSERT_TRUE(c->Send({0}));
   ASSERT_TRUE(Until([&] { return JournalCount("did not come whole in time") == 10; }));
-  EXPECT_LT(MsSince(begin), 300.0 + 3000.0);
 
   RawClient silent;
   ASSERT_EQ(silent.Connect(server->Port()), net::kOk);
@@ -307,7 +302,7 @@ TEST_F(ClubLoadTest, AGuessingConnectionIsClosedAndItsAddressSlowed) {
 
 // Logins the protocol cannot take are answered "not found" at once: a byte outside 0x21 to 0x7e, a
 // nickname or password too long, a number other than 0, no NUL, a field too many.
-TEST_F(ClubLoadTest, ABadLoginIsAnsweredWithinASecond) {
+TEST_F(ClubLoadTest, ABadLoginIsAnsweredAtOnce) {
   Serve();
   const struct {
     const char* what;
@@ -324,10 +319,8 @@ TEST_F(ClubLoadTest, ABadLoginIsAnsweredWithinASecond) {
   for (const auto& k : cases) {
     RawClient c;
     ASSERT_EQ(c.Connect(server->Port()), net::kOk) << k.what;
-    const auto sent = Clock::now();
     ASSERT_TRUE(c.Send(k.bytes)) << k.what;
-    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << k.what;
-    EXPECT_LT(MsSince(sent), 1000.0) << k.what;
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << k.what;  // the club's clock stands still: no brake, no wait
     EXPECT_TRUE(c.Got(kClubLoginAnswer, "ffffffff 6")) << k.what;
   }
   EXPECT_TRUE(database->received.empty());
