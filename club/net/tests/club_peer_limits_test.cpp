@@ -330,8 +330,10 @@ TEST_F(ClubLoadTest, AHeldMemberKeepsItsConnectionWhileOthersComeAndGo) {
   EXPECT_TRUE(member.connections.IsClientConnected());
   EXPECT_EQ(s.participantList.Count(), 1);
   EXPECT_EQ(s.onlineList.Count(), 1);
+  // Of each of the 30 accounts at most one note waits, and at most one more was already on its way when a
+  // newer one took the waiting one's place (31 came on a busy machine); before, 512 filled the queue.
   const int notes = member.transport->Count(kClubMemberOnline) - before;
-  EXPECT_LE(notes, 30);
+  EXPECT_LE(notes, 2 * 30);
   Figure("notes of who is online queued for a held member while 30 accounts came and went 540 times: " +
          std::to_string(notes));
 }
