@@ -8,6 +8,7 @@
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/message_loop.h"
 #include "frame/win32/window_values.h"
 #include "resources/resource_ids.h"
 
@@ -109,8 +110,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (ExitApplication(window)) return DefWindowProcA(window, message, wParam, lParam);
       return 1;
     case WM_TIMER:
-      if (!Quitting) OnTimerTick(wParam);
+      if (Quitting) return 1;
+      OnTimerTick(wParam);
+      // Also beneath a modal box, whose loop dispatches the tick: the club server's time-outs and waiting
+      // logins go on.
+      PollNetworkNow();
       return 1;
+    case kNetworkPollMessage:
+      if (!Quitting) PollNetworkNow();
+      return 0;
     case WM_COMMAND:
       DispatchMenuCommand(window, wParam, lParam);
       return 1;

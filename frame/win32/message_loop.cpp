@@ -70,6 +70,14 @@ void RemoveModelessDialog(HWND dialog) {
                           g_modelessDialogs.end());
 }
 
+void PollNetworkNow() {
+  static int running = 0;
+  if (Hooks.pollNetwork == nullptr || running >= 2) return;
+  ++running;
+  Hooks.pollNetwork();
+  --running;
+}
+
 int RunMainLoop() {
   MSG message;
   for (;;) {
@@ -78,7 +86,7 @@ int RunMainLoop() {
     if (got == -1) return -1;
     ChooseAcceleratorTable();
     Handle(message);
-    if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+    PollNetworkNow();
   }
 }
 
@@ -93,7 +101,7 @@ bool HandleOneMessage() {
   }
   ChooseAcceleratorTable();
   Handle(message);
-  if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+  PollNetworkNow();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "frame/frame_values.h"
@@ -74,6 +75,32 @@ class MainWindowTest : public ::testing::Test {
     return PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
   }
 };
+
+// A modal box's loop dispatches the main window's network message and timer: the network is polled while
+// the box is open, which would otherwise hold every connection of the club server. (The box closes from the
+// poll; a timer of its own closes it after 5 s should no poll come.)
+TEST_F(MainWindowTest, TheNetworkIsPolledBeneathAModalBox) {
+  static auto closeBox = [] {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) -> BOOL {
+          char name[16] = {};
+          GetClassNameA(w, name, sizeof name);
+          if (std::string(name) == "#32770") PostMessageA(w, WM_COMMAND, IDOK, 0);
+          return TRUE;
+        },
+        0);
+  };
+  Hooks.pollNetwork = [] {
+    ++g_polls;
+    closeBox();
+  };
+  const UINT_PTR safety = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { closeBox(); });
+  PostMessageA(MainWindow, kNetworkPollMessage, 0, 0);
+  MessageBoxA(MainWindow, "held", "Stop", MB_OK);
+  KillTimer(nullptr, safety);
+  EXPECT_GE(g_polls, 1);
+}
 
 }  // namespace
 
