@@ -36,6 +36,19 @@ void StopAllFilms() {
 
 HWND TheMainWindow(HWND fallback) { return MainWindow != nullptr ? MainWindow : fallback; }
 
+// The game windows refuse to close while a wait runs (the computer seats' pauses, a film) or a character
+// speaks.
+bool GameWindowsBusy() { return NestedWaits > 0 || (Hooks.commentSpoken != nullptr && Hooks.commentSpoken()); }
+
+// Quit asked for while the game windows cannot close is kept, not dropped: the main loop carries it out
+// once they can (TakePostponedQuit). The films stop at once, as they do for a quit that goes through.
+bool PostponeQuit() {
+  if (Quitting || !GameWindowsBusy()) return false;
+  QuitPostponed = true;
+  StopAllFilms();
+  return true;
+}
+
 }  // namespace
 
 bool ExitApplication(HWND) {
@@ -47,7 +60,16 @@ bool ExitApplication(HWND) {
 }
 
 void QuitCommand(HWND window) {
+  if (PostponeQuit()) return;
+  QuitPostponed = false;
   if (ExitApplication(window) || Quitting) DestroyWindow(TheMainWindow(window));
+}
+
+void TakePostponedQuit() {
+  if (!QuitPostponed || GameWindowsBusy()) return;
+  // A box or dialog that holds the main window is answered first.
+  if (MainWindow == nullptr || !IsWindowEnabled(MainWindow)) return;
+  DispatchMenuCommand(MainWindow, CMD_QUIT, 0);
 }
 
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -106,6 +128,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 1;
     }
     case WM_CLOSE:
+      if (PostponeQuit()) return 1;
       if (ExitApplication(window)) return DefWindowProcA(window, message, wParam, lParam);
       return 1;
     case WM_TIMER:

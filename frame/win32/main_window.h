@@ -13,4 +13,9 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam);
 // Closing the main window: true when it may be destroyed.
 bool ExitApplication(HWND window);
 // The Quit command (1008): destroys the main window when closing is allowed or a quit request forces it.
+// Asked for while a wait runs or a character speaks (the game windows refuse to close then), it is kept
+// (QuitPostponed), and so is closing the window.
 void QuitCommand(HWND window);
+// The kept Quit command, carried out by the main loop between its messages once no wait runs, nobody speaks
+// and no box or dialog holds the main window.
+void TakePostponedQuit();

@@ -8,6 +8,7 @@
 #include "frame/ticks.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/main_window.h"
 #include "frame/win32/window_values.h"
 
 namespace {
@@ -79,6 +80,8 @@ int RunMainLoop() {
     ChooseAcceleratorTable();
     Handle(message);
     if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+    // Only here, between the messages of the outermost loop, is no game code under way.
+    TakePostponedQuit();
   }
 }
 
