@@ -19,3 +19,7 @@ void QuitCommand(HWND window);
 // The kept Quit command, carried out by the main loop between its messages once no wait runs, nobody speaks
 // and no box or dialog holds the main window.
 void TakePostponedQuit();
+// The boxes and windows that the main window owns stay above it: when one of them lies below it (as Wine
+// leaves them after raising the main window for a click on its menu), they are put directly above it again,
+// in their order, without taking the input. Each timer tick looks.
+void KeepOwnedWindowsAbove(HWND main);
