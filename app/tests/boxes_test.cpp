@@ -4,7 +4,10 @@
 //   and the table shows what the game holds (boxes_two_boxes_*.png);
 // - Ctrl+Q while the computer seats' films play is kept: the question to save the game comes once they ended;
 // - a click on the main window's menu leaves the beginner hints in front of the table;
-// - at the Doppelkopf table the person's card goes with its trick (boxes_doko_*.png);
+// - at the Skat table the hand is drawn as the game holds it after the Stop boxes of later tricks
+//   (boxes_skat_trick*.png);
+// - at the Doppelkopf table the person's card goes with its trick (boxes_doko_trick*.png) and the hand is
+//   drawn as the game holds it after a Stop box for a card that does not follow (boxes_doko_hand*.png);
 // - the money line beside the tables of all three games shows its whole text.
 // What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
 // picture left behind by a box, or a card drawn where the game holds none, differs.
@@ -39,6 +42,8 @@ constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
 constexpr int kBeginnerHintsDialog = 1556;
 // The Doppelkopf panel: "Gesund", "Weiter" of the reservations and of the answers, "Weglegen".
 constexpr int kDokoHealthy = 101, kDokoContinue = 100, kDokoAnswerContinue = 110, kDokoTrickAway = 115;
+// How many cards that do not follow the Doppelkopf test offers (each answered Stop box is a picture).
+constexpr int kDokoRefusedCards = 2;
 // The strip at the right edge of a table where the play time runs and the body gauge is drawn over the hand:
 // both change by themselves.
 constexpr int kChangingStrip = 60;
@@ -220,6 +225,7 @@ TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
     ASSERT_TRUE(desktop.Xdo("key Return"));
     ASSERT_TRUE(Gone(box));
     ExpectTableAsPainted("boxes_skat_trick" + std::to_string(trick), HandBand(next));
+    Shot("boxes_skat_trick" + std::to_string(trick) + ".png");
   }
 }
 
@@ -272,7 +278,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
   ChooseGameInThePub(kChoiceDoko, "doko");
   EnterLearningRoom("doko");
   DealByClick();
-  int lastTurn = 0, taken = 0;
+  int lastTurn = 0, taken = 0, refused = 0;
   for (int step = 0; step < 300 && taken < 4; ++step) {
     Quiet();
     const std::vector<std::string> journal = person_.Journal();
@@ -290,11 +296,24 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
       ExpectTableAsPainted("boxes_doko_trick" + std::to_string(taken + 1));
       if (taken == 1) Shot("boxes_doko_trick2.png");
     } else if (turn.number > lastTurn && LastTableState(journal, "doko") == 3) {
-      const auto card = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
-      ASSERT_NE(card, turn.cards.end());
+      Turn now = turn;
+      const auto wrong = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return !c.legal; });
+      if (wrong != now.cards.end() && refused < kDokoRefusedCards) {
+        // A card that does not follow, its Stop box answered by Enter: the hand is drawn as the game holds it.
+        const HWND stop = RefusedCard(*wrong);
+        ASSERT_NE(stop, nullptr);
+        ASSERT_TRUE(desktop.Xdo("key Return"));
+        ASSERT_TRUE(Gone(stop)) << "Enter did not reach the Stop box";
+        ++refused;
+        ExpectTableAsPainted("boxes_doko_hand" + std::to_string(refused));
+        Shot("boxes_doko_hand" + std::to_string(refused) + ".png");
+        now = ParseTurn(LastStartingWith(person_.Journal(), "doko turn "));
+      }
+      const auto card = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return c.legal; });
+      ASSERT_NE(card, now.cards.end());
       ClickCard(*card);
       if (WaitUntil([&] { return Usable(person_.Item(kDokoTrickAway)) || !IsWindowEnabled(person_.Main()); }, kTimeoutMs, kPollMs))
-        lastTurn = turn.number;
+        lastTurn = now.number;
     } else {
       for (int id : {kDokoHealthy, kDokoContinue, kDokoAnswerContinue})
         if (Usable(person_.Item(id))) {
@@ -304,6 +323,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
     }
   }
   EXPECT_EQ(taken, 4);
+  EXPECT_GT(refused, 0) << "choose a seed where the person holds a card that does not follow in the first tricks";
 }
 
 TEST_F(Boxes, TheMoneyLineShowsItsWholeTextBesideEveryGame) {
