@@ -98,6 +98,7 @@ bool InstallFrameHooks() {
   };
   Hooks.pollNetwork = [] { TheGameSession().PollNetwork(); };
   Hooks.filmSoundBusy = [] { return World().FilmSoundBusy(); };
+  Hooks.commentSpoken = [] { return World().SpokenCommentCount() > 0; };
   Hooks.serviceFilms = [](HWND window) { World().ServiceFilms(window, WM_TIMER); };
   Hooks.saveCurrentGame = [] { SaveCurrentGame(); };
   Hooks.stopAllFilms = [] { World().StopAllFilms(); };

@@ -23,6 +23,8 @@ struct FrameHooks {
   void (*pollNetwork)() = nullptr;
   // The film/sound busy word: nonzero while a film or sound must not be interrupted.
   std::int16_t (*filmSoundBusy)() = nullptr;
+  // A character's spoken comment plays: the game windows refuse to close until it ended, as during a wait.
+  bool (*commentSpoken)() = nullptr;
 
   // Steps of a timer tick, in order.
   void (*serviceFilms)(HWND window) = nullptr;

@@ -8,6 +8,7 @@
 #include "frame/ticks.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/main_window.h"
 #include "frame/win32/window_values.h"
 
 namespace {
@@ -87,6 +88,8 @@ int RunMainLoop() {
     ChooseAcceleratorTable();
     Handle(message);
     PollNetworkNow();
+    // Only here, between the messages of the outermost loop, is no game code under way.
+    TakePostponedQuit();
   }
 }
 

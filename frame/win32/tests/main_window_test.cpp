@@ -57,11 +57,16 @@ class MainWindowTest : public ::testing::Test {
     };
     Hooks.stopClubServer = [] { ++g_clubStops; };
     Hooks.gameSessionTick = [] { ++g_sessionTicks; };
-    MainWindow = CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    MainWindow = NewMainWindow();
     ASSERT_NE(MainWindow, nullptr);
   }
+  static HWND NewMainWindow() {
+    return CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
+  }
   void TearDown() override {
+    NestedWaits = 0;
+    QuitPostponed = false;
     if (IsWindow(MainWindow)) DestroyWindow(MainWindow);
     MainWindow = nullptr;
     Hooks = FrameHooks{};
@@ -133,6 +138,64 @@ TEST_F(MainWindowTest, QuitCommandAndClosingFollowTheGameWindows) {
   SendMessageA(MainWindow, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(MainWindow));
   EXPECT_TRUE(QuitPosted());
+}
+
+// Quit, or closing the window, asked for while the table cannot close (a wait of the computer seats or a
+// film runs, a character speaks) is kept, and the main loop carries it out once the table can and no box
+// holds the main window; a save question answered with Cancel then ends it.
+TEST_F(MainWindowTest, QuitDuringAWaitOrACommentIsKeptUntilTheTableCanClose) {
+  static bool speaking = false;
+  Hooks.commentSpoken = [] { return speaking; };
+  struct Case {
+    const char* what;
+    std::int32_t waits;
+    bool speaks;
+    UINT message;
+    WPARAM command;
+  };
+  const Case cases[] = {{"Ctrl+Q while the computer seats' wait runs", 1, false, WM_COMMAND, 1008},
+                        {"the window's X while a character speaks", 0, true, WM_CLOSE, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!IsWindow(MainWindow)) MainWindow = NewMainWindow();
+    g_closeAsked = 0;
+    NestedWaits = c.waits;
+    speaking = c.speaks;
+    SendMessageA(MainWindow, c.message, c.command, 0);
+    EXPECT_EQ(g_closeAsked, 0) << "nothing is asked while the table cannot close";
+    EXPECT_TRUE(QuitPostponed);
+    TakePostponedQuit();
+    EXPECT_TRUE(IsWindow(MainWindow));
+    NestedWaits = 0;
+    speaking = false;
+    EnableWindow(MainWindow, FALSE);  // a box that the table put up after its wait
+    TakePostponedQuit();
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EnableWindow(MainWindow, TRUE);
+    // The loop's next message carries it out; the timer ends the loop otherwise.
+    const UINT_PTR limit = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      PostQuitMessage(99);
+    });
+    PostMessageA(MainWindow, WM_NULL, 0, 0);
+    EXPECT_EQ(RunMainLoop(), 0) << "the loop ran into its time limit";
+    KillTimer(nullptr, limit);
+    EXPECT_EQ(g_closeAsked, 1);
+    EXPECT_FALSE(IsWindow(MainWindow));
+    EXPECT_FALSE(QuitPostponed);
+  }
+
+  MainWindow = NewMainWindow();
+  g_closeAllowed = false;
+  g_closeAsked = 0;
+  NestedWaits = 1;
+  SendMessageA(MainWindow, WM_COMMAND, 1008, 0);
+  NestedWaits = 0;
+  TakePostponedQuit();
+  TakePostponedQuit();
+  EXPECT_EQ(g_closeAsked, 1) << "a quit the player cancelled is not asked again";
+  EXPECT_TRUE(IsWindow(MainWindow));
+  EXPECT_FALSE(QuitPostponed);
 }
 
 TEST_F(MainWindowTest, TimerAndActivationAreIgnoredWhileQuitting) {
