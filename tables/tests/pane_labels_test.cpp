@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/charset.h"
+#include "frame/frame_values.h"
 #include "frame/strings.h"
 
 TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
@@ -50,6 +51,10 @@ TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
       {99, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StrengthLabel(c.code), c.label) << c.code;
+  // The English program's labels write the style out where the narrow columns allow it.
+  EnglishInterface = true;
+  EXPECT_EQ(StrengthLabel(21), "Cautious(E)");
+  EXPECT_EQ(StrengthLabel(40), "V5 Normal(P)");
 }
 
 TEST(SuitNames, FollowTheDeckOrTheOwnChoiceOfEachSuit) {
