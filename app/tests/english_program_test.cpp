@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -345,17 +344,6 @@ std::vector<std::string> TextsOf(HWND window) {
     }
   }
   return texts;
-}
-
-// How many colours a picture item shows on the screen (counted up to 32): a picture that did not load shows
-// one or two.
-int ColoursOnScreen(HWND item) {
-  ClientScreenshot shot;
-  if (!shot.TakeFromScreen(item)) return 0;
-  std::set<COLORREF> colours;
-  for (int y = 0; y < shot.height && colours.size() < 32; ++y)
-    for (int x = 0; x < shot.width; ++x) colours.insert(shot.At(x, y));
-  return static_cast<int>(colours.size());
 }
 
 }  // namespace
