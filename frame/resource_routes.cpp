@@ -51,6 +51,11 @@ std::int16_t MapEnglishPictureId(std::int16_t id, bool english) {
 
 std::int16_t MapEnglishPictureId(std::int16_t id) { return MapEnglishPictureId(id, EnglishInterface); }
 
+int ProgramPictureOfInterface(int id) {
+  constexpr int kEnglishProgramPictureOffset = 10000;
+  return EnglishInterface ? id + kEnglishProgramPictureOffset : id;
+}
+
 ResourceRoute RouteTypedResource(std::uint32_t type, std::int16_t id, bool english) {
   if (type == kTypePaar) return Data(ResourceModule::PairingLibrary, id);
   if (type == kTypePar4) return Data(ResourceModule::PairingLibrary, id + 1000);

@@ -45,6 +45,11 @@ struct ResourceRoute {
 std::int16_t MapEnglishPictureId(std::int16_t id, bool english);
 std::int16_t MapEnglishPictureId(std::int16_t id);  // for the interface in force (EnglishInterface)
 
+// The program's own pictures that show words or cards (the intro, the strength comparison's charts, the about
+// emblem, the usage hints, the sorting samples, the club login) have their English twins 10000 higher: the
+// picture of `id` for the interface in force (EnglishInterface).
+int ProgramPictureOfInterface(int id);
+
 // LoadTypedResource: 'PAAR' and 'PAR4' tables of the pairing library, 'PICT' pictures by id range.
 ResourceRoute RouteTypedResource(std::uint32_t type, std::int16_t id, bool english);
 // GetResourceData: 'PREF' 1280 from the sound library, 'PICT' as RouteTypedResource, nothing else.

@@ -132,6 +132,10 @@ void ReportProgramFault(const std::string& tag) { ShowStopAlert(192, 4, tag); }
 
 std::string NumberToText(std::int32_t number) { return std::to_string(number); }
 
+std::string NumberedText(std::int32_t number, const std::string& word) {
+  return EnglishInterface ? word + " " + NumberToText(number) : NumberToText(number) + word;
+}
+
 bool ParseNumber(const std::string& text, std::int32_t& number) {
   long value = 0;
   if (std::sscanf(text.c_str(), "%ld", &value) != 1) return false;

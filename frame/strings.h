@@ -35,6 +35,9 @@ void ReportProgramFault(const std::string& tag);
 
 // Converters of numbers and texts kept from the earlier platform.
 std::string NumberToText(std::int32_t number);
+// A number with the word it counts, as the interface in force puts them: the German texts follow the number
+// ("3. Spiel", "3. Tag"), the English ones stand before it ("Game 3", "Match day 3").
+std::string NumberedText(std::int32_t number, const std::string& word);
 bool ParseNumber(const std::string& text, std::int32_t& number);
 char AppendChar(std::string& text, char c);
 // The earlier platform's texts were length-prefixed; here every text is zero-ended, so the conversions

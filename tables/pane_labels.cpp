@@ -44,12 +44,9 @@ StrengthLabelSource StrengthLabelSourceOf(int playerCode) {
 std::string StrengthLabel(int playerCode) {
   const StrengthLabelSource source = StrengthLabelSourceOf(playerCode);
   if (source.index < 0) return {};
-  std::string text = LoadListString(kLabelList, source.index);
-  if (source.markDigit != 0) {
-    if (text.size() < 3) text.resize(3, ' ');
-    text[1] = 'V';
-    text[2] = source.markDigit;
-  }
+  const std::string text = LoadListString(kLabelList, source.index);
+  // The build's mark stands before the label, which it leaves whole ("V5 Normal(P)").
+  if (source.markDigit != 0) return std::string{'V', source.markDigit, ' '} + text;
   return text;
 }
 

@@ -22,7 +22,7 @@ std::string TableTitle(const TableTitleFacts& f) {
   std::string title =
       f.programTitle + "  -  " + LoadListString(kTableTexts, tableText) + " - " + GameNameOf(f.gameIndex);
   if (f.sessionKind == 2) {
-    if (f.leagueDay >= 0) title += ": " + NumberToText(f.leagueDay) + LoadListString(kTableTexts, 177);
+    if (f.leagueDay >= 0) title += ": " + NumberedText(f.leagueDay, LoadListString(kTableTexts, 177));
   } else if (f.sessionKind != 8) {
     title += " (" + f.tableTitle + ")";
   }

@@ -246,8 +246,9 @@ bool TableViewBase::PlayDealFilms(std::int16_t dealer) {
 std::string TableViewBase::GameCountText(std::int32_t number, std::int32_t total) {
   constexpr int kGameCountText = 131;  // ". Spiel", English "Game"
   constexpr int kOfText = 132;         // " von "
-  const std::string word = LoadListString(kGeneralList, kGameCountText);
-  std::string text = EnglishInterface ? word + " " + NumberToText(number) : NumberToText(number) + word;
+  // Before the first deal the English count stays away: "Game 0" means nothing to a player.
+  if (EnglishInterface && number < 1) return {};
+  std::string text = NumberedText(number, LoadListString(kGeneralList, kGameCountText));
   if (total >= 0) text += LoadListString(kGeneralList, kOfText) + NumberToText(total);
   return text;
 }

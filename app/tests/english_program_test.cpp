@@ -3,8 +3,10 @@
 // ids, "Default" in the keys dialog shows the English letters u, h and b, a whole Skat game is played by
 // mouse to its result, every information window of the Skat menu opens with its English title in the next
 // game, claiming the remaining tricks asks a question titled "Question" and answers with a note titled
-// "Note", and quitting asks the save question in English. Screenshots english_*.png beside this program are
-// kept to be looked at.
+// "Note", and quitting asks the save question in English. A first start walks the dialogs a new player
+// meets (the usage hints, the intro, the about box, the manual from the help menu, the display and rules
+// dialogs of the three games) and finds no German word in them. Screenshots english_*.png beside this program
+// are kept to be looked at.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +16,7 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
 
@@ -51,6 +54,13 @@ void Walk(HMENU menu, std::vector<int>& ids, std::vector<std::string>& texts) {
     if (sub != nullptr) Walk(sub, ids, texts);
   }
 }
+
+// The first start's dialogs: the usage hints (with their picture and their text), the intro, the about box
+// (with its picture), the note that names the manual's page where no program shows it.
+constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kPictureItem = 200;
+constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
+// The game choice's buttons.
+constexpr int kChoiceSkat = 1121;
 
 // A German word that has no place in an English text.
 bool LooksGerman(const std::string& text) {
@@ -306,6 +316,179 @@ TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
     // The window title names the product, "Halvik`s Kartenspiele 1.08", in both programs; the table's part is
     // English.
     EXPECT_NE(TextOf(main).find("Card table - "), std::string::npos) << TextOf(main);
+  }
+  for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
+}
+
+namespace {
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+// The texts of a window and of its controls, with the entries of its lists.
+std::vector<std::string> TextsOf(HWND window) {
+  std::vector<std::string> texts{TextOf(window)};
+  std::vector<HWND> controls;
+  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&controls));
+  for (HWND control : controls) {
+    texts.push_back(TextOf(control));
+    if (ClassOf(control) != "ComboBox") continue;
+    const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      char entry[256] = {};
+      if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
+        SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+      texts.push_back(entry);
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+// The English program at its first start, with the dialogs of the start.
+class EnglishFirstStart : public EnglishProgram {
+ protected:
+  void SetUp() override {
+    UseProgram("TischrundEnglish.exe");
+    journalPath_ = ProgramFolder() + "english_first_start_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_START_DIALOGS", "1"}}));
+  }
+
+  // Looks at a dialog: a screenshot, and no German word in any of its texts.
+  void LookAt(HWND dialog, const std::string& name) {
+    ASSERT_NE(dialog, nullptr) << name;
+    Shoot(dialog, name);
+    for (const std::string& text : TextsOf(dialog)) EXPECT_FALSE(LooksGerman(text)) << name << ": " << text;
+  }
+  // Opens a settings dialog from its menu command, looks at it and closes it with Cancel.
+  void LookAtSettings(TablePerson& person, int command, int dialogId, const std::string& name) {
+    const HWND dialog = person.SettingsDialog(command, dialogId);
+    LookAt(dialog, name);
+    if (HasFatalFailure()) return;
+    CloseWith(dialog, IDCANCEL);
+  }
+  void CloseWith(HWND dialog, int button) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs, kPollMs));
+  }
+  // A style list opened over its dialog, in a screenshot of the screen: its entries must fit.
+  void ShootOpenList(HWND dialog, int list, const std::string& name) {
+    // (its last entries in view, the other engines' styles)
+    const LRESULT count = SendDlgItemMessageA(dialog, list, CB_GETCOUNT, 0, 0);
+    SendDlgItemMessageA(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, list)));
+    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(dialog, list, CB_GETDROPPEDSTATE, 0, 0) != 0; },
+                          kTimeoutMs, kPollMs));
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_" + name + ".png")) << name;
+    SendDlgItemMessageA(dialog, list, CB_SHOWDROPDOWN, FALSE, 0);
+  }
+};
+
+TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfTheThreeGames) {
+  TablePerson person(info_, journalPath_, desktop);
+  // The usage hints, with the English deck's cards in their picture.
+  const HWND hints = person.Dialog(kUsageHintsDialog);
+  LookAt(hints, "first_usage_hints");
+  EXPECT_GT(ColoursOnScreen(GetDlgItem(hints, kPictureItem)), 5) << "the usage hints show no picture";
+  CloseWith(hints, IDOK);
+  // The intro, closed by a click on it.
+  const HWND intro = person.Dialog(kIntroDialog);
+  LookAt(intro, "first_intro");
+  ASSERT_TRUE(desktop.ClickOn(intro));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(intro) || !IsWindowVisible(intro); }, kTimeoutMs, kPollMs));
+  const HWND main = person.Main();
+  ASSERT_NE(main, nullptr);
+  person.Settle();
+  ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_first_pub.png"));
+
+  // "Help/Internet > About Halvik's Card Games...": the emblem with the English deck's cards.
+  ASSERT_TRUE(desktop.ClickOnCaption(main));
+  PostMessageA(main, WM_COMMAND, CMD_ABOUT, 0);
+  const HWND about = person.Dialog(IDD_SKAT_ABOUT);
+  LookAt(about, "about");
+  EXPECT_GT(ColoursOnScreen(GetDlgItem(about, IDC_ABOUT_PICTURE)), 5) << "the about box shows no picture";
+  CloseWith(about, IDOK);
+
+  // "Help/Internet > Read the rules...": the English manual beside the program; where no program shows it,
+  // a note names its file.
+  ASSERT_TRUE(desktop.ClickOnCaption(main));
+  PostMessageA(main, WM_COMMAND, CMD_MANUAL, 0);
+  std::string opened;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        opened = LastStartingWith(person.Journal(), "shell open ");
+        return !opened.empty();
+      },
+      kTimeoutMs, kPollMs));
+  EXPECT_NE(opened.find("Book.htm found"), std::string::npos) << opened;
+  if (std::stoi(Words(opened).back()) <= kShellOpenFailed) {
+    HWND note = nullptr;
+    std::string noteStart = FirstWords(ProgramString(kNoViewer));
+    noteStart = noteStart.substr(0, std::min(noteStart.find('\n'), noteStart.find("^1")));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+            if (StaticTextOf(d, TextOf).find(noteStart) != std::string::npos) note = d;
+          return note != nullptr;
+        },
+        kTimeoutMs, kPollMs))
+        << "no note saying " << noteStart;
+    LookAt(note, "manual_note");
+    EXPECT_NE(StaticTextOf(note, TextOf).find("Book.htm"), std::string::npos) << StaticTextOf(note, TextOf);
+    ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+  }
+
+  // The Skat settings at the plain table: the display with the sorting samples' English cards, the rules with
+  // the styles of the other engines and the styles of a league.
+  ASSERT_TRUE(person.ChoosePlainTable()) << "Settings > Display did not take the plain table";
+  person.Settle();
+  const HWND display = person.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
+  LookAt(display, "skat_display");
+  for (int picture : {IDC_DISP_PICTURE_A, IDC_DISP_PICTURE_B})
+    EXPECT_GT(ColoursOnScreen(GetDlgItem(display, picture)), 5) << "sorting sample " << picture << " is no picture";
+  CloseWith(display, IDCANCEL);
+  const HWND rules = person.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
+  LookAt(rules, "skat_rules");
+  ShootOpenList(rules, IDC_RULES_STYLE_1, "skat_rules_styles");
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_STYLES)));
+  const HWND styles = person.Dialog(IDD_SKAT_STYLES);
+  LookAt(styles, "skat_league_styles");
+  CloseWith(styles, IDCANCEL);
+  CloseWith(rules, IDCANCEL);
+  LookAtSettings(person, CMD_KEY_SETTINGS, IDD_SKAT_KEYS, "skat_keys");
+
+  // Doppelkopf and Schafkopf: their rules and the dialogs behind "More...", and their tables.
+  // (Doppelkopf's "Strategy..." and Schafkopf's "Rates..." as well)
+  const struct {
+    int choice;
+    const char* game;
+    int rules, style, more, moreDialog, third, thirdDialog;
+  } games[] = {{kChoiceSkat + 1, "doko", IDD_DOKO_RULES, IDC_DR_STYLE_1, IDC_DR_MORE, IDD_DOKO_EXTRAS, IDC_DR_STRATEGY,
+                IDD_DOKO_CONVENTIONS},
+               {kChoiceSkat + 2, "schaf", IDD_SCHAF_RULES, IDC_SR_STYLE_1, IDC_SR_MORE, IDD_SCHAF_EXTRAS, IDC_SR_TARIFFS,
+                IDD_SCHAF_TARIFFS}};
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.game);
+    ASSERT_TRUE(person.ChooseGame(g.choice, g.game)) << "no table of " << g.game;
+    person.Settle();
+    ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_first_" + g.game + "_table.png"));
+    const HWND fourRules = person.SettingsDialog(CMD_RULES, g.rules);
+    LookAt(fourRules, std::string(g.game) + "_rules");
+    ShootOpenList(fourRules, g.style, std::string(g.game) + "_rules_styles");
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.more)));
+    const HWND more = person.Dialog(g.moreDialog);
+    LookAt(more, std::string(g.game) + "_more");
+    CloseWith(more, IDCANCEL);
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.third)));
+    const HWND third = person.Dialog(g.thirdDialog);
+    LookAt(third, std::string(g.game) + "_" + std::to_string(g.thirdDialog));
+    CloseWith(third, IDCANCEL);
+    CloseWith(fourRules, IDCANCEL);
   }
   for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
 }

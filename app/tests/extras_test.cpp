@@ -45,17 +45,6 @@ constexpr int kReservationHint = 2913;
 
 UnixDesktop desktop("extras_done_", kTimeoutMs, kPollMs);
 
-// How many colours a picture item shows on the screen (counted up to 64): a picture that did not load, or
-// one drawn as a plain stand-in, shows one or two.
-int ColoursOnScreen(HWND item) {
-  ClientScreenshot shot;
-  if (!shot.TakeFromScreen(item)) return 0;
-  std::set<COLORREF> colours;
-  for (int y = 0; y < shot.height && colours.size() < 64; ++y)
-    for (int x = 0; x < shot.width; ++x) colours.insert(shot.At(x, y));
-  return static_cast<int>(colours.size());
-}
-
 // The usage hints' text.
 constexpr int kUsageHintsText = 202;
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 std::string ProgramFolder() {
@@ -557,6 +558,15 @@ HWND EditHolding(HWND dialog, const std::string& text) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+int ColoursOnScreen(HWND window, int most) {
+  ClientScreenshot shot;
+  if (!shot.TakeFromScreen(window)) return 0;
+  std::set<COLORREF> colours;
+  for (int y = 0; y < shot.height && static_cast<int>(colours.size()) < most; ++y)
+    for (int x = 0; x < shot.width; ++x) colours.insert(shot.At(x, y));
+  return static_cast<int>(colours.size());
 }
 
 double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b) {

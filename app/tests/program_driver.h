@@ -217,3 +217,6 @@ struct ClientScreenshot {
 };
 // The share of the pixels that differ between two screenshots of one window (1 when their sizes differ).
 double ChangedShare(const ClientScreenshot& a, const ClientScreenshot& b);
+// How many colours a window (a picture item) shows on the screen, counted up to `most`: a picture that did
+// not load, or one drawn as a plain stand-in, shows one or two.
+int ColoursOnScreen(HWND window, int most = 64);

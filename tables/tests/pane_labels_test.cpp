@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/charset.h"
+#include "frame/frame_values.h"
 #include "frame/strings.h"
 
 TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
@@ -25,14 +26,14 @@ TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
       {26, "Vors.(P-S)"},
       {29, "Leicht.(P)"},
       {32, "Sehr V.(P)"},
-      // The alternative builds: the main engine's label with V5 or V6 over its second and third letters.
-      {34, "LV5cht.(P-S)"},
-      {36, "VV5s.(P-S)"},
-      {39, "LV5cht.(P)"},
-      {42, "SV5r V.(P)"},
-      {44, "LV6cht.(P-S)"},
-      {46, "VV6s.(P-S)"},
-      {52, "SV6r V.(P)"},
+      // The alternative builds: the main engine's label after the mark V5 or V6.
+      {34, "V5 Leicht.(P-S)"},
+      {36, "V5 Vors.(P-S)"},
+      {39, "V5 Leicht.(P)"},
+      {42, "V5 Sehr V.(P)"},
+      {44, "V6 Leicht.(P-S)"},
+      {46, "V6 Vors.(P-S)"},
+      {52, "V6 Sehr V.(P)"},
       // Codes between the runs have none.
       {0, ""},
       {-3, ""},
@@ -50,6 +51,10 @@ TEST(StrengthLabels, EveryCodeHasItsLabelOrNone) {
       {99, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(StrengthLabel(c.code), c.label) << c.code;
+  // The English program's labels write the style out where the narrow columns allow it.
+  EnglishInterface = true;
+  EXPECT_EQ(StrengthLabel(21), "Cautious(E)");
+  EXPECT_EQ(StrengthLabel(40), "V5 Normal(P)");
 }
 
 TEST(SuitNames, FollowTheDeckOrTheOwnChoiceOfEachSuit) {

@@ -3,6 +3,7 @@
 // play-time text, the pictures of the scene and the window title.
 #include <gtest/gtest.h>
 
+#include "frame/frame_values.h"
 #include "frame/strings.h"
 #include "tables/card_pictures.h"
 #include "tables/elapsed_time.h"
@@ -329,6 +330,11 @@ TEST(TableTitle, TableKindGameAndDayOrTableTitle) {
   f.sessionKind = 2;
   f.leagueDay = 3;
   EXPECT_EQ(TableTitle(f), "Halvik`s Kartenspiele 1.08  -  Spieltisch (Ligaspiel) - Doppelkopf: 3. Tag");
+  EnglishInterface = true;  // the day the English way, as the game count puts the game
+  f.programTitle = "Halvik's Card Games";
+  EXPECT_EQ(TableTitle(f), "Halvik's Card Games  -  Card table (league game) - Doppelkopf: Match day 3");
+  EnglishInterface = false;
+  f.programTitle = "Halvik`s Kartenspiele 1.08";
   f.leagueDay = -1;  // no league day: the title ends with the game
   EXPECT_EQ(TableTitle(f), "Halvik`s Kartenspiele 1.08  -  Spieltisch (Ligaspiel) - Doppelkopf");
   f.sessionKind = 8;

@@ -442,3 +442,24 @@ TEST_F(TableViewTest, GameResultRemarkFollowsTheHumansSide) {
     EXPECT_EQ(world.events[0].second, -1);
   }
 }
+
+TEST(GameCount, TheNumberStandsWhereEachLanguagePutsIt) {
+  const struct {
+    bool english;
+    std::int32_t number, total;
+    const char* text;
+  } cases[] = {
+      {false, 3, -1, "3. Spiel"},
+      {false, 3, 10, "3. Spiel von 10"},
+      {false, 0, -1, "0. Spiel"},
+      {true, 3, -1, "Game 3"},
+      {true, 3, 10, "Game 3 of 10"},
+      // Before the first deal the English table shows no count.
+      {true, 0, -1, ""},
+      {true, 0, 10, ""},
+  };
+  for (const auto& c : cases) {
+    EnglishInterface = c.english;
+    EXPECT_EQ(TableViewBase::GameCountText(c.number, c.total), c.text) << c.english << " " << c.number;
+  }
+}

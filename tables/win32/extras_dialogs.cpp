@@ -10,6 +10,7 @@
 
 #include "frame/controls_rules.h"
 #include "frame/frame_values.h"
+#include "frame/resource_routes.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
@@ -112,10 +113,6 @@ void ShowHint(int situation, int closeFlag, TableController* controller, PaneBas
 
 // ---- Pictures of the small dialogs, loaded as a dialog opens and released as it closes.
 
-// Pictures with words: the English program's lie 10000 above the German ones.
-constexpr int kEnglishPictureOffset = 10000;
-int PictureOfInterface(int german) { return EnglishInterface ? german + kEnglishPictureOffset : german; }
-
 struct DialogPictures {
   static constexpr int kMost = 4;
   int items[kMost] = {};
@@ -162,7 +159,7 @@ INT_PTR CALLBACK UsageHintsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, kUsageHintsPicture}});
+      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, ProgramPictureOfInterface(kUsageHintsPicture)}});
       CenterWindowOnScreen(dialog);
       return TRUE;
     case WM_DRAWITEM:
@@ -221,7 +218,7 @@ INT_PTR CALLBACK IntroProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, PictureOfInterface(kIntroPicture)}});
+      reinterpret_cast<DialogPictures*>(lParam)->Load(dialog, {{200, ProgramPictureOfInterface(kIntroPicture)}});
       FitDialogToPicture(dialog, 200, reinterpret_cast<DialogPictures*>(lParam)->pictures[0]);
       CenterWindowOnScreen(dialog);
       SetTimer(dialog, kIntroTimer, kIntroMilliseconds, nullptr);
@@ -344,9 +341,9 @@ INT_PTR CALLBACK ComparisonProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       reinterpret_cast<DialogPictures*>(lParam)->Load(
-          dialog, {{200, PictureOfInterface(kFirstComparisonPicture)},
-                   {201, PictureOfInterface(kFirstComparisonPicture + 1)},
-                   {202, PictureOfInterface(kFirstComparisonPicture + 2)}});
+          dialog, {{200, ProgramPictureOfInterface(kFirstComparisonPicture)},
+                   {201, ProgramPictureOfInterface(kFirstComparisonPicture + 1)},
+                   {202, ProgramPictureOfInterface(kFirstComparisonPicture + 2)}});
       CenterWindowOnScreen(dialog);
       return TRUE;
     case WM_DRAWITEM:

@@ -4,6 +4,7 @@
 
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
+#include "frame/resource_routes.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
@@ -75,8 +76,8 @@ bool OpenDisplay(const DisplayDialogWindow& window, HWND dialog) {
   FillFormLists(dialog, g_display->form);
   WriteForm(dialog, g_display->form);
   SendDlgItemMessageA(dialog, window.ids->currency, EM_LIMITTEXT, kCurrencyNameSize - 1, 0);
-  g_display->pictures[0].Load(dialog, IDB_DISPLAY_PICTURE_A);
-  g_display->pictures[1].Load(dialog, IDB_DISPLAY_PICTURE_B);
+  g_display->pictures[0].Load(dialog, ProgramPictureOfInterface(IDB_DISPLAY_PICTURE_A));
+  g_display->pictures[1].Load(dialog, ProgramPictureOfInterface(IDB_DISPLAY_PICTURE_B));
   return true;
 }
 

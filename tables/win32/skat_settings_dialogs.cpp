@@ -2,6 +2,7 @@
 
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
+#include "frame/resource_routes.h"
 #include "frame/session_state.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/skat_display_dialog.h"
@@ -31,7 +32,7 @@ INT_PTR AboutColour(UINT message, WPARAM wParam) {
 INT_PTR CALLBACK SkatAboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      g_aboutPicture.Load(dialog, IDB_ABOUT_PICTURE);
+      g_aboutPicture.Load(dialog, ProgramPictureOfInterface(IDB_ABOUT_PICTURE));
       return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:

@@ -34,6 +34,10 @@ void AddBoth(std::vector<PictureEntry>& out, int id, int width, int height,
   Add(out, id + 10000, width, height, [=] { return draw(Language::English); });
 }
 
+// Pictures with cards: the German program's with the French deck, the English program's (10000 higher) with
+// the English deck, whose letters are J, Q, K and A.
+DeckStyle DeckOf(Language language) { return language == Language::German ? FrenchDeck() : EnglishDeck(); }
+
 // A picture drawn once for every entry that shows it or a part of it.
 class Memo {
  public:
@@ -302,15 +306,16 @@ std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {
   Add(out, 3308, 140, 20, [] { return DrawCheckButton(140, 20, true, false); });
   Add(out, 3309, 140, 20, [] { return DrawCheckButton(140, 20, true, true); });
   Add(out, 3310, 140, 20, [] { return DrawCheckButton(140, 20, false, true); });
-  // the settings dialogs' pictures: the about box, the sound tests, the key table and the sorting
-  Add(out, 100, 96, 96, [] { return DrawAboutEmblem(96, 96); });
+  // the settings dialogs' pictures: the about box, the sound tests, the key table and the sorting; those
+  // with cards have their English twins 10000 higher
+  AddBoth(out, 100, 96, 96, [](Language l) { return DrawAboutEmblem(96, 96, DeckOf(l)); });
   // the final ranking "Das Ende ..."
   Add(out, 3030, 240, 160, [] { return DrawPodium(240, 160); });
   Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
   Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
   // the usage hints, the intro and the three charts of the strength comparison (Skat, Doppelkopf,
   // Schafkopf); the English ones 10000 higher
-  Add(out, 3014, 96, 96, [] { return DrawAboutEmblem(96, 96); });
+  AddBoth(out, 3014, 96, 96, [](Language l) { return DrawAboutEmblem(96, 96, DeckOf(l)); });
   AddBoth(out, kIntroPicture, kIntroWidth, kIntroHeight,
           [](Language l) { return DrawIntro(kIntroWidth, kIntroHeight, l); });
   const StrengthGame games[] = {StrengthGame::Skat, StrengthGame::Doppelkopf, StrengthGame::Schafkopf};
@@ -318,10 +323,10 @@ std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {
     AddBoth(out, kFirstComparisonPicture + k, kChartWidth, kChartHeight, [=](Language l) {
       return DrawStrengthChart(comparison, games[k], kChartWidth, kChartHeight, l);
     });
-  Add(out, 3026, 96, 36, [] { return DrawSortedHand(0, 96, 36); });
-  Add(out, 3027, 96, 36, [] { return DrawSortedHand(1, 96, 36); });
-  // the club dialogs: the login's picture and the table choice's tables
-  Add(out, 1499, 120, 96, [] { return DrawClubLogin(120, 96); });
+  AddBoth(out, 3026, 96, 36, [](Language l) { return DrawSortedHand(0, 96, 36, DeckOf(l)); });
+  AddBoth(out, 3027, 96, 36, [](Language l) { return DrawSortedHand(1, 96, 36, DeckOf(l)); });
+  // the club dialogs: the login's picture (with the English twin of its cards) and the table choice's tables
+  AddBoth(out, 1499, 120, 96, [](Language l) { return DrawClubLogin(120, 96, DeckOf(l)); });
   Add(out, 1498, 36, 24, [] { return DrawClubTable(36, 24); });
   return out;
 }

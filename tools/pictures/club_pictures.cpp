@@ -25,7 +25,7 @@ void DrawTable(Canvas& c, double cx, double cy, double rx, double ry) {
 
 }  // namespace
 
-Canvas DrawClubLogin(int width, int height) {
+Canvas DrawClubLogin(int width, int height, const DeckStyle& deck) {
   Canvas c(width, height, kWall);
   // The server: a screen on a stand at the top right, with lines to the table.
   const int sx = width * 3 / 4, sy = height / 5;
@@ -36,7 +36,6 @@ Canvas DrawClubLogin(int width, int height) {
   for (int k = -1; k <= 1; ++k) DrawLine(c, sx, sy + 15, cx + k * width * 0.18, cy - height * 0.12, 1.2, kLine);
   DrawTable(c, cx, cy, width * 0.28, height * 0.16);
   // Three cards on the felt.
-  const DeckStyle deck = FrenchDeck();
   const int cardW = width / 10, cardH = cardW * 3 / 2;
   for (int i = 0; i < 3; ++i) c.Draw(DrawCard(deck, 8 * i + 5, cardW, cardH), int(cx) - cardW * 3 / 2 + i * cardW, int(cy) - cardH / 2);
   c.FrameRect(0, 0, width, height, kInk);

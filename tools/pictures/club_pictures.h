@@ -3,10 +3,12 @@
 #pragma once
 
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/cards.h"
 
 namespace pictures {
 
-Canvas DrawClubLogin(int width, int height);
+// Three cards of the deck on the table (the French deck in the German program, the English one in the English).
+Canvas DrawClubLogin(int width, int height, const DeckStyle& deck);
 Canvas DrawClubTable(int width, int height);
 
 }  // namespace pictures

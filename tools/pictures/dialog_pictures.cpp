@@ -23,11 +23,10 @@ constexpr int kTen = 3, kBube = 4, kDame = 5, kKoenig = 6, kAs = 7;
 
 }  // namespace
 
-Canvas DrawAboutEmblem(int width, int height) {
+Canvas DrawAboutEmblem(int width, int height, const DeckStyle& deck) {
   Canvas c(width, height, kWhite);
   FillRoundRect(c, Box{2, 2, width - 2.0, height - 2.0}, 10, kFelt);
   // Three cards fanned over the felt: one for each game.
-  const DeckStyle deck = FrenchDeck();
   const int cardW = width * 3 / 10, cardH = cardW * 3 / 2;
   const int top = (height - cardH) / 2;
   const int codes[] = {CardCode(3, kBube), CardCode(1, kAs), CardCode(0, kDame)};
@@ -87,9 +86,8 @@ Canvas DrawKeyboard(int width, int height) {
   return c;
 }
 
-Canvas DrawSortedHand(int which, int width, int height) {
+Canvas DrawSortedHand(int which, int width, int height, const DeckStyle& deck) {
   Canvas c(width, height, kWhite);
-  const DeckStyle deck = FrenchDeck();
   // Sorted by suits with the Buben in their suits, or with the Buben together at the left.
   const std::vector<int> bySuits = {CardCode(3, kAs), CardCode(3, kBube), CardCode(2, kTen), CardCode(2, kBube),
                                     CardCode(1, kKoenig), CardCode(1, kDame), CardCode(0, kAs)};

@@ -3,14 +3,17 @@
 #pragma once
 
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/cards.h"
 
 namespace pictures {
 
-Canvas DrawAboutEmblem(int width, int height);
+// The cards in these pictures are the deck's: the French one in the German program, the English one (J, Q,
+// K, A) in the English program.
+Canvas DrawAboutEmblem(int width, int height, const DeckStyle& deck);
 Canvas DrawPodium(int width, int height);  // the final ranking
 Canvas DrawSpeaker(int width, int height);
 Canvas DrawKeyboard(int width, int height);
 // A fanned hand: sorted by suits (0) or with the Buben at the side (1).
-Canvas DrawSortedHand(int which, int width, int height);
+Canvas DrawSortedHand(int which, int width, int height, const DeckStyle& deck);
 
 }  // namespace pictures

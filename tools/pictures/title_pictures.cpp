@@ -217,12 +217,8 @@ Canvas DrawIntro(int width, int height, Language language) {
   DrawTitleText(c, w / 2, h * 0.34, what, 2.0, kCream, kTitleShadow);
 
   // the three games' hands on the felt, with their names below
-  DeckStyle french = FrenchDeck();
-  if (!german) {
-    // the English program's letters: Jack, Queen, King, Ace
-    french.ranks[4] = "J";
-    french.ranks[5] = "Q";
-  }
+  // the French suits: with the German letters in the German program, the English deck's in the English
+  const DeckStyle french = german ? FrenchDeck() : EnglishDeck();
   const DeckStyle german_deck = GermanDeck();
   const int cardW = int(w * 0.094), cardH = int(cardW * 1.42);
   const double fanBottom = h * 0.8;

@@ -10,6 +10,7 @@
 #include "club/settings/club_settings.h"
 #include "frame/controls_rules.h"
 #include "frame/game_settings.h"
+#include "frame/resource_routes.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "frame/win32/bitmaps.h"
@@ -137,7 +138,7 @@ struct AccountState {
 
 struct LoginState {
   static constexpr int kPictureItem = kLoginPictureItem;
-  DialogControls controls{kLoginPicture};
+  DialogControls controls{ProgramPictureOfInterface(kLoginPicture)};
   LoginFlow flow{Client(), controls};
   bool Command(HWND dialog, int id) {
     if (id == IDOK) flow.Connect();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -16,6 +17,8 @@
 #include "tools/pictures/bitmap_file.h"
 #include "tools/pictures/cards.h"
 #include "tools/pictures/catalog.h"
+#include "tools/pictures/club_pictures.h"
+#include "tools/pictures/dialog_pictures.h"
 #include "tools/pictures/font.h"
 #include "tools/pictures/persons.h"
 #include "tools/pictures/scene_catalog.h"
@@ -143,6 +146,33 @@ TEST(PictureCatalog, ProgramPicturesOfTheTables) {
                  3207, 3208, 3209, 3210, 3211, 3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310})
     EXPECT_TRUE(byId.count(id)) << id;
   EXPECT_TRUE(byId.at(1050)->programPalette);
+}
+
+TEST(PictureCatalog, ThePicturesWithCardsShowTheEnglishDeckInTheEnglishProgram) {
+  // The about emblem, the usage hints, the sorting samples and the club login show cards: the German
+  // program's (under their number) the French deck's B and D, the English program's (10000 higher) the
+  // English deck's J and Q.
+  const auto entries = ProgramPictures(StrengthTable{});
+  const auto byId = ById(entries);
+  const struct {
+    int id;
+    std::function<Canvas(const DeckStyle&)> draw;
+  } pictures[] = {
+      {100, [](const DeckStyle& d) { return DrawAboutEmblem(96, 96, d); }},
+      {3014, [](const DeckStyle& d) { return DrawAboutEmblem(96, 96, d); }},
+      {3026, [](const DeckStyle& d) { return DrawSortedHand(0, 96, 36, d); }},
+      {3027, [](const DeckStyle& d) { return DrawSortedHand(1, 96, 36, d); }},
+      {1499, [](const DeckStyle& d) { return DrawClubLogin(120, 96, d); }},
+  };
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.id);
+    ASSERT_TRUE(byId.count(p.id));
+    ASSERT_TRUE(byId.count(p.id + 10000));
+    const Canvas german = byId.at(p.id)->draw(), english = byId.at(p.id + 10000)->draw();
+    EXPECT_TRUE(SamePixels(german, p.draw(FrenchDeck())));
+    EXPECT_TRUE(SamePixels(english, p.draw(EnglishDeck())));
+    EXPECT_FALSE(SamePixels(german, english));
+  }
 }
 
 TEST(Cards, EveryPictureOfADeckIsDifferentAndTheDesignsDiffer) {
