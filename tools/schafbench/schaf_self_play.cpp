@@ -232,14 +232,7 @@ void SchafSelfPlay::Booked(std::int16_t seat, SchafGameCheck& check, bool byEngi
 void SchafSelfPlay::PlayDriverSeat(std::int16_t seat, SchafGameCheck& check) {
   SchafTableController& t = *table_;
   const bool human = codes_[seat] == kSchafScriptedHuman;
-  if (human && askHints_) {
-    std::int16_t level = -1;
-    bool announced = false;
-    bool changed = false;
-    bool style = false;
-    bool claim = false;
-    t.SuggestCard(level, announced, changed, style, claim);
-  }
+  if (human && askHints_) AskHint(t, services_);
   if (human && t.Schaf()->image.play.trickNumber == 1 && driverRandom_.Next() % 4 == 0) {
     // The human tries a doubling; the table refuses one its side may not make now.
     t.PollComputerDoublings(seat);
