@@ -59,6 +59,11 @@ void CountSchafSessionResult(std::int16_t place, std::int16_t resultKind);
 // The rank of a kind word in the declarations, lower is stronger: 60 for no game; the lowest set bit
 // (without the Tout bit) by a fixed table; plus 30 unless the word has the Tout bit.
 int SchafKindRank(std::int32_t kind);
+// Whether a declaration of `kind` takes the game over from the best one declared before (0 none): the
+// one rank order of the computer seats' declarations, the human's game list and its "Fertig".
+inline bool SchafKindOutranks(std::int32_t kind, std::int32_t best) {
+  return best == 0 || SchafKindRank(kind) < SchafKindRank(best);
+}
 
 class SchafTableController : public DokoTableController {
  public:
