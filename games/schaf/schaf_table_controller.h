@@ -91,6 +91,9 @@ class SchafTableController : public DokoTableController {
   void FillScoreEntry(void* entry, GameScoreRecord& record) override;
   void BookEntryTotals(GameScoreRecord& record, void* entry, bool appended) override;
   void UndoGameEnd(std::int16_t ignored, bool flag) override;
+  // Takes back the entry the last game's end booked, and the pot as that game found it; nothing after a
+  // deal that was dealt again (it booked no entry).
+  void RemoveLastScoreEntry() override;
   FourPlayerStatisticsCounters StatisticsCounters() override;
   void* SaveEngineState() override;
   void RestoreEngineState(void* state) override;
@@ -164,4 +167,6 @@ class SchafTableController : public DokoTableController {
   // The game was a solo of the declarer (IsSchafSoloWord).
   bool IsSoloPlayed() const;
   bool IsRamschOrLeaster() const;
+  // The entry of the game's end was booked (BookEntryTotals ran).
+  bool entryBooked_ = false;
 };

@@ -293,7 +293,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   SeedDeal(services_, driverRandom_, t, seed);
   t.bockGamesLeft = static_cast<std::int16_t>(rules.bockFlags != 0 ? seed % 3 : 0);
-  t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
+  if (!carryPot_) t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
   if (rules.compulsorySolos != 0) {
     // A series near its end: the seats owing their solo and the games left by the seed.
     int done = 0;

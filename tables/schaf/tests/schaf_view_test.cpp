@@ -267,6 +267,50 @@ TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
   EXPECT_EQ(view.tableState, kStateGameEnd);
 }
 
+// A computer dealer that has no game passes with "Weiter": only a seat that put its stake into the pot says
+// "Stock", and the computer seats put none.
+TEST_F(SchafViewTest, AComputerDealerWithoutAGameSaysWeiter) {
+  rules.withStock = 1;
+  OpenTable(0);
+  DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
+            3);
+  ASSERT_EQ(table.phase, kSchafPhasePlay);
+  ASSERT_TRUE(controls.Usable(kSchafPass));
+  const std::size_t from = toolbox.drawn.size();
+  view.Command(kSchafPass);
+  for (std::int16_t s = 1; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "seat " << s << " plays";
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Stock"), texts.end());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Weiter"), 4);
+  EXPECT_EQ(table.Schaf()->state.stockSeats, 0);
+}
+
+// The result panel shows a seat's stake as the "(Stock)" row, its value in parentheses 18 pixels from the
+// score box's right edge, and leaves it out of the sum.
+TEST_F(SchafViewTest, TheStockRowStandsEighteenPixelsFromTheScoreBoxsEdge) {
+  OpenTable(0);
+  DealSeeded(1, 3);
+  PlayToGameEnd();
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  GameScoreRecord& record = table.scoreRecord;
+  ASSERT_GE(record.winners[0], 0);
+  ASSERT_LT(record.count, kMaxScoreItems);
+  record.items[record.count++] = ScoreItem{static_cast<std::int16_t>(kSchafItemPot + 512 * 3), -40};
+  toolbox.drawn.clear();
+  view.Paint({});
+  RectRecord box{};
+  for (const auto& d : toolbox.drawn)
+    if (d.what == "picture" && d.id == 3206) box = d.rect;
+  ASSERT_GT(box.right, box.left) << "no score box";
+  bool shown = false;
+  for (const auto& d : toolbox.drawn)
+    if (d.what == "text" && d.text == "(-40)") {
+      shown = true;
+      EXPECT_EQ(d.rect.right, box.right - 18);
+    }
+  EXPECT_TRUE(shown);
+}
+
 // A computer seat declared a solo before the human, who wanted to play: "Gut" accepts it and the solo is
 // played.
 TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
