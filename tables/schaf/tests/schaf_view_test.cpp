@@ -249,12 +249,20 @@ TEST_F(SchafViewTest, TheResultPanelUnderlinesTheSecondWinnerAndHeadsTheDoubling
   }
 }
 
+// With the Stock, a deal in which no seat has a game, dealt by the seat given.
+class SchafStockTest : public SchafViewTest {
+ protected:
+  void DealWithoutGames(std::int16_t dealer) {
+    rules.withStock = 1;
+    OpenTable(0);
+    DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
+              dealer);
+  }
+};
+
 // The dealer who is asked last, after everybody passed and without a game of its own, may put into the Stock.
-TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
-  rules.withStock = 1;
-  OpenTable(0);
-  DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
-            0);
+TEST_F(SchafStockTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
+  DealWithoutGames(0);
   ASSERT_EQ(table.phase, kSchafPhasePlay);
   for (std::int16_t s = 1; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "seat " << s << " plays";
   ASSERT_TRUE(controls.Usable(kSchafStock));
@@ -269,11 +277,8 @@ TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
 
 // A computer dealer that has no game passes with "Weiter": only a seat that put its stake into the pot says
 // "Stock", and the computer seats put none.
-TEST_F(SchafViewTest, AComputerDealerWithoutAGameSaysWeiter) {
-  rules.withStock = 1;
-  OpenTable(0);
-  DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
-            3);
+TEST_F(SchafStockTest, AComputerDealerWithoutAGameSaysWeiter) {
+  DealWithoutGames(3);
   ASSERT_EQ(table.phase, kSchafPhasePlay);
   ASSERT_TRUE(controls.Usable(kSchafPass));
   const std::size_t from = toolbox.drawn.size();
