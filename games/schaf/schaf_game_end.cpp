@@ -59,7 +59,8 @@ void SchafTableController::GameEndScoring(std::int16_t, std::int16_t) {
   // The seats that said "Stock" put their stakes in and pay them.
   std::int16_t staked = 0;
   for (std::int16_t s = 0; s < kFourSeats; ++s)
-    if ((e->state.stockSeats & (1 << s)) != 0 && e->PutStakeIntoPot(record, s)) staked = static_cast<std::int16_t>(staked | (1 << s));
+    if ((e->state.stockSeats & (1 << s)) != 0 && e->PutStakeIntoPot(record, s))
+      staked = static_cast<std::int16_t>(staked | (1 << s));
   e->state.stockSeats = staked;
   const bool solo = IsSoloPlayed();
   const auto soloist = static_cast<std::int16_t>(e->image.declarerSeat);

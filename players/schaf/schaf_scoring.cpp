@@ -286,8 +286,8 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
       // A won game takes the pot, a lost one pays its worth in again and doubles it; what moves is whole
       // stakes whose worth fits the item, so that the pot moves by exactly what the caller is paid or pays.
       const std::int16_t capacity = PotCapacity();
-      const std::int16_t stakes =
-          won ? std::min(state.pot, capacity) : std::max<std::int16_t>(0, std::min<std::int16_t>(state.pot, capacity - state.pot));
+      const std::int16_t room = std::max<std::int16_t>(0, static_cast<std::int16_t>(capacity - state.pot));
+      const std::int16_t stakes = std::min(state.pot, won ? capacity : room);
       if (stakes > 0) {
         const std::int32_t amount = stakes * PotStakeWorth();
         record.stockFlag = 1;

@@ -295,7 +295,8 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         toolbox.DrawTextAtPen(LoadListString(row.list, row.item), r.left + 7, y);
         const std::string value = row.inParentheses ? "(" + row.value + ")" : row.value;
         // Right-aligned inside the box's frame, the Stock's value in parentheses 18 pixels from its edge.
-        toolbox.DrawTextAtPen(value, r.right - (row.inParentheses ? kStockValueRight : 11) - toolbox.MeasureText(value), y);
+        const std::int32_t fromEdge = row.inParentheses ? kStockValueRight : 11;
+        toolbox.DrawTextAtPen(value, r.right - fromEdge - toolbox.MeasureText(value), y);
         y += 13 + s;
       }
       const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();

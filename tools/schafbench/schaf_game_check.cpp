@@ -513,7 +513,8 @@ void SchafGameCheck::Scored(const SchafTableController& table, std::int32_t entr
   const int stakeWorth = 4 * rules->tariffs[0];
   const int potTookIn = (engine->state.pot - potAtDeal_) * stakeWorth;
   if (values + potTookIn != 0)
-    Breach("the entry's seat values sum to " + std::to_string(values) + ", the pot took in " + std::to_string(potTookIn));
+    Breach("the entry's seat values sum to " + std::to_string(values) + ", the pot took in " +
+           std::to_string(potTookIn));
   for (int seat = 0; seat < 4; ++seat)
     if (header.totals[seat] != totalsBefore[seat] + entry.seatValues[seat])
       Breach("the total of " + SeatText(seat) + " is not the sum of its entries");
