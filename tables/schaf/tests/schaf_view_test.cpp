@@ -329,8 +329,8 @@ TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
   ASSERT_EQ(view.tableState, kStateAfterBidding);
   ASSERT_TRUE(controls.Usable(kSchafGoodButton));
   const std::int32_t declared = table.engine->image.seats[1].Kind().flags;
-  // The game list compares game numbers, and a plain Wenz may stand in it below a Tout: declared, it does not
-  // take the Tout over.
+  // A plain Wenz, which the list no longer offers below the Tout, does not take the Tout over when "Fertig"
+  // is pressed on it all the same.
   view.choiceMap[1] = 16;
   controls.SetComboValue(kSchafPanel, kSchafGameList, 2);
   const int beeps = services.beeps;
