@@ -11,14 +11,29 @@
 namespace {
 
 constexpr std::int32_t kMargin = 5;
-constexpr std::int32_t kTopBand = 27;       // below the page buttons and the first-player box
-constexpr std::int32_t kLabelHeight = 16;   // a seat's name above its cards
+// Skat: the deck one page (a row) from (5, 50), or all four rows from (5, 25), rows 3 pixels apart; the
+// hands 27 pixels below it; a seat's name above each row, the Skat's two places beside the middle row.
+constexpr std::int32_t kSkatPageTop = 50;
+constexpr std::int32_t kSkatLargeDeckTop = 25;
 constexpr std::int32_t kSkatRowGap = 3;
-constexpr std::int32_t kFourSeatGap = 6;    // between the second column of a seat and the next seat
+constexpr std::int32_t kSkatHandsBelowDeck = 27;
+constexpr std::int32_t kSkatNameBand = 14;   // a seat's name above its row
+constexpr std::int32_t kSkatBesideRows = 10;  // between the rows' last card and the Skat
+// The four-player decks from (5, 27) (Schafkopf from (115, 27), its cards 5 apart), two rows a page; the
+// hands 16 pixels below the deck, two columns a seat, the next seat 7 pixels further right.
+constexpr std::int32_t kFourDeckTop = 27;
+constexpr std::int32_t kFourNameBand = 16;
+constexpr std::int32_t kFourSeatGap = 7;
 constexpr std::int32_t kSchafDeckLeft = 115;
 constexpr std::int32_t kSchafDeckStep = 5;
-constexpr std::int32_t kScreenFrame = 20;  // the dialog's frame beside its client area
-
+// The dialog's height beyond its formula (more for Schafkopf's deck), and its frame beside the client area.
+constexpr std::int32_t kSkatDokoExtraHeight = 5;
+constexpr std::int32_t kSchafExtraHeight = 9;
+constexpr std::int32_t kScreenFrame = 20;
+// OK, Abbrechen and Reset at the right edge, 35, 65 and 95 pixels below the top.
+constexpr std::int32_t kSkatButtonsIn = 30;
+constexpr std::int32_t kFourButtonsIn = 40;
+constexpr std::int32_t kButtonTops[3] = {35, 65, 95};
 
 RectRecord CardAtPoint(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
   return RectRecord{left, top, left + w, top + h};
@@ -35,9 +50,11 @@ void ManualDealView::InitDeal(DealGame g, std::int16_t count, std::int32_t cardW
   cardCount = std::clamp<std::int16_t>(count, 4, kDealEditorPlaces);
   playerCount = game == DealGame::Skat ? 3 : 4;
   cardRect = RectRecord{0, 0, cardWidth, cardHeight};
-  // Ten cards in a row, as far apart as the screen allows (the window's frame taken off).
-  const std::int32_t room = screenWidth - kScreenFrame - 2 * kMargin - cardWidth;
-  handStep = std::clamp<std::int32_t>(room / 9, cardWidth / 3, cardWidth + 1);
+  // Skat: ten cards a row and the Skat beside them in 10w + 20; where the screen is narrower, the dialog
+  // takes the screen's width (less its frame) and the rows close up further.
+  skatWidth = std::min(10 * cardWidth + 20, screenWidth - kScreenFrame);
+  const std::int32_t rowRoom = SkatLeft() - kSkatBesideRows - kMargin - cardWidth;
+  handStep = std::clamp<std::int32_t>(rowRoom / 9, cardWidth / 3, cardWidth + 1);
   PointRecord small, large;
   GetDialogSizes(small, large);
   largeLayout = game == DealGame::Skat && large.v < screenHeight - 30;
@@ -112,22 +129,17 @@ bool ManualDealView::IsDealComplete() const {
 void ManualDealView::GetDialogSizes(PointRecord& small, PointRecord& large) const {
   const std::int32_t w = W(), h = H();
   switch (game) {
-    case DealGame::Skat: {
-      // Three rows of ten cards and the Skat's row below them; the deck one page (a row) or four rows.
-      const std::int32_t rows = 4 * (kLabelHeight + h + kSkatRowGap);
-      small.h = std::max(2 * kMargin + 9 * handStep + w, DeckRight() + kMargin);
-      small.v = kTopBand + h + 1 + 8 + kLabelHeight + rows;
-      large.h = small.h;
-      large.v = kTopBand + 4 * (h + kSkatRowGap) + 8 + kLabelHeight + rows;
+    case DealGame::Skat:
+      small = PointRecord{4 * h + 111 + kSkatDokoExtraHeight, skatWidth};
+      large = PointRecord{small.v + 3 * h - 15, small.h};
       break;
-    }
     case DealGame::Doppelkopf:
     case DealGame::Schafkopf: {
-      const std::int32_t rows = PlacesPerSeat() / 2;
-      small.h = std::max(4 * (2 * w + 2 + kFourSeatGap) + kMargin, DeckRight() + kMargin);
-      small.v = HandsTop() + rows * (h + 1) + kMargin;
+      // 8 cards a seat across, half a seat's cards down: 8h + 46 (Doppelkopf), 6h + 46 (Schafkopf).
+      const std::int32_t extra = game == DealGame::Schafkopf ? kSchafExtraHeight : kSkatDokoExtraHeight;
+      small = PointRecord{(PlacesPerSeat() / 2 + 2) * h + 46 + extra, 8 * w + 35};
       large = small;
-      large.v += 3000;
+      large.v += 3000;  // the whole deck is never shown at once
       break;
     }
   }
@@ -146,33 +158,32 @@ void ManualDealView::GetDeckArea(RectRecord& area) const {
   area.left = 0;
   area.right = DeckRight() + kMargin;
   if (game != DealGame::Skat) {
-    area.top = kTopBand;
-    area.bottom = kTopBand + 2 * (h + 1);
+    area.top = kFourDeckTop;
+    area.bottom = kFourDeckTop + 2 * (h + 1);
   } else if (largeLayout) {
-    area.top = kTopBand;
-    area.bottom = kTopBand + 4 * (h + kSkatRowGap);
+    area.top = kSkatLargeDeckTop - 2;
+    area.bottom = 4 * h + 32;
   } else {
-    area.top = kTopBand;
-    area.bottom = area.top + h + 1;
+    area.top = kSkatPageTop - 2;
+    area.bottom = h + 51;
   }
 }
 
 void ManualDealView::LayoutDeck() {
   const std::int32_t w = W(), h = H();
   std::fill(std::begin(deckRects), std::end(deckRects), RectRecord{});
-  RectRecord area;
-  GetDeckArea(area);
   const int perPage = cardCount / kDealPages;
   for (int i = 0; i < cardCount; ++i) {
     const int page = i / perPage, k = i % perPage;
     if (game == DealGame::Skat) {
-      const std::int32_t row = largeLayout ? page : 0;
-      deckRects[i] = CardAtPoint(kMargin + k * (w + 1), area.top + row * (h + kSkatRowGap), w, h);
+      // A page is a row: the pages share it, or each has its own in the large layout.
+      const std::int32_t top = largeLayout ? kSkatLargeDeckTop + page * (h + kSkatRowGap) : kSkatPageTop;
+      deckRects[i] = CardAtPoint(kMargin + k * (w + 1), top, w, h);
     } else {
       const int perRow = perPage / 2;
       const std::int32_t step = game == DealGame::Schafkopf ? w + kSchafDeckStep : w + 1;
       const std::int32_t left = game == DealGame::Schafkopf ? kSchafDeckLeft : kMargin;
-      deckRects[i] = CardAtPoint(left + (k % perRow) * step, area.top + (k / perRow) * (h + 1), w, h);
+      deckRects[i] = CardAtPoint(left + (k % perRow) * step, kFourDeckTop + (k / perRow) * (h + 1), w, h);
     }
   }
 }
@@ -180,8 +191,12 @@ void ManualDealView::LayoutDeck() {
 std::int32_t ManualDealView::HandsTop() const {
   RectRecord area;
   GetDeckArea(area);
-  return area.bottom + 8 + kLabelHeight;
+  return game == DealGame::Skat ? area.bottom + kSkatHandsBelowDeck : area.bottom + kFourNameBand;
 }
+
+std::int32_t ManualDealView::SkatLeft() const { return skatWidth - kMargin - (2 * W() + 1); }
+
+std::int32_t ManualDealView::SkatRowTop(int row) const { return HandsTop() + row * (H() + kSkatNameBand); }
 
 void ManualDealView::LayoutHands() {
   const std::int32_t w = W(), h = H();
@@ -190,26 +205,44 @@ void ManualDealView::LayoutHands() {
   const int perSeat = PlacesPerSeat();
   for (int i = 0; i < cardCount; ++i) {
     if (game == DealGame::Skat) {
-      // The Skat is the fourth row.
+      // Three rows of ten; the Skat's two places beside the middle row, under "Skat".
+      if (i >= 30) {
+        handRects[i] = CardAtPoint(SkatLeft() + (i - 30) * (w + 1), SkatRowTop(1), w, h);
+        continue;
+      }
       const int row = i / 10, k = i % 10;
-      handRects[i] = CardAtPoint(kMargin + k * handStep, top + row * (kLabelHeight + h + kSkatRowGap), w, h);
+      handRects[i] = CardAtPoint(kMargin + k * handStep, SkatRowTop(row), w, h);
       continue;
     }
     // Two columns a seat: the first half downwards, the second half upwards beside it.
     const int seat = i / perSeat, k = i % perSeat, half = perSeat / 2;
-    const std::int32_t left = seat * (2 * w + 2 + kFourSeatGap) + kMargin;
+    const std::int32_t left = seat * (2 * w + 1 + kFourSeatGap) + kMargin;
     handRects[i] = k < half ? CardAtPoint(left, top + k * (h + 1), w, h)
                             : CardAtPoint(left + w + 1, top + (perSeat - 1 - k) * (h + 1), w, h);
   }
 }
 
 PointRecord ManualDealView::SeatNamePoint(int seat) const {
-  const std::int32_t w = W(), h = H(), top = HandsTop();
-  if (game == DealGame::Skat) return PointRecord{top + seat * (kLabelHeight + h + kSkatRowGap) - kLabelHeight, kMargin};
-  return PointRecord{top - kLabelHeight, seat * (2 * w + 2 + kFourSeatGap) + kMargin};
+  const std::int32_t w = W();
+  if (game == DealGame::Skat) return PointRecord{SkatRowTop(seat) - kSkatNameBand, kMargin};
+  return PointRecord{HandsTop() - kFourNameBand + 1, seat * (2 * w + 1 + kFourSeatGap) + kMargin};
 }
 
-PointRecord ManualDealView::SkatLabelPoint() const { return SeatNamePoint(3); }
+PointRecord ManualDealView::SkatLabelPoint() const { return PointRecord{SkatRowTop(1) - kSkatNameBand, SkatLeft()}; }
+
+PointRecord ManualDealView::ClientSize() const {
+  PointRecord small, large;
+  GetDialogSizes(small, large);
+  return largeLayout ? large : small;
+}
+
+RectRecord ManualDealView::ButtonRect(int index, std::int32_t width, std::int32_t height) const {
+  if (index < 0 || index > 2) return RectRecord{};
+  const std::int32_t right = ClientSize().h - (game == DealGame::Skat ? kSkatButtonsIn : kFourButtonsIn);
+  // Beside the deck: never over its cards.
+  const std::int32_t left = std::max(right - width, DeckRight() + kMargin);
+  return RectRecord{left, kButtonTops[index], std::max(right, left + 1), kButtonTops[index] + height};
+}
 
 bool ManualDealView::IsDeckPlaceShown(int index) const {
   if (index < 0 || index >= cardCount) return false;

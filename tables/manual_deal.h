@@ -72,6 +72,11 @@ class ManualDealView {
   // Where the seat's name and the "Skat" label stand (the text's left and its top).
   PointRecord SeatNamePoint(int seat) const;
   PointRecord SkatLabelPoint() const;
+  // The dialog's client size in its layout.
+  PointRecord ClientSize() const;
+  // Where OK, Abbrechen and Reset (index 0 to 2) stand: at the right edge (30 pixels in, 40 in the
+  // four-player editors), 35, 65 and 95 pixels below the top, beside the deck.
+  RectRecord ButtonRect(int index, std::int32_t width, std::int32_t height) const;
   std::int16_t PlacesPerSeat() const { return static_cast<std::int16_t>(cardCount / playerCount); }
 
   DealGame game = DealGame::Skat;
@@ -84,12 +89,16 @@ class ManualDealView {
   RectRecord handRects[kDealEditorPlaces] = {};
   std::int16_t cardCount = 32;
   std::int16_t playerCount = 3;
-  std::int32_t handStep = 0;  // Skat: from one hand card to the next
+  std::int32_t handStep = 0;    // Skat: from one hand card to the next
+  std::int32_t skatWidth = 0;   // Skat: the dialog's width (10w + 20, or the screen's)
 
  private:
   std::int32_t W() const { return cardRect.right - cardRect.left; }
   std::int32_t H() const { return cardRect.bottom - cardRect.top; }
   std::int32_t HandsTop() const;
+  // Skat: the left of the Skat's places, and the top of a row of the hands.
+  std::int32_t SkatLeft() const;
+  std::int32_t SkatRowTop(int row) const;
   std::int32_t DeckRight() const;
   void FullDeck(std::uint8_t (&cards)[kDealEditorPlaces]) const;
 };

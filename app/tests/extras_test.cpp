@@ -311,9 +311,20 @@ TEST_F(Extras, SkatDealByHand) {
   // (the table offers the editor while it asks for the bids: state 1)
   ASSERT_EQ(LastSkatState(JournalLines(journalPath_)), 1);
   person_->WaitQuiet(false);
+  // The editor opens where it was left the last time.
+  Command(kSkatManualDealCommand);
+  const HWND moved = Dialog(kManualDealDialog);
+  ASSERT_NE(moved, nullptr);
+  ASSERT_TRUE(SetWindowPos(moved, nullptr, 2, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(moved, kDealCancel)));
+  ASSERT_TRUE(Gone(moved));
   Command(kSkatManualDealCommand);
   const HWND editor = Dialog(kManualDealDialog);
   ASSERT_NE(editor, nullptr);
+  RECT placed{};
+  GetWindowRect(editor, &placed);
+  EXPECT_EQ(placed.left, 2);
+  EXPECT_EQ(placed.top, 10);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
   // The places as the editor lays them out for the card size that gives the dialog its size.
   RECT client{};

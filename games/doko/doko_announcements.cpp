@@ -220,7 +220,9 @@ bool DokoTableController::EndGameByClaim(std::int16_t seat, std::int16_t giveUp,
 }
 
 bool DokoTableController::EndGameEarly(std::int16_t seat) {
-  if (engine != nullptr) engine->image.play.trickNumber = kPlacesPerSeat;
+  // Both engines count the game as played out.
+  for (FourPlayerEngine* e : {engine, AlternativeEngine()})
+    if (e != nullptr) e->image.play.trickNumber = kPlacesPerSeat;
   endedEarly = 1;
   return EndGameByClaim(seat, 0, -1);
 }

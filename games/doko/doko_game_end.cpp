@@ -233,11 +233,15 @@ void DokoTableController::UndoGameEnd(std::int16_t, bool flag) {
     ++bockGamesLeft;
     if (bockGamesLeft >= rules->bockGames) bockGamesLeft = 0;
   }
+  // The Sau, the Supersau and the announcement conventions start afresh in both engines.
   sauSeat = supersauSeat = -1;
-  engine->SetSauAnnouncer(-1);
-  engine->SetSupersauAnnouncer(-1);
-  AnnouncementState& state = engine->image.announcementState;
-  state.reConvention = state.ninetyConvention = state.kontraConvention = state.kontraFollowUpCode = -1;
+  for (FourPlayerEngine* e : {engine, AlternativeEngine()}) {
+    if (e == nullptr) continue;
+    e->SetSauAnnouncer(-1);
+    e->SetSupersauAnnouncer(-1);
+    AnnouncementState& state = e->image.announcementState;
+    state.reConvention = state.ninetyConvention = state.kontraConvention = state.kontraFollowUpCode = -1;
+  }
 }
 
 void DokoTableController::CountHumanTrick() {

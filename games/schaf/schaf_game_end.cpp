@@ -51,9 +51,17 @@ void SchafTableController::GameEndScoring(std::int16_t, std::int16_t) {
   // stake into the pot all the same.
   if (IsRedealKind() && Rule(&SchafSettings::withStock) == 0) {
     record = GameScoreRecord{};
+    e->state.lastGameEnd = kGameEndNothing;
     return;
   }
+  const std::int16_t potBefore = e->state.pot;
   e->ScoreGame(record);
+  // The seats that said "Stock" put their stakes in and pay them.
+  std::int16_t staked = 0;
+  for (std::int16_t s = 0; s < kFourSeats; ++s)
+    if ((e->state.stockSeats & (1 << s)) != 0 && e->PutStakeIntoPot(record, s))
+      staked = static_cast<std::int16_t>(staked | (1 << s));
+  e->state.stockSeats = staked;
   const bool solo = IsSoloPlayed();
   const auto soloist = static_cast<std::int16_t>(e->image.declarerSeat);
   const bool bock = bockGamesLeft > 0 && !IsRedealKind();
@@ -62,7 +70,17 @@ void SchafTableController::GameEndScoring(std::int16_t, std::int16_t) {
     record.value = static_cast<std::int16_t>(std::clamp<std::int32_t>(2 * record.value, -limit, limit));
     e->AddScoreItem(record, kSchafItemBock, 0);
   }
+  entryBooked_ = false;
   AddGameToScoreList(record);
+  if (entryBooked_) {
+    e->state.potBeforeGameEnd = potBefore;
+    e->state.lastGameEnd = kGameEndBooked;
+  } else {
+    // Nothing booked (the list could not grow): the pot stays as the game found it.
+    e->state.pot = potBefore;
+    e->state.stockSeats = 0;
+    e->state.lastGameEnd = kGameEndNothing;
+  }
   if (IsRedealKind()) return;
   if (bockGamesLeft > 0) --bockGamesLeft;
 
@@ -152,10 +170,14 @@ void SchafTableController::BookEntryTotals(GameScoreRecord& record, void* entryP
     ComputeSeatValues(entry, record.winners, record.value, e->DeclarerPlaysAlone(), e->image.play.firstTeam[0]);
     for (int s = 0; s < kFourSeats; ++s) values[s] = entry.seatValues[s];
   }
-  // The Stock: the pot amount for every seat, or for the seat that took or fed the pot.
+  // The Stock: the pot amount for every seat, or for the seat that took or fed the pot; and the stake of
+  // every seat that said "Stock".
   if (record.stockFlag != 0)
     for (std::int16_t s = 0; s < kFourSeats; ++s)
       if (record.stockSeat == -1 || record.stockSeat == s) values[s] += record.stockAmount;
+  for (std::int16_t s = 0; s < kFourSeats; ++s)
+    if ((e->state.stockSeats & (1 << s)) != 0) values[s] -= e->PotStakeWorth();
+  entryBooked_ = true;
   for (int s = 0; s < kFourSeats; ++s) entry.seatValues[s] = ClampToWord(values[s]);
 
   FourPlayerScoreHeader header = ScoreListHeader(scoreList);
@@ -182,6 +204,18 @@ void SchafTableController::UndoGameEnd(std::int16_t, bool flag) {
   if (compulsorySoloGame == 0 && solo && flag &&
       ((e->image.gameKind.flags & kKindSoloistLeads) != 0 || Rule(&SchafSettings::hiddenOption) != 0))
     AdvanceDealer();
+}
+
+void SchafTableController::RemoveLastScoreEntry() {
+  SchafEngine* e = Schaf();
+  if (e == nullptr) return;
+  const std::int16_t lastEnd = e->state.lastGameEnd;
+  e->state.lastGameEnd = kGameEndUnknown;
+  // A deal dealt again booked nothing: the entry before it is another game's.
+  if (lastEnd == kGameEndNothing) return;
+  const std::int32_t entries = ScoreListEntries(scoreList);
+  DokoTableController::RemoveLastScoreEntry();
+  if (lastEnd == kGameEndBooked && ScoreListEntries(scoreList) != entries) e->state.pot = e->state.potBeforeGameEnd;
 }
 
 void CountSchafSessionResult(std::int16_t place, std::int16_t resultKind) {

@@ -59,7 +59,10 @@ bool ReadSchafBlock(GameFileReader& in, SchafBlockRead& read) {
   SchafLevelState level;
   LayoutReader levelLayout(read.level, sizeof read.level);
   VisitSchafLevelState(levelLayout, level);
-  if (level.seatCount != kFourSeats || level.allPassMode < 0 || level.allPassMode > 3)
+  if (level.seatCount != kFourSeats || level.allPassMode < 0 || level.allPassMode > 3 || level.pot < 0 ||
+      level.pot > kSchafPotLimit || level.potBeforeGameEnd < 0 || level.potBeforeGameEnd > kSchafPotLimit ||
+      level.stockSeats < 0 || level.stockSeats > 15 || level.lastGameEnd < kGameEndUnknown ||
+      level.lastGameEnd > kGameEndNothing)
     return in.Refuse("schafkopf: the engine's Schafkopf level");
   return true;
 }

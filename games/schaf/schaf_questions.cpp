@@ -28,8 +28,10 @@ std::int16_t SchafTableController::AnswerOf(std::int16_t seat) { return IsSeat(s
 
 void SchafTableController::SetAnswer(std::int16_t seat, std::uint8_t answer) {
   if (engine == nullptr || !IsSeat(seat)) return;
-  // "Stock": the seat pays its stake into the pot that the next won Rufspiel takes.
-  if (answer == kSchafNo) Schaf()->AddStakeToPot();
+  // "Stock": the seat puts a stake into the pot that a won Rufspiel takes; it goes in, paid by the seat,
+  // when the game is booked.
+  std::int16_t& stockSeats = Schaf()->state.stockSeats;
+  if (answer == kSchafNo) stockSeats = static_cast<std::int16_t>(stockSeats | (1 << seat));
   answers[seat] = answer;
   if (answer == kSchafPasses) return;
   if (firstBidder == -1 && answer == kSchafPlays) firstBidder = seat;

@@ -114,6 +114,9 @@ void SchafTableController::StartNewGame(bool replay) {
   StartDeal(replay);
   PrepareEngines();
   HandsToEngines(Rule(&SchafSettings::compulsorySoloCount), (Rule(&SchafSettings::compulsorySolos) & 0xFF) != 0);
+  // A game played anew ("Altes Spiel noch einmal") may still take back the entry of the last one, and the
+  // pot with it; a new game may not.
+  if (!replay) Schaf()->state.lastGameEnd = kGameEndUnknown;
 }
 
 void SchafTableController::HandsToEngines(std::int16_t count, bool compulsoryFlag) {
@@ -130,6 +133,7 @@ void SchafTableController::HandsToEngines(std::int16_t count, bool compulsoryFla
     for (std::int16_t& w : record.words) w = 0;
   }
   schaf->state.currentCall = SchafBidEntry{-1, 0, kCalledRankAce};
+  schaf->state.stockSeats = 0;
   schaf->state.spareWord = 0;
   schaf->state.seatCount = 4;
   for (std::int16_t& w : schaf->state.spareBlock) w = 0;

@@ -59,6 +59,11 @@ void CountSchafSessionResult(std::int16_t place, std::int16_t resultKind);
 // The rank of a kind word in the declarations, lower is stronger: 60 for no game; the lowest set bit
 // (without the Tout bit) by a fixed table; plus 30 unless the word has the Tout bit.
 int SchafKindRank(std::int32_t kind);
+// Whether a declaration of `kind` takes the game over from the best one declared before (0 none): the
+// one rank order of the computer seats' declarations, the human's game list and its "Fertig".
+inline bool SchafKindOutranks(std::int32_t kind, std::int32_t best) {
+  return best == 0 || SchafKindRank(kind) < SchafKindRank(best);
+}
 
 class SchafTableController : public DokoTableController {
  public:
@@ -86,6 +91,9 @@ class SchafTableController : public DokoTableController {
   void FillScoreEntry(void* entry, GameScoreRecord& record) override;
   void BookEntryTotals(GameScoreRecord& record, void* entry, bool appended) override;
   void UndoGameEnd(std::int16_t ignored, bool flag) override;
+  // Takes back the entry the last game's end booked, and the pot as that game found it; nothing after a
+  // deal that was dealt again (it booked no entry).
+  void RemoveLastScoreEntry() override;
   FourPlayerStatisticsCounters StatisticsCounters() override;
   void* SaveEngineState() override;
   void RestoreEngineState(void* state) override;
@@ -159,4 +167,6 @@ class SchafTableController : public DokoTableController {
   // The game was a solo of the declarer (IsSchafSoloWord).
   bool IsSoloPlayed() const;
   bool IsRamschOrLeaster() const;
+  // The entry of the game's end was booked (BookEntryTotals ran).
+  bool entryBooked_ = false;
 };

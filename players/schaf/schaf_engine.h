@@ -49,12 +49,24 @@ struct SchafLevelState {
   SchafBidEntry currentCall;
   std::int16_t laufende = 0;  // signed count of the running game
   SchafCallRecord callRecords[5];
-  std::int16_t pot = 0;  // kept across games until a Rufspiel takes it
-  std::int16_t spareBlock[50] = {};
+  std::int16_t pot = 0;  // stakes, kept across games until a Rufspiel takes them
+  // The seats that said "Stock" in this game, a bit each: their stakes go into the pot when it is booked.
+  std::int16_t stockSeats = 0;
+  // The pot before the last game's end, and what that end booked (SchafGameEnd): taking its entry back
+  // puts the pot back as well.
+  std::int16_t potBeforeGameEnd = 0;
+  std::int16_t lastGameEnd = 0;
+  std::int16_t spareBlock[47] = {};
 };
 constexpr std::size_t kSchafLevelStateBytes = 356;
-// The pot grows by one stake for each Stock and doubles with each lost Rufspiel, up to this many stakes.
+// The pot never holds more stakes than this (whatever their worth).
 constexpr std::int16_t kSchafPotLimit = 0x4000;
+// What the last game's end booked.
+enum SchafGameEnd : std::int16_t {
+  kGameEndUnknown = 0,  // none since the last new game (or a file that does not say)
+  kGameEndBooked = 1,   // an entry, with the pot as the game left it
+  kGameEndNothing = 2,  // nothing: the deal was dealt again
+};
 
 template <class Layout, class Record>
 void VisitSchafLevelState(Layout& l, Record& r) {
@@ -74,7 +86,10 @@ void VisitSchafLevelState(Layout& l, Record& r) {
     l.Field(at + 8, r.callRecords[i].words);
   }
   l.Field(254, r.pot);
-  l.Field(256, r.spareBlock);
+  l.Field(256, r.stockSeats);
+  l.Field(258, r.potBeforeGameEnd);
+  l.Field(260, r.lastGameEnd);
+  l.Field(262, r.spareBlock);
 }
 
 // The answers of SchafEngineRules::IsLegalCard. Only kCardLegal allows a card; 2 to 5 name the called-suit
@@ -240,10 +255,6 @@ class SchafEngineRules : public FourPlayerEngine {
   virtual bool RateRufspiel(EngineSeatBlock& block, SchafBidEntry& call, GameKindRecord& kind,
                             std::int16_t seat);
   virtual bool HoldsSie(const EngineSeatBlock& block);
-  // One more stake in the pot (the Stock of a seat without a game, or of a Ramsch), up to kSchafPotLimit.
-  void AddStakeToPot() {
-    if (state.pot < kSchafPotLimit) ++state.pot;
-  }
   // The card of the rules' trump suit with the rank value 1..8 (8 the As).
   virtual std::int16_t CardOfTrumpSuit(std::int16_t rankValue);
   virtual bool NoteCalledAcePlayed(std::int16_t seat);
@@ -519,6 +530,15 @@ class SchafEngine : public SchafEngineLevel4 {
   // ---- Operations added by this level.
   virtual bool SeatHoldsCard(std::int16_t seat, std::int16_t card);
   virtual bool ScoresSpecialPoints();
+
+  // ---- The pot (schaf_scoring.cpp). A stake is worth four Rufspiel tariffs; whoever puts one in pays its
+  // worth, and the pot pays out what it holds: the seats' totals and the pot's worth together never change.
+  std::int32_t PotStakeWorth() const;
+  // The stakes the pot holds at most: their worth fits one score item.
+  std::int16_t PotCapacity() const;
+  // A seat's "Stock": one stake into the pot, paid by the seat (an item of the record). False (nothing
+  // moves) when the pot is full or the record has no room.
+  bool PutStakeIntoPot(GameScoreRecord& record, std::int16_t seat);
 
   // ---- The scoring's own operations (schaf_scoring.cpp).
   // A game the declarer plays alone against three (its value counts three times for it).

@@ -65,6 +65,21 @@ void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std
   ++record.count;
 }
 
+std::int32_t SchafEngine::PotStakeWorth() const { return 4 * static_cast<std::int32_t>(Tariff(kTariffBase)); }
+
+std::int16_t SchafEngine::PotCapacity() const {
+  const std::int32_t worth = PotStakeWorth();
+  if (worth <= 0) return kSchafPotLimit;
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(kItemLimit / worth, 1, kSchafPotLimit));
+}
+
+bool SchafEngine::PutStakeIntoPot(GameScoreRecord& record, std::int16_t seat) {
+  if (!IsSeat(seat) || state.pot >= PotCapacity() || record.count < 0 || record.count >= kMaxScoreItems) return false;
+  ++state.pot;
+  AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * seat), -PotStakeWorth());
+  return true;
+}
+
 std::int32_t SchafEngine::ValueLimit() const {
   // Ramsch and Leaster book some items three times to one seat as well.
   return DeclarerPlaysAlone() || (image.gameKind.flags & kKindAllPassed) != 0 ? kSoloItemLimit : kItemLimit;
@@ -164,8 +179,9 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
   std::int16_t points = 0;
 
   if ((image.gameKind.flags & kKindAllPassed) != 0) {
-    if (Rule(&SchafSettings::withStock) != 0) {
-      AddStakeToPot();
+    // Every seat pays one tariff into the pot: one stake, while the pot has room for it.
+    if (Rule(&SchafSettings::withStock) != 0 && state.pot < PotCapacity()) {
+      ++state.pot;
       record.stockFlag = 1;
       record.stockSeat = -1;
       record.stockAmount = static_cast<std::int16_t>(-Tariff(kTariffBase));
@@ -266,13 +282,20 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
     points = static_cast<std::int16_t>(won ? p : 120 - p);
     AddSchneiderSchwarzItems(record, points, won);
     AddAnnouncementItems(record);
-    if (MaskedKind() == kKindRufspiel && state.pot != 0) {
-      const std::int32_t amount = state.pot * 4 * Tariff(kTariffBase);
-      record.stockFlag = 1;
-      record.stockSeat = declarer;
-      record.stockAmount = static_cast<std::int16_t>(std::clamp<std::int32_t>(won ? amount : -amount, -kItemLimit, kItemLimit));
-      AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * declarer), record.stockAmount);
-      state.pot = static_cast<std::int16_t>(won ? 0 : std::min<int>(2 * state.pot, kSchafPotLimit));
+    if (MaskedKind() == kKindRufspiel && state.pot > 0) {
+      // A won game takes the pot, a lost one pays its worth in again and doubles it; what moves is whole
+      // stakes whose worth fits the item, so that the pot moves by exactly what the caller is paid or pays.
+      const std::int16_t capacity = PotCapacity();
+      const std::int16_t room = std::max<std::int16_t>(0, static_cast<std::int16_t>(capacity - state.pot));
+      const std::int16_t stakes = std::min(state.pot, won ? capacity : room);
+      if (stakes > 0) {
+        const std::int32_t amount = stakes * PotStakeWorth();
+        record.stockFlag = 1;
+        record.stockSeat = declarer;
+        record.stockAmount = static_cast<std::int16_t>(won ? amount : -amount);
+        AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * declarer), record.stockAmount);
+        state.pot = static_cast<std::int16_t>(won ? state.pot - stakes : state.pot + stakes);
+      }
     }
     if ((image.gameKind.flags & kKindTout) != 0)
       AddScoreItem32(record, kSchafItemTout, SumScoreItems(record));

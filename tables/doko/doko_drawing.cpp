@@ -25,7 +25,6 @@
 #include "tables/session_panes.h"
 #include "tables/table_frame_link.h"
 #include "tables/text_lists.h"
-#include "tables/world_panel.h"
 #include "world/pub_world.h"
 
 namespace {
@@ -35,6 +34,8 @@ constexpr int kCapitalText = 158;
 constexpr int kOwnStakeText = 38;
 constexpr int kScorePadPicture = 3210;
 constexpr int kBeerMatPicture = 3211;
+constexpr std::int32_t kScorePadDown = 30;   // below the table
+constexpr std::int32_t kBeerMatRight = 45;   // right of the hand
 
 bool Seniors(const SessionState* session) {
   return session != nullptr && session->screenClass >= 2 && session->seniorsView == 1;
@@ -46,8 +47,8 @@ std::string Money(double value, const std::string& currency) {
   return text;
 }
 
-std::string CurrencyOf(const WorldPanel* side) {
-  (void)side;
+// The currency of the pub's money line.
+std::string Currency() {
   return GlobalSchafSettings != nullptr ? std::string(GlobalSchafSettings->currencyName) : std::string("DM");
 }
 
@@ -284,12 +285,24 @@ void DokoTableView::DrawExtraPictures() {
   if (ScreenClass() != 2) return;
   if (pictureScorePad == nullptr) pictureScorePad = toolbox.FindPicture(kScorePadPicture);
   if (pictureBeerMat == nullptr) pictureBeerMat = toolbox.FindPicture(kBeerMatPicture);
-  const bool kindFixed = Doko() != nullptr && Doko()->kindSettled != 0;
-  if ((tableState == kStateDeal || tableState == kStateAfterBidding) && !kindFixed) {
-    toolbox.FillRectWhite({hand.right, hand.top, client.right, client.bottom});
-  } else if (pictureBeerMat != nullptr) {
-    toolbox.DrawPicture(pictureBeerMat, hand.right + 45, hand.top);
+  // The score pad centred below the table.
+  if (pictureScorePad != nullptr) {
+    RectRecord table;
+    GetTableRect(table);
+    const RectRecord size = toolbox.PictureBounds(pictureScorePad);
+    toolbox.DrawPicture(pictureScorePad, (table.left + table.right - size.right) / 2, table.bottom + kScorePadDown);
   }
+  // Right of the hand: blank while the questions decide the game, else the beer mat, on a blank area in
+  // a solo.
+  const DokoTableController* table = Doko();
+  const bool kindFixed = table != nullptr && table->kindSettled != 0;
+  const RectRecord rightOfHand{hand.right, hand.top, client.right, client.bottom};
+  if ((tableState == kStateDeal || tableState == kStateAfterBidding) && !kindFixed) {
+    toolbox.FillRectWhite(rightOfHand);
+    return;
+  }
+  if (table != nullptr && table->IsSoloGame()) toolbox.FillRectWhite(rightOfHand);
+  if (pictureBeerMat != nullptr) toolbox.DrawPicture(pictureBeerMat, hand.right + kBeerMatRight, hand.top);
 }
 
 // ---- The information box.
@@ -333,7 +346,7 @@ void DokoTableView::DrawInfoBox(RectRecord& rect) {
   }
   if (seat == 0 && StoryMode && session != nullptr) {
     lines.y += 4;
-    lines.Add(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), CurrencyOf(SidePanel())));
+    lines.Add(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), Currency()));
     char stake[32];
     std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
     lines.Add(LoadListString(kWorldList, kOwnStakeText) + stake);
@@ -434,8 +447,6 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
       toolbox.DrawTextAtPen(SeatName(seat), r.left + 7, y);
       toolbox.DrawTextAtPen(NumberToText(engine.image.play.pointsTaken[seat]), r.left + 171 + l - 60, y);
-      std::int16_t level = -1, weight = 0;
-      engine.FindSeatAnnouncement(seat, level, weight);
       const bool re = engine.image.seats[seat].row[kRowOwnParty] != 0;
       std::string said;
       std::int16_t highest = -1;
@@ -449,7 +460,6 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
       said = base ? LoadListString(kDokoTextList, re ? 52 : 51)
                   : "(" + LoadListString(kDokoTextList, re ? 52 : 51) + ")";
       if (highest >= 2) said += ", " + LoadListString(kDokoTextList, AnnouncementTextItem(highest));
-      (void)level;
       // A long announcement ("Kontra, keine 90") ends inside the box.
       toolbox.DrawTextAtPen(said, std::min(r.right - l - 147 + 60, r.right - 7 - toolbox.MeasureText(said)), y);
     }

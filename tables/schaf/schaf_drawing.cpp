@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
 constexpr int kFirstMarkerPicture = 3210;
+constexpr std::int32_t kStockValueRight = 18;  // the "(Stock)" row's value from the score box's right edge
 constexpr int kBoldUnderlined = 1 | 4;  // SetTextStyle's bold and underline bits
 // The result panel's player box: its doublings column, and the margin its texts keep from the box's frame.
 constexpr std::int32_t kSaidColumnFromRight = 90;
@@ -68,7 +69,8 @@ void SchafTableView::DrawSeatAnswer(std::int16_t seat) {
     if (answer == kSchafPlays) {
       text = LoadListString(kSchafTextList, 1);
     } else if (answer != kSchafNotAsked) {
-      text = LoadListString(kSchafTextList, answer == kSchafNo || table->StockApplies(seat) ? 93 : 6);
+      // "Stock" for a seat that put its stake into the pot (only the human does), else "Weiter".
+      text = LoadListString(kSchafTextList, answer == kSchafNo ? 93 : 6);
     }
   } else if (phase == kSchafPhaseCompulsory) {
     if (answer != kSchafPasses && answer != kSchafNotAsked) {
@@ -292,8 +294,9 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
         const SchafScoreRow row = SchafScoreRowOf(record.items[i].kind, record.items[i].value);
         toolbox.DrawTextAtPen(LoadListString(row.list, row.item), r.left + 7, y);
         const std::string value = row.inParentheses ? "(" + row.value + ")" : row.value;
-        // Right-aligned inside the box's frame, the Stock's value in parentheses further in.
-        toolbox.DrawTextAtPen(value, r.right - (row.inParentheses ? 24 : 11) - toolbox.MeasureText(value), y);
+        // Right-aligned inside the box's frame, the Stock's value in parentheses 18 pixels from its edge.
+        const std::int32_t fromEdge = row.inParentheses ? kStockValueRight : 11;
+        toolbox.DrawTextAtPen(value, r.right - fromEdge - toolbox.MeasureText(value), y);
         y += 13 + s;
       }
       const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();

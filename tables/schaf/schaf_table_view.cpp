@@ -653,8 +653,7 @@ void SchafTableView::DeclarationDone() {
   GameKindRecord kind;
   if (!ReadSoloChoice(kind)) return;
   // A game that does not outrank the best one declared before cannot take it over.
-  const std::int32_t best = BestDeclaredKind();
-  if (best != 0 && SchafKindRank(kind.flags) >= SchafKindRank(best)) {
+  if (!SchafKindOutranks(kind.flags, BestDeclaredKind())) {
     PlayBeep();
     return;
   }

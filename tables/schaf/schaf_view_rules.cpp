@@ -29,21 +29,21 @@ std::vector<GameChoiceEntry> GameChoiceEntries(const GameChoiceFacts& f) {
     entries.push_back({kGameSuitSolo, ChoiceText(kGameSuitSolo, f.germanDeck)});
     return entries;
   }
+  // Only the games that outrank the best one declared so far, by the rank order "Fertig" checks.
+  auto add = [&](std::int16_t game, std::int32_t kind) {
+    if (SchafKindOutranks(kind, f.best)) entries.push_back({game, ChoiceText(game, f.germanDeck)});
+  };
   entries.push_back({-1, ChoiceText(kGameNone, f.germanDeck)});
-  int v = f.best == 0 ? 200 : SchafKindRank(f.best);
-  if ((f.firstBidder == -1 || f.firstBidder == 0) && v == 200 && f.humanMayCall && !f.humanCompulsory)
-    entries.push_back({kGamePartner, ChoiceText(kGamePartner, f.germanDeck)});
-  if (f.withTout && v >= 30) {
-    entries.push_back({kGameSie, ChoiceText(kGameSie, f.germanDeck)});
+  if ((f.firstBidder == -1 || f.firstBidder == 0) && f.best == 0 && f.humanMayCall && !f.humanCompulsory)
+    add(kGamePartner, 0x1);
+  if (f.withTout) {
+    add(kGameSie, kSieBit);
     for (const ListedKind& k : kListedKinds)
-      if ((f.soloKinds & k.flag) != 0) entries.push_back({k.toutGame, ChoiceText(k.toutGame, f.germanDeck)});
-    if (v <= 56) v -= 30;
+      if ((f.soloKinds & k.flag) != 0) add(k.toutGame, k.flag | kToutBit);
   }
-  for (const ListedKind& k : kListedKinds) {
-    const auto plain = static_cast<std::int16_t>(k.toutGame + 11);
-    if ((f.soloKinds & k.flag) != 0 && v > plain) entries.push_back({plain, ChoiceText(plain, f.germanDeck)});
-  }
-  if (v > 15 && (f.soloKinds & 0x80) != 0) entries.push_back({kGameBetteln, ChoiceText(kGameBetteln, f.germanDeck)});
+  for (const ListedKind& k : kListedKinds)
+    if ((f.soloKinds & k.flag) != 0) add(static_cast<std::int16_t>(k.toutGame + 11), k.flag);
+  if ((f.soloKinds & 0x80) != 0) add(kGameBetteln, 0x80);
   return entries;
 }
 

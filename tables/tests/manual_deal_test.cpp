@@ -132,32 +132,80 @@ TEST(ManualDeal, HitTestsByPageAndOccupation) {
   }
 }
 
+bool Apart(const RectRecord& a, const RectRecord& b) {
+  return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+// Every place and button lies in the dialog; nothing covers another, except the cards of one Skat row,
+// which close up (the later one on top).
 TEST(ManualDeal, PlacesNeverOverlapAndStayInTheDialog) {
   for (auto [game, count] : {std::pair{DealGame::Skat, 32}, std::pair{DealGame::Doppelkopf, 48},
                              std::pair{DealGame::Doppelkopf, 40}, std::pair{DealGame::Schafkopf, 32},
                              std::pair{DealGame::Schafkopf, 24}}) {
-    for (int screen : {400, 1024}) {
-      ManualDealView editor;
-      editor.InitDeal(game, static_cast<std::int16_t>(count), kCardW, kCardH, screen);
-      PointRecord small, large;
-      editor.GetDialogSizes(small, large);
-      const PointRecord size = editor.largeLayout ? large : small;
-      std::vector<RectRecord> shown;
-      for (int i = 0; i < count; ++i) {
-        if (editor.IsDeckPlaceShown(i)) shown.push_back(editor.deckRects[i]);
-        shown.push_back(editor.handRects[i]);
-      }
-      for (std::size_t a = 0; a < shown.size(); ++a) {
-        EXPECT_LE(shown[a].right, size.h) << count << " " << a;
-        EXPECT_LE(shown[a].bottom, size.v) << count << " " << a;
-        for (std::size_t b = a + 1; b < shown.size(); ++b) {
-          const bool apart = shown[a].right <= shown[b].left || shown[b].right <= shown[a].left ||
-                             shown[a].bottom <= shown[b].top || shown[b].bottom <= shown[a].top;
-          EXPECT_TRUE(apart) << count << " places " << a << " and " << b;
+    for (auto [w, h] : {std::pair{kCardW, kCardH}, std::pair{76, 60}, std::pair{101, 80}}) {
+      for (int screen : {400, 1024}) {
+        ManualDealView editor;
+        editor.InitDeal(game, static_cast<std::int16_t>(count), w, h, screen);
+        const PointRecord size = editor.ClientSize();
+        struct Shown {
+          RectRecord rect;
+          int row;  // a Skat hand row (0 to 2), -1 otherwise
+        };
+        std::vector<Shown> shown;
+        for (int i = 0; i < count; ++i) {
+          if (editor.IsDeckPlaceShown(i)) shown.push_back({editor.deckRects[i], -1});
+          shown.push_back({editor.handRects[i], game == DealGame::Skat && i < 30 ? i / 10 : -1});
+        }
+        for (int b = 0; b < 3; ++b) shown.push_back({editor.ButtonRect(b, 80, 21), -1});
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+          EXPECT_LE(shown[a].rect.right, size.h) << count << " " << w << " " << a;
+          EXPECT_LE(shown[a].rect.bottom, size.v) << count << " " << w << " " << a;
+          for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            if (shown[a].row >= 0 && shown[a].row == shown[b].row) continue;
+            EXPECT_TRUE(Apart(shown[a].rect, shown[b].rect)) << count << " " << w << " places " << a << " and " << b;
+          }
         }
       }
     }
   }
+}
+
+// The Skat editor as its dialog was drawn: 10w + 20 by 4h + 111 (the whole deck: 3h - 15 higher), the
+// deck from (5, 50) a page at a time or from (5, 25) all four rows, three rows of hands 27 pixels below it
+// with the two Skat places beside the middle row under "Skat", and OK, Abbrechen and Reset at the right
+// edge 35, 65 and 95 pixels down.
+TEST(ManualDeal, TheSkatLayout) {
+  constexpr int w = 76, h = 60;
+  ManualDealView small;
+  small.InitDeal(DealGame::Skat, 32, w, h, 500, 1024);
+  ASSERT_FALSE(small.largeLayout);
+  EXPECT_EQ(small.ClientSize(), (PointRecord{4 * h + 111 + 5, 10 * w + 20}));
+  EXPECT_EQ(small.deckRects[8], (RectRecord{5, 50, 5 + w, 50 + h}));
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, w, h, 768, 1024);
+  ASSERT_TRUE(editor.largeLayout);
+  EXPECT_EQ(editor.ClientSize(), (PointRecord{4 * h + 111 + 5 + 3 * h - 15, 10 * w + 20}));
+  EXPECT_EQ(editor.deckRects[24], (RectRecord{5, 25 + 3 * (h + 3), 5 + w, 25 + 3 * (h + 3) + h}));
+  const RectRecord lastRowCard = editor.handRects[19];
+  for (int place : {30, 31}) {
+    const RectRecord r = editor.handRects[place];
+    EXPECT_EQ(r.top, lastRowCard.top) << "beside the middle row";
+    EXPECT_GE(r.left, lastRowCard.right + 10);
+    EXPECT_LE(r.right, 10 * w + 20 - 5);
+  }
+  EXPECT_EQ(editor.handRects[0].top, 4 * h + 32 + 27);
+  EXPECT_EQ(editor.SkatLabelPoint().h, editor.handRects[30].left);
+  EXPECT_LT(editor.SkatLabelPoint().v, editor.handRects[30].top);
+  for (int b = 0; b < 3; ++b) {
+    const RectRecord r = editor.ButtonRect(b, 80, 21);
+    EXPECT_EQ(r.right, 10 * w + 20 - 30);
+    EXPECT_EQ(r.top, 35 + 30 * b);
+  }
+  // The four-player editors: 8w + 35 wide, their buttons 40 pixels in.
+  ManualDealView schaf;
+  schaf.InitDeal(DealGame::Schafkopf, 32, w, h, 768, 1024);
+  EXPECT_EQ(schaf.ClientSize(), (PointRecord{6 * h + 46 + 9, 8 * w + 35}));
+  EXPECT_EQ(schaf.ButtonRect(2, 80, 21).right, 8 * w + 35 - 40);
 }
 
 TEST(ManualDeal, TheSkatEditorFitsTheScreen) {

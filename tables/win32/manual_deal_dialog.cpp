@@ -11,6 +11,7 @@
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
+#include "frame/window_placement.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_table_controller.h"
@@ -28,6 +29,7 @@ constexpr int kCancelTextItem = 7;
 constexpr int kResetTextItem = 22;
 constexpr int kControlTop = 3;
 constexpr int kControlHeight = 21;
+constexpr int kButtonWidth = 80;
 
 struct DealDialog {
   ManualDealView editor;
@@ -108,15 +110,14 @@ void Paint(HWND dialog, DealDialog& d) {
 }
 
 void PlaceControls(HWND dialog, DealDialog& d) {
-  PointRecord small, large;
-  d.editor.GetDialogSizes(small, large);
-  const PointRecord client = d.editor.largeLayout ? large : small;
+  const PointRecord client = d.editor.ClientSize();
   RECT frame{0, 0, client.h, client.v};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // One band above the cards: the pages, the first player, then OK, Abbrechen and Reset at the right.
+  // Above the cards the pages (none when the whole deck is shown) and the first player; OK, Abbrechen and
+  // Reset at the right edge beside the deck.
   int x = 5;
   for (int page = 0; page < 4; ++page) {
     MoveWindow(GetDlgItem(dialog, kDealPageKaro + page), x, kControlTop, 52, kControlHeight, FALSE);
@@ -125,11 +126,23 @@ void PlaceControls(HWND dialog, DealDialog& d) {
   }
   MoveWindow(GetDlgItem(dialog, kDealFirstPlayerLabel), x + 8, kControlTop + 4, 78, 16, FALSE);
   MoveWindow(GetDlgItem(dialog, kDealFirstPlayer), x + 88, kControlTop, 130, 160, FALSE);
-  int right = client.h - 5;
-  for (int id : {kDealReset, kDealCancel, kDealOk}) {
-    MoveWindow(GetDlgItem(dialog, id), right - 80, kControlTop, 80, kControlHeight, FALSE);
-    right -= 86;
+  const int buttons[3] = {kDealOk, kDealCancel, kDealReset};
+  for (int i = 0; i < 3; ++i) {
+    const RectRecord r = d.editor.ButtonRect(i, kButtonWidth, kControlHeight);
+    MoveWindow(GetDlgItem(dialog, buttons[i]), r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
   }
+}
+
+// The editor opens where it was last (slot 12 of the game windows keeps its place), the first time centred.
+void PlaceDialog(HWND dialog) {
+  const RectRecord saved =
+      GlobalSessionState != nullptr ? GlobalSessionState->windowRects[kManualDealSlot] : RectRecord{};
+  const WindowPlacement place = PlacementFromSettings(saved, CurrentDrawingState().screen);
+  if (!place.move) {
+    CenterWindowOnScreen(dialog);
+    return;
+  }
+  SetWindowPos(dialog, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool InitDialog(HWND dialog, DealDialog& d) {
@@ -176,7 +189,8 @@ bool InitDialog(HWND dialog, DealDialog& d) {
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(first), 0);
   d.nameFont = CreateFontA(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
   PlaceControls(dialog, d);
-  CenterWindowOnScreen(dialog);
+  PlaceDialog(dialog);
+  GameWindowSlots.windows[kManualDealSlot] = dialog;
   return true;
 }
 
@@ -303,6 +317,9 @@ INT_PTR CALLBACK ManualDealProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
       if (d != nullptr && d->nameFont != nullptr) DeleteObject(d->nameFont);
       if (d != nullptr) d->nameFont = nullptr;
+      // Its place is kept for the next time, and the slot is empty again.
+      SaveWindowPlacement(dialog, kManualDealSlot);
+      if (GameWindowSlots.windows[kManualDealSlot] == dialog) ClearGameWindowSlot(kManualDealSlot);
       return FALSE;
     default:
       return FALSE;

@@ -52,6 +52,17 @@ void PlayTrickBySeat(DokoTableController& t, const FourPlayerTrickPlay& play) {
 
 }  // namespace
 
+void AskHint(DokoTableController& table, SelfPlayServices& services) {
+  const std::uint32_t clock = services.clockMs;
+  std::int16_t level = -1;
+  bool announced = false;
+  bool changed = false;
+  bool style = false;
+  bool claim = false;
+  table.SuggestCard(level, announced, changed, style, claim);
+  services.clockMs = clock;
+}
+
 void PlayTricks(DokoTableController& t, bool asView, const FourPlayerTrickPlay& play) {
   const int tricks = t.Engine()->CardsPerHand();
   for (int trick = 0; trick < tricks && !t.IsGameDecided(); ++trick) {

@@ -44,6 +44,11 @@ bool PlayEngineCard(DokoTableController& table, std::int16_t seat, DecisionClock
 void SeedDeal(SelfPlayServices& services, RandomGenerator& driverRandom, DokoTableController& table,
               std::uint32_t seed);
 
+// Seat 0 asks the table for its hint, as a person does before a card. The bench's clock moves only when
+// read, and the hint's look-ahead reads it: it is put back, so that the timed checks of the game's later
+// decisions read what they would have read without the hint.
+void AskHint(DokoTableController& table, SelfPlayServices& services);
+
 // The totals of the score list's header.
 void ScoreListTotals(const DokoTableController& table, std::int32_t (&totals)[4]);
 

@@ -126,14 +126,7 @@ void DokoSelfPlay::Booked(std::int16_t seat, DokoGameCheck& check) {
 
 void DokoSelfPlay::PlayDriverSeat(std::int16_t seat, DokoGameCheck& check) {
   DokoTableController& t = *table_;
-  if (codes_[seat] == kScriptedHuman && askHints_) {
-    std::int16_t level = -1;
-    bool announced = false;
-    bool changed = false;
-    bool style = false;
-    bool claim = false;
-    t.SuggestCard(level, announced, changed, style, claim);
-  }
+  if (codes_[seat] == kScriptedHuman && askHints_) AskHint(t, services_);
   const std::int16_t card = RandomLegalCard(seat, check);
   bool booked = false;
   if (codes_[seat] == kScriptedHuman) {

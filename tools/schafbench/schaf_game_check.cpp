@@ -163,6 +163,7 @@ void SchafGameCheck::Dealt(const SchafTableController& table) {
     Breach("no engine");
     return;
   }
+  potAtDeal_ = table.Schaf()->state.pot;
   const bool shortDeck = rules->shortDeck != 0;
   cardsPerSeat_ = shortDeck ? 6 : 8;
   lowestRank_ = shortDeck ? 3 : 1;
@@ -505,11 +506,15 @@ void SchafGameCheck::Scored(const SchafTableController& table, std::int32_t entr
       if (sum != kAllPoints) Breach("the tricks hold " + std::to_string(sum) + " points");
     }
   }
-  // The seat values sum to 0 apart from the pot, and the totals move by them alone.
+  // The seat values sum to what the pot paid out less what it took in (a stake worth four Rufspiel
+  // tariffs): the totals and the pot's worth together never change. The totals move by the values alone.
   int values = 0;
   for (std::int16_t v : entry.seatValues) values += v;
-  const int pot = record.stockFlag == 0 ? 0 : record.stockAmount * (record.stockSeat == -1 ? 4 : 1);
-  if (values != pot) Breach("the entry's seat values sum to " + std::to_string(values) + ", the pot is " + std::to_string(pot));
+  const int stakeWorth = 4 * rules->tariffs[0];
+  const int potTookIn = (engine->state.pot - potAtDeal_) * stakeWorth;
+  if (values + potTookIn != 0)
+    Breach("the entry's seat values sum to " + std::to_string(values) + ", the pot took in " +
+           std::to_string(potTookIn));
   for (int seat = 0; seat < 4; ++seat)
     if (header.totals[seat] != totalsBefore[seat] + entry.seatValues[seat])
       Breach("the total of " + SeatText(seat) + " is not the sum of its entries");
@@ -526,8 +531,13 @@ void SchafGameCheck::Scored(const SchafTableController& table, std::int32_t entr
     const int kind = record.items[i].kind;
     const int value = record.items[i].value;
     if ((kind & 0xFF) == kCheckItemPot) {
+      // The game's own pot movement first, then a stake for each seat that said "Stock".
+      if (pots == 0 && record.stockFlag != 0) {
+        if (value != record.stockAmount) Breach("the pot item differs from the Stock amount");
+      } else if (value != -stakeWorth) {
+        Breach("a stake of the Stock is not worth four Rufspiel tariffs");
+      }
       ++pots;
-      if (value != record.stockAmount) Breach("the pot item differs from the Stock amount");
       continue;
     }
     items += value;
@@ -536,7 +546,8 @@ void SchafGameCheck::Scored(const SchafTableController& table, std::int32_t entr
     schwarz = schwarz || kind == kCheckItemSchwarz;
     if (kind == kCheckItemLaufende) laufendeItem = value;
   }
-  if (pots > 1 || (pots == 1) != (record.stockFlag != 0)) Breach("the Stock is not booked once");
+  const int stakes = std::popcount(static_cast<unsigned>(engine->state.stockSeats & 0xF));
+  if (pots != (record.stockFlag != 0 ? 1 : 0) + stakes) Breach("the Stock is not booked once");
   if (!bock && items != record.value && std::abs(items) < 10922)
     Breach("the items sum to " + std::to_string(items) + ", the value is " + std::to_string(record.value));
   for (int seat = 0; seat < 4; ++seat)

@@ -232,14 +232,7 @@ void SchafSelfPlay::Booked(std::int16_t seat, SchafGameCheck& check, bool byEngi
 void SchafSelfPlay::PlayDriverSeat(std::int16_t seat, SchafGameCheck& check) {
   SchafTableController& t = *table_;
   const bool human = codes_[seat] == kSchafScriptedHuman;
-  if (human && askHints_) {
-    std::int16_t level = -1;
-    bool announced = false;
-    bool changed = false;
-    bool style = false;
-    bool claim = false;
-    t.SuggestCard(level, announced, changed, style, claim);
-  }
+  if (human && askHints_) AskHint(t, services_);
   if (human && t.Schaf()->image.play.trickNumber == 1 && driverRandom_.Next() % 4 == 0) {
     // The human tries a doubling; the table refuses one its side may not make now.
     t.PollComputerDoublings(seat);
@@ -300,7 +293,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   SeedDeal(services_, driverRandom_, t, seed);
   t.bockGamesLeft = static_cast<std::int16_t>(rules.bockFlags != 0 ? seed % 3 : 0);
-  t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
+  if (!carryPot_) t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
   if (rules.compulsorySolos != 0) {
     // A series near its end: the seats owing their solo and the games left by the seed.
     int done = 0;

@@ -71,6 +71,8 @@ class SchafSelfPlay {
 
   // The scripted human asks for the hint before each of its cards.
   void AskHints(bool ask) { askHints_ = ask; }
+  // The pot goes on from game to game, as at the table; else each seed puts 0 to 2 stakes into it.
+  void CarryPot(bool carry) { carryPot_ = carry; }
 
   std::uint64_t Signature() const { return signature_; }
   const DecisionTimes& Times() const { return times_; }
@@ -101,6 +103,7 @@ class SchafSelfPlay {
   std::int16_t codes_[4] = {};
   bool viewPath_ = true;
   bool askHints_ = false;
+  bool carryPot_ = false;
   bool ready_ = false;
   RandomGenerator driverRandom_{1};
   std::uint64_t signature_;

@@ -216,3 +216,31 @@ TEST_F(DokoDeal, AV4SeatsCardComesFromTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a V4 seat both engines follow the game: an early end counts the game as played out in both, and
+// taking the game back clears the Sau, the Supersau and the announcement conventions in both.
+TEST_F(DokoDeal, TheEarlyEndAndTheUndoReachBothEngines) {
+  rules.playerCodes[2] = 37;
+  StartNormalGame(kPairsDeal, 1);
+  ASSERT_NE(table.Alternative()->Engine(), nullptr);
+  FourPlayerEngine* engines[2] = {&Engine(), table.Alternative()->Engine()};
+  for (FourPlayerEngine* e : engines) {
+    e->SetSauAnnouncer(2);
+    e->SetSupersauAnnouncer(3);
+    e->image.announcementState.reConvention = 4;
+    e->image.announcementState.kontraFollowUpCode = 5;
+  }
+  ASSERT_TRUE(table.EndGameEarly(1));
+  for (FourPlayerEngine* e : engines) EXPECT_EQ(e->image.play.trickNumber, kPlacesPerSeat);
+  table.UndoGameEnd(0, false);
+  for (FourPlayerEngine* e : engines) {
+    EXPECT_EQ(e->sauAnnouncer, -1);
+    EXPECT_EQ(e->supersauAnnouncer, -1);
+    EXPECT_EQ(e->image.announcementState.reConvention, -1);
+    EXPECT_EQ(e->image.announcementState.kontraFollowUpCode, -1);
+  }
+}
+
+}  // namespace

@@ -98,28 +98,68 @@ TEST_F(SchafGameEndTest, ThePotFollowsTheCallerIntoTheEntry) {
   EXPECT_EQ(Engine().state.pot, 0);
 }
 
-// "Stock": a seat without a game pays its stake into the pot (a plain pass pays nothing), and the next
-// won Rufspiel takes the pot: four Rufspiel tariffs per stake, to the caller.
-TEST_F(SchafGameEndTest, TheStockAnswerFeedsThePotTheNextRufspielTakes) {
+// "Stock": the seat puts a stake into the pot when the game is booked and pays its worth, four Rufspiel
+// tariffs; the next won Rufspiel takes the pot. The seats' values and the pot's worth balance in each game.
+TEST_F(SchafGameEndTest, TheStockAnswerPaysTheStakeThePotTakesIn) {
   rules.withStock = 1;
+  rules.allPassMode = 2;
   DealHands();
   table.SetAnswer(1, kSchafPasses);
-  EXPECT_EQ(Engine().state.pot, 0);
+  table.SetAnswer(3, kSchafPasses);
   table.SetAnswer(3, kSchafNo);
   EXPECT_EQ(table.answers[3], kSchafNo);
-  EXPECT_EQ(Engine().state.pot, 1);
+  EXPECT_EQ(Engine().state.pot, 0) << "the stake goes in with the game";
+  table.SetAnswer(0, kSchafPasses);
+  table.SetAnswer(2, kSchafPasses);
+  ASSERT_TRUE(table.SettleGame());
+  Finish({60, 40, 20, 0}, {true, true, true, false});
+  table.GameEndScoring(0, 0);
+  // The Ramsch as before (seat 3 the Jungfrau), every seat's tariff into the pot, and seat 3's stake.
+  const std::int16_t ramsch[4] = {-110, 10, 10, 50 - 40};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(LastEntry().seatValues[s], ramsch[s]) << s;
+  EXPECT_EQ(Engine().state.pot, 2);
+  EXPECT_EQ(Sum(LastEntry().seatValues), -2 * 40);
 
   Rufspiel();
-  EXPECT_EQ(Engine().state.pot, 1) << "a new deal keeps the pot";
+  EXPECT_EQ(Engine().state.pot, 2) << "a new deal keeps the pot";
   Finish({50, 20, 30, 20}, {true, true, true, true});
   table.GameEndScoring(0, 0);
-  EXPECT_EQ(table.scoreRecord.stockFlag, 1);
   EXPECT_EQ(table.scoreRecord.stockSeat, 0);
-  EXPECT_EQ(table.scoreRecord.stockAmount, 40);
-  const FourPlayerScoreEntry entry = LastEntry();
-  const std::int16_t expected[4] = {50, 10, -10, -10};
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(entry.seatValues[s], expected[s]) << s;
+  EXPECT_EQ(table.scoreRecord.stockAmount, 80);
+  const std::int16_t taken[4] = {90, 10, -10, -10};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(LastEntry().seatValues[s], taken[s]) << s;
   EXPECT_EQ(Engine().state.pot, 0);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(Header().totals[s], ramsch[s] + taken[s]) << s;
+}
+
+// "Altes Spiel noch einmal" takes the last entry back and the pot with it; after a deal dealt again, which
+// booked nothing, the entry before it stays, and so does the pot.
+TEST_F(SchafGameEndTest, TakingTheEntryBackPutsThePotBack) {
+  Rufspiel();
+  Engine().state.pot = 3;
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  ASSERT_EQ(Engine().state.pot, 0);
+  table.StartNewGame(true);
+  table.RemoveLastScoreEntry();
+  EXPECT_EQ(ScoreListEntries(table.scoreList), 0);
+  EXPECT_EQ(Engine().state.pot, 3);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(Header().totals[s], 0);
+
+  // The game again, lost this time: the pot doubles; then a deal nobody plays is dealt again.
+  Rufspiel();
+  Finish({20, 20, 30, 50}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  ASSERT_EQ(Engine().state.pot, 6);
+  rules.allPassMode = 0;
+  DealHands();
+  Answers(1, 1, 1, 1);
+  ASSERT_FALSE(table.SettleGame());
+  table.GameEndScoring(0, 0);
+  table.StartNewGame(true);
+  table.RemoveLastScoreEntry();
+  EXPECT_EQ(ScoreListEntries(table.scoreList), 1) << "the lost Rufspiel's entry stays";
+  EXPECT_EQ(Engine().state.pot, 6);
 }
 
 TEST_F(SchafGameEndTest, FixedPartnersAtSixtyAllScoreNothing) {

@@ -137,6 +137,40 @@ TEST_F(SchafScoringTest, TheStockFillsInRamschAndEmptiesWithARufspiel) {
   EXPECT_EQ(engine.state.pot, 2);
 }
 
+// At the highest tariff a stake is worth 3,996 and the pot holds four (their worth fits one item): a lost
+// Rufspiel pays in only the stakes that still fit, a won one takes what fits and leaves the rest, and a
+// Ramsch with a full pot puts nothing in and books no stake. The pot moves by exactly what is paid.
+TEST_F(SchafScoringTest, AFullPotMovesOnlyWhatItsItemHolds) {
+  for (std::int16_t& tariff : rules.tariffs) tariff = 999;
+  rules.withStock = 1;
+  ASSERT_EQ(engine.PotCapacity(), 4);
+  const struct {
+    const char* what;
+    std::int16_t pot;
+    int sidePoints;
+    const char* score;
+    std::int16_t potAfter;
+  } rows[] = {
+      {"lost, doubling to four", 2, 40, "0:999 9:-7992 = 999 / 1 3 -1", 4},
+      {"lost, one stake fits", 3, 40, "0:999 9:-3996 = 999 / 1 3 -1", 4},
+      {"lost, full", 4, 40, "0:999 = 999 / 1 3 -1", 4},
+      {"won, all four", 4, 80, "0:999 9:15984 = 999 / 0 2 -1", 0},
+      {"won, more than fits", 6, 80, "0:999 9:15984 = 999 / 0 2 -1", 2},
+  };
+  for (const auto& row : rows) {
+    End(kKindRufspiel, row.sidePoints);
+    engine.state.pot = row.pot;
+    EXPECT_EQ(Score(), row.score) << row.what;
+    EXPECT_EQ(engine.state.pot, row.potAfter) << row.what;
+  }
+  rules.allPassMode = 2;
+  NewDeal();
+  End(kKindAllPassed | kKindRufspiel, 50);
+  engine.state.pot = 4;
+  EXPECT_EQ(Score().find("521:"), std::string::npos);
+  EXPECT_EQ(engine.state.pot, 4);
+}
+
 TEST_F(SchafScoringTest, RamschDurchmarschAndLeaster) {
   rules.allPassMode = 2;
   NewDeal();

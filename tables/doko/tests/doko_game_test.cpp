@@ -1,6 +1,7 @@
 // Whole Doppelkopf games at the table, played through the view as a person would: seeded deals from every
 // dealer, the human saying "Gesund", every trick taken away, the result panel with the booked game, the
 // next deal.
+#include "engine/four_player_engine.h"
 #include "frame/frame_values.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/world_panel.h"
@@ -128,6 +129,43 @@ TEST_F(DokoViewTest, NoCardIsTakenWhileAFilmLoopRuns) {
   EXPECT_EQ(view.OwnCards(), before);
   view.PlayCardAt(0, 0, 1, true);
   EXPECT_NE(view.OwnCards(), before);
+}
+
+// On the large table the score pad lies centred below the table, and the beer mat right of the hand; in a
+// solo the area right of the hand is blank under the beer mat.
+TEST_F(DokoViewTest, TheScorePadAndTheBeerMatOfTheLargeTable) {
+  OpenTable(2);
+  DealSeeded(3, 3);
+  ASSERT_TRUE(AnswerQuestions());
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  RectRecord tableArea, hand;
+  view.GetTableRect(tableArea);
+  view.GetHandArea(hand);
+  const RectRecord client = toolbox.ClientRect(view.window);
+  const RectRecord rightOfHand{hand.right, hand.top, client.right, client.bottom};
+  auto paint = [&](bool solo) {
+    table.engine->image.gameKind.flags = solo ? 4 : 1;
+    toolbox.drawn.clear();
+    view.Paint({});
+    bool pad = false, blank = false, mat = false;
+    for (const FakeToolbox::Drawn& d : toolbox.drawn) {
+      if (d.what == "picture" && d.id == 3210) {
+        pad = true;
+        EXPECT_EQ(d.rect.left, (tableArea.left + tableArea.right - 120) / 2);
+        EXPECT_EQ(d.rect.top, tableArea.bottom + 30);
+      }
+      if (d.what == "white" && d.rect == rightOfHand) blank = !mat;
+      if (d.what == "picture" && d.id == 3211) {
+        mat = true;
+        EXPECT_EQ(d.rect.left, hand.right + 45);
+      }
+    }
+    EXPECT_TRUE(pad) << solo;
+    EXPECT_TRUE(mat) << solo;
+    EXPECT_EQ(blank, solo);
+  };
+  paint(false);
+  paint(true);
 }
 
 }  // namespace

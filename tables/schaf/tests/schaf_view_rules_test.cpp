@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/strings.h"
+#include "games/schaf/schaf_table_controller.h"
 #include "tables/schaf/schaf_view_rules.h"
 
 namespace {
@@ -34,10 +35,15 @@ TEST(SchafGameList, TheGamesOfferedAfterTheBestDeclaration) {
       {"nothing declared", 2, 0, 0x80 | 0x4 | 0x8 | 0x2, false, true, false, {-1, 2, 15, 16, 25, 26}},
       {"no As to call", 2, 0, 0x4, false, false, false, {-1, 15}},
       {"a compulsory solo", 2, 0, 0x4, false, true, true, {-1, 15}},
-      // A Tout König-Solo (rank 18) declared: the plain solos whose numbers lie below 18, then Betteln.
-      {"rank 18", 2, 0x800 | 0x10000, kAllSolos | 0x80, true, true, false, {-1, 15, 16, 17, 26}},
+      // A König-Tout (rank 18): only the Toutes above it, the Farbsolo, Wenz and Geier Tout; no plain game.
+      {"a König-Tout", 2, 0x800 | 0x10000, kAllSolos | 0x80, true, true, false, {-1, 4, 5, 6}},
       // A plain Farbsolo (rank 45) with Tout: "Sie", the Tout row; no plain game outranks it.
       {"the Tout row from rank 30", 2, 0x4, 0x4 | 0x8, true, true, false, {-1, 3, 4, 5}},
+      // A Buben-Damen-Solo (rank 51): the solos above it, the Damen-Buben-Solo (49) among them, not itself.
+      {"a Buben-Damen-Solo", 2, 0x400, kAllSolos | 0x80, false, true, false, {-1, 15, 16, 17, 18, 20, 21}},
+      // Betteln (56) ranks below every solo: after one it is not offered, after it every solo is.
+      {"after a solo", 2, 0x1000, 0x4 | 0x80, false, true, false, {-1, 15}},
+      {"after Betteln", 2, 0x80, 0x4 | 0x8 | 0x80, false, true, false, {-1, 15, 16}},
   };
   for (const auto& row : rows) {
     GameChoiceFacts f;
@@ -57,6 +63,30 @@ TEST(SchafGameList, TheGamesOfferedAfterTheBestDeclaration) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(LoadListString(kGameChoiceList, entries[1].textIndex), "Wenzsolo");
   EXPECT_EQ(LoadListString(kGameChoiceList, entries[0].textIndex), "***");
+}
+
+// The list offers exactly the games that "Fertig" takes: whatever was declared before, every game of the
+// list outranks it and every allowed game left out does not.
+TEST(SchafGameList, TheListAndFertigKeepOneRankOrder) {
+  std::vector<std::int32_t> declared = {0};
+  for (std::int16_t game = 3; game <= kGameBetteln; ++game) {
+    SchafChoice choice;
+    if (ReadGameChoiceOf(game, 0, 2, 1, choice)) declared.push_back(choice.kind);
+  }
+  for (std::int32_t best : declared) {
+    GameChoiceFacts f;
+    f.best = best;
+    f.soloKinds = kAllSolos | 0x80;
+    f.withTout = true;
+    f.humanMayCall = true;
+    std::vector<std::int16_t> listed = Games(f);
+    for (std::int16_t game = 2; game <= kGameBetteln; ++game) {
+      SchafChoice choice;
+      if (!ReadGameChoiceOf(game, 0, 2, 1, choice)) continue;
+      const bool offered = std::find(listed.begin(), listed.end(), game) != listed.end();
+      EXPECT_EQ(offered, SchafKindOutranks(choice.kind, best)) << "game " << game << " after " << best;
+    }
+  }
 }
 
 TEST(SchafGameList, WhatAnEntryDeclares) {

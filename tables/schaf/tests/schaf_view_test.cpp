@@ -249,12 +249,20 @@ TEST_F(SchafViewTest, TheResultPanelUnderlinesTheSecondWinnerAndHeadsTheDoubling
   }
 }
 
+// With the Stock, a deal in which no seat has a game, dealt by the seat given.
+class SchafStockTest : public SchafViewTest {
+ protected:
+  void DealWithoutGames(std::int16_t dealer) {
+    rules.withStock = 1;
+    OpenTable(0);
+    DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
+              dealer);
+  }
+};
+
 // The dealer who is asked last, after everybody passed and without a game of its own, may put into the Stock.
-TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
-  rules.withStock = 1;
-  OpenTable(0);
-  DealCards({"XD KB H7 H8 X7 X8 P7 KK", "PD HB H9 X9 XK P8 P9 K8", "HD PB HK XT XA PT KT K9", "KD XB HA HT PA KA PK K7"},
-            0);
+TEST_F(SchafStockTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
+  DealWithoutGames(0);
   ASSERT_EQ(table.phase, kSchafPhasePlay);
   for (std::int16_t s = 1; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "seat " << s << " plays";
   ASSERT_TRUE(controls.Usable(kSchafStock));
@@ -265,6 +273,47 @@ TEST_F(SchafViewTest, TheDealerPutsIntoTheStockWhenNobodyPlays) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Stock"), texts.end());
   // The human dealt: the question ends without a "Weiter"; everybody passed, the cards are dealt again.
   EXPECT_EQ(view.tableState, kStateGameEnd);
+}
+
+// A computer dealer that has no game passes with "Weiter": only a seat that put its stake into the pot says
+// "Stock", and the computer seats put none.
+TEST_F(SchafStockTest, AComputerDealerWithoutAGameSaysWeiter) {
+  DealWithoutGames(3);
+  ASSERT_EQ(table.phase, kSchafPhasePlay);
+  ASSERT_TRUE(controls.Usable(kSchafPass));
+  const std::size_t from = toolbox.drawn.size();
+  view.Command(kSchafPass);
+  for (std::int16_t s = 1; s < 4; ++s) ASSERT_EQ(table.answers[s], kSchafPasses) << "seat " << s << " plays";
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Stock"), texts.end());
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Weiter"), 4);
+  EXPECT_EQ(table.Schaf()->state.stockSeats, 0);
+}
+
+// The result panel shows a seat's stake as the "(Stock)" row, its value in parentheses 18 pixels from the
+// score box's right edge, and leaves it out of the sum.
+TEST_F(SchafViewTest, TheStockRowStandsEighteenPixelsFromTheScoreBoxsEdge) {
+  OpenTable(0);
+  DealSeeded(1, 3);
+  PlayToGameEnd();
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  GameScoreRecord& record = table.scoreRecord;
+  ASSERT_GE(record.winners[0], 0);
+  ASSERT_LT(record.count, kMaxScoreItems);
+  record.items[record.count++] = ScoreItem{static_cast<std::int16_t>(kSchafItemPot + 512 * 3), -40};
+  toolbox.drawn.clear();
+  view.Paint({});
+  RectRecord box{};
+  for (const auto& d : toolbox.drawn)
+    if (d.what == "picture" && d.id == 3206) box = d.rect;
+  ASSERT_GT(box.right, box.left) << "no score box";
+  bool shown = false;
+  for (const auto& d : toolbox.drawn)
+    if (d.what == "text" && d.text == "(-40)") {
+      shown = true;
+      EXPECT_EQ(d.rect.right, box.right - 18);
+    }
+  EXPECT_TRUE(shown);
 }
 
 // A computer seat declared a solo before the human, who wanted to play: "Gut" accepts it and the solo is
@@ -280,8 +329,8 @@ TEST_F(SchafViewTest, GutAcceptsTheGameDeclaredBefore) {
   ASSERT_EQ(view.tableState, kStateAfterBidding);
   ASSERT_TRUE(controls.Usable(kSchafGoodButton));
   const std::int32_t declared = table.engine->image.seats[1].Kind().flags;
-  // The game list compares game numbers, and a plain Wenz may stand in it below a Tout: declared, it does not
-  // take the Tout over.
+  // A plain Wenz, which the list no longer offers below the Tout, does not take the Tout over when "Fertig"
+  // is pressed on it all the same.
   view.choiceMap[1] = 16;
   controls.SetComboValue(kSchafPanel, kSchafGameList, 2);
   const int beeps = services.beeps;

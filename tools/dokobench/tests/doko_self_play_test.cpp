@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tools/dokobench/doko_duplicate.h"
@@ -100,21 +102,34 @@ INSTANTIATE_TEST_SUITE_P(Rows, DokoSelfPlayRun, ::testing::ValuesIn(kRuns),
 using DokoSelfPlayTable = SelfPlayFixture<>;
 
 // The scripted human plays every card through the human's entry and ends every game in a scored entry;
-// asking for the hint before each card changes nothing of the game.
+// asking for the hint before each card changes nothing of the game, under every rule row. The two runs
+// start from the same clock, as two runs of the bench do: the engine's timed checks read it, so the hint's
+// look-ahead must leave it where it found it.
 TEST_F(DokoSelfPlayTable, TheHintLeavesTheHumansGamesAsTheyWere) {
   const std::int16_t codes[4] = {H, 22, 21, 22};
-  DokoSelfPlay plain(services, codes);
-  DokoSelfPlay hinted(services, codes);
-  hinted.AskHints(true);
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    const std::int32_t entries = ScoreListEntries(plain.Table().scoreList);
-    const DokoSelfPlayGame a = plain.PlayGame(seed);
-    const DokoSelfPlayGame b = hinted.PlayGame(seed);
-    EXPECT_EQ(a.breaches + b.breaches, 0) << a.firstBreach << b.firstBreach;
-    EXPECT_EQ(ScoreListEntries(plain.Table().scoreList), entries + 1);
-    EXPECT_EQ(a.cards, 48);
+  constexpr std::uint32_t kSeeds = 20;
+  for (int row = 0; row < kDokoRuleRows; ++row) {
+    auto run = [&](bool hints, std::vector<std::uint32_t>& clocks) {
+      DokoSelfPlay selfPlay(services, codes);
+      selfPlay.AskHints(hints);
+      services.clockMs = 1000;
+      for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        const std::int32_t entries = ScoreListEntries(selfPlay.Table().scoreList);
+        const DokoSelfPlayGame game = selfPlay.PlayGame(seed, row);
+        EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+        // One entry a deal (a series of compulsory solos starts a new list when it ends).
+        const std::int32_t now = ScoreListEntries(selfPlay.Table().scoreList);
+        EXPECT_TRUE(now == entries + 1 || now == 1) << entries << " " << now;
+        clocks.push_back(services.clockMs);
+      }
+      return selfPlay.Signature();
+    };
+    std::vector<std::uint32_t> plainClocks, hintedClocks;
+    const std::uint64_t plain = run(false, plainClocks);
+    const std::uint64_t hinted = run(true, hintedClocks);
+    EXPECT_EQ(plainClocks, hintedClocks) << kDokoRuleTable[row].name;
+    EXPECT_EQ(plain, hinted) << kDokoRuleTable[row].name;
   }
-  EXPECT_EQ(plain.Signature(), hinted.Signature());
 }
 
 // With the same player on both sides the tables of a deal are one game each time over: nobody gains.

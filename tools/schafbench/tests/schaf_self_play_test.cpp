@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/schaf/schaf_table_controller.h"
+#include "tools/benchlib/four_player_self_play.h"
 #include "tools/schafbench/schaf_duplicate.h"
 #include "tools/schafbench/schaf_rule_rows.h"
 #include "tools/skatbench/tests/self_play_fixture.h"
@@ -102,6 +105,35 @@ TEST_F(SchafSelfPlayTable, TheHintLeavesTheHumansGamesAsTheyWere) {
     EXPECT_EQ(a.breaches + b.breaches, 0) << a.firstBreach << b.firstBreach;
   }
   EXPECT_EQ(plain.Signature(), hinted.Signature());
+}
+
+// With the Stock the pot moves money only from seat to seat: whoever says "Stock" and every seat of a
+// Ramsch or Leaster pays the stake it puts in, and a Rufspiel takes out or pays in exactly the pot's worth
+// (four Rufspiel tariffs a stake), also at the highest tariff, where the pot is full at four stakes.
+TEST_F(SchafSelfPlayTable, TheTotalsAndThePotsWorthStayTheSame) {
+  const std::int16_t codes[4] = {H, R, R, 7};
+  int stakes = 0;
+  int fullPots = 0;
+  for (int row = 0; row < kSchafRuleRows; ++row) {
+    if (!kSchafRuleTable[row].stock) continue;
+    SchafSelfPlay selfPlay(services, codes);
+    selfPlay.CarryPot(true);
+    SchafTableController& table = selfPlay.Table();
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+      const SchafSelfPlayGame game = selfPlay.PlayGame(seed, row);
+      EXPECT_EQ(game.breaches, 0) << game.firstBreach;
+      const SchafEngine& engine = *table.Schaf();
+      std::int32_t totals[4];
+      ScoreListTotals(table, totals);
+      const std::int32_t worth = 4 * table.schafRules->tariffs[0];
+      EXPECT_EQ(totals[0] + totals[1] + totals[2] + totals[3] + engine.state.pot * worth, 0)
+          << kSchafRuleTable[row].name << " seed " << seed;
+      stakes += std::popcount(static_cast<unsigned>(engine.state.stockSeats));
+      fullPots += engine.state.pot == engine.PotCapacity() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(stakes, 0) << "nobody said Stock";
+  EXPECT_GT(fullPots, 0) << "the pot was never full";
 }
 
 // With the same player on both sides the tables of a deal are one game each time over: nobody gains.
