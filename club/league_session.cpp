@@ -245,20 +245,10 @@ void LeagueSession::ContinueOwnTable(std::int16_t command) {
 bool LeagueSession::SimulateComputerTables(const std::int32_t (&codes)[4], std::int32_t games,
                                            std::int32_t* pointSums, std::int32_t* ratingSums, bool flag) {
   if (!FourPlayers()) return LeagueSessionBase::SimulateComputerTables(codes, games, pointSums, ratingSums, flag);
-  std::unique_ptr<SessionTable>& table = fourPlayerSimulation_[gameKind - 1];
-  if (table == nullptr) table = Games().MakeTable(gameKind, settings);
-  if (table == nullptr) return false;
-  const std::int64_t faultsBefore = table->SelfCheckFaults();
-  table->SimulateGames(codes, games, simulationMisses);
-  selfCheckFaults += table->SelfCheckFaults() - faultsBefore;
-  void* list = table->ScoreList();
-  ScoreSums sums;
-  ReadScoreSums(static_cast<const std::uint8_t*>(list), list != nullptr ? GetBlockSize(list) : 0, sums);
-  for (int s = 0; s < 4; ++s) {
-    pointSums[s] += sums.points[s];
-    ratingSums[s] = pointSums[s];
-  }
-  return true;
+  const bool played = SimulateFourPlayerGames(codes, games, pointSums, flag);
+  // Tables of four know no rating: the rating sums are the point sums.
+  for (int s = 0; s < playersPerTable; ++s) ratingSums[s] = pointSums[s];
+  return played;
 }
 
 bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game) {

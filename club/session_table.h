@@ -94,14 +94,35 @@ class SessionTable {
   virtual std::int16_t SeatReservationAnswer(std::int16_t seat) { return 0; }
   virtual std::int16_t SeatAnnouncementWord(std::int16_t seat) { return 0; }
   virtual std::int16_t PoorSeat() { return -1; }
-  // The round's next step ("Weiter"); its result.
+  // The round's next step ("Weiter"; at a Schafkopf table the bidding of its computer seats up to the game
+  // it settles); its result.
   virtual std::int16_t RoundStep(std::int16_t seat) { return 0; }
   virtual void ResolveRound() {}
   virtual void ExchangePovertyCards() {}
   // The rules play a poverty out when nobody takes it.
   virtual bool ExchangeGameOn() { return false; }
-  // The self-checks of simulated games that failed so far (each one reported through the services).
-  virtual std::int64_t SelfCheckFaults() { return 0; }
+
+  // ---- Tables of four played through by the session, step by step (LeagueSession::
+  // SimulateFourPlayerGames): the score record keeps only its totals, every seat asks its player.
+  virtual void SetKeepScoreEntries(bool keep) {}
+  // A Schafkopf seat's bid: its answer to "Wollen Sie spielen?".
+  virtual std::int16_t SeatBid(std::int16_t seat) { return 0; }
+  // A poverty's taker asked for from the trick's leader on; the seat that takes it, -1 none.
+  virtual std::int16_t FindNextDeclaringSeat() { return -1; }
+  // The Schafkopf bidding settled into the game; false when nobody plays (the cards are dealt again).
+  virtual bool ResolveBidding() { return false; }
+  // The engine's game-kind flag word, the number of its current trick (1 the first) and the cards each
+  // seat was dealt (the tricks of a game).
+  virtual std::int32_t GameKindFlags() { return 0; }
+  virtual std::int16_t TrickNumber() { return 0; }
+  virtual std::int16_t CardsPerHand() { return 0; }
+  // A trick begins: the one before leaves the table.
+  virtual void BeginTrick() {}
+  // The card the seat just played leaves its hand, and the engines learn what the seat's card tells.
+  virtual void TakeCardFromHand(std::int16_t seat) {}
+  virtual void BookCardInEngines(std::int16_t seat) {}
+  // Computer seats whose player gave no card and played the table's card for it.
+  virtual std::int64_t MissCount() { return 0; }
 
   // ---- Simulation: plays `games` games with computer seats of these codes on a fresh score list; a
   // seat whose player gave no card gets its first legal card, counted in `misses`.

@@ -1,5 +1,6 @@
 // The game session's tables of four: a Doppelkopf or Schafkopf table controller of its own, hosted for a
-// pairing of a league at tables of four. The session runs the Doppelkopf reservation round through it.
+// pairing of a league at tables of four or played through as the simulation table of its game. The session
+// runs the Doppelkopf reservation round and the simulated games through it, step by step.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "club/session_table.h"
 
 class DokoTableController;
+class SchafTableController;
 
 class FourPlayerSessionTable : public SessionTable {
  public:
@@ -32,11 +34,33 @@ class FourPlayerSessionTable : public SessionTable {
   void ResolveRound() override;
   void ExchangePovertyCards() override;
   bool ExchangeGameOn() override;
-  // The program plays no computer-only tables of four: nothing selects a league of four in it (the benches
-  // simulate them with their self-play). A call is reported as a fault and plays nothing.
-  void SimulateGames(const std::int32_t (&codes)[4], std::int32_t games, std::int64_t& misses) override;
+
+  // ---- The steps of a simulated game.
+  void SetKeepScoreEntries(bool keep) override;
+  std::int16_t SeatBid(std::int16_t seat) override;
+  std::int16_t FindNextDeclaringSeat() override;
+  bool ResolveBidding() override;
+  std::int32_t GameKindFlags() override;
+  std::int16_t TrickNumber() override;
+  std::int16_t CardsPerHand() override;
+  void BeginTrick() override;
+  std::int16_t Leader() override;
+  std::int16_t PlayComputerSeat(std::int16_t seat) override;
+  void TakeCardFromHand(std::int16_t seat) override;
+  void BookCardInEngines(std::int16_t seat) override;
+  std::int16_t TrickCard(std::int16_t seat) override;
+  std::int16_t CompleteTrick() override;
+  bool IsGameDecided() override;
+  void ScoreGame(bool givenUp) override;
+  std::int64_t MissCount() override;
 
  private:
+  // The Schafkopf questions of computer seats between the steps, as the Schafkopf table asks them: a seat
+  // that must play its compulsory solo says so; every seat that plays declares its game.
+  void ComputerCompulsoryAnswers();
+  void ComputerDeclarations();
+
   std::unique_ptr<DokoTableController> table_;
+  SchafTableController* schaf_ = nullptr;  // the same table when it is a Schafkopf table
   bool ready_ = false;
 };
