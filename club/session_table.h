@@ -23,6 +23,11 @@ class SessionTable {
 
   // The controller behind it: the frame's current table while a simulation plays on it.
   virtual TableController* Controller() { return nullptr; }
+  // The table is the one the own player plays at its table view (a table of four of a league): the view
+  // deals and plays it, and the session books it. LeaveOwnView keeps what the table holds (its score list)
+  // and lets the view go, when another table of the own player opens on it.
+  virtual bool PlaysAtOwnView() { return false; }
+  virtual void LeaveOwnView() {}
 
   // ---- Seats and deals.
   virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) {}
@@ -142,6 +147,9 @@ class SessionGames {
   // A table of the game kind (0 Skat, 1 Doppelkopf, 2 Schafkopf) set up with the settings; none when it
   // cannot be made.
   virtual std::unique_ptr<SessionTable> MakeTable(std::int32_t gameKind, SessionState* settings) { return nullptr; }
+  // The table of the game kind that the own player's table view plays, for a pairing of the own player;
+  // none where the session hosts that pairing at a table of its own.
+  virtual std::unique_ptr<SessionTable> MakeOwnTable(std::int32_t gameKind, SessionState* settings) { return nullptr; }
   // The sums of a score list of the game kind (bytes of a block or a row's copy); false when it is none.
   virtual bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
     return false;

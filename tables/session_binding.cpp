@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "club/four_player_league.h"
 #include "club/net/club_connections.h"
 #include "club/settings/club_server_role.h"
 #include "frame/frame_values.h"
+#include "frame/session_state.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
@@ -37,6 +39,11 @@ SkatTableController* SkatOfView(TableViewBase* view) {
 void TableSessionView::ShowTableState(const SessionTableState& state) {
   JournalRelay("table-state", {state.dealer, state.flags});
   if (view_ == nullptr) return;
+  if (state.seats == 4) {
+    // A table of four plays at the view itself: a new pairing begins there.
+    if ((state.flags & kStateNewDealBit) != 0) view_->StartHostedPairing(state.names);
+    return;
+  }
   SkatTableController* skat = SkatOfView(view_);
   if (skat == nullptr) return;
   // The host's deal becomes the view's: its controller deals it again (as a replay of the given cards).
@@ -151,6 +158,12 @@ SessionBinding::SessionBinding(LeagueSession& session) : session_(session) {}
 bool SessionBinding::IsCupFinal() {
   return session_.mode == kSessionCup && session_.hoffnungslaufRunning == 0 && session_.pairingList.Count() == 1 &&
          session_.participants <= session_.playersPerTable;
+}
+
+void SessionBinding::Reset() {
+  const std::int16_t mode = session_.settings != nullptr ? session_.settings->sessionMode : kPlainTable;
+  session_.SetGameKind(SessionGameKindFor(CurrentGameKind, mode));
+  session_.ResetSession();
 }
 
 void SessionBinding::SetTableView(TableViewBase* view, bool force) {

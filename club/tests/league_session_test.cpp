@@ -184,7 +184,12 @@ TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
   sums.games = 3;
   WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, 0));
+  // In a league of four hosted here the pairing ends with its games (two in this league).
   session.mode = kLeague;
+  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindSchaf)) << "not the league's game";
+  sums.games = 1;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
   FreeBlock(list);
 }

@@ -1,6 +1,9 @@
 #include "tables/fourplayer/four_player_session_table.h"
 
+#include <cstring>
+
 #include "engine/four_player_engine.h"
+#include "frame/blocks.h"
 #include "frame/game_settings.h"
 #include "frame/settings_records.h"
 #include "games/doko/doko_table_controller.h"
@@ -19,30 +22,84 @@ FourPlayerSessionTable::FourPlayerSessionTable(std::int32_t gameKind, SessionSta
     auto schaf = std::make_unique<SchafTableController>();
     ready_ = schaf->Setup(settings, GlobalSchafSettings, GlobalDokoSettings, false);
     schaf_ = schaf.get();
-    table_ = std::move(schaf);
+    owned_ = std::move(schaf);
   } else {
-    table_ = std::make_unique<DokoTableController>();
-    ready_ = table_->Setup(settings, GlobalDokoSettings, false, true);
+    owned_ = std::make_unique<DokoTableController>();
+    ready_ = owned_->Setup(settings, GlobalDokoSettings, false, true);
   }
+  table_ = owned_.get();
 }
 
-FourPlayerSessionTable::~FourPlayerSessionTable() = default;
+FourPlayerSessionTable::FourPlayerSessionTable(DokoTableController& ownView)
+    : table_(&ownView), schaf_(dynamic_cast<SchafTableController*>(&ownView)), ready_(true), ownView_(true) {}
 
-TableController* FourPlayerSessionTable::Controller() { return table_.get(); }
-void FourPlayerSessionTable::SetSeatPlayer(std::int16_t code, std::int16_t seat) { table_->SetSeatPlayer(code, seat); }
+FourPlayerSessionTable::~FourPlayerSessionTable() {
+  if (ownView_ && !left_) ReleaseView();
+  if (keptList_ != nullptr) FreeBlock(keptList_);
+}
+
+void FourPlayerSessionTable::ReleaseView() {
+  for (std::int16_t seat = 0; seat < 4; ++seat) {
+    table_->hostedSeatCodes[seat] = 0;
+    table_->hostedSeatNames[static_cast<std::size_t>(seat)].clear();
+  }
+  // The seats take the settings' players again, as after the settings were applied.
+  table_->AfterNewSession();
+}
+
+void FourPlayerSessionTable::LeaveOwnView() {
+  if (!ownView_ || left_) return;
+  if (void* list = table_->GetScoreList()) {
+    const std::size_t size = GetBlockSize(list);
+    keptList_ = AllocBlock(size);
+    if (keptList_ != nullptr) std::memcpy(keptList_, list, size);
+  }
+  ReleaseView();
+  left_ = true;
+}
+
+TableController* FourPlayerSessionTable::Controller() { return left_ ? nullptr : table_; }
+
+void FourPlayerSessionTable::SetSeatPlayer(std::int16_t code, std::int16_t seat) {
+  if (left_ || seat < 0 || seat > 3) return;
+  if (ownView_) {
+    // Seat 0 is the person at the view; the others play with their participants' codes.
+    if (seat == 0) return;
+    table_->hostedSeatCodes[seat] = code;
+  }
+  table_->SetSeatPlayer(code, seat);
+}
 
 void FourPlayerSessionTable::SetComputerSeats(const std::uint8_t (&computer)[4]) {
+  if (left_) return;
   table_->SetComputerSeats(computer[0] != 0, computer[1] != 0, computer[2] != 0, computer[3] != 0);
 }
 
-void FourPlayerSessionTable::NewDeal() { table_->StartNewGame(false); }
+// The own view deals its games itself.
+void FourPlayerSessionTable::NewDeal() {
+  if (!ownView_) table_->StartNewGame(false);
+}
+
 std::int16_t FourPlayerSessionTable::Dealer() { return table_->dealer; }
-void* FourPlayerSessionTable::ScoreList() { return table_->GetScoreList(); }
-void FourPlayerSessionTable::SetScoreList(void* list) { table_->SetScoreList(list); }
-void FourPlayerSessionTable::NewScoreList() { table_->NewScoreList(); }
+void* FourPlayerSessionTable::ScoreList() { return left_ ? keptList_ : table_->GetScoreList(); }
+
+void FourPlayerSessionTable::SetScoreList(void* list) {
+  if (left_) {
+    if (keptList_ != nullptr && keptList_ != list) FreeBlock(keptList_);
+    keptList_ = list;
+    return;
+  }
+  // The view keeps showing its series when the booked pairing's row takes a copy of it.
+  if (ownView_ && list == nullptr) return;
+  table_->SetScoreList(list);
+}
+
+void FourPlayerSessionTable::NewScoreList() {
+  if (!left_) table_->NewScoreList();
+}
 
 std::int32_t FourPlayerSessionTable::ScoreListGames() {
-  const void* list = table_->GetScoreList();
+  const void* list = ScoreList();
   return list != nullptr ? ReadFourPlayerScoreHeader(static_cast<const std::uint8_t*>(list)).entryCount : 0;
 }
 

@@ -14,10 +14,15 @@ class FourPlayerSessionTable : public SessionTable {
  public:
   // Game kind 1 Doppelkopf, 2 Schafkopf; Ready() false when the controller could not be set up.
   FourPlayerSessionTable(std::int32_t gameKind, SessionState* settings);
+  // The own player's table: the controller of its table view (not owned), which the view deals and plays.
+  // The session's pairing gives its computer seats their codes; the view's series is the pairing's.
+  explicit FourPlayerSessionTable(DokoTableController& ownView);
   ~FourPlayerSessionTable() override;
   bool Ready() const { return ready_; }
 
   TableController* Controller() override;
+  bool PlaysAtOwnView() override { return ownView_; }
+  void LeaveOwnView() override;
   void SetSeatPlayer(std::int16_t code, std::int16_t seat) override;
   void SetComputerSeats(const std::uint8_t (&computer)[4]) override;
   void NewDeal() override;
@@ -60,7 +65,15 @@ class FourPlayerSessionTable : public SessionTable {
   void ComputerCompulsoryAnswers();
   void ComputerDeclarations();
 
-  std::unique_ptr<DokoTableController> table_;
+  // The own view's codes and names of the pairing go; the view plays on as a table of its own.
+  void ReleaseView();
+
+  std::unique_ptr<DokoTableController> owned_;
+  DokoTableController* table_ = nullptr;
   SchafTableController* schaf_ = nullptr;  // the same table when it is a Schafkopf table
   bool ready_ = false;
+  bool ownView_ = false;
+  // After the own view was let go: the score list the pairing had there; the view is not touched again.
+  bool left_ = false;
+  void* keptList_ = nullptr;
 };

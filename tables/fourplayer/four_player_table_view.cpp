@@ -137,6 +137,23 @@ void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
   if (tableState == kStateCardPlay) JournalHand();
 }
 
+void FourPlayerTableView::StartHostedPairing(const std::string (&names)[4]) {
+  if (controller == nullptr) return;
+  for (int s = 0; s < 4; ++s) controller->hostedSeatNames[static_cast<std::size_t>(s)] = names[s];
+  // The table before its first deal, whatever the last pairing left: a new series with "Neuausteilen".
+  if (StoryMode || tableState == kStateCemetery) {
+    InvalidateWindow();
+    return;
+  }
+  SetTableState(kStateBeforeDeal, 0);
+  PanelControls& controls = Controls();
+  controls.Show(window, kFourDeal, true);
+  controls.Enable(window, kFourDeal, true);
+  UpdateTitle();
+  InvalidateWindow();
+  FrameLink().RedrawGameWindows(true, false);
+}
+
 void FourPlayerTableView::ApplySettings() {
   if (DokoTableController* table = Table()) table->AfterNewSession();
   const FourPlayerPanelIds ids = PanelIds();

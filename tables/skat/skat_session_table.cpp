@@ -5,6 +5,7 @@
 #include "frame/blocks.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/skat/skat_game_file.h"
 #include "games/skat/skat_game_record.h"
@@ -236,6 +237,17 @@ std::unique_ptr<SessionTable> TableSessionGames::MakeTable(std::int32_t gameKind
   auto table = std::make_unique<SkatSessionTable>(settings);
   if (!table->Ready()) return nullptr;
   return table;
+}
+
+void TableSessionGames::BindOwnTable(std::int32_t gameKind, TableController* controller) {
+  if (gameKind == 1 || gameKind == 2) ownTables_[gameKind] = controller;
+}
+
+std::unique_ptr<SessionTable> TableSessionGames::MakeOwnTable(std::int32_t gameKind, SessionState*) {
+  if (gameKind != 1 && gameKind != 2) return nullptr;
+  auto* own = dynamic_cast<DokoTableController*>(ownTables_[gameKind]);
+  if (own == nullptr) return nullptr;
+  return std::make_unique<FourPlayerSessionTable>(*own);
 }
 
 bool TableSessionGames::ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size,
