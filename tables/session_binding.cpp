@@ -7,6 +7,8 @@
 #include "club/settings/club_server_role.h"
 #include "frame/frame_values.h"
 #include "frame/session_state.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
@@ -133,7 +135,14 @@ void TableSessionView::ShowSeatDecision(std::int16_t seat, std::int16_t code, st
 
 void TableSessionView::CountFinalPlace(std::int16_t place, bool cup) {
   const bool among = place >= 0 && place < 3;
-  CountSkatGameInStatistics(among ? place : -1, cup ? static_cast<std::int16_t>(kSeriesCup) : kLeagueKind);
+  // A league of four counts in the statistics of its game.
+  const int game = view_ != nullptr ? view_->GetGameIndex() : 0;
+  if (game == 1)
+    CountDokoSessionResult(among ? place : -1, kLeagueKind);
+  else if (game == 2)
+    CountSchafSessionResult(among ? place : -1, kLeagueKind);
+  else
+    CountSkatGameInStatistics(among ? place : -1, cup ? static_cast<std::int16_t>(kSeriesCup) : kLeagueKind);
   if (view_ != nullptr && among) view_->SetControllerValue(place + 1);
 }
 

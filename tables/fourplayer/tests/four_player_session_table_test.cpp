@@ -224,6 +224,20 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   EXPECT_EQ(CodeAt(1), GlobalDokoSettings->playerCodes[1]);
 }
 
+TEST_F(OwnTableOfFour, ALeagueOfFoursRowListsAreCheckedAsTablesOfFourCheckTheirs) {
+  // A row's list as a game file brings it back: the header and its entries, or less than they promise.
+  table.NewScoreList();
+  const std::int32_t totals[4] = {12, 0, -4, -8};
+  Played(0, totals);
+  const auto* list = static_cast<const std::uint8_t*>(table.scoreList);
+  const std::size_t size = GetBlockSize(table.scoreList);
+  EXPECT_TRUE(games.ScoreListSound(kKindDoko, list, size));
+  EXPECT_TRUE(games.ScoreListSound(kKindSchaf, list, kFourPlayerListHeaderBytes));
+  EXPECT_FALSE(games.ScoreListSound(kKindDoko, list, kFourPlayerListHeaderBytes - 1));
+  Played(3, totals);
+  EXPECT_FALSE(games.ScoreListSound(kKindDoko, list, kFourPlayerListHeaderBytes)) << "three entries promised";
+}
+
 TEST_F(OwnTableOfFour, APairingTableThatSeatsTheOwnPlayerElsewhereIsTurnedToIt) {
   LibraryFrame frame;
   session.BindFrame(&frame);
