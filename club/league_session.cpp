@@ -177,6 +177,7 @@ void LeagueSession::StepOwnTableOfFour(OpenTableRecord& t) {
   if (t.phase == kPhasePairingFinished || (mode != kLeague && mode != kCup)) return;
   if (t.controller->ScoreListGames() < std::max<std::int32_t>(gamesPerPairing, 1)) return;
   BookFinishedTable(t);
+  t.controller->KeepScoreList();
   t.phase = kPhasePairingFinished;
   for (int s = 0; s < 4; ++s)
     if (t.computerSeats[s] == 0) NotifyPairingEnded(t.participants[s]);

@@ -28,6 +28,9 @@ class SessionTable {
   // and lets the view go, when another table of the own player opens on it.
   virtual bool PlaysAtOwnView() { return false; }
   virtual void LeaveOwnView() {}
+  // The own view's pairing is booked: the list the table reports stays as it is now, whatever the view
+  // deals next.
+  virtual void KeepScoreList() {}
 
   // ---- Seats and deals.
   virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) {}

@@ -169,6 +169,13 @@ bool SessionBinding::IsCupFinal() {
          session_.participants <= session_.playersPerTable;
 }
 
+bool SessionBinding::AwaitsOwnPairing(std::int16_t game) {
+  if (session_.gameKind != game || session_.mode != kSessionLeague) return false;
+  // No table, or the pairing at it is over: the next one comes with the game day.
+  const int table = session_.FindTableOfParticipant(session_.ownSeat);
+  return table < 0 || session_.openTables[table].phase == kPhasePairingFinished;
+}
+
 void SessionBinding::Reset() {
   const std::int16_t mode = session_.settings != nullptr ? session_.settings->sessionMode : kPlainTable;
   session_.SetGameKind(SessionGameKindFor(CurrentGameKind, mode));

@@ -58,6 +58,7 @@ class SessionBinding : public GameSessionLink, public TableSessionLink {
   std::int16_t NumberOfGameDays() override { return static_cast<std::int16_t>(session_.rounds); }
   std::int16_t OwnSeat() override { return session_.ownSeat; }
   bool IsCupFinal() override;
+  bool AwaitsOwnPairing(std::int16_t game) override;
   void HandleMessage(std::int16_t kind, std::int32_t code) override { session_.ShowOwnMessage(kind, code, {}); }
   void SetTableView(TableViewBase* view, bool force) override;
   void ClearNameList() override { session_.ClearNameList(); }

@@ -36,6 +36,8 @@ constexpr int kEndDialog = 1557;
 // The notes the test looks for, by their strings: the server mode switched on (1697), the day change refused
 // (1705), the current game day (1266), a program fault ("Programierungsfehler", 904).
 constexpr int kServerModeOnly = 1697, kNoDayChange = 1705, kCurrentDay = 1266, kProgramFault = 904;
+// "Bevor Sie spielen können, müssen Sie zuerst eine neue Paarung vom Server anfordern!".
+constexpr int kPairingFirst = 1759;
 // The Skat rules dialog's cup and its game days.
 constexpr int kSkatRulesCup = 220, kSkatRulesGames = 229, kSkatRulesDays = 230;
 constexpr int kTrickAway = 115, kDeal = 116;
@@ -66,13 +68,14 @@ constexpr int kSchafPlay = 130, kSchafPass = 131, kSchafGood = 133, kSchafKaro =
 class LeagueOfFour : public ::testing::Test {
  protected:
   void SetUp() override {
+    person_.leftOpen.push_back(DialogTitle(kEndDialog));
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "59"}}));
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
     ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true}));
     Settle();
   }
   void TearDown() override {
-    for (const std::string& box : boxes_) std::printf("box answered: %s\n", box.c_str());
+    for (const std::string& box : person_.boxes) std::printf("box answered: %s\n", box.c_str());
     EndProgram(info_);
   }
 
@@ -101,35 +104,9 @@ class LeagueOfFour : public ::testing::Test {
 
   // The boxes the game puts up, answered and remembered with their texts; the final ranking stays until
   // the test has looked at it.
-  bool AnswerBoxes() {
-    bool answered = false;
-    for (HWND d : Look().dialogs) {
-      const HWND button = AnswerButtonOf(d);
-      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
-      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
-      desktop.ClickOn(button);
-      WaitFor([&] { return !IsWindowVisible(d); }, 5000);
-      answered = true;
-    }
-    return answered;
-  }
-  bool SawBox(const std::string& part) const {
-    if (part.empty()) return false;
-    return std::any_of(boxes_.begin(), boxes_.end(), [&](const std::string& b) { return b.find(part) != std::string::npos; });
-  }
-  // Waits until the program is quiet: its window answers and the journal stood still for a while.
-  void Settle() {
-    std::size_t lines = Journal().size();
-    for (int quiet = 0, tries = 0; quiet < 3 && tries < 80; ++tries) {
-      DWORD_PTR answer = 0;
-      SendMessageTimeoutA(Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
-      Sleep(150);
-      const std::size_t now = Journal().size();
-      quiet = now == lines && IsWindowEnabled(Main()) ? quiet + 1 : 0;
-      lines = now;
-      AnswerBoxes();
-    }
-  }
+  bool AnswerBoxes() { return person_.AnswerBoxes(); }
+  bool SawBox(const std::string& part) const { return person_.SawBox(part); }
+  void Settle() { person_.Settle(); }
   void Shot(const std::string& name) {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "league_of_four_" + name + ".png")) << name;
@@ -162,10 +139,26 @@ class LeagueOfFour : public ::testing::Test {
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
-  // A menu item of the program's menu bar is grayed.
-  bool Grayed(int command) {
-    const UINT state = GetMenuState(GetMenu(Main()), static_cast<UINT>(command), MF_BYCOMMAND);
-    return state != static_cast<UINT>(-1) && (state & MF_GRAYED) != 0;
+  // Whether the entry that the keys reach in an open menu runs its command: a disabled one runs nothing and
+  // leaves the menu open, which the person closes.
+  bool EntryRuns(const std::string& menuKeys, const std::string& moves, int command) {
+    const std::size_t before = Journal().size();
+    if (!MenuKeys("key " + menuKeys) || !desktop.Xdo("key " + moves + " Return")) return false;
+    Sleep(500);
+    for (int i = 0; i < 3 && IsWindowVisible(FindWindowA("#32768", nullptr)); ++i) {
+      desktop.Xdo("key Escape");
+      Sleep(200);
+    }
+    Settle();
+    return !LinesFrom(before, "command " + std::to_string(command) + " ").empty();
+  }
+  // The entries of the game day's menus at a table of four: the "Spiel" menu's "Nächste Paarung..." (fourth
+  // from its end) and "Nächster Spieltag..." (third), the "Fenster" menu's "Pokaltabelle" (ninth).
+  bool NextPairingRuns(const FourGame& g) {
+    return EntryRuns(MenuKeysOf(g.suggest, g.menu).menu, "Up Up Up Up", CMD_NEXT_PAIRING);
+  }
+  bool CupTableRuns(const FourGame& g) {
+    return EntryRuns(MenuKeysOf(CMD_STANDINGS, g.menu).menu, "Down Down Down Down Down Down Down Down", CMD_CUP);
   }
 
   // "Einstellungen > Spielweise..." of the game: "Liga" with eight players and four games a pairing.
@@ -179,14 +172,18 @@ class LeagueOfFour : public ::testing::Test {
       ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
     }
     Shot(std::string(g.name) + "_rules");
-    ClickItem(rules, IDOK);
+    Accept(rules);
+  }
+  // A settings dialog closed with OK, its notes answered.
+  void Accept(HWND dialog) {
+    ClickItem(dialog, IDOK);
     WaitFor(
         [&] {
           AnswerBoxes();
-          return !IsWindowVisible(rules);
+          return !IsWindowVisible(dialog);
         },
         10000);
-    ASSERT_FALSE(IsWindowVisible(rules)) << "the rules dialog stays open";
+    ASSERT_FALSE(IsWindowVisible(dialog)) << "the dialog stays open";
     Settle();
   }
 
@@ -291,31 +288,41 @@ class LeagueOfFour : public ::testing::Test {
   }
 
   // The league of the game at its table: its first game day played and changed, its windows looked at.
-  void PlayGameDay(const FourGame& g) {
+  // `serverModeOff`: the league switches the server mode on (note 97).
+  void PlayGameDay(const FourGame& g, bool serverModeOff) {
     const std::size_t start = Journal().size();
     ChooseLeague(g);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(SawBox(FirstWords(ProgramString(kServerModeOnly)))) << "note 97";
+    EXPECT_EQ(SawBox(FirstWords(ProgramString(kServerModeOnly))), serverModeOff) << "note 97";
     // The own pairing begins at the table: the session told it who sits there.
     ASSERT_TRUE(WaitFor([&] { return !LinesFrom(start, "session table-state").empty(); })) << "no pairing at the table";
-    EXPECT_FALSE(Grayed(CMD_NEXT_GAME_DAY));
-    EXPECT_FALSE(Grayed(CMD_STANDINGS));
-    EXPECT_TRUE(Grayed(CMD_CUP)) << "the cup is not offered at a table of four";
-    EXPECT_TRUE(Grayed(CMD_NEXT_PAIRING));
     // The day change is refused while the own pairing runs.
-    boxes_.clear();
+    person_.boxes.clear();
     GameMenuFromEnd(g, 3);
     Settle();
     EXPECT_TRUE(SawBox(FirstWords(ProgramString(kNoDayChange)))) << "no 105";
+    // Neither the cup's table nor a pairing by hand is offered at a table of four.
+    EXPECT_FALSE(CupTableRuns(g)) << "the cup is offered at a table of four";
+    EXPECT_FALSE(NextPairingRuns(g)) << "a pairing by hand is offered at a table of four";
     PlayPairing(g);
     if (HasFatalFailure()) return;
     EXPECT_FALSE(LinesFrom(start, "session pairing-end").empty()) << "the pairing was not booked";
-    // Four games booked at the table.
-    EXPECT_EQ(LinesFrom(start, std::string(g.name) + " booked ").size(), 4u);
+    // The table deals nothing of its own before the next game day.
+    person_.boxes.clear();
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT table = OnPanel(client.right / 2, client.bottom / 4);
+    ASSERT_TRUE(desktop.ClickAt(table.x, table.y));
+    Settle();
+    EXPECT_TRUE(SawBox(FirstWords(ProgramString(kPairingFirst)))) << "a game was dealt after the pairing";
+    // Four games booked at the table (a deal everybody passed books nothing).
+    FourBooking last;
+    ASSERT_TRUE(ParseFourBooking(Last(std::string(g.name) + " booked "), g.name, last));
+    EXPECT_EQ(last.entries, 4);
 
     // The day changes: the other table of day 1 (computer participants only) is simulated, and the own
     // player's next pairing comes to the table.
-    boxes_.clear();
+    person_.boxes.clear();
     const std::size_t beforeChange = Journal().size();
     GameMenuFromEnd(g, 3);
     Settle();
@@ -352,13 +359,15 @@ class LeagueOfFour : public ::testing::Test {
     const std::vector<std::string> rows = Words(league);
     for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_NE(rows[i].find(":1:"), std::string::npos) << rows[i];
     for (const std::string& line : Journal())
-      if (line.rfind("paint", 0) == 0 || line.rfind("session ", 0) == 0) std::printf("%s\n", line.c_str());
+      if (line.rfind("paint", 0) == 0 || line.rfind("session ", 0) == 0 || line.find(" booked ") != std::string::npos)
+        std::printf("%s\n", line.c_str());
   }
 
   PROCESS_INFORMATION info_ = {};
-  std::string journalPath_ = ProgramFolder() + "league_of_four_journal.txt";
+  // A journal of each test's own, kept beside the program.
+  std::string journalPath_ = ProgramFolder() + "league_of_four_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_journal.txt";
   TablePerson person_{info_, journalPath_, desktop};
-  std::vector<std::string> boxes_;
 };
 
 }  // namespace
@@ -366,7 +375,7 @@ class LeagueOfFour : public ::testing::Test {
 TEST_F(LeagueOfFour, ADoppelkopfGameDay) {
   ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko")) << "no Doppelkopf table";
   Settle();
-  PlayGameDay(kDoko);
+  PlayGameDay(kDoko, true);
 }
 
 TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
@@ -378,33 +387,37 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type 4"));
   ClickItem(rules, kSkatRulesDays);
   ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace type 2"));
-  ClickItem(rules, IDOK);
-  WaitFor(
-      [&] {
-        AnswerBoxes();
-        return !IsWindowVisible(rules);
-      },
-      10000);
-  Settle();
-  // At the Schafkopf table the cup is not offered: no box, its window disabled, "4 Personen" in the rules,
+  Accept(rules);
+  if (HasFatalFailure()) return;
+  // Schafkopf chosen; the cup's running Skat game is not saved ("Nein" to the question).
+  const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, kChoiceSchaf)));
+  ClickItem(choice, IDOK);
+  ASSERT_TRUE(WaitFor([&] {
+    for (HWND d : Look().dialogs)
+      if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
+    return LastTableState(Journal(), "schaf") == 0;
+  })) << "no Schafkopf table";
+  // At the Schafkopf table the cup is not offered: no box, "4 Personen" in the rules, its window disabled,
   // and the table deals on its own.
-  boxes_.clear();
-  ASSERT_TRUE(person_.ChooseGame(kChoiceSchaf, "schaf")) << "no Schafkopf table";
+  person_.boxes.clear();
   Settle();
-  EXPECT_TRUE(boxes_.empty()) << boxes_.front();
-  EXPECT_TRUE(Grayed(CMD_CUP));
-  EXPECT_TRUE(Grayed(CMD_NEXT_GAME_DAY));
+  EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
   const HWND schafRules = person_.SettingsDialog(CMD_RULES, IDD_SCHAF_RULES);
   ASSERT_NE(schafRules, nullptr);
   EXPECT_EQ(SendMessageA(GetDlgItem(schafRules, IDC_SR_MODE_TABLE), BM_GETCHECK, 0, 0), BST_CHECKED);
   Shot("schaf_rules_in_a_cup");
   ClickItem(schafRules, IDCANCEL);
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(schafRules); }));
+  EXPECT_FALSE(CupTableRuns(kSchaf)) << "the cup is offered at a table of four";
+  EXPECT_FALSE(EntryRuns(MenuKeysOf(kSchaf.suggest, kSchaf.menu).menu, "Up Up Up", CMD_NEXT_GAME_DAY))
+      << "a game day is offered without a league";
   Press(kDeal);
   EXPECT_TRUE(WaitFor([&] { return LastTableState(Journal(), "schaf") == 1; })) << "the table does not deal";
   Settle();
-  EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+  EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
   Shot("schaf_in_a_cup");
-  // Then a league of Schafkopf.
-  PlayGameDay(kSchaf);
+  // Then a league of Schafkopf (the cup had switched the server mode on).
+  PlayGameDay(kSchaf, false);
 }

@@ -47,13 +47,19 @@ void FourPlayerSessionTable::ReleaseView() {
   table_->AfterNewSession();
 }
 
-void FourPlayerSessionTable::LeaveOwnView() {
-  if (!ownView_ || left_) return;
+void FourPlayerSessionTable::KeepScoreList() {
+  if (!ownView_ || left_ || listKept_) return;
   if (void* list = table_->GetScoreList()) {
     const std::size_t size = GetBlockSize(list);
     keptList_ = AllocBlock(size);
     if (keptList_ != nullptr) std::memcpy(keptList_, list, size);
   }
+  listKept_ = true;
+}
+
+void FourPlayerSessionTable::LeaveOwnView() {
+  if (!ownView_ || left_) return;
+  KeepScoreList();
   ReleaseView();
   left_ = true;
 }
@@ -81,10 +87,10 @@ void FourPlayerSessionTable::NewDeal() {
 }
 
 std::int16_t FourPlayerSessionTable::Dealer() { return table_->dealer; }
-void* FourPlayerSessionTable::ScoreList() { return left_ ? keptList_ : table_->GetScoreList(); }
+void* FourPlayerSessionTable::ScoreList() { return listKept_ ? keptList_ : table_->GetScoreList(); }
 
 void FourPlayerSessionTable::SetScoreList(void* list) {
-  if (left_) {
+  if (listKept_) {
     if (keptList_ != nullptr && keptList_ != list) FreeBlock(keptList_);
     keptList_ = list;
     return;
@@ -95,7 +101,7 @@ void FourPlayerSessionTable::SetScoreList(void* list) {
 }
 
 void FourPlayerSessionTable::NewScoreList() {
-  if (!left_) table_->NewScoreList();
+  if (!listKept_) table_->NewScoreList();
 }
 
 std::int32_t FourPlayerSessionTable::ScoreListGames() {

@@ -23,6 +23,7 @@ class FourPlayerSessionTable : public SessionTable {
   TableController* Controller() override;
   bool PlaysAtOwnView() override { return ownView_; }
   void LeaveOwnView() override;
+  void KeepScoreList() override;
   void SetSeatPlayer(std::int16_t code, std::int16_t seat) override;
   void SetComputerSeats(const std::uint8_t (&computer)[4]) override;
   void NewDeal() override;
@@ -75,5 +76,7 @@ class FourPlayerSessionTable : public SessionTable {
   bool ownView_ = false;
   // After the own view was let go: the score list the pairing had there; the view is not touched again.
   bool left_ = false;
+  // The pairing was booked: its list is kept as it was then.
+  bool listKept_ = false;
   void* keptList_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "frame/session_state.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "tables/session_binding.h"
 #include "tables/skat/skat_session_table.h"
 #include "tests/support/fake_services.h"
 
@@ -184,10 +185,12 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   EXPECT_EQ(CodeAt(0), GlobalDokoSettings->playerCodes[0]) << "the person's seat keeps its own code";
 
   // One game of two: nothing is booked; the second: the pairing is, and the view keeps its series.
+  SessionBinding binding(session);
   const std::int32_t totals[4] = {30, -10, -10, -10};
   Played(1, totals);
   session.Tick();
   EXPECT_EQ(session.pairingList[own.pairingRow].done, 0);
+  EXPECT_FALSE(binding.AwaitsOwnPairing(kKindDoko)) << "the pairing runs";
   EXPECT_FALSE(session.IsFourPlayerPairingEnded(table.scoreList, kKindDoko));
   Played(2, totals);
   EXPECT_TRUE(session.IsFourPlayerPairingEnded(table.scoreList, kKindDoko));
@@ -199,8 +202,13 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   EXPECT_EQ(session.standings[0].participant, session.ownSeat);
   EXPECT_EQ(session.standings[0].points, 30);
   EXPECT_EQ(view.pairingEnds, 1);
+  // The table deals no game of its own now: the next pairing comes with the game day.
+  EXPECT_TRUE(binding.AwaitsOwnPairing(kKindDoko));
+  EXPECT_FALSE(binding.AwaitsOwnPairing(kKindSchaf)) << "not the league's game";
   ASSERT_NE(table.scoreList, nullptr);
   EXPECT_EQ(ReadFourPlayerScoreHeader(static_cast<const std::uint8_t*>(table.scoreList)).entryCount, 2);
+  // The view begins a series of its own after the pairing's end: the booked pairing keeps its list.
+  table.NewScoreList();
 
   // The next game day: the other table of day 1 is simulated, and the own player sits at its next pairing
   // at once, its series begun afresh.
@@ -215,6 +223,14 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   EXPECT_EQ(view.states.size(), 2u);
   EXPECT_EQ(ReadFourPlayerScoreHeader(static_cast<const std::uint8_t*>(table.scoreList)).entryCount, 0);
   EXPECT_EQ(session.selfCheckFaults, 0);
+  // Day 1's results show the own pairing with its sums.
+  void* results = nullptr;
+  session.QueryGameDayResults(session.ownSeat, results, dayOne);
+  ASSERT_NE(results, nullptr);
+  const GameDayResult first = ReadGameDayResult(static_cast<const std::uint8_t*>(results) + kGameDayHeaderSize);
+  FreeBlock(results);
+  EXPECT_EQ(first.names[0], std::string("Anna"));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(first.pointSums[s], totals[s]) << s;
 
   // When the session lets the table go, the view plays on as a table of its own: the settings' players and
   // names.
