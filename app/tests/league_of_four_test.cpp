@@ -133,10 +133,11 @@ class LeagueOfFour : public ::testing::Test {
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
-  // "Fenster > Spieltagsergebnisse", the seventh entry.
-  void GameDayWindow(const FourGame& g) {
+  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth): the four-player
+  // menus give them no key of their own.
+  void WindowMenuEntry(const FourGame& g, int downs) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_STANDINGS, g.menu).menu));
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+    for (int i = 0; i < downs; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
   // Whether the entry that the keys reach in an open menu runs its command: a disabled one runs nothing and
@@ -335,7 +336,7 @@ class LeagueOfFour : public ::testing::Test {
     Shot(std::string(g.name) + "_next_day");
 
     // The results of day 1: both tables played, each with the places of its four seats.
-    GameDayWindow(g);
+    WindowMenuEntry(g, 6);
     const HWND results = Dialog(IDD_GAME_DAY_TABLES);
     ASSERT_NE(results, nullptr);
     Settle();
@@ -350,8 +351,10 @@ class LeagueOfFour : public ::testing::Test {
       std::sort(places.begin(), places.end());
       EXPECT_EQ(places, "0123") << day;
     }
-    // The league table: eight rows, every participant booked once.
-    ASSERT_TRUE(MenuKeys("key ctrl+8"));
+    // The results window closed, the league table: eight rows, every participant booked once.
+    PostMessageA(results, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(results) || !IsWindowVisible(results); }));
+    WindowMenuEntry(g, 7);
     Settle();
     Shot(std::string(g.name) + "_standings");
     const std::string league = Last("paint league-table");
