@@ -12,3 +12,13 @@ function(tisch_host_tool var tool)
     set(${var}_DEPENDS ${tool} PARENT_SCOPE)
   endif()
 endfunction()
+
+# tisch_picture_generator(<var>): the command that runs the picture generator (picturemaker, followed by its
+# own arguments) through the picture cache that the builds of one tree share (TISCH_PICTURE_CACHE;
+# cmake/picture_cache.cmake), in <var>, and what a custom command must depend on, in <var>_DEPENDS.
+function(tisch_picture_generator var)
+  tisch_host_tool(tool picturemaker)
+  set(${var} ${CMAKE_COMMAND} -DTOOL=${tool} -DCACHE=${TISCH_PICTURE_CACHE}
+      -P ${CMAKE_SOURCE_DIR}/cmake/picture_cache.cmake -- PARENT_SCOPE)
+  set(${var}_DEPENDS ${tool_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/picture_cache.cmake PARENT_SCOPE)
+endfunction()

@@ -36,3 +36,9 @@ HostingState HostingForNewGame(HostingState state, bool storyMode) {
 bool HostFlagAfterSettings(std::int16_t sessionMode, std::int16_t serverMode) {
   return sessionMode == 2 || sessionMode == 8 || (serverMode & 0xff) != 0;
 }
+
+HostingState HostingForSavedGame(HostingState state, bool storyMode) {
+  if (storyMode) state.serverMode = 0;
+  state.hostFlag = HostFlagAfterSettings(state.sessionMode, state.serverMode);
+  return state;
+}

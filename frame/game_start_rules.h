@@ -24,5 +24,10 @@ HostingState HostingForNewGame(HostingState state, bool storyMode);
 // After settings: a league or cup is always hosted here, otherwise the server mode decides.
 bool HostFlagAfterSettings(std::int16_t sessionMode, std::int16_t serverMode);
 
+// A game file taken: its session mode (in `state`, with the server mode and host flag of now) rules until the
+// player changes it. A single table or the learning mode hosts no session, a league or cup is hosted here;
+// in the story mode the server mode is off, as for any new game there.
+HostingState HostingForSavedGame(HostingState state, bool storyMode);
+
 // The convention of announcements with information: its word in the Doppelkopf settings' conventions.
 constexpr int kInformationConvention = 2;

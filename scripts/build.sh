@@ -25,8 +25,9 @@ cfg() { # dir, extra args...
 }
 out=${TISCH_BUILD_ROOT:-$root/build}
 mkdir -p "$out"
-# The builds of one tree share the wave files the sound generator made: each phrase is spoken once.
-shared_options+=(-DTISCH_SOUND_CACHE="$out/sound-cache")
+# The builds of one tree share the wave files the sound generator made and the picture sets the picture
+# generator drew: each phrase is spoken and each set drawn once.
+shared_options+=(-DTISCH_SOUND_CACHE="$out/sound-cache" -DTISCH_PICTURE_CACHE="$out/picture-cache")
 case "$kind" in
   native) cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;
   host-tools) target=(--target tisch_host_tools); cfg "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo ;;

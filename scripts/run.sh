@@ -39,7 +39,13 @@ if [ ! -s "$slot/xvfb.pid" ]; then
   echo "Starting $folder/$program (Ctrl+Q quits it)."
   status=0
   HOME="$slot/home" LANG=$locale LC_ALL=$locale "$WINE64" "$program" </dev/null >"$out/win64/run.log" 2>&1 || status=$?
-  echo "The program ended with code $status."
+  # The program ends with 1 whenever it ends in order (also when another instance of it runs already), and
+  # with 0 when it could not set itself up (it said why in a box).
+  case "$status" in
+    1) echo "The program ended normally." ;;
+    0) echo "The program could not start (see its box, and $out/win64/run.log)." ;;
+    *) echo "The program ended abnormally with code $status (see $out/win64/run.log)." ;;
+  esac
   exit 0
 fi
 

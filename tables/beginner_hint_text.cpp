@@ -36,6 +36,8 @@ constexpr int kLastWomanCode = 4;
 constexpr int kHintTrumpClass = 4;
 constexpr std::uint32_t kKindBits = 0x3FFF;
 
+bool IsHintBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
 // One item on its way into the text: each fill takes the next "#" after the previous fill, so that a
 // name holding a "#" is never filled again.
 class HintPiece {
@@ -65,12 +67,15 @@ class HintComposer {
  public:
   HintComposer(std::string& text, bool append) : text_(text), append_(append) {}
   void Add(const HintPiece& piece) {
-    const std::string& add = piece.Text();
+    std::string add = piece.Text();
     if (!started_ && !append_) {
       started_ = true;
       text_.clear();
     }
     started_ = true;
+    // Where one item ends on a word and the next begins with one, a blank keeps them apart ("... gegen
+    // sie. Sie müssen ...", "... daß Sie zwangsweise ...").
+    if (!text_.empty() && !add.empty() && !IsHintBlank(text_.back()) && !IsHintBlank(add.front())) add.insert(0, 1, ' ');
     if (text_.size() + add.size() <= kHintTextCapacity) text_ += add;
   }
   void Add(int item) { Add(HintPiece(item)); }

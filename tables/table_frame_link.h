@@ -63,6 +63,10 @@ class TableFrameLink {
   // The rules dialog of a game (0 Skat, 1 Doppelkopf, 2 Schafkopf; others have none) owned by a window,
   // with the page or room it opens for.
   virtual void ShowRulesDialog(WindowHandle owner, int game, int page) {}
+  // A new game begins at the table of a pub's room that was just entered: the game document names no
+  // file any more (the first save asks for a name, never writing over the file of an earlier game), and
+  // the title says so.
+  virtual void StartNewDocument() {}
   // The program waits for other users of the club server.
   virtual bool WaitingForClubUsers() { return false; }
 

@@ -270,6 +270,8 @@ void WorldPanel::EnterThroughEntrance(std::int16_t roomType) {
 
 void WorldPanel::EnterRoom(std::int16_t roomType) {
   if (session == nullptr || tableView == nullptr) return;
+  // A room's table is a new game, whatever file the table came from or was saved in before.
+  FrameLink().StartNewDocument();
   session->SubtractMoney(session->entranceValue);
   tableView->SetBodyGauge(gauge_.get());
   OnOwnPort([this](PaneToolbox& toolbox) {

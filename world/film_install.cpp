@@ -21,6 +21,7 @@ constexpr int kFilmList = 1000;
 constexpr int kAskCopyIndex = 267;
 constexpr int kNoCdIndex = 288;
 constexpr int kCopiedIndex = 289;
+constexpr int kInstalledIndex = 290;  // "Die Animationen sind installiert: ^1 Filme wurden kopiert."
 constexpr int kMaxSubFolders = 2;
 
 // The system's text in the box of the system's errors, with the count of the files copied when given.
@@ -110,5 +111,9 @@ void InstallFilmsCommand(FilmFiles& files) {
   int copied = 0;
   const bool installed = InstallFilmSet(files, CdFolder, InstallFolder, copied) && copied > 0;
   if (link.JournalKept()) link.Journal("film install copied " + std::to_string(copied));
-  if (!installed) link.OpenFilmDownloadPage();
+  if (installed) {
+    ShowNoteAlert(kFilmList, kInstalledIndex, NumberToText(copied));
+  } else {
+    link.OpenFilmDownloadPage();
+  }
 }

@@ -39,5 +39,6 @@ bool CopyFilmGroup(FilmFiles& files, const std::string& cdFolder, const std::str
 // Every group, each per screen folder where it has them; false at the first group that fails.
 bool InstallFilmSet(FilmFiles& files, const std::string& cdFolder, const std::string& installFolder, int& copied);
 // Menu command 1110: asks, then installs from the CD; without a CD (or with an empty CD folder) it copies
-// nothing and says so. When the installation fails or copies nothing, the film download page is offered.
+// nothing and says so. An installation that copied the films says how many; when it fails or copies
+// nothing, the film download page is offered (the program has none: a note says where the films come from).
 void InstallFilmsCommand(FilmFiles& files);

@@ -76,6 +76,13 @@ bool CreateGameDocument() {
   return true;
 }
 
+void NewGameDocument() {
+  if (GlobalDocument == nullptr || !GlobalDocument->hasFile) return;
+  JournalLine(std::string("game file left ") + GlobalDocument->path);
+  GlobalDocument->CloseIfOpen();
+  if (TableViewBase* view = TableView()) view->UpdateTitle();
+}
+
 void OpenGameFileCommand() {
   if (GlobalDocument == nullptr) return;
   StopAllFilms();

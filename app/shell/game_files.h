@@ -8,3 +8,6 @@ bool CreateGameDocument();
 // Opens a game file in place of the running table: the save question first, then the open dialog; a file
 // that cannot be read is refused with a message and the running table stays as it was.
 void OpenGameFileCommand();
+// A new game at the table of a pub's room: the document names no file any more, so that its first save asks
+// for a name, and the title shows the table's name instead of the file's.
+void NewGameDocument();

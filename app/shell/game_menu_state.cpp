@@ -113,9 +113,12 @@ void RestartGame();
 void ApplyChangedSettings(bool layoutChanged, bool extraWindowsChanged, bool ownCardsChanged, bool restart) {
   {
     KeptPort kept;
-    GameChanged = true;
     const bool anyChange = layoutChanged || extraWindowsChanged || ownCardsChanged;
     if (TableViewBase* view = TableView()) {
+      // The settings belong to the game on the table and go into its file; they also stay in force without
+      // one. So they make a game to save only where the table holds one: not before the first deal, not in
+      // the pub's anteroom or cemetery.
+      if (view->HasGameState() && StateChangesTheGame(view->StateByte())) GameChanged = true;
       view->ApplySettings();
       if (anyChange) RelayoutGameWindows(extraWindowsChanged, ownCardsChanged, layoutChanged);
       if (GlobalSessionState != nullptr && GlobalSessionState->sessionMode == kLearningMode) {

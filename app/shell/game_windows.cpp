@@ -23,6 +23,8 @@
 
 namespace {
 
+// The question whether to save the running game (string 1251).
+constexpr int kSaveQuestionList = 1000, kSaveQuestionItem = 251;
 // The panel with no game: the smallest main window.
 constexpr int kBareMainWidth = 182;
 constexpr int kBareMainHeight = 100;
@@ -182,7 +184,15 @@ void StartNewGame(bool newGame, bool show) {
 }
 
 void StartSavedGame(std::int16_t viewState) {
-  g_savedViewState = viewState < 0 ? kStateBeforeDeal : viewState;
+  if (GlobalSessionState != nullptr) {
+    // The file brought its session mode (a single table, a league, a cup): that mode runs the game, not the
+    // one the settings asked for before the file was opened, until the player changes it.
+    SessionState& s = *GlobalSessionState;
+    const HostingState after = HostingForSavedGame({s.sessionMode, s.serverMode, HostFlag}, StoryMode);
+    s.serverMode = after.serverMode;
+    HostFlag = after.hostFlag;
+  }
+  g_savedViewState = viewState < 0 ? static_cast<std::int16_t>(kStateBeforeDeal) : viewState;
   StartNewGame(false, true);
   g_savedViewState = kNoSavedState;
   // The table's windows stand: the view goes where the game stood.
@@ -271,13 +281,8 @@ bool AskSaveCurrentGame(bool& yes) {
     yes = false;
     return true;
   }
-  AlertRequest request;
-  request.icon = AlertIcon::Question;
-  request.buttons = AlertButtons::YesNoCancel;
-  request.list = 1000;
-  request.index = 251;
-  request.text = LoadListString(1000, 251);
-  const AlertResult answer = Services().ShowAlert(request);
+  // "Soll das aktuelle Spiel gespeichert werden?", titled as every question ("Frage", "Question").
+  const AlertResult answer = AskYesNoCancel(kSaveQuestionList, kSaveQuestionItem);
   yes = answer == AlertResult::Yes;
   return answer != AlertResult::Cancel;
 }

@@ -156,7 +156,7 @@ class ProgramMediaLink : public MediaLink {
     SetDrawingPort(kept);
   }
   bool RunFilmLoopMessage() override { return HandleOneMessage(); }
-  void OpenFilmDownloadPage() override { OpenWebPage(kFilmDownloadPage); }
+  void OpenFilmDownloadPage() override { OpenWebPage(kFilmDownloadPage, kNoFilmPageNote); }
 };
 
 // The film installation's copies: folders made and files copied by their wide-character names.

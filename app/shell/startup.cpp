@@ -54,8 +54,8 @@ namespace {
 constexpr char kMainClass[] = "DokoClass";
 constexpr char kProgramTitle[] = "Halvik`s Kartenspiele";
 constexpr UINT kTimerPeriodMs = 400;
-// "This program has no page on the internet ...": said for a page without an address.
-constexpr int kNoWebPageList = 1000, kNoWebPageNote = 295;
+// The list of the notes said for a page without an address.
+constexpr int kNoWebPageList = 1000;
 
 // The game panels as the main window reaches them: its keys, menu opening and activation, and every
 // command that is not the frame's.
@@ -349,11 +349,11 @@ void OfferMovieToolboxDownload() {
 
 const char* PageAddress(const WebPage& page) { return InLanguage(page, EnglishInterface); }
 
-void OpenWebPage(const WebPage& page) {
+void OpenWebPage(const WebPage& page, int noPageNote) {
   const char* address = PageAddress(page);
   if (address == nullptr || *address == '\0') {
     JournalLine("web page none");
-    ShowNoteAlert(kNoWebPageList, kNoWebPageNote);
+    ShowNoteAlert(kNoWebPageList, noPageNote);
     return;
   }
   JournalLine(std::string("shell open ") + address);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shell/game_controllers.h"
+#include "app/shell/game_files.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_windows.h"
 #include "frame/win32/command_journal.h"
@@ -102,6 +103,7 @@ class Win32TableLink : public TableFrameLink {
   void ShowRulesDialog(WindowHandle owner, int game, int page) override {
     ::ShowRulesDialog(static_cast<HWND>(owner), game, page);
   }
+  void StartNewDocument() override { NewGameDocument(); }
   void ActivateMainWindow() override {
     if (MainWindow != nullptr && GetActiveWindow() != MainWindow && !IsBehindModalWindow(MainWindow))
       SetActiveWindow(MainWindow);

@@ -248,7 +248,7 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
   person.WaitQuiet(false);
 
-  // Quitting asks to save the game (a box without a title, as in the German program); No ends the program.
+  // Quitting asks to save the game, in a box titled "Question" as every question; No ends the program.
   before = LookAtWindows(info_.dwProcessId).dialogs;
   ASSERT_TRUE(Keys(main, "ctrl+q"));
   HWND question = nullptr;
@@ -261,7 +261,7 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
       kTimeoutMs, kPollMs);
   if (question == nullptr) desktop.ShootScreen(ProgramFolder() + "english_no_question.png");
   ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
-  EXPECT_EQ(TextOf(question), "");
+  EXPECT_EQ(TextOf(question), "Question");
   EXPECT_EQ(StaticTextOf(question, TextOf), "Do you want to save the current game?");
   Shoot(question, "save_question");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));

@@ -214,7 +214,7 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   const HWND suits = Dialog(kSuitNamesDialog);
   ASSERT_NE(suits, nullptr);
   const bool manual = IsDlgButtonChecked(suits, 200) == BST_CHECKED;
-  if (!manual) ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 200)));
+  if (!manual) { ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 200))); }
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(suits, 202)) != 0; }, kTimeoutMs, kPollMs));
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 202)));
   EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(suits, 202) == BST_CHECKED; }, kTimeoutMs, kPollMs));

@@ -32,11 +32,6 @@ UnixDesktop desktop("game_file_done_", TablePerson::kTimeoutMs, TablePerson::kPo
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int Count(const std::vector<std::string>& lines, const std::string& prefix) {
   int n = 0;
   for (const std::string& line : lines) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -116,7 +111,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   ASSERT_TRUE(WaitForState("the save", [&] { return Count(person_.Journal(), "game file saved ") == 1; },
                            TablePerson::kTimeoutMs));
   EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "game file saved " + file);
-  const std::string first = ReadFile(file);
+  const std::string first = FileBytes(file);
   EXPECT_GT(first.size(), 10000u);
   EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());
 
@@ -126,7 +121,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   ASSERT_TRUE(WaitForState("the second save", [&] { return Count(person_.Journal(), "game file saved ") == 2; },
                            TablePerson::kTimeoutMs));
   EXPECT_EQ(person_.Titled(ProgramString(kSaveTitle), 500), nullptr);
-  EXPECT_NE(ReadFile(file), first);
+  EXPECT_NE(FileBytes(file), first);
 
   // The person plays on to the next trick and closes the table, saying "Ja" to the question.
   ASSERT_TRUE(person_.PlayOn(failure, 5, person_.LastTurn() - 1)) << failure;
@@ -163,7 +158,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   // A truncated copy is refused with the message; the table stays as it was.
   const std::string broken = Folder() + "Kaputt.dat";
   {
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = FileBytes(file);
     std::ofstream(broken, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   }
   const std::size_t linesBefore = person_.Journal().size();

@@ -18,6 +18,11 @@ std::string ProgramFolder() {
   return s.substr(0, s.rfind('\\') + 1);
 }
 
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 std::string UnixPath(std::string path) {
   if (path.size() >= 2 && path[1] == ':') path = path.substr(2);
   std::replace(path.begin(), path.end(), '\\', '/');

@@ -17,6 +17,9 @@
 // screenshots go there.
 std::string ProgramFolder();
 
+// The bytes of a file (a game file the program wrote); empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+
 // "Z:\a\b" as the Unix programs see it.
 std::string UnixPath(std::string path);
 

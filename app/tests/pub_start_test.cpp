@@ -37,7 +37,8 @@ constexpr int kAnteroom = 7, kBeforeDeal = 0, kCardPlay = 3, kGameOver = 4;
 // The boxes by their strings: the cup's days refused (list 192 item 6), the save question, the title of the
 // save dialog.
 constexpr int kCupDaysRefused = 906, kSaveQuestion = 1251, kSaveTitle = 1636, kCopyFilmsQuestion = 1267;
-constexpr int kNoWebPageNote = 1295;
+// The notes of the films installed ("... ^1 Filme wurden kopiert.") and of their missing page on the internet.
+constexpr int kFilmsInstalledNote = 1290, kNoFilmPageNote = 1291;
 // The Doppelkopf table: its deal button, its state once dealt, the game choice's button, the switch of the
 // beginner hints and their window.
 constexpr int kDokoDeal = 116, kDealt = 1, kRuleHintsCommand = 1203;
@@ -364,6 +365,8 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
   EXPECT_EQ(AnswerBox(InLanguage("Frage", "Question"), IDOK), ProgramString(kCopyFilmsQuestion));
   ASSERT_TRUE(WaitFor([&] { return !LastStartingWith(person_.Journal(), "film install ").empty(); }));
   EXPECT_EQ(LastStartingWith(person_.Journal(), "film install "), "film install copied " + std::to_string(kFilmCount));
+  // A finished installation says how many films it copied.
+  EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kFilmsInstalledNote, {std::to_string(kFilmCount)}));
   for (const char* film : {"Beide\\G636\\R1\\AsS3P1R1.sor", "Vorraum\\G1016\\Skelett.sor", "faust.sor"})
     EXPECT_NE(GetFileAttributesA((installed + "film\\" + film).c_str()), INVALID_FILE_ATTRIBUTES) << film;
   EXPECT_TRUE(LastStartingWith(person_.Journal(), "web page ").empty());
@@ -374,7 +377,8 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
   Command(kInstallFilmsCommand);
   EXPECT_EQ(AnswerBox(InLanguage("Frage", "Question"), IDOK), ProgramString(kCopyFilmsQuestion));
   EXPECT_NE(AnswerBox("GetLastError", IDOK), "no box GetLastError");
-  // The films have no page on the internet: the program says so instead of offering an address.
-  EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kNoWebPageNote));
+  // The films have no page on the internet: the program says so, and where they come from, instead of
+  // offering an address.
+  EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kNoFilmPageNote));
   EXPECT_EQ(person_.NewLine("web page ", lines), "web page none");
 }

@@ -87,9 +87,9 @@ class PubWalk : public ::testing::Test {
       return std::any_of(started.begin(), started.end(),
                          [&](const auto& f) { return f.first >= first && f.first <= last; });
     };
-    if (withTalk) EXPECT_TRUE(any(43, 43)) << "the anteroom's talk";
+    if (withTalk) { EXPECT_TRUE(any(43, 43)) << "the anteroom's talk"; }
     // The player shuffles without a film.
-    if (Last("skat deal dealer ").rfind("skat deal dealer 0 ", 0) != 0) EXPECT_TRUE(any(0, 3)) << "the shuffling";
+    if (Last("skat deal dealer ").rfind("skat deal dealer 0 ", 0) != 0) { EXPECT_TRUE(any(0, 3)) << "the shuffling"; }
     EXPECT_TRUE(any(4, 16)) << "the deal";
     EXPECT_TRUE(any(17, 22)) << "a computer's comment";
     EXPECT_TRUE(any(23, 42)) << "a card to the table";

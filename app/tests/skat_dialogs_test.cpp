@@ -2,8 +2,8 @@
 // that no control leaves the dialog, none overlaps another and every caption has the room of its text;
 // each cancels without applying anything. The rules dialog opens its two sub-dialogs and, with OK, gives
 // both computer seats a style of the simple player: the controller's player codes (from the program's
-// command journal) must be those. Quitting then asks whether to save the game of the table, and No ends the
-// program. A screenshot of each dialog goes to skat_dialog_<number>.png beside this program. Both programs
+// command journal) must be those. Quitting then ends the program without asking: the settings alone make no
+// game to save. A screenshot of each dialog goes to skat_dialog_<number>.png beside this program. Both programs
 // are tested, the German and the English one (english_skat_dialog_<number>.png): a dialog is found by its
 // controls, and its title must be the one of the program's language.
 #include <gtest/gtest.h>
@@ -58,9 +58,6 @@ const DialogFacts kExtras{"zus\xE4tzliche Einstellungen", "More settings", 1903,
                           Join(Range(201, 220), {33, 117, 120, IDOK, IDCANCEL})};
 const DialogFacts kStyles{"Welche Spielarten verwendet?", "Which playing styles are used?", 1910,
                           Join(Join(Range(200, 219), Range(225, 240)), {IDOK, IDCANCEL})};
-
-const char kSaveQuestion[] = "Soll das aktuelle Spiel gespeichert werden?";
-const char kEnglishSaveQuestion[] = "Do you want to save the current game?";
 
 // The four-player games' rules dialogs.
 const DialogFacts kDokoRules{"Regeleinstellungen", "Rules", 1704, Join(Range(200, 221), Join(Range(230, 243), {260, 261, IDOK, IDCANCEL}))};
@@ -331,7 +328,8 @@ TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
   EXPECT_EQ(codes, "settings applied, skat player codes 29 9 15");
   for (HWND d : Look().dialogs) ADD_FAILURE() << "a box is open: " << TextOf(d);
 
-  // The table stands in the pub, a game state worth keeping, so quitting asks to save it first; No quits.
+  // The table waits in the pub's anteroom: the settings changed, but no game lies on the table, so quitting
+  // asks nothing and ends the program (a question would be answered No).
   PostMessageA(main, WM_COMMAND, kQuitCommand, 0);
   HWND question = nullptr;
   WaitFor([&] {
@@ -339,14 +337,12 @@ TEST_P(SkatDialogs, EachOpensFromItsMenuLaidOutAndCancelsAndTheRulesGiveTheSeats
       if (GetDlgItem(d, IDNO) != nullptr) question = d;
     return question != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
   });
-  ASSERT_NE(question, nullptr) << "quitting did not ask to save the game";
-  EXPECT_EQ(StaticTextOf(question, TextOf), EnglishProgram() ? kEnglishSaveQuestion : kSaveQuestion);
-  EXPECT_EQ(TextOf(question), "");  // the save question has no title
-  EXPECT_NE(GetDlgItem(question, IDYES), nullptr);
-  EXPECT_NE(GetDlgItem(question, IDCANCEL), nullptr);
-  PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(question, IDNO)));
-  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
+  if (question != nullptr) {
+    ADD_FAILURE() << "quitting asked about a game nobody played: " << StaticTextOf(question, TextOf);
+    PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(question, IDNO)));
+  }
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end";
 }
 
 namespace {

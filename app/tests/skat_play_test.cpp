@@ -335,8 +335,9 @@ class SkatPlay : public ::testing::Test {
           for (int attempt = 0; attempt < 4 && !played; ++attempt) {
             if (byKeys) {
               // The selection starts before the first card; each Right moves to the next card held.
-              if (attempt == 0)
+              if (attempt == 0) {
                 for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
+              }
               ASSERT_TRUE(TableKeys("key Return"));
             } else {
               const POINT p = OnPanel(chosen->x, chosen->y);

@@ -75,8 +75,9 @@ TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
   const HWND dialog = person_.WithControl(kFirstTestButton);
   ASSERT_NE(dialog, nullptr);
   for (const int box : {kSoundOn, kCalls}) {
-    if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED)
+    if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) {
       ASSERT_TRUE(person_.Click(GetDlgItem(dialog, box))) << box;
+    }
     EXPECT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000,
                           TablePerson::kPollMs))
         << box;
@@ -120,7 +121,7 @@ TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
   // program's voices have their own ids and files.
   EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 2000; }));
   const bool english = EnglishProgram();
-  if (english) EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 6000; }));
+  if (english) { EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](int id) { return id >= 6000; })); }
   for (const SoundLine& sound : played) EXPECT_EQ(sound.file.rfind("sounds\\e", 0) == 0, english) << sound.file;
 
   // The shuffle film started its own sound, which played while the film ran.

@@ -128,10 +128,11 @@ HWND TablePerson::SettingsDialog(int command, int dialogId) {
   return FromSettingsMenu(command, [&](DWORD ms) { return Titled(title, ms); });
 }
 
-bool TablePerson::ChoosePlainTable(DisplayChoice choice) {
+bool TablePerson::ChooseDisplay(DisplayChoice choice, bool plainTable) {
   // Found by its control, the same way in both languages.
   const HWND display = FromSettingsMenu(CMD_DISPLAY_SETTINGS, [&](DWORD ms) { return WithControl(kDisplayTable, ms); });
-  if (display == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
+  if (display == nullptr) return false;
+  if (plainTable && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
   if (choice.medium && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayMedium))) return false;
   if (choice.withoutFilms && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false)) return false;
   desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
@@ -145,6 +146,33 @@ bool TablePerson::ChooseGame(int choice, const std::string& game) {
   if (dialog == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(dialog, choice))) return false;
   if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
   return WaitFor([&] { return LastTableState(Journal(), game) == 0; });
+}
+
+HWND TablePerson::NewDialog(const std::vector<HWND>& before, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND d : LookAtWindows(program_.dwProcessId).dialogs)
+          if (std::find(before.begin(), before.end(), d) == before.end() && IsWindowVisible(d)) found = d;
+        return found != nullptr;
+      },
+      timeoutMs);
+  return found;
+}
+
+HWND TablePerson::AfterKeys(const std::string& keys, DWORD timeoutMs) {
+  const std::vector<HWND> before = LookAtWindows(program_.dwProcessId).dialogs;
+  if (!desktop_.ClickOnCaption(Main()) || !desktop_.Xdo("key " + keys)) return nullptr;
+  return NewDialog(before, timeoutMs);
+}
+
+bool TablePerson::ChooseFile(HWND dialog, const std::string& path) {
+  HWND name = nullptr;
+  if (!WaitFor([&] { return (name = EditHolding(dialog, "Skat.dat")) != nullptr; })) return false;
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
+  if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
+  return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
 }
 
 int TablePerson::Bookings() {

@@ -59,7 +59,17 @@ class TablePerson {
   HWND SettingsDialog(int command, int dialogId);
   // "Einstellungen > Darstellung" ("Settings > Display"): the plain table and a tenth of a second between the
   // computer's cards, with the choices given.
-  bool ChoosePlainTable(DisplayChoice choice = {});
+  bool ChoosePlainTable(DisplayChoice choice = {}) { return ChooseDisplay(choice, true); }
+  // The same in the pub, which stays (without `plainTable`).
+  bool ChooseDisplay(DisplayChoice choice, bool plainTable);
+  // A visible dialog or box of the program that is not among `before`, waited for; null when none comes.
+  HWND NewDialog(const std::vector<HWND>& before, DWORD timeoutMs = kTimeoutMs);
+  // Keys for the main window, as a person gives it the keyboard first (a click on its caption); the dialog
+  // or box they bring, null when none comes.
+  HWND AfterKeys(const std::string& keys, DWORD timeoutMs = kTimeoutMs);
+  // A file dialog's name field, which offers "Skat.dat", takes the path, and its OK button is pressed; true
+  // once the dialog is gone.
+  bool ChooseFile(HWND dialog, const std::string& path);
   // "Einstellungen > Kartenspiele..." ("Settings > Card games..."): the game of the choice's button, until
   // that game's table (its journal name, "skat", "doko" or "schaf") reports its first state.
   bool ChooseGame(int choice, const std::string& game);

@@ -89,7 +89,7 @@ class TableRooms : public ::testing::Test {
     person_ = std::make_unique<TablePerson>(info_, journalPath_, desktop);
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
     ASSERT_TRUE(person_->ChoosePlainTable());
-    if (g.choice != 0) ASSERT_TRUE(person_->ChooseGame(g.choice, g.name));
+    if (g.choice != 0) { ASSERT_TRUE(person_->ChooseGame(g.choice, g.name)); }
     person_->Settle();
   }
 

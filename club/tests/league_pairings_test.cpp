@@ -55,7 +55,7 @@ int CheckLeague(const SessionList<PairingRecord>& rows, int n, int days) {
   EXPECT_EQ(static_cast<int>(sets.size()), rows.Count());
   int doubles = 0;
   for (int day = 1; day <= days; ++day) {
-    if (day < days) EXPECT_EQ(tables[day], n / 3) << "day " << day;
+    if (day < days) { EXPECT_EQ(tables[day], n / 3) << "day " << day; }
     bool twice = false;
     for (const auto& [p, times] : seatings[day]) twice = twice || times > 1;
     if (twice) ++doubles;

@@ -340,7 +340,7 @@ TEST_F(PlayTest, TrialModeTouchesOnlyTheTrickPlaceAndTheTrialWords) {
   WriteEngineImage(engine.image, during);
   const std::size_t trickPlace = engine_image::kPlayState + 2 * (14 + 2);
   for (std::size_t i = 0; i < kEngineImageBytes; ++i)
-    if (i != trickPlace && i != trickPlace + 1) ASSERT_EQ(before[i], during[i]) << "byte " << i;
+    if (i != trickPlace && i != trickPlace + 1) { ASSERT_EQ(before[i], during[i]) << "byte " << i; }
 
   engine.EndTrial(2);
   std::uint8_t after[kEngineImageBytes] = {};

@@ -207,7 +207,7 @@ TEST_F(PositionAnalysisTest, LeadsOfTheHumanMoveItsCounters) {
   DealHand(engine, 3, "HK PA PA KA");
   engine.image.trickLeader = 0;
   PlayTrick("HA P9 H9 HK");
-  EXPECT_EQ(Row(1)[kRowObservations + kPik], 1);
+  EXPECT_EQ(Row(1)[kRowObservations + static_cast<int>(kPik)], 1);
   EXPECT_EQ(Row(1)[107 + kPik], 50);
   CloseTrick(engine);
   engine.image.trickLeader = 0;

@@ -267,7 +267,7 @@ class ThinkingTimeTest : public SeatKnowledgeTest {
     SetStrength(2, 26);
   }
   void Play(std::int32_t ms, bool holdsHerz) {
-    engine.image.seats[0].row[kRowClassCounts + kHerz] = holdsHerz ? 2 : 0;
+    engine.image.seats[0].row[kRowClassCounts + static_cast<int>(kHerz)] = holdsHerz ? 2 : 0;
     engine.LearnFromThinkingTime(0, ms, kHerz);
   }
   std::int16_t Stat(int index) { return rules.settings.thinkingTimeStats[0][index]; }
@@ -277,7 +277,7 @@ TEST_F(ThinkingTimeTest, HintsOnlyOnceBothHabitsAreKnownAndDiffer) {
   for (int i = 0; i < 10; ++i) {
     Play(800, false);
     Play(3000, true);
-    if (i < 9) EXPECT_EQ(engine.TimingHint(0, kHerz), -1) << i;
+    if (i < 9) { EXPECT_EQ(engine.TimingHint(0, kHerz), -1) << i; }
   }
   EXPECT_EQ(Stat(0), 1);
   EXPECT_EQ(Stat(11), 800);

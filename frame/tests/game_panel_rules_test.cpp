@@ -258,3 +258,23 @@ TEST(GameStart, NewGameDefaultsAndHosting) {
   EXPECT_FALSE(HostFlagAfterSettings(1, 0x100));  // the low byte decides
   EXPECT_TRUE(HostFlagAfterSettings(1, 1));
 }
+
+// A game file's session mode rules over the host flag that the settings had made before it was opened:
+// a single table taken under a cup of the rules hosts nothing.
+TEST(GameStart, AGameFileHostsWhatItsModeAsks) {
+  struct Case {
+    HostingState before;  // the file's session mode, the server mode and host flag of now
+    bool story;
+    HostingState after;
+  } const cases[] = {
+      {{1, 0, true}, true, {1, 0, false}},   // the rules' cup gives way to the file's single table
+      {{4, 0, true}, true, {4, 0, false}},   // the learning mode
+      {{8, 0, false}, true, {8, 0, true}},   // a cup of the pub is hosted at the player's table
+      {{2, 1, false}, true, {2, 0, true}},   // the story never serves
+      {{1, 1, false}, false, {1, 1, true}},  // outside the story the server mode decides
+      {{1, 0, true}, false, {1, 0, false}},
+      {{8, 1, false}, false, {8, 1, true}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HostingForSavedGame(c.before, c.story), c.after) << c.before.sessionMode << " " << c.story;
+}

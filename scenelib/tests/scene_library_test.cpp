@@ -92,7 +92,7 @@ TEST(SceneLibrary, EveryLibraryHasItsBackgroundsAndCommonPictures) {
       EXPECT_EQ(bitmap != nullptr, id == 11340 || people) << file << " " << id;
       BITMAP size{};
       if (bitmap != nullptr) GetObjectA(bitmap, sizeof size, &size);
-      if (bitmap != nullptr) EXPECT_EQ(size.bmWidth, 792) << file << " " << id;
+      if (bitmap != nullptr) { EXPECT_EQ(size.bmWidth, 792) << file << " " << id; }
       DeleteObject(bitmap);
     }
     // the computer seats' cards lie on the table only where nobody sits at it

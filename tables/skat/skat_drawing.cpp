@@ -554,9 +554,9 @@ void SkatTableView::DrawInfoBox(RectRecord& rect) {
   if (seat == 0 && StoryMode && session != nullptr) {
     y += 4;
     const char* currency = GlobalSchafSettings != nullptr ? GlobalSchafSettings->currencyName : "";
-    char money[64];
-    std::snprintf(money, sizeof(money), "%8.2f %s", session->GetMoney(), currency);
-    line(LoadListString(kWorldList, kCapitalText) + money);
+    char money[32];
+    std::snprintf(money, sizeof(money), "%8.2f ", session->GetMoney());
+    line(LoadListString(kWorldList, kCapitalText) + money + currency);
     char stake[32];
     std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
     line(LoadListString(kWorldList, kOwnStakeText) + stake);

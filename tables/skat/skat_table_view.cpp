@@ -82,6 +82,9 @@ void SkatTableView::ResumeSaved(std::int16_t viewState) {
     case kStateCardPlay:
     case kStateGameEnd:
     case kStateSessionEnd:
+      // A game of the series lies on the table: no pairing has ended, whatever a table that opens before
+      // its first deal assumes.
+      pictureFlag = 0;
       SetTableState(viewState, 1);
       std::memcpy(table->deck, rows, kDeckPlaces);
       // The cards in the trick were shown as they were played: they lie there now, without their films.

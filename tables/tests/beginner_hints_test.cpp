@@ -100,11 +100,12 @@ TEST(BeginnerHints, TheClubQueenIsAddedEveryTime) {
   BeginnerHints(kHintClubQueen, text, facts, false, false);
   BeginnerHints(kHintClubQueen, text, facts, false, false);
   const std::string once = "Frau Anna spielte gerade eine Kreuz Dame. " + Item(1);
-  EXPECT_EQ(text, "Vorher. " + once + once);
+  // The party's text ends on its full stop: a blank keeps the next item's first word apart.
+  EXPECT_EQ(text, "Vorher. " + once + " " + once);
   // Without a Kreuz Dame in the trick nothing is composed.
   facts.trick[2] = 0;
   BeginnerHints(kHintClubQueen, text, facts, false, false);
-  EXPECT_EQ(text, "Vorher. " + once + once);
+  EXPECT_EQ(text, "Vorher. " + once + " " + once);
 }
 
 TEST(BeginnerHints, SituationsThatComposeNothingKeepTheText) {
@@ -127,7 +128,7 @@ TEST(BeginnerHints, CompulsorySoloNumbersAndTheTextRunningOn) {
   BeginnerHints(kHintCompulsorySolo, text, facts, false, false);
   EXPECT_NE(text.find(W("müssen Sie 1 Pflichtsoli/s innerhalb von 24 Spielen")), std::string::npos) << text;
   EXPECT_NE(text.find("gerade das 5. Spiel"), std::string::npos) << text;
-  EXPECT_NE(text.find(W("daß Siezwangsweise ein Pflichtsoli")), std::string::npos) << text;
+  EXPECT_NE(text.find(W("daß Sie zwangsweise ein Pflichtsoli")), std::string::npos) << text;
   EXPECT_EQ(text.find('#'), std::string::npos);
 }
 
@@ -197,11 +198,13 @@ TEST(BeginnerHints, TheHumanToPlayExplainsTheNewestAnnouncement) {
   BeginnerHints(kHintHumanToPlay, text, facts, true, false);
   const std::string owner = W("Bis zu dieser Karte gehört der Stich Herrn Karl. ");
   const std::string queen = "Herrn Karl spielte gerade eine Kreuz Dame. " + Item(2);
-  EXPECT_EQ(text, owner + queen + Item(6) +
+  // The queen's party text ends on a full stop: a blank before "Sie müssen ...".
+  EXPECT_NE(text.find(W("Partei. Sie müssen")), std::string::npos) << text;
+  EXPECT_EQ(text, owner + queen + " " + Item(6) +
                       Filled(8, {"Herrn ", "Karl", "keine 90"}) + Item(2));
   facts.announcements.push_back({0, 2, 2});
   BeginnerHints(kHintHumanToPlay, text, facts, true, false);
-  EXPECT_EQ(text, owner + queen + Item(6) + "Frau Anna sagte gerade Kontra. " + Item(1));
+  EXPECT_EQ(text, owner + queen + " " + Item(6) + "Frau Anna sagte gerade Kontra. " + Item(1));
 }
 
 TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
@@ -212,8 +215,9 @@ TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
   for (int n = 0; n < 12; ++n) BeginnerHints(kHintClubQueen, text, facts, false, false);
   const std::string once = "Frau " + facts.names[2] + " spielte gerade eine Kreuz Dame. " + Item(2);
   ASSERT_EQ(kHintTextCapacity / once.size(), 4u);
-  // Four times the whole text; the queen's text of the fifth does not fit in what is left.
-  EXPECT_EQ(text, once + once + once + once);
+  // Four times the whole text, a blank between them; the queen's text of the fifth does not fit in what is
+  // left.
+  EXPECT_EQ(text, once + " " + once + " " + once + " " + once);
 }
 
 }  // namespace

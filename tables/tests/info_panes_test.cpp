@@ -243,7 +243,7 @@ TEST_F(InfoPanes, PlayedCardsHeadingsFollowTheDeckAndTheLanguage) {
     pane.Setup(&table, kWindow, &session);
     pane.Paint({0, 0, 297, 95});
     ASSERT_GE(toolbox.texts.size(), 12u);
-    if (c.firstRow != nullptr) EXPECT_EQ(toolbox.texts[0].text, c.firstRow) << c.english << c.germanDeck;
+    if (c.firstRow != nullptr) { EXPECT_EQ(toolbox.texts[0].text, c.firstRow) << c.english << c.germanDeck; }
     EXPECT_EQ(toolbox.texts[4].text, c.jack) << c.english << c.germanDeck;
     EXPECT_EQ(toolbox.texts[8].text, c.queen) << c.english << c.germanDeck;
     EXPECT_EQ(toolbox.texts[11].text, c.ace) << c.english << c.germanDeck;

@@ -26,6 +26,7 @@ class PubFrameLink : public RecordingFrameLink {
     return entranceAnswer;
   }
   void ShowRulesDialog(WindowHandle, int game, int page) override { rules.push_back({game, page}); }
+  void StartNewDocument() override { ++newDocuments; }
   bool JournalKept() override { return true; }
   void Journal(const std::string& line) override { journal.push_back(line); }
   int Count(const std::string& line) const {
@@ -37,6 +38,7 @@ class PubFrameLink : public RecordingFrameLink {
   std::function<void()> duringEntrance;
   std::vector<std::pair<int, int>> rules;
   std::vector<std::string> journal;
+  int newDocuments = 0;
 };
 
 class PubWorldFake : public RecordingWorld {
@@ -328,14 +330,20 @@ TEST_F(WorldPanelTest, MealPaysThroughTheRestaurantAndRedrawsTheGauge) {
   EXPECT_TRUE(GameChanged) << "a game file keeps what was paid";
 }
 
-// The anteroom holds no game that a file would keep; a room's table does, once the fee is paid.
+// The anteroom holds no game that a file would keep; a room's table does, once the fee is paid. It is a new
+// game: the document names no file of an earlier one, whose name the first save would take silently.
 TEST_F(WorldPanelTest, OnlyARoomsTableHoldsAGameToSave) {
   GameChanged = false;
   OpenPub();
   EXPECT_FALSE(GameChanged);
+  pubFrame.entranceAnswer = 0;  // turned back: still the anteroom's
+  panel.Command(258);
+  EXPECT_EQ(pubFrame.newDocuments, 0);
+  pubFrame.entranceAnswer = 1;
   panel.Command(258);  // "Freizeit"
   EXPECT_EQ(view.tableState, kStateBeforeDeal);
   EXPECT_TRUE(GameChanged);
+  EXPECT_EQ(pubFrame.newDocuments, 1);
 }
 
 // The four-player games play in the rooms without the beginner hints: their window closes on the way in.

@@ -1,6 +1,7 @@
 // The film installation over a temporary folder tree that stands for the CD: the seven groups with their
 // ':' sub-folders, overwriting on a second run, the English pub films that the CD may lack, a refused
-// write and a missing film that fail with the count of the files copied, and the menu command without a CD.
+// write and a missing film that fail with the count of the files copied, and the menu command without a CD
+// and with one (its note says how many films it installed).
 #include "world/film_install.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ TEST_F(FilmInstallTest, AMissingFilmOrARefusedWriteFailsWithTheCountCopied) {
 }
 
 TEST_F(FilmInstallTest, TheMenuCommandWithoutACdCopiesNothingAndOpensNoPage) {
-  MakeCd(true);
+  const int onCd = MakeCd(true);
   InstallFolder = install_;
   InstallFilmsCommand(files_);  // no CD: the question, then the note
   ASSERT_EQ(TestServices().alerts.size(), 2u);
@@ -172,9 +173,15 @@ TEST_F(FilmInstallTest, TheMenuCommandWithoutACdCopiesNothingAndOpensNoPage) {
   TestServices().alertAnswers = {AlertResult::Cancel};
   InstallFilmsCommand(files_);
   EXPECT_FALSE(fs::exists(root_ / "install" / "film"));
+  TestServices().alerts.clear();
   InstallFilmsCommand(files_);
   EXPECT_TRUE(fs::exists(root_ / "install" / "film" / "faust.sor"));
   EXPECT_EQ(link_.pages, 0);
+  // The question, then the note of how many films were installed.
+  ASSERT_EQ(TestServices().alerts.size(), 2u) << AlertTexts();
+  EXPECT_EQ(TestServices().alerts[1].index, 290);
+  EXPECT_EQ(TestServices().alerts[1].text,
+            "Die Animationen sind installiert: " + std::to_string(onCd) + " Filme wurden kopiert.");
   // A CD that holds nothing of the set: nothing copied is no success.
   fs::remove_all(root_ / "cd" / "film");
   fs::create_directories(root_ / "cd" / "film");

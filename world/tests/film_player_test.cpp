@@ -219,7 +219,7 @@ TEST_F(FilmPlayerTest, TheModalLoopRunsUntilEveryFilmHasEnded) {
                         {"an anteroom film beside another", 45, 43, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.first >= 0) ASSERT_TRUE(Start(c.first));
+    if (c.first >= 0) { ASSERT_TRUE(Start(c.first)); }
     std::vector<int> nested;
     link.loopMessages = 0;
     link.duringLoop = [&] {

@@ -359,7 +359,7 @@ TEST_F(SkatDeclarerPlayTest, VoidInSecondPlace) {
     } else if (std::string(c.played) != "none") {
       EXPECT_EQ(played, c.played);
     }
-    if (c.calls[0] != 0) EXPECT_EQ(Calls().substr(0, std::string(c.calls).size()), c.calls);
+    if (c.calls[0] != 0) { EXPECT_EQ(Calls().substr(0, std::string(c.calls).size()), c.calls); }
   }
 }
 

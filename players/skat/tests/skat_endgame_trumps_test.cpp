@@ -186,7 +186,7 @@ TEST_F(SkatEndgameTrumpsTest, ATrumplessDefenderUnderATrumpLead) {
     engine.refused = {"RateCardChoice force", "PlayMostPointsOfSuit"};
     EXPECT_FALSE(engine.DefenderAnswersTrumpLead(seat, Winning(), false));
     EXPECT_EQ(Calls().substr(0, std::string(c.calls).size()), c.calls);
-    if (c.calls[0] == 0) EXPECT_EQ(Calls(), "");
+    if (c.calls[0] == 0) { EXPECT_EQ(Calls(), ""); }
   }
   // Never for a seat that follows, nor for the declarer.
   EXPECT_FALSE(engine.DefenderAnswersTrumpLead(0, Winning(), false));

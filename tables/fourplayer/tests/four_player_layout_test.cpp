@@ -150,7 +150,7 @@ TEST(FourPlayerLayout, TheControlsOfEachQuestionStayClearOfEachOtherAndOfTheHand
             RectRecord r = places.controls.at(question[i]);
             if (question[i] == ids.choiceList) r.bottom = r.top + 22;  // a combo box's place holds its dropped list
             EXPECT_TRUE(Inside(r, facts.client)) << question[i];
-            if (question[i] != 116) EXPECT_LE(r.bottom, play.bottom) << question[i] << " covers the hand";
+            if (question[i] != 116) { EXPECT_LE(r.bottom, play.bottom) << question[i] << " covers the hand"; }
             for (std::size_t j = i + 1; j < question.size(); ++j) {
               RectRecord other = places.controls.at(question[j]);
               if (question[j] == ids.choiceList) other.bottom = other.top + 22;

@@ -117,6 +117,23 @@ TEST_F(SkatGames, TheResultPanelCountsALostHandGameByTheValueBooked) {
   EXPECT_EQ(BookedLine(), "-264");
 }
 
+// The table a file brings back opens on a game of its series: its result panel names no pairing whose last
+// game was reached (the line of a league's or cup's table, which a table opened before its deal assumes).
+TEST_F(SkatGames, AGameBroughtBackByAFileEndsNoPairing) {
+  const std::string pairingEnd = LoadListString(1501, 110);
+  Deal(3, 0);
+  PlayToGameEnd(0);
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  SkatTableWindow saved;
+  saved.OpenSaved(&table, &session, kPanel, nullptr);
+  saved.ResumeSaved(kStateGameEnd);
+  toolbox.drawn.clear();
+  saved.Paint({});
+  EXPECT_EQ(BookedLine(), std::to_string(table.LastEntryResult())) << "no result panel";
+  const std::vector<std::string> texts = TextsSince(0);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), pairingEnd), texts.end());
+}
+
 // Leaving the pub's place for the plain table by the settings takes the pub's controls away.
 class CountingSidePanel : public WorldPanel {
  public:

@@ -121,7 +121,7 @@ class HostedTableTest : public ::testing::Test {
     std::int32_t p = -1;
     ASSERT_EQ(session.Join(0, "Anna", p, 1, 0, true), kJoined);
     session.ownSeat = static_cast<std::int16_t>(p);
-    if (remote) ASSERT_EQ(session.Join(0, "Bert", p, 0, kRemoteConnection, true), kJoined);
+    if (remote) { ASSERT_EQ(session.Join(0, "Bert", p, 0, kRemoteConnection, true), kJoined); }
     session.Start(true);
     ASSERT_EQ(session.openTables.Count(), 1);
   }

@@ -167,8 +167,9 @@ TEST(SkatLayout, TheControlsOfEachQuestionNeverMeetEachOtherTheCardsOrTheTableEd
           if (states[q] == 4) continue;  // the result panel replaces the hand and the status line
           EXPECT_FALSE(Meet(a, status)) << where << " and the status line";
           for (const RectRecord& card : hand) EXPECT_FALSE(Meet(a, card)) << where << " and the hand";
-          if (states[q] == 2)
+          if (states[q] == 2) {
             for (const RectRecord& card : skat) EXPECT_FALSE(Meet(a, card)) << where << " and the Skat";
+          }
           for (const RectRecord& card : seats)
             EXPECT_FALSE(Meet(a, card)) << where << " and a computer seat's cards";
         }

@@ -100,7 +100,7 @@ TEST(SoundLibrary, TheEnglishPhraseTableHasTheSameEvents) {
     ASSERT_EQ(byEvent.count(phrase.event), 1u) << "event " << phrase.event;
     const Phrase& twin = byEvent[phrase.event];
     EXPECT_EQ(twin.kind, phrase.kind) << phrase.event;
-    if (phrase.kind != PhraseKind::Say) EXPECT_EQ(twin.text, phrase.text) << phrase.event;
+    if (phrase.kind != PhraseKind::Say) { EXPECT_EQ(twin.text, phrase.text) << phrase.event; }
   }
 }
 
