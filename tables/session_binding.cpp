@@ -177,7 +177,8 @@ bool SessionBinding::AwaitsOwnPairing(std::int16_t game) {
 }
 
 void SessionBinding::Reset() {
-  const std::int16_t mode = session_.settings != nullptr ? session_.settings->sessionMode : kPlainTable;
+  const std::int16_t mode =
+      session_.settings != nullptr ? session_.settings->sessionMode : static_cast<std::int16_t>(kPlainTable);
   session_.SetGameKind(SessionGameKindFor(CurrentGameKind, mode));
   session_.ResetSession();
 }

@@ -215,8 +215,11 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   const std::int32_t dayOne = session.currentGameDay;
   session.SessionCommand(session.ownSeat, kCommandNextGameDay, 0, false);
   EXPECT_EQ(session.currentGameDay, dayOne + 1);
-  for (const PairingRecord& r : session.pairingList)
-    if (r.gameDay == dayOne) EXPECT_EQ(r.done, 1);
+  for (const PairingRecord& r : session.pairingList) {
+    if (r.gameDay == dayOne) {
+      EXPECT_EQ(r.done, 1);
+    }
+  }
   ASSERT_EQ(session.openTables.Count(), 1);
   EXPECT_TRUE(session.openTables[0].controller->PlaysAtOwnView());
   EXPECT_EQ(session.pairingList[session.openTables[0].pairingRow].gameDay, dayOne + 1);
