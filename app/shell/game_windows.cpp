@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/shell/game_controllers.h"
+#include "app/shell/game_files.h"
 #include "app/shell/game_menu_state.h"
 #include "app/shell/game_panels.h"
 #include "club/game_session_link.h"
@@ -272,7 +273,12 @@ void GoToReception() {
   if (GamePanel() == nullptr) return;
   for (int slot = 1; slot <= 15; ++slot)
     if (SlotWindow(slot) != nullptr) CloseGameWindow(SlotWindow(slot), true);
-  if (TableViewBase* view = TableView()) view->LeaveRoom();
+  if (TableViewBase* view = TableView()) {
+    view->LeaveRoom();
+    // Once the table stands in the anteroom (or the cemetery) the room's game is over: a save there is a new
+    // file, never the one the room's game came from.
+    if (!StateChangesTheGame(view->StateByte())) NewGameDocument();
+  }
 }
 
 bool AskSaveCurrentGame(bool& yes) {

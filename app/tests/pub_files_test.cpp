@@ -139,6 +139,8 @@ TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
   SaveAGameInLearning(learning);
   const std::string saved = FileBytes(learning);
   ToReception();
+  // The anteroom holds no game: the title names no file, and a save there could not write over the Lernen one.
+  EXPECT_EQ(Title().find(learning), std::string::npos) << Title();
 
   // "Freizeit": a new game, which the title does not name after the Lernen file.
   EnterRoom(kLeisure);
