@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,8 @@ class OwnTableOfFour : public ::testing::Test {
   }
   void TearDown() override {
     session.Init(nullptr, nullptr, nullptr);
+    // The table's engines write back into the rules they were given: they go before the settings do.
+    heldTable_.reset();
     HostFlag = false;
     DestroySessionAndSettings();
   }
@@ -158,7 +161,8 @@ class OwnTableOfFour : public ::testing::Test {
     return code;
   }
 
-  DokoTableController table;  // the own view's
+  std::unique_ptr<DokoTableController> heldTable_ = std::make_unique<DokoTableController>();
+  DokoTableController& table = *heldTable_;  // the own view's
   TableSessionGames games;
   LeagueSession session;
   OwnView view;
