@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "club/four_player_league.h"
 #include "frame/blocks.h"
@@ -10,6 +11,19 @@
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
+
+namespace {
+
+// Turns a row's four seats so that seat `first` comes to seat 0 (a plain loop: GCC 12 takes std::rotate on
+// four bytes for a write past their end).
+template <class T>
+void TurnSeats(T (&seats)[kMaxSessionSeats], int first) {
+  T turned[kMaxSessionSeats];
+  for (int s = 0; s < kMaxSessionSeats; ++s) turned[s] = seats[(s + first) % kMaxSessionSeats];
+  std::copy(std::begin(turned), std::end(turned), seats);
+}
+
+}  // namespace
 
 LeagueSessionBase::~LeagueSessionBase() { LastHook(); }
 
@@ -103,8 +117,8 @@ bool LeagueSession::OpenFourPlayerTable(const std::int32_t (&participantsOfRow)[
   std::unique_ptr<SessionTable> controller = own >= 0 ? Games().MakeOwnTable(gameKind, settings) : nullptr;
   const bool atOwnView = controller != nullptr;
   if (atOwnView && own > 0) {
-    std::rotate(pairing.participants, pairing.participants + own, pairing.participants + 4);
-    std::rotate(pairing.computerSeats, pairing.computerSeats + own, pairing.computerSeats + 4);
+    TurnSeats(pairing.participants, own);
+    TurnSeats(pairing.computerSeats, own);
   }
   std::int32_t seats[4];
   std::copy(pairing.participants, pairing.participants + 4, seats);
