@@ -16,15 +16,14 @@ namespace {
 
 constexpr int kSurnameList = 1500;
 
-bool SameNumber(std::int32_t a, std::int32_t b) { return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b); }
-
 }  // namespace
 
-// ---- Lookups.
+// ---- Lookups. Numbers are compared whole, as they are stored: a club server gives every account that ever
+// logged in a number of its own, and past 65,535 of them the low 16 bits name another member.
 
 int GameSession::FindNameListEntry(std::int32_t p) const {
   for (int i = 0; i < nameList.Count(); ++i)
-    if (SameNumber(nameList[i].number, p)) return i;
+    if (nameList[i].number == p) return i;
   return -1;
 }
 
@@ -42,7 +41,7 @@ int GameSession::FindParticipantByAccount(std::int32_t account) const {
 
 int GameSession::FindParticipantRecord(std::int32_t p) const {
   for (int i = 0; i < participantList.Count(); ++i)
-    if (SameNumber(participantList[i].number, p)) return i;
+    if (participantList[i].number == p) return i;
   return -1;
 }
 

@@ -6,6 +6,7 @@ bool HostFlag = false;
 std::int16_t CurrentGameKind = 0;
 std::int32_t NestedWaits = 0;
 bool SavePostponed = false;
+bool QuitPostponed = false;
 bool QuitRequested = false;
 bool Quitting = false;
 bool ClientMode = false;

@@ -12,6 +12,7 @@ extern bool HostFlag;          // this program hosts the game session
 extern std::int16_t CurrentGameKind;  // 0 Skat, 1 Doppelkopf, 2 Schafkopf
 extern std::int32_t NestedWaits;      // running nested message loops
 extern bool SavePostponed;            // a save asked for during a wait, done by the next tick
+extern bool QuitPostponed;            // Quit asked for during a wait, done by the main loop once it ended
 extern bool QuitRequested;            // an orderly end was asked for (RequestQuit)
 extern bool Quitting;                 // the Quit command was started by a quit request
 extern bool ClientMode;               // the program plays as a club-server client

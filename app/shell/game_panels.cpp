@@ -41,6 +41,9 @@ HBITMAP ButtonPicture(int id) {
 
 enum PanelGame { kSkatPanel = 0, kDokoPanel = 1, kSchafPanel = 2 };
 
+// The frame of a Skat panel button that cannot be pressed now.
+constexpr COLORREF kGreyedFrame = RGB(128, 128, 128);
+
 // The arrow keys as the views know them.
 int ArrowKeyCode(WPARAM key) {
   switch (key) {
@@ -83,9 +86,29 @@ void DrawCheckButton(HWND panel, const DRAWITEMSTRUCT* item) {
   DrawButtonText(item, DT_LEFT, 40);
 }
 
+// A push button that cannot be pressed now keeps its face, greyed: a grey frame and its caption etched
+// (a blank place would read as a hole in the table, and a person looks there for the button).
+void DrawGreyedPushButton(HWND panel, const DRAWITEMSTRUCT* item) {
+  DrawBitmapInItem(panel, ButtonPicture(3304), item);
+  const HBRUSH grey = CreateSolidBrush(kGreyedFrame);
+  FrameRect(item->hDC, &item->rcItem, grey);
+  DeleteObject(grey);
+  char text[64] = {};
+  const int length = GetWindowTextA(item->hwndItem, text, sizeof(text));
+  SIZE size{};
+  GetTextExtentPoint32A(item->hDC, text, length, &size);
+  const RECT& r = item->rcItem;
+  DrawStateA(item->hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(text), static_cast<WPARAM>(length),
+             (r.left + r.right - size.cx) / 2, (r.top + r.bottom - size.cy) / 2, size.cx, size.cy,
+             DST_TEXT | DSS_DISABLED);
+}
+
 void DrawPushButton(HWND panel, const DRAWITEMSTRUCT* item) {
   SelectAppPalette(item->hDC);
-  if (item->itemState & ODS_DISABLED) return;
+  if (item->itemState & ODS_DISABLED) {
+    DrawGreyedPushButton(panel, item);
+    return;
+  }
   if (item->itemState & ODS_SELECTED) {
     DrawBitmapInItem(panel, ButtonPicture(3305), item);
     return;
@@ -180,8 +203,7 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_CTLCOLORDLG:
       return reinterpret_cast<INT_PTR>(GetStockObject(game == kSkatPanel ? WHITE_BRUSH : NULL_BRUSH));
     case WM_CTLCOLORBTN:
-      // The owner-drawn Skat buttons are erased with this brush before they draw; a disabled push button
-      // draws nothing, so its place shows the panel's white and not the system's button face.
+      // The owner-drawn Skat buttons are erased with this brush before they draw their pictures.
       if (game == kSkatPanel) return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
       return 0;
     case WM_CTLCOLORSTATIC:

@@ -32,6 +32,7 @@
 #include "frame/win32/game_menu_host.h"
 #include "frame/win32/library_files.h"
 #include "frame/win32/main_window.h"
+#include "frame/win32/message_loop.h"
 #include "frame/win32/web_pages.h"
 #include "frame/win32/window_values.h"
 #include "games/table_controller.h"
@@ -97,6 +98,7 @@ bool InstallFrameHooks() {
   };
   Hooks.pollNetwork = [] { TheGameSession().PollNetwork(); };
   Hooks.filmSoundBusy = [] { return World().FilmSoundBusy(); };
+  Hooks.commentSpoken = [] { return World().SpokenCommentCount() > 0; };
   Hooks.serviceFilms = [](HWND window) { World().ServiceFilms(window, WM_TIMER); };
   Hooks.saveCurrentGame = [] { SaveCurrentGame(); };
   Hooks.stopAllFilms = [] { World().StopAllFilms(); };
@@ -222,13 +224,13 @@ bool SelectChosenScene() {
 }
 
 // The game session's club transport over the program's connections; the network thread wakes the main
-// loop when something arrived, so that its poll takes it at once, and the connections the server closes or
-// refuses are written to the journal.
+// window's poll when something arrived (also beneath a modal box), so that it is taken at once, and what
+// the server's peers do is written to the journal, never shown in a box.
 bool InstallClubOfProgram() {
   LeagueSession* session = TheLeagueSession();
   if (session == nullptr) return true;
   InstallClubTransport(*session);
-  TheClubConnections().wake = [] { PostMessageA(MainWindow, WM_NULL, 0, 0); };
+  TheClubConnections().wake = [] { PostMessageA(MainWindow, kNetworkPollMessage, 0, 0); };
   TheClubConnections().journal = [](const std::string& line) { JournalLine(line); };
   return true;
 }

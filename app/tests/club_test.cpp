@@ -1,12 +1,14 @@
 // The club server and the club dialogs in the program, as a new user meets them, with xdotool: the network
 // settings (port 18000 is taken, 18001 and 0 are refused), "Clubserver starten" on a port in use (named in
 // words), then with this test as the database server and as a player logging in to the program,
-// "Clubserver beenden"; the login dialog against a club server of this test (a wrong password, 31
-// characters, then the login that opens the table choice); the new-account dialog's checks. Screenshots club_dialog_<number>.png and club_menu_server.png beside this
-// program. Only loopback addresses are used.
+// "Clubserver beenden"; a login answered by the program's server while a box of the program is open; the
+// login dialog against a club server of this test (a wrong password, 31 characters, then the login that
+// opens the table choice); the new-account dialog's checks. Screenshots club_dialog_<number>.png and
+// club_menu_server.png beside this program. Only loopback addresses are used.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +27,11 @@ constexpr DWORD kPollMs = 20;
 constexpr char kDatabasePassword[] = "Pruefung42";  // given to the program by TISCHRUND_DB_PASSWORD
 // The club's dialogs.
 constexpr int kLoginDialog = 1021, kTableChoiceDialog = 1022, kNewAccountDialog = 1023, kNetworkDialog = 1024;
-constexpr int kPrivateTableDialog = 1025;
-// The notes the test expects, by their strings: the database server's login refused (821), a wrong password
-// (827), a nickname too long at the login (907), at most and at least ^1 characters (1785, 1786), no "@" in
-// the address (1787), the passwords differ (1788), a space, underscore or umlaut (1860).
-constexpr int kDatabaseRefused = 821, kWrongPassword = 827, kLoginTooLong = 907, kAtMost = 1785, kAtLeast = 1786;
+constexpr int kPrivateTableDialog = 1025, kAboutDialog = 1900;
+// The notes the test expects, by their strings: a wrong password (827), a nickname too long at the login
+// (907), at most and at least ^1 characters (1785, 1786), no "@" in the address (1787), the passwords differ
+// (1788), a space, underscore or umlaut (1860).
+constexpr int kWrongPassword = 827, kLoginTooLong = 907, kAtMost = 1785, kAtLeast = 1786;
 constexpr int kNoAt = 1787, kPasswordsDiffer = 1788, kForbiddenCharacters = 1860;
 
 UnixDesktop desktop("club_done_", kTimeoutMs, kPollMs);
@@ -100,6 +102,11 @@ class ClubProgram : public ::testing::Test {
     return text;
   }
   bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
+  bool JournalMentions(const std::string& part) {
+    for (const std::string& line : JournalLines(journalPath_))
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
   // The "Einstellungen" menu opened, then `keys`: the arrow keys where an item's letter is not its own.
   void Settings(const std::string& keys) {
     ASSERT_TRUE(desktop.ClickOnCaption(main_));
@@ -157,6 +164,12 @@ class ClubProgram : public ::testing::Test {
       Gone(dialog);
     }
     return taken;
+  }
+  // "Clubserver starten" on the port (free), with the program's network settings pointing at it.
+  void StartServerOfProgram(std::uint16_t port) {
+    ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(port)));
+    Settings("Home Down Down Down Down Down Down Return");
+    ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
   }
   // A club server of this test with a database server's stand-in that knows Anna.
   void ServeClub() {
@@ -242,6 +255,7 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   // The server on a free port: the item is checked while it runs (the screenshot shows the menu).
   Settings("Home Down Down Down Down Down Down Return");
   ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
+  EXPECT_FALSE(JournalMentions("password is the built-in one"));  // it has its own, from the environment
   ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_START_CLUB_SERVER).menu));
   ASSERT_TRUE(Until("the menu open", [] { return true; }));
   Sleep(300);
@@ -254,8 +268,10 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   database_->accounts = {{"Anna", {"geheim", 11, "P7"}}};
   client_ = std::make_unique<ClientPeer>();
   peers_ = {&database_->connections, &client_->connections};
+  // A wrong password costs the connection; the journal says so, no box holds the server.
   ASSERT_EQ(database_->Connect(port, "falsch"), net::kOk);
-  EXPECT_NE(StopBox().find(ProgramString(kDatabaseRefused)), std::string::npos);
+  ASSERT_TRUE(Until("the refusal journalled", [&] { return JournalMentions("database server login refused: wrong password"); }));
+  EXPECT_TRUE(Until("the connection closed", [&] { return database_->lost; }));
   ASSERT_EQ(database_->Connect(port, kDatabasePassword), net::kOk);
   ASSERT_EQ(client_->Connect(port), net::kOk);
   // (The database server's login goes first: it is on the program's queue before the player's.)
@@ -270,6 +286,41 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   Settings(CMD_STOP_CLUB_SERVER);
   ASSERT_TRUE(Until("the server stopped", [&] { return JournalHas("club server stopped"); }));
   EXPECT_TRUE(Until("the database server's end", [&] { return database_->lost; }));
+}
+
+// A box of the program stays open (the "About" box; every modal box runs such a loop) while a player logs in
+// to the program's club server: the login is answered while it is open. Before, only the main loop polled
+// the network, and any box held every connection of the server.
+TEST_F(ClubProgram, ALoginIsAnsweredWhileABoxIsOpen) {
+  const std::uint16_t port = FreePort(17200);
+  ASSERT_NE(port, 0);
+  StartServerOfProgram(port);
+  database_ = std::make_unique<DatabasePeer>();
+  database_->accounts = {{"Anna", {"geheim", 11, "P7"}}, {"Bert", {"sicher", 12, "P9"}}};
+  client_ = std::make_unique<ClientPeer>();
+  peers_ = {&database_->connections, &client_->connections};
+  ASSERT_EQ(database_->Connect(port, kDatabasePassword), net::kOk);
+  // A first login, without a box, shows that the database server is in.
+  ASSERT_EQ(client_->Connect(port), net::kOk);
+  ASSERT_EQ(client_->session.SendJoin("Anna", "geheim"), 3);
+  ASSERT_TRUE(Until("the first login's answer", [&] { return client_->transport->RequestStateNow() == kRequestAnswered; }));
+  ASSERT_EQ(client_->transport->ReplyCode(), kClubLoggedIn);
+  client_->connections.CloseClientConnection();
+
+  PostMessageA(main_, WM_COMMAND, CMD_ABOUT, 0);
+  const HWND box = Dialog(DialogTitle(kAboutDialog));
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(client_->Connect(port), net::kOk);
+  const DWORD sent = GetTickCount();
+  ASSERT_EQ(client_->session.SendJoin("Bert", "sicher"), 3);
+  ASSERT_TRUE(Until("the login's answer while the box is open",
+                    [&] { return client_->transport->RequestStateNow() == kRequestAnswered; }));
+  const DWORD waited = GetTickCount() - sent;
+  EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box));
+  EXPECT_EQ(client_->transport->ReplyCode(), kClubLoggedIn);
+  std::printf("figure: a login answered while a box of the program is open: %lu ms\n", static_cast<unsigned long>(waited));
+  Click(box, IDOK);
+  ASSERT_TRUE(Gone(box));
 }
 
 TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {

@@ -1,5 +1,5 @@
 // The Skat panel draws its own buttons with the program's pictures: a push button its picture with a
-// black frame and its caption, a pressed one the pressed picture, a disabled one nothing; a check button
+// black frame and its caption, a pressed one the pressed picture, a disabled one greyed; a check button
 // its checked or unchecked picture with the caption beside the box. The panel is shown with the buttons
 // up, kept as a screenshot (skat_panel_buttons.bmp beside this program) and looked at.
 #include <gtest/gtest.h>
@@ -81,10 +81,17 @@ TEST(SkatPanel, ButtonsDrawTheirPicturesFramesAndCaptions) {
   const std::vector<COLORREF> dealPixels = shot.Pixels(deal);
   EXPECT_LT(Count(dealPixels, white), static_cast<int>(dealPixels.size()) / 2) << "no button picture";
   EXPECT_NE(shot.Pixels(deal), shot.Pixels(ItemRect(panel, IDC_SKAT_PASS))) << "the captions differ";
-  // A disabled push button draws nothing: no picture, no frame, no caption on the button's face.
-  const std::vector<COLORREF> hold = shot.Pixels(ItemRect(panel, IDC_SKAT_HOLD));
+  // A disabled push button is greyed, not blank: its picture with a grey frame and its caption etched;
+  // nothing of it black.
+  const RECT holdRect = ItemRect(panel, IDC_SKAT_HOLD);
+  const std::vector<COLORREF> hold = shot.Pixels(holdRect);
   EXPECT_EQ(Count(hold, black), 0);
-  EXPECT_EQ(Count(hold, hold.front()), static_cast<int>(hold.size())) << "one plain colour";
+  EXPECT_LT(Count(hold, white), static_cast<int>(hold.size()) / 2) << "a blank box";
+  const COLORREF frame = shot.At(holdRect.left, holdRect.top);
+  EXPECT_TRUE(frame == shot.At(holdRect.right - 1, holdRect.bottom - 1) && frame != white &&
+              GetRValue(frame) == GetGValue(frame) && GetGValue(frame) == GetBValue(frame))
+      << "a grey frame";
+  EXPECT_NE(hold, shot.Pixels(ItemRect(panel, IDC_SKAT_PASS)));
   // The check buttons: checked, unchecked and disabled look different from each other.
   const std::vector<COLORREF> hand = shot.Pixels(ItemRect(panel, IDC_SKAT_HAND));
   const std::vector<COLORREF> open = shot.Pixels(ItemRect(panel, IDC_SKAT_OPEN));

@@ -160,24 +160,29 @@ class SkatPlay : public ::testing::Test {
     })) << LastStartingWith("settings applied");
   }
 
-  // While a trick is under way "Weiter" is disabled and draws nothing: its place shows the panel's white
-  // background, not a box in the system's button colour (once per screen class).
+  // While a trick is under way "Weiter" is disabled and drawn greyed: its picture in a grey frame with its
+  // caption etched, neither a blank white place nor a box in the system's button colour, and nothing of it
+  // black (once per screen class).
   void CheckDisabledContinue() {
     const HWND weiter = Item(kContinue);
     if (!IsWindowVisible(weiter) || IsWindowEnabled(weiter) || !checkedContinue_.insert(screenClass_).second)
       return;
     ClientScreenshot shot;
     ASSERT_TRUE(shot.TakeFromScreen(weiter));
-    int notWhite = 0;
-    COLORREF seen = RGB(255, 255, 255);
+    int white = 0, black = 0;
     for (int y = 0; y < shot.height; ++y)
-      for (int x = 0; x < shot.width; ++x)
-        if (shot.At(x, y) != RGB(255, 255, 255)) {
-          ++notWhite;
-          seen = shot.At(x, y);
-        }
-    EXPECT_EQ(notWhite, 0) << "the disabled Weiter button shows a box (" << shot.width << "x" << shot.height
-                           << ", e.g. colour " << std::hex << seen << ") at the " << screenClass_ << " class";
+      for (int x = 0; x < shot.width; ++x) {
+        white += shot.At(x, y) == RGB(255, 255, 255) ? 1 : 0;
+        black += shot.At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+      }
+    const COLORREF frame = shot.At(0, 0);
+    EXPECT_LT(white, shot.width * shot.height / 2)
+        << "the disabled Weiter button is a blank place at the " << screenClass_ << " class";
+    EXPECT_EQ(black, 0) << "the disabled Weiter button looks pressable at the " << screenClass_ << " class";
+    EXPECT_TRUE(frame == shot.At(shot.width - 1, shot.height - 1) && frame != RGB(255, 255, 255) &&
+                GetRValue(frame) == GetGValue(frame) && GetGValue(frame) == GetBValue(frame))
+        << "no grey frame round the disabled Weiter button (colour " << std::hex << frame << ") at the "
+        << screenClass_ << " class";
   }
 
   // The panel's control by a click.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "frame/services.h"
 #include "frame/strings.h"
@@ -75,7 +76,74 @@ net::Error SetConfigEntry(std::string& text, const std::string& key, const std::
 
 ClubConnections::ClubConnections() = default;
 
-ClubConnections::~ClubConnections() = default;
+ClubConnections::~ClubConnections() {
+  // No callback may run on what goes with this object: the network thread ends first.
+  library_.Stop();
+  FreeUnlinkedRecords();
+}
+
+void ClubConnections::FreeUnlinkedRecords() {
+  auto free = [](std::unique_ptr<NetMessageNode>& node) {
+    if (node->event == net::kAcceptComplete) delete node->record;
+  };
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  for (auto& node : queue_) free(node);
+  for (auto& node : pending_) free(node);
+  restated_.clear();
+  queue_.clear();
+  pending_.clear();
+}
+
+// ---- Slots.
+
+void ClubConnections::SetDatabaseAddresses(const std::vector<std::string>& addresses) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  databaseAddresses_ = addresses;
+}
+
+bool ClubConnections::IsDatabaseAddress(const std::string& address) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  return std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
+}
+
+std::int32_t ClubConnections::SlotsPerAddress() const {
+  return std::max(kLeastSlotsPerAddress, maximum_.load() / kSlotShareDivisor);
+}
+
+bool ClubConnections::TakeSlot(const std::string& address) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  const std::int32_t most = maximum_;
+  if (slotsTaken_ >= most) return false;
+  const bool database =
+      std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
+  if (!database) {
+    if (slotsTaken_ >= most - kSlotsKeptForDatabase) return false;
+    const auto at = slotsOf_.find(address);
+    if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
+  }
+  ++slotsOf_[address];
+  ++slotsTaken_;
+  return true;
+}
+
+void ClubConnections::GiveBackSlot(ConnectionRecord& record) {
+  if (!record.holdsSlot.exchange(false)) return;
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  --slotsTaken_;
+  const auto at = slotsOf_.find(record.address);
+  if (at != slotsOf_.end() && --at->second <= 0) slotsOf_.erase(at);
+}
+
+std::int32_t ClubConnections::SlotsTaken() {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  return slotsTaken_;
+}
+
+std::int32_t ClubConnections::SlotsOf(const std::string& address) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  const auto at = slotsOf_.find(address);
+  return at != slotsOf_.end() ? at->second : 0;
+}
 
 // ---- The network thread.
 
@@ -83,20 +151,28 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
                                net::Error result, void* cookie) {
   auto& self = *static_cast<ClubConnections*>(library.Owner());
   if (event == net::kConnectRequest) {
-    if (self.liveCount_ + self.acceptsUnlinked_ >= self.maximum_) {
+    const std::string address = net::Library::RequestAddress(cookie);
+    if (!self.TakeSlot(address)) {
       library.ProtocolRejectConnection(endpoint, cookie);
       return;
     }
     auto* record = new ConnectionRecord;
-    ++self.acceptsUnlinked_;
+    record->address = address;
+    record->holdsSlot = true;
     if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
-      --self.acceptsUnlinked_;
+      self.GiveBackSlot(*record);
       delete record;
     }
     return;
   }
   const bool client = context == kClientContext;
   ConnectionRecord* record = client ? nullptr : static_cast<ConnectionRecord*>(context);
+  // A connection that ended gives its slot back now, not when the poll comes to its end: what it sent
+  // before may wait long for the poll.
+  if (record != nullptr && (event == net::kEndpointDied || event == net::kCloseComplete)) {
+    self.GiveBackSlot(*record);
+    self.EndBacklog(*record, endpoint);
+  }
   auto node = [&] {
     auto n = std::make_unique<NetMessageNode>();
     n->endpoint = endpoint;
@@ -133,24 +209,59 @@ QueuedShare* ClubConnections::ShareOf(const NetMessageNode& node) {
   return node.record != nullptr ? &node.record->queued : nullptr;
 }
 
-bool ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
-  if (QueuedShare* share = ShareOf(*node)) {
-    std::int32_t most = limits.queueMessages;
-    std::int64_t mostBytes = limits.queueBytes;
-    if (node->endpoint == databaseSeen_) {
-      const std::int32_t answers = kDatabaseRequestsPerConnection * std::max<std::int32_t>(maximum_, 0);
-      most += answers;
-      mostBytes += answers * (static_cast<std::int64_t>(kClubMessageBytes) + kQueuedNodeBytes);
-    }
-    const std::int64_t bytes = static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
-    if (share->overflowed || share->messages >= most || share->bytes + bytes > mostBytes) return false;
-    ++share->messages;
-    share->bytes += bytes;
+namespace {
+
+// The account a member-online message from the server names, when the node is one: a newer one of the same
+// account says all the earlier one said.
+bool RestatedAccount(const NetMessageNode& node, std::uint32_t& account) {
+  if (!node.client || node.event != net::kStreamData || node.bytes.size() < 5) return false;
+  const std::uint8_t* b = node.bytes.data();
+  const std::uint32_t type = std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+  if (type != kClubMemberOnline) return false;
+  account = 0;
+  std::size_t i = 4;
+  for (; i < node.bytes.size() && i < 12; ++i) {
+    const char c = static_cast<char>(b[i]);
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) break;
+    account = account << 4 | static_cast<std::uint32_t>(digit);
   }
+  return i > 4 && i < node.bytes.size() && b[i] == ' ';
+}
+
+}  // namespace
+
+bool ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
+  std::uint32_t account = 0;
+  const bool restating = RestatedAccount(*node, account);
   bool first = false;
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
+    if (restating) {
+      const auto earlier = restated_.find(account);
+      if (earlier != restated_.end()) {
+        clientQueued_.bytes += static_cast<std::int64_t>(node->bytes.size()) -
+                               static_cast<std::int64_t>(earlier->second->bytes.size());
+        earlier->second->bytes = std::move(node->bytes);
+        return true;
+      }
+    }
+    if (QueuedShare* share = ShareOf(*node)) {
+      std::int32_t most = limits.queueMessages;
+      std::int64_t mostBytes = limits.queueBytes;
+      if (node->endpoint == databaseSeen_) {
+        const std::int32_t answers = kDatabaseRequestsPerConnection * std::max<std::int32_t>(maximum_, 0);
+        most += answers;
+        mostBytes += answers * (static_cast<std::int64_t>(kClubMessageBytes) + kQueuedNodeBytes);
+      }
+      const std::int64_t bytes = static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
+      if (share->overflowed || share->messages >= most || share->bytes + bytes > mostBytes) return false;
+      ++share->messages;
+      share->bytes += bytes;
+      ++share->waiting;
+    }
     first = queue_.empty();
+    if (restating) restated_[account] = node.get();
     queue_.push_back(std::move(node));
   }
   queued_.notify_all();
@@ -158,9 +269,44 @@ bool ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
   return true;
 }
 
+void ClubConnections::DropQueuedLocked(ConnectionRecord& record) {
+  QueuedShare& share = record.queued;
+  if (share.waiting == 0) return;
+  auto kept = std::remove_if(queue_.begin(), queue_.end(), [&](const std::unique_ptr<NetMessageNode>& n) {
+    if (n->record != &record || n->event != net::kStreamData) return false;
+    --share.messages;
+    share.bytes -= static_cast<std::int64_t>(n->bytes.size()) + kQueuedNodeBytes;
+    return true;
+  });
+  queue_.erase(kept, queue_.end());
+  if (share.backlogCounted) endedBacklog_ -= share.waiting;
+  share.waiting = 0;
+}
+
+void ClubConnections::EndBacklog(ConnectionRecord& record, net::Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  QueuedShare& share = record.queued;
+  if (share.ended) return;
+  share.ended = true;
+  // The database server's answers are for the others: they are all dispatched.
+  if (share.waiting == 0 || endpoint == databaseSeen_) return;
+  const std::int64_t most = static_cast<std::int64_t>(std::max<std::int32_t>(maximum_, 1)) * limits.queueMessages;
+  if (endedBacklog_ + share.waiting > most) {
+    DropQueuedLocked(record);
+    return;
+  }
+  endedBacklog_ += share.waiting;
+  share.backlogCounted = true;
+}
+
 void ClubConnections::Overflow(net::Endpoint endpoint, ConnectionRecord* record, bool client) {
   QueuedShare& share = client ? clientQueued_ : record->queued;
   if (share.overflowed.exchange(true)) return;
+  // Closed for flooding: what it queued is not dispatched.
+  if (record != nullptr) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    DropQueuedLocked(*record);
+  }
   auto died = std::make_unique<NetMessageNode>();
   died->endpoint = endpoint;
   died->client = client;
@@ -186,8 +332,15 @@ void ClubConnections::PollNetwork() {
   databaseSeen_ = database;
   if (pending_.empty()) {
     std::lock_guard<std::mutex> lock(queueMutex_);
-    for (auto& n : queue_) pending_.push_back(std::move(n));
+    for (auto& n : queue_) {
+      if (QueuedShare* share = ShareOf(*n)) {
+        --share->waiting;
+        if (share->backlogCounted) --endedBacklog_;
+      }
+      pending_.push_back(std::move(n));
+    }
     queue_.clear();
+    restated_.clear();
   }
   // Only what was taken now: a handler that polls again takes the next nodes itself.
   for (std::size_t left = pending_.size(); left > 0 && !pending_.empty(); --left) {
@@ -196,6 +349,8 @@ void ClubConnections::PollNetwork() {
     if (QueuedShare* share = ShareOf(*node)) {
       --share->messages;
       share->bytes -= static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
+      // A connection closed for flooding: what it sent before is not acted on.
+      if (share->overflowed && !node->client) continue;
     }
     Handle(*node);
   }
@@ -210,9 +365,14 @@ void ClubConnections::PollNetwork() {
 void ClubConnections::MarkLost(ConnectionRecord& record, net::Endpoint endpoint) {
   if (record.dead) return;
   record.dead = true;
+  GiveBackSlot(record);
   --liveCount_;
-  if (database == endpoint) database = net::kNoEndpoint;
-  if (receiver_ != nullptr) receiver_->ConnectionLost(record.number);
+  const bool wasDatabase = database == endpoint;
+  if (wasDatabase) database = net::kNoEndpoint;
+  if (receiver_ != nullptr) {
+    receiver_->ConnectionLost(record.number);
+    if (wasDatabase) receiver_->DatabaseLost();
+  }
 }
 
 void ClubConnections::Journal(const std::string& line) {
@@ -225,6 +385,18 @@ namespace {
 std::string Who(const ConnectionRecord& r) {
   return "club connection " + std::to_string(r.number) + (r.address.empty() ? "" : " from " + r.address);
 }
+
+}  // namespace
+
+void ClubConnections::JournalOnce(std::int32_t number, JournalNote note, const std::string& what) {
+  for (auto& r : connections_) {
+    if (r->number != number || (r->journalled & note) != 0) continue;
+    r->journalled |= note;
+    Journal(Who(*r) + " " + what);
+  }
+}
+
+namespace {
 
 // Why the network thread ended a connection, for the journal.
 const char* DeathReason(net::Error result) {
@@ -261,14 +433,12 @@ void ClubConnections::Handle(NetMessageNode& node) {
       return;  // dropped unread
     case net::kAcceptComplete:
       if (record == nullptr) return;
-      record->number = nextNumber_++;
+      record->number = TakeConnectionNumber();
       record->endpoint = node.endpoint;
       record->closing = false;
-      record->address = library_.PeerAddress(node.endpoint);
       record->acceptedMs = record->lastMessageMs = Services().Milliseconds();
       connections_.emplace_front(record);
       ++liveCount_;
-      --acceptsUnlinked_;
       return;
     case net::kEndpointDied: {
       const char* reason = DeathReason(node.result);
@@ -278,8 +448,8 @@ void ClubConnections::Handle(NetMessageNode& node) {
         if (reason != nullptr) Journal(std::string("club server connection closed: ") + reason);
         if (receiver_ != nullptr) receiver_->ServerLost();
       } else if (record != nullptr) {
-        if (reason != nullptr && !record->journalled) {
-          record->journalled = true;
+        if (reason != nullptr && (record->journalled & kNoteClosed) == 0) {
+          record->journalled |= kNoteClosed;
           Journal(Who(*record) + " closed: " + reason);
         }
         MarkLost(*record, node.endpoint);
@@ -298,7 +468,9 @@ void ClubConnections::Handle(NetMessageNode& node) {
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
         MarkLost(*record, node.endpoint);
-        connections_.remove_if([record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; });
+        const auto same = [record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; };
+        connections_.remove_if(same);
+        unfinished_.remove_if(same);
       } else if (node.endpoint == listener_) {
         listener_ = net::kNoEndpoint;
       }
@@ -341,11 +513,13 @@ const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {
 void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly, const std::string& reason) {
   for (auto& r : connections_) {
     if (r->endpoint != endpoint || r->closing) continue;
-    if (!reason.empty() && !r->journalled) {
-      r->journalled = true;
+    if (!reason.empty() && (r->journalled & kNoteClosed) == 0) {
+      r->journalled |= kNoteClosed;
       Journal(Who(*r) + " closed: " + reason);
     }
     r->closing = true;
+    // Its slot is free for the next connection while its last bytes still go.
+    GiveBackSlot(*r);
     library_.ProtocolCloseEndpoint(endpoint, orderly);
   }
 }
@@ -357,9 +531,11 @@ void ClubConnections::PollUntil(const std::function<bool()>& done) {
     PollNetwork();
     if (done()) return;
     if (Clock::now() > deadline) {
+      // Given up on, not freed: the network thread may still name these records in an event.
       client_ = net::kNoEndpoint;
       listener_ = net::kNoEndpoint;
-      connections_.clear();
+      for (auto& r : connections_) MarkLost(*r, r->endpoint);
+      unfinished_.splice(unfinished_.end(), connections_);
       return;
     }
     WaitForNodes(10);
@@ -405,6 +581,19 @@ std::int32_t ClubConnections::ResetConnectionCounters() {
   return 0;
 }
 
+std::int32_t ClubConnections::TakeConnectionNumber() {
+  // At most one number per live connection is passed over before a free one comes.
+  for (std::size_t tries = 0; tries <= connections_.size() + unfinished_.size(); ++tries) {
+    const std::int32_t number = nextNumber_ > 0 ? nextNumber_ : 1;
+    nextNumber_ = number == std::numeric_limits<std::int32_t>::max() ? 1 : number + 1;
+    const auto uses = [number](const std::unique_ptr<ConnectionRecord>& r) { return r->number == number; };
+    if (std::none_of(connections_.begin(), connections_.end(), uses) &&
+        std::none_of(unfinished_.begin(), unfinished_.end(), uses))
+      return number;
+  }
+  return nextNumber_;  // not reached: there are more numbers than connections
+}
+
 bool ClubConnections::FindConnection(net::Endpoint endpoint) const {
   for (const auto& r : connections_)
     if (r->endpoint == endpoint) return true;
@@ -417,24 +606,32 @@ net::Endpoint ClubConnections::EndpointOfConnection(std::int32_t number) const {
   return net::kNoEndpoint;
 }
 
-std::int32_t ClubConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length) {
-  return library_.ProtocolSend(endpoint, bytes, length, 0);
+std::int32_t ClubConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length,
+                                      const std::uint64_t* key) {
+  return key != nullptr ? library_.SendReplacing(endpoint, *key, bytes, length)
+                        : library_.ProtocolSend(endpoint, bytes, length, 0);
 }
 
 std::int32_t ClubConnections::SendMessage(net::Endpoint endpoint, const ClubMessage& message) {
-  if (message.length > 0 && Transmit(endpoint, message.bytes, message.length) == message.length) return 0;
-  // A server-side connection that takes nothing more (its send budget is full: it does not read) is closed,
-  // and the alert comes once while the server listens: one per message would stop the server's poll for
-  // every one of them.
-  const bool serverSide = message.length > 0 && std::any_of(connections_.begin(), connections_.end(),
-                                                            [&](const auto& r) { return r->endpoint == endpoint; });
-  if (serverSide) {
-    CloseConnection(endpoint, false, "it did not take a message sent to it");
-    if (sendAlertShown_) return 1;
-    sendAlertShown_ = true;
+  if (message.length > 0 && Transmit(endpoint, message.bytes, message.length, nullptr) == message.length) return 0;
+  const auto it = std::find_if(connections_.begin(), connections_.end(),
+                               [&](const auto& r) { return r->endpoint == endpoint; });
+  if (it == connections_.end()) {
+    // The program's own connection to its server: the person is told.
+    ReportNetworkError(1);
+    return 1;
   }
-  ReportNetworkError(1);
+  // A peer that has closed takes nothing more: its end is on its way to the poll, and that is no fault. One
+  // that takes nothing more while it lives (its send budget is full: it does not read) is closed and
+  // journalled; neither is shown in a box, which would hold the poll that serves everybody else.
+  ConnectionRecord& r = **it;
+  if (!r.closing && !r.dead && !PeerEnded(endpoint))
+    CloseConnection(endpoint, false, "it did not take a message sent to it");
   return 1;
+}
+
+std::int32_t ClubConnections::SendRestating(net::Endpoint endpoint, std::uint64_t key, const ClubMessage& message) {
+  return message.length > 0 && Transmit(endpoint, message.bytes, message.length, &key) == message.length ? 0 : 1;
 }
 
 net::Error ClubConnections::OpenListeningEndpoint(std::int32_t port, std::int32_t maximumConnections,
@@ -450,10 +647,7 @@ net::Error ClubConnections::OpenListeningEndpoint(std::int32_t port, std::int32_
   if (result == net::kOk)
     result = library_.ProtocolCreateConfig("Inet", "Skat", configName_.c_str(), edited.c_str(), config);
   if (result == net::kOk) result = library_.ProtocolOpenEndpoint(config, &ClubConnections::Callback, nullptr, listener_, false);
-  if (result == net::kOk) {
-    listenerClosing_ = false;
-    sendAlertShown_ = false;
-  }
+  if (result == net::kOk) listenerClosing_ = false;
   library_.ProtocolDisposeConfig(config);
   return result;
 }

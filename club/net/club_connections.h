@@ -7,10 +7,13 @@
 // database server and several clients in one process. Everything but the callback and the queue belongs
 // to the thread that polls.
 //
-// Peers are strangers. The queue holds a bounded number of each connection's messages (club_limits.h): a
-// connection that sends more is closed. A server's connection that has not logged in is closed when it
-// idles or takes too long to log in, and one that does not take what it is sent is closed too. Each such
-// close is journalled once (`journal`).
+// Peers are strangers. The connection limit is shared among addresses: one address holds at most its share
+// of the slots, and the last slot is kept for the database server's addresses; a closed connection gives
+// its slot back at once (on the network thread, before what it sent is dispatched). The queue holds a
+// bounded number of each connection's messages (club_limits.h): a connection that sends more is closed. A
+// server's connection that has not logged in is closed when it idles or takes too long to log in, and one
+// that does not take what it is sent is closed too. What a peer does is journalled (`journal`), once per
+// connection and reason, and never shown in a box: a box would hold the main thread that serves the others.
 #pragma once
 
 #include <atomic>
@@ -19,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,9 +43,22 @@ constexpr net::Error kQueueOverflow = -4988;
 
 // The messages of one connection on the queue: the network thread adds, the main thread takes.
 struct QueuedShare {
-  std::atomic<std::int32_t> messages{0};
+  std::atomic<std::int32_t> messages{0};  // queued or taken, not yet dispatched
   std::atomic<std::int64_t> bytes{0};
   std::atomic<bool> overflowed{false};
+  // Under the queue's lock: those not yet taken, and the backlog of a connection that ended.
+  std::int32_t waiting = 0;
+  bool ended = false;
+  bool backlogCounted = false;  // its waiting messages count against the bound of ended connections' backlogs
+};
+
+// What the journal told of a connection, each once.
+enum JournalNote : std::uint32_t {
+  kNoteClosed = 1,        // why it was closed
+  kNoteNoDatabase = 2,    // a login refused because no database server is logged in
+  kNoteBraked = 4,        // a login refused because its address's turns ran too far ahead
+  kNoteAccounts = 8,      // a new account refused because its address asked for too many
+  kNoteDatabaseRole = 16,  // a database login refused
 };
 
 // One connection the server accepted.
@@ -51,12 +68,13 @@ struct ConnectionRecord {
   net::Endpoint endpoint = net::kNoEndpoint;
   bool closing = false;
   bool dead = false;
+  std::string address;  // the peer's IPv4 address, from its request (network thread, before the record is linked)
+  std::atomic<bool> holdsSlot{false};  // its address's slot, until it closes (either thread gives it back once)
   // What the server watches of the connection (main thread).
-  std::string address;              // the peer's IPv4 address
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
   bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
-  bool journalled = false;          // the journal told why it was closed
+  std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
 };
 
@@ -89,8 +107,10 @@ class ClubReceiver {
   virtual void ServerLost() = 0;
   // After every poll: the reply time-out of a waiting request.
   virtual void CheckReplyTimeout() = 0;
-  // After every poll: the logins held back by their address's delay whose time has come.
+  // After every poll: the logins held back by their address's brake whose turn has come.
   virtual void ServeWaitingLogins() {}
+  // The database server's connection is gone (it died, or the server closed it).
+  virtual void DatabaseLost() {}
 };
 
 class ClubConnections {
@@ -112,6 +132,10 @@ class ClubConnections {
   std::function<void(const std::string&)> journal;
   // The bounds and time-outs of the connections (club_limits.h).
   ClubLimits limits;
+  // The addresses the database server may log in from: they may take every slot, the others all but the
+  // last. Set before listening.
+  void SetDatabaseAddresses(const std::vector<std::string>& addresses);
+  bool IsDatabaseAddress(const std::string& address);
 
   // ---- Connection services.
   net::Error OpenListeningEndpoint(std::int32_t port, std::int32_t maximumConnections, const std::string& title);
@@ -130,12 +154,23 @@ class ClubConnections {
   // Closes one server-side connection once: orderly (what was sent to it goes first) or at once; with a
   // reason, the journal tells it.
   void CloseConnection(net::Endpoint endpoint, bool orderly = true, const std::string& reason = {});
+  // As SendMessage, for a message that only restates a state (a member online): it takes the place of the
+  // one of the same key still waiting for the peer; when the peer has no room it is dropped, and the
+  // connection stays (it is closed for what it does, not for what others do).
+  std::int32_t SendRestating(net::Endpoint endpoint, std::uint64_t key, const ClubMessage& message);
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
   // The live server-side connection of that number, or none.
   const ConnectionRecord* RecordOf(std::int32_t number) const;
   void Journal(const std::string& line);
+  // Journals "club connection N from a.b.c.d <what>" once per connection and note.
+  void JournalOnce(std::int32_t number, JournalNote note, const std::string& what);
   void PollNetwork();
+  // The server's slots taken now (network thread's count), all and of one address.
+  std::int32_t SlotsTaken();
+  std::int32_t SlotsOf(const std::string& address);
+  // The next connection number (tests start it near the end of its range).
+  void SetNextConnectionNumber(std::int32_t number) { nextNumber_ = number; }
 
   net::Endpoint ClientEndpoint() const { return client_; }
   std::uint16_t ListeningPort() { return library_.LocalPort(listener_); }
@@ -153,8 +188,12 @@ class ClubConnections {
   void WaitForNodes(std::uint32_t ms);
 
  protected:
-  // The library's send; tests that run without sockets record here.
-  virtual std::int32_t Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length);
+  // The library's send (with a key: a message that replaces the waiting one of that key); tests that run
+  // without sockets record here.
+  virtual std::int32_t Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length,
+                                const std::uint64_t* key);
+  // The peer has closed (or its close was asked for): it takes nothing more.
+  virtual bool PeerEnded(net::Endpoint endpoint) { return library_.EndpointEnded(endpoint); }
 
  private:
   static void Callback(net::Library& library, net::Endpoint endpoint, void* context, net::Event event,
@@ -162,14 +201,30 @@ class ClubConnections {
   void Handle(NetMessageNode& node);
   // The share of the queue a message node counts against, or none.
   QueuedShare* ShareOf(const NetMessageNode& node);
-  // A connection's message was not taken: it is closed at once, and the poll hears why.
+  // A connection's message was not taken: it is closed at once, what it had queued goes, and the poll hears
+  // why.
   void Overflow(net::Endpoint endpoint, ConnectionRecord* record, bool client);
+  // A server-side connection ended (network thread): its slot is free at once, and what it sent before
+  // still waits for the poll, as long as the backlogs of all ended connections stay within what their slots
+  // held; beyond, its backlog goes (its peer has gone: nobody waits for the answers).
+  void EndBacklog(ConnectionRecord& record, net::Endpoint endpoint);
+  // Takes the record's messages off the queue (under the queue's lock).
+  void DropQueuedLocked(ConnectionRecord& record);
   // Closes the server's connections that idle or do not log in.
   void CheckTimeouts();
   // A connection is gone, counted once: the live count drops, the database forgets it, the session hears of it.
   void MarkLost(ConnectionRecord& record, net::Endpoint endpoint);
   // Polls until `done` holds (every close completes within the layer's linger).
   void PollUntil(const std::function<bool()>& done);
+  // A slot for a connection from the address (network thread), or none: the limit, the address's share, the
+  // slot kept for the database server.
+  bool TakeSlot(const std::string& address);
+  void GiveBackSlot(ConnectionRecord& record);
+  std::int32_t SlotsPerAddress() const;
+  // The next connection number: after the largest comes 1 again, passing the numbers of live connections.
+  std::int32_t TakeConnectionNumber();
+  // Frees the records of accepted connections that never reached the poll.
+  void FreeUnlinkedRecords();
 
   ClubReceiver* receiver_ = nullptr;
   net::Library library_{this};
@@ -178,9 +233,15 @@ class ClubConnections {
   net::Endpoint client_ = net::kNoEndpoint;
   bool clientClosing_ = false;
   std::list<std::unique_ptr<ConnectionRecord>> connections_;  // newest first
+  // Records whose close did not complete in time: kept until their last event (or the end), never freed
+  // while the network thread may still name them.
+  std::list<std::unique_ptr<ConnectionRecord>> unfinished_;
   std::atomic<std::int32_t> liveCount_{0};
-  std::atomic<std::int32_t> acceptsUnlinked_{0};  // accepted by the callback, not yet linked by the poll
   std::atomic<std::int32_t> maximum_{0};
+  std::mutex slotMutex_;  // guards what follows
+  std::int32_t slotsTaken_ = 0;
+  std::map<std::string, std::int32_t> slotsOf_;
+  std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;
   // The database server's endpoint as the network thread sees it (its queue holds the answers to the
@@ -188,11 +249,14 @@ class ClubConnections {
   std::atomic<net::Endpoint> databaseSeen_{net::kNoEndpoint};
   QueuedShare clientQueued_;
   std::uint32_t lastTimeoutCheckMs_ = 0;
-  bool sendAlertShown_ = false;  // a server-side connection that took no message: once while listening
 
   std::mutex queueMutex_;  // guards queue_ and queueWoken_
   std::condition_variable queued_;
   std::vector<std::unique_ptr<NetMessageNode>> queue_;
+  std::int64_t endedBacklog_ = 0;  // messages of ended connections on the queue
+  // The messages of the queue that only restate a state (a member online, by its account) from the client
+  // endpoint: a newer one takes the place of the one queued before.
+  std::map<std::uint32_t, NetMessageNode*> restated_;
   std::deque<std::unique_ptr<NetMessageNode>> pending_;
 };
 

@@ -18,6 +18,16 @@ constexpr std::int64_t kQueuedNodeBytes = 64;
 // connection at a time: its queue holds that many answers (of the longest kind) besides the bound above.
 constexpr std::int32_t kDatabaseRequestsPerConnection = 2;
 
+// ---- Slots: the connection limit shared among the peers' addresses.
+// One address holds at most a quarter of the limit (at least 2): people behind one address still get in
+// several at a time, and a peer that keeps reopening connections leaves three quarters to the others. The
+// database server's addresses (the operator's own machines) are not held to it.
+constexpr std::int32_t kSlotShareDivisor = 4;
+constexpr std::int32_t kLeastSlotsPerAddress = 2;
+// Slots kept for the database server's addresses: without it no login is answered, so the others never
+// fill the last one.
+constexpr std::int32_t kSlotsKeptForDatabase = 1;
+
 // ---- Time-outs of the server's connections (ms of the frame's clock).
 // A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send
 // their request as soon as they are connected.
@@ -30,18 +40,22 @@ constexpr std::uint32_t kTimeoutCheckMs = 250;
 
 // ---- Refused logins (wrong passwords, unknown or malformed nicknames, wrong database passwords).
 // A connection is closed after its third refusal: a person who mistyped tries again; a guesser starts anew
-// on a new connection and meets the address's delay below.
+// on a new connection and meets the address's brake below.
 constexpr int kRefusalsPerConnection = 3;
-// From the fifth refusal of one address within 10 minutes on, every further login from it waits before the
-// database server is asked: one second after the fifth, one more per refusal after it, at most 8 s. That
-// stays below the clients' reply time-out of 15 s, so that a person behind the same address still gets an
-// answer, while guessing slows to a crawl.
+// From the fifth refusal of one address within 10 minutes on, the logins of that address, over all its
+// connections, are served one a second: more connections guess no faster. A login that would wait more
+// than 8 s for its turn (below the clients' reply time-out of 15 s) is answered at once that it is not
+// registered, and counts as a refusal: a person behind the same address gets an answer either way.
 constexpr int kFreeRefusalsPerAddress = 5;
-constexpr std::uint32_t kRefusalDelayStepMs = 1000;
-constexpr std::uint32_t kRefusalDelayMostMs = 8000;
+constexpr std::uint32_t kRefusalSpacingMs = 1000;
+constexpr std::uint32_t kRefusalWaitMostMs = 8000;
 constexpr std::uint32_t kRefusalMemoryMs = 10 * 60 * 1000;
-// The addresses whose refusals are counted; beyond them the quietest is forgotten. A peer with more
-// addresses than this meets the per-connection bound alone.
+// ---- New accounts: five of one address a minute reach the database server (a person asks for one, a
+// family for a few); beyond, the answer is "another answer" (code 1000) at once.
+constexpr int kAccountsPerAddress = 5;
+constexpr std::uint32_t kAccountWindowMs = 60 * 1000;
+// The addresses whose refusals and new accounts are counted; beyond them the quietest is forgotten. A peer
+// with more addresses than this meets the per-connection bounds alone.
 constexpr std::size_t kAddressesRemembered = 1024;
 
 struct ClubLimits {
@@ -51,7 +65,9 @@ struct ClubLimits {
   std::uint32_t loginMs = kLoginMs;
   int refusalsPerConnection = kRefusalsPerConnection;
   int freeRefusalsPerAddress = kFreeRefusalsPerAddress;
-  std::uint32_t refusalDelayStepMs = kRefusalDelayStepMs;
-  std::uint32_t refusalDelayMostMs = kRefusalDelayMostMs;
+  std::uint32_t refusalSpacingMs = kRefusalSpacingMs;
+  std::uint32_t refusalWaitMostMs = kRefusalWaitMostMs;
   std::uint32_t refusalMemoryMs = kRefusalMemoryMs;
+  int accountsPerAddress = kAccountsPerAddress;
+  std::uint32_t accountWindowMs = kAccountWindowMs;
 };

@@ -21,6 +21,8 @@ class ClubSessionPort {
   virtual std::int16_t Join(const std::string& nickname, std::int32_t connection) = 0;
   virtual std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
                                     std::int32_t memberValue) = 0;
+  // The login waiting on the connection is answered without the database server: its participant goes.
+  virtual void DropLogin(std::int32_t connection) = 0;
   virtual void ConnectionLost(std::int32_t connection) = 0;
   virtual void OnLoginAnswer(std::int16_t seat, std::int16_t state) = 0;
   // The client's server is gone.
@@ -48,6 +50,7 @@ class GameSessionPort : public ClubSessionPort {
   std::int16_t Join(const std::string& nickname, std::int32_t connection) override;
   std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
                             std::int32_t memberValue) override;
+  void DropLogin(std::int32_t connection) override;
   void ConnectionLost(std::int32_t connection) override;
   void OnLoginAnswer(std::int16_t seat, std::int16_t state) override;
   void ServerEnded() override;

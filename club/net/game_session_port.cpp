@@ -25,6 +25,11 @@ std::int32_t GameSessionPort::ConfirmLogin(std::int16_t& state, std::int32_t con
   return session_.ConfirmLogin(state, connection, account, pFlag, memberValue);
 }
 
+void GameSessionPort::DropLogin(std::int32_t connection) {
+  const int r = connection != 0 ? session_.FindParticipantByConnection(connection) : -1;
+  if (r >= 0 && session_.participantList[r].number == kNoParticipant) session_.participantList.RemoveAt(r);
+}
+
 void GameSessionPort::ConnectionLost(std::int32_t connection) { session_.ConnectionLost(connection); }
 
 void GameSessionPort::OnLoginAnswer(std::int16_t seat, std::int16_t state) { session_.OnLoginAnswer(seat, state); }

@@ -1,8 +1,13 @@
 #include "club/net/login_guard.h"
 
-#include <algorithm>
+namespace {
 
-bool LoginGuard::Refused(std::int32_t connection, const std::string& address, std::uint32_t now) {
+// `a` is later than `b` on the wrapping clock.
+bool Later(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) > 0; }
+
+}  // namespace
+
+LoginGuard::Address& LoginGuard::Of(const std::string& address, std::uint32_t now) {
   auto at = byAddress_.find(address);
   if (at == byAddress_.end()) {
     if (byAddress_.size() >= kAddressesRemembered) {
@@ -11,24 +16,62 @@ bool LoginGuard::Refused(std::int32_t connection, const std::string& address, st
         if (now - it->second.lastMs > now - quietest->second.lastMs) quietest = it;
       byAddress_.erase(quietest);
     }
-    at = byAddress_.emplace(address, AddressRefusals{}).first;
+    at = byAddress_.emplace(address, Address{}).first;
   }
-  AddressRefusals& a = at->second;
-  if (a.count > 0 && now - a.lastMs > limits_.refusalMemoryMs) a.count = 0;
-  ++a.count;
-  a.lastMs = now;
+  return at->second;
+}
+
+void LoginGuard::Age(Address& a, std::uint32_t now) const {
+  if (a.refusals > 0 && now - a.lastRefusalMs > limits_.refusalMemoryMs) a.refusals = 0;
+  if (a.refusals + a.asking < limits_.freeRefusalsPerAddress && !Later(a.nextTurnMs, now)) a.braked = false;
+}
+
+void LoginGuard::PushTurn(Address& a, std::uint32_t now) const {
+  if (a.refusals + a.asking < limits_.freeRefusalsPerAddress) return;
+  const std::uint32_t next = now + limits_.refusalSpacingMs;
+  if (!a.braked || Later(next, a.nextTurnMs)) a.nextTurnMs = next;
+  a.braked = true;
+}
+
+bool LoginGuard::Refused(std::int32_t connection, const std::string& address, std::uint32_t now) {
+  Address& a = Of(address, now);
+  Age(a, now);
+  ++a.refusals;
+  a.lastRefusalMs = a.lastMs = now;
+  PushTurn(a, now);
   return ++byConnection_[connection] >= limits_.refusalsPerConnection;
 }
 
-std::uint32_t LoginGuard::DelayFor(const std::string& address, std::uint32_t now) {
+void LoginGuard::Asking(const std::string& address, std::uint32_t now) {
+  Address& a = Of(address, now);
+  Age(a, now);
+  ++a.asking;
+  a.lastMs = now;
+  PushTurn(a, now);
+}
+
+void LoginGuard::Answered(const std::string& address) {
   auto at = byAddress_.find(address);
-  if (at == byAddress_.end()) return 0;
-  if (now - at->second.lastMs > limits_.refusalMemoryMs) {
-    byAddress_.erase(at);
-    return 0;
-  }
-  const int over = at->second.count - limits_.freeRefusalsPerAddress + 1;
-  if (over <= 0) return 0;
-  const std::uint64_t delay = static_cast<std::uint64_t>(over) * limits_.refusalDelayStepMs;
-  return static_cast<std::uint32_t>(std::min<std::uint64_t>(delay, limits_.refusalDelayMostMs));
+  if (at != byAddress_.end() && at->second.asking > 0) --at->second.asking;
+}
+
+LoginTurn LoginGuard::TurnFor(const std::string& address, std::uint32_t now) {
+  auto at = byAddress_.find(address);
+  if (at == byAddress_.end()) return {};
+  Address& a = at->second;
+  Age(a, now);
+  if (!a.braked && a.refusals + a.asking < limits_.freeRefusalsPerAddress) return {};
+  const std::uint32_t due = Later(a.nextTurnMs, now) ? a.nextTurnMs : now;
+  if (due - now > limits_.refusalWaitMostMs) return {false, true, now};
+  a.nextTurnMs = due + limits_.refusalSpacingMs;
+  return {due == now, false, due};
+}
+
+bool LoginGuard::TakeAccount(const std::string& address, std::uint32_t now) {
+  Address& a = Of(address, now);
+  a.lastMs = now;
+  while (!a.accounts.empty() && now - a.accounts.front() >= limits_.accountWindowMs) a.accounts.pop_front();
+  if (static_cast<int>(a.accounts.size()) >= limits_.accountsPerAddress) return false;
+  a.accounts.push_back(now);
+  return true;
 }

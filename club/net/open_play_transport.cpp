@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kTimeoutText = 219;        // 819
-constexpr int kWrongDatabaseText = 221;  // 821
+constexpr int kTimeoutText = 219;  // 819
 
 constexpr std::int32_t kNoDatabase = -1;
+constexpr const char* kNoDatabaseWhy = "login refused: no database server is logged in";
 
 // The yes of session commands 1 and 3 travels as "1".
 constexpr const char* kYesText = "1";
@@ -147,7 +147,9 @@ std::int32_t OpenPlayTransport::SendMemberOnlineTo(net::Endpoint endpoint, std::
                                                    std::int32_t memberValue, const std::string& nickname) {
   ClubMessage m;
   FormatClubMessage(m, kClubMemberOnline, {Num(account), Num(memberValue), Text(nickname)});
-  return connections_.SendMessage(endpoint, m);
+  // It restates who is online: a newer note of the same member takes the place of one still waiting, and a
+  // member that reads late is not closed for the comings and goings of others.
+  return connections_.SendRestating(endpoint, static_cast<std::uint32_t>(account), m);
 }
 
 std::int16_t OpenPlayTransport::SendMemberOnline(std::int32_t connection, std::int32_t account,
@@ -232,7 +234,9 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
       if (serverSide) ReceiveDatabaseLogin(from, f.texts[0]);
       return;
     case kClubDatabaseLogout:
-      if (from.fromDatabase) connections_.database = net::kNoEndpoint;
+      if (!from.fromDatabase) return;
+      connections_.database = net::kNoEndpoint;
+      DatabaseLost();
       return;
     case kClubDatabaseAnswer:
       if (from.fromDatabase) ReceiveDatabaseAnswer(f);
@@ -323,28 +327,80 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
     RefuseMalformedJoin(from);
     return;
   }
+  // Without a database server nobody can be let in: the client hears so at once, not after its time-out.
+  if (connections_.database == net::kNoEndpoint) {
+    RefuseUnregistered(from.connection, kNoteNoDatabase, kNoDatabaseWhy);
+    return;
+  }
+  const Turn turn = TakeTurn(from.connection, false, nickname, password);
+  if (turn == Turn::kRefused) {
+    RefuseUnregistered(from.connection, kNoteBraked,
+                       "login refused: its address was refused often, and its turn would come too late");
+    CountRefusal(from.connection);
+    return;
+  }
   port_->Join(nickname, from.connection);
-  if (!HoldBack(from.connection, false, nickname, password)) AskDatabase(from.connection, nickname, password);
+  if (turn == Turn::kNow) AskDatabase(from.connection, nickname, password);
+}
+
+void OpenPlayTransport::RefuseUnregistered(std::int32_t connection, JournalNote note, const std::string& why) {
+  const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
+  if (endpoint == net::kNoEndpoint) return;
+  if (port_ != nullptr && port_->LoginWaiting(connection)) port_->DropLogin(connection);
+  SendLoginAnswer(endpoint, -1, kClubNotRegistered);
+  connections_.JournalOnce(connection, note, why);
 }
 
 void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& nickname,
                                     const std::string& password) {
-  const std::int32_t result = SendLoginToDatabase(connection, nickname, password);
-  if (result != 0 && !noDatabaseAlertShown_) {
-    noDatabaseAlertShown_ = true;
-    ReportNetworkError(result);
+  if (SendLoginToDatabase(connection, nickname, password) != 0) {
+    RefuseUnregistered(connection, kNoteNoDatabase,
+                       connections_.database == net::kNoEndpoint ? kNoDatabaseWhy
+                                                                 : "login refused: the database server took no request");
+    return;
+  }
+  // Until it is answered it counts for its address as a refusal would: a guesser's many connections wait
+  // their turns from the fifth on, not after the first answers.
+  if (const ConnectionRecord* r = connections_.RecordOf(connection)) {
+    loginsAsked_[connection] = r->address;
+    guard_.Asking(r->address, Services().Milliseconds());
   }
 }
 
-bool OpenPlayTransport::HoldBack(std::int32_t connection, bool database, const std::string& nickname,
-                                 const std::string& password) {
+void OpenPlayTransport::LoginAnswered(std::int32_t connection) {
+  const auto at = loginsAsked_.find(connection);
+  if (at == loginsAsked_.end()) return;
+  guard_.Answered(at->second);
+  loginsAsked_.erase(at);
+}
+
+void OpenPlayTransport::DatabaseLost() {
+  // What the database server had not answered it never will: the logins hear so now, the new accounts run
+  // into their clients' time-out (as without a database server), and their connections may ask again.
+  accountsAsked_.clear();
+  for (const auto& [connection, address] : loginsAsked_) guard_.Answered(address);
+  loginsAsked_.clear();
+  if (port_ == nullptr) return;
+  std::vector<std::int32_t> waiting;
+  for (const auto& r : connections_.Connections())
+    if (!r->closing && !r->dead && port_->LoginWaiting(r->number)) waiting.push_back(r->number);
+  for (const std::int32_t connection : waiting) {
+    waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
+                                        [&](const WaitingLogin& w) { return w.connection == connection; }),
+                         waitingLogins_.end());
+    RefuseUnregistered(connection, kNoteNoDatabase, "login refused: the database server left before it answered");
+  }
+}
+
+OpenPlayTransport::Turn OpenPlayTransport::TakeTurn(std::int32_t connection, bool database,
+                                                    const std::string& nickname, const std::string& password) {
   const ConnectionRecord* r = connections_.RecordOf(connection);
-  if (r == nullptr) return false;
-  const std::uint32_t now = Services().Milliseconds();
-  const std::uint32_t delay = guard_.DelayFor(r->address, now);
-  if (delay == 0) return false;
-  waitingLogins_.push_back({connection, database, nickname, password, now + delay});
-  return true;
+  if (r == nullptr) return Turn::kNow;
+  const LoginTurn turn = guard_.TurnFor(r->address, Services().Milliseconds());
+  if (turn.refused) return Turn::kRefused;
+  if (turn.now) return Turn::kNow;
+  waitingLogins_.push_back({connection, database, nickname, password, turn.dueMs});
+  return Turn::kLater;
 }
 
 void OpenPlayTransport::ServeWaitingLogins() {
@@ -378,8 +434,20 @@ void OpenPlayTransport::CountRefusal(std::int32_t connection) {
 }
 
 void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string& text) {
-  // One new account at a time per connection: more would only queue at the database server.
-  if (connections_.database == net::kNoEndpoint || accountsAsked_.count(from.connection) != 0) return;
+  // Without a database server nothing is asked: the client runs into its reply time-out.
+  const ConnectionRecord* r = connections_.RecordOf(from.connection);
+  if (connections_.database == net::kNoEndpoint || r == nullptr) return;
+  // One new account at a time per connection (more would only queue at the database server), and a few of
+  // one address a minute: the others are answered at once.
+  if (accountsAsked_.count(from.connection) != 0) {
+    SendAccountAnswer(from.endpoint, kAccountOther);
+    return;
+  }
+  if (!guard_.TakeAccount(r->address, Services().Milliseconds())) {
+    connections_.JournalOnce(from.connection, kNoteAccounts, "new account refused: its address asked for too many");
+    SendAccountAnswer(from.endpoint, kAccountOther);
+    return;
+  }
   // Checked field by field above; the database server gets the text as the client sent it.
   if (SendAccountToDatabase(from.connection, text) == 0) accountsAsked_.insert(from.connection);
 }
@@ -387,8 +455,27 @@ void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string
 void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {
   for (const WaitingLogin& w : waitingLogins_)
     if (w.connection == from.connection) return;
-  if (connections_.database != net::kNoEndpoint || !HoldBack(from.connection, true, {}, password))
+  if (connections_.database != net::kNoEndpoint) {
     CheckDatabasePassword(from.connection, password);
+    return;
+  }
+  switch (TakeTurn(from.connection, true, {}, password)) {
+    case Turn::kNow:
+      CheckDatabasePassword(from.connection, password);
+      return;
+    case Turn::kLater:
+      return;
+    case Turn::kRefused:
+      RefuseDatabaseLogin(from.connection, "database server login refused: its address was refused often");
+      return;
+  }
+}
+
+void OpenPlayTransport::RefuseDatabaseLogin(std::int32_t connection, const std::string& why) {
+  const ConnectionRecord* r = connections_.RecordOf(connection);
+  if (r == nullptr) return;
+  guard_.Refused(connection, r->address, Services().Milliseconds());
+  connections_.CloseConnection(r->endpoint, true, why);
 }
 
 void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std::string& password) {
@@ -401,22 +488,20 @@ void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std
       connections_.CloseConnection(endpoint, true, "a database server is logged in already");
     return;
   }
-  if (password == settings_.databasePassword) {
-    connections_.database = endpoint;
-    connections_.MarkLoggedIn(connection);
-    wrongDatabaseAlertShown_ = false;
-    noDatabaseAlertShown_ = false;
+  // The database server hears every login with its password and decides who gets in: it logs in only from an
+  // address the operator allowed, and with its password. Either refusal costs the connection and counts
+  // against its address; the journal says which it was.
+  const ConnectionRecord* r = connections_.RecordOf(connection);
+  if (r == nullptr || !IsDatabaseAddress(settings_, r->address)) {
+    RefuseDatabaseLogin(connection, "database server login refused: the settings do not allow its address");
     return;
   }
-  // A wrong password costs the connection and counts against its address; the alert comes once until a
-  // database server logs in.
-  if (const ConnectionRecord* r = connections_.RecordOf(connection))
-    guard_.Refused(connection, r->address, Services().Milliseconds());
-  connections_.CloseConnection(endpoint, true, "wrong database server password");
-  if (!wrongDatabaseAlertShown_) {
-    wrongDatabaseAlertShown_ = true;
-    ShowStopAlert(kNetworkTextList, kWrongDatabaseText);
+  if (password != settings_.databasePassword) {
+    RefuseDatabaseLogin(connection, "database server login refused: wrong password");
+    return;
   }
+  connections_.database = endpoint;
+  connections_.MarkLoggedIn(connection);
 }
 
 void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
@@ -427,6 +512,7 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
   const net::Endpoint endpoint = connection > 0 ? connections_.EndpointOfConnection(connection) : net::kNoEndpoint;
   if (endpoint == net::kNoEndpoint) return;  // the client has gone
   if (kind == kDatabaseLoginAnswer) {
+    LoginAnswered(connection);
     const LoginVerdict verdict = ReadLoginVerdict(answer);
     std::int16_t state = verdict.state;
     const std::int32_t seat =
@@ -442,6 +528,7 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
 
 void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
   guard_.Forget(connection);
+  LoginAnswered(connection);
   accountsAsked_.erase(connection);
   waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
                                       [&](const WaitingLogin& w) { return w.connection == connection; }),

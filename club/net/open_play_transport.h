@@ -8,13 +8,17 @@
 //
 // A login the protocol cannot take (a malformed nickname or password, a number other than 0) is answered
 // "not found"; refused logins are counted (LoginGuard): a connection is closed after its last, and the
-// logins of an address refused often wait before the database server is asked. While a database server is
-// logged in no other connection takes its place, and every connection has at most one request at the
-// database server at a time (a login or a new account).
+// logins of an address refused often are served one a second over all its connections. While no database
+// server is logged in, a login is answered at once that it is not registered. The database server logs in
+// only from the addresses the settings allow, and while one is logged in no other connection takes its
+// place; every connection has at most one request at the database server at a time (a login or a new
+// account), and an address asks for a few new accounts a minute. Nothing a peer does is shown in a box:
+// the journal tells it.
 //
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,11 +103,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void ServerLost() override;
   void CheckReplyTimeout() override;
   void ServeWaitingLogins() override;
+  void DatabaseLost() override;
 
   const LoginGuard& Guard() const { return guard_; }
 
  private:
-  // A login (or a database server's) held back by its address's delay.
+  // A login (or a database server's) held back by its address's brake.
   struct WaitingLogin {
     std::int32_t connection;
     bool database;
@@ -119,11 +124,20 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void ReceiveAccount(const ClubSource& from, const std::string& text);
   void ReceiveDatabaseLogin(const ClubSource& from, const std::string& password);
   void CheckDatabasePassword(std::int32_t connection, const std::string& password);
+  // A database login refused (a wrong password, an address the settings do not allow, its address's turns
+  // too far ahead): it counts, the connection is closed, the journal says why.
+  void RefuseDatabaseLogin(std::int32_t connection, const std::string& why);
   void AskDatabase(std::int32_t connection, const std::string& nickname, const std::string& password);
+  // Answers a login on the connection that the server cannot take now ("not registered"); its waiting
+  // participant goes, and the journal says why (once per connection and reason).
+  void RefuseUnregistered(std::int32_t connection, JournalNote note, const std::string& why);
   // Counts a refused login of the connection; closes it (after its answer) when it was its last.
   void CountRefusal(std::int32_t connection);
-  // The login waits for its address's delay, or is served now (false).
-  bool HoldBack(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
+  // The login of the connection at the database server was answered, or never will be.
+  void LoginAnswered(std::int32_t connection);
+  enum class Turn { kNow, kLater, kRefused };
+  // The login's turn by its address's brake: served now, held back until its turn, or refused.
+  Turn TakeTurn(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
   void ReceiveDatabaseAnswer(const ClubFields& f);
   void ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m);
   void Answered(std::int32_t code);
@@ -139,12 +153,8 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   std::int32_t secondReply_ = 0;
   std::uint32_t requestTimeMs_ = 0;
 
-  // Each of these alerts stops the server's poll while it is open: shown once until a database server
-  // logs in again.
-  bool wrongDatabaseAlertShown_ = false;
-  bool noDatabaseAlertShown_ = false;
-
   LoginGuard guard_;
   std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
   std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
+  std::map<std::int32_t, std::string> loginsAsked_;  // connections whose login is at the database server: their address
 };

@@ -21,6 +21,7 @@ bool ClubServerRole::Start() {
     return false;
   }
   connections_.ResetConnectionCounters();
+  connections_.SetDatabaseAddresses(DatabaseAddressList(settings_));
   const net::Error result =
       connections_.OpenListeningEndpoint(settings_.port, settings_.maximumConnections, settings_.serverTitle);
   lastError_ = result;
@@ -38,6 +39,10 @@ bool ClubServerRole::Start() {
   }
   running_ = true;
   if (session_ != nullptr) session_->mode = kSessionClubServer;
+  // Any peer that knows the program knows the built-in password; the operator is told (never the password).
+  if (settings_.databasePassword == kBuiltInDatabasePassword)
+    connections_.Journal(
+        "club server warning: the database server's password is the built-in one; set TISCHRUND_DB_PASSWORD");
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "club/settings/club_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -20,6 +21,32 @@ void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue) 
   if (environmentValue != nullptr) settings.databasePassword = environmentValue;
 }
 
+void TakeDatabaseAddresses(ClubSettings& settings, const char* environmentValue) {
+  if (environmentValue != nullptr) settings.databaseAddresses = environmentValue;
+}
+
+std::vector<std::string> DatabaseAddressList(const ClubSettings& settings) {
+  std::vector<std::string> list;
+  const std::string& text = settings.databaseAddresses;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t begin = text.find_first_not_of(" ,\t", at);
+    if (begin == std::string::npos) break;
+    std::size_t end = text.find_first_of(" ,\t", begin);
+    if (end == std::string::npos) end = text.size();
+    const std::string address = text.substr(begin, end - begin);
+    if (std::find(list.begin(), list.end(), address) == list.end()) list.push_back(address);
+    at = end;
+  }
+  return list;
+}
+
+bool IsDatabaseAddress(const ClubSettings& settings, const std::string& address) {
+  if (address.empty()) return false;
+  const std::vector<std::string> list = DatabaseAddressList(settings);
+  return std::find(list.begin(), list.end(), address) != list.end();
+}
+
 bool IsUsableDatabasePassword(const std::string& password) {
   if (password.empty() || password.size() > kDatabasePasswordChars || password == "&&&") return false;
   for (char c : password) {
@@ -32,6 +59,7 @@ bool IsUsableDatabasePassword(const std::string& password) {
 bool CreateClubSettings() {
   Record() = std::make_unique<ClubSettings>();
   TakeDatabasePassword(*Record(), std::getenv("TISCHRUND_DB_PASSWORD"));
+  TakeDatabaseAddresses(*Record(), std::getenv("TISCHRUND_DB_ADDRESSES"));
   return true;
 }
 

@@ -82,8 +82,20 @@ void ClearComboBox(HWND dialog, int item);
 inline int HitTestControlStub(void*, int, int, void*) { return 0; }
 
 // Windows and menus.
-// The modal dialog of that id from the owner's module; -1 without module or procedure.
+// The modal dialog of that id from the owner's module; -1 without module or procedure. It is owned by
+// ModalOwner (owner).
 INT_PTR ShowModalDialog(HWND owner, int dialogId, DLGPROC procedure, LPARAM parameter);
+// The window that a box or dialog opening now belongs to: the wanted owner while its top-level window takes
+// input. While a modal box or dialog holds that window (has disabled it), the box that takes the input
+// instead, so that the new one stacks above it: closed, it gives the input back to that box rather than
+// enabling the window under it (which would slip in front of the box and leave it unreachable).
+HWND ModalOwner(HWND wanted);
+// `owner` is in the window's chain of owners.
+bool IsOwnedBy(HWND window, HWND owner);
+// What a box or dialog that just closed uncovered of the main window and its game windows is painted at
+// once, from the tables' state now: the code that opened the box goes on drawing over a table that shows
+// what it holds, and a later "all painted" of that code cannot leave the box's picture behind.
+void RepaintUncovered();
 void CenterWindowOnScreen(HWND window);
 // A white dialog whose texts stand on it transparent: the answer to its WM_CTLCOLORDLG and WM_CTLCOLORSTATIC.
 INT_PTR WhiteDialogColour(WPARAM context);

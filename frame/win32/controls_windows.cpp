@@ -2,6 +2,7 @@
 #include "frame/strings.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
+#include "frame/win32/window_values.h"
 
 namespace {
 
@@ -26,7 +27,46 @@ INT_PTR ShowModalDialog(HWND owner, int dialogId, DLGPROC procedure, LPARAM para
   const auto module =
       owner != nullptr ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE)) : nullptr;
   if (module == nullptr || procedure == nullptr) return -1;
-  return DialogBoxParamA(module, MAKEINTRESOURCEA(dialogId), owner, procedure, parameter);
+  const INT_PTR result = DialogBoxParamA(module, MAKEINTRESOURCEA(dialogId), ModalOwner(owner), procedure, parameter);
+  RepaintUncovered();
+  return result;
+}
+
+void RepaintUncovered() {
+  // Not inside a paint (a box that the painting itself put up), and not twice over.
+  static bool repainting = false;
+  if (repainting || IsOffscreenDrawing() || MainWindow == nullptr || !IsWindow(MainWindow)) return;
+  repainting = true;
+  RedrawWindow(MainWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  repainting = false;
+}
+
+bool IsOwnedBy(HWND window, HWND owner) {
+  for (HWND w = GetWindow(window, GW_OWNER); w != nullptr; w = GetWindow(w, GW_OWNER))
+    if (w == owner) return true;
+  return false;
+}
+
+namespace {
+
+// A window of this thread that is shown and takes input, above `root` in the chain of owners.
+bool HoldsRoot(HWND window, HWND root) {
+  return window != nullptr && window != root && IsWindowVisible(window) && IsWindowEnabled(window) &&
+         GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsOwnedBy(window, root);
+}
+
+}  // namespace
+
+HWND ModalOwner(HWND wanted) {
+  const HWND root = wanted != nullptr ? GetAncestor(wanted, GA_ROOT) : nullptr;
+  if (root == nullptr || IsWindowEnabled(root)) return wanted;
+  // A modal box or dialog holds the window: the new one stacks on the box that takes input now. It is
+  // normally the active window; while the program is in the background, the first one from the top.
+  const HWND active = GetActiveWindow();
+  if (HoldsRoot(active, root)) return active;
+  for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT))
+    if (HoldsRoot(window, root)) return window;
+  return wanted;
 }
 
 void CenterWindowOnScreen(HWND window) {

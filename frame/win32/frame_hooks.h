@@ -18,10 +18,13 @@ struct FrameHooks {
   // The panel procedures: 0 Skat, 1 Doppelkopf, 2 Schafkopf, 3 the bare panel (no game).
   std::array<WNDPROC, 4> panelProcedures{};
 
-  // The network poll after every message of the main loop.
+  // The network poll after every message of the main loop, and on the main window's timer and network
+  // message (also beneath a modal box): PollNetworkNow.
   void (*pollNetwork)() = nullptr;
   // The film/sound busy word: nonzero while a film or sound must not be interrupted.
   std::int16_t (*filmSoundBusy)() = nullptr;
+  // A character's spoken comment plays: the game windows refuse to close until it ended, as during a wait.
+  bool (*commentSpoken)() = nullptr;
 
   // Steps of a timer tick, in order.
   void (*serviceFilms)(HWND window) = nullptr;

@@ -1,13 +1,16 @@
 #include "frame/win32/main_window.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "frame/frame_values.h"
 #include "frame/main_loop_rules.h"
 #include "frame/ticks.h"
 #include "frame/win32/bitmaps.h"
+#include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/message_loop.h"
 #include "frame/win32/window_values.h"
 #include "resources/resource_ids.h"
 
@@ -36,7 +39,45 @@ void StopAllFilms() {
 
 HWND TheMainWindow(HWND fallback) { return MainWindow != nullptr ? MainWindow : fallback; }
 
+// The game windows refuse to close while a wait runs (the computer seats' pauses, a film) or a character
+// speaks.
+bool GameWindowsBusy() { return NestedWaits > 0 || (Hooks.commentSpoken != nullptr && Hooks.commentSpoken()); }
+
+// Quit asked for while the game windows cannot close is kept, not dropped: the main loop carries it out
+// once they can (TakePostponedQuit). The films stop at once, as they do for a quit that goes through.
+bool PostponeQuit() {
+  if (Quitting || !GameWindowsBusy()) return false;
+  QuitPostponed = true;
+  StopAllFilms();
+  return true;
+}
+
 }  // namespace
+
+void KeepOwnedWindowsAbove(HWND main) {
+  // The program's shown windows that the main window owns, from the top down; whether one lies below it.
+  std::vector<HWND> owned;
+  bool below = false, passedMain = false;
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == main) {
+      passedMain = true;
+      continue;
+    }
+    if (!IsWindowVisible(w) || GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId() || !IsOwnedBy(w, main))
+      continue;
+    owned.push_back(w);
+    below = below || passedMain;
+  }
+  if (!below) return;
+  // Each goes directly above the main window, the topmost first, so that their order among themselves
+  // stays (a box over the dialog that opened it).
+  for (HWND w : owned) {
+    const HWND above = GetWindow(main, GW_HWNDPREV);
+    if (above == w) continue;
+    SetWindowPos(w, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
+}
 
 bool ExitApplication(HWND) {
   StopAllFilms();
@@ -47,7 +88,16 @@ bool ExitApplication(HWND) {
 }
 
 void QuitCommand(HWND window) {
+  if (PostponeQuit()) return;
+  QuitPostponed = false;
   if (ExitApplication(window) || Quitting) DestroyWindow(TheMainWindow(window));
+}
+
+void TakePostponedQuit() {
+  if (!QuitPostponed || GameWindowsBusy()) return;
+  // A box or dialog that holds the main window is answered first.
+  if (MainWindow == nullptr || !IsWindowEnabled(MainWindow)) return;
+  DispatchMenuCommand(MainWindow, CMD_QUIT, 0);
 }
 
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -69,6 +119,9 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnTimerTick(WPARAM) {
+  // A click on the main window's menu raises it over the windows it owns, under Wine after the menu closed
+  // and without a message that says so: the tick puts them back above it.
+  if (MainWindow != nullptr) KeepOwnedWindowsAbove(MainWindow);
   if (Hooks.serviceFilms != nullptr) Hooks.serviceFilms(GetActiveWindow());
   if (Hooks.tableViewTick != nullptr) {
     // The view draws on its own port during the tick, also when the tick came in the middle of painting.
@@ -106,11 +159,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 1;
     }
     case WM_CLOSE:
+      if (PostponeQuit()) return 1;
       if (ExitApplication(window)) return DefWindowProcA(window, message, wParam, lParam);
       return 1;
     case WM_TIMER:
-      if (!Quitting) OnTimerTick(wParam);
+      if (Quitting) return 1;
+      OnTimerTick(wParam);
+      // Also beneath a modal box, whose loop dispatches the tick: the club server's time-outs and waiting
+      // logins go on.
+      PollNetworkNow();
       return 1;
+    case kNetworkPollMessage:
+      if (!Quitting) PollNetworkNow();
+      return 0;
     case WM_COMMAND:
       DispatchMenuCommand(window, wParam, lParam);
       return 1;

@@ -13,4 +13,13 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam);
 // Closing the main window: true when it may be destroyed.
 bool ExitApplication(HWND window);
 // The Quit command (1008): destroys the main window when closing is allowed or a quit request forces it.
+// Asked for while a wait runs or a character speaks (the game windows refuse to close then), it is kept
+// (QuitPostponed), and so is closing the window.
 void QuitCommand(HWND window);
+// The kept Quit command, carried out by the main loop between its messages once no wait runs, nobody speaks
+// and no box or dialog holds the main window.
+void TakePostponedQuit();
+// The boxes and windows that the main window owns stay above it: when one of them lies below it (as Wine
+// leaves them after raising the main window for a click on its menu), they are put directly above it again,
+// in their order, without taking the input. Each timer tick looks.
+void KeepOwnedWindowsAbove(HWND main);

@@ -8,6 +8,7 @@
 #include "frame/ticks.h"
 #include "frame/win32/drawing.h"
 #include "frame/win32/frame_hooks.h"
+#include "frame/win32/main_window.h"
 #include "frame/win32/window_values.h"
 
 namespace {
@@ -70,6 +71,14 @@ void RemoveModelessDialog(HWND dialog) {
                           g_modelessDialogs.end());
 }
 
+void PollNetworkNow() {
+  static int running = 0;
+  if (Hooks.pollNetwork == nullptr || running >= 2) return;
+  ++running;
+  Hooks.pollNetwork();
+  --running;
+}
+
 int RunMainLoop() {
   MSG message;
   for (;;) {
@@ -78,7 +87,9 @@ int RunMainLoop() {
     if (got == -1) return -1;
     ChooseAcceleratorTable();
     Handle(message);
-    if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+    PollNetworkNow();
+    // Only here, between the messages of the outermost loop, is no game code under way.
+    TakePostponedQuit();
   }
 }
 
@@ -93,7 +104,7 @@ bool HandleOneMessage() {
   }
   ChooseAcceleratorTable();
   Handle(message);
-  if (Hooks.pollNetwork != nullptr) Hooks.pollNetwork();
+  PollNetworkNow();
   return true;
 }
 

@@ -22,3 +22,11 @@ void RemoveModelessDialog(HWND dialog);
 // One message of a loop that runs inside another (the modal film loop): taken, handed on as the main loop
 // hands it on, then the network polled. False on the quit message, which is posted again.
 bool HandleOneMessage();
+
+// The message that wakes the network poll: the network thread posts it to the main window when something
+// came. The main window polls on it and on its timer, so that the loop of a modal box or dialog (which
+// dispatches them as well) keeps the club server's connections served: no box stops the server.
+constexpr UINT kNetworkPollMessage = WM_APP + 16;
+// The network poll (the frame hook), unless two run already: a poll may show a box (a client's refusal)
+// whose loop polls once more beneath it, never deeper.
+void PollNetworkNow();

@@ -7,6 +7,7 @@
 #include "frame/frame_values.h"
 #include "frame/start_seed.h"
 #include "frame/win32/command_journal.h"
+#include "frame/win32/controls.h"
 #include "frame/win32/window_values.h"
 
 namespace {
@@ -85,13 +86,10 @@ std::string Win32Services::LoadResourceString(int id) {
 
 HWND AlertOwner(const AlertRequest& request) {
   if (request.ownerless) return nullptr;
-  if (request.owner != nullptr) return static_cast<HWND>(request.owner);
-  // A box belongs to the window that opens it: the program's active window (a dialog open over the table)
-  // while it takes input, else the main window. A box owned by a window behind a modal dialog would give
-  // that window its input back when it closes.
-  const HWND active = GetActiveWindow();
-  if (active != nullptr && IsWindowEnabled(active) && IsWindowVisible(active)) return active;
-  return MainWindow != nullptr && IsWindow(MainWindow) ? MainWindow : nullptr;
+  if (request.owner != nullptr) return ModalOwner(static_cast<HWND>(request.owner));
+  // A box belongs to the main window, or, while a dialog or another box is open over it, to that one (a
+  // box owned by a window behind a modal one would give that window its input back when it closes).
+  return MainWindow != nullptr && IsWindow(MainWindow) ? ModalOwner(MainWindow) : nullptr;
 }
 
 UINT AlertStyle(const AlertRequest& request, bool hasOwner) {
@@ -147,6 +145,7 @@ AlertResult Win32Services::ShowAlert(const AlertRequest& request) {
   const HWND owner = AlertOwner(request);
   const int result =
       MessageBoxA(owner, request.text.c_str(), request.title.c_str(), AlertStyle(request, owner != nullptr));
+  RepaintUncovered();
   return AlertResultOf(result);
 }
 

@@ -42,8 +42,8 @@ class Win32Services : public FrameServices {
 // about it; without a seed in the variable, the ticks given.
 std::uint32_t SeedOfRun(std::uint32_t ticks);
 
-// The owner of a message box: the given window, else the program's active window while it takes input,
-// else the main window, or none for an ownerless box or when no window exists.
+// The owner of a message box: the given window, else the main window (each as ModalOwner chooses while a
+// box or dialog holds it), or none for an ownerless box or when no window exists.
 HWND AlertOwner(const AlertRequest& request);
 // The MessageBox style of a request shown with or without an owner. Application-modal boxes without an
 // owner are task-modal, so that every window of the program waits for them.

@@ -34,6 +34,8 @@ struct Record {
   std::size_t inboxBytes = 0;
   std::vector<std::uint8_t> outbox;
   std::size_t outSent = 0;
+  // Frames of the outbox sent with a key (SendReplacing): the key and where the frame begins.
+  std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
   bool closing = false;   // an orderly close was asked for
   bool shutDown = false;  // our side's end was sent
   bool dead = false;      // the peer ended, the connection broke or the peer broke its frames: told once
@@ -41,6 +43,7 @@ struct Record {
   bool partial = false;   // a message is begun and not yet whole
   Clock::time_point partialSince;
   Clock::time_point lingerEnd;
+  Clock::time_point acceptPausedUntil;  // a listener without descriptors is not looked at before this
 
   bool InboxHasRoom(const Limits& limits) const {
     return inbox.size() < limits.inboxMessages && inboxBytes < limits.inboxBytes;
@@ -63,6 +66,7 @@ struct PendingConnection {
   Socket socket;
   Endpoint listener;
   bool decided = false;
+  std::string address;  // the peer's
 };
 
 struct Library::Impl {
@@ -73,6 +77,7 @@ struct Library::Impl {
   std::thread thread;
   std::atomic<bool> stop{false};
   bool socketsStarted = false;
+  int spare = -1;  // the reserve descriptor (network thread)
 
   Record* Find(Endpoint e) {
     auto it = records.find(e);
@@ -97,21 +102,76 @@ struct Library::Impl {
     if (r.outSent == r.outbox.size()) {
       r.outbox.clear();
       r.outSent = 0;
+      r.keyed.clear();
     }
+  }
+  // Queues the message behind what waits (sending at once when nothing does); false when the endpoint cannot
+  // take it. With a key, the waiting frame of that key that has not begun to go leaves the queue first.
+  bool Queue(Record& r, const void* data, std::uint32_t length, const Limits& limits, const std::uint64_t* key) {
+    if (r.listener || r.closing || r.dead) return false;
+    if (key != nullptr) {
+      for (auto it = r.keyed.begin(); it != r.keyed.end(); ++it) {
+        if (it->first != *key) continue;
+        const std::size_t at = it->second;
+        r.keyed.erase(it);
+        if (at >= r.outSent) {
+          const std::uint8_t* h = r.outbox.data() + at;
+          const std::size_t size = kFrameHeaderBytes + (std::size_t{h[0]} << 24 | std::size_t{h[1]} << 16 |
+                                                         std::size_t{h[2]} << 8 | std::size_t{h[3]});
+          r.outbox.erase(r.outbox.begin() + static_cast<std::ptrdiff_t>(at),
+                         r.outbox.begin() + static_cast<std::ptrdiff_t>(at + size));
+          for (auto& k : r.keyed)
+            if (k.second > at) k.second -= size;
+        }
+        break;
+      }
+    }
+    if (r.outbox.size() - r.outSent + kFrameHeaderBytes + length > limits.sendQueueBytes) return false;
+    // Behind bytes the system did not take yet, the message waits for the network thread, which sends when the
+    // socket has room: a peer that reads slowly costs no system call per message.
+    const bool waiting = !r.outbox.empty();
+    const std::size_t at = r.outbox.size();
+    AppendFrame(r.outbox, data, length);
+    if (key != nullptr) r.keyed.emplace_back(*key, at);
+    if (!waiting) Flush(r);
+    return true;
+  }
+  // The listener found no descriptor for a waiting connection. The reserve one, given back for the moment,
+  // takes it to refuse it ("full"); without one, the listener rests a while.
+  void RefuseWithoutDescriptors(Record& listener) {
+    if (spare >= 0) {
+      CloseSpareDescriptor(spare);
+      spare = -1;
+      const Socket s = AcceptOne(listener.socket, 0);
+      if (s != kBadSocket) {
+        const std::uint8_t no = kRejectByte;
+        SendSome(s, &no, 1);
+        CloseSocket(s);
+      }
+      spare = OpenSpareDescriptor();
+      if (s != kBadSocket) return;
+    }
+    listener.acceptPausedUntil = Clock::now() + std::chrono::milliseconds(kAcceptPauseMs);
   }
 };
 
 Library::Library(void* owner) : owner_(owner), impl_(std::make_unique<Impl>()) {
   impl_->socketsStarted = StartSockets();
+  impl_->spare = OpenSpareDescriptor();
 }
 
 Library::~Library() {
-  impl_->stop = true;
-  if (impl_->thread.joinable()) impl_->thread.join();
+  Stop();
   for (auto& [e, r] : impl_->records)
     if (r.socket != kBadSocket) CloseSocket(r.socket);
   impl_->records.clear();
+  CloseSpareDescriptor(impl_->spare);
   if (impl_->socketsStarted) StopSockets();
+}
+
+void Library::Stop() {
+  impl_->stop = true;
+  if (impl_->thread.joinable()) impl_->thread.join();
 }
 
 // ---- Configurations.
@@ -217,12 +277,17 @@ Error Library::ProtocolAcceptConnection(Endpoint listener, void* cookie, Callbac
   r.socket = p->socket;
   r.callback = callback;
   r.context = context;
-  r.peerAddress = PeerAddressOf(p->socket);
+  r.peerAddress = p->address;
   std::lock_guard<std::mutex> lock(impl_->mutex);
   const Endpoint e = impl_->next++;
   impl_->records.emplace(e, std::move(r));
   impl_->posted.push_back({e, kAcceptComplete, kOk, nullptr});
   return kOk;
+}
+
+std::string Library::RequestAddress(void* cookie) {
+  const auto* p = static_cast<const PendingConnection*>(cookie);
+  return p != nullptr ? p->address : std::string();
 }
 
 Error Library::ProtocolRejectConnection(Endpoint listener, void* cookie) {
@@ -260,14 +325,20 @@ std::int32_t Library::ProtocolSend(Endpoint endpoint, const void* data, std::uin
   if (length > kMaxMessageBytes || (data == nullptr && length > 0)) return 0;
   std::lock_guard<std::mutex> lock(impl_->mutex);
   Record* r = impl_->Find(endpoint);
-  if (r == nullptr || r->listener || r->closing || r->dead) return 0;
-  if (r->outbox.size() - r->outSent + kFrameHeaderBytes + length > limits.sendQueueBytes) return 0;
-  // Behind bytes the system did not take yet, the message waits for the network thread, which sends when the
-  // socket has room: a peer that reads slowly costs no system call per message.
-  const bool waiting = !r->outbox.empty();
-  AppendFrame(r->outbox, data, length);
-  if (!waiting) impl_->Flush(*r);
-  return static_cast<std::int32_t>(length);
+  return r != nullptr && impl_->Queue(*r, data, length, limits, nullptr) ? static_cast<std::int32_t>(length) : 0;
+}
+
+std::int32_t Library::SendReplacing(Endpoint endpoint, std::uint64_t key, const void* data, std::uint32_t length) {
+  if (length > kMaxMessageBytes || (data == nullptr && length > 0)) return 0;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  Record* r = impl_->Find(endpoint);
+  return r != nullptr && impl_->Queue(*r, data, length, limits, &key) ? static_cast<std::int32_t>(length) : 0;
+}
+
+bool Library::EndpointEnded(Endpoint endpoint) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const Record* r = impl_->Find(endpoint);
+  return r == nullptr || r->closing || r->dead;
 }
 
 Error Library::ProtocolIdle(Endpoint endpoint) {
@@ -348,10 +419,12 @@ void Library::Run() {
     bool heldWaits = false;
     {
       std::lock_guard<std::mutex> lock(m.mutex);
+      const Clock::time_point turn = Clock::now();
       for (auto& [e, r] : m.records) {
         if (r.finished || r.socket == kBadSocket) continue;
         // A full inbox is not read: the peer waits until the owner took some of it.
-        const bool read = r.listener || (!r.dead && (r.closing || (r.InboxHasRoom(limits) && r.held.empty())));
+        const bool read = r.listener ? turn >= r.acceptPausedUntil
+                                     : !r.dead && (r.closing || (r.InboxHasRoom(limits) && r.held.empty()));
         const bool write = !r.listener && !r.dead && r.outSent < r.outbox.size();
         const bool held = r.HeldWaits(limits);
         heldWaits = heldWaits || held;
@@ -371,9 +444,13 @@ void Library::Run() {
       if (!readable && !writable && !r->HeldWaits(limits)) continue;
       if (r->listener) {
         for (int i = 0; i < kAcceptsPerTurn; ++i) {
-          const Socket s = AcceptOne(r->socket, limits.systemSendBufferBytes);
-          if (s == kBadSocket) break;
-          found.push_back({w.endpoint, kConnectRequest, kOk, new PendingConnection{s, w.endpoint}});
+          bool outOfDescriptors = false;
+          const Socket s = AcceptOne(r->socket, limits.systemSendBufferBytes, &outOfDescriptors);
+          if (s == kBadSocket) {
+            if (outOfDescriptors) m.RefuseWithoutDescriptors(*r);
+            break;
+          }
+          found.push_back({w.endpoint, kConnectRequest, kOk, new PendingConnection{s, w.endpoint, false, PeerAddressOf(s)}});
         }
         continue;
       }

@@ -47,6 +47,9 @@ constexpr std::size_t kReadBytesPerTurn = 16 * 1024;
 // clients is taken at once without starving the connections already in.
 constexpr int kAcceptsPerTurn = 16;
 constexpr int kListenBacklog = 128;
+// A listener whose process has no descriptor left refuses what waits with its reserve descriptor; without
+// one it is not looked at for 100 ms (it would be ready at once again: the thread would spin).
+constexpr std::uint32_t kAcceptPauseMs = 100;
 // A message begun must be whole within 10 s: a client sends a message of 850 bytes at most at once; a peer
 // that sends a byte now and then (or a header announcing more than it sends) holds its slot no longer.
 constexpr std::uint32_t kPartialMessageMs = 10000;
@@ -141,6 +144,9 @@ class Library {
   // Within the callback of a connection request only.
   Error ProtocolAcceptConnection(Endpoint listener, void* cookie, Callback callback, void* context);
   Error ProtocolRejectConnection(Endpoint listener, void* cookie);
+  // The IPv4 address ("a.b.c.d") the request of the cookie comes from, empty when unknown; within the
+  // callback of the request.
+  static std::string RequestAddress(void* cookie);
   // The next whole message into `buffer` (`length` in: its room, out: the message's size); a message
   // longer than the room is cut. kNoMoreData when none waits. Taking messages makes room in the inbox: the
   // thread reads the peer again.
@@ -148,11 +154,20 @@ class Library {
   Error ProtocolReceivePacket(Endpoint endpoint, void* buffer, std::uint32_t& length, std::uint32_t& flags);
   // The count taken: the whole length, or less (0) when the endpoint cannot take the message.
   std::int32_t ProtocolSend(Endpoint endpoint, const void* data, std::uint32_t length, std::uint32_t flags);
+  // As ProtocolSend, for a message that only restates a state: it takes the place of the message of the same
+  // key that still waits unsent (none of its bytes gone), so that a peer that reads late is not sent a
+  // pile of states of which only the last counts.
+  std::int32_t SendReplacing(Endpoint endpoint, std::uint64_t key, const void* data, std::uint32_t length);
+  // The endpoint takes nothing more: its peer ended, the connection broke, or its close was asked for.
+  bool EndpointEnded(Endpoint endpoint);
   // The network thread does the work; kept for the callers that idle the endpoint.
   Error ProtocolIdle(Endpoint endpoint);
   // Orderly: the queued bytes go, then the peer is told and its end awaited (bounded); otherwise at once.
   // kCloseComplete follows on the network thread either way.
   Error ProtocolCloseEndpoint(Endpoint endpoint, bool orderly);
+  // Ends the network thread (no callback runs after it returns); the destructor does it too. An owner whose
+  // contexts the callbacks use calls it before those go.
+  void Stop();
 
   // The port a listener took, 0 for none.
   std::uint16_t LocalPort(Endpoint endpoint);

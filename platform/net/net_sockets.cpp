@@ -36,6 +36,10 @@ bool LastAddressTaken() {
   const int e = WSAGetLastError();
   return e == WSAEADDRINUSE || e == WSAEACCES;
 }
+bool LastOutOfFiles() {
+  const int e = WSAGetLastError();
+  return e == WSAEMFILE || e == WSAENOBUFS;
+}
 void SetNonBlocking(OsSocket s) {
   u_long on = 1;
   ioctlsocket(s, FIONBIO, &on);
@@ -46,6 +50,7 @@ using OsSocket = int;
 OsSocket Os(Socket s) { return s; }
 bool LastWouldBlock() { return errno == EWOULDBLOCK || errno == EAGAIN || errno == EINPROGRESS; }
 bool LastAddressTaken() { return errno == EADDRINUSE; }
+bool LastOutOfFiles() { return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM; }
 void SetNonBlocking(OsSocket s) { fcntl(s, F_SETFL, fcntl(s, F_GETFL, 0) | O_NONBLOCK); }
 constexpr int kSendFlags = MSG_NOSIGNAL;
 #endif
@@ -167,22 +172,53 @@ void ShutDownSending(Socket s) {
 #endif
 }
 
-Socket AcceptOne(Socket listener, int sendBufferBytes) {
+Socket AcceptOne(Socket listener, int sendBufferBytes, bool* outOfFiles) {
   const OsSocket s = accept(Os(listener), nullptr, nullptr);
-  if (!Fits(s)) return kBadSocket;
+  if (!Fits(s)) {
+    if (outOfFiles != nullptr) *outOfFiles = LastOutOfFiles();
+    return kBadSocket;
+  }
+  if (outOfFiles != nullptr) *outOfFiles = false;
   SetNonBlocking(s);
+  const int one = 1;
+  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
   if (sendBufferBytes > 0)
     setsockopt(s, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBufferBytes), sizeof sendBufferBytes);
   return Wrap(s);
 }
 
+int OpenSpareDescriptor() {
+#ifdef _WIN32
+  return -1;
+#else
+  return open("/dev/null", O_RDONLY | O_CLOEXEC);
+#endif
+}
+
+void CloseSpareDescriptor(int descriptor) {
+#ifndef _WIN32
+  if (descriptor >= 0) close(descriptor);
+#else
+  (void)descriptor;
+#endif
+}
+
 Error ConnectAndWaitForAnswer(const std::string& address, std::uint16_t port, std::uint32_t connectMs,
-                              std::uint32_t answerMs, Socket& out) {
+                              std::uint32_t answerMs, Socket& out, const ConnectOptions& options) {
   out = kBadSocket;
   sockaddr_in to{};
   if (!Resolve(address, port, to)) return kAddressNotFound;
+  sockaddr_in from{};
+  if (!options.from.empty() && !Resolve(options.from, 0, from)) return kSocketFailed;
   const OsSocket s = NewStreamSocket();
   if (!Fits(s)) return kSocketFailed;
+  if (!options.from.empty() && bind(s, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+    CloseSocket(Wrap(s));
+    return kSocketFailed;
+  }
+  if (options.receiveBufferBytes > 0)
+    setsockopt(s, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&options.receiveBufferBytes),
+               sizeof options.receiveBufferBytes);
   SetNonBlocking(s);
   const int one = 1;
   setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);

@@ -30,14 +30,28 @@ int SendSome(Socket s, const void* data, std::size_t size);
 // Bytes read, 0 at the peer's end, kWouldBlock, or -1 on failure.
 int ReceiveSome(Socket s, void* data, std::size_t size);
 void ShutDownSending(Socket s);
-// A connection waiting at a listener, non-blocking, with the system's send buffer set to `sendBufferBytes`
-// (0: the system's own), or kBadSocket.
-Socket AcceptOne(Socket listener, int sendBufferBytes);
+// A connection waiting at a listener, non-blocking, without the small-message delay (a login's answer
+// follows the member notes at once; delayed, the peer's delayed acknowledgement held it 40 ms), with the
+// system's send buffer set to `sendBufferBytes` (0: the system's own); or kBadSocket, and then
+// `outOfFiles` says whether the process had no descriptor left for it (the connection still waits).
+Socket AcceptOne(Socket listener, int sendBufferBytes, bool* outOfFiles = nullptr);
+
+// A descriptor held in reserve (POSIX): given back for a moment, it lets a listener whose process has no
+// descriptor left take a waiting connection to refuse it. -1 where there is none (Windows counts its
+// sockets otherwise).
+int OpenSpareDescriptor();
+void CloseSpareDescriptor(int descriptor);
+
+// How a connection is made, beyond its address.
+struct ConnectOptions {
+  std::string from;            // the local IPv4 address to connect from (empty: the system's choice)
+  int receiveBufferBytes = 0;  // the system's receive buffer (0: its own)
+};
 
 // Resolves the address (IPv4), connects within `connectMs` and reads the listener's answer byte within
-// `answerMs`: kOk, kRejected, kNoAnswer or kAddressNotFound.
+// `answerMs`: kOk, kRejected, kNoAnswer, kAddressNotFound, or kSocketFailed (no socket, or `from` not usable).
 Error ConnectAndWaitForAnswer(const std::string& address, std::uint16_t port, std::uint32_t connectMs,
-                              std::uint32_t answerMs, Socket& out);
+                              std::uint32_t answerMs, Socket& out, const ConnectOptions& options = {});
 // Listens on the port of the address (every interface when empty) with a backlog of `backlog` connections
 // waiting to be accepted; `port` reads back the port taken.
 Error OpenListener(const std::string& address, std::uint16_t wantedPort, int backlog, Socket& out,

@@ -362,8 +362,9 @@ void FourPlayerTableView::HidePanelControls(std::int16_t) {
 
 void FourPlayerTableView::ResetTrickDisplay() {
   seatEventShown = {};
+  // The human's card went with the trick: it is not drawn again at its place, as a selection left would be.
+  if (selectionRect == trickRects[0]) selectionRect = {};
   SetSelection(0);
-  selectionRect = {};
   Controls().Enable(window, kFourContinue, false);
   trickShown = 0;
   if (controller != nullptr) controller->ClearTrick();

@@ -600,6 +600,9 @@ void FourPlayerTableView::ShowPlayedCard(std::int16_t seat, std::int16_t card, b
       filmPlayed = World().PlayEventFilm(window, category, GetRoomFilmVariant(), kPlayedCardEvent, seat, true, true);
       ResetIdleClocks();
       toolbox.SetDrawingPort(window);
+      // The film played over the trick piles and the cards on the table: the trick is drawn again as the
+      // game holds it.
+      if (filmPlayed) DrawTrick();
       if (!filmPlayed) {
         SignalGameEvent(kPlayedCardEvent, seat);
         seatEventShown[static_cast<std::size_t>(seat)] = 1;

@@ -602,13 +602,15 @@ void SkatTableView::ShowTrickCards(bool animate) {
   SetTextSize(9);
   bool anim =
       session != nullptr && session->animationsOn != 0 && (session->animationOptions & kNoPlayFilms) == 0;
+  // The human's card as the trick holds it: the selection that played it may have gone since (a settings
+  // change lays the panel out again and clears it), and the card must not go with it.
   std::int16_t own = 0;
   table->GetTrickCard(0, own);
-  if (selection > 0 && own != 0) {
+  if (own > 0 && own <= 32) {
     trickCardFresh[0] = 0;
     RectRecord place;
     GetTrickPlaceRect(place, 0);
-    DrawCard(selection, place);
+    DrawCard(own, place);
     if (trickEventSent[0] == 0) {
       SignalGameEvent(kFirstCardEvent, 0);
       trickEventSent[0] = 1;

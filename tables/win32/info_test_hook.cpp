@@ -1,25 +1,46 @@
-// A hook for the test that drives the program under Wine: with the environment variable TISCHRUND_INFO_TEST set, a
-// hidden window of class "TischrundInfoTest" opens the card-play hints on the Skat table when it gets its message,
-// since the Skat menus do not offer them. The game itself is played at the table; the hook touches no game state.
-// Without the variable nothing exists.
+// A hook for the tests that drive the program under Wine: with the environment variable TISCHRUND_INFO_TEST set, a
+// hidden window of class "TischrundInfoTest" takes two messages. The first opens the card-play hints on the Skat
+// table, since the Skat menus do not offer them; the game itself is played at the table. The second makes the pub's
+// player thirsty at once (the body gauge's drink low and its time due), so that the warning "Leib und Seele" comes
+// with the next timer tick, also over a box that is open then. Without the variable nothing exists.
 #include <windows.h>
 
 #include <cstdlib>
 
+#include "frame/session_state.h"
+#include "frame/ticks.h"
 #include "frame/win32/window_values.h"
 #include "tables/win32/info_windows.h"
+#include "tables/world_panel.h"
+#include "world/body_gauge.h"
 
 namespace {
 
 constexpr UINT kOpenHints = WM_APP + 1;
+constexpr UINT kMakeThirsty = WM_APP + 2;
 constexpr int kSkatGame = 0;
+// A drink bar of a few pixels: low enough to warn, far from used up.
+constexpr double kThirstyDrinkMl = 100.0;
+
+void MakeThirsty() {
+  BodyGauge* gauge = CurrentBodyGauge;
+  if (gauge == nullptr) return;
+  gauge->drinkMl = kThirstyDrinkMl;
+  if (gauge->settings != nullptr) gauge->settings->drinkLevel = static_cast<std::int16_t>(kThirstyDrinkMl);
+  gauge->lastTick = static_cast<std::int32_t>(GetTicks()) - kMetabolismInterval - 1;
+}
 
 LRESULT CALLBACK TestHookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kOpenHints) {
-    ShowCardPlayHintsForGame(kSkatGame);
-    return 0;
+  switch (message) {
+    case kOpenHints:
+      ShowCardPlayHintsForGame(kSkatGame);
+      return 0;
+    case kMakeThirsty:
+      MakeThirsty();
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
   }
-  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 }  // namespace

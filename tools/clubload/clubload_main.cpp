@@ -1,10 +1,11 @@
 // clubload: the club server under a flood, measured. A club server (its session in club-server mode) and a
 // database server's stand-in run on this program's main thread, polled as the program polls them; flooding
 // clients send game messages as fast as loopback takes them, and a prober logs in again and again, each
-// time on a connection of its own, and times the accept byte and the login's answer. Only 127.0.0.1 is
-// used; the run ends by itself.
+// time on a connection of its own, and times the accept byte and the login's answer; members may stay
+// online meanwhile (each login is then told to them, and they of it). Only loopback addresses are used
+// (127.0.0.1 unless the flooders or the prober are given another, such as 127.0.0.2); the run ends by itself.
 //
-//   clubload [--flooders N] [--seconds S] [--logins L]
+//   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A] [--probe-from A]
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
 // (a flooder whose connection the server closes connects again), the accept byte's and
@@ -71,15 +72,17 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 // A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
 // socket takes them, until told to stop; when the server closes the connection it connects again.
-void Flood(std::uint16_t port, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent,
-           std::atomic<std::uint64_t>& connects) {
+void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
+           std::atomic<std::uint64_t>& sent, std::atomic<std::uint64_t>& connects) {
+  net::ConnectOptions options;
+  options.from = from;
   const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
   std::vector<std::uint8_t> batch;
   while (batch.size() < 64 * 1024) batch.insert(batch.end(), one.begin(), one.end());
   std::uint8_t sink[4096];
   while (!stop) {
     net::Socket s = net::kBadSocket;
-    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk) {
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options) != net::kOk) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       continue;
     }
@@ -110,12 +113,15 @@ struct Probe {
 };
 
 // Logs in as P<i> on a connection of its own, one login after the other.
-void ProbeLogins(std::uint16_t port, int logins, const std::atomic<bool>& stop, std::vector<Probe>& probes) {
+void ProbeLogins(std::uint16_t port, const std::string& from, int logins, const std::atomic<bool>& stop,
+                 std::vector<Probe>& probes) {
+  net::ConnectOptions options;
+  options.from = from;
   for (int i = 0; i < logins && !stop; ++i) {
     Probe p;
     net::Socket s = net::kBadSocket;
     const auto begin = Clock::now();
-    p.connect = net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s);
+    p.connect = net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s, options);
     if (p.connect == net::kOk) {
       p.acceptMs = Seconds(Clock::now() - begin) * 1000;
       const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("P" + std::to_string(i)), Text("pw")});
@@ -170,12 +176,18 @@ int main(int argc, char** argv) {
   int flooders = 8;
   int seconds = 20;
   int logins = 200;
+  int members = 0;
+  std::string floodFrom = "127.0.0.1";
+  std::string probeFrom = "127.0.0.1";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const int value = std::atoi(argv[i + 1]);
     if (option == "--flooders") flooders = value;
     else if (option == "--seconds") seconds = value;
     else if (option == "--logins") logins = value;
+    else if (option == "--members") members = value;
+    else if (option == "--flood-from") floodFrom = argv[i + 1];
+    else if (option == "--probe-from") probeFrom = argv[i + 1];
   }
   static LoadServices services;
   InstallServices(&services);
@@ -184,7 +196,8 @@ int main(int argc, char** argv) {
 
   ClubSettings settings;
   settings.port = 0;
-  settings.maximumConnections = flooders * 4 + 16;  // room for the flooders coming again while their old connections close
+  // Room for the flooders coming again while their old connections close, and for the members.
+  settings.maximumConnections = flooders * 4 + 16 + members;
   ClubConnections connections;
   connections.listenAddress = "127.0.0.1";
   GameSession session;
@@ -199,11 +212,25 @@ int main(int argc, char** argv) {
 
   auto database = std::make_unique<DatabasePeer>();
   for (int i = 0; i < logins; ++i) database->accounts["P" + std::to_string(i)] = {"pw", 1000 + i, "5"};
+  for (int i = 0; i < members; ++i) database->accounts["M" + std::to_string(i)] = {"pw", 100 + i, "5"};
   const std::vector<ClubConnections*> peers = {&connections, &database->connections};
   if (database->Connect(port, settings.databasePassword) != net::kOk ||
       !PollUntil(peers, [&] { return connections.database != net::kNoEndpoint; })) {
     std::fprintf(stderr, "clubload: the database server did not log in\n");
     return 1;
+  }
+  // The members who stay online: each reads what it is told, on a thread of its own.
+  std::vector<net::Socket> memberSockets;
+  for (int i = 0; i < members; ++i) {
+    net::Socket s = net::kBadSocket;
+    const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("M" + std::to_string(i)), Text("pw")});
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk ||
+        net::SendSome(s, login.data(), login.size()) != static_cast<int>(login.size()) ||
+        !PollUntil(peers, [&] { return session.onlineList.Count() == i + 1; })) {
+      std::fprintf(stderr, "clubload: member %d did not log in\n", i);
+      return 1;
+    }
+    memberSockets.push_back(s);
   }
 
   std::atomic<bool> stop{false};
@@ -212,11 +239,20 @@ int main(int argc, char** argv) {
   std::atomic<std::uint64_t> connects{0};
   std::vector<std::thread> threads;
   for (int i = 0; i < flooders; ++i)
-    threads.emplace_back(Flood, port, std::cref(stop), std::ref(sent), std::ref(connects));
+    threads.emplace_back(Flood, port, floodFrom, std::cref(stop), std::ref(sent), std::ref(connects));
+  threads.emplace_back([&] {
+    std::uint8_t sink[4096];
+    while (!stop) {
+      for (net::Socket s : memberSockets)
+        while (net::ReceiveSome(s, sink, sizeof sink) > 0) {
+        }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
   std::vector<Probe> probes;
   std::thread prober([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is under way
-    ProbeLogins(port, logins, stop, probes);
+    ProbeLogins(port, probeFrom, logins, stop, probes);
     proberDone = true;
   });
 
@@ -246,7 +282,8 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  std::printf("flooders %d, %.1f s\n", flooders, elapsed);
+  std::printf("flooders %d from %s, members online %d, prober from %s, %.1f s\n", flooders, floodFrom.c_str(), members,
+              probeFrom.c_str(), elapsed);
   std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
               static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
               static_cast<unsigned long long>(sent.load()), static_cast<unsigned long long>(connects.load()));
@@ -258,6 +295,7 @@ int main(int argc, char** argv) {
   std::printf("peak resident memory %ld KB\n", PeakResidentKb());
   std::fflush(stdout);
 
+  for (net::Socket s : memberSockets) net::CloseSocket(s);
   database.reset();
   role.Stop();
   DestroySessionAndSettings();

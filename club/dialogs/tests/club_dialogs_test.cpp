@@ -251,19 +251,40 @@ TEST_F(ClubDialogFlowTest, AWrongPasswordKeepsTheDialogOpen) {
   EXPECT_TRUE(d.disabled.empty());
 }
 
+// The database server hears the login and never answers (its program is held): the client's time-out.
 TEST_F(ClubDialogFlowTest, ALoginNobodyAnswersTimesOut) {
-  database->connections.CloseAllConnections();
-  ASSERT_TRUE(PollUntil(All(), [&] { return server->connections.database == net::kNoEndpoint; }));
   client->settings.replyTimeout = 1;
   FakeDialog d;
   LoginFlow flow(Client(), d);
   flow.Open();
   flow.Connect();
-  ASSERT_TRUE(PollUntil(All(), [&] { return !TestServices().alerts.empty(); }));  // the server's
+  const std::vector<ClubConnections*> withoutDatabase = {&server->connections, &client->connections};
+  ASSERT_TRUE(PollUntil(withoutDatabase, [&] {
+    flow.Tick();
+    return server->connections.Library().WaitingMessages(server->connections.database) == 0 &&
+           server->session.participantList.Count() == 1;
+  }));
   TestServices().clockMs += 2000;
+  ASSERT_TRUE(PollUntil(withoutDatabase, [&] {
+    flow.Tick();
+    return !d.disabled.count(kOkButton);
+  }));
+  EXPECT_EQ(d.closed, -1);
+  EXPECT_EQ(AlertIndexes(), std::vector<int>{219});
+  EXPECT_FALSE(client->connections.IsClientConnected());
+}
+
+// Without a database server the server says at once that the login cannot be registered (830).
+TEST_F(ClubDialogFlowTest, ALoginWithoutADatabaseServerIsRefusedAtOnce) {
+  database->connections.CloseAllConnections();
+  ASSERT_TRUE(PollUntil(All(), [&] { return server->connections.database == net::kNoEndpoint; }));
+  FakeDialog d;
+  LoginFlow flow(Client(), d);
+  flow.Open();
+  flow.Connect();
   TickUntilSettled(flow, d);
   EXPECT_EQ(d.closed, -1);
-  EXPECT_EQ(AlertIndexes(), (std::vector<int>{217, 219}));
+  EXPECT_EQ(AlertIndexes(), std::vector<int>{230});
   EXPECT_FALSE(client->connections.IsClientConnected());
 }
 

@@ -111,7 +111,8 @@ TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
 }
 
 // While a database server is logged in nobody takes its place, whatever password comes; without one, a
-// wrong password costs the connection and alerts once until a database server logs in.
+// wrong password or an address the settings do not allow costs the connection, said in the journal and in
+// no box.
 TEST_F(ClubDispatchTest, TheDatabaseServersPlaceIsTakenOnce) {
   std::vector<std::string> journal;
   c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
@@ -121,21 +122,33 @@ TEST_F(ClubDispatchTest, TheDatabaseServersPlaceIsTakenOnce) {
   EXPECT_TRUE(TestServices().alerts.empty());
   for (const auto& r : c.connections.Connections())
     EXPECT_EQ(r->closing, r->endpoint == kStranger || r->endpoint == kPlayer) << r->number;
-  EXPECT_EQ(journal, (std::vector<std::string>{"club connection 3 closed: a database server is logged in already",
-                                                "club connection 2 closed: a database server is logged in already"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         "club connection 3 from 127.0.0.1 closed: a database server is logged in already",
+                         "club connection 2 from 127.0.0.1 closed: a database server is logged in already"}));
 
   SpiedTransport fresh(false);
+  journal.clear();
+  fresh.connections.journal = c.connections.journal;
   fresh.connections.Accept(kPlayer);
-  fresh.connections.Accept(kStranger);
+  fresh.connections.Accept(kStranger, "127.0.0.2");
   fresh.connections.PollNetwork();
-  for (net::Endpoint e : {kPlayer, kStranger}) {
-    fresh.connections.Arrive(e, B::Bytes(kClubDatabaseLogin, {Text("KolTaf1986")}));
-    fresh.connections.PollNetwork();
-  }
+  fresh.connections.Arrive(kPlayer, B::Bytes(kClubDatabaseLogin, {Text("KolTaf1986")}));
+  fresh.connections.Arrive(kStranger, B::Bytes(kClubDatabaseLogin, {Text(fresh.settings.databasePassword)}));
+  fresh.connections.PollNetwork();
   EXPECT_EQ(fresh.connections.database, net::kNoEndpoint);  // none before, none after
-  ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].index, 221);
+  EXPECT_TRUE(TestServices().alerts.empty());
   for (const auto& r : fresh.connections.Connections()) EXPECT_TRUE(r->closing) << r->number;
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{
+                "club connection 1 from 127.0.0.1 closed: database server login refused: wrong password",
+                "club connection 2 from 127.0.0.2 closed: database server login refused: the settings do not allow "
+                "its address"}));
+  // The operator names the other machine: from there it logs in.
+  fresh.settings.databaseAddresses = "127.0.0.1, 127.0.0.2";
+  fresh.connections.Accept(kServer, "127.0.0.2");
+  fresh.connections.Arrive(kServer, B::Bytes(kClubDatabaseLogin, {Text(fresh.settings.databasePassword)}));
+  fresh.connections.PollNetwork();
+  EXPECT_EQ(fresh.connections.database, kServer);
 }
 
 TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
@@ -182,44 +195,53 @@ TEST_F(ClubDispatchTest, LoginsTakeTheClubPath) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-TEST_F(ClubDispatchTest, WithoutADatabaseServerEachLoginAlertsOnceUntilOneLogsIn) {
-  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
-  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
-  c.port.waiting.clear();
-  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
-  ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].index, 217);
-  EXPECT_NE(TestServices().alerts[0].text.find("-1"), std::string::npos);
-  EXPECT_TRUE(c.connections.sent.empty());
+// Without a database server a login is answered at once that it is not registered (the journal says why,
+// once per connection); a login the database server left unanswered is told the same when it goes.
+TEST_F(ClubDispatchTest, WithoutADatabaseServerALoginIsRefusedAtOnce) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})).size() == 1);
+  EXPECT_EQ(c.connections.sent[0].type, kClubLoginToDatabase);
+  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {})), std::vector<std::string>{"drop 3"});
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].endpoint, kStranger);
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 8");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})).empty());
+    ASSERT_EQ(c.connections.sent.size(), 1u);
+    EXPECT_EQ(c.connections.sent[0].text, "ffffffff 8");
+  }
+  EXPECT_EQ(journal, std::vector<std::string>{
+                         "club connection 3 from 127.0.0.1 login refused: the database server left before it answered"});
+  EXPECT_TRUE(TestServices().alerts.empty());
   // No database server, no new account either (the client runs into its time-out).
   Arrive(kStranger, B::Bytes(kClubAccount, {Text("a"), Num(0), Text("b"), Text("c"), Text("d"), Text("e"),
                                             Text("f"), Text("g"), Text("h"), Text("i"), Text("j")}));
   EXPECT_TRUE(c.connections.sent.empty());
+  // Once one logs in, logins go to it again.
   Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogin, {Text(c.settings.databasePassword)}));
-  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
-  c.port.waiting.clear();
-  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")}));
-  EXPECT_EQ(TestServices().alerts.size(), 2u);
+  EXPECT_EQ(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})),
+            std::vector<std::string>{"join 3 'Anna'"});
+  EXPECT_EQ(c.connections.sent[0].type, kClubLoginToDatabase);
 }
 
-// A server-side connection that takes no message is closed and journalled; the alert comes once while the
-// server runs, however many fail. The client's own sends alert each time (a person made each of them).
-TEST_F(ClubDispatchTest, ConnectionsThatTakeNoMessageAreClosedWithOneAlert) {
+// A server-side connection that takes no message is closed and journalled, one that has closed is let go;
+// neither is shown in a box. The client's own sends alert each time (a person made each of them).
+TEST_F(ClubDispatchTest, ConnectionsThatTakeNoMessageAreClosedWithoutAnAlert) {
   std::vector<std::string> journal;
   c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
-  c.connections.refuseSends = true;
-  Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));      // answered "already in"
+  c.connections.endedPeers.insert(kStranger);
   Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("A_b"), Text("pa")}));  // answered "not found"
+  c.connections.refuseSends = true;
+  Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));  // answered "already in"
   Arrive(kPlayer, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));
-  ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].index, 217);
+  EXPECT_TRUE(TestServices().alerts.empty());
   for (const auto& r : c.connections.Connections())
-    EXPECT_EQ(r->closing, r->endpoint != SpiedTransport::kDatabase) << r->number;
-  EXPECT_EQ(journal, (std::vector<std::string>{"club connection 2 closed: it did not take a message sent to it",
-                                                "club connection 3 closed: it did not take a message sent to it"}));
+    EXPECT_EQ(r->closing, r->endpoint == kPlayer) << r->number;
+  EXPECT_EQ(journal, std::vector<std::string>{"club connection 2 from 127.0.0.1 closed: it did not take a message sent to it"});
   c.transport.SendContinue(0);
   c.transport.SendContinue(0);
-  EXPECT_EQ(TestServices().alerts.size(), 3u);
+  EXPECT_EQ(TestServices().alerts.size(), 2u);
 }
 
 // The client's side: its answers count only from its server, and a dead server is told once.

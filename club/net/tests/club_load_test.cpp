@@ -1,24 +1,11 @@
-// The club server under load and against hostile peers, over loopback (127.0.0.1 only): a server with its
-// session, a database server's stand-in and clients of raw bytes that send what they like and read only when
-// they want. Every loop is bounded in count and in time. The figures are limits with wide margins (a slow
-// machine must not fail them by chance); what they measure on a fast one, clubload tells.
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
+// The club server under load and against hostile peers, over loopback (127.0.0.1 only): floods, a held main
+// thread, a peer that never reads, slow and silent connections, more connections than select could watch,
+// login cycles, a second database server, guessing, malformed logins and unusable database passwords. Every
+// loop is bounded in count and in time. The figures are limits with wide margins (a slow machine must not fail
+// them by chance); what they measure on a fast one, clubload tells.
 #include <fstream>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include "club/net/tests/club_peers.h"
-#include "frame/frame_values.h"
-#include "frame/game_settings.h"
-#include "platform/net/net_frames.h"
-#include "platform/net/net_sockets.h"
-#include "tests/support/fake_services.h"
+#include "club/net/tests/club_load_fixture.h"
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -27,86 +14,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
-
-std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>& fields, bool escape = true) {
-  ClubMessage m;
-  FormatClubMessage(m, type, fields, escape);
-  std::vector<std::uint8_t> out;
-  net::AppendFrame(out, m.bytes, m.length);
-  return out;
-}
-
-std::vector<std::uint8_t> RawFrame(const std::string& message) {
-  std::vector<std::uint8_t> out;
-  net::AppendFrame(out, message.data(), static_cast<std::uint32_t>(message.size()));
-  return out;
-}
-
-double MsSince(Clock::time_point begin) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
-
-// A client of raw bytes on a socket of its own: it sends whatever it is given and reads only when asked.
-class RawClient {
- public:
-  ~RawClient() { Close(); }
-  net::Error Connect(std::uint16_t port) {
-    Close();
-    closed = false;
-    messages.clear();
-    reader_ = net::FrameReader(net::kMaxMessageBytes);
-    return net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, socket_);
-  }
-  void Close() {
-    net::CloseSocket(socket_);
-    socket_ = net::kBadSocket;
-  }
-  // Every byte goes (waiting at most 2 s for room); false when the connection is gone.
-  bool Send(const std::vector<std::uint8_t>& bytes) {
-    const auto deadline = Clock::now() + 2s;
-    std::size_t at = 0;
-    while (at < bytes.size() && Clock::now() < deadline) {
-      const int n = net::SendSome(socket_, bytes.data() + at, bytes.size() - at);
-      if (n < 0) return false;
-      at += static_cast<std::size_t>(n);
-      if (n == 0) std::this_thread::sleep_for(1ms);
-    }
-    return at == bytes.size();
-  }
-  // Takes what has come; `closed` once the server ended the connection.
-  void Read() {
-    std::uint8_t buffer[4096];
-    for (int i = 0; i < 64 && !closed; ++i) {
-      const int n = net::ReceiveSome(socket_, buffer, sizeof buffer);
-      if (n == net::kWouldBlock) return;
-      if (n <= 0) {
-        closed = true;
-        return;
-      }
-      std::vector<std::vector<std::uint8_t>> frames;
-      reader_.Feed(buffer, static_cast<std::size_t>(n), frames);
-      for (const auto& f : frames) {
-        std::uint32_t type = 0;
-        std::string text;
-        if (ReadClubMessage(f.data(), f.size(), type, text)) messages.emplace_back(type, text);
-      }
-    }
-  }
-  bool Got(std::uint32_t type, const std::string& text) const {
-    for (const auto& m : messages)
-      if (m.first == type && m.second == text) return true;
-    return false;
-  }
-
-  bool closed = false;
-  std::vector<std::pair<std::uint32_t, std::string>> messages;
-
- private:
-  net::Socket socket_ = net::kBadSocket;
-  net::FrameReader reader_{net::kMaxMessageBytes};
-};
+using namespace club_load;
 
 // Floods the server with continue messages from a connection that never logged in, until told to stop or
 // the server closes it; then, with `again`, it connects anew.
@@ -148,81 +56,9 @@ std::int64_t ResidentBytes() {
   return 0;
 }
 
-class ClubLoadTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateSessionAndSettings(1024));
-    HostFlag = true;
-    // The club's time-outs run on the frame's clock, which only the test moves here.
-    TestServices().autoAdvanceMs = 0;
-    server = std::make_unique<ServerPeer>();
-    server->connections.journal = [this](const std::string& line) { journal.push_back(line); };
-    database = std::make_unique<DatabasePeer>();
-    database->accounts = {{"A", {"pa", 11, "1"}}, {"B", {"pb", 12, "2"}}};
-  }
-  void TearDown() override {
-    stop = true;
-    for (auto& t : threads) t.join();
-    database.reset();
-    server.reset();
-    DestroySessionAndSettings();
-  }
-  // The server with its database server logged in.
-  void Serve(std::int32_t maximumConnections = 10) {
-    ASSERT_TRUE(server->Start(maximumConnections));
-    ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);
-    ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
-  }
-  bool Until(const std::function<bool()>& done) {
-    return PollUntil({&server->connections, &database->connections}, done);
-  }
-  // Connects while the server polls on, as a server in a process of its own does: the slots of connections
-  // that its network thread closed come free only when it polls.
-  net::Error ConnectPolling(RawClient& c) {
-    std::atomic<bool> done{false};
-    net::Error result = net::kNoAnswer;
-    std::thread connecting([&] {
-      result = c.Connect(server->Port());
-      done = true;
-    });
-    Until([&] { return done.load(); });
-    connecting.join();
-    return result;
-  }
-  // Polls until the raw client has a message of the type (or the connection ended); 5 s at most.
-  bool Answer(RawClient& c, std::uint32_t type) {
-    auto has = [&] {
-      for (const auto& m : c.messages)
-        if (m.first == type) return true;
-      return false;
-    };
-    return Until([&] {
-      c.Read();
-      return has() || c.closed;
-    }) && has();
-  }
-  // The raw client connects and logs in: the text of the server's answer, empty when none came.
-  std::string LogIn(RawClient& c, const std::string& nickname, const std::string& password) {
-    if (c.Connect(server->Port()) != net::kOk) return {};
-    if (!c.Send(Frame(kClubJoin, {Num(0), Text(nickname), Text(password)})) || !Answer(c, kClubLoginAnswer)) return {};
-    return c.messages.back().second;
-  }
-  int JournalCount(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : journal) n += line.find(part) != std::string::npos;
-    return n;
-  }
-  void Advance(std::uint32_t ms) { TestServices().clockMs += ms; }
-
-  std::unique_ptr<ServerPeer> server;
-  std::unique_ptr<DatabasePeer> database;
-  std::vector<std::string> journal;
-  std::atomic<bool> stop{false};
-  std::vector<std::thread> threads;
-};
-
 // One client floods (connecting again each time the server closes it); twenty logins, each on a new
-// connection, are answered within 500 ms each, and the flooder was closed for its flood.
+// connection, get their accept byte and their answer while it floods, and the flooder was closed for its
+// flood. How fast they come is clubload's to measure: here only that they come at all (each wait is bounded).
 TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
   Serve();
   std::atomic<int> closedByServer{0};
@@ -230,13 +66,9 @@ TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
   ASSERT_TRUE(Until([&] { return JournalCount("more messages than its queue holds") > 0; }));
   for (int i = 0; i < 20; ++i) {
     RawClient c;
-    const auto connecting = Clock::now();
-    ASSERT_EQ(ConnectPolling(c), net::kOk) << i;
-    EXPECT_LT(MsSince(connecting), 500.0) << "the accept byte of login " << i;
-    const auto sent = Clock::now();
+    ASSERT_EQ(ConnectPolling(c), net::kOk) << "the accept byte of login " << i;
     ASSERT_TRUE(c.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << i;
-    EXPECT_LT(MsSince(sent), 500.0) << "the answer to login " << i;
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << "the answer to login " << i;
     EXPECT_EQ(c.messages.back().second.substr(c.messages.back().second.find(' ')), " 3");
     c.Close();
     ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; }));
@@ -272,9 +104,10 @@ TEST_F(ClubLoadTest, MemoryStaysBoundedWhileTheMainThreadIsHeld) {
 }
 
 // A member that logs in and then never reads what it is sent, while it keeps asking: the server's send
-// budget (and the systems' buffers behind it, some MB on loopback) fills, the connection is closed, and the
-// server shows one alert. (The queue's bound is lifted here: this peer asks faster than any client.)
-TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
+// budget (and the systems' buffers behind it, some MB on loopback) fills, the connection is closed and
+// journalled once, and no box holds the server. (The queue's bound is lifted here: this peer asks faster
+// than any client.)
+TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithoutAnAlert) {
   server->connections.limits.queueMessages = 1 << 20;
   server->connections.limits.queueBytes = std::int64_t{1} << 30;
   Serve();
@@ -297,8 +130,7 @@ TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithOneAlert) {
   ASSERT_TRUE(Until([&] { return JournalCount("did not take a message") == 1; }));
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));
   PollAWhile({&server->connections, &database->connections});
-  ASSERT_EQ(TestServices().alerts.size(), 1u);
-  EXPECT_EQ(TestServices().alerts[0].index, 217);
+  EXPECT_TRUE(TestServices().alerts.empty());
   EXPECT_EQ(JournalCount("did not take a message"), 1);
   EXPECT_EQ(server->session.participantList.Count(), 0);
 }
@@ -322,14 +154,12 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   }
   RawClient endless;
   ASSERT_EQ(endless.Connect(server->Port()), net::kOk);
-  const auto begin = Clock::now();
   ASSERT_TRUE(endless.Send({0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7}));
   ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == 1; }));
   // The slow ones: one byte of a header each, then another, then nothing more.
   for (int b = 0; b < 2; ++b)
     for (auto& c : slow) ASSERT_TRUE(c->Send({0}));
   ASSERT_TRUE(Until([&] { return JournalCount("did not come whole in time") == 10; }));
-  EXPECT_LT(MsSince(begin), 300.0 + 3000.0);
 
   RawClient silent;
   ASSERT_EQ(silent.Connect(server->Port()), net::kOk);
@@ -472,7 +302,7 @@ TEST_F(ClubLoadTest, AGuessingConnectionIsClosedAndItsAddressSlowed) {
 
 // Logins the protocol cannot take are answered "not found" at once: a byte outside 0x21 to 0x7e, a
 // nickname or password too long, a number other than 0, no NUL, a field too many.
-TEST_F(ClubLoadTest, ABadLoginIsAnsweredWithinASecond) {
+TEST_F(ClubLoadTest, ABadLoginIsAnsweredAtOnce) {
   Serve();
   const struct {
     const char* what;
@@ -489,10 +319,8 @@ TEST_F(ClubLoadTest, ABadLoginIsAnsweredWithinASecond) {
   for (const auto& k : cases) {
     RawClient c;
     ASSERT_EQ(c.Connect(server->Port()), net::kOk) << k.what;
-    const auto sent = Clock::now();
     ASSERT_TRUE(c.Send(k.bytes)) << k.what;
-    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << k.what;
-    EXPECT_LT(MsSince(sent), 1000.0) << k.what;
+    ASSERT_TRUE(Answer(c, kClubLoginAnswer)) << k.what;  // the club's clock stands still: no brake, no wait
     EXPECT_TRUE(c.Got(kClubLoginAnswer, "ffffffff 6")) << k.what;
   }
   EXPECT_TRUE(database->received.empty());

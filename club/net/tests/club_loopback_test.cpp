@@ -58,10 +58,10 @@ TEST_F(ClubLoopbackTest, LoginsThroughTheDatabaseServer) {
   ClientPeer& a = *clients[0];
   ClientPeer& b = *clients[1];
   ClientPeer& c = *clients[2];
-  // A wrong database password: the alert, and the connection is closed.
+  // A wrong database password: the connection is closed (the journal says why; no box holds the server).
   ASSERT_EQ(database->Connect(server->Port(), "falsch"), net::kOk);
   ASSERT_TRUE(Until([&] { return database->lost; }));
-  EXPECT_EQ(AlertIndexes(), std::vector<int>{221});
+  EXPECT_TRUE(AlertIndexes().empty());
   EXPECT_EQ(server->connections.database, net::kNoEndpoint);
   ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);
   ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
@@ -87,22 +87,19 @@ TEST_F(ClubLoopbackTest, LoginsThroughTheDatabaseServer) {
   EXPECT_EQ(c.transport->ReplyCode(), kClubWrongPassword);
   LogIn(c, "A", "pa");
   EXPECT_EQ(c.transport->ReplyCode(), kClubAlreadyLoggedIn);
-  EXPECT_EQ(AlertIndexes(), (std::vector<int>{221, 227, 229}));
+  EXPECT_EQ(AlertIndexes(), (std::vector<int>{227, 229}));
   EXPECT_EQ(server->session.humanCount, 2);
   EXPECT_EQ(server->session.participantList.Count(), 2);
 
-  // Without a database server: the server's alert (once), the client's time-out after its 1 s.
+  // Without a database server: the login is answered at once, "not registered" (830 on the client).
   TestServices().alerts.clear();
   database->connections.CloseAllConnections();
   ASSERT_TRUE(Until([&] { return server->connections.database == net::kNoEndpoint; }));
-  c.settings.replyTimeout = 1;
-  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
-  c.session.SendJoin("C", "pc");
-  ASSERT_TRUE(Until([&] { return !TestServices().alerts.empty(); }));
-  TestServices().clockMs += 1500;
-  ASSERT_TRUE(Until([&] { return c.transport->RequestStateNow() == kRequestIdle; }));
-  EXPECT_TRUE(c.transport->TakeTimeout());
-  EXPECT_EQ(AlertIndexes(), (std::vector<int>{217, 219}));
+  LogIn(c, "C", "pc");
+  EXPECT_EQ(c.transport->ReplyCode(), kClubNotRegistered);
+  EXPECT_FALSE(c.transport->TakeTimeout());
+  EXPECT_EQ(AlertIndexes(), std::vector<int>{230});
+  EXPECT_EQ(server->session.participantList.Count(), 2);
 
   // A new account: the database server gets the client's text behind the connection's number; 513 code 1.
   ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);

@@ -22,10 +22,11 @@ void SpyPort::Call(const std::string& what, std::initializer_list<long> values, 
   calls.push_back(line);
 }
 
-void RecordingConnections::Accept(net::Endpoint endpoint) {
+void RecordingConnections::Accept(net::Endpoint endpoint, const std::string& address) {
   auto node = std::make_unique<NetMessageNode>();
   node->endpoint = endpoint;
   node->record = new ConnectionRecord;
+  node->record->address = address;
   node->event = net::kAcceptComplete;
   records_[endpoint] = node->record;
   Push(std::move(node));
@@ -49,8 +50,9 @@ std::string RecordingConnections::Bytes(std::uint32_t type, const std::vector<Cl
   return std::string(reinterpret_cast<const char*>(m.bytes), m.length);
 }
 
-std::int32_t RecordingConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length) {
-  if (refuseSends) return 0;
+std::int32_t RecordingConnections::Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length,
+                                           const std::uint64_t*) {
+  if (refuseSends || endedPeers.count(endpoint) != 0) return 0;
   std::uint32_t type = 0;
   std::string text;
   ReadClubMessage(bytes, length, type, text);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class SpyPort : public ClubSessionPort {
   std::int16_t Join(const std::string& nickname, std::int32_t connection) override;
   std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
                             std::int32_t memberValue) override;
+  void DropLogin(std::int32_t connection) override {
+    Call("drop", {connection});
+    waiting.erase(connection);
+  }
   void ConnectionLost(std::int32_t connection) override { Call("lost", {connection}); }
   void OnLoginAnswer(std::int16_t seat, std::int16_t state) override { Call("answer", {seat, state}); }
   void ServerEnded() override { Call("ended", {}); }
@@ -58,9 +63,11 @@ class RecordingConnections : public ClubConnections {
   };
   std::vector<Sent> sent;
   bool refuseSends = false;  // every send fails, as to a peer that does not read
+  std::set<net::Endpoint> endedPeers;  // peers that closed: sends to them fail, as to a peer that is gone
 
-  // A connection accepted as if from the network thread: its number (the next) once polled.
-  void Accept(net::Endpoint endpoint);
+  // A connection accepted as if from the network thread (from this machine unless said): its number (the
+  // next) once polled.
+  void Accept(net::Endpoint endpoint, const std::string& address = "127.0.0.1");
   // A message arriving on that connection (or on the client endpoint, or as a datagram).
   void Arrive(net::Endpoint endpoint, const std::string& bytes, bool client = false,
               net::Event event = net::kStreamData);
@@ -69,7 +76,9 @@ class RecordingConnections : public ClubConnections {
   static std::string Bytes(std::uint32_t type, const std::vector<ClubField>& fields, bool escape = true);
 
  protected:
-  std::int32_t Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length) override;
+  std::int32_t Transmit(net::Endpoint endpoint, const std::uint8_t* bytes, std::uint16_t length,
+                        const std::uint64_t* key) override;
+  bool PeerEnded(net::Endpoint endpoint) override { return endedPeers.count(endpoint) != 0; }
 
  private:
   std::map<net::Endpoint, ConnectionRecord*> records_;

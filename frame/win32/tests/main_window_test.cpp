@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "frame/frame_values.h"
@@ -56,11 +57,16 @@ class MainWindowTest : public ::testing::Test {
     };
     Hooks.stopClubServer = [] { ++g_clubStops; };
     Hooks.gameSessionTick = [] { ++g_sessionTicks; };
-    MainWindow = CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    MainWindow = NewMainWindow();
     ASSERT_NE(MainWindow, nullptr);
   }
+  static HWND NewMainWindow() {
+    return CreateWindowA("MainWindowTestClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
+  }
   void TearDown() override {
+    NestedWaits = 0;
+    QuitPostponed = false;
     if (IsWindow(MainWindow)) DestroyWindow(MainWindow);
     MainWindow = nullptr;
     Hooks = FrameHooks{};
@@ -74,6 +80,32 @@ class MainWindowTest : public ::testing::Test {
     return PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
   }
 };
+
+// A modal box's loop dispatches the main window's network message and timer: the network is polled while
+// the box is open, which would otherwise hold every connection of the club server. (The box closes from the
+// poll; a timer of its own closes it after 5 s should no poll come.)
+TEST_F(MainWindowTest, TheNetworkIsPolledBeneathAModalBox) {
+  static auto closeBox = [] {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) -> BOOL {
+          char name[16] = {};
+          GetClassNameA(w, name, sizeof name);
+          if (std::string(name) == "#32770") PostMessageA(w, WM_COMMAND, IDOK, 0);
+          return TRUE;
+        },
+        0);
+  };
+  Hooks.pollNetwork = [] {
+    ++g_polls;
+    closeBox();
+  };
+  const UINT_PTR safety = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { closeBox(); });
+  PostMessageA(MainWindow, kNetworkPollMessage, 0, 0);
+  MessageBoxA(MainWindow, "held", "Stop", MB_OK);
+  KillTimer(nullptr, safety);
+  EXPECT_GE(g_polls, 1);
+}
 
 }  // namespace
 
@@ -106,6 +138,64 @@ TEST_F(MainWindowTest, QuitCommandAndClosingFollowTheGameWindows) {
   SendMessageA(MainWindow, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(MainWindow));
   EXPECT_TRUE(QuitPosted());
+}
+
+// Quit, or closing the window, asked for while the table cannot close (a wait of the computer seats or a
+// film runs, a character speaks) is kept, and the main loop carries it out once the table can and no box
+// holds the main window; a save question answered with Cancel then ends it.
+TEST_F(MainWindowTest, QuitDuringAWaitOrACommentIsKeptUntilTheTableCanClose) {
+  static bool speaking = false;
+  Hooks.commentSpoken = [] { return speaking; };
+  struct Case {
+    const char* what;
+    std::int32_t waits;
+    bool speaks;
+    UINT message;
+    WPARAM command;
+  };
+  const Case cases[] = {{"Ctrl+Q while the computer seats' wait runs", 1, false, WM_COMMAND, 1008},
+                        {"the window's X while a character speaks", 0, true, WM_CLOSE, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!IsWindow(MainWindow)) MainWindow = NewMainWindow();
+    g_closeAsked = 0;
+    NestedWaits = c.waits;
+    speaking = c.speaks;
+    SendMessageA(MainWindow, c.message, c.command, 0);
+    EXPECT_EQ(g_closeAsked, 0) << "nothing is asked while the table cannot close";
+    EXPECT_TRUE(QuitPostponed);
+    TakePostponedQuit();
+    EXPECT_TRUE(IsWindow(MainWindow));
+    NestedWaits = 0;
+    speaking = false;
+    EnableWindow(MainWindow, FALSE);  // a box that the table put up after its wait
+    TakePostponedQuit();
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EnableWindow(MainWindow, TRUE);
+    // The loop's next message carries it out; the timer ends the loop otherwise.
+    const UINT_PTR limit = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      PostQuitMessage(99);
+    });
+    PostMessageA(MainWindow, WM_NULL, 0, 0);
+    EXPECT_EQ(RunMainLoop(), 0) << "the loop ran into its time limit";
+    KillTimer(nullptr, limit);
+    EXPECT_EQ(g_closeAsked, 1);
+    EXPECT_FALSE(IsWindow(MainWindow));
+    EXPECT_FALSE(QuitPostponed);
+  }
+
+  MainWindow = NewMainWindow();
+  g_closeAllowed = false;
+  g_closeAsked = 0;
+  NestedWaits = 1;
+  SendMessageA(MainWindow, WM_COMMAND, 1008, 0);
+  NestedWaits = 0;
+  TakePostponedQuit();
+  TakePostponedQuit();
+  EXPECT_EQ(g_closeAsked, 1) << "a quit the player cancelled is not asked again";
+  EXPECT_TRUE(IsWindow(MainWindow));
+  EXPECT_FALSE(QuitPostponed);
 }
 
 TEST_F(MainWindowTest, TimerAndActivationAreIgnoredWhileQuitting) {

@@ -144,3 +144,95 @@ TEST(Win32Services, ABoxBelongsToTheActiveDialogAndTheWindowsBehindItStayBehind)
   DestroyWindow(main);
   MainWindow = nullptr;
 }
+
+// A box that opens while another is open stacks on the one that takes input: on a dialog over the main
+// window, on a box over that dialog; and so does a box or dialog asked for with the main window (or any
+// window the open ones hold) as its owner. Closed, it then gives the input back to the box under it.
+TEST(Win32Services, ABoxOpenedOverOpenBoxesStacksOnTheOneThatTakesInput) {
+  auto popup = [](const char* name, HWND owner) {
+    return CreateWindowExA(0, "STATIC", name, WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, owner, nullptr, nullptr, nullptr);
+  };
+  const HWND main = popup("main", nullptr);
+  const HWND dialog = popup("dialog", main);
+  const HWND box = popup("box", dialog);
+  const HWND stranger = popup("unowned", nullptr);
+  ASSERT_TRUE(main && dialog && box && stranger);
+  MainWindow = main;
+  // Nothing open over the main window: it is the owner, and a given owner stays as it is.
+  SetActiveWindow(main);
+  EXPECT_EQ(ModalOwner(main), main);
+  EXPECT_EQ(ModalOwner(dialog), dialog);
+
+  EnableWindow(main, FALSE);
+  EnableWindow(dialog, FALSE);
+  SetActiveWindow(box);
+  AlertRequest toDialog;
+  toDialog.owner = dialog;
+  for (const HWND wanted : {main, dialog}) EXPECT_EQ(ModalOwner(wanted), box);
+  EXPECT_EQ(AlertOwner(AlertRequest{}), box);
+  EXPECT_EQ(AlertOwner(toDialog), box);
+  EXPECT_EQ(ModalOwner(box), box);
+
+  // The program in the background (another window active): the open box is found from the top.
+  SetActiveWindow(stranger);
+  EXPECT_EQ(ModalOwner(main), box);
+  // A hidden window takes no input; without any box that does, the wanted owner stays.
+  ShowWindow(box, SW_HIDE);
+  EXPECT_EQ(ModalOwner(main), main);
+
+  for (const HWND w : {stranger, box, dialog, main}) DestroyWindow(w);
+  MainWindow = nullptr;
+}
+
+namespace {
+
+int g_paints = 0;
+
+LRESULT CALLBACK CountingPaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    ++g_paints;
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Answers the box that is open (the one with the test's title) with OK, after making the main window need a
+// paint as the box's closing does where it stood.
+void CALLBACK AnswerTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND box = FindWindowA(nullptr, "Uncovered");
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  InvalidateRect(MainWindow, nullptr, FALSE);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+// What a box uncovered of the main window is painted before the code that put the box up goes on: that code
+// may mark the whole window painted (the tables do after a card or a trick), which would leave the box's
+// picture behind.
+TEST(Win32Services, WhatABoxUncoveredIsPaintedBeforeItsCallerGoesOn) {
+  WNDCLASSA c = {};
+  c.lpfnWndProc = CountingPaints;
+  c.hInstance = GetModuleHandleA(nullptr);
+  c.lpszClassName = "UncoveredTestClass";
+  RegisterClassA(&c);
+  MainWindow = CreateWindowA("UncoveredTestClass", "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(MainWindow, nullptr);
+  UpdateWindow(MainWindow);
+  g_paints = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerTheBox);
+  Win32Services services;
+  AlertRequest box;
+  box.title = "Uncovered";
+  box.text = "a box over the table";
+  EXPECT_EQ(services.ShowAlert(box), AlertResult::Ok);
+  KillTimer(nullptr, timer);
+  EXPECT_GE(g_paints, 1) << "the main window still waits for its paint";
+  DestroyWindow(MainWindow);
+  MainWindow = nullptr;
+}

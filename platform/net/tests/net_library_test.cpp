@@ -2,6 +2,7 @@
 // instance's network thread; the test waits for them with a time limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,8 +13,20 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/net_frames.h"
 #include "platform/net/net_library.h"
 #include "platform/net/net_sockets.h"
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -285,5 +298,128 @@ TEST_F(NetLibraryTest, AFullInboxWaitsForItsOwner) {
   }
   EXPECT_EQ(got, sent);
 }
+
+// A connection a listener takes sends its small messages at once: without TCP_NODELAY the second of two
+// small answers waited for the peer's delayed acknowledgement (40 ms on loopback).
+TEST(NetSocketsTest, AnAcceptedConnectionSendsWithoutDelay) {
+  ASSERT_TRUE(net::StartSockets());
+  net::Socket listener = net::kBadSocket;
+  std::uint16_t port = 0;
+  ASSERT_EQ(net::OpenListener("127.0.0.1", 0, 4, listener, port), net::kOk);
+  net::Socket client = net::kBadSocket;
+  std::thread connecting([&] { net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, client); });
+  net::Socket accepted = net::kBadSocket;
+  const auto deadline = std::chrono::steady_clock::now() + 3s;
+  while (accepted == net::kBadSocket && std::chrono::steady_clock::now() < deadline) {
+    accepted = net::AcceptOne(listener, 0);
+    if (accepted == net::kBadSocket) std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_NE(accepted, net::kBadSocket);
+  int noDelay = 0;
+#ifdef _WIN32
+  int size = sizeof noDelay;
+  getsockopt(static_cast<SOCKET>(accepted), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<char*>(&noDelay), &size);
+#else
+  socklen_t size = sizeof noDelay;
+  getsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size);
+#endif
+  EXPECT_NE(noDelay, 0);
+  const std::uint8_t yes = net::kAcceptByte;
+  net::SendSome(accepted, &yes, 1);
+  connecting.join();
+  net::CloseSocket(client);
+  net::CloseSocket(accepted);
+  net::CloseSocket(listener);
+  net::StopSockets();
+}
+
+// A peer that reads late (a small receive buffer, not read while the messages come): messages that restate
+// a state take the place of their key's earlier one still waiting, so that 2,000 of them over three keys
+// never fill a send budget of 4 KB, and the peer gets the last state of each key.
+TEST_F(NetLibraryTest, ARestatedMessageTakesThePlaceOfItsWaitingOne) {
+  server.limits.sendQueueBytes = 4096;
+  server.limits.systemSendBufferBytes = 4096;
+  Listen();
+  net::Socket peer = net::kBadSocket;
+  net::ConnectOptions small;
+  small.receiveBufferBytes = 4096;
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, peer, small), net::kOk);
+  ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return Count(s, net::kAcceptComplete) == 1; }));
+  const net::Endpoint a = Accepted(serverSeen, 0);
+  auto state = [](int key, int i) {
+    std::string m = "key " + std::to_string(key) + " state " + std::to_string(i) + " ";
+    return m + std::string(200 - m.size(), '.');
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const std::string m = state(i % 3, i);
+    ASSERT_EQ(server.SendReplacing(a, static_cast<std::uint64_t>(i % 3), m.data(), static_cast<std::uint32_t>(m.size())),
+              static_cast<std::int32_t>(m.size()))
+        << i;
+  }
+  // Plain messages meet the budget as before.
+  const std::string plain(800, 'p');
+  int taken = 0;
+  while (taken < 100 && Send(server, a, plain)) ++taken;
+  EXPECT_LT(taken, 100);
+
+  std::vector<std::string> got;
+  net::FrameReader reader(net::kMaxMessageBytes);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const std::vector<std::string> last = {state(0, 1998), state(1, 1999), state(2, 1997)};
+  auto sawLast = [&] {
+    for (const std::string& m : last)
+      if (std::find(got.begin(), got.end(), m) == got.end()) return false;
+    return true;
+  };
+  while (!sawLast() && std::chrono::steady_clock::now() < deadline) {
+    std::uint8_t buffer[4096];
+    const int n = net::ReceiveSome(peer, buffer, sizeof buffer);
+    if (n == net::kWouldBlock) {
+      std::this_thread::sleep_for(1ms);
+      continue;
+    }
+    ASSERT_GT(n, 0);
+    std::vector<std::vector<std::uint8_t>> frames;
+    reader.Feed(buffer, static_cast<std::size_t>(n), frames);
+    for (const auto& f : frames) got.emplace_back(f.begin(), f.end());
+  }
+  EXPECT_TRUE(sawLast());
+  EXPECT_LT(got.size(), 2000u);
+  // Each key's states arrive in the order they were sent.
+  for (int key = 0; key < 3; ++key) {
+    int previous = -1;
+    for (const std::string& m : got) {
+      if (m.rfind("key " + std::to_string(key) + " ", 0) != 0) continue;
+      const int i = std::stoi(m.substr(m.find("state ") + 6));
+      EXPECT_GT(i, previous);
+      previous = i;
+    }
+  }
+  net::CloseSocket(peer);
+}
+
+#ifndef _WIN32
+// The process has no descriptor left when a connection comes: the listener refuses it with the "full"
+// byte through its reserve descriptor (before, the accept failed on every turn, the thread spun, and the
+// peer heard nothing), and it takes connections again once descriptors are free.
+TEST_F(NetLibraryTest, WithoutDescriptorsAConnectionIsRefused) {
+  Listen();
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  // The lowest free descriptor is the one the client's socket takes; the accept finds none after it.
+  const int lowest = open("/dev/null", O_RDONLY);
+  ASSERT_GE(lowest, 0);
+  close(lowest);
+  rlimit tight = before;
+  tight.rlim_cur = static_cast<rlim_t>(lowest) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  net::Socket refused = net::kBadSocket;
+  const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, refused);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  EXPECT_EQ(result, net::kRejected);
+  net::Endpoint c = net::kNoEndpoint;
+  EXPECT_EQ(Connect(client, c), net::kOk);
+}
+#endif
 
 }  // namespace

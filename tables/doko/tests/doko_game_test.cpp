@@ -35,6 +35,33 @@ TEST_F(DokoViewTest, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooke
   }
 }
 
+// The human's card goes with its trick: once the trick is taken away, nothing is drawn at the human's
+// place of the trick until the human plays again (the card of the trick before stayed there while the
+// computer seats led and played the next one).
+TEST_F(DokoViewTest, TheHumansCardLeavesTheTableWithItsTrick) {
+  OpenTable(0);
+  DealSeeded(3, 1);
+  ASSERT_TRUE(AnswerQuestions());
+  const RectRecord own = view.trickRects[0];
+  int taken = 0;
+  for (int step = 0; step < 80 && view.tableState == kStateCardPlay; ++step) {
+    if (view.trickShown != 0) {
+      const std::size_t from = toolbox.drawn.size();
+      view.Command(kFourContinue);
+      ++taken;
+      for (std::size_t i = from; i < toolbox.drawn.size(); ++i) {
+        const FakeToolbox::Drawn& d = toolbox.drawn[i];
+        EXPECT_FALSE(d.what == "picture" && d.rect.left == own.left && d.rect.top == own.top)
+            << "a card at the human's place after trick " << taken;
+      }
+      continue;
+    }
+    for (std::int16_t position = 1; position <= kFourHandPlaces && view.trickShown == 0; ++position)
+      if (view.OwnCards()[static_cast<std::size_t>(position - 1)] != 0) view.PlayCardAt(0, 0, position, true);
+  }
+  EXPECT_GT(taken, 8) << "the game ended early";
+}
+
 // A seat's information box opened at the result panel closes with the next deal: it does not stay over the
 // questions and the first trick.
 TEST_F(DokoViewTest, ASeatsInformationBoxClosesWithTheNextDeal) {

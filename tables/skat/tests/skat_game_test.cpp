@@ -293,6 +293,31 @@ TEST_F(SkatGames, WeiterComesByTheTimerAfterTheCollectPause) {
   EXPECT_NE(table.record->trickNumber, trick);
 }
 
+// The human's card in the trick is drawn as the trick holds it: laid out again (as after a settings
+// dialog), which clears the selection that played it, the table still shows it at the human's place.
+TEST_F(SkatGames, TheHumansTrickCardStaysDrawnWhenThePanelIsLaidOutAgain) {
+  for (std::uint32_t seed = 1; seed < 50 && view.continueArmed == 0; ++seed) {
+    Deal(seed, 1);
+    while (view.tableState == kStateDeal && controls.Usable(kSkatPass)) view.Command(kSkatPass);
+    for (std::int16_t p = 1; p <= 10 && view.tableState == kStateCardPlay && view.continueArmed == 0; ++p)
+      view.PlayCardAt(0, 0, p, true);
+  }
+  ASSERT_EQ(view.continueArmed, 1);
+  std::int16_t own = 0;
+  table.GetTrickCard(0, own);
+  ASSERT_GT(own, 0);
+  RectRecord place;
+  view.GetTrickPlaceRect(place, 0);
+  view.HidePanelControls(0);
+  ASSERT_LE(view.selection, 0) << "laying the panel out clears the selection";
+  toolbox.drawn.clear();
+  view.Paint({});
+  const bool drawn = std::any_of(toolbox.drawn.begin(), toolbox.drawn.end(), [&](const FakeToolbox::Drawn& d) {
+    return d.what == "picture" && d.rect.left == place.left && d.rect.top == place.top;
+  });
+  EXPECT_TRUE(drawn) << "the human's card is missing from the trick";
+}
+
 TEST_F(SkatGames, KeysBidDeclareAndPlayByTheSessionsKeyTable) {
   // The session's keys stand for the built-in ones: "4682" the arrows, then "p" Passe, "h" Habe ich,
   // "n" Höher, "a" Aufnehmen, "l" Liegenlassen, "d" Drücken, "b" Beginn.

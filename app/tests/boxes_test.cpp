@@ -1,0 +1,352 @@
+// The boxes, keys and pictures of the tables as a person meets them on the virtual display, in the pub:
+// - a "Stop" box for a card that does not follow suit, the warning "Leib und Seele" over it (the test hook
+//   makes the player thirsty at once), the warning answered: the Stop box is still in front and takes Enter,
+//   and the table shows what the game holds (boxes_two_boxes_*.png);
+// - Ctrl+Q while the computer seats' films play is kept: the question to save the game comes once they ended;
+// - a click on the main window's menu leaves the beginner hints in front of the table;
+// - at the Skat table the hand is drawn as the game holds it after the Stop boxes of later tricks
+//   (boxes_skat_trick*.png);
+// - at the Doppelkopf table the person's card goes with its trick (boxes_doko_trick*.png) and the hand is
+//   drawn as the game holds it after a Stop box for a card that does not follow (boxes_doko_hand*.png);
+// - the money line beside the tables of all three games shows its whole text.
+// What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
+// picture left behind by a box, or a card drawn where the game holds none, differs.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+#include "resources/pub_dialog_ids.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+UnixDesktop desktop("boxes_done_", kTimeoutMs, kPollMs);
+
+// The first deal of this seed in the pub's learning room: nobody bids, the Ramsch's first trick is led with
+// Kreuz, and the person holds a card that does not follow.
+constexpr char kRamschSeed[] = "11";
+// The test hook's message that makes the player thirsty.
+constexpr UINT kMakeThirsty = WM_APP + 2;
+// "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
+constexpr int kRefusedCardText = 1631;
+constexpr int kLearningRoom = 257;
+constexpr int kWorldMoney = 254;
+constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
+constexpr int kBeginnerHintsDialog = 1556;
+// The Doppelkopf panel: "Gesund", "Weiter" of the reservations and of the answers, "Weglegen".
+constexpr int kDokoHealthy = 101, kDokoContinue = 100, kDokoAnswerContinue = 110, kDokoTrickAway = 115;
+// How many cards that do not follow the Doppelkopf test offers (each answered Stop box is a picture).
+constexpr int kDokoRefusedCards = 2;
+// The strip at the right edge of a table where the play time runs and the body gauge is drawn over the hand:
+// both change by themselves.
+constexpr int kChangingStrip = 60;
+// How far above the middle of the person's cards the Skat table's comparison starts.
+constexpr int kHandBandAbove = 40;
+
+class Boxes : public ::testing::Test {
+ protected:
+  void TearDown() override { EndProgram(info_, 5000); }
+
+  void Start() {
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_INFO_TEST", "1"}, {"TISCHRUND_SEED", kRamschSeed}}));
+    ASSERT_NE(person_.Main(), nullptr);
+    ASSERT_TRUE(WaitForState("the anteroom", [&] { return person_.State() == 7; }, kTimeoutMs));
+  }
+  // The learning room through its entrance, with the stake it proposes.
+  void EnterLearningRoom(const std::string& game) {
+    std::size_t lines = person_.Journal().size();
+    ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person_.Item(kLearningRoom)); }, kTimeoutMs));
+    person_.Click(person_.Item(kLearningRoom));
+    const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
+    ASSERT_NE(entrance, nullptr);
+    person_.Click(GetDlgItem(entrance, IDOK));
+    ASSERT_FALSE(person_.NewLine("pub entrance 1 result 1", lines).empty());
+    ASSERT_TRUE(WaitForState("the table in the room", [&] { return LastTableState(person_.Journal(), game) == 0; },
+                             kTimeoutMs));
+  }
+  // "Einstellungen > Kartenspiele...": the game of the choice's button, whose table waits in the anteroom.
+  void ChooseGameInThePub(int choice, const std::string& game) {
+    PostMessageA(person_.Main(), WM_COMMAND, CMD_CHOOSE_GAME, 0);
+    const HWND dialog = person_.Dialog(IDD_GAME_CHOICE);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, choice)));
+    person_.Click(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(WaitForState(game + "'s anteroom", [&] { return LastTableState(person_.Journal(), game) == 7; }, kTimeoutMs));
+  }
+  // Before the first deal a click on the four-player table deals.
+  void DealByClick() {
+    const std::size_t lines = person_.Journal().size();
+    person_.Click(person_.Panel());
+    ASSERT_FALSE(person_.NewLine("doko state 1", lines).empty()) << "no deal";
+  }
+  HWND Hook() {
+    HWND hook = nullptr;
+    WaitUntil([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; }, kTimeoutMs, kPollMs);
+    return hook;
+  }
+  bool Gone(HWND window) {
+    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs);
+  }
+  // The films that the journal has seen start from its line `from` on and not yet end.
+  int FilmsRunning(std::size_t from = 0) {
+    const std::vector<std::string> journal = person_.Journal();
+    int films = 0;
+    for (std::size_t i = from; i < journal.size(); ++i)
+      films += journal[i].rfind("film start ", 0) == 0 ? 1 : journal[i].rfind("film end ", 0) == 0 ? -1 : 0;
+    return films;
+  }
+  // No film runs and the journal stood still a while.
+  void Quiet() {
+    WaitUntil(
+        [&] {
+          const std::size_t lines = person_.Journal().size();
+          if (FilmsRunning() > 0) return false;
+          Sleep(600);
+          return person_.Journal().size() == lines;
+        },
+        kTimeoutMs, kPollMs);
+  }
+  void Shot(const std::string& name) { EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name; }
+
+  // What the screen shows of the table below `top` (all of it when 0) is what a fresh paint of it shows: the
+  // table drawn again from the game's state. A difference is kept as the two pictures <name>_shown.bmp and
+  // <name>_painted.bmp.
+  void ExpectTableAsPainted(const std::string& name, int top = 0) {
+    Quiet();
+    const HWND panel = person_.Panel();
+    ClientScreenshot shown, painted;
+    ASSERT_TRUE(shown.TakeFromScreen(panel));
+    RedrawWindow(person_.Main(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(person_.Main(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer);
+    Sleep(300);  // the screen takes the painted picture
+    ASSERT_TRUE(painted.TakeFromScreen(panel));
+    ASSERT_EQ(shown.width, painted.width);
+    int differing = 0;
+    RECT box{shown.width, shown.height, 0, 0};
+    for (int y = std::max(top, 0); y < shown.height; ++y)
+      for (int x = 0; x < shown.width - kChangingStrip; ++x) {
+        if (shown.At(x, y) == painted.At(x, y)) continue;
+        ++differing;
+        box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+               std::max<LONG>(box.bottom, y + 1)};
+      }
+    EXPECT_EQ(differing, 0) << name << ": the table shows something else than it holds, in (" << box.left << ", "
+                            << box.top << ") to (" << box.right << ", " << box.bottom << ")";
+    if (differing > 0) {
+      shown.Save(ProgramFolder() + name + "_shown.bmp");
+      painted.Save(ProgramFolder() + name + "_painted.bmp");
+    }
+  }
+  // The Skat table's hand band: from a little above the middle of the person's cards (the turn's card
+  // places) down. The table above it draws its position badges and trick piles otherwise when painted whole.
+  static int HandBand(const Turn& turn) { return turn.cards.empty() ? 0 : turn.cards.front().y - kHandBandAbove; }
+  // `upper` lies above `lower` on the screen.
+  static bool Above(HWND upper, HWND lower) {
+    for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+      if (w == upper) return true;
+      if (w == lower) return false;
+    }
+    return false;
+  }
+  // A card that does not follow, clicked (again, when a busy table did not take the click): its Stop box.
+  HWND RefusedCard(const HandCard& card) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Quiet();
+      ClickCard(card);
+      if (const HWND stop = person_.Titled("Stop", 5000)) return stop;
+    }
+    return nullptr;
+  }
+  void ClickCard(const HandCard& card) {
+    POINT p{card.x, card.y};
+    ClientToScreen(person_.Panel(), &p);
+    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_ = ProgramFolder() + "boxes_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
+};
+
+}  // namespace
+
+TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
+  Start();
+  EnterLearningRoom("skat");
+  std::string failure;
+  ASSERT_TRUE(person_.Deal(failure)) << failure;
+  ASSERT_TRUE(person_.PlayOn(failure, 1)) << failure;
+  const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  const auto wrong = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return !c.legal; });
+  const auto right = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+  ASSERT_TRUE(wrong != turn.cards.end() && right != turn.cards.end()) << "choose a seed whose first trick the person must follow";
+
+  const HWND stop = RefusedCard(*wrong);
+  ASSERT_NE(stop, nullptr);
+  EXPECT_NE(StaticTextOf(stop).find(FirstWords(ProgramString(kRefusedCardText))), std::string::npos);
+  PostMessageA(Hook(), kMakeThirsty, 0, 0);
+  const HWND warning = person_.Dialog(IDD_PUB_BODY_AND_SOUL);
+  ASSERT_NE(warning, nullptr) << "no warning came over the Stop box";
+  EXPECT_TRUE(Above(warning, stop));
+  Shot("boxes_two_boxes_warning.png");
+  person_.Click(GetDlgItem(warning, IDOK));
+  ASSERT_TRUE(Gone(warning));
+
+  // The Stop box is still open, in front of the table, which waits for it; Enter answers it.
+  Sleep(500);
+  Shot("boxes_two_boxes_stop.png");
+  ASSERT_TRUE(IsWindowVisible(stop));
+  EXPECT_TRUE(Above(stop, person_.Main())) << "the Stop box lies behind the main window";
+  EXPECT_FALSE(IsWindowEnabled(person_.Main())) << "the table takes input while its box is open";
+  ASSERT_TRUE(desktop.Xdo("key Return"));
+  ASSERT_TRUE(Gone(stop)) << "Enter did not reach the Stop box";
+  ExpectTableAsPainted("boxes_two_boxes_after", HandBand(turn));
+  Shot("boxes_two_boxes_after.png");
+
+  // The game goes on: the card that follows is taken, and the hands stay drawn as they are through more boxes.
+  const int lastTurn = turn.number;
+  ClickCard(*right);
+  ASSERT_TRUE(WaitForState("the person's card taken", [&] { return Usable(person_.Item(kSkatContinueButton)); }, kTimeoutMs));
+  for (int trick = 2; trick <= 4; ++trick) {
+    ASSERT_TRUE(person_.PlayOn(failure, trick, lastTurn)) << failure;
+    const Turn next = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+    const auto refused = std::find_if(next.cards.begin(), next.cards.end(), [](const HandCard& c) { return !c.legal; });
+    if (refused == next.cards.end()) continue;
+    const HWND box = RefusedCard(*refused);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+    ASSERT_TRUE(Gone(box));
+    ExpectTableAsPainted("boxes_skat_trick" + std::to_string(trick), HandBand(next));
+    Shot("boxes_skat_trick" + std::to_string(trick) + ".png");
+  }
+}
+
+TEST_F(Boxes, CtrlQWhileTheComputerSeatsFilmsPlayIsKept) {
+  Start();
+  EnterLearningRoom("skat");
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  const std::size_t lines = person_.Journal().size();
+  person_.Click(person_.Item(kSkatDealButton));
+  // The dealing films run with the program waiting for them: the key comes while they play.
+  ASSERT_TRUE(WaitForState("the deal's films", [&] { return FilmsRunning(lines) >= 2; }, kTimeoutMs));
+  ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
+  // The question to save the dealt game comes once the computer seats are done; "Nein" ends the program.
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitForState("the question to save the game", [&] {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+      if (GetDlgItem(d, IDNO) != nullptr) question = d;
+    return question != nullptr;
+  }, 60000));
+  person_.Click(GetDlgItem(question, IDNO));
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end";
+}
+
+TEST_F(Boxes, AClickOnTheMenuLeavesTheBeginnerHintsInFront) {
+  Start();
+  ChooseGameInThePub(kChoiceDoko, "doko");
+  EnterLearningRoom("doko");
+  // "mit Regelhinweisen", then a deal: the hints come with the question of the reservations.
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_RULE_HINTS, 0);
+  DealByClick();
+  const HWND hints = person_.Dialog(kBeginnerHintsDialog);
+  ASSERT_NE(hints, nullptr);
+  Quiet();
+  ASSERT_TRUE(Above(hints, person_.Main()));
+  // One click on the menu bar's "Spiel", and the menu closed again.
+  POINT menu{0, 0};
+  ClientToScreen(person_.Main(), &menu);
+  ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
+  Sleep(500);
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  Sleep(500);
+  EXPECT_TRUE(WaitForState("the beginner hints in front of the table", [&] { return Above(hints, person_.Main()); },
+                           5000));
+  EXPECT_TRUE(IsWindowVisible(hints));
+  Shot("boxes_hints_after_menu.png");
+}
+
+TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
+  Start();
+  ChooseGameInThePub(kChoiceDoko, "doko");
+  EnterLearningRoom("doko");
+  DealByClick();
+  int lastTurn = 0, taken = 0, refused = 0;
+  for (int step = 0; step < 300 && taken < 4; ++step) {
+    Quiet();
+    const std::vector<std::string> journal = person_.Journal();
+    const Turn turn = ParseTurn(LastStartingWith(journal, "doko turn "));
+    if (Usable(person_.Item(kDokoTrickAway))) {
+      person_.Click(person_.Item(kDokoTrickAway));
+      ASSERT_TRUE(WaitForState("the trick taken away", [&] { return !Usable(person_.Item(kDokoTrickAway)); }, kTimeoutMs));
+      ++taken;
+      // The next trick as far as the computer seats play it before the person: the person's card of the
+      // trick before is gone.
+      ASSERT_TRUE(WaitForState("the person's turn", [&] {
+        return ParseTurn(LastStartingWith(person_.Journal(), "doko turn ")).number > lastTurn ||
+               LastTableState(person_.Journal(), "doko") != 3;
+      }, kTimeoutMs));
+      ExpectTableAsPainted("boxes_doko_trick" + std::to_string(taken + 1));
+      if (taken == 1) Shot("boxes_doko_trick2.png");
+    } else if (turn.number > lastTurn && LastTableState(journal, "doko") == 3) {
+      Turn now = turn;
+      const auto wrong = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return !c.legal; });
+      if (wrong != now.cards.end() && refused < kDokoRefusedCards) {
+        // A card that does not follow, its Stop box answered by Enter: the hand is drawn as the game holds it.
+        const HWND stop = RefusedCard(*wrong);
+        ASSERT_NE(stop, nullptr);
+        ASSERT_TRUE(desktop.Xdo("key Return"));
+        ASSERT_TRUE(Gone(stop)) << "Enter did not reach the Stop box";
+        ++refused;
+        ExpectTableAsPainted("boxes_doko_hand" + std::to_string(refused));
+        Shot("boxes_doko_hand" + std::to_string(refused) + ".png");
+        now = ParseTurn(LastStartingWith(person_.Journal(), "doko turn "));
+      }
+      const auto card = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return c.legal; });
+      ASSERT_NE(card, now.cards.end());
+      ClickCard(*card);
+      if (WaitUntil([&] { return Usable(person_.Item(kDokoTrickAway)) || !IsWindowEnabled(person_.Main()); }, kTimeoutMs, kPollMs))
+        lastTurn = now.number;
+    } else {
+      for (int id : {kDokoHealthy, kDokoContinue, kDokoAnswerContinue})
+        if (Usable(person_.Item(id))) {
+          person_.Click(person_.Item(id));
+          break;
+        }
+    }
+  }
+  EXPECT_EQ(taken, 4);
+  EXPECT_GT(refused, 0) << "choose a seed where the person holds a card that does not follow in the first tricks";
+}
+
+TEST_F(Boxes, TheMoneyLineShowsItsWholeTextBesideEveryGame) {
+  Start();
+  for (const auto& [choice, game] : {std::pair<int, const char*>{0, "skat"}, {kChoiceDoko, "doko"}, {kChoiceSchaf, "schaf"}}) {
+    if (choice != 0) ChooseGameInThePub(choice, game);
+    const HWND money = person_.Item(kWorldMoney);
+    ASSERT_TRUE(WaitForState("the money line", [&] { return IsWindowVisible(money) && !WindowTextOf(money).empty(); }, kTimeoutMs))
+        << game;
+    const std::string text = WindowTextOf(money);
+    // The panel's font: its dialogs' "MS Shell Dlg" at 8 points.
+    const HDC context = GetDC(nullptr);
+    const HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(context, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                                   DEFAULT_CHARSET, 0, 0, 0, 0, "MS Shell Dlg");
+    const HGDIOBJ old = SelectObject(context, font);
+    SIZE size{};
+    GetTextExtentPoint32A(context, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(context, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, context);
+    RECT label{};
+    GetClientRect(money, &label);
+    EXPECT_LE(size.cx, label.right) << game << ": \"" << text << "\" is cut";
+    Shot(std::string("boxes_money_") + game + ".png");
+  }
+}
