@@ -4,6 +4,8 @@
 #include <iterator>
 #include <limits>
 
+#include "frame/settings_image.h"
+
 std::int32_t CountFourPlayerCombinations(std::int32_t n) {
   if (n < 4) return 0;
   const std::int64_t c = static_cast<std::int64_t>(n) * (n - 1) * (n - 2) * (n - 3) / 24;
@@ -74,4 +76,12 @@ bool FourPlayerPairingEndedByRule(const FourPlayerEndFacts& f) {
     default:
       return false;
   }
+}
+
+std::int32_t SessionGameKindFor(std::int32_t tableGame, std::int32_t sessionMode) {
+  return sessionMode == kLeague && (tableGame == kKindDoko || tableGame == kKindSchaf) ? tableGame : 0;
+}
+
+bool SessionHostsTableGame(std::int32_t tableGame, std::int32_t sessionMode) {
+  return tableGame == 0 || SessionGameKindFor(tableGame, sessionMode) != 0;
 }

@@ -20,6 +20,14 @@ void SortScoresDescending(std::int32_t* scores, std::int16_t* tags, int count);
 // The four-player game kinds of the session.
 enum FourPlayerGameKind : std::int32_t { kKindDoko = 1, kKindSchaf = 2 };
 
+// The session's game kind for the game at the table (0 Skat, 1 Doppelkopf, 2 Schafkopf) and the session
+// mode: a league started while Doppelkopf or Schafkopf is the game is a league of that game at tables of
+// four; every other session is one of Skat.
+std::int32_t SessionGameKindFor(std::int32_t tableGame, std::int32_t sessionMode);
+// Whether the session hosts the game at the table in that mode: Skat in every mode, the four-player games
+// only in a league (a cup and the plain table of four play without it).
+bool SessionHostsTableGame(std::int32_t tableGame, std::int32_t sessionMode);
+
 // Both masks 0: the codes 19, 20, 29, 30 (Doppelkopf) or 19 and 20 (Schafkopf, whose default bits 0x40000
 // and 0x80000 select nothing).
 constexpr std::uint32_t kDefaultDokoMask = 0xc0c000;

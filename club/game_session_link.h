@@ -36,6 +36,9 @@ class GameSessionLink {
   virtual bool IsClubServerTable() { return false; }
   // The cup's final is the pairing that ended last: one table, no Hoffnungslauf.
   virtual bool IsCupFinal() { return false; }
+  // The session hosts a league of this game (1 Doppelkopf, 2 Schafkopf) and has no table for the own
+  // player now: its table of four waits for the next pairing.
+  virtual bool AwaitsOwnPairing(std::int16_t game) { return false; }
   // A message of the session to the own seat (kind 2: a text; code 133 the cup is over, 134 the league).
   virtual void HandleMessage(std::int16_t kind, std::int32_t code) {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "club/four_player_league.h"
 #include "frame/blocks.h"
@@ -10,6 +11,19 @@
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
+
+namespace {
+
+// Turns a row's four seats so that seat `first` comes to seat 0 (a plain loop: GCC 12 takes std::rotate on
+// four bytes for a write past their end).
+template <class T>
+void TurnSeats(T (&seats)[kMaxSessionSeats], int first) {
+  T turned[kMaxSessionSeats];
+  for (int s = 0; s < kMaxSessionSeats; ++s) turned[s] = seats[(s + first) % kMaxSessionSeats];
+  std::copy(std::begin(turned), std::end(turned), seats);
+}
+
+}  // namespace
 
 LeagueSessionBase::~LeagueSessionBase() { LastHook(); }
 
@@ -91,20 +105,38 @@ void LeagueSession::RankSeats(const std::int32_t* scores, std::int16_t* places) 
   for (int s = 0; s < 4; ++s) places[s] = out[s];
 }
 
-bool LeagueSession::OpenFourPlayerTable(const std::int32_t (&seats)[4], std::uint8_t* freeFlags, std::int32_t row,
-                                        SessionList<PairingRecord>& list) {
+bool LeagueSession::OpenFourPlayerTable(const std::int32_t (&participantsOfRow)[4], std::uint8_t* freeFlags,
+                                        std::int32_t row, SessionList<PairingRecord>& list) {
   if (!FourPlayers() || row < 0 || row >= list.Count()) return false;
+  PairingRecord& pairing = list[row];
+  // The own player plays its table at its own view, where it sits at seat 0: the row's seats are turned so
+  // that it sits there in the row too (the seats of a pairing have no order of their own).
+  int own = -1;
+  for (int s = 0; s < 4 && tableView != nullptr; ++s)
+    if (IsOwnParticipant(participantsOfRow[s])) own = s;
+  std::unique_ptr<SessionTable> controller = own >= 0 ? Games().MakeOwnTable(gameKind, settings) : nullptr;
+  const bool atOwnView = controller != nullptr;
+  if (atOwnView && own > 0) {
+    TurnSeats(pairing.participants, own);
+    TurnSeats(pairing.computerSeats, own);
+  }
+  std::int32_t seats[4];
+  std::copy(pairing.participants, pairing.participants + 4, seats);
   for (std::int32_t p : seats)
     if (freeFlags != nullptr && p >= 0 && p < humanCount) freeFlags[p] = 0;
-  std::unique_ptr<SessionTable> controller = Games().MakeTable(gameKind, settings);
+  if (controller == nullptr) controller = Games().MakeTable(gameKind, settings);
   if (controller == nullptr) return false;
   if (!openTables.Append(OpenTableRecord{})) return false;
+  // One table at a time is the own view's: one that played there before keeps its list and lets it go.
+  if (atOwnView)
+    for (int t = 0; t + 1 < openTables.Count(); ++t)
+      if (openTables[t].controller != nullptr && openTables[t].controller->PlaysAtOwnView())
+        openTables[t].controller->LeaveOwnView();
   for (int s = 0; s < 4; ++s) {
     const int e = FindNameListEntry(seats[s]);
     if (e >= 0) controller->SetSeatPlayer(static_cast<std::int16_t>(nameList[e].playerCode), static_cast<std::int16_t>(s));
   }
   controller->NewDeal();
-  const PairingRecord& pairing = list[row];
   ScoreSums sums;
   if (ReadScoreSums(pairing.scoreList, ScoreListSize(pairing.scoreList), sums) && sums.games > 0) {
     const std::size_t size = ScoreListSize(pairing.scoreList);
@@ -112,6 +144,9 @@ bool LeagueSession::OpenFourPlayerTable(const std::int32_t (&seats)[4], std::uin
       std::memcpy(copy, pairing.scoreList, size);
       controller->SetScoreList(copy);
     }
+  } else if (atOwnView) {
+    // The own view's series of this pairing starts from nothing.
+    controller->NewScoreList();
   }
   const std::uint8_t computer[4] = {pairing.computerSeats[0], pairing.computerSeats[1], pairing.computerSeats[2],
                                     pairing.computerSeats[3]};
@@ -130,12 +165,37 @@ bool LeagueSession::StepSkatTable(int index) {
   if (!FourPlayers()) return LeagueSessionBase::StepSkatTable(index);
   if (index < 0 || index >= openTables.Count()) return false;
   OpenTableRecord& t = openTables[index];
+  if (t.controller == nullptr) return false;
+  if (t.controller->PlaysAtOwnView()) {
+    StepOwnTableOfFour(t);
+    return false;
+  }
   // Only the Doppelkopf reservation round is the session's to run; the table stays open.
   if (gameKind == kKindDoko && t.phase == kPhaseBidding && RunReservationRound(index) == -1) {
     t.controller->BeginGameRecord(-1, false);
     t.phase = kPhaseDeclaration;
   }
   return false;
+}
+
+void LeagueSession::FinishGameDayChange() {
+  if (!FourPlayers() || mode != kLeague || ownSeat < 0 || currentGameDay > rounds) return;
+  if (FindTableOfParticipant(ownSeat) >= 0) return;
+  const int before = openTables.Count();
+  AssignTables(ownSeat);
+  for (int t = before; t < openTables.Count(); ++t) UpdateTable(t, true);
+}
+
+void LeagueSession::StepOwnTableOfFour(OpenTableRecord& t) {
+  // The view plays the pairing; once its series holds the pairing's games, the pairing is booked.
+  if (t.phase == kPhasePairingFinished || (mode != kLeague && mode != kCup)) return;
+  if (t.controller->ScoreListGames() < std::max<std::int32_t>(gamesPerPairing, 1)) return;
+  BookFinishedTable(t);
+  t.controller->KeepScoreList();
+  t.phase = kPhasePairingFinished;
+  for (int s = 0; s < 4; ++s)
+    if (t.computerSeats[s] == 0) NotifyPairingEnded(t.participants[s]);
+  Frame().RefreshResultWindows();
 }
 
 std::int16_t LeagueSession::RunReservationRound(int index) {
@@ -245,25 +305,15 @@ void LeagueSession::ContinueOwnTable(std::int16_t command) {
 bool LeagueSession::SimulateComputerTables(const std::int32_t (&codes)[4], std::int32_t games,
                                            std::int32_t* pointSums, std::int32_t* ratingSums, bool flag) {
   if (!FourPlayers()) return LeagueSessionBase::SimulateComputerTables(codes, games, pointSums, ratingSums, flag);
-  std::unique_ptr<SessionTable>& table = fourPlayerSimulation_[gameKind - 1];
-  if (table == nullptr) table = Games().MakeTable(gameKind, settings);
-  if (table == nullptr) return false;
-  const std::int64_t faultsBefore = table->SelfCheckFaults();
-  table->SimulateGames(codes, games, simulationMisses);
-  selfCheckFaults += table->SelfCheckFaults() - faultsBefore;
-  void* list = table->ScoreList();
-  ScoreSums sums;
-  ReadScoreSums(static_cast<const std::uint8_t*>(list), list != nullptr ? GetBlockSize(list) : 0, sums);
-  for (int s = 0; s < 4; ++s) {
-    pointSums[s] += sums.points[s];
-    ratingSums[s] = pointSums[s];
-  }
-  return true;
+  const bool played = SimulateFourPlayerGames(codes, games, pointSums, flag);
+  // Tables of four know no rating: the rating sums are the point sums.
+  for (int s = 0; s < playersPerTable; ++s) ratingSums[s] = pointSums[s];
+  return played;
 }
 
 bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game) {
   if (game == 0) return IsPairingEnded(scoreList);
-  if (mode != kPlainTable || scoreList == nullptr) return false;
+  if (scoreList == nullptr) return false;
   const std::int32_t kind = gameKind;
   gameKind = game;
   ScoreSums sums;
@@ -271,6 +321,10 @@ bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t
       ReadScoreSums(static_cast<const std::uint8_t*>(scoreList), GetBlockSize(const_cast<void*>(scoreList)), sums);
   gameKind = kind;
   if (!read) return false;
+  // A pairing of a league of four hosted here ends with its games, as a pairing at a Skat table does.
+  if (mode == kLeague || mode == kCup)
+    return HostFlag && game == gameKind && sums.games >= std::max<std::int32_t>(gamesPerPairing, 1);
+  if (mode != kPlainTable) return false;
   FourPlayerEndFacts f;
   if (game == kKindDoko && dokoSettings != nullptr) {
     f.rule = dokoSettings->gameEndMode;

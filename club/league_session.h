@@ -46,9 +46,19 @@ class LeagueSession : public LeagueSessionBase {
   bool StepSkatTable(int table) override;
   bool SimulateComputerTables(const std::int32_t (&codes)[4], std::int32_t games, std::int32_t* pointSums,
                               std::int32_t* ratingSums, bool flag) override;
+  // After a game day of a league of four changed, the own player sits at its next pairing at once.
+  void FinishGameDayChange() override;
+  // Plays `games` games at the simulation table of the game kind with computer seats of the four codes and
+  // adds its seats' totals to `totals`; false (nothing changed) for a kind other than 1 and 2.
+  bool SimulateFourPlayerGames(const std::int32_t (&codes)[4], std::int32_t games, std::int32_t* totals, bool flag);
+  // The simulation table of a four-player game kind, none before its first simulation.
+  SessionTable* FourPlayerSimulationTable(std::int32_t kind) {
+    return kind == 1 || kind == 2 ? fourPlayerSimulation_[kind - 1].get() : nullptr;
+  }
 
   // The end of a series at a table of the game (0 Skat: the base's rule; 1, 2 the four-player rule of
-  // the game's settings in the three-person game's mode).
+  // the game's settings in the three-person game's mode, the pairing's games in a league of four hosted
+  // here).
   bool IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game);
   // The Doppelkopf reservation round of a hosted table: -2 it waits, -1 every seat answered.
   std::int16_t RunReservationRound(int table);
@@ -59,7 +69,8 @@ class LeagueSession : public LeagueSessionBase {
   // seat command, otherwise a beep.
   void ContinueOwnTable(std::int16_t command);
 
-  // Faults of the simulation's self-checks, reported and counted (the game goes on).
+  // The simulation's self-checks that failed: each one shown in the frame's debug box and counted; the
+  // simulation goes on.
   std::int64_t selfCheckFaults = 0;
 
   DokoSettings* dokoSettings = nullptr;
@@ -67,6 +78,11 @@ class LeagueSession : public LeagueSessionBase {
 
  private:
   bool FourPlayers() const { return gameKind == 1 || gameKind == 2; }
+  // The own player's table of four, played at its view: booked once its series holds the pairing's games.
+  void StepOwnTableOfFour(OpenTableRecord& table);
+  // One simulated game up to its scoring; false when it ends without one.
+  bool PlaySimulatedGame(SessionTable& table);
+  void SelfCheck(const char* text, long value);
   // One simulation table per four-player kind: a Schafkopf simulation never plays on a Doppelkopf table.
   std::unique_ptr<SessionTable> fourPlayerSimulation_[2];
 };

@@ -193,6 +193,15 @@ void GameSession::ShowOwnTableState(int index, std::int16_t flags) {
   const std::int16_t own = SeatOfParticipant(ownSeat, t);
   if (own < 0 || t.controller == nullptr) return;
   SessionTableState state;
+  state.flags = flags;
+  if (SeatsPerRow() == 4) {
+    // A table of four is played at the own view itself: it learns who sits at it, from its own seat on.
+    state.seats = 4;
+    for (int s = 0; s < 4; ++s) state.names[s] = NameOf(t.participants[(own + s) % 4]);
+    tableView->ShowTableState(state);
+    Frame().RefreshResultWindows();
+    return;
+  }
   std::uint8_t deck[32];
   t.controller->Deal(deck);
   for (int s = 0; s < 3; ++s) {
@@ -203,7 +212,6 @@ void GameSession::ShowOwnTableState(int index, std::int16_t flags) {
   state.deck[31] = deck[31];
   for (int s = 0; s < 3; ++s) state.names[s] = NameOf(t.participants[(own + s) % 3]);
   state.dealer = RelativeSeat(t.controller->Dealer(), own);
-  state.flags = flags;
   state.bidValue = t.controller->CurrentBid();
   tableView->ShowTableState(state);
   Frame().RefreshResultWindows();

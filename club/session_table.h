@@ -23,6 +23,14 @@ class SessionTable {
 
   // The controller behind it: the frame's current table while a simulation plays on it.
   virtual TableController* Controller() { return nullptr; }
+  // The table is the one the own player plays at its table view (a table of four of a league): the view
+  // deals and plays it, and the session books it. LeaveOwnView keeps what the table holds (its score list)
+  // and lets the view go, when another table of the own player opens on it.
+  virtual bool PlaysAtOwnView() { return false; }
+  virtual void LeaveOwnView() {}
+  // The own view's pairing is booked: the list the table reports stays as it is now, whatever the view
+  // deals next.
+  virtual void KeepScoreList() {}
 
   // ---- Seats and deals.
   virtual void SetSeatPlayer(std::int16_t code, std::int16_t seat) {}
@@ -94,14 +102,35 @@ class SessionTable {
   virtual std::int16_t SeatReservationAnswer(std::int16_t seat) { return 0; }
   virtual std::int16_t SeatAnnouncementWord(std::int16_t seat) { return 0; }
   virtual std::int16_t PoorSeat() { return -1; }
-  // The round's next step ("Weiter"); its result.
+  // The round's next step ("Weiter"; at a Schafkopf table the bidding of its computer seats up to the game
+  // it settles); its result.
   virtual std::int16_t RoundStep(std::int16_t seat) { return 0; }
   virtual void ResolveRound() {}
   virtual void ExchangePovertyCards() {}
   // The rules play a poverty out when nobody takes it.
   virtual bool ExchangeGameOn() { return false; }
-  // The self-checks of simulated games that failed so far (each one reported through the services).
-  virtual std::int64_t SelfCheckFaults() { return 0; }
+
+  // ---- Tables of four played through by the session, step by step (LeagueSession::
+  // SimulateFourPlayerGames): the score record keeps only its totals, every seat asks its player.
+  virtual void SetKeepScoreEntries(bool keep) {}
+  // A Schafkopf seat's bid: its answer to "Wollen Sie spielen?".
+  virtual std::int16_t SeatBid(std::int16_t seat) { return 0; }
+  // A poverty's taker asked for from the trick's leader on; the seat that takes it, -1 none.
+  virtual std::int16_t FindNextDeclaringSeat() { return -1; }
+  // The Schafkopf bidding settled into the game; false when nobody plays (the cards are dealt again).
+  virtual bool ResolveBidding() { return false; }
+  // The engine's game-kind flag word, the number of its current trick (1 the first) and the cards each
+  // seat was dealt (the tricks of a game).
+  virtual std::int32_t GameKindFlags() { return 0; }
+  virtual std::int16_t TrickNumber() { return 0; }
+  virtual std::int16_t CardsPerHand() { return 0; }
+  // A trick begins: the one before leaves the table.
+  virtual void BeginTrick() {}
+  // The card the seat just played leaves its hand, and the engines learn what the seat's card tells.
+  virtual void TakeCardFromHand(std::int16_t seat) {}
+  virtual void BookCardInEngines(std::int16_t seat) {}
+  // Computer seats whose player gave no card and played the table's card for it.
+  virtual std::int64_t MissCount() { return 0; }
 
   // ---- Simulation: plays `games` games with computer seats of these codes on a fresh score list; a
   // seat whose player gave no card gets its first legal card, counted in `misses`.
@@ -121,6 +150,9 @@ class SessionGames {
   // A table of the game kind (0 Skat, 1 Doppelkopf, 2 Schafkopf) set up with the settings; none when it
   // cannot be made.
   virtual std::unique_ptr<SessionTable> MakeTable(std::int32_t gameKind, SessionState* settings) { return nullptr; }
+  // The table of the game kind that the own player's table view plays, for a pairing of the own player;
+  // none where the session hosts that pairing at a table of its own.
+  virtual std::unique_ptr<SessionTable> MakeOwnTable(std::int32_t gameKind, SessionState* settings) { return nullptr; }
   // The sums of a score list of the game kind (bytes of a block or a row's copy); false when it is none.
   virtual bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
     return false;

@@ -13,7 +13,8 @@ struct SessionTableState {
   std::int16_t flags = 0;  // 128 the own seat's turn, 0x40 the Hoffnungslauf runs, 0x20 a new deal
   std::int16_t bidValue = 0;
   std::int16_t cardsInHand[3] = {10, 10, 10};
-  std::string names[3];  // the participants' names from the own seat on
+  std::string names[4];  // the participants' names from the own seat on (three at a Skat table)
+  std::int16_t seats = 3;
 };
 constexpr std::int16_t kStateTurnBit = 128;
 constexpr std::int16_t kStateHoffnungslaufBit = 0x40;

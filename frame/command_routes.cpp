@@ -13,13 +13,19 @@ bool SharedFourPlayerRoute(int id, PanelRoute& route) {
     case 1203:
       route = {A::RuleHints, 0};
       return true;
-    case 1208:
     case 1209:
+      route = {A::NextGameDay, 0};
+      return true;
     case 1408:
+      route = {A::ShowGameDayTables, 0};
+      return true;
     case 1409:
+      route = {A::ShowStandings, 0};
+      return true;
+    case 1208:
     case 1410:
     case 1411:
-      route = {A::Beep, 0};  // pairings, game days and session windows are Skat's
+      route = {A::Beep, 0};  // the pairings come by the game day; the cup and the server window are Skat's
       return true;
     case 1210:
       route = {A::Reception, 0};

@@ -21,7 +21,10 @@ const FourPlayerSeatIds kDokoSeats = {{IDC_DR_PERSON_1, IDC_DR_PERSON_2, IDC_DR_
                                       IDC_DR_OWN_WOMAN,
                                       IDC_DR_SURE_CARDS,
                                       IDC_DR_MODE_TABLE,
-                                      IDC_DR_MODE_LEARNING};
+                                      IDC_DR_MODE_LEARNING,
+                                      IDC_DR_MODE_LEAGUE,
+                                      IDC_DR_LEAGUE_PLAYERS,
+                                      IDC_DR_LEAGUE_GAMES};
 
 // The rules that the official rules fix, and the boxes they lock.
 constexpr int kOfficialOff[] = {IDC_DR_THROW_IN, IDC_DR_SAU,           IDC_DR_SUPERSAU,
@@ -109,6 +112,7 @@ DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
 }
 
 void DokoRulesCommand(DialogForm& form, int id, DokoSettings& d) {
+  FourPlayerModeCommand(form, kDokoSeats, id);
   switch (id) {
     case IDC_DR_OFFICIAL:
       if (form.Checked(IDC_DR_OFFICIAL)) {
@@ -149,10 +153,12 @@ bool AcceptDokoRules(DialogForm& form, DokoSettings& d, SessionState& s, const F
   if (ReadCount(form, IDC_DR_THROW_KINGS, 0, 6, 6, kings, owner) != Typed::Stored) return false;
   if (ReadCount(form, IDC_DR_THROW_NINES, 0, 6, 6, nines, owner) != Typed::Stored) return false;
   if (ReadCount(form, IDC_DR_POVERTY_MAX, 1, 3, 3, povertyMax, owner) != Typed::Stored) return false;
+  FourPlayerLeagueSizes league;
+  if (!ReadFourPlayerLeague(form, kDokoSeats, league, owner)) return false;
 
   for (int i = 0; i < 4; ++i)
     d.playerCodes[i] = static_cast<std::int16_t>(FourPlayerCodeOfEntry(form.Selection(kDokoStyleLists[i])));
-  StoreFourPlayerSeats(form, kDokoSeats, s, facts, owner);
+  StoreFourPlayerSeats(form, kDokoSeats, s, facts, league, owner);
   d.officialRules = form.Checked(IDC_DR_OFFICIAL);
   d.discardedLost = form.Checked(IDC_DR_DISCARDED_LOST);
   d.withoutNines = form.Checked(IDC_DR_WITHOUT_NINES);

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "club/four_player_league.h"
+#include "frame/frame_values.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
+#include "frame/strings.h"
 #include "tables/rules_dialog_texts.h"
+#include "tables/skat_rules_dialog.h"
 #include "tables/text_lists.h"
 
 int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
@@ -27,6 +31,10 @@ std::vector<std::string> StyleListEntries(int first, int count) {
 namespace {
 
 constexpr int kCharacterCount = 6;
+// A league's sizes and the alerts of their ranges, as at the Skat table.
+constexpr std::int32_t kLeagueMinPlayers = 4, kLeagueMaxPlayers = 50;
+constexpr std::int32_t kMinGamesPerPairing = 4, kMaxGamesPerPairing = 1000;
+constexpr int kLeagueSizeList = 192, kLeaguePlayersItem = 2, kPairingGamesItem = 3;
 
 }  // namespace
 
@@ -39,14 +47,67 @@ void ShowFourPlayerSeats(DialogForm& form, const FourPlayerSeatIds& ids, const S
   for (int i = 0; i < 4; ++i) form.SetText(ids.nameEdits[i], FieldText(s.playerNames[i], kPlayerNameSize));
   form.Check(ids.ownWoman, s.personCodes[0] < 4);
   form.Check(ids.sureCards, s.noSureCardsDisplay == 0);
-  form.Check(ids.modeTable, s.sessionMode == kPlainTable);
+  form.Check(ids.modeTable, s.sessionMode != kLearningMode && s.sessionMode != kLeague);
   form.Check(ids.modeLearning, s.sessionMode == kLearningMode);
+  form.Check(ids.modeLeague, s.sessionMode == kLeague);
+  form.SetText(ids.leaguePlayers, NumberToText(s.leagueParticipants));
+  form.SetText(ids.leagueGames, NumberToText(s.gamesPerPairing));
+  FourPlayerModeCommand(form, ids, 0);
+}
+
+void FourPlayerModeCommand(DialogForm& form, const FourPlayerSeatIds& ids, int id) {
+  if (id != 0 && id != ids.modeTable && id != ids.modeLearning && id != ids.modeLeague) return;
+  const bool league = form.Checked(ids.modeLeague);
+  form.Enable(ids.leaguePlayers, league);
+  form.Enable(ids.leagueGames, league);
+}
+
+bool ReadFourPlayerLeague(const DialogForm& form, const FourPlayerSeatIds& ids, FourPlayerLeagueSizes& sizes,
+                          WindowHandle owner) {
+  if (!form.Checked(ids.modeLeague)) return true;
+  FourPlayerLeagueSizes read;
+  if (!ReadFormNumber(form.Text(ids.leaguePlayers), false, 0, INT32_MAX, read.players) ||
+      !ReadFormNumber(form.Text(ids.leagueGames), false, 0, INT32_MAX, read.gamesPerPairing)) {
+    PlayBeep();
+    return false;
+  }
+  if (read.players < kLeagueMinPlayers || read.players > kLeagueMaxPlayers) {
+    ShowStopAlertFor(owner, kLeagueSizeList, kLeaguePlayersItem);
+    return false;
+  }
+  if (read.gamesPerPairing < kMinGamesPerPairing || read.gamesPerPairing > kMaxGamesPerPairing) {
+    ShowStopAlertFor(owner, kLeagueSizeList, kPairingGamesItem);
+    return false;
+  }
+  sizes = read;
+  return true;
 }
 
 void StoreFourPlayerSeats(const DialogForm& form, const FourPlayerSeatIds& ids, SessionState& s,
-                          const FourPlayerRulesFacts& facts, WindowHandle owner) {
+                          const FourPlayerRulesFacts& facts, const FourPlayerLeagueSizes& league, WindowHandle owner) {
   for (int i = 0; i < 4; ++i) StoreFormText(form.Text(ids.nameEdits[i]), s.playerNames[i], kPlayerNameSize);
-  s.sessionMode = form.Checked(ids.modeTable) ? kPlainTable : kLearningMode;
+  const std::int16_t modeBefore = s.sessionMode;
+  std::int16_t mode = kPlainTable;
+  if (form.Checked(ids.modeLeague)) {
+    mode = kLeague;
+  } else if (form.Checked(ids.modeLearning)) {
+    mode = kLearningMode;
+  } else if (modeBefore == kCup) {
+    mode = kCup;
+  }
+  if (mode == kLeague) {
+    s.leagueParticipants = static_cast<std::int16_t>(league.players);
+    s.gamesPerPairing = static_cast<std::int16_t>(league.gamesPerPairing);
+    std::int32_t pairings = 0;
+    s.leagueRounds = CountFourPlayerRounds(league.players, pairings);
+    if (modeBefore != kLeague) {
+      bool switched = false;
+      ApplySessionMode(s, switched, kLeague, owner);
+    }
+  }
+  s.sessionMode = mode;
+  // A league begins or ends with the next table.
+  if ((mode == kLeague) != (modeBefore == kLeague)) RestartRequested = true;
   s.personCodes[0] = form.Checked(ids.ownWoman) ? kOwnWoman : kOwnMan;
   for (int i = 0; i < 3; ++i) s.personCodes[i + 1] = CharacterCodeOfEntry(form.Selection(ids.personLists[i]));
   s.noSureCardsDisplay = form.Checked(ids.sureCards) ? 0 : 1;

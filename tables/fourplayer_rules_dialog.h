@@ -38,12 +38,26 @@ struct FourPlayerSeatIds {
   int ownWoman = 0;
   int sureCards = 0;
   int modeTable = 0, modeLearning = 0;
+  // "Liga": a league of this game at tables of four, with its players and games per pairing.
+  int modeLeague = 0, leaguePlayers = 0, leagueGames = 0;
 };
 void ShowFourPlayerSeats(DialogForm& form, const FourPlayerSeatIds& ids, const SessionState& session);
-// Stores the rows into the session; outside the story mode a seat whose character does not speak with the
-// scene's voice of its place is noted.
+// A click on a kind of play: the league's numbers are typed only for a league.
+void FourPlayerModeCommand(DialogForm& form, const FourPlayerSeatIds& ids, int id);
+// The league's numbers when "Liga" is chosen: false (after a beep or the stop alert of their range) when one
+// is missing or out of range; the session is not touched.
+struct FourPlayerLeagueSizes {
+  std::int32_t players = 0;
+  std::int32_t gamesPerPairing = 0;
+};
+bool ReadFourPlayerLeague(const DialogForm& form, const FourPlayerSeatIds& ids, FourPlayerLeagueSizes& sizes,
+                          WindowHandle owner);
+// Stores the rows and the kind of play into the session; outside the story mode a seat whose character does
+// not speak with the scene's voice of its place is noted. A league switches the server mode on (with its
+// note), and the table starts again when a league begins or ends. A cup set at the Skat table stays the Skat
+// table's: "4 Personen" keeps it, and the table of four plays on its own.
 void StoreFourPlayerSeats(const DialogForm& form, const FourPlayerSeatIds& ids, SessionState& session,
-                          const FourPlayerRulesFacts& facts, WindowHandle owner);
+                          const FourPlayerRulesFacts& facts, const FourPlayerLeagueSizes& league, WindowHandle owner);
 
 // ---- The end of a series in an extras dialog.
 struct FourPlayerGameEndIds {

@@ -24,7 +24,10 @@ const FourPlayerSeatIds kSchafSeats = {{IDC_SR_PERSON_1, IDC_SR_PERSON_2, IDC_SR
                                        IDC_SR_OWN_WOMAN,
                                        IDC_SR_SURE_CARDS,
                                        IDC_SR_MODE_TABLE,
-                                       IDC_SR_MODE_LEARNING};
+                                       IDC_SR_MODE_LEARNING,
+                                       IDC_SR_MODE_LEAGUE,
+                                       IDC_SR_LEAGUE_PLAYERS,
+                                       IDC_SR_LEAGUE_GAMES};
 constexpr std::initializer_list<int> kAllPass = {IDC_SR_ALL_REDEAL, IDC_SR_ALL_MUST, IDC_SR_ALL_RAMSCH,
                                                  IDC_SR_ALL_LEASTER};
 constexpr std::initializer_list<int> kPartnership = {IDC_SR_FIXED, IDC_SR_TWO_CARDS, IDC_SR_CALLING};
@@ -163,6 +166,7 @@ SchafRulesForm ShowSchafRules(const SchafSettings& sc, const SessionState& s, bo
 
 void SchafRulesCommand(SchafRulesForm& r, int id) {
   DialogForm& form = r.form;
+  FourPlayerModeCommand(form, kSchafSeats, id);
   switch (id) {
     case IDC_SR_KONTRA_RE:
       if (!form.Checked(IDC_SR_KONTRA_RE)) form.Check(IDC_SR_SUP_RESUP, false);
@@ -193,6 +197,8 @@ void SchafRulesCommand(SchafRulesForm& r, int id) {
 bool AcceptSchafRules(SchafRulesForm& r, SchafSettings& sc, SessionState& s, const FourPlayerRulesFacts& facts,
                       WindowHandle owner) {
   const DialogForm& form = r.form;
+  FourPlayerLeagueSizes league;
+  if (!ReadFourPlayerLeague(form, kSchafSeats, league, owner)) return false;
   sc = r.copy;
   const bool herz = form.Checked(IDC_SR_TRUMP_HERZ);
   for (int i = 0; i < 4; ++i)
@@ -201,7 +207,7 @@ bool AcceptSchafRules(SchafRulesForm& r, SchafSettings& sc, SessionState& s, con
   // suit chosen now, also when the trump was changed in this dialog.
   if (form.Selection(IDC_SR_PARTNER_A) >= 0) sc.partnerKindA = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_A), herz);
   if (form.Selection(IDC_SR_PARTNER_B) >= 0) sc.partnerKindB = PartnerCardOfEntry(form.Selection(IDC_SR_PARTNER_B), herz);
-  StoreFourPlayerSeats(form, kSchafSeats, s, facts, owner);
+  StoreFourPlayerSeats(form, kSchafSeats, s, facts, league, owner);
   if (s.sessionMode != kPlainTable) s.gameEndMode = 1;
   const int allPass = form.CheckedOf(kAllPass);
   sc.allPassMode = allPass == IDC_SR_ALL_MUST ? 1 : allPass == IDC_SR_ALL_RAMSCH ? 2 : allPass == IDC_SR_ALL_LEASTER ? 3 : 0;

@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "club/four_player_league.h"
 #include "club/net/club_connections.h"
 #include "club/settings/club_server_role.h"
 #include "frame/frame_values.h"
+#include "frame/session_state.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_score_list.h"
 #include "games/skat/skat_statistics.h"
 #include "games/skat/skat_table_controller.h"
@@ -37,6 +41,11 @@ SkatTableController* SkatOfView(TableViewBase* view) {
 void TableSessionView::ShowTableState(const SessionTableState& state) {
   JournalRelay("table-state", {state.dealer, state.flags});
   if (view_ == nullptr) return;
+  if (state.seats == 4) {
+    // A table of four plays at the view itself: a new pairing begins there.
+    if ((state.flags & kStateNewDealBit) != 0) view_->StartHostedPairing(state.names);
+    return;
+  }
   SkatTableController* skat = SkatOfView(view_);
   if (skat == nullptr) return;
   // The host's deal becomes the view's: its controller deals it again (as a replay of the given cards).
@@ -126,7 +135,14 @@ void TableSessionView::ShowSeatDecision(std::int16_t seat, std::int16_t code, st
 
 void TableSessionView::CountFinalPlace(std::int16_t place, bool cup) {
   const bool among = place >= 0 && place < 3;
-  CountSkatGameInStatistics(among ? place : -1, cup ? static_cast<std::int16_t>(kSeriesCup) : kLeagueKind);
+  // A league of four counts in the statistics of its game.
+  const int game = view_ != nullptr ? view_->GetGameIndex() : 0;
+  if (game == 1)
+    CountDokoSessionResult(among ? place : -1, kLeagueKind);
+  else if (game == 2)
+    CountSchafSessionResult(among ? place : -1, kLeagueKind);
+  else
+    CountSkatGameInStatistics(among ? place : -1, cup ? static_cast<std::int16_t>(kSeriesCup) : kLeagueKind);
   if (view_ != nullptr && among) view_->SetControllerValue(place + 1);
 }
 
@@ -151,6 +167,20 @@ SessionBinding::SessionBinding(LeagueSession& session) : session_(session) {}
 bool SessionBinding::IsCupFinal() {
   return session_.mode == kSessionCup && session_.hoffnungslaufRunning == 0 && session_.pairingList.Count() == 1 &&
          session_.participants <= session_.playersPerTable;
+}
+
+bool SessionBinding::AwaitsOwnPairing(std::int16_t game) {
+  if (session_.gameKind != game || session_.mode != kSessionLeague) return false;
+  // No table, or the pairing at it is over: the next one comes with the game day.
+  const int table = session_.FindTableOfParticipant(session_.ownSeat);
+  return table < 0 || session_.openTables[table].phase == kPhasePairingFinished;
+}
+
+void SessionBinding::Reset() {
+  const std::int16_t mode =
+      session_.settings != nullptr ? session_.settings->sessionMode : static_cast<std::int16_t>(kPlainTable);
+  session_.SetGameKind(SessionGameKindFor(CurrentGameKind, mode));
+  session_.ResetSession();
 }
 
 void SessionBinding::SetTableView(TableViewBase* view, bool force) {

@@ -58,10 +58,13 @@ class SessionBinding : public GameSessionLink, public TableSessionLink {
   std::int16_t NumberOfGameDays() override { return static_cast<std::int16_t>(session_.rounds); }
   std::int16_t OwnSeat() override { return session_.ownSeat; }
   bool IsCupFinal() override;
+  bool AwaitsOwnPairing(std::int16_t game) override;
   void HandleMessage(std::int16_t kind, std::int32_t code) override { session_.ShowOwnMessage(kind, code, {}); }
   void SetTableView(TableViewBase* view, bool force) override;
   void ClearNameList() override { session_.ClearNameList(); }
-  void Reset() override { session_.ResetSession(); }
+  // The session is made again for the game at the table: a league started at the Doppelkopf or Schafkopf
+  // table is a league of that game at tables of four, any other session one of Skat.
+  void Reset() override;
   void Leave() override { session_.Leave(); }
   void SetTableValues(std::int16_t a, std::int16_t b) override { session_.SetPendingValues(a, b); }
   void Start(bool flag) override { session_.Start(flag); }

@@ -171,8 +171,8 @@ std::string GameDayTablesPane::PaintSummary() const {
   line += " entries " + std::to_string(h.entries);
   for (int i = 0; i < h.entries; ++i) {
     const GameDayResult r = ReadGameDayResult(image + kGameDayHeaderSize + kGameDayResultSize * i);
-    line += " " + std::to_string(r.state) + ":" + std::to_string(r.placesByPoints[0]) + std::to_string(r.placesByPoints[1]) +
-            std::to_string(r.placesByPoints[2]);
+    line += " " + std::to_string(r.state) + ":";
+    for (int s = 0; s < Seats(); ++s) line += std::to_string(r.placesByPoints[s]);
   }
   return line;
 }

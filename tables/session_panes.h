@@ -1,7 +1,7 @@
 // The session's result windows, all titled "Spielergebnisse": the results of one game day (window 808,
 // with the combo box "Spieltag:"), the league table (809) and the cup table (810). Their data come from
-// the game session's blocks; without a session they show their heads only. The Doppelkopf game-day and
-// league panes and the Schafkopf league pane show four seats.
+// the game session's blocks; without a session they show their heads only. The four-player game-day pane
+// (Doppelkopf's, which Schafkopf shows too) and the Doppelkopf and Schafkopf league panes show four seats.
 #pragma once
 
 #include <cstdint>

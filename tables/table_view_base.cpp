@@ -1,5 +1,6 @@
 #include "tables/table_view_base.h"
 
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
 #include "frame/game_document.h"
@@ -133,6 +134,9 @@ void TableViewBase::UpdateTitle() {
   facts.sessionKind = gameSession.Exists() ? gameSession.ModeWord() : int{kSessionPlainTable};
   facts.repechage = gameSession.Exists() && gameSession.Repechage();
   facts.gameIndex = GetGameIndex();
+  // A table of four that the session does not host (a cup is the Skat table's) is a table of its own.
+  if ((facts.gameIndex == 1 || facts.gameIndex == 2) && !SessionHostsTableGame(facts.gameIndex, facts.sessionKind))
+    facts.sessionKind = kSessionPlainTable;
   facts.leagueDay = leagueDay;
   if (controller != nullptr) controller->GetTableTitle(facts.tableTitle);
   const std::string title = TableTitle(facts);

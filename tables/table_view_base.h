@@ -151,6 +151,9 @@ class TableViewBase : public PaneBase {
   virtual void RelayAnswer(std::int16_t seat, std::int16_t answer, std::int16_t phase) {}
   // A seat's decision in the reservation round of a session's Doppelkopf table (the Doppelkopf view).
   virtual void ShowSeatDecision(std::int16_t seat, std::int16_t code, std::int16_t state) {}
+  // A pairing of a league of four begins at this table (the four-player views): its participants' names from
+  // the own seat on.
+  virtual void StartHostedPairing(const std::string (&names)[4]) {}
 
   // ---- Not part of the operation table.
 

@@ -5,6 +5,7 @@
 
 #include "app/shell/game_controllers.h"
 #include "app/shell/game_windows.h"
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/blocks.h"
 #include "frame/command_routes.h"
@@ -321,6 +322,8 @@ void SuggestAnnouncement(TableViewBase* view) {
 void StartSessionRound(bool newGame) {
   if (GlobalSessionState == nullptr) return;
   if (GlobalSessionState->serverMode == 0 && !(StoryMode && HostFlag)) return;
+  // A table of four plays with the session only in a league of its game; in a cup it is a table of its own.
+  if (!SessionHostsTableGame(CurrentGameKind, GlobalSessionState->sessionMode)) return;
   GameSessionLink& gameSession = TheGameSession();
   gameSession.SetTableValues(0, 3);
   if (newGame) {

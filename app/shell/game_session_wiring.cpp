@@ -57,6 +57,9 @@ bool CreateGameSession() {
   }
   LeagueSession& session = Objects->session;
   session.BindFrame(&Objects->frame);
+  // The own player's tables of four are those of its Doppelkopf and Schafkopf views.
+  Objects->games.BindOwnTable(1, DokoController);
+  Objects->games.BindOwnTable(2, SchafController);
   session.BindGames(&Objects->games);
   session.Init(SkatController, GlobalSessionState, GlobalDokoSettings, GlobalSchafSettings, nullptr);
   InstallGameSessionLink(&Objects->binding);

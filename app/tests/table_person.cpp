@@ -55,13 +55,18 @@ bool TablePerson::AnswerBoxes() {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
     const HWND button = AnswerButtonOf(d);
-    if (button == nullptr) continue;
+    if (button == nullptr || std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end()) continue;
     boxes.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
     desktop_.ClickOn(button);
     WaitFor([&] { return !IsWindowVisible(d); }, 5000);
     answered = true;
   }
   return answered;
+}
+
+bool TablePerson::SawBox(const std::string& part) const {
+  return !part.empty() &&
+         std::any_of(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(part) != std::string::npos; });
 }
 
 void TablePerson::Settle() { WaitQuiet(true); }

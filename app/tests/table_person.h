@@ -39,9 +39,11 @@ class TablePerson {
   // swallowed it) and its entry chosen with the keys.
   bool ChooseListEntry(HWND dialog, int id, int index);
 
-  // Answers every box of the program with its first button; true when there was one. Their titles and
-  // texts are kept in `boxes`.
+  // Answers every box of the program with its first button (but those titled as in `leftOpen`); true when
+  // there was one. Their titles and texts are kept in `boxes`.
   bool AnswerBoxes();
+  // Whether a box answered so far held this text.
+  bool SawBox(const std::string& part) const;
   // Waits until the program's window answers and the journal stood still for a while, answering boxes.
   void Settle();
   // The same while a dialog of the test is open: its boxes are left alone.
@@ -84,6 +86,8 @@ class TablePerson {
   int LastTurn() { return ParseTurn(LastStartingWith(Journal(), "skat turn ")).number; }
 
   std::vector<std::string> boxes;
+  // Titles of the dialogs the person leaves open for the test to look at (a final ranking).
+  std::vector<std::string> leftOpen;
   static constexpr DWORD kTimeoutMs = 30000;
   static constexpr DWORD kPollMs = 25;
 

@@ -55,6 +55,15 @@ void FakeSessionTable::SimulateGames(const std::int32_t (&)[4], std::int32_t gam
   WriteFakeScoreList(static_cast<std::uint8_t*>(list_), sums);
 }
 
+void FakeSessionTable::ScoreGame(bool) {
+  if (list_ == nullptr) NewScoreList();
+  if (list_ == nullptr) return;
+  auto* list = static_cast<std::uint8_t*>(list_);
+  const int seat = scored++ % 4;
+  Put(list + 4 + 4 * seat, Get(list + 4 + 4 * seat) + 10);
+  Put(list + 20 + 4 * seat, Get(list + 20 + 4 * seat) + 10);
+}
+
 bool FakeSessionGames::ReadScoreSums(std::int32_t, const std::uint8_t* list, std::size_t size, ScoreSums& sums) {
   if (list == nullptr || size < kFakeScoreListSize) return false;
   sums.games = Get(list);

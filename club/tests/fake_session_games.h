@@ -9,7 +9,10 @@ constexpr std::size_t kFakeScoreListSize = 36;
 class FakeSessionTable : public SessionTable {
  public:
   ~FakeSessionTable() override;
-  void NewDeal() override { ++deals; }
+  void NewDeal() override {
+    ++deals;
+    tricks = 0;
+  }
   void* ScoreList() override { return list_; }
   void SetScoreList(void* list) override;
   void NewScoreList() override;
@@ -27,6 +30,15 @@ class FakeSessionTable : public SessionTable {
     return stepResult;
   }
   void ResolveRound() override { ++resolved; }
+  // A simulated game: its tricks show the scripted cards; each game scored books 10 to the next seat.
+  std::int16_t CardsPerHand() override { return cardsPerHand; }
+  std::int16_t TrickNumber() override { return static_cast<std::int16_t>(tricks + 1); }
+  std::int16_t TrickCard(std::int16_t seat) override { return trickCards[seat & 3]; }
+  std::int16_t CompleteTrick() override {
+    ++tricks;
+    return 0;
+  }
+  void ScoreGame(bool givenUp) override;
   void ExchangePovertyCards() override { ++exchanged; }
   bool ExchangeGameOn() override { return exchangeGame; }
   // Each game books a seeded value to a seeded seat, and its rating with a bonus.
@@ -44,6 +56,10 @@ class FakeSessionTable : public SessionTable {
   int steps = 0;
   int resolved = 0;
   int exchanged = 0;
+  std::int16_t cardsPerHand = 0;
+  std::int16_t trickCards[4] = {};
+  int tricks = 0;
+  int scored = 0;
 
  private:
   void* list_ = nullptr;
@@ -53,11 +69,14 @@ class FakeSessionGames : public SessionGames {
  public:
   std::unique_ptr<SessionTable> MakeTable(std::int32_t, SessionState*) override {
     ++tablesMade;
-    return std::make_unique<FakeSessionTable>();
+    auto table = std::make_unique<FakeSessionTable>();
+    lastTable = table.get();
+    return table;
   }
   bool ReadScoreSums(std::int32_t, const std::uint8_t* list, std::size_t size, ScoreSums& sums) override;
   std::vector<std::uint8_t> SumsOnlyList(std::int32_t, const ScoreSums& sums) override;
   int tablesMade = 0;
+  FakeSessionTable* lastTable = nullptr;
 };
 
 // Writes a list of the fake layout.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/league_pairings.h"
+#include "frame/settings_image.h"
 
 namespace {
 
@@ -98,6 +99,22 @@ TEST(FourPlayerLeague, ComputerCodes) {
   EXPECT_EQ(FixedFourPlayerCode(kKindDoko, 36), 1);
   EXPECT_EQ(FixedFourPlayerCode(kKindSchaf, 15), 19);
   EXPECT_EQ(FixedFourPlayerCode(kKindSchaf, 16), 1);
+}
+
+TEST(FourPlayerLeague, TheGameAtTheTableChoosesTheSessionsGame) {
+  struct Case {
+    std::int32_t game, mode, kind;
+    bool hosted;
+  };
+  const Case cases[] = {
+      {0, kLeague, 0, true},         {1, kLeague, kKindDoko, true}, {2, kLeague, kKindSchaf, true},
+      {1, kCup, 0, false},           {2, kPlainTable, 0, false},   {0, kCup, 0, true},
+      {1, kLearningMode, 0, false},  {0, kPlainTable, 0, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SessionGameKindFor(c.game, c.mode), c.kind) << c.game << " " << c.mode;
+    EXPECT_EQ(SessionHostsTableGame(c.game, c.mode), c.hosted) << c.game << " " << c.mode;
+  }
 }
 
 TEST(FourPlayerLeague, EndRules) {

@@ -14,6 +14,7 @@
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
+#include "tests/support/fake_services.h"
 
 namespace {
 
@@ -183,9 +184,61 @@ TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
   sums.games = 3;
   WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, 0));
+  // In a league of four hosted here the pairing ends with its games (two in this league).
   session.mode = kLeague;
+  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindSchaf)) << "not the league's game";
+  sums.games = 1;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
   EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
   FreeBlock(list);
+}
+
+TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) {
+  SessionState& s = *GlobalSessionState;
+  s.sessionMode = kLeague;
+  session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+  session.SetGameKind(kKindDoko);
+  const std::int32_t codes[4] = {19, 20, 29, 30};
+  std::int32_t totals[4] = {1, 2, 3, 4};
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 0, totals, false));
+  ASSERT_NE(games.lastTable, nullptr);
+  FakeSessionTable& t = *games.lastTable;
+  t.stateAfterStep = 16;
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 3, totals, false));
+  EXPECT_EQ(t.resolved, 3);
+  EXPECT_EQ(t.scored, 3);
+  EXPECT_EQ(session.selfCheckFaults, 0);
+  const std::int32_t added[4] = {11, 12, 13, 4};
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(totals[seat], added[seat]) << seat;
+
+  // A round state the simulation does not know: the debug box, and that game is not scored.
+  FakeServices& services = TestServices();
+  t.stateAfterStep = 7;
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 2, totals, false));
+  EXPECT_EQ(t.scored, 3);
+  EXPECT_EQ(session.selfCheckFaults, 2);
+  ASSERT_FALSE(services.alerts.empty());
+  EXPECT_EQ(services.alerts.back().title, "Test ausgabe");
+  EXPECT_EQ(services.alerts.back().text, " wrong commando : 1");
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(totals[seat], added[seat]) << seat;
+
+  // A trick with no card of seats 0 and 2: one box each, and the game is still scored.
+  t.stateAfterStep = 16;
+  t.cardsPerHand = 1;
+  t.trickCards[1] = 5;
+  t.trickCards[3] = 32;
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 1, totals, false));
+  EXPECT_EQ(t.scored, 4);
+  EXPECT_EQ(session.selfCheckFaults, 4);
+  EXPECT_EQ(services.alerts.back().text, " wrong card sp 2 : 0");
+
+  // A game kind other than 1 and 2 plays nothing and changes nothing.
+  session.SetGameKind(0);
+  const int made = games.tablesMade;
+  EXPECT_FALSE(session.SimulateFourPlayerGames(codes, 5, totals, false));
+  EXPECT_EQ(games.tablesMade, made);
+  EXPECT_EQ(t.scored, 4);
 }
 
 TEST_F(LeagueOfFour, NoCupAtTablesOfFour) {

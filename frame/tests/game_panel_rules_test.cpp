@@ -161,7 +161,11 @@ TEST(CommandRoutes, PanelActionsOfTheThreeGames) {
       {1, 1306, {A::Announce, 5}},
       {1, 1309, {A::Announce, 7}},
       {1, 1210, {A::Reception, 0}},
-      {1, 1408, {A::Beep, 0}},
+      {1, 1408, {A::ShowGameDayTables, 0}},
+      {2, 1409, {A::ShowStandings, 0}},
+      {1, 1209, {A::NextGameDay, 0}},
+      {2, 1208, {A::Beep, 0}},
+      {1, 1410, {A::Beep, 0}},
       {1, 1414, {A::ShowOpenCards, 3}},
       {1, 1617, {A::PreviewSoloSort, 1617}},
       // Keys of the tables that no four-player panel handles: Ctrl+B, Ctrl+D, Ctrl+G, Ctrl+1.

@@ -83,7 +83,7 @@ void DokoTableController::PrepareEngines() {
   bool anyHuman = false;
   for (std::uint8_t flag : computerFlags) anyHuman = anyHuman || flag == 0;
   if (anyHuman && rules != nullptr)
-    for (std::int16_t s = 0; s < kFourSeats; ++s) SetSeatPlayer(rules->playerCodes[s], s);
+    for (std::int16_t s = 0; s < kFourSeats; ++s) SetSeatPlayer(SeatCodeOfSettings(s, rules->playerCodes[s]), s);
   engine->SetSauAnnouncer(sauSeat);
   engine->SetSupersauAnnouncer(supersauSeat);
   if (FourPlayerEngine* other = AlternativeEngine()) {

@@ -139,6 +139,16 @@ void FourPlayerTableController::Shuffle() {
 void FourPlayerTableController::GetDealer(std::int16_t& seat) { seat = dealer; }
 void FourPlayerTableController::AdvanceDealer() { dealer = NextSeatOf(dealer); }
 
+bool FourPlayerTableController::IsNetworkTable(std::int16_t) { return SessionLink().IsClubTableJoined(); }
+
+void FourPlayerTableController::GetSeatNameText(std::string& text, std::int16_t seat) {
+  if (IsSeat(seat) && !hostedSeatNames[static_cast<std::size_t>(seat)].empty()) {
+    text = hostedSeatNames[static_cast<std::size_t>(seat)];
+    return;
+  }
+  TableController::GetSeatNameText(text, seat);
+}
+
 void FourPlayerTableController::SetSeatPlayer(std::int16_t code, std::int16_t seat) {
   if (IsSeat(seat)) playerCodes[seat] = code;
 }

@@ -81,6 +81,13 @@ class FourPlayerTableController : public TableController, public FourPlayerBlock
   using TableController::PlayComputerSeat;
   using TableController::PlayNextComputerSeat;
 
+  // A table of four is never played through the game session's relays: its computer seats play at the
+  // table itself (a league of four hosted here plays its own table at the view). Only a joined club table
+  // is a network table.
+  bool IsNetworkTable(std::int16_t seat) override;
+  // A seat of a pairing of the game session shows the participant's name.
+  void GetSeatNameText(std::string& text, std::int16_t seat) override;
+
   // ---- Own operations, in the order of the table.
   virtual void Init(SessionState* session, bool statsFlag, std::int16_t cardsPerSeat);
   using TableController::Init;
@@ -145,6 +152,12 @@ class FourPlayerTableController : public TableController, public FourPlayerBlock
   std::uint8_t endedEarly = 0;
   std::uint8_t statisticsOn = 0;
   std::uint8_t gameRecorded = 0;
+  // The player codes of the computer participants of the game session's pairing at this table (a league of
+  // four played at the own view), kept over the settings' codes; 0: the settings' code.
+  std::int16_t hostedSeatCodes[kFourSeats] = {};
+  std::int16_t SeatCodeOfSettings(std::int16_t seat, std::int16_t settingsCode) const {
+    return IsSeat(seat) && hostedSeatCodes[seat] != 0 ? hostedSeatCodes[seat] : settingsCode;
+  }
 
  protected:
   // The four-player games' full deck (2 Doppelkopf, 2 Schafkopf): the card points of a whole game.

@@ -71,7 +71,7 @@ void SchafTableController::PrepareEngines() {
   bool anyHuman = false;
   for (std::uint8_t flag : computerFlags) anyHuman = anyHuman || flag == 0;
   if (anyHuman)
-    for (std::int16_t s = 0; s < kFourSeats; ++s) SetSeatPlayer(schafRules->playerCodes[s], s);
+    for (std::int16_t s = 0; s < kFourSeats; ++s) SetSeatPlayer(SeatCodeOfSettings(s, schafRules->playerCodes[s]), s);
 }
 
 void SchafTableController::StartNewGame(bool replay) {

@@ -283,6 +283,5 @@ std::vector<MenuStep> DokoViewMenuSteps(const DokoMenuFacts& f) {
     }
     for (const MenuStep& step : FourPlayerViewMenuSteps(f.base)) steps.push_back(step);
   }
-  for (int id : {1408, 1409, 1410, 1208, 1209}) enable(id, false);
   return steps;
 }

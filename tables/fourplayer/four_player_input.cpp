@@ -88,7 +88,8 @@ void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
     }
     return;
   }
-  if (HostFlag) {
+  // A league of this game hosted here deals only at the own player's pairing.
+  if (HostFlag && TheGameSession().AwaitsOwnPairing(GetGameIndex())) {
     ShowStopAlert(kTableList, kHostFirstAlert);
     return;
   }
@@ -295,6 +296,9 @@ void FourPlayerTableView::HandleCommand(std::int16_t id) {
         controls.Enable(window, kFourDeal, false);
         OnSessionEnd();
         LeaveRoom();
+      } else if (HostFlag && TheGameSession().AwaitsOwnPairing(GetGameIndex())) {
+        // A league of this game deals only at the own player's pairing, which comes with the game day.
+        ShowStopAlert(kTableList, kHostFirstAlert);
       } else {
         controls.Enable(window, kFourDeal, true);
         RectRecord play;

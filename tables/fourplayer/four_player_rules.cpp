@@ -1,5 +1,6 @@
 #include "tables/fourplayer/four_player_rules.h"
 
+#include "frame/settings_image.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
 
@@ -39,6 +40,15 @@ bool HumanMayPlayInto(const std::int16_t (&trick)[4], std::int16_t leader) {
   return (leader == 0 && trick[0] == 0) || trick[3] != 0;
 }
 
+void AppendSessionMenuSteps(std::vector<MenuStep>& steps, std::int16_t sessionMode) {
+  // A league of four: the next game day and its windows. The pairings come by the game day, and the cup and
+  // the server window are the Skat table's.
+  const bool league = sessionMode == kLeague;
+  for (int id : {kFourMenuNextGameDay, kFourMenuGameDayTables, kFourMenuStandings})
+    steps.push_back({MenuStep::Enable, id, league});
+  for (int id : {kFourMenuNextPairing, kFourMenuCup, kFourMenuServer}) steps.push_back({MenuStep::Enable, id, false});
+}
+
 std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& f) {
   std::vector<MenuStep> steps;
   auto enable = [&steps](int id, bool on) { steps.push_back({MenuStep::Enable, id, on}); };
@@ -55,7 +65,7 @@ std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& f) {
   enable(kFourMenuClaimRest, state == 3 && !f.noSureCardsDisplay);
   enable(kFourMenuManualDeal, state == 1 && !(f.storyMode && f.roomType != 1));
   enable(kFourMenuGiveUp, state == 3);
-  enable(1411, false);
+  AppendSessionMenuSteps(steps, f.sessionMode);
   for (int id : {1412, 1413, 1414}) enable(id, learning && state != 0);
   if (state == 7 || state == 9 || f.roomType == 1) {
     enable(kFourMenuPlayingStyle, !f.clientMode);

@@ -31,11 +31,19 @@ struct FourPlayerMenuFacts {
   bool f4Held = false;
 };
 std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& facts);
+// The session's items of the four-player menus by the session mode.
+void AppendSessionMenuSteps(std::vector<MenuStep>& steps, std::int16_t sessionMode);
 
 // Menu commands of the four-player menu bars that the views enable.
 enum FourPlayerMenuCommand : int {
   kFourMenuSuggest = 1201,
   kFourMenuNewDeal = 1204,
+  kFourMenuNextPairing = 1208,
+  kFourMenuNextGameDay = 1209,
+  kFourMenuGameDayTables = 1408,
+  kFourMenuStandings = 1409,
+  kFourMenuCup = 1410,
+  kFourMenuServer = 1411,
   kFourMenuReplay = 1205,
   kFourMenuClaimRest = 1206,
   kFourMenuGiveUp = 1207,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/drawing_ports.h"
 #include "frame/drawing_text.h"
@@ -135,6 +136,23 @@ void FourPlayerTableView::ResumeSaved(std::int16_t viewState) {
                   std::to_string(controller->TrickNumber()) +
                   (inRoom ? " room " + std::to_string(GetRoomType()) : std::string()));
   if (tableState == kStateCardPlay) JournalHand();
+}
+
+void FourPlayerTableView::StartHostedPairing(const std::string (&names)[4]) {
+  if (controller == nullptr) return;
+  for (int s = 0; s < 4; ++s) controller->hostedSeatNames[static_cast<std::size_t>(s)] = names[s];
+  // The table before its first deal, whatever the last pairing left: a new series with "Neuausteilen".
+  if (StoryMode || tableState == kStateCemetery) {
+    InvalidateWindow();
+    return;
+  }
+  SetTableState(kStateBeforeDeal, 0);
+  PanelControls& controls = Controls();
+  controls.Show(window, kFourDeal, true);
+  controls.Enable(window, kFourDeal, true);
+  UpdateTitle();
+  InvalidateWindow();
+  FrameLink().RedrawGameWindows(true, false);
 }
 
 void FourPlayerTableView::ApplySettings() {
@@ -616,8 +634,10 @@ void FourPlayerTableView::DrawGameCount(std::int16_t kind, std::int32_t total, s
   SetStatusFont();
   GameSessionLink& gameSession = TheGameSession();
   const std::int16_t mode = gameSession.Exists() ? gameSession.ModeWord() : std::int16_t{kSessionPlainTable};
-  if (mode == 2 || mode == 8) total = gameSession.NumberOfGameDays();
-  const bool withTotal = mode == 2 || mode == 8 || kind == 8;
+  // At a league's table of four the game counts among the pairing's games; a cup is the Skat table's.
+  const bool pairing = (mode == kSessionLeague || mode == kSessionCup) && SessionHostsTableGame(GetGameIndex(), mode);
+  if (pairing && session != nullptr) total = session->gamesPerPairing;
+  const bool withTotal = pairing || kind == 8;
   const std::string text = GameCountText(gameNumber, withTotal ? total : -1);
   PaneToolbox& toolbox = Toolbox();
   RectRecord status;

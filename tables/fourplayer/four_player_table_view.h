@@ -90,6 +90,8 @@ class FourPlayerTableView : public TableViewBase {
   // A game file's table goes where the game stood; the game views open it without a new session
   // (OpenSaved).
   void ResumeSaved(std::int16_t viewState) override;
+  // A pairing of a league of four begins here: its names at the seats, the series from its first deal.
+  void StartHostedPairing(const std::string (&names)[4]) override;
   std::int16_t StateByte() override { return tableState; }
   void Tick(std::uint32_t now, bool flag) override;
   void LeaveRoom() override;

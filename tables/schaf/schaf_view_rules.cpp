@@ -230,6 +230,7 @@ std::vector<MenuStep> SchafViewMenuSteps(const SchafMenuFacts& f) {
   }
   enable(kSchafMenuSureCards, cardPlay && !f.base.noSureCardsDisplay && !f.humanPlaysBetteln);
   enable(kSchafMenuGiveUp, cardPlay);
+  AppendSessionMenuSteps(steps, f.base.sessionMode);
   const bool manualRoom = !f.base.storyMode || f.base.roomType == 1;
   enable(kSchafMenuManualDeal, manualRoom && (state == 1 || (cardPlay && f.declarerGame)));
   enable(kSchafMenuManualSort, false);

@@ -5,6 +5,8 @@
 #include "frame/blocks.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "games/doko/doko_game_file.h"
+#include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "games/skat/skat_game_file.h"
 #include "games/skat/skat_game_record.h"
@@ -238,6 +240,17 @@ std::unique_ptr<SessionTable> TableSessionGames::MakeTable(std::int32_t gameKind
   return table;
 }
 
+void TableSessionGames::BindOwnTable(std::int32_t gameKind, TableController* controller) {
+  if (gameKind == 1 || gameKind == 2) ownTables_[gameKind] = controller;
+}
+
+std::unique_ptr<SessionTable> TableSessionGames::MakeOwnTable(std::int32_t gameKind, SessionState*) {
+  if (gameKind != 1 && gameKind != 2) return nullptr;
+  auto* own = dynamic_cast<DokoTableController*>(ownTables_[gameKind]);
+  if (own == nullptr) return nullptr;
+  return std::make_unique<FourPlayerSessionTable>(*own);
+}
+
 bool TableSessionGames::ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size,
                                       ScoreSums& sums) {
   if (gameKind == 1 || gameKind == 2) {
@@ -261,7 +274,17 @@ bool TableSessionGames::ReadScoreSums(std::int32_t gameKind, const std::uint8_t*
 
 bool TableSessionGames::ScoreListSound(std::int32_t gameKind, const std::uint8_t* list, std::size_t size) {
   std::string why;
-  return gameKind == 0 && list != nullptr && SkatScoreBytesSound(list, size, why);
+  if (list == nullptr) return false;
+  if (gameKind == 1 || gameKind == 2) {
+    // A league of four's list is checked as a table of four's own list is, in a block of its own.
+    void* block = AllocBlock(size);
+    if (block == nullptr) return false;
+    std::memcpy(block, list, size);
+    const bool sound = FourPlayerScoreListSound(block, why);
+    FreeBlock(block);
+    return sound;
+  }
+  return gameKind == 0 && SkatScoreBytesSound(list, size, why);
 }
 
 std::vector<std::uint8_t> TableSessionGames::SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) {

@@ -67,13 +67,19 @@ class SkatSessionTable : public SessionTable {
   bool begun_ = false;
 };
 
-// The games' side of the game session: the tables of every game kind it can host (Skat for now) and the
-// layout of their score lists.
+// The games' side of the game session: the tables of every game kind it hosts (Skat tables of three and the
+// Doppelkopf and Schafkopf tables of four) and the layout of their score lists.
 class TableSessionGames : public SessionGames {
  public:
   std::unique_ptr<SessionTable> MakeTable(std::int32_t gameKind, SessionState* settings) override;
+  // The own player's tables of four are the controllers of its table views (the program binds them).
+  void BindOwnTable(std::int32_t gameKind, TableController* controller);
+  std::unique_ptr<SessionTable> MakeOwnTable(std::int32_t gameKind, SessionState* settings) override;
   bool ReadScoreSums(std::int32_t gameKind, const std::uint8_t* list, std::size_t size, ScoreSums& sums) override;
   std::vector<std::uint8_t> SumsOnlyList(std::int32_t gameKind, const ScoreSums& sums) override;
   bool ScoreListSound(std::int32_t gameKind, const std::uint8_t* list, std::size_t size) override;
   void TurnScoreList(std::int32_t gameKind, void* list, int turns) override;
+
+ private:
+  TableController* ownTables_[3] = {};
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/frame_values.h"
 #include "frame/session_state.h"
 #include "frame/settings_records.h"
 #include "resources/fourplayer_dialog_ids.h"
@@ -79,6 +80,66 @@ TEST_F(FourPlayerRules, DokoRulesStoreTheFormAndRefuseACountWithoutStoringAnythi
   EXPECT_EQ(doko.trumpPovertyMax, 2);
   EXPECT_EQ(doko.playerCodes[2], 11);
   EXPECT_STREQ(session.playerNames[1], "Berta");
+}
+
+TEST_F(FourPlayerRules, ALeagueOfFourIsChosenAtTheTableOfItsGame) {
+  // Doppelkopf: "Liga" with its players and games per pairing; out of range they are refused and nothing of
+  // the session is stored.
+  session.serverMode = 0;
+  DialogForm form = ShowDokoRules(doko, session);
+  EXPECT_FALSE(form.Enabled(IDC_DR_LEAGUE_PLAYERS));
+  form.CheckRadio({IDC_DR_MODE_TABLE, IDC_DR_MODE_LEARNING, IDC_DR_MODE_LEAGUE}, IDC_DR_MODE_LEAGUE);
+  DokoRulesCommand(form, IDC_DR_MODE_LEAGUE, doko);
+  EXPECT_TRUE(form.Enabled(IDC_DR_LEAGUE_PLAYERS));
+  EXPECT_TRUE(form.Enabled(IDC_DR_LEAGUE_GAMES));
+  struct Refused {
+    const char* players;
+    const char* games;
+    int item;  // of list 192: 2 the players, 3 the games
+  } refused[] = {{"3", "4", 2}, {"51", "4", 2}, {"8", "3", 3}, {"8", "1001", 3}};
+  for (const Refused& r : refused) {
+    form.SetText(IDC_DR_LEAGUE_PLAYERS, r.players);
+    form.SetText(IDC_DR_LEAGUE_GAMES, r.games);
+    EXPECT_FALSE(AcceptDokoRules(form, doko, session, facts)) << r.players << " " << r.games;
+    ASSERT_NE(LastAlert(), nullptr);
+    EXPECT_EQ(LastAlert()->list, 192);
+    EXPECT_EQ(LastAlert()->index, r.item);
+    EXPECT_EQ(session.sessionMode, kPlainTable);
+  }
+  form.SetText(IDC_DR_LEAGUE_PLAYERS, "8");
+  form.SetText(IDC_DR_LEAGUE_GAMES, "4");
+  RestartRequested = false;
+  EXPECT_TRUE(AcceptDokoRules(form, doko, session, facts));
+  EXPECT_EQ(session.sessionMode, kLeague);
+  EXPECT_EQ(session.leagueParticipants, 8);
+  EXPECT_EQ(session.gamesPerPairing, 4);
+  EXPECT_EQ(session.leagueRounds, 35);
+  // A league needs the server mode: it is switched on with its note, and the table starts again.
+  EXPECT_EQ(session.serverMode, 1);
+  EXPECT_EQ(LastAlert()->index, 97);
+  EXPECT_TRUE(RestartRequested);
+
+  // Schafkopf shows the league, and "4 Personen" ends it.
+  SchafRulesForm schafForm = ShowSchafRules(schaf, session, false);
+  EXPECT_TRUE(schafForm.form.Checked(IDC_SR_MODE_LEAGUE));
+  EXPECT_EQ(schafForm.form.Text(IDC_SR_LEAGUE_PLAYERS), "8");
+  schafForm.form.CheckRadio({IDC_SR_MODE_TABLE, IDC_SR_MODE_LEARNING, IDC_SR_MODE_LEAGUE}, IDC_SR_MODE_TABLE);
+  SchafRulesCommand(schafForm, IDC_SR_MODE_TABLE);
+  EXPECT_FALSE(schafForm.form.Enabled(IDC_SR_LEAGUE_GAMES));
+  RestartRequested = false;
+  EXPECT_TRUE(AcceptSchafRules(schafForm, schaf, session, facts));
+  EXPECT_EQ(session.sessionMode, kPlainTable);
+  EXPECT_TRUE(RestartRequested);
+
+  // A cup set at the Skat table is not offered here: "4 Personen" shows, and OK leaves the cup to Skat.
+  session.sessionMode = kCup;
+  form = ShowDokoRules(doko, session);
+  EXPECT_TRUE(form.Checked(IDC_DR_MODE_TABLE));
+  EXPECT_FALSE(form.Checked(IDC_DR_MODE_LEAGUE));
+  RestartRequested = false;
+  EXPECT_TRUE(AcceptDokoRules(form, doko, session, facts));
+  EXPECT_EQ(session.sessionMode, kCup);
+  EXPECT_FALSE(RestartRequested);
 }
 
 TEST_F(FourPlayerRules, DokoOfficialRulesLockTheirBoxesAndSetTheExtrasAtOnce) {

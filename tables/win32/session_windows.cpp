@@ -9,7 +9,8 @@
 ScoreSheetPane* MakeSessionResultsPane(int slot, int game) {
   switch (slot) {
     case kGameDaySlot:
-      return game == 1 ? new DokoGameDayTablesPane : new GameDayTablesPane;
+      // Both games of four show the four seats of their tables.
+      return game == 1 || game == 2 ? new DokoGameDayTablesPane : new GameDayTablesPane;
     case kLeagueSlot:
       if (game == 1) return new DokoStandingsPane;
       if (game == 2) return new SchafStandingsPane;

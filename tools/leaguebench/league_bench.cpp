@@ -5,13 +5,12 @@
 #include "club/league_session.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
+#include "games/fourplayer/four_player_score_list.h"
 #include "games/skat/skat_score_list.h"
 #include "tables/skat/skat_session_table.h"
 #include "tools/benchlib/bench_signature.h"
-#include "tools/leaguebench/four_player_games.h"
 
 namespace {
-
 
 class Signature {
  public:
@@ -40,7 +39,7 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
   settings.skatRamsch = 1;
   services.SeedRandom(o.seed);
 
-  BenchSessionGames games(services);
+  TableSessionGames games;
   LeagueSession session;
   session.BindGames(&games);
   session.Init(nullptr, &settings, GlobalDokoSettings, GlobalSchafSettings, nullptr);
@@ -76,7 +75,7 @@ LeagueBenchResult RunLeagueBench(const LeagueBenchOptions& o, SelfPlayServices& 
     }
     ScoreSums sums;
     if (row.scoreList != nullptr &&
-        games.ReadScoreSums(o.game, row.scoreList, o.game == 0 ? kSkatScoreHeaderSize : 36, sums)) {
+        games.ReadScoreSums(o.game, row.scoreList, o.game == 0 ? kSkatScoreHeaderSize : kFourPlayerListHeaderBytes, sums)) {
       for (int s = 0; s < seats; ++s) {
         signature.Fold(sums.points[s]);
         if (o.game == 0) signature.Fold(sums.ratings[s]);

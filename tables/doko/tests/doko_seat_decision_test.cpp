@@ -21,10 +21,10 @@ class SessionSpy : public GameSessionLink {
   std::vector<int> sent;
 };
 
-// This program hosts the session: the controller is a session table.
+// The table is a club table whose steps the session relays: the controller is a session table.
 class HostLink : public TableSessionLink {
  public:
-  bool IsSessionHost() override { return true; }
+  bool IsClubTableJoined() override { return true; }
 };
 
 class DokoHostedTable : public DokoViewTest {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "frame/settings_image.h"
 #include "frame/strings.h"
 #include "tables/doko/doko_view_rules.h"
 #include "tests/support/fake_services.h"
@@ -248,6 +249,13 @@ TEST(DokoMenus, StatesAndTheStoryModesSurcharge) {
   EXPECT_TRUE(on.at(1306));
   EXPECT_TRUE(on.at(1407));
   EXPECT_FALSE(on.at(1208));
+  // A league of four offers the next game day and its windows; never the cup or a pairing by hand.
+  for (const std::int16_t mode : {kPlainTable, kLeague}) {
+    f.base.sessionMode = mode;
+    on = Enabled(f);
+    for (int id : {1209, 1408, 1409}) EXPECT_EQ(on.at(id), mode == kLeague) << id;
+    for (int id : {1208, 1410, 1411}) EXPECT_FALSE(on.at(id)) << id;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "club/league_session.h"
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
-#include "tools/leaguebench/four_player_games.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/skat/skat_session_table.h"
 
 #include "tools/skatbench/tests/self_play_fixture.h"
 
@@ -38,7 +39,8 @@ TEST_F(LeagueBench, AShortLeagueKeepsItsSignature) {
 
 namespace {
 
-// Whole leagues at tables of four, every game played by the benches' self-play and checked by its rules.
+// Whole leagues at tables of four, every game played through at the session's simulation tables without a
+// failed self-check.
 struct FourPlayerSeason {
   const char* name;
   std::int32_t game;
@@ -54,7 +56,7 @@ TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
   settings.sessionMode = kLeague;
   settings.leagueParticipants = static_cast<std::int16_t>(season.players);
   settings.gamesPerPairing = 4;
-  BenchSessionGames games(services);
+  TableSessionGames games;
   LeagueSession session;
   session.BindGames(&games);
   session.Init(nullptr, &settings, GlobalDokoSettings, GlobalSchafSettings, nullptr);
@@ -69,7 +71,7 @@ TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
     ASSERT_EQ(row.done, 1);
     EXPECT_EQ(std::multiset<int>(row.placesByPoints, row.placesByPoints + 4), (std::multiset<int>{0, 1, 2, 3}));
     ScoreSums sums;
-    ASSERT_TRUE(games.ReadScoreSums(season.game, row.scoreList, 36, sums));
+    ASSERT_TRUE(games.ReadScoreSums(season.game, row.scoreList, kFourPlayerListHeaderBytes, sums));
     for (int s = 0; s < 4; ++s) {
       totals[row.participants[s]] += sums.points[s];
       ++rows[row.participants[s]];
@@ -83,6 +85,7 @@ TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
   }
   EXPECT_EQ(places, 6 * session.pairingList.Count());
   EXPECT_EQ(session.selfCheckFaults, 0);
+  EXPECT_EQ(session.simulationMisses, 0);
   EXPECT_EQ(services.alerts, 0);
   EXPECT_EQ(services.faults, 0);
 }

@@ -1,0 +1,426 @@
+// A league at tables of four at the program as a new user would play it, with xdotool on the virtual
+// display: the plain table, Doppelkopf (or Schafkopf) chosen, "Liga" in its rules dialog with eight players
+// and four games a pairing (which switches the server mode on, note 97); "Nächster Spieltag..." refused
+// while the own pairing runs (105); the own pairing played at the table to its end (the person says
+// "Gesund" or passes, plays the first card the rules allow, takes each trick away and deals again), the
+// end dialog; then the game day changed (the other table of the day simulated), the game-day results with
+// four names a table and the league table, whose paint lines in the journal must match the session; and
+// the own player's next pairing at the table. A cup set at the Skat table is not offered at the table of
+// four: its window stays disabled and the table plays on its own, without a box. Screenshots
+// league_of_four_*.png beside this program.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/program_driver.h"
+#include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
+#include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 30000;
+constexpr DWORD kPollMs = 25;
+
+UnixDesktop desktop("league_of_four_done_", kTimeoutMs, kPollMs);
+
+constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
+// The final ranking of a series ("Das Ende ...").
+constexpr int kEndDialog = 1557;
+// The notes the test looks for, by their strings: the server mode switched on (1697), the day change refused
+// (1705), the current game day (1266), a program fault ("Programierungsfehler", 904).
+constexpr int kServerModeOnly = 1697, kNoDayChange = 1705, kCurrentDay = 1266, kProgramFault = 904;
+// "Bevor Sie spielen können, müssen Sie zuerst eine neue Paarung vom Server anfordern!".
+constexpr int kPairingFirst = 1759;
+// The Skat rules dialog's cup and its game days.
+constexpr int kSkatRulesCup = 220, kSkatRulesGames = 229, kSkatRulesDays = 230;
+constexpr int kTrickAway = 115, kDeal = 116;
+// The game-day window's combo box of the days.
+constexpr int kDayCombo = 200;
+
+// A game of four as the test plays it: its name in the journal and the menu bar, its choice, its rules
+// dialog with the league's controls, and the panel's buttons the person answers with.
+struct FourGame {
+  const char* name;
+  const char* menu;
+  int choice;
+  int rulesDialog, modeTable, modeLeague, leaguePlayers, leagueGames;
+  int suggest;  // an item of the "Spiel" menu, for the menu's key
+};
+const FourGame kDoko = {"doko", "Dokomenu", kChoiceDoko, IDD_DOKO_RULES, IDC_DR_MODE_TABLE, IDC_DR_MODE_LEAGUE,
+                        IDC_DR_LEAGUE_PLAYERS, IDC_DR_LEAGUE_GAMES, CMD_DOKO_SUGGEST};
+const FourGame kSchaf = {"schaf", "Schafmenu", kChoiceSchaf, IDD_SCHAF_RULES, IDC_SR_MODE_TABLE, IDC_SR_MODE_LEAGUE,
+                         IDC_SR_LEAGUE_PLAYERS, IDC_SR_LEAGUE_GAMES, CMD_SCHAF_SUGGEST};
+
+// The Doppelkopf panel's controls.
+constexpr int kDokoContinue = 100, kDokoHealthy = 101, kDokoDone = 109, kDokoAnswerContinue = 110, kDokoNo = 111,
+              kDokoYes = 112;
+// The Schafkopf panel's controls.
+constexpr int kSchafPlay = 130, kSchafPass = 131, kSchafGood = 133, kSchafKaro = 135, kSchafDone = 140,
+              kSchafContinue = 141, kSchafSoloContinue = 142, kSchafYes = 143, kSchafNo = 144;
+
+class LeagueOfFour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    person_.leftOpen.push_back(DialogTitle(kEndDialog));
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", "59"}}));
+    ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
+    ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true}));
+    Settle();
+  }
+  void TearDown() override {
+    for (const std::string& box : person_.boxes) std::printf("box answered: %s\n", box.c_str());
+    EndProgram(info_);
+  }
+
+  template <class Condition>
+  bool WaitFor(Condition condition, DWORD timeout = kTimeoutMs) {
+    return WaitUntil(condition, timeout, kPollMs);
+  }
+  ProcessWindows Look() { return LookAtWindows(info_.dwProcessId); }
+  HWND Main() { return WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs); }
+  HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
+  HWND Item(int id) { return GetDlgItem(Panel(), id); }
+  bool Usable(int id) { return ::Usable(Item(id)); }
+  HWND Dialog(int dialogId, DWORD timeout = kTimeoutMs) {
+    return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), timeout, kPollMs);
+  }
+  std::vector<std::string> Journal() { return JournalLines(journalPath_); }
+  std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
+  // Lines that begin with `prefix`, from line `from` on.
+  std::vector<std::string> LinesFrom(std::size_t from, const std::string& prefix) {
+    std::vector<std::string> found;
+    const std::vector<std::string> journal = Journal();
+    for (std::size_t i = from; i < journal.size(); ++i)
+      if (journal[i].rfind(prefix, 0) == 0) found.push_back(journal[i]);
+    return found;
+  }
+
+  // The boxes the game puts up, answered and remembered with their texts; the final ranking stays until
+  // the test has looked at it.
+  bool AnswerBoxes() { return person_.AnswerBoxes(); }
+  bool SawBox(const std::string& part) const { return person_.SawBox(part); }
+  void Settle() { person_.Settle(); }
+  void Shot(const std::string& name) {
+    Sleep(300);
+    EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "league_of_four_" + name + ".png")) << name;
+  }
+  void ClickItem(HWND dialog, int id) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  }
+  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
+  POINT OnPanel(int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(Panel(), &p);
+    return p;
+  }
+  // Keys for the main window's menus: a result window that has the keyboard gives it back first.
+  bool MenuKeys(const std::string& keys) {
+    const HWND main = Main();
+    if (GetForegroundWindow() != main) desktop.ClickOnCaption(main);
+    return desktop.Xdo(keys);
+  }
+  // An entry of the "Spiel" menu counted from its end ("Zum Restaurant..." is 1); the entries of the game
+  // day have no letter of their own.
+  void GameMenuFromEnd(const FourGame& g, int steps) {
+    ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(g.suggest, g.menu).menu));
+    for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+  }
+  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth): the four-player
+  // menus give them no key of their own.
+  void WindowMenuEntry(const FourGame& g, int downs) {
+    ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_STANDINGS, g.menu).menu));
+    for (int i = 0; i < downs; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+    ASSERT_TRUE(desktop.Xdo("key Return"));
+  }
+  // Whether the entry that the keys reach in an open menu runs its command: a disabled one runs nothing and
+  // leaves the menu open, which the person closes.
+  bool EntryRuns(const std::string& menuKeys, const std::string& moves, int command) {
+    const std::size_t before = Journal().size();
+    if (!MenuKeys("key " + menuKeys) || !desktop.Xdo("key " + moves + " Return")) return false;
+    Sleep(500);
+    for (int i = 0; i < 3 && IsWindowVisible(FindWindowA("#32768", nullptr)); ++i) {
+      desktop.Xdo("key Escape");
+      Sleep(200);
+    }
+    Settle();
+    return !LinesFrom(before, "command " + std::to_string(command) + " ").empty();
+  }
+  // The entries of the game day's menus at a table of four: the "Spiel" menu's "Nächste Paarung..." (fourth
+  // from its end) and "Nächster Spieltag..." (third), the "Fenster" menu's "Pokaltabelle" (ninth).
+  bool NextPairingRuns(const FourGame& g) {
+    return EntryRuns(MenuKeysOf(g.suggest, g.menu).menu, "Up Up Up Up", CMD_NEXT_PAIRING);
+  }
+  bool CupTableRuns(const FourGame& g) {
+    return EntryRuns(MenuKeysOf(CMD_STANDINGS, g.menu).menu, "Down Down Down Down Down Down Down Down", CMD_CUP);
+  }
+
+  // "Einstellungen > Spielweise..." of the game: "Liga" with eight players and four games a pairing.
+  void ChooseLeague(const FourGame& g) {
+    const HWND rules = person_.SettingsDialog(CMD_RULES, g.rulesDialog);
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, g.modeLeague)));
+    for (const auto& [id, value] : {std::pair<int, const char*>{g.leaguePlayers, "8"}, {g.leagueGames, "4"}}) {
+      ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; }, 5000)) << id;
+      ClickItem(rules, id);
+      ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
+    }
+    Shot(std::string(g.name) + "_rules");
+    Accept(rules);
+  }
+  // A settings dialog closed with OK, its notes answered.
+  void Accept(HWND dialog) {
+    ClickItem(dialog, IDOK);
+    WaitFor(
+        [&] {
+          AnswerBoxes();
+          return !IsWindowVisible(dialog);
+        },
+        10000);
+    ASSERT_FALSE(IsWindowVisible(dialog)) << "the dialog stays open";
+    Settle();
+  }
+
+  // What the table asks of the person now, as the journal and the panel say.
+  enum class Ask { None, Deal, Answer, Card, TrickAway };
+  Ask Asks(const FourGame& g, int lastTurn, std::size_t gameStart, int& button) {
+    const std::vector<std::string> journal = Journal();
+    const int state = LastTableState(journal, g.name);
+    const Turn turn = ParseTurn(LastStartingWith(journal, std::string(g.name) + " turn "));
+    std::string asked;
+    for (std::size_t i = gameStart; i < journal.size(); ++i)
+      if (journal[i].rfind(std::string(g.name) + " asks ", 0) == 0) asked = journal[i];
+    auto asking = [&](const char* what) { return asked.rfind(std::string(g.name) + " asks " + what, 0) == 0; };
+    button = 0;
+    if ((state == 4 || state == 0) && Usable(kDeal)) return Ask::Deal;
+    if (state == 3 && Usable(kTrickAway)) return Ask::TrickAway;
+    if (state == 3 && turn.number > lastTurn && turn.state == 3) return Ask::Card;
+    if (g.choice == kChoiceDoko) {
+      // "Gesund", "Weiter", "Nein" where the table lets the person say no, and "Fertig" for a solo it must
+      // play.
+      if (state == 1 && Usable(kDokoHealthy) && asking("reservation")) button = kDokoHealthy;
+      else if ((state == 1 || state == 2) && Usable(kDokoContinue)) button = kDokoContinue;
+      else if (state == 2 && (Usable(kDokoYes) || Usable(kDokoNo)) && asking("yes-no"))
+        button = Usable(kDokoNo) ? kDokoNo : kDokoYes;
+      else if (state == 2 && Usable(kDokoAnswerContinue)) button = kDokoAnswerContinue;
+      else if (state == 2 && Usable(kDokoDone)) button = kDokoDone;
+    } else {
+      // "Nein" to playing, "Weiter", "Nein" to a compulsory solo where the person may, "Gut" to another's
+      // game, and a called As with "Fertig" should the person have to call one.
+      if (state == 1 && Usable(kSchafPlay) && asking("play")) button = kSchafPass;
+      else if ((state == 1 || state == 2) && Usable(kSchafContinue)) button = kSchafContinue;
+      else if ((state == 1 || state == 2) && Usable(kSchafSoloContinue)) button = kSchafSoloContinue;
+      else if (state == 2 && (Usable(kSchafYes) || Usable(kSchafNo)) && asking("yes-no"))
+        button = Usable(kSchafNo) ? kSchafNo : kSchafYes;
+      else if (state == 2 && Usable(kSchafDone) && asking("call")) button = -1;
+      else if (state == 2 && Usable(kSchafDone) && asking("declare")) button = Usable(kSchafGood) ? kSchafGood : kSchafPass;
+    }
+    return button != 0 ? Ask::Answer : Ask::None;
+  }
+
+  // The own pairing played at the table until its series ends with the final ranking.
+  void PlayPairing(const FourGame& g) {
+    int lastTurn = ParseTurn(Last(std::string(g.name) + " turn ")).number;
+    std::size_t gameStart = Journal().size();
+    HWND end = nullptr;
+    for (int step = 0; step < 2000 && end == nullptr; ++step) {
+      Ask ask = Ask::None;
+      int button = 0;
+      WaitFor([&] {
+        end = Dialog(kEndDialog, 0);
+        if (end != nullptr) return true;
+        if (AnswerBoxes() || !IsWindowEnabled(Main())) return false;
+        ask = Asks(g, lastTurn, gameStart, button);
+        return ask != Ask::None;
+      });
+      if (end != nullptr) break;
+      if (ask == Ask::None) Shot(std::string(g.name) + "_nothing_asked");
+      ASSERT_NE(ask, Ask::None) << "the table asks nothing; state " << LastTableState(Journal(), g.name);
+      switch (ask) {
+        case Ask::Deal:
+          gameStart = Journal().size();
+          if (LastTableState(Journal(), g.name) == 0) Shot(std::string(g.name) + "_pairing_table");
+          Press(kDeal);
+          WaitFor([&] { return !Usable(kDeal) || Dialog(kEndDialog, 0) != nullptr; }, 5000);
+          break;
+        case Ask::TrickAway:
+          Press(kTrickAway);
+          WaitFor([&] { return !Usable(kTrickAway); }, 5000);
+          break;
+        case Ask::Card: {
+          const Turn turn = ParseTurn(Last(std::string(g.name) + " turn "));
+          const auto legal = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+          ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
+          if (turn.trick == 2) Shot(std::string(g.name) + "_card_play");
+          ASSERT_TRUE(desktop.DoubleClickAt(OnPanel(legal->x, legal->y)));
+          lastTurn = turn.number;
+          break;
+        }
+        case Ask::Answer:
+          if (button == -1) {
+            // The called As: the first suit box on offer, then "Fertig".
+            for (int box = kSchafKaro; box < kSchafKaro + 4; ++box)
+              if (Usable(box)) {
+                ASSERT_TRUE(desktop.ClickUntilChecked(Item(box)));
+                break;
+              }
+            button = kSchafDone;
+          }
+          Press(button);
+          WaitFor([&] { return !Usable(button); }, 5000);
+          break;
+        default:
+          break;
+      }
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_NE(end, nullptr) << "the pairing did not end";
+    Shot(std::string(g.name) + "_pairing_end");
+    ClickItem(end, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(end); }, 5000));
+    Settle();
+  }
+
+  // The league of the game at its table: its first game day played and changed, its windows looked at.
+  // `serverModeOff`: the league switches the server mode on (note 97).
+  void PlayGameDay(const FourGame& g, bool serverModeOff) {
+    const std::size_t start = Journal().size();
+    ChooseLeague(g);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(SawBox(FirstWords(ProgramString(kServerModeOnly))), serverModeOff) << "note 97";
+    // The own pairing begins at the table: the session told it who sits there.
+    ASSERT_TRUE(WaitFor([&] { return !LinesFrom(start, "session table-state").empty(); })) << "no pairing at the table";
+    // The day change is refused while the own pairing runs.
+    person_.boxes.clear();
+    GameMenuFromEnd(g, 3);
+    Settle();
+    EXPECT_TRUE(SawBox(FirstWords(ProgramString(kNoDayChange)))) << "no 105";
+    // Neither the cup's table nor a pairing by hand is offered at a table of four.
+    EXPECT_FALSE(CupTableRuns(g)) << "the cup is offered at a table of four";
+    EXPECT_FALSE(NextPairingRuns(g)) << "a pairing by hand is offered at a table of four";
+    PlayPairing(g);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(LinesFrom(start, "session pairing-end").empty()) << "the pairing was not booked";
+    // The table deals nothing of its own before the next game day.
+    person_.boxes.clear();
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT table = OnPanel(client.right / 2, client.bottom / 4);
+    ASSERT_TRUE(desktop.ClickAt(table.x, table.y));
+    Settle();
+    EXPECT_TRUE(SawBox(FirstWords(ProgramString(kPairingFirst)))) << "a game was dealt after the pairing";
+    // Four games booked at the table (a deal everybody passed books nothing).
+    FourBooking last;
+    ASSERT_TRUE(ParseFourBooking(Last(std::string(g.name) + " booked "), g.name, last));
+    EXPECT_EQ(last.entries, 4);
+
+    // The day changes: the other table of day 1 (computer participants only) is simulated, and the own
+    // player's next pairing comes to the table.
+    person_.boxes.clear();
+    const std::size_t beforeChange = Journal().size();
+    GameMenuFromEnd(g, 3);
+    Settle();
+    EXPECT_FALSE(SawBox(FirstWords(ProgramString(kNoDayChange)))) << "105 after the pairing ended";
+    EXPECT_TRUE(SawBox(ProgramString(kCurrentDay, {"2", "35"})));
+    EXPECT_FALSE(SawBox(FirstWords(ProgramString(kProgramFault))));
+    EXPECT_FALSE(LinesFrom(beforeChange, "session table-state").empty()) << "no next pairing at the table";
+    EXPECT_TRUE(WaitFor([&] { return LastTableState(Journal(), g.name) == 0 && Usable(kDeal); }))
+        << "the next pairing cannot be dealt";
+    Shot(std::string(g.name) + "_next_day");
+
+    // The results of day 1: both tables played, each with the places of its four seats.
+    WindowMenuEntry(g, 6);
+    const HWND results = Dialog(IDD_GAME_DAY_TABLES);
+    ASSERT_NE(results, nullptr);
+    Settle();
+    ClickItem(results, kDayCombo);
+    ASSERT_TRUE(desktop.Xdo("key Home Return"));
+    Settle();
+    Shot(std::string(g.name) + "_game_day_results");
+    const std::string day = Last("paint game-day");
+    EXPECT_EQ(day.rfind("paint game-day 1 entries 2 1:", 0), 0u) << day;
+    for (const std::string& entry : {Words(day).at(5), Words(day).at(6)}) {
+      std::string places = entry.substr(entry.find(':') + 1);
+      std::sort(places.begin(), places.end());
+      EXPECT_EQ(places, "0123") << day;
+    }
+    // The results window closed, the league table: eight rows, every participant booked once.
+    PostMessageA(results, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(results) || !IsWindowVisible(results); }));
+    WindowMenuEntry(g, 7);
+    Settle();
+    Shot(std::string(g.name) + "_standings");
+    const std::string league = Last("paint league-table");
+    ASSERT_EQ(league.rfind("paint league-table rows 8", 0), 0u) << league;
+    const std::vector<std::string> rows = Words(league);
+    for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_NE(rows[i].find(":1:"), std::string::npos) << rows[i];
+    for (const std::string& line : Journal())
+      if (line.rfind("paint", 0) == 0 || line.rfind("session ", 0) == 0 || line.find(" booked ") != std::string::npos)
+        std::printf("%s\n", line.c_str());
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  // A journal of each test's own, kept beside the program.
+  std::string journalPath_ = ProgramFolder() + "league_of_four_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_journal.txt";
+  TablePerson person_{info_, journalPath_, desktop};
+};
+
+}  // namespace
+
+TEST_F(LeagueOfFour, ADoppelkopfGameDay) {
+  ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko")) << "no Doppelkopf table";
+  Settle();
+  PlayGameDay(kDoko, true);
+}
+
+TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
+  // A cup chosen at the Skat table (two game days).
+  const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
+  ASSERT_NE(rules, nullptr);
+  ClickItem(rules, kSkatRulesCup);
+  ClickItem(rules, kSkatRulesGames);
+  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type 4"));
+  ClickItem(rules, kSkatRulesDays);
+  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace type 2"));
+  Accept(rules);
+  if (HasFatalFailure()) return;
+  // Schafkopf chosen; the cup's running Skat game is not saved ("Nein" to the question).
+  const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, kChoiceSchaf)));
+  ClickItem(choice, IDOK);
+  ASSERT_TRUE(WaitFor([&] {
+    for (HWND d : Look().dialogs)
+      if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
+    return LastTableState(Journal(), "schaf") == 0;
+  })) << "no Schafkopf table";
+  // At the Schafkopf table the cup is not offered: no box, "4 Personen" in the rules, its window disabled,
+  // and the table deals on its own.
+  person_.boxes.clear();
+  Settle();
+  EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
+  const HWND schafRules = person_.SettingsDialog(CMD_RULES, IDD_SCHAF_RULES);
+  ASSERT_NE(schafRules, nullptr);
+  EXPECT_EQ(SendMessageA(GetDlgItem(schafRules, IDC_SR_MODE_TABLE), BM_GETCHECK, 0, 0), BST_CHECKED);
+  Shot("schaf_rules_in_a_cup");
+  ClickItem(schafRules, IDCANCEL);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(schafRules); }));
+  EXPECT_FALSE(CupTableRuns(kSchaf)) << "the cup is offered at a table of four";
+  EXPECT_FALSE(EntryRuns(MenuKeysOf(kSchaf.suggest, kSchaf.menu).menu, "Up Up Up", CMD_NEXT_GAME_DAY))
+      << "a game day is offered without a league";
+  Press(kDeal);
+  EXPECT_TRUE(WaitFor([&] { return LastTableState(Journal(), "schaf") == 1; })) << "the table does not deal";
+  Settle();
+  EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();
+  Shot("schaf_in_a_cup");
+  // Then a league of Schafkopf (the cup had switched the server mode on).
+  PlayGameDay(kSchaf, false);
+}
