@@ -9,6 +9,7 @@
 
 #include "club/four_player_league.h"
 #include "club/tests/fake_session_games.h"
+#include "club/tests/own_league_of_four.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -45,18 +46,7 @@ class LeagueOfFour : public ::testing::Test {
   }
   // A Doppelkopf league of four with the own player at its one table, seat 0.
   void Open() {
-    SessionState& s = *GlobalSessionState;
-    s.sessionMode = kLeague;
-    s.leagueParticipants = 4;
-    s.gamesPerPairing = 2;
-    s.serverMode = 1;
-    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, &view);
-    session.SetGameKind(kKindDoko);
-    session.ResetSession();
-    std::int32_t p = -1;
-    ASSERT_EQ(session.Join(0, "Anna", p, 1, 0, true), kJoined);
-    session.ownSeat = static_cast<std::int16_t>(p);
-    session.Start(true);
+    StartOwnDokoLeague(session, &view, 4);
     ASSERT_EQ(session.openTables.Count(), 1);
   }
   FakeSessionTable& Table() { return *static_cast<FakeSessionTable*>(session.openTables[0].controller); }

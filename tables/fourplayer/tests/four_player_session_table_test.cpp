@@ -13,6 +13,7 @@
 
 #include "club/four_player_league.h"
 #include "club/league_session.h"
+#include "club/tests/own_league_of_four.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -135,18 +136,7 @@ class OwnTableOfFour : public ::testing::Test {
     DestroySessionAndSettings();
   }
   void Start(std::int16_t players) {
-    SessionState& s = *GlobalSessionState;
-    s.sessionMode = kLeague;
-    s.leagueParticipants = players;
-    s.gamesPerPairing = 2;
-    s.serverMode = 1;
-    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, &view);
-    session.SetGameKind(kKindDoko);
-    session.ResetSession();
-    std::int32_t p = -1;
-    ASSERT_EQ(session.Join(0, "Anna", p, 1, 0, true), kJoined);
-    session.ownSeat = static_cast<std::int16_t>(p);
-    session.Start(true);
+    StartOwnDokoLeague(session, &view, players);
   }
   // The games the person played at the view: the series' count and totals.
   void Played(std::int32_t games, const std::int32_t (&totals)[4]) {
