@@ -151,6 +151,9 @@ HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWO
 
 // The program's journal (TISCHRUND_JOURNAL), line by line.
 std::vector<std::string> JournalLines(const std::string& path);
+// The same without a last line the program is still writing (no line end yet): for a reader that goes on where
+// it stopped, which would otherwise take half a line and never see the rest of it.
+std::vector<std::string> FinishedJournalLines(const std::string& path);
 std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 // A table's state as it last reported it ("skat", "doko" or "schaf"); -1 before its first report.
 int LastTableState(const std::vector<std::string>& lines, const std::string& game);

@@ -96,7 +96,7 @@ class PubWalk : public ::testing::Test {
     EXPECT_TRUE(any(kHeadShakingFilm, kHeadShakingFilm)) << "the shaking head";
     EXPECT_TRUE(any(kFistFilm, kFistFilm)) << "the fist";
     EXPECT_TRUE(any(50, 54)) << "the cemetery";
-    EXPECT_TRUE(films_->StillRunning().empty()) << "a film was left running";
+    for (const int film : films_->StillRunning()) ADD_FAILURE() << "film " << film << " was left running";
   }
 
   template <class Condition>
