@@ -189,8 +189,9 @@ class Extras : public ::testing::Test {
                              [&] { return CountJournaled(painted) > before; }, kTimeoutMs));
   }
   std::string Journaled(const std::string& prefix) { return LastStartingWith(JournalLines(journalPath_), prefix); }
+  // Counted in the lines the program finished writing.
   int CountJournaled(const std::string& prefix) {
-    const std::vector<std::string> lines = JournalLines(journalPath_);
+    const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
     return static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
@@ -421,8 +422,12 @@ TEST_F(Extras, SkatDealByHand) {
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const std::vector<std::string> lines = JournalLines(journalPath_);
+        // The first deal after the hand-over, read afresh each time from the finished lines: none until the
+        // table dealt it.
+        deal.clear();
+        const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
         const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        if (manual == lines.rend()) return false;
         for (auto line = lines.rbegin(); line != manual; ++line)
           if (line->rfind("skat deal ", 0) == 0) deal = *line;
         return !deal.empty();
@@ -522,11 +527,15 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const std::vector<std::string> lines = JournalLines(journalPath_);
+        // The first deal after the hand-over, read afresh each time from the finished lines: a deal seen
+        // before the hand-over was journalled is the table's earlier one.
+        deal.clear();
+        const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
         const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        if (manual == lines.rend()) return false;
         for (auto line = lines.rbegin(); line != manual; ++line)
           if (line->rfind("doko deal ", 0) == 0) deal = *line;
-        return manual != lines.rend() && !deal.empty();
+        return !deal.empty();
       },
       kTimeoutMs, kPollMs));
   for (int seat = 0; seat < 4; ++seat) {
