@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "frame/drawing_text.h"
+#include "frame/session_state.h"
 #include "games/fourplayer/four_player_table_controller.h"
 #include "games/skat/skat_table_controller.h"
 #include "tables/card_orders.h"
+#include "tables/last_trick_pane.h"
 #include "tables/layout_helpers.h"
 
 namespace {
@@ -34,6 +37,25 @@ constexpr std::int32_t kScreenFrame = 20;
 constexpr std::int32_t kSkatButtonsIn = 30;
 constexpr std::int32_t kFourButtonsIn = 40;
 constexpr std::int32_t kButtonTops[3] = {35, 65, 95};
+constexpr std::int32_t kButtonWidth = 80;
+constexpr std::int32_t kButtonGap = 4;
+// The row of controls above the deck: the four page buttons, then "1. Ausspieler" and its list.
+constexpr std::int32_t kControlTop = 3;
+constexpr std::int32_t kControlHeight = 21;
+constexpr std::int32_t kPageButtonWidth = 52;
+constexpr std::int32_t kPageButtonStep = 56;
+constexpr std::int32_t kLabelAfterRow = 8;
+constexpr std::int32_t kLabelDown = 4;
+constexpr std::int32_t kLabelWidth = 78;
+constexpr std::int32_t kLabelHeight = 16;
+constexpr std::int32_t kListAfterRow = 88;
+constexpr std::int32_t kListWidth = 130;
+constexpr std::int32_t kButtonsAfterList = 8;
+// The names: Arial 10 bold; the pen stands on the text's base line, the font's height less 3 below its top.
+constexpr int kNameTextSize = 10;
+constexpr int kBold = 1;
+constexpr std::int32_t kBaseLineAboveFontBottom = 3;
+constexpr int kCourierTextSize = 12;
 
 RectRecord CardAtPoint(std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h) {
   return RectRecord{left, top, left + w, top + h};
@@ -43,6 +65,34 @@ bool IsDeckNumber(int place) { return place >= kFirstDeckPlace && place < kFirst
 bool IsHandNumber(int place) { return place >= kFirstHandPlace && place < kFirstHandPlace + kDealEditorPlaces; }
 
 }  // namespace
+
+ManualDealView::~ManualDealView() {
+  // At the small screens the reduced pictures are the session's own reduced set; with the super-small
+  // cards the editor took none.
+  if (picturesTaken_ && session != nullptr && session->superSmallCards == 0 && session->screenClass != kScreenSmall)
+    session->ReloadCardPictures();
+}
+
+void ManualDealView::InitDeal(TableController* table, SessionState* state, WindowHandle dialog, DealGame g,
+                              std::int16_t count, std::int32_t screenHeight, std::int32_t screenWidth) {
+  Init(table, state, dialog, nullptr);
+  picturesLoaded = false;
+  RectRecord card{0, 0, kDealFallbackCardWidth, kDealFallbackCardHeight};
+  if (session != nullptr && session->LoadCardPictures()) {
+    picturesTaken_ = true;
+    bool complete = true;
+    for (int i = 0; i < kCardPictureCount && complete; ++i) complete = session->CardPictureC(i) != nullptr;
+    if (complete) {
+      RectRecord bounds{};
+      session->CardSizeC(bounds);
+      if (bounds.right > bounds.left && bounds.bottom > bounds.top) {
+        card = bounds;
+        picturesLoaded = true;
+      }
+    }
+  }
+  InitDeal(g, count, card.right - card.left, card.bottom - card.top, screenHeight, screenWidth);
+}
 
 void ManualDealView::InitDeal(DealGame g, std::int16_t count, std::int32_t cardWidth, std::int32_t cardHeight,
                               std::int32_t screenHeight, std::int32_t screenWidth) {
@@ -135,9 +185,11 @@ void ManualDealView::GetDialogSizes(PointRecord& small, PointRecord& large) cons
       break;
     case DealGame::Doppelkopf:
     case DealGame::Schafkopf: {
-      // 8 cards a seat across, half a seat's cards down: 8h + 46 (Doppelkopf), 6h + 46 (Schafkopf).
-      const std::int32_t extra = game == DealGame::Schafkopf ? kSchafExtraHeight : kSkatDokoExtraHeight;
-      small = PointRecord{(PlacesPerSeat() / 2 + 2) * h + 46 + extra, 8 * w + 35};
+      // 8 cards a seat across; 8h + 46 high for Doppelkopf, 6h + 46 for Schafkopf, whichever the deck (the
+      // shorter decks leave room below the hands).
+      const bool schaf = game == DealGame::Schafkopf;
+      const std::int32_t extra = schaf ? kSchafExtraHeight : kSkatDokoExtraHeight;
+      small = PointRecord{(schaf ? 6 : 8) * h + 46 + extra, 8 * w + 35};
       large = small;
       large.v += 3000;  // the whole deck is never shown at once
       break;
@@ -236,12 +288,51 @@ PointRecord ManualDealView::ClientSize() const {
   return largeLayout ? large : small;
 }
 
-RectRecord ManualDealView::ButtonRect(int index, std::int32_t width, std::int32_t height) const {
-  if (index < 0 || index > 2) return RectRecord{};
-  const std::int32_t right = ClientSize().h - (game == DealGame::Skat ? kSkatButtonsIn : kFourButtonsIn);
+std::int32_t ManualDealView::ControlRowEnd() const {
+  return largeLayout ? kMargin : kMargin + kDealPages * kPageButtonStep;
+}
+
+RectRecord ManualDealView::ButtonRect(int index) const {
+  const std::int32_t width = ClientSize().h;
+  if (game == DealGame::Skat && !largeLayout) {
+    // The paged view: after the first player's list in the row above the deck.
+    const std::int32_t first = ControlRowEnd() + kListAfterRow + kListWidth + kButtonsAfterList;
+    if (first + 3 * kButtonWidth + 2 * kButtonGap <= width - kMargin) {
+      const std::int32_t left = first + index * (kButtonWidth + kButtonGap);
+      return RectRecord{left, kControlTop, left + kButtonWidth, kControlTop + kControlHeight};
+    }
+    // A row too short for them: beside the deck's page, one under the other.
+    const std::int32_t left = DeckRight() + kMargin;
+    const std::int32_t right = std::max(left + 1, std::min(left + kButtonWidth, width - kMargin));
+    return RectRecord{left, kButtonTops[index], right, kButtonTops[index] + kControlHeight};
+  }
+  const std::int32_t right = width - (game == DealGame::Skat ? kSkatButtonsIn : kFourButtonsIn);
   // Beside the deck: never over its cards.
-  const std::int32_t left = std::max(right - width, DeckRight() + kMargin);
-  return RectRecord{left, kButtonTops[index], std::max(right, left + 1), kButtonTops[index] + height};
+  const std::int32_t left = std::max(right - kButtonWidth, DeckRight() + kMargin);
+  return RectRecord{left, kButtonTops[index], std::max(right, left + 1), kButtonTops[index] + kControlHeight};
+}
+
+RectRecord ManualDealView::ControlRect(int control) const {
+  const std::int32_t row = ControlRowEnd();
+  switch (control) {
+    case kDealOk:
+      return ButtonRect(0);
+    case kDealCancel:
+      return ButtonRect(1);
+    case kDealReset:
+      return ButtonRect(2);
+    case kDealFirstPlayerLabel:
+      return RectRecord{row + kLabelAfterRow, kControlTop + kLabelDown, row + kLabelAfterRow + kLabelWidth,
+                        kControlTop + kLabelDown + kLabelHeight};
+    case kDealFirstPlayer:
+      return RectRecord{row + kListAfterRow, kControlTop, row + kListAfterRow + kListWidth,
+                        kControlTop + kControlHeight};
+    default:
+      break;
+  }
+  if (control < kDealPageKaro || control >= kDealPageKaro + kDealPages || largeLayout) return RectRecord{};
+  const std::int32_t left = kMargin + (control - kDealPageKaro) * kPageButtonStep;
+  return RectRecord{left, kControlTop, left + kPageButtonWidth, kControlTop + kControlHeight};
 }
 
 bool ManualDealView::IsDeckPlaceShown(int index) const {
@@ -302,6 +393,47 @@ bool ManualDealView::MoveCard(int from, int to, bool quick) {
   *target = *source;
   *source = 0;
   return true;
+}
+
+void ManualDealView::DrawPlace(int place) {
+  const std::uint8_t card = CardAt(place);
+  DrawCardCode(card != 0 ? PictureOf(card) : 0, RectOf(place));
+}
+
+void ManualDealView::DrawDeck() {
+  for (int i = 0; i < cardCount; ++i)
+    if (IsDeckPlaceShown(i)) DrawPlace(kFirstDeckPlace + i);
+}
+
+void ManualDealView::DrawHands() {
+  PaneToolbox& toolbox = Toolbox();
+  const std::int32_t baseLine = GetFontHeight() - kBaseLineAboveFontBottom;
+  for (int seat = 0; seat < playerCount; ++seat) {
+    const PointRecord at = SeatNamePoint(seat);
+    toolbox.DrawTextAtPen(SeatNameOf(controller, static_cast<std::int16_t>(seat)), at.h, at.v + baseLine);
+  }
+  if (game == DealGame::Skat) {
+    const PointRecord at = SkatLabelPoint();
+    toolbox.DrawTextAtPen("Skat", at.h, at.v + baseLine);
+  }
+  // In place order: where the cards of a row close up, the later one lies on the one before.
+  for (int i = 0; i < cardCount; ++i) DrawPlace(kFirstHandPlace + i);
+}
+
+void ManualDealView::Paint(const RectRecord&) {
+  if (!picturesLoaded) return;
+  SetTextFont(kArialFont);
+  SetTextSize(kNameTextSize);
+  SetTextStyle(kBold);
+  DrawDeck();
+  DrawHands();
+  SetTextFont(kCourierFont);
+  SetTextSize(kCourierTextSize);
+  SetTextStyle(0);
+}
+
+void ManualDealView::ActivateApp(bool active) {
+  if (active) InvalidateWindow();
 }
 
 void CurrentDealOf(const SkatTableController& table, std::uint8_t (&cards)[kDealEditorPlaces]) {

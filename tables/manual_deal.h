@@ -1,15 +1,19 @@
 // The manual deal editor (dialog 1611 "Manuelle Kartenverteilung"): the player lays the cards of the next
 // game into the seats' hands by hand and chooses the first player; OK hands the deal to the table, which
-// replays it. This is the editor's model: the deck and hand places, their rectangles, the moves, the hit
-// test and the hand-over. The dialog (tables/win32/manual_deal_dialog.cpp) draws it and feeds it the mouse.
+// replays it. This is the editor's pane: the deck and hand places, their rectangles, where the dialog's
+// controls stand, the moves, the hit test, the drawing and the hand-over. The dialog
+// (tables/win32/manual_deal_dialog.cpp) paints it, feeds it the mouse and tells it of the activation.
 #pragma once
 
 #include <cstdint>
 
 #include "frame/geometry.h"
+#include "tables/pane_base.h"
 
 class SkatTableController;
 class FourPlayerTableController;
+class TableController;
+class SessionState;
 
 enum class DealGame : std::uint8_t { Skat, Doppelkopf, Schafkopf };
 
@@ -31,13 +35,34 @@ constexpr int kManualDealDialog = 1611;
 constexpr int kDealTextList = 1503;
 constexpr int kDealIncompleteItem = 23;
 
-class ManualDealView {
+// The size of a card when the deck has no reduced pictures: the dialog still works, nothing is drawn.
+constexpr std::int32_t kDealFallbackCardWidth = 76;
+constexpr std::int32_t kDealFallbackCardHeight = 60;
+
+class ManualDealView : public PaneBase {
  public:
-  // cardCount: Skat 32; Doppelkopf 48 or 40; Schafkopf 32 or 24. Card codes are the game's own (Skat 1..32
-  // in picture order, the four-player games in the engines' order).
-  // The dialog must fit the screen: hand cards close up (overlap) where a row would be wider.
+  // Gives back the reduced card pictures the editor took (below).
+  ~ManualDealView() override;
+
+  // The editor in its dialog: the session's reduced card pictures are taken for it (its card-picture load
+  // for the editor) and give the card size; without them the editor keeps the size of the generated
+  // decks' reduced cards and draws nothing. Then the layout below.
+  void InitDeal(TableController* table, SessionState* state, WindowHandle dialog, DealGame game,
+                std::int16_t cardCount, std::int32_t screenHeight, std::int32_t screenWidth);
+  // The layout alone, for a card size and a screen. cardCount: Skat 32; Doppelkopf 48 or 40; Schafkopf 32
+  // or 24. Card codes are the game's own (Skat 1..32 in picture order, the four-player games in the
+  // engines' order). The dialog must fit the screen: hand cards close up (overlap) where a row would be
+  // wider.
   void InitDeal(DealGame game, std::int16_t cardCount, std::int32_t cardWidth, std::int32_t cardHeight,
                 std::int32_t screenHeight, std::int32_t screenWidth = 4096);
+
+  // With the card pictures: the shown deck places, the seats' names and their hands; without them nothing.
+  void Paint(const RectRecord& rect) override;
+  void DrawDeck();
+  void DrawHands();
+  // The application became active (or inactive) again while the editor is open: what another program
+  // drew over the dialog is painted over again.
+  void ActivateApp(bool active);
 
   void ClearDeck();
   // The full deck in the deck places, the hands empty.
@@ -74,9 +99,13 @@ class ManualDealView {
   PointRecord SkatLabelPoint() const;
   // The dialog's client size in its layout.
   PointRecord ClientSize() const;
-  // Where OK, Abbrechen and Reset (index 0 to 2) stand: at the right edge (30 pixels in, 40 in the
-  // four-player editors), 35, 65 and 95 pixels below the top, beside the deck.
-  RectRecord ButtonRect(int index, std::int32_t width, std::int32_t height) const;
+  // Where a control of the dialog stands (client coordinates; a combo box without its list); an empty
+  // rectangle for one that is hidden (the page buttons while the whole deck is shown). The pages and the
+  // first player stand in a row above the deck. OK, Abbrechen and Reset stand at the right edge (30 pixels
+  // in, 40 in the four-player editors), 35, 65 and 95 pixels below the top, when the Skat editor shows the
+  // whole deck and in the four-player editors; in the Skat editor's paged view they follow the first player
+  // in the row above the deck (beside the deck where that row is too short for them).
+  RectRecord ControlRect(int control) const;
   std::int16_t PlacesPerSeat() const { return static_cast<std::int16_t>(cardCount / playerCount); }
 
   DealGame game = DealGame::Skat;
@@ -84,6 +113,7 @@ class ManualDealView {
   std::uint8_t handPlaces[kDealEditorPlaces] = {};
   bool largeLayout = false;
   std::int16_t deckPage = 0;
+  bool picturesLoaded = false;  // the reduced card pictures are there to draw with
   RectRecord cardRect{};
   RectRecord deckRects[kDealEditorPlaces] = {};
   RectRecord handRects[kDealEditorPlaces] = {};
@@ -100,7 +130,12 @@ class ManualDealView {
   std::int32_t SkatLeft() const;
   std::int32_t SkatRowTop(int row) const;
   std::int32_t DeckRight() const;
+  std::int32_t ControlRowEnd() const;
+  RectRecord ButtonRect(int index) const;
   void FullDeck(std::uint8_t (&cards)[kDealEditorPlaces]) const;
+  void DrawPlace(int place);
+  // The reduced pictures were taken from the session and are given back when the editor goes.
+  bool picturesTaken_ = false;
 };
 
 // The deal the editor starts from: the last deal of the table (complete when a game was dealt).

@@ -1,8 +1,9 @@
 // The dialogs around the tables, as a person uses them with the mouse on the virtual display: the usage
 // hints and the intro at the start, the suit names, the strength comparison, the desktop shortcut written
 // into the Wine user's desktop, the manual and the comparison page opened beside the program in both
-// programs (and no page of the internet offered), and a Skat deal laid out by hand in the editor (drag and
-// double clicks, the refusal of an incomplete deal, the first player) and dealt by the table. Screenshots
+// programs (and no page of the internet offered), and a Skat deal laid out by hand in the editor (its
+// controls where it places them, its painting on the activation, drag and double clicks, the refusal of an
+// incomplete deal, the first player) and dealt by the table. Screenshots
 // extras_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -37,6 +38,8 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The intro's picture, as the generator draws it.
 constexpr int kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kSkatManualDealCommand = 807;
+// The reduced cards of the generated decks, which the deal editor draws.
+constexpr int kReducedCardWidth = 76, kReducedCardHeight = 60;
 // The dialogs of the extras, and the strings of their boxes.
 constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
 constexpr int kBeginnerHintsDialog = 1556, kManualDealDialog = 1611;
@@ -154,9 +157,41 @@ class Extras : public ::testing::Test {
     if (std::stoi(Words(line).back()) <= kShellOpenFailed) AnswerBoxSaying(kNoViewer);
     return true;
   }
+  // The editor's controls stand where its pane places them (the list without its drop-down part); a control
+  // it hides is hidden.
+  void ExpectControlsWherePlaced(HWND editor, const ManualDealView& model) {
+    const int controls[] = {kDealPageKaro, kDealPageKaro + 1, kDealPageKaro + 2, kDealPageKaro + 3,
+                            kDealFirstPlayerLabel, kDealFirstPlayer, kDealOk, kDealCancel, kDealReset};
+    for (int id : controls) {
+      const HWND control = GetDlgItem(editor, id);
+      const RectRecord expected = model.ControlRect(id);
+      if (expected.right <= expected.left) {
+        EXPECT_FALSE(IsWindowVisible(control)) << id;
+        continue;
+      }
+      EXPECT_TRUE(IsWindowVisible(control)) << id;
+      RECT r{};
+      GetWindowRect(control, &r);
+      MapWindowPoints(HWND_DESKTOP, editor, reinterpret_cast<POINT*>(&r), 2);
+      EXPECT_EQ(r.left, expected.left) << id;
+      EXPECT_EQ(r.top, expected.top) << id;
+      EXPECT_EQ(r.right, expected.right) << id;
+    }
+  }
+  // Activated again, the editor paints itself again, with the card pictures.
+  void ExpectActivationPaints(HWND editor) {
+    const std::string painted = "paint manual-deal pictures 1 ";
+    ASSERT_TRUE(WaitForState("the editor's first painting", [&] { return CountJournaled(painted) > 0; }, kTimeoutMs));
+    const int before = CountJournaled(painted);
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutA(editor, WM_ACTIVATEAPP, TRUE, 0, SMTO_NORMAL, kTimeoutMs, &answer), 0);
+    EXPECT_TRUE(WaitForState("a painting of the editor after the activation",
+                             [&] { return CountJournaled(painted) > before; }, kTimeoutMs));
+  }
   std::string Journaled(const std::string& prefix) { return LastStartingWith(JournalLines(journalPath_), prefix); }
+  // Counted in the lines the program finished writing.
   int CountJournaled(const std::string& prefix) {
-    const std::vector<std::string> lines = JournalLines(journalPath_);
+    const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
     return static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
@@ -326,20 +361,18 @@ TEST_F(Extras, SkatDealByHand) {
   EXPECT_EQ(placed.left, 2);
   EXPECT_EQ(placed.top, 10);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
-  // The places as the editor lays them out for the card size that gives the dialog its size.
+  // The places as the editor lays them out for the reduced cards it draws (76 x 60 in the generated decks).
   RECT client{};
   GetClientRect(editor, &client);
   ManualDealView model;
-  bool found = false;
-  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
-    model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
-    PointRecord small, large;
-    model.GetDialogSizes(small, large);
-    const PointRecord size = model.largeLayout ? large : small;
-    if (size.h == client.right && size.v == client.bottom) found = true;
-    if (found) break;
-  }
-  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
+  model.InitDeal(DealGame::Skat, 32, kReducedCardWidth, kReducedCardHeight, GetSystemMetrics(SM_CYSCREEN),
+                 GetSystemMetrics(SM_CXSCREEN));
+  ASSERT_EQ(client.right, model.ClientSize().h);
+  ASSERT_EQ(client.bottom, model.ClientSize().v);
+  // Tall enough for the whole deck: no page buttons, OK, Abbrechen and Reset at the right edge.
+  EXPECT_TRUE(model.largeLayout);
+  ExpectControlsWherePlaced(editor, model);
+  ExpectActivationPaints(editor);
   auto at = [&](int place) {
     const RectRecord r = model.RectOf(place);
     POINT p{r.left + 8, (r.top + r.bottom) / 2};
@@ -389,8 +422,12 @@ TEST_F(Extras, SkatDealByHand) {
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const std::vector<std::string> lines = JournalLines(journalPath_);
+        // The first deal after the hand-over, read afresh each time from the finished lines: none until the
+        // table dealt it.
+        deal.clear();
+        const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
         const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        if (manual == lines.rend()) return false;
         for (auto line = lines.rbegin(); line != manual; ++line)
           if (line->rfind("skat deal ", 0) == 0) deal = *line;
         return !deal.empty();
@@ -444,15 +481,11 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   RECT client{};
   GetClientRect(editor, &client);
   ManualDealView model;
-  bool found = false;
-  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
-    model.InitDeal(DealGame::Doppelkopf, 48, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
-    PointRecord small, large;
-    model.GetDialogSizes(small, large);
-    if (small.h == client.right && small.v == client.bottom) found = true;
-    if (found) break;
-  }
-  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
+  model.InitDeal(DealGame::Doppelkopf, 48, kReducedCardWidth, kReducedCardHeight, GetSystemMetrics(SM_CYSCREEN),
+                 GetSystemMetrics(SM_CXSCREEN));
+  ASSERT_EQ(client.right, model.ClientSize().h);
+  ASSERT_EQ(client.bottom, model.ClientSize().v);
+  ExpectControlsWherePlaced(editor, model);
   auto at = [&](int place) {
     const RectRecord r = model.RectOf(place);
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -494,11 +527,15 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
-        const std::vector<std::string> lines = JournalLines(journalPath_);
+        // The first deal after the hand-over, read afresh each time from the finished lines: a deal seen
+        // before the hand-over was journalled is the table's earlier one.
+        deal.clear();
+        const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
         const auto manual = std::find(lines.rbegin(), lines.rend(), "manual deal");
+        if (manual == lines.rend()) return false;
         for (auto line = lines.rbegin(); line != manual; ++line)
           if (line->rfind("doko deal ", 0) == 0) deal = *line;
-        return manual != lines.rend() && !deal.empty();
+        return !deal.empty();
       },
       kTimeoutMs, kPollMs));
   for (int seat = 0; seat < 4; ++seat) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "frame/session_state.h"
@@ -10,6 +12,8 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
 #include "games/skat/skat_table_controller.h"
+#include "tables/card_orders.h"
+#include "tables/tests/fake_toolbox.h"
 
 namespace {
 
@@ -156,10 +160,17 @@ TEST(ManualDeal, PlacesNeverOverlapAndStayInTheDialog) {
           if (editor.IsDeckPlaceShown(i)) shown.push_back({editor.deckRects[i], -1});
           shown.push_back({editor.handRects[i], game == DealGame::Skat && i < 30 ? i / 10 : -1});
         }
-        for (int b = 0; b < 3; ++b) shown.push_back({editor.ButtonRect(b, 80, 21), -1});
+        for (int id : {kDealOk, kDealCancel, kDealReset}) shown.push_back({editor.ControlRect(id), -1});
+        const std::size_t inside = shown.size();
+        // The row above the deck: the shown page buttons, the first player's label and list.
+        const int row[] = {kDealPageKaro, kDealPageKaro + 3, kDealFirstPlayerLabel, kDealFirstPlayer};
+        for (int id : row)
+          if (editor.ControlRect(id).right > 0) shown.push_back({editor.ControlRect(id), -1});
         for (std::size_t a = 0; a < shown.size(); ++a) {
-          EXPECT_LE(shown[a].rect.right, size.h) << count << " " << w << " " << a;
-          EXPECT_LE(shown[a].rect.bottom, size.v) << count << " " << w << " " << a;
+          if (a < inside) {
+            EXPECT_LE(shown[a].rect.right, size.h) << count << " " << w << " " << a;
+            EXPECT_LE(shown[a].rect.bottom, size.v) << count << " " << w << " " << a;
+          }
           for (std::size_t b = a + 1; b < shown.size(); ++b) {
             if (shown[a].row >= 0 && shown[a].row == shown[b].row) continue;
             EXPECT_TRUE(Apart(shown[a].rect, shown[b].rect)) << count << " " << w << " places " << a << " and " << b;
@@ -196,8 +207,9 @@ TEST(ManualDeal, TheSkatLayout) {
   EXPECT_EQ(editor.handRects[0].top, 4 * h + 32 + 27);
   EXPECT_EQ(editor.SkatLabelPoint().h, editor.handRects[30].left);
   EXPECT_LT(editor.SkatLabelPoint().v, editor.handRects[30].top);
+  const int buttons[3] = {kDealOk, kDealCancel, kDealReset};
   for (int b = 0; b < 3; ++b) {
-    const RectRecord r = editor.ButtonRect(b, 80, 21);
+    const RectRecord r = editor.ControlRect(buttons[b]);
     EXPECT_EQ(r.right, 10 * w + 20 - 30);
     EXPECT_EQ(r.top, 35 + 30 * b);
   }
@@ -205,7 +217,7 @@ TEST(ManualDeal, TheSkatLayout) {
   ManualDealView schaf;
   schaf.InitDeal(DealGame::Schafkopf, 32, w, h, 768, 1024);
   EXPECT_EQ(schaf.ClientSize(), (PointRecord{6 * h + 46 + 9, 8 * w + 35}));
-  EXPECT_EQ(schaf.ButtonRect(2, 80, 21).right, 8 * w + 35 - 40);
+  EXPECT_EQ(schaf.ControlRect(kDealReset).right, 8 * w + 35 - 40);
 }
 
 TEST(ManualDeal, TheSkatEditorFitsTheScreen) {
@@ -318,6 +330,266 @@ TEST(ManualDeal, AStartWithoutADealLeavesTheCardsInTheDeck) {
   editor.SetHands(never);
   EXPECT_EQ(Sorted(editor.handPlaces, kDealEditorPlaces), std::vector<int>{});
   EXPECT_EQ(Sorted(editor.deckPlaces, kDealEditorPlaces).size(), 40u);
+}
+
+// Where the controls stand and how high the dialog is, per game and deck, for the generated decks' reduced
+// cards: the Skat editor moves OK, Abbrechen and Reset to the right edge only when it shows the whole deck,
+// the four-player editors always; Doppelkopf keeps 8h and Schafkopf 6h with the shorter decks too.
+TEST(ManualDeal, TheLayoutsOfEveryGameAndDeck) {
+  constexpr int w = 76, h = 60;
+  struct Case {
+    DealGame game;
+    int count;
+    int screenHeight;
+    bool large;
+    int height;       // the client height
+    int buttonsIn;    // at the right edge this far in; 0: in the row above the deck
+  };
+  for (const Case& c : {Case{DealGame::Skat, 32, 500, false, 4 * h + 111 + 5, 0},
+                        Case{DealGame::Skat, 32, 768, true, 4 * h + 111 + 5 + 3 * h - 15, 30},
+                        Case{DealGame::Doppelkopf, 48, 768, false, 8 * h + 46 + 5, 40},
+                        Case{DealGame::Doppelkopf, 40, 768, false, 8 * h + 46 + 5, 40},
+                        Case{DealGame::Schafkopf, 32, 768, false, 6 * h + 46 + 9, 40},
+                        Case{DealGame::Schafkopf, 24, 768, false, 6 * h + 46 + 9, 40}}) {
+    SCOPED_TRACE(testing::Message() << "game " << static_cast<int>(c.game) << " cards " << c.count << " screen "
+                                    << c.screenHeight);
+    ManualDealView editor;
+    editor.InitDeal(c.game, static_cast<std::int16_t>(c.count), w, h, c.screenHeight, 1024);
+    EXPECT_EQ(editor.largeLayout, c.large);
+    const PointRecord size = editor.ClientSize();
+    EXPECT_EQ(size.v, c.height);
+    EXPECT_EQ(size.h, c.game == DealGame::Skat ? 10 * w + 20 : 8 * w + 35);
+    // The page buttons while a page is shown, none with the whole deck.
+    for (int page = 0; page < 4; ++page)
+      EXPECT_EQ(editor.ControlRect(kDealPageKaro + page).right > 0, !c.large) << page;
+    const RectRecord list = editor.ControlRect(kDealFirstPlayer);
+    const int buttons[3] = {kDealOk, kDealCancel, kDealReset};
+    for (int b = 0; b < 3; ++b) {
+      const RectRecord r = editor.ControlRect(buttons[b]);
+      if (c.buttonsIn != 0) {
+        EXPECT_EQ(r.right, size.h - c.buttonsIn) << b;
+        EXPECT_EQ(r.top, 35 + 30 * b) << b;
+      } else {
+        // After the first player's list, in its row, left to right; clear of the right edge's place.
+        EXPECT_EQ(r.top, list.top) << b;
+        EXPECT_GT(r.left, list.right) << b;
+        EXPECT_LT(r.right, size.h - 30) << b;
+        if (b > 0) {
+          EXPECT_GT(r.left, editor.ControlRect(buttons[b - 1]).right) << b;
+        }
+      }
+    }
+    // Every hand place lies in the dialog.
+    for (int i = 0; i < c.count; ++i) EXPECT_LE(editor.handRects[i].bottom, size.v) << i;
+  }
+}
+
+// A card deck whose every picture asked for is a new one (as the deck library loads a new bitmap each
+// time), so that a picture that is neither released nor held by the session shows as a leak. A handle
+// reads as serial x 10000 + picture number.
+class CountedDeck : public DeckPictureSource {
+ public:
+  int DeckCount() override { return 1; }
+  bool SelectDeck(int) override { return true; }
+  bool AllowsBigCards() override { return true; }
+  bool HasCardPictures() override { return true; }
+  bool UpdateSuitNames() override { return false; }
+  CardPictureHandle GetDeckPicture(int id) override {
+    if (missing.count(id / 100 * 100) != 0) return nullptr;
+    const std::intptr_t handle = ++serial * 10000 + id;
+    live.insert(handle);
+    return reinterpret_cast<CardPictureHandle>(handle);
+  }
+  void ReleasePicture(CardPictureHandle picture) override {
+    if (live.erase(reinterpret_cast<std::intptr_t>(picture)) == 0) ++releasedTwice;
+  }
+  RectRecord PictureBounds(CardPictureHandle picture) override {
+    switch (IdOf(picture) / 100) {
+      case 11:
+        return {0, 0, 76, 60};
+      case 10:
+        return {0, 0, 101, 80};
+      default:
+        return {0, 0, 118, 94};
+    }
+  }
+  static int IdOf(CardPictureHandle picture) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(picture) % 10000);
+  }
+
+  std::set<int> missing;  // the sets (1000, 1100, ...) the deck has no pictures of
+  std::set<std::intptr_t> live;
+  std::intptr_t serial = 0;
+  int releasedTwice = 0;
+};
+
+// The toolbox of the editor's tests: which port was current when the window was marked for painting.
+class EditorToolbox : public FakeToolbox {
+ public:
+  void InvalidateRect(const RectRecord* rect) override {
+    FakeToolbox::InvalidateRect(rect);
+    invalidatedPorts.push_back(port);
+  }
+  std::vector<WindowHandle> invalidatedPorts;
+};
+
+WindowHandle const kEditorWindow = reinterpret_cast<WindowHandle>(0x1611);
+WindowHandle const kTableWindow = reinterpret_cast<WindowHandle>(0x1906);
+
+class DealEditorPane : public ::testing::Test {
+ protected:
+  DealEditorPane() {
+    InstallPaneToolbox(&toolbox);
+    session.SetDefaults(1024);
+    session.BindDeckPictures(&deck);
+  }
+  ~DealEditorPane() override {
+    InstallPaneToolbox(nullptr);
+    session.ReleaseCardPictures();
+    session.BindDeckPictures(nullptr);
+  }
+  // Every picture the deck gave out and did not get back is held by the session.
+  void ExpectNoPictureLost() {
+    std::set<std::intptr_t> held;
+    auto hold = [&](CardPictureHandle p) {
+      if (p != nullptr) held.insert(reinterpret_cast<std::intptr_t>(p));
+    };
+    for (int i = 0; i < kCardPictureCount; ++i) {
+      hold(session.cardPicturesA[i]);
+      hold(session.cardPicturesB[i]);
+      hold(session.cardPicturesC[i]);
+      hold(session.cardPicturesD[i]);
+    }
+    for (CardPictureHandle p : session.extraCardPictures) hold(p);
+    EXPECT_EQ(deck.live, held);
+    EXPECT_EQ(deck.releasedTwice, 0);
+  }
+  std::vector<int> ReducedSetIds() {
+    std::vector<int> ids;
+    for (int i = 0; i < kCardPictureCount; ++i) ids.push_back(CountedDeck::IdOf(session.CardPictureC(i)));
+    return ids;
+  }
+  static std::vector<int> Ids(int base) {
+    std::vector<int> ids;
+    for (int i = 0; i < kCardPictureCount; ++i) ids.push_back(base + i);
+    return ids;
+  }
+
+  CountedDeck deck;  // outlives the session, which gives its pictures back into it
+  SessionState session;
+  EditorToolbox toolbox;
+};
+
+// The editor takes the reduced pictures (1100 on) for its places and gives them back when it goes: the
+// session's reduced set is its screen class's own again and no picture is lost. At the small screens the
+// reduced set already is 1100 on and stays; with the super-small cards the editor takes none.
+TEST_F(DealEditorPane, TakesTheReducedPicturesAndGivesThemBack) {
+  struct Case {
+    std::int16_t screenClass;
+    bool superSmall;
+    int editorSet;  // the pictures the editor draws with
+    int width;      // its card width
+  };
+  for (const Case& c : {Case{kScreenLarge, false, 1100, 76}, Case{kScreenMedium, false, 1100, 76},
+                        Case{kScreenSmall, false, 1100, 76}, Case{kScreenLarge, true, 1000, 101}}) {
+    SCOPED_TRACE(testing::Message() << "class " << c.screenClass << " super-small " << c.superSmall);
+    session.screenClass = c.screenClass;
+    session.superSmallCards = c.superSmall ? 1 : 0;
+    session.ReloadCardPictures();
+    const std::vector<int> own = ReducedSetIds();
+    ASSERT_EQ(own, Ids(CardPictureIdsFor(c.screenClass).c));
+    {
+      ManualDealView editor;
+      editor.InitDeal(nullptr, &session, kEditorWindow, DealGame::Skat, 32, 768, 1024);
+      EXPECT_TRUE(editor.picturesLoaded);
+      EXPECT_EQ(editor.cardRect.right - editor.cardRect.left, c.width);
+      EXPECT_EQ(ReducedSetIds(), Ids(c.editorSet));
+      ExpectNoPictureLost();
+    }
+    EXPECT_EQ(ReducedSetIds(), own);
+    ExpectNoPictureLost();
+  }
+}
+
+// With the card pictures the editor draws the shown deck page, the seats' names and every hand place (an
+// empty place as a framed white rectangle); without them, or without the reduced set, it draws nothing at
+// all and keeps the generated decks' reduced card size, so that the dialog still works.
+TEST_F(DealEditorPane, NothingIsDrawnWithoutPictures) {
+  SkatTableController table;
+  ASSERT_TRUE(table.Setup(&session, false));
+  for (std::set<int> missing : {std::set<int>{}, std::set<int>{1100}, std::set<int>{1000, 1100, 1200, 2000, 2200}}) {
+    SCOPED_TRACE(testing::Message() << "sets missing " << missing.size());
+    deck.missing = missing;
+    session.ReloadCardPictures();
+    toolbox.drawn.clear();
+    ManualDealView editor;
+    editor.InitDeal(&table, &session, kEditorWindow, DealGame::Skat, 32, 500, 1024);
+    ASSERT_FALSE(editor.largeLayout);
+    EXPECT_EQ(editor.picturesLoaded, missing.empty());
+    EXPECT_EQ(editor.cardRect, (RectRecord{0, 0, 76, 60}));
+    ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace + 2, kFirstHandPlace, false));
+    editor.Paint({});
+    if (!missing.empty()) {
+      EXPECT_TRUE(toolbox.drawn.empty()) << toolbox.drawn.front().what;
+      continue;
+    }
+    // The first page: Karo 7, 8, the empty place of the 9, then Karo 10 to As; the 9 in the first hand
+    // place, the other 31 hand places empty.
+    std::vector<int> pictures;
+    for (int card : {1, 2, 4, 5, 6, 7, 8}) pictures.push_back(1100 + card);
+    pictures.push_back(1103);
+    EXPECT_EQ(toolbox.PicturesDrawn().size(), pictures.size());
+    std::vector<int> drawnIds;
+    for (int handle : toolbox.PicturesDrawn()) drawnIds.push_back(handle % 10000);
+    EXPECT_EQ(drawnIds, pictures);
+    int framedWhite = 0;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < toolbox.drawn.size(); ++i) {
+      const FakeToolbox::Drawn& d = toolbox.drawn[i];
+      if (d.what == "white" && i + 1 < toolbox.drawn.size() && toolbox.drawn[i + 1].what == "frame" &&
+          toolbox.drawn[i + 1].rect == d.rect)
+        ++framedWhite;
+      if (d.what == "text") texts.push_back(d.text);
+    }
+    EXPECT_EQ(framedWhite, 1 + 31);
+    std::vector<std::string> names;
+    for (std::int16_t seat = 0; seat < 3; ++seat) {
+      std::string name;
+      table.GetSeatNameText(name, seat);
+      names.push_back(name);
+    }
+    names.push_back("Skat");
+    EXPECT_EQ(texts, names);
+  }
+}
+
+// The four-player editors draw each card with its picture in the natural order.
+TEST_F(DealEditorPane, FourPlayerCardsTakeTheirPictures) {
+  ManualDealView editor;
+  editor.InitDeal(nullptr, &session, kEditorWindow, DealGame::Doppelkopf, 40, 768, 1024);
+  ASSERT_TRUE(editor.picturesLoaded);
+  editor.SetPage(3);
+  editor.Paint({});
+  std::vector<int> expected;
+  for (int i = 30; i < 40; ++i) expected.push_back(1100 + CardToNaturalOrder(editor.deckPlaces[i]));
+  std::vector<int> drawnIds;
+  for (int handle : toolbox.PicturesDrawn()) drawnIds.push_back(handle % 10000);
+  EXPECT_EQ(drawnIds, expected);
+}
+
+// Activated again, the program paints the editor over: its own window is marked, whatever port was current
+// stays current; going to another program marks nothing.
+TEST_F(DealEditorPane, TheActivationPaintsTheEditorAgain) {
+  ManualDealView editor;
+  editor.InitDeal(nullptr, &session, kEditorWindow, DealGame::Skat, 32, 768, 1024);
+  toolbox.port = kTableWindow;
+  editor.ActivateApp(false);
+  EXPECT_TRUE(toolbox.invalidated.empty());
+  editor.ActivateApp(true);
+  ASSERT_EQ(toolbox.invalidated.size(), 1u);
+  EXPECT_EQ(toolbox.invalidated[0], RectRecord{});  // the whole client area
+  EXPECT_EQ(toolbox.invalidatedPorts[0], kEditorWindow);
+  EXPECT_EQ(toolbox.port, kTableWindow);
 }
 
 }  // namespace

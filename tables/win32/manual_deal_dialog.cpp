@@ -1,14 +1,18 @@
-// The manual deal editor on Windows (dialog 1611): draws the editor's places with the reduced card
-// pictures, drags a card with an inverting frame, moves it at once on a double click, and hands the deal
-// to the table on OK, whose view then replays it.
+// The manual deal editor on Windows (dialog 1611): paints the editor's pane (the reduced card pictures,
+// which the pane takes from the session and gives back when it goes), drags a card with an inverting
+// frame, moves it at once on a double click, paints again when the program is activated, and hands the
+// deal to the table on OK, whose view then replays it.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/four_player_engine.h"
+#include "frame/drawing_text.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "frame/win32/bitmaps.h"
+#include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
 #include "frame/win32/drawing.h"
 #include "frame/window_placement.h"
@@ -27,12 +31,12 @@ constexpr int kPageTextItems[4] = {1, 2, 3, 4};
 constexpr int kOkTextItem = 6;
 constexpr int kCancelTextItem = 7;
 constexpr int kResetTextItem = 22;
-constexpr int kControlTop = 3;
-constexpr int kControlHeight = 21;
-constexpr int kButtonWidth = 80;
+// The first player's list opens this far below its box.
+constexpr int kListDropHeight = 140;
 
 struct DealDialog {
-  ManualDealView editor;
+  // The editor lives while the dialog is open; it gives the card pictures back when it goes.
+  std::unique_ptr<ManualDealView> editor;
   TableController* controller = nullptr;
   TableViewBase* view = nullptr;
   bool handedOver = false;
@@ -45,7 +49,6 @@ struct DealDialog {
   // The last press, for a double click the dialog class does not report.
   DWORD lastPressTime = 0;
   int lastPressPlace = 0;
-  HFONT nameFont = nullptr;
 };
 
 SkatTableController* SkatTable(DealDialog& d) { return dynamic_cast<SkatTableController*>(d.controller); }
@@ -65,71 +68,51 @@ void InvertDragFrame(HWND dialog, DealDialog& d) {
   ReleaseDC(dialog, dc);
 }
 
-void DrawPlace(HDC dc, const DealDialog& d, int place) {
-  const RectRecord r = d.editor.RectOf(place);
-  const std::uint8_t card = d.editor.CardAt(place);
-  const RECT rect = ToRect(r);
-  CardPictureHandle picture = nullptr;
-  if (card != 0 && GlobalSessionState != nullptr) picture = GlobalSessionState->CardPictureC(d.editor.PictureOf(card));
-  if (picture != nullptr) {
-    DrawBitmapStretched(dc, static_cast<HBITMAP>(picture), rect);
-    FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-  } else {
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  }
+// The journal of the test that drives the program: each painting of the editor, whether it drew the cards
+// and how many it placed in the hands.
+void JournalPaint(const ManualDealView& e) {
+  int placed = 0;
+  for (int i = 0; i < e.cardCount; ++i) placed += e.handPlaces[i] != 0 ? 1 : 0;
+  JournalLine("paint manual-deal pictures " + std::to_string(e.picturesLoaded ? 1 : 0) + " placed " +
+              std::to_string(placed));
 }
 
 void Paint(HWND dialog, DealDialog& d) {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(dialog, &ps);
+  if (dc == nullptr) return;
+  BeginOffscreenDrawing(dc);
+  SelectAppPalette(dc);
   RECT client;
   GetClientRect(dialog, &client);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SelectAppPalette(dc);
-  const ManualDealView& e = d.editor;
-  for (int i = 0; i < e.cardCount; ++i)
-    if (e.IsDeckPlaceShown(i)) DrawPlace(dc, d, kFirstDeckPlace + i);
-  // Names, then the hands in place order (a later card covers the one before where they close up).
-  const HGDIOBJ oldFont = SelectObject(dc, d.nameFont);
-  SetBkMode(dc, TRANSPARENT);
-  for (int seat = 0; seat < e.playerCount; ++seat) {
-    std::string name;
-    if (d.controller != nullptr) d.controller->GetSeatNameText(name, static_cast<std::int16_t>(seat));
-    const PointRecord at = e.SeatNamePoint(seat);
-    TextOutA(dc, at.h, at.v, name.c_str(), static_cast<int>(name.size()));
-  }
-  if (e.game == DealGame::Skat) {
-    const PointRecord at = e.SkatLabelPoint();
-    TextOutA(dc, at.h, at.v, "Skat", 4);
-  }
-  SelectObject(dc, oldFont);
-  for (int i = 0; i < e.cardCount; ++i) DrawPlace(dc, d, kFirstHandPlace + i);
+  FillRectWhite(ToRectRecord(client));
+  d.editor->Paint(ToRectRecord(ps.rcPaint));
+  EndOffscreenDrawing();
   EndPaint(dialog, &ps);
   d.frameShown = false;
+  JournalPaint(*d.editor);
 }
 
-void PlaceControls(HWND dialog, DealDialog& d) {
-  const PointRecord client = d.editor.ClientSize();
+void PlaceControls(HWND dialog, const ManualDealView& editor) {
+  const PointRecord client = editor.ClientSize();
   RECT frame{0, 0, client.h, client.v};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrA(dialog, GWL_EXSTYLE)));
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // Above the cards the pages (none when the whole deck is shown) and the first player; OK, Abbrechen and
-  // Reset at the right edge beside the deck.
-  int x = 5;
-  for (int page = 0; page < 4; ++page) {
-    MoveWindow(GetDlgItem(dialog, kDealPageKaro + page), x, kControlTop, 52, kControlHeight, FALSE);
-    ShowWindow(GetDlgItem(dialog, kDealPageKaro + page), d.editor.largeLayout ? SW_HIDE : SW_SHOW);
-    if (!d.editor.largeLayout) x += 56;
-  }
-  MoveWindow(GetDlgItem(dialog, kDealFirstPlayerLabel), x + 8, kControlTop + 4, 78, 16, FALSE);
-  MoveWindow(GetDlgItem(dialog, kDealFirstPlayer), x + 88, kControlTop, 130, 160, FALSE);
-  const int buttons[3] = {kDealOk, kDealCancel, kDealReset};
-  for (int i = 0; i < 3; ++i) {
-    const RectRecord r = d.editor.ButtonRect(i, kButtonWidth, kControlHeight);
-    MoveWindow(GetDlgItem(dialog, buttons[i]), r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  const int controls[] = {kDealPageKaro,         kDealPageKaro + 1, kDealPageKaro + 2, kDealPageKaro + 3,
+                          kDealFirstPlayerLabel, kDealFirstPlayer,  kDealOk,           kDealCancel,
+                          kDealReset};
+  for (int id : controls) {
+    const HWND control = GetDlgItem(dialog, id);
+    const RectRecord r = editor.ControlRect(id);
+    if (r.right <= r.left) {
+      ShowWindow(control, SW_HIDE);
+      continue;
+    }
+    const int height = r.bottom - r.top + (id == kDealFirstPlayer ? kListDropHeight : 0);
+    MoveWindow(control, r.left, r.top, r.right - r.left, height, FALSE);
+    ShowWindow(control, SW_SHOW);
   }
 }
 
@@ -150,16 +133,14 @@ bool InitDialog(HWND dialog, DealDialog& d) {
   const int game = d.view != nullptr ? d.view->GetGameIndex() : 0;
   d.controller = FrameLink().ControllerOfGame(game);
   if (GlobalSessionState == nullptr || d.controller == nullptr) return false;
-  SessionState& session = *GlobalSessionState;
-  if (session.CardPictureC(1) == nullptr) session.LoadAllCardPictures();
-  RectRecord card{};
-  session.CardSizeC(card);
-  if (card.right - card.left <= 0) card = RectRecord{0, 0, 76, 60};
+  SetDrawingPort(dialog);
+  SetTextFont(kArialFont);
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   std::uint8_t current[kDealEditorPlaces] = {};
   std::int16_t first = 0;
+  d.editor = std::make_unique<ManualDealView>();
   if (SkatTableController* skat = SkatTable(d)) {
-    d.editor.InitDeal(DealGame::Skat, 32, card.right - card.left, card.bottom - card.top, screenHeight, screenWidth);
+    d.editor->InitDeal(d.controller, GlobalSessionState, dialog, DealGame::Skat, 32, screenHeight, screenWidth);
     CurrentDealOf(*skat, current);
     first = FirstPlayerOf(*skat);
   } else if (FourPlayerTableController* four = FourTable(d)) {
@@ -167,35 +148,35 @@ bool InitDialog(HWND dialog, DealDialog& d) {
     FourPlayerEngine* engine = doko != nullptr ? doko->Engine() : nullptr;
     const bool schaf = dynamic_cast<SchafTableController*>(four) != nullptr;
     const std::int16_t perSeat = engine != nullptr ? engine->CardsPerHand() : (schaf ? 8 : 12);
-    d.editor.InitDeal(schaf ? DealGame::Schafkopf : DealGame::Doppelkopf, static_cast<std::int16_t>(4 * perSeat),
-                      card.right - card.left, card.bottom - card.top, screenHeight, screenWidth);
+    d.editor->InitDeal(d.controller, GlobalSessionState, dialog, schaf ? DealGame::Schafkopf : DealGame::Doppelkopf,
+                       static_cast<std::int16_t>(4 * perSeat), screenHeight, screenWidth);
     CurrentDealOf(*four, current);
     first = FirstPlayerOf(*four);
   } else {
     return false;
   }
-  d.editor.SetHands(current);
+  ManualDealView& editor = *d.editor;
+  editor.SetHands(current);
   for (int page = 0; page < 4; ++page) SetDlgItemListString(dialog, kDealPageKaro + page, kDealTextList, kPageTextItems[page]);
   SetDlgItemListString(dialog, kDealOk, kDealTextList, kOkTextItem);
   SetDlgItemListString(dialog, kDealCancel, kDealTextList, kCancelTextItem);
   SetDlgItemListString(dialog, kDealReset, kDealTextList, kResetTextItem);
   const HWND combo = GetDlgItem(dialog, kDealFirstPlayer);
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  for (int seat = 0; seat < d.editor.playerCount; ++seat) {
+  for (int seat = 0; seat < editor.playerCount; ++seat) {
     std::string name;
     d.controller->GetSeatNameText(name, static_cast<std::int16_t>(seat));
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
   SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(first), 0);
-  d.nameFont = CreateFontA(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-  PlaceControls(dialog, d);
+  PlaceControls(dialog, editor);
   PlaceDialog(dialog);
   GameWindowSlots.windows[kManualDealSlot] = dialog;
   return true;
 }
 
 void Move(HWND dialog, DealDialog& d, int from, int to, bool quick) {
-  if (!d.editor.MoveCard(from, to, quick)) {
+  if (!d.editor->MoveCard(from, to, quick)) {
     if (quick) MessageBeep(MB_OK);
     return;
   }
@@ -204,7 +185,7 @@ void Move(HWND dialog, DealDialog& d, int from, int to, bool quick) {
 }
 
 void Press(HWND dialog, DealDialog& d, POINT p, bool doubleClick) {
-  const int place = d.editor.HitTestPlace(p.y, p.x, true);
+  const int place = d.editor->HitTestPlace(p.y, p.x, true);
   const DWORD now = GetMessageTime();
   const bool quick = doubleClick || (place != 0 && place == d.lastPressPlace &&
                                      now - d.lastPressTime <= GetDoubleClickTime());
@@ -218,7 +199,7 @@ void Press(HWND dialog, DealDialog& d, POINT p, bool doubleClick) {
   d.dragging = true;
   d.dragPlace = place;
   d.dragStart = p;
-  d.dragFrame = ToRect(d.editor.RectOf(place));
+  d.dragFrame = ToRect(d.editor->RectOf(place));
   SetCapture(dialog);
   InvertDragFrame(dialog, d);
   d.frameShown = true;
@@ -227,7 +208,7 @@ void Press(HWND dialog, DealDialog& d, POINT p, bool doubleClick) {
 void Drag(HWND dialog, DealDialog& d, POINT p) {
   if (!d.dragging) return;
   if (d.frameShown) InvertDragFrame(dialog, d);
-  RECT r = ToRect(d.editor.RectOf(d.dragPlace));
+  RECT r = ToRect(d.editor->RectOf(d.dragPlace));
   OffsetRect(&r, p.x - d.dragStart.x, p.y - d.dragStart.y);
   d.dragFrame = r;
   InvertDragFrame(dialog, d);
@@ -240,20 +221,20 @@ void Release(HWND dialog, DealDialog& d, POINT p) {
   d.frameShown = false;
   d.dragging = false;
   ReleaseCapture();
-  const int target = d.editor.HitTestPlace(p.y, p.x, false);
+  const int target = d.editor->HitTestPlace(p.y, p.x, false);
   if (target != 0 && target != d.dragPlace) Move(dialog, d, d.dragPlace, target, false);
 }
 
 bool HandOver(HWND dialog, DealDialog& d) {
-  if (!d.editor.IsDealComplete()) {
+  if (!d.editor->IsDealComplete()) {
     // The player's distribution stays: the dialog stays open to finish it.
     ShowStopAlertFor(dialog, kDealTextList, kDealIncompleteItem);
     return false;
   }
   const auto first = static_cast<std::int16_t>(SendDlgItemMessageA(dialog, kDealFirstPlayer, CB_GETCURSEL, 0, 0));
   bool done = false;
-  if (SkatTableController* skat = SkatTable(d)) done = HandOverDeal(d.editor, *skat, first < 0 ? 0 : first);
-  if (FourPlayerTableController* four = FourTable(d)) done = HandOverDeal(d.editor, *four, first < 0 ? 0 : first);
+  if (SkatTableController* skat = SkatTable(d)) done = HandOverDeal(*d.editor, *skat, first < 0 ? 0 : first);
+  if (FourPlayerTableController* four = FourTable(d)) done = HandOverDeal(*d.editor, *four, first < 0 ? 0 : first);
   d.handedOver = done;
   return true;
 }
@@ -263,15 +244,15 @@ POINT PointOf(LPARAM lParam) {
 }
 
 INT_PTR CALLBACK ManualDealProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    if (!InitDialog(dialog, *reinterpret_cast<DealDialog*>(lParam))) EndDialog(dialog, 0);
+    return TRUE;
+  }
   auto* d = reinterpret_cast<DealDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  if (d == nullptr || d->editor == nullptr) return FALSE;
   switch (message) {
-    case WM_INITDIALOG:
-      d = reinterpret_cast<DealDialog*>(lParam);
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      if (!InitDialog(dialog, *d)) EndDialog(dialog, 0);
-      return TRUE;
     case WM_PAINT:
-      if (d == nullptr) return FALSE;
       Paint(dialog, *d);
       return TRUE;
     case WM_ERASEBKGND:
@@ -279,27 +260,30 @@ INT_PTR CALLBACK ManualDealProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
       return WhiteDialogColour(wParam);
+    case WM_ACTIVATEAPP:
+      // Back from another program: whatever it left on the dialog is painted over.
+      d->editor->ActivateApp(wParam != 0);
+      return FALSE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (d != nullptr) Press(dialog, *d, PointOf(lParam), message == WM_LBUTTONDBLCLK);
+      Press(dialog, *d, PointOf(lParam), message == WM_LBUTTONDBLCLK);
       return TRUE;
     case WM_MOUSEMOVE:
-      if (d != nullptr) Drag(dialog, *d, PointOf(lParam));
+      Drag(dialog, *d, PointOf(lParam));
       return TRUE;
     case WM_LBUTTONUP:
-      if (d != nullptr) Release(dialog, *d, PointOf(lParam));
+      Release(dialog, *d, PointOf(lParam));
       return TRUE;
     case WM_COMMAND: {
-      if (d == nullptr) return FALSE;
       const int id = LOWORD(wParam);
       if (id >= kDealPageKaro && id < kDealPageKaro + 4) {
-        d->editor.SetPage(static_cast<std::int16_t>(id - kDealPageKaro));
+        d->editor->SetPage(static_cast<std::int16_t>(id - kDealPageKaro));
         InvalidateRect(dialog, nullptr, FALSE);
         return TRUE;
       }
       switch (id) {
         case kDealReset:
-          d->editor.FillDeck();
+          d->editor->FillDeck();
           InvalidateRect(dialog, nullptr, FALSE);
           return TRUE;
         case IDOK:
@@ -315,11 +299,12 @@ INT_PTR CALLBACK ManualDealProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       }
     }
     case WM_DESTROY:
-      if (d != nullptr && d->nameFont != nullptr) DeleteObject(d->nameFont);
-      if (d != nullptr) d->nameFont = nullptr;
-      // Its place is kept for the next time, and the slot is empty again.
+      // Its place is kept for the next time, and the slot is empty again; the editor goes with the dialog
+      // and gives the card pictures back.
       SaveWindowPlacement(dialog, kManualDealSlot);
+      ReleasePortWindow(dialog);
       if (GameWindowSlots.windows[kManualDealSlot] == dialog) ClearGameWindowSlot(kManualDealSlot);
+      d->editor.reset();
       return FALSE;
     default:
       return FALSE;
