@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tests/engine_fixture.h"
+#include "frame/game_settings.h"
 #include "frame/strings.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/schaf/tests/schaf_view_fixture.h"
@@ -407,6 +408,32 @@ TEST_F(SchafViewTest, TheQuestionsByKeysAndTheRightButton) {
   DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
   view.RightClick({});
   EXPECT_EQ(table.answers[0], kSchafPlays);
+}
+
+// The end of a series orders the seats by their totals as the session's exchange sort does, equal totals
+// included: with (0, 0, 0, 5) seat 3 comes first and the person (seat 0), who led the tie, comes last. The
+// end dialog names seats 3, 1 and 2; the person's place (4) goes to the table and into its statistics.
+TEST_F(SchafViewTest, TheSeriesEndOrdersEqualTotalsAsTheSessionSortsThem) {
+  OpenTable(0);
+  if (table.scoreList == nullptr) table.NewScoreList();
+  FourPlayerScoreHeader header = ScoreListHeader(table.scoreList);
+  const std::int32_t totals[4] = {0, 0, 0, 5};
+  std::copy(std::begin(totals), std::end(totals), header.totals);
+  StoreScoreListHeader(table.scoreList, header);
+  session.ownStatistics = 1;
+  SessionState* const installed = GlobalSessionState;
+  GlobalSessionState = &session;
+  view.OnSessionEnd();
+  GlobalSessionState = installed;
+
+  std::vector<std::string> expected(3);
+  const std::int16_t firstThree[3] = {3, 1, 2};
+  for (int i = 0; i < 3; ++i) table.GetSeatNameText(expected[static_cast<std::size_t>(i)], firstThree[i]);
+  ASSERT_EQ(frame.endDialogs.size(), 1u);
+  EXPECT_EQ(frame.endDialogs[0].first, expected);
+  EXPECT_EQ(table.resultMark, 4);
+  EXPECT_EQ(rules.statistics.tableResults[0], 1);
+  EXPECT_EQ(rules.statistics.tableResults[4], 1) << "the person's place is the fourth";
 }
 
 }  // namespace
