@@ -52,6 +52,13 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_EQ(session.openTables.Count(), 1);
   }
   FakeSessionTable& Table() { return *static_cast<FakeSessionTable*>(session.openTables[0].controller); }
+  // A league of the game whose tables of four are all simulated.
+  void ComputerLeague(std::int32_t game) {
+    SessionState& s = *GlobalSessionState;
+    s.sessionMode = kLeague;
+    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+    session.SetGameKind(game);
+  }
 
   FakeSessionGames games;
   LeagueSession session;
@@ -187,10 +194,7 @@ TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
 }
 
 TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) {
-  SessionState& s = *GlobalSessionState;
-  s.sessionMode = kLeague;
-  session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
-  session.SetGameKind(kKindDoko);
+  ComputerLeague(kKindDoko);
   const std::int32_t codes[4] = {19, 20, 29, 30};
   std::int32_t totals[4] = {1, 2, 3, 4};
   ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 0, totals, false));
@@ -237,10 +241,7 @@ TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) 
 // again) ends after its bidding: no card is played, nothing is booked, and the next game is dealt. A game
 // decided early (a Betteln the soloist took the first trick of) still plays every trick and is booked.
 TEST_F(LeagueOfFour, SimulatedSchafkopfGamesThatEverybodyPassedEndUnscored) {
-  SessionState& s = *GlobalSessionState;
-  s.sessionMode = kLeague;
-  session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
-  session.SetGameKind(kKindSchaf);
+  ComputerLeague(kKindSchaf);
   const std::int32_t codes[4] = {19, 20, 19, 20};
   std::int32_t totals[4] = {};
   ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 0, totals, false));
