@@ -1,7 +1,8 @@
 // The computer-only tables of four, played through at the simulation table of their game: each game dealt,
 // its reservations (Doppelkopf) or bids (Schafkopf) asked from the seat after the dealer, its round settled,
 // every trick played seat by seat from its leader with the self-checks of the cards, and the game scored into
-// the totals. A self-check that fails shows the frame's debug box and is counted; the simulation goes on.
+// the totals. A Schafkopf deal everybody passed is neither played nor scored. A self-check that fails shows
+// the frame's debug box and is counted; the simulation goes on.
 #include <memory>
 
 #include "club/four_player_league.h"
@@ -20,7 +21,7 @@ constexpr std::int16_t kRoundHumanSolo = 128;
 // Results of the round step in the poverty: a computer seat takes it, nobody does.
 constexpr std::int16_t kPovertyTaken = 2;
 constexpr std::int16_t kPovertyRefused = 3;
-// The game-kind flag word of a game nobody plays.
+// The game-kind flag bit of a deal everybody passed (Schafkopf: dealt again, Ramsch or Leaster).
 constexpr std::int32_t kNobodyPlays = 0x8000;
 constexpr int kGamesPerBeep = 1000;
 
@@ -104,15 +105,19 @@ bool LeagueSession::PlaySimulatedGame(SessionTable& table) {
         SelfCheck(" wrong commando :", 1);
         return false;
     }
-  } else if (!table.ResolveBidding()) {
-    return false;
+  } else {
+    // The game the bidding left in the engine is settled at the table. A deal everybody passed (dealt
+    // again, or Ramsch or Leaster) ends here: the simulated table plays and books no such game.
+    const bool settled = table.ResolveBidding();
+    if ((table.GameKindFlags() & kNobodyPlays) != 0 || !settled) return false;
   }
   if (!cardPlay) return true;
 
   if (table.GameKindFlags() == kNobodyPlays) SelfCheck(" wrong spielart :", 1);
   if (table.TrickNumber() != 1) SelfCheck(" no InitPlayCards :", 1);
-  // The tricks until the hands are empty or the game is decided early (a Schafkopf Betteln or Tout lost).
-  for (int trick = 0; trick < table.CardsPerHand() && !table.IsGameDecided(); ++trick) {
+  // Every trick until the hands are empty, also after a game decided early (a Schafkopf Betteln or Tout
+  // lost): the seats' last cards are played as at a table that plays on.
+  for (int trick = 0; trick < table.CardsPerHand(); ++trick) {
     if (table.TrickNumber() != trick + 1) PlayBeep();
     table.BeginTrick();
     const std::int16_t leader = table.Leader();

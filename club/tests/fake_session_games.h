@@ -39,6 +39,14 @@ class FakeSessionTable : public SessionTable {
     return 0;
   }
   void ScoreGame(bool givenUp) override;
+  // A Schafkopf bidding settles into the scripted kind; a deal dealt again (0x8000 alone) answers false.
+  bool ResolveBidding() override {
+    ++biddingsResolved;
+    return kindFlags != 0x8000;
+  }
+  std::int32_t GameKindFlags() override { return kindFlags; }
+  // Decided once the scripted number of tricks is played (0: at the end of the hands).
+  bool IsGameDecided() override { return decidedAfter > 0 && tricks >= decidedAfter; }
   void ExchangePovertyCards() override { ++exchanged; }
   bool ExchangeGameOn() override { return exchangeGame; }
   // Each game books a seeded value to a seeded seat, and its rating with a bonus.
@@ -60,6 +68,9 @@ class FakeSessionTable : public SessionTable {
   std::int16_t trickCards[4] = {};
   int tricks = 0;
   int scored = 0;
+  std::int32_t kindFlags = 0;
+  int biddingsResolved = 0;
+  int decidedAfter = 0;
 
  private:
   void* list_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,13 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_EQ(session.openTables.Count(), 1);
   }
   FakeSessionTable& Table() { return *static_cast<FakeSessionTable*>(session.openTables[0].controller); }
+  // A league of the game whose tables of four are all simulated.
+  void ComputerLeague(std::int32_t game) {
+    SessionState& s = *GlobalSessionState;
+    s.sessionMode = kLeague;
+    session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
+    session.SetGameKind(game);
+  }
 
   FakeSessionGames games;
   LeagueSession session;
@@ -185,10 +194,7 @@ TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
 }
 
 TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) {
-  SessionState& s = *GlobalSessionState;
-  s.sessionMode = kLeague;
-  session.Init(nullptr, &s, GlobalDokoSettings, GlobalSchafSettings, nullptr);
-  session.SetGameKind(kKindDoko);
+  ComputerLeague(kKindDoko);
   const std::int32_t codes[4] = {19, 20, 29, 30};
   std::int32_t totals[4] = {1, 2, 3, 4};
   ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 0, totals, false));
@@ -229,6 +235,41 @@ TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) 
   EXPECT_FALSE(session.SimulateFourPlayerGames(codes, 5, totals, false));
   EXPECT_EQ(games.tablesMade, made);
   EXPECT_EQ(t.scored, 4);
+}
+
+// A simulated Schafkopf game that everybody passed (its kind has 0x8000: Ramsch, Leaster, or the deal dealt
+// again) ends after its bidding: no card is played, nothing is booked, and the next game is dealt. A game
+// decided early (a Betteln the soloist took the first trick of) still plays every trick and is booked.
+TEST_F(LeagueOfFour, SimulatedSchafkopfGamesThatEverybodyPassedEndUnscored) {
+  ComputerLeague(kKindSchaf);
+  const std::int32_t codes[4] = {19, 20, 19, 20};
+  std::int32_t totals[4] = {};
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 0, totals, false));
+  ASSERT_NE(games.lastTable, nullptr);
+  FakeSessionTable& t = *games.lastTable;
+  t.cardsPerHand = 8;
+  const std::int16_t trick[4] = {1, 9, 17, 25};
+  std::copy(std::begin(trick), std::end(trick), t.trickCards);
+  for (const std::int32_t kind : {0x8001, 0x8000}) {
+    SCOPED_TRACE(kind);
+    t.kindFlags = kind;
+    const int deals = t.deals;
+    const int resolved = t.biddingsResolved;
+    ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 3, totals, false));
+    EXPECT_EQ(t.deals, deals + 3) << "each game is dealt";
+    EXPECT_EQ(t.biddingsResolved, resolved + 3);
+    EXPECT_EQ(t.tricks, 0) << "no card played";
+    EXPECT_EQ(t.scored, 0) << "nothing booked";
+  }
+  for (std::int32_t total : totals) EXPECT_EQ(total, 0);
+
+  t.kindFlags = 0x80;
+  t.decidedAfter = 1;
+  ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 1, totals, false));
+  EXPECT_EQ(t.tricks, 8) << "every trick";
+  EXPECT_EQ(t.scored, 1);
+  EXPECT_EQ(totals[0], 10);
+  EXPECT_EQ(session.selfCheckFaults, 0);
 }
 
 TEST_F(LeagueOfFour, NoCupAtTablesOfFour) {

@@ -55,6 +55,7 @@ void SchafTableController::GameEndScoring(std::int16_t, std::int16_t) {
     return;
   }
   const std::int16_t potBefore = e->state.pot;
+  const std::int32_t potMoneyBefore = e->state.potMoney;
   e->ScoreGame(record);
   // The seats that said "Stock" put their stakes in and pay them.
   std::int16_t staked = 0;
@@ -74,10 +75,12 @@ void SchafTableController::GameEndScoring(std::int16_t, std::int16_t) {
   AddGameToScoreList(record);
   if (entryBooked_) {
     e->state.potBeforeGameEnd = potBefore;
+    e->state.potMoneyBeforeGameEnd = potMoneyBefore;
     e->state.lastGameEnd = kGameEndBooked;
   } else {
     // Nothing booked (the list could not grow): the pot stays as the game found it.
     e->state.pot = potBefore;
+    e->state.potMoney = potMoneyBefore;
     e->state.stockSeats = 0;
     e->state.lastGameEnd = kGameEndNothing;
   }
@@ -215,7 +218,10 @@ void SchafTableController::RemoveLastScoreEntry() {
   if (lastEnd == kGameEndNothing) return;
   const std::int32_t entries = ScoreListEntries(scoreList);
   DokoTableController::RemoveLastScoreEntry();
-  if (lastEnd == kGameEndBooked && ScoreListEntries(scoreList) != entries) e->state.pot = e->state.potBeforeGameEnd;
+  if (lastEnd == kGameEndBooked && ScoreListEntries(scoreList) != entries) {
+    e->state.pot = e->state.potBeforeGameEnd;
+    e->state.potMoney = e->state.potMoneyBeforeGameEnd;
+  }
 }
 
 void CountSchafSessionResult(std::int16_t place, std::int16_t resultKind) {

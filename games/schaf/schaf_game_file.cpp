@@ -9,6 +9,13 @@ namespace {
 
 // Every Schafkopf card is in the deck once.
 constexpr int kSchafCopies = 1;
+// The most a stake can be worth: four of the largest tariff a 16-bit word holds.
+constexpr std::int64_t kMostStakeWorth = 4 * 32767;
+
+// A pot's money: none without stakes, and no more than its stakes can have been worth.
+bool PotMoneySound(std::int16_t stakes, std::int32_t money) {
+  return money >= 0 && (stakes > 0 || money == 0) && money <= stakes * kMostStakeWorth;
+}
 
 }  // namespace
 
@@ -62,7 +69,9 @@ bool ReadSchafBlock(GameFileReader& in, SchafBlockRead& read) {
   if (level.seatCount != kFourSeats || level.allPassMode < 0 || level.allPassMode > 3 || level.pot < 0 ||
       level.pot > kSchafPotLimit || level.potBeforeGameEnd < 0 || level.potBeforeGameEnd > kSchafPotLimit ||
       level.stockSeats < 0 || level.stockSeats > 15 || level.lastGameEnd < kGameEndUnknown ||
-      level.lastGameEnd > kGameEndNothing)
+      level.lastGameEnd > kGameEndNothing || level.potMoneyKept < 0 || level.potMoneyKept > 1 ||
+      (level.potMoneyKept == 1 && (!PotMoneySound(level.pot, level.potMoney) ||
+                                   !PotMoneySound(level.potBeforeGameEnd, level.potMoneyBeforeGameEnd))))
     return in.Refuse("schafkopf: the engine's Schafkopf level");
   return true;
 }
@@ -75,8 +84,16 @@ void TakeSchafBlock(SchafBlockRead& read, SchafTableController& table) {
   }
   LayoutReader tableLayout(read.schafTable, sizeof read.schafTable);
   VisitSchafTableBytes(tableLayout, static_cast<SchafTableController&>(table));
-  if (table.Schaf() != nullptr) {
+  if (SchafEngine* engine = table.Schaf()) {
     LayoutReader levelLayout(read.level, sizeof read.level);
-    VisitSchafLevelState(levelLayout, table.Schaf()->state);
+    VisitSchafLevelState(levelLayout, engine->state);
+    if (engine->state.potMoneyKept == 0) {
+      // Written before the pot kept its money: its stakes are worth what they are worth at the file's
+      // tariff, as they were when it was written, and keep that worth from now on.
+      const std::int16_t stakes = engine->state.pot;
+      engine->ValuePotAtTariff(engine->state.potBeforeGameEnd);
+      engine->state.potMoneyBeforeGameEnd = engine->state.potMoney;
+      engine->ValuePotAtTariff(stakes);
+    }
   }
 }

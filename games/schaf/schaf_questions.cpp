@@ -19,7 +19,8 @@ int SchafKindRank(std::int32_t kind) {
   if (plain == 0) return 60;
   int bit = 0;
   while (bit < 31 && ((plain >> bit) & 1) == 0) ++bit;
-  // Sie (bit 17) and any bit above the table rank as the strongest games.
+  // Sie (bit 17) and any bit above the table rank first among the games without the Tout bit: above every
+  // plain game, below the Toutes (the game list offers "Sie" only while no Tout was declared).
   const int rank = bit < 15 ? kRankOfBit[bit] : 1;
   return rank + ((kind & kKindTout) != 0 ? 0 : 30);
 }

@@ -56,7 +56,14 @@ struct SchafLevelState {
   // puts the pot back as well.
   std::int16_t potBeforeGameEnd = 0;
   std::int16_t lastGameEnd = 0;
-  std::int16_t spareBlock[47] = {};
+  // The money the pot holds: what its stakes were worth when they were paid in, whatever the tariffs did
+  // since; and that money before the last game's end.
+  std::int32_t potMoney = 0;
+  std::int32_t potMoneyBeforeGameEnd = 0;
+  // 1: the two words above hold the pot's money. 0 in a file written before the pot kept its money: its
+  // stakes are worth what a stake is worth at the file's tariff (SchafEngine::ValuePotAtTariff).
+  std::int16_t potMoneyKept = 1;
+  std::int16_t spareBlock[42] = {};
 };
 constexpr std::size_t kSchafLevelStateBytes = 356;
 // The pot never holds more stakes than this (whatever their worth).
@@ -89,7 +96,10 @@ void VisitSchafLevelState(Layout& l, Record& r) {
   l.Field(256, r.stockSeats);
   l.Field(258, r.potBeforeGameEnd);
   l.Field(260, r.lastGameEnd);
-  l.Field(262, r.spareBlock);
+  l.Field(262, r.potMoney);
+  l.Field(266, r.potMoneyBeforeGameEnd);
+  l.Field(270, r.potMoneyKept);
+  l.Field(272, r.spareBlock);
 }
 
 // The answers of SchafEngineRules::IsLegalCard. Only kCardLegal allows a card; 2 to 5 name the called-suit
@@ -531,14 +541,22 @@ class SchafEngine : public SchafEngineLevel4 {
   virtual bool SeatHoldsCard(std::int16_t seat, std::int16_t card);
   virtual bool ScoresSpecialPoints();
 
-  // ---- The pot (schaf_scoring.cpp). A stake is worth four Rufspiel tariffs; whoever puts one in pays its
-  // worth, and the pot pays out what it holds: the seats' totals and the pot's worth together never change.
+  // ---- The pot (schaf_scoring.cpp). A stake paid in now is worth four Rufspiel tariffs; whoever puts one
+  // in pays its worth, and the pot keeps that money (state.potMoney) until a Rufspiel moves it: the seats'
+  // totals and the pot's money together never change, whatever the tariffs do in between.
   std::int32_t PotStakeWorth() const;
-  // The stakes the pot holds at most: their worth fits one score item.
-  std::int16_t PotCapacity() const;
+  // The pot has room for one more stake of the worth in force: the money it would hold fits one score item.
+  bool PotTakesStake() const;
   // A seat's "Stock": one stake into the pot, paid by the seat (an item of the record). False (nothing
   // moves) when the pot is full or the record has no room.
   bool PutStakeIntoPot(GameScoreRecord& record, std::int16_t seat);
+  // The money of `stakes` of the pot's stakes: all of its money for all of them, else their share of it.
+  std::int32_t PotMoneyOf(std::int16_t stakes) const;
+  // The most of the pot's stakes, at most `most`, whose money stays within `room`.
+  std::int16_t PotStakesWithin(std::int16_t most, std::int32_t room) const;
+  // The pot holds `stakes` stakes, each worth what a stake is worth at the tariff in force: how a pot of a
+  // file that did not keep its money reads.
+  void ValuePotAtTariff(std::int16_t stakes);
 
   // ---- The scoring's own operations (schaf_scoring.cpp).
   // A game the declarer plays alone against three (its value counts three times for it).

@@ -110,8 +110,8 @@ void SchafEngine::CompleteTrick(bool& partiesChanged) {
   if (IsHochzeitOpen()) {
     const std::int16_t declarer = static_cast<std::int16_t>(image.declarerSeat);
     if (trick >= kFirstTrickWithoutPartner) {
-      // Nobody took a trick from the Hochzeit: its declarer plays alone.
-      image.gameKind.flags = (image.gameKind.flags & ~kFourPlayerKindMask) | kKindSuitSolo;
+      // Nobody took a trick from the Hochzeit: its declarer plays alone, a Farbsolo and nothing more.
+      image.gameKind.flags = kKindSuitSolo;
       play.firstTeam[0] = declarer;
       int next = 0;
       for (std::int16_t s = 0; s < kMaxSeats; ++s)
@@ -119,7 +119,7 @@ void SchafEngine::CompleteTrick(bool& partiesChanged) {
       partiesChanged = true;
     } else if (winner != declarer) {
       play.hochzeitSettledTrick = trick;
-      image.gameKind.flags = (image.gameKind.flags & ~kFourPlayerKindMask) | kKindRufspiel;
+      image.gameKind.flags = kKindRufspiel;
       play.firstTeam[0] = declarer;
       play.firstTeam[1] = winner;
       int next = 0;

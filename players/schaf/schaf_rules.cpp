@@ -51,6 +51,8 @@ void SchafEngineRules::BindSchafRules(SchafSettings* settings) {
   state.spareWord = 0;
   state.seatCount = 4;
   state.pot = 0;
+  state.potMoney = 0;
+  state.potMoneyKept = 1;
   for (SchafCallRecord& record : state.callRecords)
     for (std::int16_t& w : record.words) w = 0;
   for (std::int16_t& w : state.spareBlock) w = 0;

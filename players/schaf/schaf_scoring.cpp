@@ -3,6 +3,7 @@
 // Jungfrau. The items go into the four-player score record; the table books it.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "frame/strings.h"
 #include "players/schaf/schaf_engine.h"
@@ -67,17 +68,39 @@ void SchafEngine::AddScoreItem32(GameScoreRecord& record, std::int16_t kind, std
 
 std::int32_t SchafEngine::PotStakeWorth() const { return 4 * static_cast<std::int32_t>(Tariff(kTariffBase)); }
 
-std::int16_t SchafEngine::PotCapacity() const {
-  const std::int32_t worth = PotStakeWorth();
-  if (worth <= 0) return kSchafPotLimit;
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(kItemLimit / worth, 1, kSchafPotLimit));
+bool SchafEngine::PotTakesStake() const {
+  return state.pot < kSchafPotLimit && state.potMoney + PotStakeWorth() <= kItemLimit;
 }
 
 bool SchafEngine::PutStakeIntoPot(GameScoreRecord& record, std::int16_t seat) {
-  if (!IsSeat(seat) || state.pot >= PotCapacity() || record.count < 0 || record.count >= kMaxScoreItems) return false;
+  if (!IsSeat(seat) || !PotTakesStake() || record.count < 0 || record.count >= kMaxScoreItems) return false;
+  const std::int32_t worth = PotStakeWorth();
   ++state.pot;
-  AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * seat), -PotStakeWorth());
+  state.potMoney += worth;
+  AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * seat), -worth);
   return true;
+}
+
+std::int32_t SchafEngine::PotMoneyOf(std::int16_t stakes) const {
+  if (stakes <= 0 || state.pot <= 0) return 0;
+  if (stakes >= state.pot) return state.potMoney;
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(state.potMoney) * stakes / state.pot);
+}
+
+std::int16_t SchafEngine::PotStakesWithin(std::int16_t most, std::int32_t room) const {
+  if (most <= 0 || room < 0 || state.pot <= 0) return 0;
+  if (state.potMoney <= 0) return most;
+  // The share of k stakes, potMoney x k / pot rounded down, stays within the room while
+  // potMoney x k < (room + 1) x pot.
+  const std::int64_t fit = ((static_cast<std::int64_t>(room) + 1) * state.pot - 1) / state.potMoney;
+  return static_cast<std::int16_t>(std::min<std::int64_t>(most, fit));
+}
+
+void SchafEngine::ValuePotAtTariff(std::int16_t stakes) {
+  state.pot = stakes;
+  state.potMoney = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(stakes) * PotStakeWorth(), 0, std::numeric_limits<std::int32_t>::max()));
+  state.potMoneyKept = 1;
 }
 
 std::int32_t SchafEngine::ValueLimit() const {
@@ -180,8 +203,9 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
 
   if ((image.gameKind.flags & kKindAllPassed) != 0) {
     // Every seat pays one tariff into the pot: one stake, while the pot has room for it.
-    if (Rule(&SchafSettings::withStock) != 0 && state.pot < PotCapacity()) {
+    if (Rule(&SchafSettings::withStock) != 0 && PotTakesStake()) {
       ++state.pot;
+      state.potMoney += PotStakeWorth();
       record.stockFlag = 1;
       record.stockSeat = -1;
       record.stockAmount = static_cast<std::int16_t>(-Tariff(kTariffBase));
@@ -283,18 +307,21 @@ void SchafEngine::ScoreGame(GameScoreRecord& record) {
     AddSchneiderSchwarzItems(record, points, won);
     AddAnnouncementItems(record);
     if (MaskedKind() == kKindRufspiel && state.pot > 0) {
-      // A won game takes the pot, a lost one pays its worth in again and doubles it; what moves is whole
-      // stakes whose worth fits the item, so that the pot moves by exactly what the caller is paid or pays.
-      const std::int16_t capacity = PotCapacity();
-      const std::int16_t room = std::max<std::int16_t>(0, static_cast<std::int16_t>(capacity - state.pot));
-      const std::int16_t stakes = std::min(state.pot, won ? capacity : room);
+      // A won game takes the pot's money, a lost one pays as much in again and doubles it; what moves is
+      // whole stakes with their share of the money, as much as one item holds, so that the pot moves by
+      // exactly what the caller is paid or pays.
+      const std::int16_t stakes =
+          won ? PotStakesWithin(state.pot, kItemLimit)
+              : PotStakesWithin(std::min<std::int16_t>(state.pot, static_cast<std::int16_t>(kSchafPotLimit - state.pot)),
+                                kItemLimit - state.potMoney);
       if (stakes > 0) {
-        const std::int32_t amount = stakes * PotStakeWorth();
+        const std::int32_t amount = PotMoneyOf(stakes);
         record.stockFlag = 1;
         record.stockSeat = declarer;
         record.stockAmount = static_cast<std::int16_t>(won ? amount : -amount);
         AddScoreItem32(record, static_cast<std::int16_t>(kSchafItemPot + 512 * declarer), record.stockAmount);
         state.pot = static_cast<std::int16_t>(won ? state.pot - stakes : state.pot + stakes);
+        state.potMoney = won ? state.potMoney - amount : state.potMoney + amount;
       }
     }
     if ((image.gameKind.flags & kKindTout) != 0)

@@ -4,6 +4,7 @@
 // remaining tricks and the game menu.
 #include <algorithm>
 
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "engine/four_player_engine.h"
 #include "frame/controls_input.h"
@@ -825,8 +826,11 @@ void FourPlayerTableView::OnSessionEnd() {
   DokoTableController* table = Table();
   if (table == nullptr) return;
   const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  // The seats by their totals, best first, by the session's exchange sort (its order of equal totals).
+  std::int32_t totals[4];
   std::int16_t order[4] = {0, 1, 2, 3};
-  std::stable_sort(order, order + 4, [&](std::int16_t a, std::int16_t b) { return header.totals[a] > header.totals[b]; });
+  for (int s = 0; s < 4; ++s) totals[s] = header.totals[s];
+  SortScoresDescending(totals, order, 4);
   std::string names[3];
   for (int i = 0; i < 3; ++i) controller->GetSeatNameText(names[i], order[i]);
   CountFourPlayerGameInStatistics(order, 0, 1, GetGameIndex() == 1);

@@ -163,7 +163,7 @@ void SchafGameCheck::Dealt(const SchafTableController& table) {
     Breach("no engine");
     return;
   }
-  potAtDeal_ = table.Schaf()->state.pot;
+  potMoneyAtDeal_ = table.Schaf()->state.potMoney;
   const bool shortDeck = rules->shortDeck != 0;
   cardsPerSeat_ = shortDeck ? 6 : 8;
   lowestRank_ = shortDeck ? 3 : 1;
@@ -506,12 +506,13 @@ void SchafGameCheck::Scored(const SchafTableController& table, std::int32_t entr
       if (sum != kAllPoints) Breach("the tricks hold " + std::to_string(sum) + " points");
     }
   }
-  // The seat values sum to what the pot paid out less what it took in (a stake worth four Rufspiel
-  // tariffs): the totals and the pot's worth together never change. The totals move by the values alone.
+  // The seat values sum to what the pot paid out less what it took in (a stake paid in is worth four
+  // Rufspiel tariffs, and the pot keeps that money): the totals and the pot's money together never change.
+  // The totals move by the values alone.
   int values = 0;
   for (std::int16_t v : entry.seatValues) values += v;
   const int stakeWorth = 4 * rules->tariffs[0];
-  const int potTookIn = (engine->state.pot - potAtDeal_) * stakeWorth;
+  const int potTookIn = engine->state.potMoney - potMoneyAtDeal_;
   if (values + potTookIn != 0)
     Breach("the entry's seat values sum to " + std::to_string(values) + ", the pot took in " +
            std::to_string(potTookIn));

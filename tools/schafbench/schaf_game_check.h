@@ -100,7 +100,7 @@ class SchafGameCheck {
   int points_[4] = {};
   bool tookTrick_[4] = {};
   int seatCards_[4] = {};
-  int potAtDeal_ = 0;  // the engine's pot when the cards were dealt
+  int potMoneyAtDeal_ = 0;  // the money of the engine's pot when the cards were dealt
   int doublingsSeen_ = 0;
   int doublings_ = 0;
   int cardsPlayed_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "frame/game_settings.h"
 #include "frame/session_state.h"
@@ -286,6 +287,11 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
     rules.playerCodes[seat] = code;
   }
   ApplySchafRuleRow(kSchafRuleTable[ruleRow % kSchafRuleRows], rules);
+  if (varyBaseTariff_) {
+    // From the smallest to the largest the rates dialog takes.
+    static constexpr std::int16_t kBaseTariffs[] = {10, 990, 0, 50, 999, 20};
+    rules.tariffs[0] = kBaseTariffs[seed % std::size(kBaseTariffs)];
+  }
   t.SetComputerSeats(codes_[0] != kSchafScriptedHuman, true, true, true);
   for (std::int16_t seat = 0; seat < 4; ++seat) t.SetSeatPlayer(rules.playerCodes[seat], seat);
   if (ScoreListEntries(t.scoreList) >= kScoreListGames) t.NewScoreList();
@@ -293,7 +299,7 @@ SchafSelfPlayGame SchafSelfPlay::PlayGame(std::uint32_t seed, int ruleRow) {
 
   SeedDeal(services_, driverRandom_, t, seed);
   t.bockGamesLeft = static_cast<std::int16_t>(rules.bockFlags != 0 ? seed % 3 : 0);
-  if (!carryPot_) t.Schaf()->state.pot = static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0);
+  if (!carryPot_) t.Schaf()->ValuePotAtTariff(static_cast<std::int16_t>(rules.withStock != 0 ? seed % 3 : 0));
   if (rules.compulsorySolos != 0) {
     // A series near its end: the seats owing their solo and the games left by the seed.
     int done = 0;

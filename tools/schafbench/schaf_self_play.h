@@ -73,6 +73,9 @@ class SchafSelfPlay {
   void AskHints(bool ask) { askHints_ = ask; }
   // The pot goes on from game to game, as at the table; else each seed puts 0 to 2 stakes into it.
   void CarryPot(bool carry) { carryPot_ = carry; }
+  // Each game has a Rufspiel tariff ("Grundwert:") of its own, chosen by its seed, as when a person
+  // changes the rates between games.
+  void VaryBaseTariff(bool vary) { varyBaseTariff_ = vary; }
 
   std::uint64_t Signature() const { return signature_; }
   const DecisionTimes& Times() const { return times_; }
@@ -104,6 +107,7 @@ class SchafSelfPlay {
   bool viewPath_ = true;
   bool askHints_ = false;
   bool carryPot_ = false;
+  bool varyBaseTariff_ = false;
   bool ready_ = false;
   RandomGenerator driverRandom_{1};
   std::uint64_t signature_;

@@ -1,7 +1,11 @@
 // The end of a Schafkopf game at the table: the score entry and its booking, Ramsch and Leaster item by
 // item, the Stock in the entry and the totals, a deal dealt again, fixed partners at 60 all, Bock, and
 // taking the entries back.
+#include <string>
+
+#include "games/schaf/schaf_game_file.h"
 #include "games/schaf/tests/schaf_table_fixture.h"
+#include "tests/support/temporary_game_file.h"
 
 namespace {
 
@@ -85,7 +89,7 @@ TEST_F(SchafGameEndTest, ADealDealtAgainBooksNothingButTheStock) {
 // The pot a Rufspiel takes goes to the caller's seat value, which the money reads.
 TEST_F(SchafGameEndTest, ThePotFollowsTheCallerIntoTheEntry) {
   Rufspiel();
-  Engine().state.pot = 1;
+  Engine().ValuePotAtTariff(1);
   Finish({50, 20, 30, 20}, {true, true, true, true});
   table.GameEndScoring(0, 0);
   const FourPlayerScoreEntry entry = LastEntry();
@@ -136,7 +140,7 @@ TEST_F(SchafGameEndTest, TheStockAnswerPaysTheStakeThePotTakesIn) {
 // booked nothing, the entry before it stays, and so does the pot.
 TEST_F(SchafGameEndTest, TakingTheEntryBackPutsThePotBack) {
   Rufspiel();
-  Engine().state.pot = 3;
+  Engine().ValuePotAtTariff(3);
   Finish({50, 20, 30, 20}, {true, true, true, true});
   table.GameEndScoring(0, 0);
   ASSERT_EQ(Engine().state.pot, 0);
@@ -160,6 +164,120 @@ TEST_F(SchafGameEndTest, TakingTheEntryBackPutsThePotBack) {
   table.RemoveLastScoreEntry();
   EXPECT_EQ(ScoreListEntries(table.scoreList), 1) << "the lost Rufspiel's entry stays";
   EXPECT_EQ(Engine().state.pot, 6);
+}
+
+// Two stakes paid in at a "Grundwert:" of 10 (two deals nobody played, with the Stock): the seats paid 80.
+// The tariff then goes up to 990: the pot still holds 80, and the won Rufspiel that takes it gets 80, not
+// the 7,920 two stakes would be worth now. The totals and the pot's money add up to nothing throughout.
+class SchafPotWorthTest : public SchafGameEndTest {
+ protected:
+  void StakesAtTen() {
+    rules.withStock = 1;
+    rules.allPassMode = 0;
+    rules.tariffs[0] = 10;
+    for (int deal = 0; deal < 2; ++deal) {
+      DealHands();
+      Answers(1, 1, 1, 1);
+      ASSERT_FALSE(table.SettleGame());
+      table.GameEndScoring(0, 0);
+    }
+    ASSERT_EQ(Engine().state.pot, 2);
+    ASSERT_EQ(Engine().state.potMoney, 80);
+    ASSERT_EQ(TotalsAndPot(), 0);
+  }
+  // The caller's side (seats 0 and 1) wins the Rufspiel and takes the pot.
+  void WonRufspiel() {
+    Rufspiel();
+    Finish({50, 20, 30, 20}, {true, true, true, true});
+    table.GameEndScoring(0, 0);
+  }
+  int TotalsAndPot() const {
+    const FourPlayerScoreHeader header = ScoreListHeader(table.scoreList);
+    return header.totals[0] + header.totals[1] + header.totals[2] + header.totals[3] + table.Schaf()->state.potMoney;
+  }
+  void TheRufspielTakesWhatWasPaidIn() {
+    EXPECT_EQ(table.scoreRecord.stockAmount, 80);
+    EXPECT_EQ(Engine().state.pot, 0);
+    EXPECT_EQ(Engine().state.potMoney, 0);
+    EXPECT_EQ(TotalsAndPot(), 0);
+    const std::int32_t expected[4] = {-20 + 990 + 80, -20 + 990, -20 - 990, -20 - 990};
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(Header().totals[s], expected[s]) << s;
+  }
+  // Saved at the next deal, as the table saves between games.
+  void Save() {
+    DealHands();
+    ASSERT_TRUE(file_.Write([this](GameFileWriter& out) { WriteSchafBlock(out, table, nullptr); }));
+  }
+  void Open() {
+    SchafBlockRead read;
+    std::string fault;
+    ASSERT_TRUE(file_.Read([&read](GameFileReader& in) { return ReadSchafBlock(in, read); }, fault)) << fault;
+    TakeSchafBlock(read, table);
+  }
+
+  TemporaryGameFile file_;
+};
+
+TEST_F(SchafPotWorthTest, ARaisedTariffLeavesThePotsMoneyAsItWasPaidIn) {
+  StakesAtTen();
+  rules.tariffs[0] = 990;
+  EXPECT_EQ(TotalsAndPot(), 0);
+  WonRufspiel();
+  TheRufspielTakesWhatWasPaidIn();
+}
+
+// "Altes Spiel noch einmal" puts the pot's money back with its stakes.
+TEST_F(SchafPotWorthTest, TakingTheRufspielBackPutsTheMoneyBack) {
+  StakesAtTen();
+  rules.tariffs[0] = 990;
+  WonRufspiel();
+  table.StartNewGame(true);
+  table.RemoveLastScoreEntry();
+  EXPECT_EQ(Engine().state.pot, 2);
+  EXPECT_EQ(Engine().state.potMoney, 80);
+  EXPECT_EQ(TotalsAndPot(), 0);
+}
+
+// The file keeps the pot's money: saved at the raised tariff and opened into a table whose pot was emptied
+// meanwhile, the pot holds the 80 again.
+TEST_F(SchafPotWorthTest, TheGameFileKeepsThePotsMoney) {
+  StakesAtTen();
+  rules.tariffs[0] = 990;
+  Save();
+  Engine().ValuePotAtTariff(0);
+  Open();
+  EXPECT_EQ(rules.tariffs[0], 990);
+  EXPECT_EQ(Engine().state.pot, 2);
+  EXPECT_EQ(Engine().state.potMoney, 80);
+  WonRufspiel();
+  TheRufspielTakesWhatWasPaidIn();
+}
+
+// A file written before the pot kept its money holds zeros where the money now stands: its pot is worth its
+// stakes at the file's tariff, as it was when that file was written, and keeps that worth from then on.
+TEST_F(SchafPotWorthTest, AnOlderFileValuesItsPotAtItsTariff) {
+  StakesAtTen();
+  rules.tariffs[0] = 990;
+  SchafLevelState& state = Engine().state;
+  state.potMoney = 0;
+  state.potMoneyBeforeGameEnd = 0;
+  state.potMoneyKept = 0;
+  Save();
+  Engine().ValuePotAtTariff(0);
+  Open();
+  EXPECT_EQ(state.pot, 2);
+  EXPECT_EQ(state.potMoney, 2 * 4 * 990);
+  EXPECT_EQ(state.potMoneyKept, 1);
+  // The entry it booked last (the second deal dealt again, one stake) is taken back with its stake.
+  table.StartNewGame(true);
+  table.RemoveLastScoreEntry();
+  EXPECT_EQ(state.pot, 1);
+  EXPECT_EQ(state.potMoney, 4 * 990);
+  rules.tariffs[0] = 10;
+  Rufspiel();
+  Finish({50, 20, 30, 20}, {true, true, true, true});
+  table.GameEndScoring(0, 0);
+  EXPECT_EQ(table.scoreRecord.stockAmount, 4 * 990);
 }
 
 TEST_F(SchafGameEndTest, FixedPartnersAtSixtyAllScoreNothing) {
@@ -224,7 +342,7 @@ TEST_F(SchafGameEndTest, TheSoloistsLeadAndTakingTheGameBack) {
 TEST_F(SchafGameEndTest, TheHumansGamesCountInTheSchafkopfStatistics) {
   session.ownStatistics = 1;
   Rufspiel();
-  Engine().state.pot = 1;
+  Engine().ValuePotAtTariff(1);
   Finish({50, 20, 30, 20}, {true, true, true, true});
   table.GameEndScoring(0, 0);
   EXPECT_EQ(rules.statistics.games, 1);

@@ -208,7 +208,7 @@ TEST_F(SchafTest, DefendersOfAToutNeedOnePointWhateverTheyHold) {
 }
 
 TEST_F(SchafTest, NewGameKeepsThePotAndTheRulesAndStartsWithoutAGame) {
-  engine.state.pot = 3;
+  engine.ValuePotAtTariff(3);
   engine.state.currentCall = SchafBidEntry{kPik, 1, kCalledRankAce};
   engine.state.callRecords[2].call = SchafBidEntry{kKaro, 0, kCalledRankAce};
   engine.image.seats[2].row[kRowChoiceMade] = 1;
@@ -216,6 +216,7 @@ TEST_F(SchafTest, NewGameKeepsThePotAndTheRulesAndStartsWithoutAGame) {
   rules.trumpHearts = 0;
   engine.NewGame(false);
   EXPECT_EQ(engine.state.pot, 3);
+  EXPECT_EQ(engine.state.potMoney, 3 * 40);
   EXPECT_EQ(engine.schafRules, &rules);
   EXPECT_EQ(engine.image.gameKind.flags, 0);
   EXPECT_EQ(engine.image.gameKind.trumpSuit, kKaro);

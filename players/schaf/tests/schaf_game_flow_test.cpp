@@ -86,12 +86,14 @@ TEST_F(SchafGameFlowTest, AHochzeitFindsItsPartnerOrBecomesAFarbsoloAfterTheFour
   engine.image.trickLeader = 1;
   engine.StartGame(0, true, true, -1);
   EXPECT_FALSE(engine.AreTeamsKnown());
+  // A bit beside the Hochzeit's kind does not outlive it: the settled game's kind word is its own alone.
+  engine.image.gameKind.flags |= kKindSoloistLeads;
   bool changed = false;
   CloseTrick(1, "H9 KD HA XD", &changed);  // the declarer takes it
   EXPECT_FALSE(changed);
   CloseTrick(0, "H8 X8 K9 KB", &changed);  // seat 3 takes it: the partner
   EXPECT_TRUE(changed);
-  EXPECT_EQ(engine.image.gameKind.flags & kFourPlayerKindMask, kKindRufspiel);
+  EXPECT_EQ(engine.image.gameKind.flags, kKindRufspiel);
   EXPECT_EQ(engine.image.play.firstTeam[1], 3);
   EXPECT_EQ(engine.image.play.hochzeitSettledTrick, 2);
   EXPECT_EQ(engine.image.declarerSeat, -1);
@@ -109,7 +111,7 @@ TEST_F(SchafGameFlowTest, AHochzeitFindsItsPartnerOrBecomesAFarbsoloAfterTheFour
   EXPECT_EQ(engine.image.gameKind.flags, kKindHochzeit);
   CloseTrick(0, "H7 X7 P8 P9", &changed);  // seat 0 wins the fourth trick as well: alone
   EXPECT_TRUE(changed);
-  EXPECT_EQ(engine.image.gameKind.flags & kFourPlayerKindMask, kKindSuitSolo);
+  EXPECT_EQ(engine.image.gameKind.flags, kKindSuitSolo);
   EXPECT_TRUE(engine.AreTeamsGiven());
   EXPECT_EQ(engine.image.play.secondTeam[0], 1);
 }

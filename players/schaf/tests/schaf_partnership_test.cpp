@@ -239,6 +239,10 @@ TEST_F(SchafTest, LaufendeOfTheCallerAndItsPartner) {
       // The run goes on through the trump suit, the partner's 10 included.
       {{"XD PD HD KD XB PB HB HA", "KB KA HT K7 X7 XK KT H9", "PA P8 KK K9 XT X9 HK H8", "PK P9 PT X8 H7 P7 XA K8"},
        kKaro, 10},
+      // Every trump on the caller's side, the trump suit's cards alternating between the two (the caller's
+      // As, König and 8, the partner's 10, 9 and 7): all fourteen are Laufende.
+      {{"XD PD HD KD HA HK H8 K7", "XB PB HB KB HT H9 H7 KA", "XA XT XK X9 X8 X7 PA PT", "PK P9 P8 P7 KT KK K9 K8"},
+       kKaro, 14},
   };
   Game(kKindRufspiel, kHerz);
   for (const auto& row : rows) {

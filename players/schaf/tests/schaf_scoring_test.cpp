@@ -127,11 +127,12 @@ TEST_F(SchafScoringTest, TheStockFillsInRamschAndEmptiesWithARufspiel) {
   engine.image.play.tricksWon[3] = 0;
   EXPECT_EQ(Score(), "521:-10 12:-60 11:-40 = -100 / 1 3 -1");
   EXPECT_EQ(engine.state.pot, 1);
+  EXPECT_EQ(engine.state.potMoney, 40);
   // A won Rufspiel takes the pot: four base tariffs per unit, outside the total.
   End(kKindRufspiel, 80);
   EXPECT_EQ(Score(), "0:10 9:40 = 10 / 0 2 -1");
   EXPECT_EQ(engine.state.pot, 0);
-  engine.state.pot = 1;
+  engine.ValuePotAtTariff(1);
   End(kKindRufspiel, 40);
   EXPECT_EQ(Score(), "0:10 9:-40 = 10 / 1 3 -1");
   EXPECT_EQ(engine.state.pot, 2);
@@ -143,30 +144,42 @@ TEST_F(SchafScoringTest, TheStockFillsInRamschAndEmptiesWithARufspiel) {
 TEST_F(SchafScoringTest, AFullPotMovesOnlyWhatItsItemHolds) {
   for (std::int16_t& tariff : rules.tariffs) tariff = 999;
   rules.withStock = 1;
-  ASSERT_EQ(engine.PotCapacity(), 4);
+  engine.ValuePotAtTariff(3);
+  ASSERT_TRUE(engine.PotTakesStake());
+  engine.ValuePotAtTariff(4);
+  ASSERT_FALSE(engine.PotTakesStake()) << "four stakes of 3,996 fill an item";
   const struct {
     const char* what;
     std::int16_t pot;
     int sidePoints;
     const char* score;
     std::int16_t potAfter;
+    std::int32_t moneyAfter;
   } rows[] = {
-      {"lost, doubling to four", 2, 40, "0:999 9:-7992 = 999 / 1 3 -1", 4},
-      {"lost, one stake fits", 3, 40, "0:999 9:-3996 = 999 / 1 3 -1", 4},
-      {"lost, full", 4, 40, "0:999 = 999 / 1 3 -1", 4},
-      {"won, all four", 4, 80, "0:999 9:15984 = 999 / 0 2 -1", 0},
-      {"won, more than fits", 6, 80, "0:999 9:15984 = 999 / 0 2 -1", 2},
+      {"lost, doubling to four", 2, 40, "0:999 9:-7992 = 999 / 1 3 -1", 4, 15984},
+      {"lost, one stake fits", 3, 40, "0:999 9:-3996 = 999 / 1 3 -1", 4, 15984},
+      {"lost, full", 4, 40, "0:999 = 999 / 1 3 -1", 4, 15984},
+      {"won, all four", 4, 80, "0:999 9:15984 = 999 / 0 2 -1", 0, 0},
+      {"won, more than fits", 6, 80, "0:999 9:15984 = 999 / 0 2 -1", 2, 7992},
   };
   for (const auto& row : rows) {
     End(kKindRufspiel, row.sidePoints);
-    engine.state.pot = row.pot;
+    engine.ValuePotAtTariff(row.pot);
     EXPECT_EQ(Score(), row.score) << row.what;
     EXPECT_EQ(engine.state.pot, row.potAfter) << row.what;
+    EXPECT_EQ(engine.state.potMoney, row.moneyAfter) << row.what;
   }
+  // Six stakes paid in at a tariff of 10 are worth 240 however high the tariff is now: all of it fits.
+  End(kKindRufspiel, 80);
+  engine.state.pot = 6;
+  engine.state.potMoney = 240;
+  EXPECT_EQ(Score(), "0:999 9:240 = 999 / 0 2 -1");
+  EXPECT_EQ(engine.state.pot, 0);
+  EXPECT_EQ(engine.state.potMoney, 0);
   rules.allPassMode = 2;
   NewDeal();
   End(kKindAllPassed | kKindRufspiel, 50);
-  engine.state.pot = 4;
+  engine.ValuePotAtTariff(4);
   EXPECT_EQ(Score().find("521:"), std::string::npos);
   EXPECT_EQ(engine.state.pot, 4);
 }

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,43 +11,12 @@
 #include "frame/game_document.h"
 #include "tables/fourplayer/four_player_table_view.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/temporary_game_file.h"
 
 namespace saved_table_steps {
 
-// A file of its own in the temporary folder, removed with the object.
-class TemporaryFile {
- public:
-  TemporaryFile()
-      : path_((std::filesystem::temp_directory_path() / ("tisch-table-file-" + std::to_string(std::random_device{}())))
-                  .string()) {}
-  ~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  bool Write(const std::function<void(GameFileWriter&)>& write) const {
-    Stream stream;
-    stream.Open(path_.c_str(), kGenericWrite);
-    GameFileWriter out(stream);
-    write(out);
-    stream.Close();
-    return out.ok;
-  }
-  // Reads the file with `read`; the reader's fault when it fails.
-  bool Read(const std::function<bool(GameFileReader&)>& read, std::string& fault) const {
-    Stream stream;
-    stream.OpenFile(path_.c_str(), kOpenExistingOnly, kGenericRead);
-    const std::int32_t size = stream.Seek(SeekMethod::End, 0);
-    stream.Seek(SeekMethod::Begin, 0);
-    GameFileReader in(stream, size);
-    const bool sound = read(in);
-    stream.Close();
-    fault = in.fault;
-    return sound;
-  }
-
- private:
-  std::string path_;
-};
+// A game file of its own in the temporary folder, removed with the object.
+using TemporaryFile = TemporaryGameFile;
 
 inline std::string ListBytes(void* list) {
   return list == nullptr ? std::string() : std::string(static_cast<const char*>(list), GetBlockSize(list));

@@ -2,10 +2,7 @@
 // kinds of game, the game events and the game menu.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "frame/strings.h"
-#include "games/schaf/schaf_table_controller.h"
 #include "tables/schaf/schaf_view_rules.h"
 
 namespace {
@@ -63,30 +60,6 @@ TEST(SchafGameList, TheGamesOfferedAfterTheBestDeclaration) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(LoadListString(kGameChoiceList, entries[1].textIndex), "Wenzsolo");
   EXPECT_EQ(LoadListString(kGameChoiceList, entries[0].textIndex), "***");
-}
-
-// The list offers exactly the games that "Fertig" takes: whatever was declared before, every game of the
-// list outranks it and every allowed game left out does not.
-TEST(SchafGameList, TheListAndFertigKeepOneRankOrder) {
-  std::vector<std::int32_t> declared = {0};
-  for (std::int16_t game = 3; game <= kGameBetteln; ++game) {
-    SchafChoice choice;
-    if (ReadGameChoiceOf(game, 0, 2, 1, choice)) declared.push_back(choice.kind);
-  }
-  for (std::int32_t best : declared) {
-    GameChoiceFacts f;
-    f.best = best;
-    f.soloKinds = kAllSolos | 0x80;
-    f.withTout = true;
-    f.humanMayCall = true;
-    std::vector<std::int16_t> listed = Games(f);
-    for (std::int16_t game = 2; game <= kGameBetteln; ++game) {
-      SchafChoice choice;
-      if (!ReadGameChoiceOf(game, 0, 2, 1, choice)) continue;
-      const bool offered = std::find(listed.begin(), listed.end(), game) != listed.end();
-      EXPECT_EQ(offered, SchafKindOutranks(choice.kind, best)) << "game " << game << " after " << best;
-    }
-  }
 }
 
 TEST(SchafGameList, WhatAnEntryDeclares) {

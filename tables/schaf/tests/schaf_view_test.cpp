@@ -1,8 +1,11 @@
 // The Schafkopf table driven through its view as a person would: the questions of each partnership rule
 // with the controller, the called As, the declarations, whole seeded games to the result panel.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/tests/engine_fixture.h"
+#include "frame/game_settings.h"
 #include "frame/strings.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/schaf/tests/schaf_view_fixture.h"
@@ -407,6 +410,124 @@ TEST_F(SchafViewTest, TheQuestionsByKeysAndTheRightButton) {
   DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
   view.RightClick({});
   EXPECT_EQ(table.answers[0], kSchafPlays);
+}
+
+// The games a person may still declare after each kind of game declared before, by the rank of the
+// declarations: the Toutes first, then "Sie", then the plain solos, then Betteln, then the Rufspiel, which
+// only opens the declarations; the solos among themselves (and the Toutes likewise) in the order Farbsolo,
+// Bubensolo, Damensolo, Königsolo, Damen-Bubensolo, Buben-Königsolo, Buben-Damensolo, D-B-K-Solo,
+// Farb-Bubensolo, Farb-Damensolo, reines Farbsolo. The list offers exactly these; "Fertig" takes exactly
+// these and beeps at any other; a computer seat declares exactly these and leaves any other with "Gut".
+TEST_F(SchafViewTest, TheGameListAfterEachDeclaration) {
+  using Names = std::vector<std::string>;
+  const Names toutes = {"Farbsolo Tout",        "Bubensolo Tout",       "Damensolo Tout",  "K\xF6nigsolo Tout",
+                        "Buben-Damensolo Tout", "Buben-K\xF6nigsolo Tout", "Damen-Bubensolo Tout", "D-B-K-Solo Tout",
+                        "Farb-Bubensolo Tout",  "Farb-Damensolo Tout",  "reines Farbsolo Tout"};
+  const Names solos = {"Farbsolo",        "Bubensolo",       "Damensolo",  "K\xF6nigsolo",
+                       "Buben-Damensolo", "Buben-K\xF6nigsolo", "Damen-Bubensolo", "D-B-K-Solo",
+                       "Farb-Bubensolo",  "Farb-Damensolo",  "reines Farbsolo"};
+  auto join = [](std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const struct {
+    const char* declared;
+    std::int32_t kind;
+    Names games;  // after "***"
+  } cases[] = {
+      {"nothing", 0, join({{"Rufspiel (mit Partner)", "Sie"}, toutes, solos, {"Betteln"}})},
+      {"a Rufspiel", 0x1, join({{"Sie"}, toutes, solos, {"Betteln"}})},
+      {"Betteln", 0x80, join({{"Sie"}, toutes, solos})},
+      {"a Bubensolo", 0x8, join({{"Sie"}, toutes, {"Farbsolo"}})},
+      {"a Farbsolo", 0x4, join({{"Sie"}, toutes})},
+      {"a Buben-Damensolo", 0x400,
+       join({{"Sie"}, toutes, {"Farbsolo", "Bubensolo", "Damensolo", "K\xF6nigsolo", "Buben-K\xF6nigsolo", "Damen-Bubensolo"}})},
+      {"Sie", 0x20000, toutes},
+      {"a reines Farbsolo Tout", 0x10002, Names(toutes.begin(), toutes.end() - 1)},
+      {"a Königsolo Tout", 0x10800, {"Farbsolo Tout", "Bubensolo Tout", "Damensolo Tout"}},
+      {"a Farbsolo Tout", 0x10004, {}},
+  };
+  OpenTable(0);
+  // The person (seat 0) wants to play after seats 1 to 3, who passed; seat 1 then stands for the seat that
+  // declared before it.
+  auto reachTheDeclaration = [&](std::int32_t declared) {
+    DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 0);
+    view.Command(kSchafPlay);
+    ASSERT_EQ(view.tableState, kStateAfterBidding);
+    table.answers[1] = declared != 0 ? kSchafPlays : kSchafPasses;
+    table.firstBidder = declared != 0 ? 1 : -1;
+    table.engine->image.seats[1].SetKind(GameKindRecord{3, declared});
+    table.engine->image.seats[1].row[kRowChoiceMade] = 1;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.declared);
+    GameChoiceFacts facts;
+    facts.best = c.kind;
+    facts.soloKinds = 0x1FFE | 0x80;
+    facts.withTout = true;
+    facts.humanMayCall = true;
+    Names listed;
+    for (const GameChoiceEntry& e : GameChoiceEntries(facts)) listed.push_back(LoadListString(kGameChoiceList, e.textIndex));
+    EXPECT_EQ(listed, join({{"***"}, c.games}));
+
+    bool atTheDeclaration = false;
+    for (std::int16_t game = kGamePartner; game <= kGameBetteln; ++game) {
+      SchafChoice choice;
+      ASSERT_TRUE(ReadGameChoiceOf(game, 3, 2, 1, choice));
+      const std::string name = LoadListString(kGameChoiceList, game);
+      const bool expected = std::find(c.games.begin(), c.games.end(), name) != c.games.end();
+      SCOPED_TRACE(name);
+      if (!atTheDeclaration) reachTheDeclaration(c.kind);
+
+      // A computer seat after the declaration, with this game; then the table as it was.
+      table.answers[2] = kSchafPlays;
+      table.engine->image.seats[2].SetKind(GameKindRecord{3, choice.kind});
+      table.DeclareComputerSeat(2);
+      EXPECT_EQ(table.answers[2] != kSchafGood, expected) << "the computer seat";
+      table.answers[1] = c.kind != 0 ? kSchafPlays : kSchafPasses;
+      table.answers[2] = kSchafPasses;
+      table.firstBidder = c.kind != 0 ? 1 : -1;
+
+      // The person chooses this game and presses "Fertig": a game taken goes on to be played.
+      view.choiceMap[1] = game;
+      controls.SetComboValue(kSchafPanel, kSchafGameList, 2);
+      controls.Check(kSchafPanel, kSchafKaro + 3, true);
+      const int beeps = services.beeps;
+      view.Command(kSchafDone);
+      EXPECT_EQ(services.beeps == beeps, expected) << "Fertig";
+      if (expected) {
+        EXPECT_EQ(table.humanKind.flags, choice.kind);
+      }
+      atTheDeclaration = services.beeps != beeps;
+    }
+  }
+}
+
+// The end of a series orders the seats by their totals as the session's exchange sort does, equal totals
+// included: with (0, 0, 0, 5) seat 3 comes first and the person (seat 0), who led the tie, comes last. The
+// end dialog names seats 3, 1 and 2; the person's place (4) goes to the table and into its statistics.
+TEST_F(SchafViewTest, TheSeriesEndOrdersEqualTotalsAsTheSessionSortsThem) {
+  OpenTable(0);
+  if (table.scoreList == nullptr) table.NewScoreList();
+  FourPlayerScoreHeader header = ScoreListHeader(table.scoreList);
+  const std::int32_t totals[4] = {0, 0, 0, 5};
+  std::copy(std::begin(totals), std::end(totals), header.totals);
+  StoreScoreListHeader(table.scoreList, header);
+  session.ownStatistics = 1;
+  SessionState* const installed = GlobalSessionState;
+  GlobalSessionState = &session;
+  view.OnSessionEnd();
+  GlobalSessionState = installed;
+
+  std::vector<std::string> expected(3);
+  const std::int16_t firstThree[3] = {3, 1, 2};
+  for (int i = 0; i < 3; ++i) table.GetSeatNameText(expected[static_cast<std::size_t>(i)], firstThree[i]);
+  ASSERT_EQ(frame.endDialogs.size(), 1u);
+  EXPECT_EQ(frame.endDialogs[0].first, expected);
+  EXPECT_EQ(table.resultMark, 4);
+  EXPECT_EQ(rules.statistics.tableResults[0], 1);
+  EXPECT_EQ(rules.statistics.tableResults[4], 1) << "the person's place is the fourth";
 }
 
 }  // namespace

@@ -65,11 +65,16 @@ class RecordingFrameLink : public TableFrameLink {
     suggestions.push_back({value, word});
   }
   void GameBooked(TableController*) override { ++booked; }
+  void ShowEndDialog(const std::string (&names)[3], int kind) override {
+    endDialogs.push_back({{names[0], names[1], names[2]}, kind});
+  }
   std::vector<std::int32_t> waits;
   std::map<int, bool> menuEnabled;
   std::map<int, bool> menuChecked;
   std::vector<std::pair<int, int>> suggestions;
   int booked = 0;
+  // The names of the end dialogs shown, with the game's kind.
+  std::vector<std::pair<std::vector<std::string>, int>> endDialogs;
 };
 
 class RecordingWorld : public PubWorld {

@@ -45,6 +45,9 @@ struct FourPlayerSeason {
   const char* name;
   std::int32_t game;
   std::int32_t players;
+  // Schafkopf: a deal everybody passed is played as Ramsch (never booked by the simulation), and Betteln,
+  // which a trick taken by its soloist decides early, may be declared.
+  bool ramschAndBetteln = false;
 };
 
 class FourPlayerLeagues : public SelfPlayFixture<::testing::TestWithParam<FourPlayerSeason>> {};
@@ -56,6 +59,10 @@ TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
   settings.sessionMode = kLeague;
   settings.leagueParticipants = static_cast<std::int16_t>(season.players);
   settings.gamesPerPairing = 4;
+  if (season.ramschAndBetteln) {
+    GlobalSchafSettings->allPassMode = 2;
+    GlobalSchafSettings->soloKinds |= 0x80;
+  }
   TableSessionGames games;
   LeagueSession session;
   session.BindGames(&games);
@@ -91,7 +98,8 @@ TEST_P(FourPlayerLeagues, RunToTheirEndWithEveryRowBookedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FourPlayerLeagues,
-                         ::testing::Values(FourPlayerSeason{"doko_of_8", 1, 8}, FourPlayerSeason{"schaf_of_5", 2, 5}),
+                         ::testing::Values(FourPlayerSeason{"doko_of_8", 1, 8}, FourPlayerSeason{"schaf_of_5", 2, 5},
+                                           FourPlayerSeason{"schaf_ramsch_of_5", 2, 5, true}),
                          [](const ::testing::TestParamInfo<FourPlayerSeason>& info) { return info.param.name; });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "games/schaf/schaf_recording_controller.h"
 #include "tools/dokobench/doko_self_play.h"
 #include "tools/schafbench/schaf_self_play.h"
+#include "tests/support/temporary_game_file.h"
 #include "tools/skatbench/tests/self_play_fixture.h"
 
 namespace fs = std::filesystem;
@@ -60,25 +61,13 @@ class FourPlayerGameFile : public SelfPlayFixture<> {
 
   // Writes what `write` writes into a file of its own.
   bool WriteFile(const std::string& path, const std::function<void(GameFileWriter&)>& write) {
-    Stream stream;
-    stream.Open(path.c_str(), kGenericWrite);
-    GameFileWriter out(stream);
-    write(out);
-    stream.Close();
-    return out.ok;
+    return WriteGameFileWith(path, write);
   }
   // Reads the file with `read`, which must take it whole.
   bool ReadFile(const std::string& path, const std::function<bool(GameFileReader&)>& read, std::string& fault) {
-    Stream stream;
-    stream.OpenFile(path.c_str(), kOpenExistingOnly, kGenericRead);
-    if (!stream.isOpen) return false;
-    const std::int32_t size = stream.Seek(SeekMethod::End, 0);
-    stream.Seek(SeekMethod::Begin, 0);
-    GameFileReader in(stream, size);
-    const bool sound = read(in) && (in.BytesLeft() == 0 || in.Refuse("bytes after the end"));
-    stream.Close();
-    fault = in.fault;
-    return sound;
+    return ReadGameFileWith(
+        path, [&read](GameFileReader& in) { return read(in) && (in.BytesLeft() == 0 || in.Refuse("bytes after the end")); },
+        fault);
   }
 
  private:

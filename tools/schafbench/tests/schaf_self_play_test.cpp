@@ -108,32 +108,45 @@ TEST_F(SchafSelfPlayTable, TheHintLeavesTheHumansGamesAsTheyWere) {
 }
 
 // With the Stock the pot moves money only from seat to seat: whoever says "Stock" and every seat of a
-// Ramsch or Leaster pays the stake it puts in, and a Rufspiel takes out or pays in exactly the pot's worth
-// (four Rufspiel tariffs a stake), also at the highest tariff, where the pot is full at four stakes.
+// Ramsch or Leaster pays the stake it puts in (four Rufspiel tariffs of its game), and a Rufspiel takes out
+// or pays in exactly the money the pot holds, also at the highest tariff, where the pot is full at four
+// stakes. The Rufspiel tariff changes from game to game: the pot keeps what its stakes were paid in at, so
+// an empty pot leaves the totals at zero whatever the tariff was when it paid out.
 TEST_F(SchafSelfPlayTable, TheTotalsAndThePotsWorthStayTheSame) {
   const std::int16_t codes[4] = {H, R, R, 7};
   int stakes = 0;
   int fullPots = 0;
+  int emptied = 0;
   for (int row = 0; row < kSchafRuleRows; ++row) {
     if (!kSchafRuleTable[row].stock) continue;
     SchafSelfPlay selfPlay(services, codes);
     selfPlay.CarryPot(true);
+    selfPlay.VaryBaseTariff(true);
     SchafTableController& table = selfPlay.Table();
+    bool filled = false;
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
       const SchafSelfPlayGame game = selfPlay.PlayGame(seed, row);
       EXPECT_EQ(game.breaches, 0) << game.firstBreach;
       const SchafEngine& engine = *table.Schaf();
       std::int32_t totals[4];
       ScoreListTotals(table, totals);
-      const std::int32_t worth = 4 * table.schafRules->tariffs[0];
-      EXPECT_EQ(totals[0] + totals[1] + totals[2] + totals[3] + engine.state.pot * worth, 0)
-          << kSchafRuleTable[row].name << " seed " << seed;
+      const std::int32_t sum = totals[0] + totals[1] + totals[2] + totals[3];
+      EXPECT_EQ(sum + engine.state.potMoney, 0) << kSchafRuleTable[row].name << " seed " << seed;
+      if (engine.state.pot == 0) {
+        EXPECT_EQ(sum, 0) << "an empty pot: " << kSchafRuleTable[row].name << " seed " << seed;
+        emptied += filled ? 1 : 0;
+        filled = false;
+      } else {
+        filled = true;
+      }
+      EXPECT_LE(engine.state.potMoney, 32767 / 2) << "the pot's money fits one score item";
       stakes += std::popcount(static_cast<unsigned>(engine.state.stockSeats));
-      fullPots += engine.state.pot == engine.PotCapacity() ? 1 : 0;
+      fullPots += engine.PotTakesStake() ? 0 : 1;
     }
   }
   EXPECT_GT(stakes, 0) << "nobody said Stock";
   EXPECT_GT(fullPots, 0) << "the pot was never full";
+  EXPECT_GT(emptied, 0) << "no Rufspiel took the pot";
 }
 
 // With the same player on both sides the tables of a deal are one game each time over: nobody gains.
