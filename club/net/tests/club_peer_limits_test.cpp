@@ -170,7 +170,7 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
   // The club's clock runs meanwhile: a login closed before its answer counts for its address until the
   // answer comes, and while five are at the database server the next one waits for its turn.
   const auto allDone = [&] {
-    Advance(50);
+    Advance(200);
     return done == 4;
   };
   ASSERT_TRUE(PollUntil({&server->connections, &database->connections}, allDone) || Until(allDone));
