@@ -113,23 +113,28 @@ std::int32_t ClubConnections::SlotsPerAddress() const {
 bool ClubConnections::TakeSlot(const std::string& address) {
   std::lock_guard<std::mutex> lock(slotMutex_);
   const std::int32_t most = maximum_;
-  if (slotsTaken_ >= most || recordsHeld_ >= most * (1 + kEndedConnectionsPerSlot)) return false;
+  if (slotsTaken_ >= most || recordsHeld_ >= most * kConnectionRecordsPerSlot) return false;
   const bool database =
       std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
   if (!database) {
     if (slotsTaken_ >= most - kSlotsKeptForDatabase) return false;
     const auto at = slotsOf_.find(address);
     if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
+    const auto held = recordsOf_.find(address);
+    if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
   }
   ++slotsOf_[address];
   ++slotsTaken_;
+  ++recordsOf_[address];
   ++recordsHeld_;
   return true;
 }
 
-void ClubConnections::ReleaseRecord() {
+void ClubConnections::ReleaseRecord(const std::string& address) {
   std::lock_guard<std::mutex> lock(slotMutex_);
   --recordsHeld_;
+  const auto at = recordsOf_.find(address);
+  if (at != recordsOf_.end() && --at->second <= 0) recordsOf_.erase(at);
 }
 
 std::int32_t ClubConnections::RecordsHeld() {
@@ -172,8 +177,8 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
     record->holdsSlot = true;
     if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
       self.GiveBackSlot(*record);
+      self.ReleaseRecord(record->address);
       delete record;
-      self.ReleaseRecord();
     }
     return;
   }
@@ -517,11 +522,12 @@ void ClubConnections::Handle(NetMessageNode& node) {
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
         MarkLost(*record, node.endpoint);
+        const std::string address = record->address;
         const auto same = [record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; };
         const std::size_t before = connections_.size() + unfinished_.size();
         connections_.remove_if(same);
         unfinished_.remove_if(same);
-        if (connections_.size() + unfinished_.size() < before) ReleaseRecord();
+        if (connections_.size() + unfinished_.size() < before) ReleaseRecord(address);
       } else if (node.endpoint == listener_) {
         listener_ = net::kNoEndpoint;
       }

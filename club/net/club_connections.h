@@ -231,8 +231,8 @@ class ClubConnections {
   void EndBacklog(ConnectionRecord& record);
   // The record of the database server's connection marked as such (the network thread reads the mark).
   void MarkDatabase();
-  // A record the main thread frees.
-  void ReleaseRecord();
+  // A record of a connection from the address that the main thread frees.
+  void ReleaseRecord(const std::string& address);
   // Takes the record's messages off the queue (under the queue's lock).
   void DropQueuedLocked(ConnectionRecord& record);
   // Closes the server's connections that idle or do not log in.
@@ -267,6 +267,7 @@ class ClubConnections {
   std::int32_t slotsTaken_ = 0;
   std::int32_t recordsHeld_ = 0;  // records allocated and not yet freed by the main thread
   std::map<std::string, std::int32_t> slotsOf_;
+  std::map<std::string, std::int32_t> recordsOf_;  // the same of one address
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;

@@ -30,11 +30,14 @@ constexpr std::int32_t kLeastSlotsPerAddress = 2;
 constexpr std::int32_t kSlotsKeptForDatabase = 1;
 // A slot is a socket: it is taken when a connection is accepted and given back when its socket is closed.
 // The network thread closes the socket of a connection that ended at once; one the server closes goes
-// when its last bytes went (at most the layer's linger). Connections that ended and that the main thread
-// has not let go of yet (a box may hold it) are eight times the limit at most (a few hundred bytes each,
-// far more than end between two polls of a main thread that runs): beyond them no connection is taken until
-// it polls again, so that a held main thread costs neither sockets nor memory without bound.
+// when its last bytes went (at most the layer's linger). The records of connections, live and ended, that
+// the main thread has not let go of yet (a box may hold it; a few hundred bytes each): an address holds
+// eight ended ones besides each slot of its share (far more than end between two polls of a main thread
+// that runs), and all addresses together 64 per slot of the limit. Beyond them that address (or everybody)
+// gets the "full" byte until the main thread polls again: a held main thread costs neither sockets nor
+// memory without bound, and one address's comings and goings do not shut out the others.
 constexpr std::int32_t kEndedConnectionsPerSlot = 8;
+constexpr std::int32_t kConnectionRecordsPerSlot = 64;
 
 // ---- Time-outs of the server's connections (ms of the frame's clock).
 // A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send

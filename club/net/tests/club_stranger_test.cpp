@@ -294,9 +294,9 @@ TEST_F(ClubStrangerTest, TheDatabaseServerStaysWhileEightAddressesFlood) {
 }
 
 // The database server's answers are read whatever their number: 1,500 in one write (for connections long
-// gone) while the main thread does not poll fill the queue and the network layer's inbox, and it waits there
-// (before, it was closed as a flooder); once the main thread polls, every answer is taken, and the database
-// server answers the next login.
+// gone) while the main thread does not poll fill its share of the queue and the network layer's inbox, and
+// the rest waits in the systems' buffers (before, it was closed as a flooder); once the main thread polls,
+// every answer is taken, and the database server answers the next login.
 TEST_F(ClubStrangerTest, TheDatabaseServersAnswersAreAllReadWhileTheMainThreadIsHeld) {
   ASSERT_TRUE(server->Start());
   RawDatabase db(RawDatabase::Manner::kAtOnce, database->accounts);
@@ -312,10 +312,18 @@ TEST_F(ClubStrangerTest, TheDatabaseServersAnswersAreAllReadWhileTheMainThreadIs
   const int before = server->transport->Count(kClubDatabaseAnswer);
   ASSERT_TRUE(db.Send(burst));
   // The network thread fills the queue and then the layer's inbox, and stops reading the rest.
+  const ConnectionRecord* record = nullptr;
+  for (const auto& r : server->connections.Connections())
+    if (r->endpoint == role) record = r.get();
+  ASSERT_NE(record, nullptr);
+  const auto full = [&] {
+    return record->queued.messages == server->connections.limits.queueMessages &&
+           server->connections.Library().WaitingMessages(role) == net::kInboxMessages;
+  };
   const auto deadline = Clock::now() + 5s;
-  while (server->connections.Library().WaitingMessages(role) < net::kInboxMessages && Clock::now() < deadline)
-    std::this_thread::sleep_for(1ms);
-  ASSERT_EQ(server->connections.Library().WaitingMessages(role), net::kInboxMessages);
+  while (!full() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(full()) << "queued " << record->queued.messages << ", in the layer's inbox "
+                      << server->connections.Library().WaitingMessages(role);
   ASSERT_TRUE(UntilWith(db, [&] { return server->transport->Count(kClubDatabaseAnswer) - before == kAnswers; }));
   EXPECT_EQ(server->connections.database, role);
   EXPECT_EQ(JournalCount("closed:"), 0);
@@ -434,8 +442,9 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
 
 // While the main thread is held, peers connecting and closing again and again from two addresses: the
 // network thread closes each ended connection's socket at once, holds no more sockets than the limit, and
-// takes a bounded number of connections before the main thread has let go of the ended ones (before, it went
-// on until the process ran out of descriptors). Once it polls, a member logs in.
+// takes a bounded number of connections of each address before the main thread has let go of the ended ones
+// (before, it went on until the process ran out of descriptors), while a third address still gets in. Once
+// it polls, a member logs in.
 TEST_F(ClubStrangerTest, AHeldMainThreadHoldsNoMoreSocketsThanTheLimit) {
   Serve();
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
@@ -453,8 +462,12 @@ TEST_F(ClubStrangerTest, AHeldMainThreadHoldsNoMoreSocketsThanTheLimit) {
   }
   // The listener and the limit's sockets.
   EXPECT_LE(mostOpen, 1u + 10u);
-  EXPECT_LE(accepted, (1 + kEndedConnectionsPerSlot) * 10);
+  // Each address holds its two slots and eight ended connections besides each; another address still gets in.
+  EXPECT_LE(accepted, 2 * 2 * (1 + kEndedConnectionsPerSlot));
   EXPECT_GT(refused, 0);
+  RawClient other("127.0.0.4");
+  EXPECT_EQ(other.Connect(server->Port()), net::kOk);
+  other.Close();
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1 && server->connections.RecordsHeld() == 1; }));
   RawClient member("127.0.0.3");
   EXPECT_EQ(LogIn(member, "A", "pa"), "0 3");
