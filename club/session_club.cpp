@@ -98,7 +98,7 @@ void GameSession::AddOnlineMember(std::int32_t connection, std::int32_t memberVa
 void GameSession::ConnectionLost(std::int32_t connection) {
   const int r = connection != 0 ? FindParticipantByConnection(connection) : -1;
   if (r < 0) return;
-  Services().Beep();
+  // (No beep: peers come and go as they like, and a club server's host would hear every one of them.)
   // The player is gone for good: its seat is given up as if it had left (its record goes, and with it its
   // place in the online list).
   const ParticipantRecord lost = participantList[r];

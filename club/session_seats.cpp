@@ -303,17 +303,19 @@ void GameSession::RemoveParticipant(std::int32_t p) {
 void GameSession::Bid(std::int32_t p, std::int16_t position, std::int16_t value) {
   if (value < kBidNext) return;
   const int index = FindTableOfParticipant(p);
-  if (index < 0 || position < 0 || position > 2) return;
+  // The bidding of three seats: a position is 0 (the bidder's own seat), 1 (the next) or 2 (the one before).
+  if (index < 0 || position < 0 || position > 2 || SeatsPerRow() != 3) return;
   OpenTableRecord& t = openTables[index];
   if (t.phase != kPhaseBidding || t.controller == nullptr) return;
   SessionTable& table = *t.controller;
   const std::int16_t seat = SeatOfParticipant(p, t);
-  if (seat < 0 || t.left[seat] != 0) return;
+  if (seat < 0 || seat > 2 || t.left[seat] != 0) return;
   const bool pass = value == kBidHold || value == kBidPass;
   if (value != kBidNext && !pass && !table.IsLadderValueAbove(value)) return;
   if (pass && t.passed[seat] != 0) return;
-  const auto addressed = static_cast<std::int16_t>(position == 0 ? seat : position == 1 ? (seat + 1) % 3 : (seat + 2) % 3);
-  const auto third = static_cast<std::int16_t>(3 - seat - addressed);
+  const auto addressed = static_cast<std::int16_t>((seat + position) % 3);
+  // The seat neither bidding nor addressed; none when the bidder addresses its own seat.
+  const auto third = static_cast<std::int16_t>(addressed != seat ? 3 - seat - addressed : seat);
 
   t.waiting = 0;
   const std::int16_t held = tableInHand;

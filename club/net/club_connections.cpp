@@ -113,17 +113,33 @@ std::int32_t ClubConnections::SlotsPerAddress() const {
 bool ClubConnections::TakeSlot(const std::string& address) {
   std::lock_guard<std::mutex> lock(slotMutex_);
   const std::int32_t most = maximum_;
-  if (slotsTaken_ >= most) return false;
+  if (slotsTaken_ >= most || recordsHeld_ >= most * kConnectionRecordsPerSlot) return false;
   const bool database =
       std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
   if (!database) {
     if (slotsTaken_ >= most - kSlotsKeptForDatabase) return false;
     const auto at = slotsOf_.find(address);
     if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
+    const auto held = recordsOf_.find(address);
+    if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
   }
   ++slotsOf_[address];
   ++slotsTaken_;
+  ++recordsOf_[address];
+  ++recordsHeld_;
   return true;
+}
+
+void ClubConnections::ReleaseRecord(const std::string& address) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  --recordsHeld_;
+  const auto at = recordsOf_.find(address);
+  if (at != recordsOf_.end() && --at->second <= 0) recordsOf_.erase(at);
+}
+
+std::int32_t ClubConnections::RecordsHeld() {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  return recordsHeld_;
 }
 
 void ClubConnections::GiveBackSlot(ConnectionRecord& record) {
@@ -161,46 +177,74 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
     record->holdsSlot = true;
     if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
       self.GiveBackSlot(*record);
+      self.ReleaseRecord(record->address);
       delete record;
     }
     return;
   }
   const bool client = context == kClientContext;
   ConnectionRecord* record = client ? nullptr : static_cast<ConnectionRecord*>(context);
-  // A connection that ended gives its slot back now, not when the poll comes to its end: what it sent
-  // before may wait long for the poll.
-  if (record != nullptr && (event == net::kEndpointDied || event == net::kCloseComplete)) {
-    self.GiveBackSlot(*record);
-    self.EndBacklog(*record, endpoint);
+  // What a connection that ended sent before waits for the poll within the bound of the ended ones' backlogs.
+  if (record != nullptr && (event == net::kEndpointDied || event == net::kCloseComplete)) self.EndBacklog(*record);
+  // Its socket is closed: its slot is free now, not when the poll comes to its end.
+  if (record != nullptr && event == net::kCloseComplete) self.GiveBackSlot(*record);
+  if (event == net::kStreamData || event == net::kDatagram) {
+    self.TakeMessages(library, endpoint, record, client, event);
+    return;
   }
-  auto node = [&] {
+  // A connection that ended takes nothing more: its socket goes now (and its slot with it), not when the
+  // main thread comes to it, which a box may hold while peers come and go. The database server's is left to
+  // the main thread: answers of it may still wait in the layer.
+  const bool closeNow = record != nullptr && event == net::kEndpointDied && !record->database;
+  auto n = std::make_unique<NetMessageNode>();
+  n->endpoint = endpoint;
+  n->client = client;
+  n->record = record;
+  n->event = event;
+  n->result = result;
+  self.Push(std::move(n));
+  if (closeNow) library.ProtocolCloseEndpoint(endpoint, false);
+}
+
+namespace {
+
+// The share holds no further message of the longest kind.
+bool ShareFull(const QueuedShare& share, const ClubLimits& limits) {
+  return share.messages >= limits.queueMessages ||
+         share.bytes + static_cast<std::int64_t>(kClubMessageBytes) + kQueuedNodeBytes > limits.queueBytes;
+}
+
+}  // namespace
+
+void ClubConnections::TakeMessages(net::Library& library, net::Endpoint endpoint, ConnectionRecord* record,
+                                   bool client, net::Event event) {
+  // One thread at a time takes a connection's messages, so that they stay in their order.
+  std::unique_lock<std::mutex> lock;
+  if (record != nullptr) lock = std::unique_lock<std::mutex>(record->receiving);
+  std::uint8_t buffer[kClubMessageBytes];
+  for (;;) {
+    if (record != nullptr && record->database && ShareFull(record->queued, limits)) {
+      // The rest waits in the layer (which stops reading the peer when its inbox is full) until the main
+      // thread took some of these.
+      record->queued.deferred = true;
+      return;
+    }
+    std::uint32_t length = sizeof buffer;
+    std::uint32_t flags = 0;
+    const net::Error got = event == net::kStreamData ? library.ProtocolReceive(endpoint, buffer, length, flags)
+                                                     : library.ProtocolReceivePacket(endpoint, buffer, length, flags);
+    if (got != net::kOk) return;
     auto n = std::make_unique<NetMessageNode>();
     n->endpoint = endpoint;
     n->client = client;
     n->record = record;
     n->event = event;
-    n->result = result;
-    return n;
-  };
-  if (event == net::kStreamData || event == net::kDatagram) {
-    std::uint8_t buffer[kClubMessageBytes];
-    for (;;) {
-      std::uint32_t length = sizeof buffer;
-      std::uint32_t flags = 0;
-      const net::Error got = event == net::kStreamData
-                                 ? library.ProtocolReceive(endpoint, buffer, length, flags)
-                                 : library.ProtocolReceivePacket(endpoint, buffer, length, flags);
-      if (got != net::kOk) break;
-      auto n = node();
-      n->bytes.assign(buffer, buffer + length);
-      if (!self.Push(std::move(n))) {
-        self.Overflow(endpoint, record, client);
-        break;
-      }
+    n->bytes.assign(buffer, buffer + length);
+    if (!Push(std::move(n))) {
+      Overflow(endpoint, record, client);
+      return;
     }
-    return;
   }
-  self.Push(node());
 }
 
 QueuedShare* ClubConnections::ShareOf(const NetMessageNode& node) {
@@ -247,15 +291,12 @@ bool ClubConnections::Push(std::unique_ptr<NetMessageNode> node) {
       }
     }
     if (QueuedShare* share = ShareOf(*node)) {
-      std::int32_t most = limits.queueMessages;
-      std::int64_t mostBytes = limits.queueBytes;
-      if (node->endpoint == databaseSeen_) {
-        const std::int32_t answers = kDatabaseRequestsPerConnection * std::max<std::int32_t>(maximum_, 0);
-        most += answers;
-        mostBytes += answers * (static_cast<std::int64_t>(kClubMessageBytes) + kQueuedNodeBytes);
-      }
+      // The database server's messages are taken only while its share has room (TakeMessages).
+      const bool database = node->record != nullptr && node->record->database;
       const std::int64_t bytes = static_cast<std::int64_t>(node->bytes.size()) + kQueuedNodeBytes;
-      if (share->overflowed || share->messages >= most || share->bytes + bytes > mostBytes) return false;
+      if (!database && (share->overflowed || share->messages >= limits.queueMessages ||
+                        share->bytes + bytes > limits.queueBytes))
+        return false;
       ++share->messages;
       share->bytes += bytes;
       ++share->waiting;
@@ -283,13 +324,13 @@ void ClubConnections::DropQueuedLocked(ConnectionRecord& record) {
   share.waiting = 0;
 }
 
-void ClubConnections::EndBacklog(ConnectionRecord& record, net::Endpoint endpoint) {
+void ClubConnections::EndBacklog(ConnectionRecord& record) {
   std::lock_guard<std::mutex> lock(queueMutex_);
   QueuedShare& share = record.queued;
   if (share.ended) return;
   share.ended = true;
   // The database server's answers are for the others: they are all dispatched.
-  if (share.waiting == 0 || endpoint == databaseSeen_) return;
+  if (share.waiting == 0 || record.database) return;
   const std::int64_t most = static_cast<std::int64_t>(std::max<std::int32_t>(maximum_, 1)) * limits.queueMessages;
   if (endedBacklog_ + share.waiting > most) {
     DropQueuedLocked(record);
@@ -329,7 +370,7 @@ void ClubConnections::PollNetwork() {
     library_.ProtocolIdle(listener_);
   else if (client_ != net::kNoEndpoint && !clientClosing_)
     library_.ProtocolIdle(client_);
-  databaseSeen_ = database;
+  MarkDatabase();
   if (pending_.empty()) {
     std::lock_guard<std::mutex> lock(queueMutex_);
     for (auto& n : queue_) {
@@ -353,8 +394,13 @@ void ClubConnections::PollNetwork() {
       if (share->overflowed && !node->client) continue;
     }
     Handle(*node);
+    MarkDatabase();
   }
-  databaseSeen_ = database;
+  // What waited in the layer while a share was full (the database server's answers): the queue has room.
+  std::vector<ConnectionRecord*> deferred;
+  for (const auto& r : connections_)
+    if (r->queued.deferred.exchange(false)) deferred.push_back(r.get());
+  for (ConnectionRecord* r : deferred) TakeMessages(library_, r->endpoint, r, false, net::kStreamData);
   CheckTimeouts();
   if (receiver_ != nullptr) {
     receiver_->CheckReplyTimeout();
@@ -362,10 +408,18 @@ void ClubConnections::PollNetwork() {
   }
 }
 
+void ClubConnections::MarkDatabase() {
+  if (database == databaseMarked_) return;
+  for (auto& r : connections_) {
+    if (r->endpoint == databaseMarked_) r->database = false;
+    if (r->endpoint == database) r->database = true;
+  }
+  databaseMarked_ = database;
+}
+
 void ClubConnections::MarkLost(ConnectionRecord& record, net::Endpoint endpoint) {
   if (record.dead) return;
   record.dead = true;
-  GiveBackSlot(record);
   --liveCount_;
   const bool wasDatabase = database == endpoint;
   if (wasDatabase) database = net::kNoEndpoint;
@@ -468,9 +522,12 @@ void ClubConnections::Handle(NetMessageNode& node) {
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
         MarkLost(*record, node.endpoint);
+        const std::string address = record->address;
         const auto same = [record](const std::unique_ptr<ConnectionRecord>& r) { return r.get() == record; };
+        const std::size_t before = connections_.size() + unfinished_.size();
         connections_.remove_if(same);
         unfinished_.remove_if(same);
+        if (connections_.size() + unfinished_.size() < before) ReleaseRecord(address);
       } else if (node.endpoint == listener_) {
         listener_ = net::kNoEndpoint;
       }
@@ -510,6 +567,12 @@ const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {
   return nullptr;
 }
 
+const ConnectionRecord* ClubConnections::AnyRecordOf(std::int32_t number) const {
+  for (const auto& r : connections_)
+    if (r->number == number) return r.get();
+  return nullptr;
+}
+
 void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly, const std::string& reason) {
   for (auto& r : connections_) {
     if (r->endpoint != endpoint || r->closing) continue;
@@ -518,8 +581,7 @@ void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly, cons
       Journal(Who(*r) + " closed: " + reason);
     }
     r->closing = true;
-    // Its slot is free for the next connection while its last bytes still go.
-    GiveBackSlot(*r);
+    // Its slot comes free when its socket is closed (its last bytes went, or the layer's linger passed).
     library_.ProtocolCloseEndpoint(endpoint, orderly);
   }
 }
@@ -624,8 +686,9 @@ std::int32_t ClubConnections::SendMessage(net::Endpoint endpoint, const ClubMess
   // A peer that has closed takes nothing more: its end is on its way to the poll, and that is no fault. One
   // that takes nothing more while it lives (its send budget is full: it does not read) is closed and
   // journalled; neither is shown in a box, which would hold the poll that serves everybody else.
+  // The database server's is closed only for what it does: the request it did not take is refused.
   ConnectionRecord& r = **it;
-  if (!r.closing && !r.dead && !PeerEnded(endpoint))
+  if (!r.closing && !r.dead && endpoint != database && !PeerEnded(endpoint))
     CloseConnection(endpoint, false, "it did not take a message sent to it");
   return 1;
 }

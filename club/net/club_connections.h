@@ -8,11 +8,13 @@
 // to the thread that polls.
 //
 // Peers are strangers. The connection limit is shared among addresses: one address holds at most its share
-// of the slots, and the last slot is kept for the database server's addresses; a closed connection gives
-// its slot back at once (on the network thread, before what it sent is dispatched). The queue holds a
-// bounded number of each connection's messages (club_limits.h): a connection that sends more is closed. A
-// server's connection that has not logged in is closed when it idles or takes too long to log in, and one
-// that does not take what it is sent is closed too. What a peer does is journalled (`journal`), once per
+// of the slots, and the last slot is kept for the database server's addresses. A slot is a socket: a
+// connection that ended is closed on the network thread at once and gives its slot back before what it sent
+// is dispatched; one the server closes gives it back when its socket is closed. The queue holds a bounded
+// number of each connection's messages (club_limits.h): a connection that sends more is closed, except the
+// database server's, which is read as the main thread takes its answers. A server's connection that has not
+// logged in is closed when it idles or takes too long to log in, and one that does not take what it is sent
+// is closed too (the database server's is not: the logins it does not take are refused). What a peer does is journalled (`journal`), once per
 // connection and reason, and never shown in a box: a box would hold the main thread that serves the others.
 #pragma once
 
@@ -50,6 +52,9 @@ struct QueuedShare {
   std::int32_t waiting = 0;
   bool ended = false;
   bool backlogCounted = false;  // its waiting messages count against the bound of ended connections' backlogs
+  // The database server's connection is not closed when its share is full: the network layer keeps what
+  // follows until the main thread took some (it reads it then).
+  std::atomic<bool> deferred{false};
 };
 
 // What the journal told of a connection, each once.
@@ -59,6 +64,9 @@ enum JournalNote : std::uint32_t {
   kNoteBraked = 4,        // a login refused because its address's turns ran too far ahead
   kNoteAccounts = 8,      // a new account refused because its address asked for too many
   kNoteDatabaseRole = 16,  // a database login refused
+  kNoteUnanswered = 32,    // a login refused because the database server did not answer in time
+  kNoteSilent = 64,        // the database server did not answer for a minute
+  kNoteOutside = 128,      // a message that named a seat or position outside its table
 };
 
 // One connection the server accepted.
@@ -69,7 +77,9 @@ struct ConnectionRecord {
   bool closing = false;
   bool dead = false;
   std::string address;  // the peer's IPv4 address, from its request (network thread, before the record is linked)
-  std::atomic<bool> holdsSlot{false};  // its address's slot, until it closes (either thread gives it back once)
+  std::atomic<bool> holdsSlot{false};  // its address's slot, until its socket is closed (given back once)
+  std::atomic<bool> database{false};   // it is the database server's (set by the main thread)
+  std::mutex receiving;                // taking its messages from the layer (the network or the main thread)
   // What the server watches of the connection (main thread).
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
@@ -149,7 +159,8 @@ class ClubConnections {
   // The endpoint of the live server-side connection of that number, or none.
   net::Endpoint EndpointOfConnection(std::int32_t number) const;
   // 0 when the whole message went, 1 when not. A server-side connection that does not take its message is
-  // closed (it does not read, or it is gone), with one alert while the server runs; otherwise the alert.
+  // closed (it does not read, or it is gone), except the database server's; the client's own connection
+  // shows the alert.
   std::int32_t SendMessage(net::Endpoint endpoint, const ClubMessage& message);
   // Closes one server-side connection once: orderly (what was sent to it goes first) or at once; with a
   // reason, the journal tells it.
@@ -160,8 +171,11 @@ class ClubConnections {
   std::int32_t SendRestating(net::Endpoint endpoint, std::uint64_t key, const ClubMessage& message);
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
-  // The live server-side connection of that number, or none.
+  // The live server-side connection of that number (not closing), or none.
   const ConnectionRecord* RecordOf(std::int32_t number) const;
+  // The server-side connection of that number whatever its state (closing or ended, until its record goes),
+  // or none.
+  const ConnectionRecord* AnyRecordOf(std::int32_t number) const;
   void Journal(const std::string& line);
   // Journals "club connection N from a.b.c.d <what>" once per connection and note.
   void JournalOnce(std::int32_t number, JournalNote note, const std::string& what);
@@ -169,6 +183,8 @@ class ClubConnections {
   // The server's slots taken now (network thread's count), all and of one address.
   std::int32_t SlotsTaken();
   std::int32_t SlotsOf(const std::string& address);
+  // Records of accepted connections the main thread has not freed yet (live and ended).
+  std::int32_t RecordsHeld();
   // The next connection number (tests start it near the end of its range).
   void SetNextConnectionNumber(std::int32_t number) { nextNumber_ = number; }
 
@@ -201,13 +217,22 @@ class ClubConnections {
   void Handle(NetMessageNode& node);
   // The share of the queue a message node counts against, or none.
   QueuedShare* ShareOf(const NetMessageNode& node);
+  // Takes the endpoint's messages from the layer onto the queue (the network thread when they come, the main
+  // thread for the database server's that waited): a connection over its share is closed as a flooder, the
+  // database server's is left to wait in the layer.
+  void TakeMessages(net::Library& library, net::Endpoint endpoint, ConnectionRecord* record, bool client,
+                    net::Event event);
   // A connection's message was not taken: it is closed at once, what it had queued goes, and the poll hears
   // why.
   void Overflow(net::Endpoint endpoint, ConnectionRecord* record, bool client);
-  // A server-side connection ended (network thread): its slot is free at once, and what it sent before
-  // still waits for the poll, as long as the backlogs of all ended connections stay within what their slots
-  // held; beyond, its backlog goes (its peer has gone: nobody waits for the answers).
-  void EndBacklog(ConnectionRecord& record, net::Endpoint endpoint);
+  // A server-side connection ended (network thread): what it sent before still waits for the poll, as long
+  // as the backlogs of all ended connections stay within what their slots held; beyond, its backlog goes
+  // (its peer has gone: nobody waits for the answers).
+  void EndBacklog(ConnectionRecord& record);
+  // The record of the database server's connection marked as such (the network thread reads the mark).
+  void MarkDatabase();
+  // A record of a connection from the address that the main thread frees.
+  void ReleaseRecord(const std::string& address);
   // Takes the record's messages off the queue (under the queue's lock).
   void DropQueuedLocked(ConnectionRecord& record);
   // Closes the server's connections that idle or do not log in.
@@ -217,7 +242,7 @@ class ClubConnections {
   // Polls until `done` holds (every close completes within the layer's linger).
   void PollUntil(const std::function<bool()>& done);
   // A slot for a connection from the address (network thread), or none: the limit, the address's share, the
-  // slot kept for the database server.
+  // slot kept for the database server, the ended connections the main thread still holds.
   bool TakeSlot(const std::string& address);
   void GiveBackSlot(ConnectionRecord& record);
   std::int32_t SlotsPerAddress() const;
@@ -240,13 +265,14 @@ class ClubConnections {
   std::atomic<std::int32_t> maximum_{0};
   std::mutex slotMutex_;  // guards what follows
   std::int32_t slotsTaken_ = 0;
+  std::int32_t recordsHeld_ = 0;  // records allocated and not yet freed by the main thread
   std::map<std::string, std::int32_t> slotsOf_;
+  std::map<std::string, std::int32_t> recordsOf_;  // the same of one address
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;
-  // The database server's endpoint as the network thread sees it (its queue holds the answers to the
-  // server's requests).
-  std::atomic<net::Endpoint> databaseSeen_{net::kNoEndpoint};
+  // The endpoint whose record is marked as the database server's.
+  net::Endpoint databaseMarked_ = net::kNoEndpoint;
   QueuedShare clientQueued_;
   std::uint32_t lastTimeoutCheckMs_ = 0;
 

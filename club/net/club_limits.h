@@ -14,9 +14,10 @@
 constexpr std::int32_t kQueueMessagesPerConnection = 512;
 constexpr std::int64_t kQueueBytesPerConnection = 128 * 1024;
 constexpr std::int64_t kQueuedNodeBytes = 64;
-// The database server answers every login and every new account of every connection, one request per
-// connection at a time: its queue holds that many answers (of the longest kind) besides the bound above.
-constexpr std::int32_t kDatabaseRequestsPerConnection = 2;
+// The database server's connection is not held to that bound: it answers what the server asked, and the
+// brakes below bound that. While its share is full the network thread stops taking its answers (they wait in
+// the network layer's inbox, and then in the systems' buffers); the main thread takes them as it gets to
+// them. It is closed only for what it does itself: a broken message, its logout.
 
 // ---- Slots: the connection limit shared among the peers' addresses.
 // One address holds at most a quarter of the limit (at least 2): people behind one address still get in
@@ -27,6 +28,16 @@ constexpr std::int32_t kLeastSlotsPerAddress = 2;
 // Slots kept for the database server's addresses: without it no login is answered, so the others never
 // fill the last one.
 constexpr std::int32_t kSlotsKeptForDatabase = 1;
+// A slot is a socket: it is taken when a connection is accepted and given back when its socket is closed.
+// The network thread closes the socket of a connection that ended at once; one the server closes goes
+// when its last bytes went (at most the layer's linger). The records of connections, live and ended, that
+// the main thread has not let go of yet (a box may hold it; a few hundred bytes each): an address holds
+// eight ended ones besides each slot of its share (far more than end between two polls of a main thread
+// that runs), and all addresses together 64 per slot of the limit. Beyond them that address (or everybody)
+// gets the "full" byte until the main thread polls again: a held main thread costs neither sockets nor
+// memory without bound, and one address's comings and goings do not shut out the others.
+constexpr std::int32_t kEndedConnectionsPerSlot = 8;
+constexpr std::int32_t kConnectionRecordsPerSlot = 64;
 
 // ---- Time-outs of the server's connections (ms of the frame's clock).
 // A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send
@@ -50,6 +61,14 @@ constexpr int kFreeRefusalsPerAddress = 5;
 constexpr std::uint32_t kRefusalSpacingMs = 1000;
 constexpr std::uint32_t kRefusalWaitMostMs = 8000;
 constexpr std::uint32_t kRefusalMemoryMs = 10 * 60 * 1000;
+// A login counts for its address from the moment it is read until the database server answers it, whatever
+// becomes of its connection, and a wrong password it answers counts as a refusal of the address even when
+// nobody is left to hear it. A login the database server leaves unanswered for the clients' reply time-out
+// (the club settings', 15 s) is answered that it is not registered; its count ends with the database
+// server's answer, or at the latest after the silence below.
+// ---- The database server that stops answering: asked something and silent for a minute (four reply
+// time-outs), the journal says so, and a database server from an allowed address may log in in its place.
+constexpr std::uint32_t kDatabaseSilenceMs = 60 * 1000;
 // ---- New accounts: five of one address a minute reach the database server (a person asks for one, a
 // family for a few); beyond, the answer is "another answer" (code 1000) at once.
 constexpr int kAccountsPerAddress = 5;
@@ -70,4 +89,5 @@ struct ClubLimits {
   std::uint32_t refusalMemoryMs = kRefusalMemoryMs;
   int accountsPerAddress = kAccountsPerAddress;
   std::uint32_t accountWindowMs = kAccountWindowMs;
+  std::uint32_t databaseSilenceMs = kDatabaseSilenceMs;
 };

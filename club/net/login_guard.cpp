@@ -33,12 +33,16 @@ void LoginGuard::PushTurn(Address& a, std::uint32_t now) const {
   a.braked = true;
 }
 
-bool LoginGuard::Refused(std::int32_t connection, const std::string& address, std::uint32_t now) {
+void LoginGuard::RefusedAddress(const std::string& address, std::uint32_t now) {
   Address& a = Of(address, now);
   Age(a, now);
   ++a.refusals;
   a.lastRefusalMs = a.lastMs = now;
   PushTurn(a, now);
+}
+
+bool LoginGuard::Refused(std::int32_t connection, const std::string& address, std::uint32_t now) {
+  RefusedAddress(address, now);
   return ++byConnection_[connection] >= limits_.refusalsPerConnection;
 }
 

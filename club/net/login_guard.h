@@ -2,8 +2,9 @@
 // database passwords) counted per connection, which is closed after its last refusal, and per address, whose
 // logins are then served one at a time a second over all its connections; and the new accounts an address
 // asks for (club_limits.h). A login at the database server counts for its address as if refused until it is
-// answered: many connections guessing at once wait their turns as well. The table of addresses is bounded:
-// beyond its size the quietest is forgotten.
+// answered, whatever becomes of its connection: many connections guessing at once, or closing before their
+// answers, wait their turns as well. The table of addresses is bounded: beyond its size the quietest is
+// forgotten.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ class LoginGuard {
 
   // Counts a refusal answered at `now` (ms); true when the connection had its last and is to be closed.
   bool Refused(std::int32_t connection, const std::string& address, std::uint32_t now);
+  // Counts a refusal of the address whose connection has gone.
+  void RefusedAddress(const std::string& address, std::uint32_t now);
   // The turn of a login from the address that arrives at `now`; a turn given is taken.
   LoginTurn TurnFor(const std::string& address, std::uint32_t now);
   // A login of the address went to the database server at `now`, and its answer came (or never will).

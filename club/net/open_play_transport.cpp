@@ -186,6 +186,8 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
   const bool whole = ReadClubMessage(bytes, size, type, text);
   const ParsedClubMessage m = ParseClubMessage(type, text);
   const bool serverSide = from.connection > 0;
+  // The database server said something: it is not silent.
+  if (from.fromDatabase) databaseOwes_ = false;
   // A login that the protocol cannot take is answered all the same: its client would wait for nothing.
   if (type == kClubJoin && serverSide && (!whole || !m.valid)) {
     RefuseMalformedJoin(from);
@@ -216,7 +218,8 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
       return;
     case kClubBeep:
     case kClubServerBeep:
-      Services().Beep();
+      // A client's server may make it beep; nothing a server's peer does makes a sound there.
+      if (from.fromServer) Services().Beep();
       return;
     case kClubAccount:
       if (serverSide) ReceiveAccount(from, text);
@@ -237,6 +240,7 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
       if (!from.fromDatabase) return;
       connections_.database = net::kNoEndpoint;
       DatabaseLost();
+      connections_.CloseConnection(from.endpoint, true, "the database server logged out");
       return;
     case kClubDatabaseAnswer:
       if (from.fromDatabase) ReceiveDatabaseAnswer(f);
@@ -250,8 +254,12 @@ void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedC
   if (port_ == nullptr || from.connection <= 0) return;
   const std::int32_t p = port_->ConfirmedParticipant(from.connection);
   const std::vector<std::uint32_t>& n = m.fields.numbers;
+  if (p < 0) return;
   // A message acts for the participant of its own connection, never for another seat.
-  if (p < 0 || static_cast<std::int16_t>(n[0]) != static_cast<std::int16_t>(p)) return;
+  if (static_cast<std::int16_t>(n[0]) != static_cast<std::int16_t>(p)) {
+    connections_.JournalOnce(from.connection, kNoteOutside, "message refused: it named a seat not its own");
+    return;
+  }
   auto low = [&](int i) { return static_cast<std::int16_t>(n[i]); };
   switch (m.type) {
     case kClubNewGame:
@@ -261,6 +269,13 @@ void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedC
       port_->RemoveParticipant(p);
       return;
     case kClubBid:
+      // The bidding position is relative to the bidder's seat at a table of three: 0 its own, 1 the next, 2
+      // the one before.
+      if (low(1) < 0 || low(1) > 2) {
+        connections_.JournalOnce(from.connection, kNoteOutside,
+                                 "message refused: it named a bidding position outside its table");
+        return;
+      }
       port_->Bid(p, low(1), low(2));
       return;
     case kClubDeclaration:
@@ -292,7 +307,8 @@ void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedC
 }
 
 void OpenPlayTransport::RefuseMalformedJoin(const ClubSource& from) {
-  if (port_ == nullptr || port_->LoginWaiting(from.connection)) return;
+  if (port_ == nullptr || connections_.RecordOf(from.connection) == nullptr || port_->LoginWaiting(from.connection))
+    return;
   if (port_->ConfirmedParticipant(from.connection) >= 0) {
     SendLoginAnswer(from.endpoint, -1, kClubAlreadyLoggedIn);
     return;
@@ -302,7 +318,9 @@ void OpenPlayTransport::RefuseMalformedJoin(const ClubSource& from) {
 }
 
 void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f) {
-  if (port_ == nullptr) return;
+  // A login from a connection the server is closing (it refused it, or it flooded) or that has gone is
+  // dropped: nobody would hear its answer.
+  if (port_ == nullptr || connections_.RecordOf(from.connection) == nullptr) return;
   // A client always sends the number 0; another number would mark the participant as this program's own.
   if (f.numbers[0] != 0) {
     RefuseMalformedJoin(from);
@@ -322,8 +340,9 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
     return;
   }
   // A blank (an underscore or a letter outside 7-bit ASCII on the way) would split the fields of the
-  // database server's message: no such account exists.
-  if (HoldsEscapedByte(nickname) || HoldsEscapedByte(password)) {
+  // database server's message, and an empty field ("&&&" on the way) would drop out of it: no such account
+  // exists.
+  if (nickname.empty() || password.empty() || HoldsEscapedByte(nickname) || HoldsEscapedByte(password)) {
     RefuseMalformedJoin(from);
     return;
   }
@@ -353,33 +372,87 @@ void OpenPlayTransport::RefuseUnregistered(std::int32_t connection, JournalNote 
 
 void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& nickname,
                                     const std::string& password) {
+  // A login whose connection is closing or gone by its turn is dropped, not asked.
+  const ConnectionRecord* r = connections_.RecordOf(connection);
+  if (r == nullptr) return;
+  const std::string address = r->address;
+  const std::uint32_t now = Services().Milliseconds();
+  if (connections_.database != net::kNoEndpoint) NoteAsked(now);
   if (SendLoginToDatabase(connection, nickname, password) != 0) {
     RefuseUnregistered(connection, kNoteNoDatabase,
                        connections_.database == net::kNoEndpoint ? kNoDatabaseWhy
                                                                  : "login refused: the database server took no request");
     return;
   }
-  // Until it is answered it counts for its address as a refusal would: a guesser's many connections wait
-  // their turns from the fifth on, not after the first answers.
-  if (const ConnectionRecord* r = connections_.RecordOf(connection)) {
-    loginsAsked_[connection] = r->address;
-    guard_.Asking(r->address, Services().Milliseconds());
-  }
+  // Until it is answered it counts for its address as a refusal would, also when its connection goes: a
+  // guesser's many connections wait their turns from the fifth on, not after the first answers, and one
+  // that closes before its answer gains nothing by it.
+  loginsAsked_.push_back({connection, address, now, false});
+  guard_.Asking(address, now);
 }
 
-void OpenPlayTransport::LoginAnswered(std::int32_t connection) {
-  const auto at = loginsAsked_.find(connection);
-  if (at == loginsAsked_.end()) return;
-  guard_.Answered(at->second);
+bool OpenPlayTransport::TakeAskedLogin(std::int32_t connection, AskedLogin& asked) {
+  const auto at = std::find_if(loginsAsked_.begin(), loginsAsked_.end(),
+                               [&](const AskedLogin& a) { return a.connection == connection; });
+  if (at == loginsAsked_.end()) return false;
+  asked = *at;
   loginsAsked_.erase(at);
+  guard_.Answered(asked.address);
+  return true;
+}
+
+void OpenPlayTransport::NoteAsked(std::uint32_t now) {
+  if (databaseOwes_) return;
+  databaseOwes_ = true;
+  databaseOwesSinceMs_ = now;
+}
+
+bool OpenPlayTransport::DatabaseSilent(std::uint32_t now) const {
+  return connections_.database != net::kNoEndpoint && databaseOwes_ &&
+         now - databaseOwesSinceMs_ >= connections_.limits.databaseSilenceMs;
+}
+
+std::int32_t OpenPlayTransport::DatabaseConnection() const {
+  for (const auto& r : connections_.Connections())
+    if (r->endpoint == connections_.database) return r->number;
+  return 0;
+}
+
+void OpenPlayTransport::WatchDatabase() {
+  // (The clock is read only while the database server owes something.)
+  if (loginsAsked_.empty() && !databaseOwes_) return;
+  const std::uint32_t now = Services().Milliseconds();
+  // A login left unanswered for the clients' reply time-out: its client would give up waiting, so it hears
+  // now that it is not registered; the database server's answer, should it come, is dropped.
+  const std::uint32_t replyMs = static_cast<std::uint32_t>(std::max<std::int32_t>(settings_.replyTimeout, 1)) * 1000u;
+  std::vector<std::int32_t> late;
+  for (AskedLogin& a : loginsAsked_) {
+    if (a.clientAnswered || now - a.askedMs <= replyMs) continue;
+    a.clientAnswered = true;
+    late.push_back(a.connection);
+  }
+  for (const std::int32_t connection : late)
+    if (port_ != nullptr && connections_.RecordOf(connection) != nullptr && port_->LoginWaiting(connection))
+      RefuseUnregistered(connection, kNoteUnanswered, "login refused: the database server did not answer in time");
+  // A login counts for its address no longer than the silence that ends the database server's place.
+  while (!loginsAsked_.empty() && now - loginsAsked_.front().askedMs > connections_.limits.databaseSilenceMs) {
+    guard_.Answered(loginsAsked_.front().address);
+    loginsAsked_.pop_front();
+  }
+  if (DatabaseSilent(now))
+    connections_.JournalOnce(DatabaseConnection(), kNoteSilent,
+                             "the database server has not answered for " +
+                                 std::to_string(connections_.limits.databaseSilenceMs / 1000) +
+                                 " s; a database server from an allowed address may log in in its place");
 }
 
 void OpenPlayTransport::DatabaseLost() {
   // What the database server had not answered it never will: the logins hear so now, the new accounts run
   // into their clients' time-out (as without a database server), and their connections may ask again.
   accountsAsked_.clear();
-  for (const auto& [connection, address] : loginsAsked_) guard_.Answered(address);
+  for (const AskedLogin& a : loginsAsked_) guard_.Answered(a.address);
   loginsAsked_.clear();
+  databaseOwes_ = false;
   if (port_ == nullptr) return;
   std::vector<std::int32_t> waiting;
   for (const auto& r : connections_.Connections())
@@ -395,7 +468,7 @@ void OpenPlayTransport::DatabaseLost() {
 OpenPlayTransport::Turn OpenPlayTransport::TakeTurn(std::int32_t connection, bool database,
                                                     const std::string& nickname, const std::string& password) {
   const ConnectionRecord* r = connections_.RecordOf(connection);
-  if (r == nullptr) return Turn::kNow;
+  if (r == nullptr) return Turn::kRefused;  // (its callers drop what comes from a connection that closes)
   const LoginTurn turn = guard_.TurnFor(r->address, Services().Milliseconds());
   if (turn.refused) return Turn::kRefused;
   if (turn.now) return Turn::kNow;
@@ -404,6 +477,7 @@ OpenPlayTransport::Turn OpenPlayTransport::TakeTurn(std::int32_t connection, boo
 }
 
 void OpenPlayTransport::ServeWaitingLogins() {
+  WatchDatabase();
   if (waitingLogins_.empty()) return;
   const std::uint32_t now = Services().Milliseconds();
   std::vector<WaitingLogin> due;
@@ -449,10 +523,12 @@ void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string
     return;
   }
   // Checked field by field above; the database server gets the text as the client sent it.
+  NoteAsked(Services().Milliseconds());
   if (SendAccountToDatabase(from.connection, text) == 0) accountsAsked_.insert(from.connection);
 }
 
 void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {
+  if (connections_.RecordOf(from.connection) == nullptr) return;
   for (const WaitingLogin& w : waitingLogins_)
     if (w.connection == from.connection) return;
   if (connections_.database != net::kNoEndpoint) {
@@ -480,16 +556,9 @@ void OpenPlayTransport::RefuseDatabaseLogin(std::int32_t connection, const std::
 
 void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std::string& password) {
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
-  if (endpoint == net::kNoEndpoint) return;
-  // The database server hears every login with its password: while one is logged in, nobody takes its
-  // place.
-  if (connections_.database != net::kNoEndpoint) {
-    if (endpoint != connections_.database)
-      connections_.CloseConnection(endpoint, true, "a database server is logged in already");
-    return;
-  }
+  if (endpoint == net::kNoEndpoint || endpoint == connections_.database) return;
   // The database server hears every login with its password and decides who gets in: it logs in only from an
-  // address the operator allowed, and with its password. Either refusal costs the connection and counts
+  // address the operator allowed, and with its password. Every refusal costs the connection and counts
   // against its address; the journal says which it was.
   const ConnectionRecord* r = connections_.RecordOf(connection);
   if (r == nullptr || !IsDatabaseAddress(settings_, r->address)) {
@@ -499,6 +568,20 @@ void OpenPlayTransport::CheckDatabasePassword(std::int32_t connection, const std
   if (password != settings_.databasePassword) {
     RefuseDatabaseLogin(connection, "database server login refused: wrong password");
     return;
+  }
+  // While one is logged in, nobody takes its place, unless it has stopped answering.
+  if (connections_.database != net::kNoEndpoint) {
+    if (!DatabaseSilent(Services().Milliseconds())) {
+      RefuseDatabaseLogin(connection, "a database server is logged in already");
+      return;
+    }
+    const net::Endpoint silent = connections_.database;
+    connections_.database = net::kNoEndpoint;
+    DatabaseLost();
+    connections_.CloseConnection(silent, true,
+                                 "the database server did not answer for " +
+                                     std::to_string(connections_.limits.databaseSilenceMs / 1000) +
+                                     " s, and another database server logged in in its place");
   }
   connections_.database = endpoint;
   connections_.MarkLoggedIn(connection);
@@ -510,25 +593,36 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
   const auto account = static_cast<std::int32_t>(f.numbers[2]);
   const std::string& answer = f.texts[0];
   const net::Endpoint endpoint = connection > 0 ? connections_.EndpointOfConnection(connection) : net::kNoEndpoint;
-  if (endpoint == net::kNoEndpoint) return;  // the client has gone
   if (kind == kDatabaseLoginAnswer) {
-    LoginAnswered(connection);
+    AskedLogin asked{};
+    const bool wasAsked = TakeAskedLogin(connection, asked);
     const LoginVerdict verdict = ReadLoginVerdict(answer);
+    // Nobody hears it (its connection has gone, or its client was told it is not registered): a wrong
+    // password or an unknown nickname still counts against the address it came from.
+    if (endpoint == net::kNoEndpoint || (wasAsked && asked.clientAnswered)) {
+      if (wasAsked && (verdict.state == kClubWrongPassword || verdict.state == kClubNotFound)) {
+        if (endpoint != net::kNoEndpoint)
+          CountRefusal(connection);
+        else
+          guard_.RefusedAddress(asked.address, Services().Milliseconds());
+      }
+      return;
+    }
     std::int16_t state = verdict.state;
     const std::int32_t seat =
         port_ != nullptr ? port_->ConfirmLogin(state, connection, account, verdict.pFlag, verdict.memberValue) : -1;
     if (seat >= 0) connections_.MarkLoggedIn(connection);
     SendLoginAnswer(endpoint, seat, state);
     if (state == kClubWrongPassword || state == kClubNotFound) CountRefusal(connection);
-  } else if (kind == kDatabaseAccountAnswer) {
+  } else if (kind == kDatabaseAccountAnswer && endpoint != net::kNoEndpoint) {
     accountsAsked_.erase(connection);
     SendAccountAnswer(endpoint, ReadAccountCode(answer));
   }
 }
 
 void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
+  // Its login at the database server (if any) counts on for its address until the answer comes.
   guard_.Forget(connection);
-  LoginAnswered(connection);
   accountsAsked_.erase(connection);
   waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
                                       [&](const WaitingLogin& w) { return w.connection == connection; }),

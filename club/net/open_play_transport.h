@@ -6,18 +6,23 @@
 // a game message only for the participant confirmed on its connection, the database server's messages
 // only from the connection that logged in as the database server.
 //
-// A login the protocol cannot take (a malformed nickname or password, a number other than 0) is answered
-// "not found"; refused logins are counted (LoginGuard): a connection is closed after its last, and the
-// logins of an address refused often are served one a second over all its connections. While no database
-// server is logged in, a login is answered at once that it is not registered. The database server logs in
-// only from the addresses the settings allow, and while one is logged in no other connection takes its
-// place; every connection has at most one request at the database server at a time (a login or a new
-// account), and an address asks for a few new accounts a minute. Nothing a peer does is shown in a box:
-// the journal tells it.
+// A login the protocol cannot take (a malformed or empty nickname or password, a number other than 0) is
+// answered "not found"; refused logins are counted (LoginGuard): a connection is closed after its last, and
+// the logins of an address refused often are served one a second over all its connections. A login counts
+// for its address from the moment it is read until the database server answers it, whatever becomes of its
+// connection; one from a connection the server is closing is dropped. While no database server is logged
+// in, a login is answered at once that it is not registered, and so is one the database server leaves
+// unanswered for the clients' reply time-out. The database server logs in only from the addresses the
+// settings allow, and while one is logged in no other connection takes its place, unless it was asked
+// something and said nothing for a minute; its logout closes its connection. Every connection has at most
+// one request at the database server at a time (a login or a new account), and an address asks for a few
+// new accounts a minute. A game message that names a bidding position outside its table is refused. Nothing
+// a peer does is shown in a box or makes a beep: the journal tells it.
 //
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -133,8 +138,25 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void RefuseUnregistered(std::int32_t connection, JournalNote note, const std::string& why);
   // Counts a refused login of the connection; closes it (after its answer) when it was its last.
   void CountRefusal(std::int32_t connection);
-  // The login of the connection at the database server was answered, or never will be.
-  void LoginAnswered(std::int32_t connection);
+  // A login asked of the database server: it counts for its address until the database server answers it,
+  // whatever becomes of its connection (or until the database server goes, or its silence ends the count).
+  struct AskedLogin {
+    std::int32_t connection;
+    std::string address;
+    std::uint32_t askedMs;
+    bool clientAnswered;  // its client was told that it is not registered: the answer came too late
+  };
+  // The oldest login of the connection at the database server, which its answer is for: taken off the
+  // list, its count for its address ends. False when none is there.
+  bool TakeAskedLogin(std::int32_t connection, AskedLogin& asked);
+  // The database server was asked something at `now` (a login, a new account, or a request it did not take).
+  void NoteAsked(std::uint32_t now);
+  // It was asked something and has said nothing for a minute.
+  bool DatabaseSilent(std::uint32_t now) const;
+  // After every poll: the logins the database server left unanswered, and its silence.
+  void WatchDatabase();
+  // The connection number of the database server, 0 when none is logged in.
+  std::int32_t DatabaseConnection() const;
   enum class Turn { kNow, kLater, kRefused };
   // The login's turn by its address's brake: served now, held back until its turn, or refused.
   Turn TakeTurn(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
@@ -156,5 +178,8 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   LoginGuard guard_;
   std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
   std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
-  std::map<std::int32_t, std::string> loginsAsked_;  // connections whose login is at the database server: their address
+  std::deque<AskedLogin> loginsAsked_;       // in the order asked
+  // Since when the database server owes an answer: it was asked something then and has said nothing since.
+  bool databaseOwes_ = false;
+  std::uint32_t databaseOwesSinceMs_ = 0;
 };

@@ -25,6 +25,14 @@ void TakeDatabaseAddresses(ClubSettings& settings, const char* environmentValue)
   if (environmentValue != nullptr) settings.databaseAddresses = environmentValue;
 }
 
+void TakeMaximumConnections(ClubSettings& settings, const char* environmentValue) {
+  if (environmentValue == nullptr) return;
+  const std::string text = environmentValue;
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (value >= 1 && value <= kMostMaximumConnections) settings.maximumConnections = static_cast<std::int32_t>(value);
+}
+
 std::vector<std::string> DatabaseAddressList(const ClubSettings& settings) {
   std::vector<std::string> list;
   const std::string& text = settings.databaseAddresses;
@@ -60,6 +68,7 @@ bool CreateClubSettings() {
   Record() = std::make_unique<ClubSettings>();
   TakeDatabasePassword(*Record(), std::getenv("TISCHRUND_DB_PASSWORD"));
   TakeDatabaseAddresses(*Record(), std::getenv("TISCHRUND_DB_ADDRESSES"));
+  TakeMaximumConnections(*Record(), std::getenv("TISCHRUND_MAX_CONNECTIONS"));
   return true;
 }
 

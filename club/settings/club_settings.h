@@ -17,6 +17,10 @@ constexpr std::size_t kLoginPasswordChars = 33;
 inline constexpr char kBuiltInDatabasePassword[] = "KolTaf1987";
 // Where the database server may log in from unless the operator names other addresses: this machine.
 inline constexpr char kBuiltInDatabaseAddresses[] = "127.0.0.1 ::1";
+// The server's connection limit unless the operator sets another, and the largest it may set (the limit is
+// read as a signed 16-bit number).
+constexpr std::int32_t kDefaultMaximumConnections = 10;
+constexpr std::int32_t kMostMaximumConnections = 32767;
 
 struct ClubSettings {
   std::int32_t version = 100;
@@ -30,7 +34,9 @@ struct ClubSettings {
   // The addresses a database server may log in from, separated by blanks or commas; read from
   // TISCHRUND_DB_ADDRESSES when that is set.
   std::string databaseAddresses = kBuiltInDatabaseAddresses;
-  std::int32_t maximumConnections = 10;  // read as 16-bit
+  // The server's connection limit, read as 16-bit; read from TISCHRUND_MAX_CONNECTIONS when that names a
+  // number from 1 to 32,767.
+  std::int32_t maximumConnections = kDefaultMaximumConnections;
   std::string nickname = "Gast";
   std::int16_t savePassword = 1;  // 1: the login dialog fills in and keeps name and password
   std::string password = "7mk3z";
@@ -43,6 +49,9 @@ void SetClubText(std::string& field, const std::string& value, std::size_t chars
 void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue);
 // The addresses of the environment's value (null: unset) in place of the built-in ones.
 void TakeDatabaseAddresses(ClubSettings& settings, const char* environmentValue);
+// The connection limit of the environment's value (null: unset) when it is decimal digits alone naming a
+// number from 1 to 32,767; any other value leaves the default.
+void TakeMaximumConnections(ClubSettings& settings, const char* environmentValue);
 // The addresses the settings name, each once.
 std::vector<std::string> DatabaseAddressList(const ClubSettings& settings);
 // Whether a database server may log in from that address ("a.b.c.d" as the network layer reads it).
@@ -52,7 +61,8 @@ bool IsDatabaseAddress(const ClubSettings& settings, const std::string& address)
 // character or a letter outside 7-bit ASCII into an underscore), and not "&&&" (the wire's empty text).
 bool IsUsableDatabasePassword(const std::string& password);
 
-// The start-up step: the record with its defaults (and the database password from the environment).
+// The start-up step: the record with its defaults (and the database password, its addresses and the
+// connection limit from the environment).
 bool CreateClubSettings();
 // The record of the run; its defaults before the start-up step made it.
 ClubSettings& TheClubSettings();

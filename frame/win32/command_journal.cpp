@@ -2,25 +2,20 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include "frame/journal_file.h"
 
 namespace {
 
-FILE* g_journal = nullptr;
+JournalFile g_journal;
 
 }  // namespace
 
 void OpenCommandJournal() {
-  if (g_journal != nullptr) return;
+  if (g_journal.IsOpen()) return;
   char path[MAX_PATH] = {};
   const DWORD length = GetEnvironmentVariableA("TISCHRUND_JOURNAL", path, sizeof(path));
   if (length == 0 || length >= sizeof(path)) return;
-  g_journal = std::fopen(path, "a");
+  g_journal.Open(path);
 }
 
-void JournalLine(const std::string& line) {
-  if (g_journal == nullptr) return;
-  std::fputs(line.c_str(), g_journal);
-  std::fputc('\n', g_journal);
-  std::fflush(g_journal);
-}
+void JournalLine(const std::string& line) { g_journal.Line(line); }

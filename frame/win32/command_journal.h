@@ -7,5 +7,6 @@
 
 // Reads the variable (once, at start-up).
 void OpenCommandJournal();
-// Appends the line when the journal is kept; written through at once.
+// Appends the line when the journal is kept; written through at once. At 10 MB it starts anew (and says
+// so in its first line).
 void JournalLine(const std::string& line);

@@ -6,11 +6,17 @@
 // (127.0.0.1 unless the flooders or the prober are given another, such as 127.0.0.2); the run ends by itself.
 //
 //   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A] [--probe-from A]
+//            [--mode flood|ghost|hit-and-run]
+//
+// The flooders' mode: "flood" sends game messages as fast as the socket takes them; "ghost" sends a database
+// server's login with a wrong password and a member's login with a wrong one in one write, and connects
+// again once the server closed it; "hit-and-run" sends a member's login with a wrong password and closes at
+// once, before the answer can come, and connects again.
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
-// (a flooder whose connection the server closes connects again), the accept byte's and
-// the login answer's p50, p99 and longest wait, the logins that got no answer, and the process's peak
-// resident memory.
+// (a flooder whose connection the server closes connects again), the flooders' logins that reached the
+// database server, the accept byte's and the login answer's p50, p99 and longest wait, the logins that got
+// no answer, and the process's peak resident memory.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -70,6 +76,11 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+enum class Mode { kFlood, kGhost, kHitAndRun };
+
+// The nickname the ghosts and the hit-and-run logins guess for.
+constexpr char kGuessedNickname[] = "Opfer";
+
 // A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
 // socket takes them, until told to stop; when the server closes the connection it connects again.
 void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
@@ -106,10 +117,41 @@ void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>&
   }
 }
 
+// A stranger's logins: each connection carries one (after a database server's login in ghost mode) with a
+// wrong password; the ghost waits until the server closes it, the hit-and-run closes at once. Then it
+// connects again.
+void Guess(std::uint16_t port, const std::string& from, Mode mode, const std::atomic<bool>& stop,
+           std::atomic<std::uint64_t>& sent, std::atomic<std::uint64_t>& connects) {
+  net::ConnectOptions options;
+  options.from = from;
+  std::vector<std::uint8_t> write;
+  if (mode == Mode::kGhost) write = Frame(kClubDatabaseLogin, {Text("falsch")});
+  const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(kGuessedNickname), Text("falsch")});
+  write.insert(write.end(), login.begin(), login.end());
+  std::uint8_t sink[4096];
+  while (!stop) {
+    net::Socket s = net::kBadSocket;
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options) != net::kOk) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    ++connects;
+    if (net::SendSome(s, write.data(), write.size()) == static_cast<int>(write.size())) ++sent;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (mode == Mode::kGhost && !stop && Clock::now() < deadline) {
+      const int got = net::ReceiveSome(s, sink, sizeof sink);
+      if (got == 0 || got == -1) break;  // the server closed it
+      if (got == net::kWouldBlock) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    net::CloseSocket(s);
+  }
+}
+
 struct Probe {
   net::Error connect = net::kOk;  // kRejected: the server was full
   double acceptMs = -1;
   double answerMs = -1;  // -1: no answer within the limit
+  bool admitted = false;  // the answer let the member in
 };
 
 // Logs in as P<i> on a connection of its own, one login after the other.
@@ -144,8 +186,13 @@ void ProbeLogins(std::uint16_t port, const std::string& from, int logins, const 
           continue;
         }
         reader.Feed(buffer, static_cast<std::size_t>(n), frames);
-        for (const auto& f : frames)
-          answered = answered || (f.size() >= 4 && f[0] == 0 && f[1] == 0 && f[2] == 0x01 && f[3] == 0xff);
+        for (const auto& f : frames) {
+          std::uint32_t type = 0;
+          std::string text;
+          if (answered || !ReadClubMessage(f.data(), f.size(), type, text) || type != kClubLoginAnswer) continue;
+          answered = true;
+          p.admitted = text.size() > 2 && text.compare(text.size() - 2, 2, " 3") == 0;
+        }
       }
       if (answered) p.answerMs = Seconds(Clock::now() - sentAt) * 1000;
       net::CloseSocket(s);
@@ -179,6 +226,7 @@ int main(int argc, char** argv) {
   int members = 0;
   std::string floodFrom = "127.0.0.1";
   std::string probeFrom = "127.0.0.1";
+  Mode mode = Mode::kFlood;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const int value = std::atoi(argv[i + 1]);
@@ -188,6 +236,15 @@ int main(int argc, char** argv) {
     else if (option == "--members") members = value;
     else if (option == "--flood-from") floodFrom = argv[i + 1];
     else if (option == "--probe-from") probeFrom = argv[i + 1];
+    else if (option == "--mode") {
+      const std::string name = argv[i + 1];
+      if (name == "ghost") mode = Mode::kGhost;
+      else if (name == "hit-and-run") mode = Mode::kHitAndRun;
+      else if (name != "flood") {
+        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run)\n", name.c_str());
+        return 2;
+      }
+    }
   }
   static LoadServices services;
   InstallServices(&services);
@@ -238,8 +295,12 @@ int main(int argc, char** argv) {
   std::atomic<std::uint64_t> sent{0};
   std::atomic<std::uint64_t> connects{0};
   std::vector<std::thread> threads;
-  for (int i = 0; i < flooders; ++i)
-    threads.emplace_back(Flood, port, floodFrom, std::cref(stop), std::ref(sent), std::ref(connects));
+  for (int i = 0; i < flooders; ++i) {
+    if (mode == Mode::kFlood)
+      threads.emplace_back(Flood, port, floodFrom, std::cref(stop), std::ref(sent), std::ref(connects));
+    else
+      threads.emplace_back(Guess, port, floodFrom, mode, std::cref(stop), std::ref(sent), std::ref(connects));
+  }
   threads.emplace_back([&] {
     std::uint8_t sink[4096];
     while (!stop) {
@@ -265,6 +326,10 @@ int main(int argc, char** argv) {
   }
   const double elapsed = Seconds(Clock::now() - begin);
   const std::uint64_t dispatched = transport.received;
+  const bool databaseStayed = connections.database != net::kNoEndpoint;
+  std::size_t guessesAsked = 0;
+  const std::string guessed = std::string(" ") + kGuessedNickname + " ";
+  for (const std::string& r : database->received) guessesAsked += r.find(guessed) != std::string::npos;
   stop = true;
   prober.join();
   for (auto& t : threads) t.join();
@@ -273,8 +338,10 @@ int main(int argc, char** argv) {
   std::vector<double> answers;
   int unanswered = 0;
   int full = 0;
+  int admitted = 0;
   for (const Probe& p : probes) {
     if (p.acceptMs >= 0) accepts.push_back(p.acceptMs);
+    admitted += p.admitted;
     if (p.connect == net::kRejected)
       ++full;
     else if (p.answerMs >= 0)
@@ -282,12 +349,16 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  std::printf("flooders %d from %s, members online %d, prober from %s, %.1f s\n", flooders, floodFrom.c_str(), members,
-              probeFrom.c_str(), elapsed);
+  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run"};
+  std::printf("flooders %d (%s) from %s, members online %d, prober from %s, %.1f s\n", flooders,
+              kModeNames[static_cast<int>(mode)], floodFrom.c_str(), members, probeFrom.c_str(), elapsed);
   std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
               static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
               static_cast<unsigned long long>(sent.load()), static_cast<unsigned long long>(connects.load()));
-  std::printf("logins %zu, refused as full %d, unanswered %d\n", probes.size(), full, unanswered);
+  std::printf("the flooders' logins that reached the database server %zu (%.1f per second); the database server %s\n",
+              guessesAsked, static_cast<double>(guessesAsked) / elapsed,
+              databaseStayed ? "stayed logged in" : "was no longer logged in at the end");
+  std::printf("logins %zu, let in %d, refused as full %d, unanswered %d\n", probes.size(), admitted, full, unanswered);
   std::printf("accept byte ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(accepts, 0.5), Quantile(accepts, 0.99),
               Quantile(accepts, 1.0));
   std::printf("login answer ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(answers, 0.5), Quantile(answers, 0.99),

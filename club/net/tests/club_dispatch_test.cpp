@@ -42,7 +42,7 @@ TEST_F(ClubDispatchTest, GameMessagesActOnlyForTheirOwnConnectionsParticipant) {
       {kClubNewGame, {Num(4), Num(1)}, "newgame 4 1"},
       {kClubLeave, {Num(4)}, "leave 4"},
       {kClubBid, {Num(4), Num(2), Num(18)}, "bid 4 2 18"},
-      {kClubBid, {Num(0x10004), Num(-1), Num(0x10011)}, "bid 4 -1 17"},  // low 16 bits
+      {kClubBid, {Num(0x10004), Num(0x10001), Num(0x10011)}, "bid 4 1 17"},  // low 16 bits
       {kClubDeclaration, {Num(4), Num(0x12345), Num(3), Num(0)}, "declare 4 74565 3 0"},  // the word whole
       {kClubCard, {Num(4), Num(17)}, "card 4 17"},
       {kClubContinue, {Num(4)}, "continue 4"},
@@ -73,6 +73,9 @@ TEST_F(ClubDispatchTest, GameMessagesActOnlyForTheirOwnConnectionsParticipant) {
     EXPECT_TRUE(Arrive(kPlayer, bytes, false, net::kDatagram).empty()) << k.call;
   }
   EXPECT_TRUE(c.connections.sent.empty());
+  // A bidding position outside the table's three is refused.
+  for (const std::int32_t position : {-1, 3, 0x7fff})
+    EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubBid, {Num(4), Num(position), Num(18)})).empty()) << position;
 }
 
 TEST_F(ClubDispatchTest, UnknownAndNoteTypesChangeNothing) {
@@ -81,10 +84,13 @@ TEST_F(ClubDispatchTest, UnknownAndNoteTypesChangeNothing) {
     EXPECT_TRUE(Arrive(kServer, B::Bytes(type, {Num(1), Num(2), Text("x")}), true).empty()) << type;
     EXPECT_TRUE(c.connections.sent.empty());
   }
+  // The server makes its client beep; nothing a server's peer sends makes a sound there.
   const int beeps = TestServices().beeps;
   Arrive(kPlayer, B::Bytes(kClubBeep, {}));
+  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubBeep, {}));
+  EXPECT_EQ(TestServices().beeps, beeps);
   Arrive(kServer, B::Bytes(kClubServerBeep, {Text("any"), Num(3)}), true);
-  EXPECT_EQ(TestServices().beeps, beeps + 2);
+  EXPECT_EQ(TestServices().beeps, beeps + 1);
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
@@ -110,9 +116,9 @@ TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
   EXPECT_EQ(c.connections.database, net::kNoEndpoint);
 }
 
-// While a database server is logged in nobody takes its place, whatever password comes; without one, a
-// wrong password or an address the settings do not allow costs the connection, said in the journal and in
-// no box.
+// While a database server is logged in nobody takes its place, with the right password or a wrong one;
+// without one, a wrong password or an address the settings do not allow costs the connection, said in the
+// journal and in no box.
 TEST_F(ClubDispatchTest, TheDatabaseServersPlaceIsTakenOnce) {
   std::vector<std::string> journal;
   c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
@@ -124,7 +130,7 @@ TEST_F(ClubDispatchTest, TheDatabaseServersPlaceIsTakenOnce) {
     EXPECT_EQ(r->closing, r->endpoint == kStranger || r->endpoint == kPlayer) << r->number;
   EXPECT_EQ(journal, (std::vector<std::string>{
                          "club connection 3 from 127.0.0.1 closed: a database server is logged in already",
-                         "club connection 2 from 127.0.0.1 closed: a database server is logged in already"}));
+                         "club connection 2 from 127.0.0.1 closed: database server login refused: wrong password"}));
 
   SpiedTransport fresh(false);
   journal.clear();
@@ -211,15 +217,18 @@ TEST_F(ClubDispatchTest, WithoutADatabaseServerALoginIsRefusedAtOnce) {
     ASSERT_EQ(c.connections.sent.size(), 1u);
     EXPECT_EQ(c.connections.sent[0].text, "ffffffff 8");
   }
-  EXPECT_EQ(journal, std::vector<std::string>{
-                         "club connection 3 from 127.0.0.1 login refused: the database server left before it answered"});
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         "club connection 3 from 127.0.0.1 login refused: the database server left before it answered",
+                         "club connection 1 from 127.0.0.1 closed: the database server logged out"}));
   EXPECT_TRUE(TestServices().alerts.empty());
   // No database server, no new account either (the client runs into its time-out).
   Arrive(kStranger, B::Bytes(kClubAccount, {Text("a"), Num(0), Text("b"), Text("c"), Text("d"), Text("e"),
                                             Text("f"), Text("g"), Text("h"), Text("i"), Text("j")}));
   EXPECT_TRUE(c.connections.sent.empty());
-  // Once one logs in, logins go to it again.
-  Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogin, {Text(c.settings.databasePassword)}));
+  // Once one logs in (its logout closed the connection it had), logins go to it again.
+  c.connections.Accept(kServer);
+  Arrive(kServer, B::Bytes(kClubDatabaseLogin, {Text(c.settings.databasePassword)}));
+  EXPECT_EQ(c.connections.database, kServer);
   EXPECT_EQ(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("Anna"), Text("pw")})),
             std::vector<std::string>{"join 3 'Anna'"});
   EXPECT_EQ(c.connections.sent[0].type, kClubLoginToDatabase);

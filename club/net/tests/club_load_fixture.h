@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -44,6 +46,18 @@ inline double MsSince(Clock::time_point begin) {
   return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
+// A figure a test stands for, printed as "figure: ..." and kept with the test's result.
+inline void Figure(const std::string& line) {
+  std::printf("figure: %s\n", line.c_str());
+  std::fflush(stdout);
+  ::testing::Test::RecordProperty("figure", line);
+}
+
+// A login's answer that lets the member in, whatever its number.
+inline bool LetIn(const std::string& answer) {
+  return answer.size() > 2 && answer.compare(answer.size() - 2, 2, " 3") == 0;
+}
+
 // A client of raw bytes on a socket of its own: it sends whatever it is given and reads only when asked.
 class RawClient {
  public:
@@ -74,16 +88,17 @@ class RawClient {
     }
     return at == bytes.size();
   }
-  // Takes what has come; `closed` once the server ended the connection.
-  void Read() {
+  // Takes what has come (at most `mostBytes`); `closed` once the server ended the connection.
+  void Read(std::size_t mostBytes = 64 * 4096) {
     std::uint8_t buffer[4096];
-    for (int i = 0; i < 64 && !closed; ++i) {
-      const int n = net::ReceiveSome(socket_, buffer, sizeof buffer);
+    for (int i = 0; i < 64 && !closed && mostBytes > 0; ++i) {
+      const int n = net::ReceiveSome(socket_, buffer, std::min(sizeof buffer, mostBytes));
       if (n == net::kWouldBlock) return;
       if (n <= 0) {
         closed = true;
         return;
       }
+      mostBytes -= static_cast<std::size_t>(n);
       std::vector<std::vector<std::uint8_t>> frames;
       reader_.Feed(buffer, static_cast<std::size_t>(n), frames);
       for (const auto& f : frames) {

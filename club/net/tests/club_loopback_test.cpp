@@ -121,7 +121,7 @@ TEST_F(ClubLoopbackTest, ALostClientLeavesTheSession) {
   const int beeps = TestServices().beeps;
   clients[0]->connections.CloseAllConnections();
   ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; }));
-  EXPECT_EQ(TestServices().beeps, beeps + 1);
+  EXPECT_EQ(TestServices().beeps, beeps);  // what peers do makes no sound at the server
   EXPECT_EQ(server->session.onlineList.Count(), 0);
   LogIn(*clients[1], "A", "pa");
   EXPECT_EQ(clients[1]->transport->ReplyCode(), kClubLoggedIn);

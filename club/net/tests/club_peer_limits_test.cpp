@@ -13,15 +13,6 @@ namespace {
 
 using namespace club_load;
 
-void Figure(const std::string& line) {
-  std::printf("figure: %s\n", line.c_str());
-  std::fflush(stdout);
-  ::testing::Test::RecordProperty("figure", line);
-}
-
-// A login's answer that lets the member in, whatever its number.
-bool LetIn(const std::string& answer) { return answer.size() > 2 && answer.compare(answer.size() - 2, 2, " 3") == 0; }
-
 double Median(std::vector<double> v) {
   if (v.empty()) return -1;
   std::sort(v.begin(), v.end());
@@ -176,8 +167,13 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
       ++done;
     });
   }
-  ASSERT_TRUE(PollUntil({&server->connections, &database->connections}, [&] { return done == 4; }) ||
-              Until([&] { return done == 4; }));
+  // The club's clock runs meanwhile: a login closed before its answer counts for its address until the
+  // answer comes, and while five are at the database server the next one waits for its turn.
+  const auto allDone = [&] {
+    Advance(200);
+    return done == 4;
+  };
+  ASSERT_TRUE(PollUntil({&server->connections, &database->connections}, allDone) || Until(allDone));
   ASSERT_TRUE(Until([&] { return s.participantList.Count() == 1 && server->connections.LiveCount() == 2; }));
   PollAFewTimes();
   other.Read();

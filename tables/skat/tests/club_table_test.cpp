@@ -5,7 +5,10 @@
 // the server's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "club/net/tests/club_peers.h"
 #include "frame/frame_values.h"
@@ -174,6 +177,47 @@ TEST_F(ClubTableTest, NoMemberStaysOnlineAfterBothLeft) {
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1; }));  // the database server's
   EXPECT_EQ(session.participantList.Count(), 0);
   EXPECT_EQ(session.onlineList.Count(), 0);
+}
+
+// Three players at the table; the one at seat 2 bids for bidding position 0 (its own seat), and for
+// positions no table has: nothing is read outside the table (before, the session read the seat before the
+// first, which the sanitizer build stops at), a position outside 0 to 2 is refused and journalled once, and
+// the table bids on.
+TEST_F(ClubTableTest, ABidNamingAPositionOutsideTheTableIsRefused) {
+  std::vector<std::string> journal;
+  server->connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  database->accounts["C"] = {"pb", 13, "P3"};
+  ClientPeer c;
+  ASSERT_EQ(c.Connect(server->Port()), net::kOk);
+  c.session.SendJoin("C", "pb");
+  const std::vector<ClubConnections*> all = {&server->connections, &database->connections, &a->connections,
+                                             &b->connections, &c.connections};
+  ASSERT_TRUE(PollUntil(all, [&] { return c.transport->RequestStateNow() == kRequestAnswered; }));
+  ASSERT_EQ(c.transport->ReplyCode(), kClubLoggedIn);
+  GameSession& session = server->session;
+  GlobalSessionState->sessionMode = kPlainTable;
+  session.ResetSession();
+  session.Start(true);
+  ASSERT_EQ(session.openTables.Count(), 1);
+  ClientPeer* at[3] = {};
+  for (int s = 0; s < 3; ++s) {
+    const std::int32_t p = Table().participants[s];
+    ASSERT_EQ(Table().computerSeats[s], 0) << s;
+    at[s] = p == 0 ? a.get() : p == 1 ? b.get() : &c;
+  }
+  const std::int32_t last = Table().participants[2];
+  ASSERT_EQ(Table().phase, kPhaseBidding);
+  const std::int16_t bid = Skat().CurrentBid();
+  for (const std::int16_t position : {0, 0, 3, -1, 0x7fff})
+    at[2]->transport->SendBid(last, position, 18);
+  at[2]->transport->SendBid(last, 3, 20);
+  PollAWhile(all);
+  int refused = 0;
+  for (const std::string& line : journal) refused += line.find("a bidding position outside its table") != std::string::npos;
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(Skat().CurrentBid(), std::max<std::int16_t>(bid, 18));  // position 0: its own seat
+  EXPECT_EQ(Table().phase, kPhaseBidding);
+  EXPECT_TRUE(TestServices().alerts.empty());
 }
 
 }  // namespace

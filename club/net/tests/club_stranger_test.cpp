@@ -1,0 +1,492 @@
+// The club server against strangers who encode the protocol themselves: logins that try to slip past their
+// address's brake (a database server's login and a member's in one write; a login whose connection ends
+// before its answer), a database server that answers in bursts or reads slowly while eight addresses flood,
+// one whose answers pile up while the main thread is held, one that stops answering and gives up its place,
+// the operator's connection limit, the sockets of a held main thread, and logins with fields the protocol
+// cannot carry. The club's clock is the test's: a flood "of 20 s" is 200 steps of 100 ms of it, whatever the
+// machine's speed, and a login answered before the clock moved waited for no brake. Each test prints the
+// figures it stands for ("figure: ..."); every wait is bounded.
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "club/net/tests/club_load_fixture.h"
+
+namespace {
+
+using namespace club_load;
+
+#ifdef _WIN32
+// Under Wine each connection waits for the system's timer of 15 ms: the floods last 8 s of the club's clock,
+// with the same bound per second.
+constexpr int kFloodSeconds = 8;
+#else
+constexpr int kFloodSeconds = 20;
+#endif
+constexpr int kStepsPerSecond = 10;  // of 100 ms
+// What one address may have asked of the database server after a flood of that many seconds: the five free
+// logins and one a second.
+constexpr std::size_t kMostAsked = 5 + kFloodSeconds;
+
+// A message of a raw peer, as it goes on the wire.
+std::vector<std::uint8_t> Joined(const std::vector<std::vector<std::uint8_t>>& frames) {
+  std::vector<std::uint8_t> out;
+  for (const auto& f : frames) out.insert(out.end(), f.begin(), f.end());
+  return out;
+}
+
+// The logins of the database server's messages that name the nickname.
+std::size_t AskedFor(const std::vector<std::string>& received, const std::string& nickname) {
+  std::size_t n = 0;
+  for (const std::string& r : received) {
+    const std::size_t blank = r.find(' ');
+    n += blank != std::string::npos && r.compare(blank + 1, nickname.size() + 1, nickname + " ") == 0;
+  }
+  return n;
+}
+
+// A stranger at one address: again and again, a database server's login with a wrong password and a member's
+// login in one write (the ghost, which stays until the server closes it), then a member's login and a close
+// before the answer (the hit-and-run); each connects anew. Counts its tries; stops when told to.
+class Stranger {
+ public:
+  Stranger(std::uint16_t port, std::string from, std::string nickname) : port_(port), from_(std::move(from)) {
+    ghost_ = Joined({Frame(kClubDatabaseLogin, {Text("geraten")}), Frame(kClubJoin, {Num(0), Text(nickname), Text("falsch")})});
+    hit_ = Frame(kClubJoin, {Num(0), Text(nickname), Text("falsch")});
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~Stranger() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  std::atomic<int> tries{0};
+
+ private:
+  void Run() {
+    const auto deadline = Clock::now() + 120s;
+    for (bool ghost = true; !stop_ && Clock::now() < deadline; ghost = !ghost) {
+      RawClient c(from_);
+      if (c.Connect(port_) != net::kOk) {
+        std::this_thread::sleep_for(1ms);
+        continue;
+      }
+      if (!c.Send(ghost ? ghost_ : hit_)) continue;
+      ++tries;
+      // The ghost waits for its end (the server closes it for the database login it refused).
+      const auto until = Clock::now() + 2s;
+      while (ghost && !c.closed && !stop_ && Clock::now() < until) {
+        c.Read();
+        std::this_thread::sleep_for(200us);
+      }
+    }
+  }
+
+  std::uint16_t port_;
+  std::string from_;
+  std::vector<std::uint8_t> ghost_;
+  std::vector<std::uint8_t> hit_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A database server of raw bytes from 127.0.0.1, stepped by the test: it reads the logins it is asked and
+// answers them by its accounts ("W" for a wrong password, "N" for a nickname it does not know), at once, in
+// bursts (what gathered since the last burst, in one write), as a slow reader (a small receive buffer, 64
+// bytes a step), or never (deaf: it reads nothing and answers nothing).
+class RawDatabase {
+ public:
+  enum class Manner { kAtOnce, kBursts, kSlowReader, kDeaf };
+  RawDatabase(Manner manner, std::map<std::string, DatabasePeer::Account> accounts)
+      : manner_(manner), accounts_(std::move(accounts)) {
+    if (manner == Manner::kSlowReader) client_.options.receiveBufferBytes = 2048;
+  }
+  net::Error LogIn(std::uint16_t port, const std::string& password) {
+    const net::Error result = client_.Connect(port);
+    if (result == net::kOk && !client_.Send(Frame(kClubDatabaseLogin, {Text(password)}))) return net::kNoAnswer;
+    return result;
+  }
+  // Reads what it reads in its manner and answers; a burst goes out when `burst` is set.
+  void Step(bool burst = true) {
+    if (manner_ == Manner::kDeaf) return;
+    std::size_t seen = client_.messages.size();
+    if (manner_ == Manner::kSlowReader)
+      client_.Read(64);
+    else
+      client_.Read();
+    for (; seen < client_.messages.size(); ++seen) {
+      const auto& [type, text] = client_.messages[seen];
+      if (type != kClubLoginToDatabase) continue;
+      received.push_back(text);
+      const std::size_t a = text.find(' ');
+      const std::size_t b = text.find(' ', a + 1);
+      const std::string nickname = text.substr(a + 1, b - a - 1);
+      const auto it = accounts_.find(nickname);
+      std::string answer = "N";
+      std::int32_t id = 0;
+      if (it != accounts_.end()) {
+        id = it->second.id;
+        answer = it->second.password == text.substr(b + 1) ? "Y" + it->second.answer : "W";
+      }
+      const auto connection = static_cast<std::int32_t>(std::stoul(text.substr(0, a), nullptr, 16));
+      const auto frame =
+          Frame(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(connection), Num(id), Text(answer)});
+      gathered_.insert(gathered_.end(), frame.begin(), frame.end());
+    }
+    if (gathered_.empty() || (manner_ == Manner::kBursts && !burst)) return;
+    if (client_.Send(gathered_)) ++bursts;
+    gathered_.clear();
+  }
+  bool Send(const std::vector<std::uint8_t>& bytes) { return client_.Send(bytes); }
+  // Whether the server has closed it (read to the end of what it was sent).
+  bool Closed() {
+    client_.Read();
+    return client_.closed;
+  }
+
+  std::vector<std::string> received;  // the logins asked, as they came
+  int bursts = 0;
+
+ private:
+  Manner manner_;
+  std::map<std::string, DatabasePeer::Account> accounts_;
+  RawClient client_;
+  std::vector<std::uint8_t> gathered_;
+};
+
+class ClubStrangerTest : public ClubLoadTest {
+ protected:
+  // Polls the server (and the fixture's database server) until `done`, stepping the raw database server
+  // too; 5 s at most.
+  bool UntilWith(RawDatabase& db, const std::function<bool()>& done) {
+    return Until([&] {
+      db.Step();
+      return done();
+    });
+  }
+  // A member logs in on a connection of its own while the club's clock stands still: its answer, or empty.
+  std::string HonestLogIn(RawDatabase* db, const std::string& from, const std::string& nickname,
+                          const std::string& password) {
+    RawClient c(from);
+    if (c.Connect(server->Port()) != net::kOk) return "full";
+    if (!c.Send(Frame(kClubJoin, {Num(0), Text(nickname), Text(password)}))) return {};
+    const auto answered = [&] {
+      if (db != nullptr) db->Step();
+      c.Read();
+      return c.Count(kClubLoginAnswer) > 0 || c.closed;
+    };
+    if (!Until(answered) || c.Count(kClubLoginAnswer) == 0) return {};
+    for (const auto& m : c.messages)
+      if (m.first == kClubLoginAnswer) return m.second;
+    return {};
+  }
+  // Steps the club's clock by 100 ms once the strangers tried at least once more each (the flood keeps up
+  // with the clock, however slow the machine), polling the server a few times.
+  void FloodStep(const std::vector<std::unique_ptr<Stranger>>& strangers, RawDatabase* db, int& triesBefore) {
+    const auto tried = [&] {
+      int n = 0;
+      for (const auto& s : strangers) n += s->tries;
+      return n;
+    };
+    const auto deadline = Clock::now() + 5s;
+    while (tried() < triesBefore + static_cast<int>(strangers.size()) && Clock::now() < deadline) {
+      server->connections.PollNetwork();
+      database->connections.PollNetwork();
+      if (db != nullptr) db->Step(false);
+      server->connections.WaitForNodes(1);
+    }
+    ASSERT_GE(tried(), triesBefore + static_cast<int>(strangers.size())) << "the strangers stopped trying";
+    triesBefore = tried();
+    PollAFewTimes(3);
+    if (db != nullptr) db->Step();
+    Advance(100);
+  }
+};
+
+// One address tries the ghost and the hit-and-run for 20 s of the club's clock: every login it sent counts
+// from the moment it was read until its answer came, whatever became of its connection, and a wrong
+// password counts against the address even when nobody hears it. The database server was asked at most the
+// five free logins and one a second (before: every one of them), nothing of it made a beep, and a member at
+// another address logs in afterwards.
+TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServerOnceASecond) {
+  Serve();
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  std::vector<std::unique_ptr<Stranger>> strangers;
+  strangers.push_back(std::make_unique<Stranger>(server->Port(), "127.0.0.2", "A"));
+  int tries = 0;
+  for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
+    FloodStep(strangers, nullptr, tries);
+    if (HasFatalFailure()) return;
+  }
+  strangers.front()->Stop();
+  PollAFewTimes();
+  const std::size_t asked = AskedFor(database->received, "A");
+  EXPECT_LE(asked, kMostAsked);
+  EXPECT_EQ(TestServices().beeps, 0);
+  EXPECT_TRUE(TestServices().alerts.empty());
+  EXPECT_NE(server->connections.database, net::kNoEndpoint);
+  EXPECT_TRUE(LetIn(HonestLogIn(nullptr, "127.0.0.3", "B", "pb")));
+  Figure("ghost and hit-and-run logins of one address, " + std::to_string(kFloodSeconds) + " s: " +
+         std::to_string(tries) + " tried, " + std::to_string(asked) + " reached the database server");
+}
+
+// Eight addresses try the ghost and the hit-and-run for 20 s of the club's clock, and the main thread is held
+// for half a second (real) in the middle, while the database server answers in bursts, or reads slowly: it
+// stays logged in, each address asks it at most once a second after its five, and a member at another
+// address is let in every 2 s of the club's clock without the clock moving (no brake held it).
+TEST_F(ClubStrangerTest, TheDatabaseServerStaysWhileEightAddressesFlood) {
+  ASSERT_TRUE(server->Start(40));
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  for (const auto manner : {RawDatabase::Manner::kBursts, RawDatabase::Manner::kSlowReader}) {
+    const char* name = manner == RawDatabase::Manner::kBursts ? "in bursts" : "reading slowly";
+    std::map<std::string, DatabasePeer::Account> accounts = database->accounts;
+    for (int k = 2; k <= 9; ++k) accounts["G" + std::to_string(k)] = {"pg", 40 + k, "1"};
+    RawDatabase db(manner, accounts);
+    ASSERT_EQ(db.LogIn(server->Port(), server->settings.databasePassword), net::kOk) << name;
+    ASSERT_TRUE(UntilWith(db, [&] { return server->connections.database != net::kNoEndpoint; })) << name;
+    const net::Endpoint role = server->connections.database;
+    std::string roleName;
+    for (const auto& r : server->connections.Connections())
+      if (r->endpoint == role) roleName = "club connection " + std::to_string(r->number) + " from";
+    std::vector<std::unique_ptr<Stranger>> strangers;
+    for (int k = 2; k <= 9; ++k)
+      strangers.push_back(
+          std::make_unique<Stranger>(server->Port(), "127.0.0." + std::to_string(k), "G" + std::to_string(k)));
+    int tries = 0;
+    int honest = 0;
+    std::vector<double> honestMs;
+    for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
+      FloodStep(strangers, &db, tries);
+      if (HasFatalFailure()) return;
+      if (step == kFloodSeconds * kStepsPerSecond / 2) std::this_thread::sleep_for(500ms);  // a box holds it
+      if (step % 20 == 10) {
+        const auto begin = Clock::now();
+        const std::string answer = HonestLogIn(&db, "127.0.0.10", "B", "pb");
+        EXPECT_TRUE(LetIn(answer)) << name << " at step " << step << ": " << answer;
+        honest += LetIn(answer);
+        honestMs.push_back(MsSince(begin));
+        ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; })) << name;
+      }
+    }
+    for (auto& s : strangers) s->Stop();
+    PollAFewTimes();
+    EXPECT_EQ(server->connections.database, role) << name;
+    EXPECT_FALSE(db.Closed()) << name;
+    std::size_t most = 0;
+    for (int k = 2; k <= 9; ++k) most = std::max(most, AskedFor(db.received, "G" + std::to_string(k)));
+    EXPECT_LE(most, kMostAsked) << name;
+    EXPECT_EQ(JournalCount(roleName), 0) << name;  // nothing of the database server's
+    EXPECT_EQ(TestServices().beeps, 0) << name;
+    std::sort(honestMs.begin(), honestMs.end());
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "database server %s while 8 addresses flood %d s: %d tries, at most %zu logins of one address "
+                  "asked, %zu in all, %d bursts; a member let in %d of %zu times, longest wait %.1f ms",
+                  name, kFloodSeconds, tries, most, db.received.size(), db.bursts, honest, honestMs.size(),
+                  honestMs.empty() ? 0.0 : honestMs.back());
+    Figure(line);
+    // The next manner starts with a server that forgot these addresses' refusals.
+    db.Send(Frame(kClubDatabaseLogout, {}));
+    ASSERT_TRUE(UntilWith(db, [&] { return server->connections.database == net::kNoEndpoint && db.Closed(); }))
+        << name;
+    Advance(kRefusalMemoryMs + 1000);
+  }
+}
+
+// The database server's answers are read whatever their number: 1,500 in one write (for connections long
+// gone) while the main thread does not poll fill its share of the queue and the network layer's inbox, and
+// the rest waits in the systems' buffers (before, it was closed as a flooder); once the main thread polls,
+// every answer is taken, and the database server answers the next login.
+TEST_F(ClubStrangerTest, TheDatabaseServersAnswersAreAllReadWhileTheMainThreadIsHeld) {
+  ASSERT_TRUE(server->Start());
+  RawDatabase db(RawDatabase::Manner::kAtOnce, database->accounts);
+  ASSERT_EQ(db.LogIn(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(UntilWith(db, [&] { return server->connections.database != net::kNoEndpoint; }));
+  const net::Endpoint role = server->connections.database;
+  constexpr int kAnswers = 1500;
+  std::vector<std::uint8_t> burst;
+  for (int i = 0; i < kAnswers; ++i) {
+    const auto one = Frame(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(100000 + i), Num(7), Text("W")});
+    burst.insert(burst.end(), one.begin(), one.end());
+  }
+  const int before = server->transport->Count(kClubDatabaseAnswer);
+  ASSERT_TRUE(db.Send(burst));
+  // The network thread fills the queue and then the layer's inbox, and stops reading the rest.
+  const ConnectionRecord* record = nullptr;
+  for (const auto& r : server->connections.Connections())
+    if (r->endpoint == role) record = r.get();
+  ASSERT_NE(record, nullptr);
+  const auto full = [&] {
+    return record->queued.messages == server->connections.limits.queueMessages &&
+           server->connections.Library().WaitingMessages(role) == net::kInboxMessages;
+  };
+  const auto deadline = Clock::now() + 5s;
+  while (!full() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(full()) << "queued " << record->queued.messages << ", in the layer's inbox "
+                      << server->connections.Library().WaitingMessages(role);
+  ASSERT_TRUE(UntilWith(db, [&] { return server->transport->Count(kClubDatabaseAnswer) - before == kAnswers; }));
+  EXPECT_EQ(server->connections.database, role);
+  EXPECT_EQ(JournalCount("closed:"), 0);
+  EXPECT_TRUE(LetIn(HonestLogIn(&db, "127.0.0.1", "A", "pa")));
+}
+
+// A database server that stops answering (its process stopped, not closed): the logins it leaves unanswered
+// for the clients' reply time-out (15 s) are refused with "not registered"; after a minute of its silence
+// with logins waiting, the journal says so and a database server from an allowed address logs in in its
+// place (before: refused as long as the silent one held its connection). A database server's logout closes
+// its connection.
+TEST_F(ClubStrangerTest, ADatabaseServerThatStopsAnsweringGivesUpItsPlace) {
+  ASSERT_TRUE(server->Start());
+  RawDatabase deaf(RawDatabase::Manner::kDeaf, database->accounts);
+  ASSERT_EQ(deaf.LogIn(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
+  RawClient first("127.0.0.1");
+  ASSERT_EQ(first.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(first.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  PollAFewTimes();
+  Advance(15000);
+  PollAFewTimes();
+  first.Read();
+  EXPECT_EQ(first.Count(kClubLoginAnswer), 0);  // the reply time-out has not passed yet
+  Advance(100);
+  ASSERT_TRUE(Answer(first, kClubLoginAnswer));
+  EXPECT_TRUE(first.Got(kClubLoginAnswer, "ffffffff 8"));
+  EXPECT_EQ(JournalCount("login refused: the database server did not answer in time"), 1);
+
+  // Half a minute in, the silent one still holds its place.
+  Advance(15000);
+  DatabasePeer next;
+  next.accounts = database->accounts;
+  const std::vector<ClubConnections*> all = {&server->connections, &next.connections};
+  ASSERT_EQ(next.Connect(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(PollUntil(all, [&] { return next.lost; }));
+  EXPECT_EQ(JournalCount("a database server is logged in already"), 1);
+
+  // A minute after the login it left unanswered, its place is free for another.
+  Advance(30000);
+  PollAFewTimes();
+  EXPECT_EQ(JournalCount("the database server has not answered for 60 s"), 1);
+  ASSERT_EQ(next.Connect(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(PollUntil(all, [&] { return deaf.Closed(); }));
+  EXPECT_FALSE(next.lost);
+  EXPECT_NE(server->connections.database, net::kNoEndpoint);
+  EXPECT_EQ(JournalCount("another database server logged in in its place"), 1);
+  RawClient second("127.0.0.1");
+  ASSERT_EQ(second.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(second.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(PollUntil(all, [&] {
+    second.Read();
+    return second.Count(kClubLoginAnswer) > 0;
+  }));
+  EXPECT_TRUE(second.Got(kClubLoginAnswer, "0 3"));
+
+  // Its logout closes its connection; the next login hears at once that nobody can let it in.
+  ClubMessage logout;
+  FormatClubMessage(logout, kClubDatabaseLogout, {});
+  next.connections.SendMessage(next.connections.ClientEndpoint(), logout);
+  ASSERT_TRUE(PollUntil(all, [&] { return next.lost && server->connections.database == net::kNoEndpoint; }));
+  EXPECT_EQ(JournalCount("the database server logged out"), 1);
+  RawClient third("127.0.0.1");
+  EXPECT_EQ(LogIn(third, "B", "pb"), "ffffffff 8");
+  EXPECT_TRUE(TestServices().alerts.empty());
+}
+
+// The connection limit is the operator's: TISCHRUND_MAX_CONNECTIONS read at start-up, 10 unless it names a
+// number from 1 to 32,767. At 40, four addresses hold ten slots each but the last, kept for the database
+// server's addresses, which takes it; the 41st is refused.
+TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
+  const auto take = [](const char* value) {
+#ifdef _WIN32
+    _putenv_s("TISCHRUND_MAX_CONNECTIONS", value != nullptr ? value : "");
+#else
+    if (value != nullptr)
+      setenv("TISCHRUND_MAX_CONNECTIONS", value, 1);
+    else
+      unsetenv("TISCHRUND_MAX_CONNECTIONS");
+#endif
+    CreateClubSettings();
+    return TheClubSettings().maximumConnections;
+  };
+  for (const char* refused : {"", "0", "-3", "abc", "40x", " 40", "32768", "99999999999"})
+    EXPECT_EQ(take(refused), 10) << refused;
+  EXPECT_EQ(take("32767"), 32767);
+  const std::int32_t limit = take("40");
+  take(nullptr);
+  EXPECT_EQ(TheClubSettings().maximumConnections, 10);
+  ASSERT_EQ(limit, 40);
+
+  ASSERT_TRUE(server->Start(limit));
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  PollAFewTimes();  // the probe's connection has gone
+  ASSERT_TRUE(Until([&] { return server->connections.SlotsTaken() == 0; }));
+  std::vector<std::unique_ptr<RawClient>> in;
+  int refused = 0;
+  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    for (int i = 0; i < 11; ++i) {
+      auto c = std::make_unique<RawClient>(from);
+      const net::Error result = c->Connect(server->Port());
+      ASSERT_TRUE(result == net::kOk || result == net::kRejected) << from << " " << i << ": " << result;
+      if (result == net::kOk) in.push_back(std::move(c));
+      refused += result == net::kRejected;
+    }
+  }
+  EXPECT_EQ(in.size(), 39u);
+  EXPECT_EQ(refused, 5);  // the eleventh of each address, and the tenth of the last one
+  RawClient kept("127.0.0.1");
+  EXPECT_EQ(kept.Connect(server->Port()), net::kOk);
+  RawClient over("127.0.0.1");
+  EXPECT_EQ(over.Connect(server->Port()), net::kRejected);
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 40; }));
+  Figure("connections let in at TISCHRUND_MAX_CONNECTIONS=40: " + std::to_string(server->connections.LiveCount()));
+}
+
+// While the main thread is held, peers connecting and closing again and again from two addresses: the
+// network thread closes each ended connection's socket at once, holds no more sockets than the limit, and
+// takes a bounded number of connections of each address before the main thread has let go of the ended ones
+// (before, it went on until the process ran out of descriptors), while a third address still gets in. Once
+// it polls, a member logs in.
+TEST_F(ClubStrangerTest, AHeldMainThreadHoldsNoMoreSocketsThanTheLimit) {
+  Serve();
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  std::size_t mostOpen = 0;
+  int accepted = 0;
+  int refused = 0;
+  for (int i = 0; i < 300; ++i) {
+    RawClient c(i % 2 == 0 ? "127.0.0.2" : "127.0.0.3");
+    const net::Error result = c.Connect(server->Port());
+    ASSERT_TRUE(result == net::kOk || result == net::kRejected) << i << ": " << result;
+    accepted += result == net::kOk;
+    refused += result == net::kRejected;
+    c.Close();
+    mostOpen = std::max(mostOpen, server->connections.Library().OpenEndpointCount());
+  }
+  // The listener and the limit's sockets.
+  EXPECT_LE(mostOpen, 1u + 10u);
+  // Each address holds its two slots and eight ended connections besides each; another address still gets in.
+  EXPECT_LE(accepted, 2 * 2 * (1 + kEndedConnectionsPerSlot));
+  EXPECT_GT(refused, 0);
+  RawClient other("127.0.0.4");
+  EXPECT_EQ(other.Connect(server->Port()), net::kOk);
+  other.Close();
+  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1 && server->connections.RecordsHeld() == 1; }));
+  RawClient member("127.0.0.3");
+  EXPECT_EQ(LogIn(member, "A", "pa"), "0 3");
+  EXPECT_EQ(TestServices().beeps, 0);
+  Figure("connections of a held main thread: " + std::to_string(accepted) + " taken, " + std::to_string(refused) +
+         " refused, at most " + std::to_string(mostOpen) + " endpoints open (the listener's among them)");
+}
+
+// Fields the protocol cannot carry: an empty nickname or password travels as "&&&" and would reach the
+// database server as an empty field, shifting the others. Such a login is refused "not found" at once, as
+// one with a blank is, and the database server hears nothing of it.
+TEST_F(ClubStrangerTest, ALoginWithAnEmptyFieldIsRefused) {
+  Serve();
+  for (const auto& [nickname, password] : std::vector<std::pair<std::string, std::string>>{
+           {"", "pa"}, {"A", ""}, {"", ""}}) {
+    RawClient c;
+    EXPECT_EQ(LogIn(c, nickname, password), "ffffffff 6") << "'" << nickname << "' '" << password << "'";
+  }
+  EXPECT_TRUE(database->received.empty());
+}
+
+}  // namespace
