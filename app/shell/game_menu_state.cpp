@@ -24,6 +24,7 @@
 #include "tables/table_view_base.h"
 #include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
+#include "world/room_requirements.h"
 
 namespace {
 
@@ -231,6 +232,12 @@ void ShowRulesDialog(HWND owner, int game, int page) {
     ShowModalDialog(owner, dialogs[game], found->second, static_cast<LPARAM>(page));
   }
   if (DialogAccepted) {
+    TableViewBase* view = TableView();
+    const int tableGame = view != nullptr ? view->GetGameIndex() : GetActiveGameIndex(false);
+    if (StoryMode && GlobalSessionState != nullptr) NotePubRulesChoice(game, GlobalSessionState->sessionMode);
+    // The rules of another game than the table's (the pub's list of games) that ask for a new game (a league)
+    // start the new table with that game.
+    if (RestartRequested && game != tableGame) ChooseGameOfNextTable(game);
     ApplyChangedSettings(false, false, false, RestartRequested);
     if (GameOpen && modeBefore == kLeague && GlobalSessionState != nullptr &&
         GlobalSessionState->sessionMode == kCup)
