@@ -5,7 +5,10 @@
 // "Club" and opened again from the file, back in that room with its body gauge and its cloth, after a save
 // question with the buttons of the program's language; the beginner hints of a Doppelkopf table closed by
 // Esc and by entering a room; the films installed from the program's CD on the Wine prefix's CD-ROM drive,
-// and the note that there is no download page when the CD lacks a film. Screenshots pub_start_*.png beside this program.
+// and the note that there is no download page when the CD lacks a film; no save question in the anteroom
+// after a room, and no file of it; the settings menu's "Spielweise..." and "Kartenspiele..." at the
+// Doppelkopf table after a room, after "Schließen" and after "Neu"; a league of four started from the pub's
+// list of games and its rules, and played in a room. Screenshots pub_start_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -17,6 +20,7 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
 #include "resources/pub_dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
@@ -144,7 +148,13 @@ class PubStart : public ::testing::Test {
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
     Click(GetDlgItem(entrance, IDOK));
-    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    // The note of a stake cut to the money there is, answered as a person answers it.
+    const std::string entered = "pub entrance " + std::to_string(room) + " result 1";
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      const std::vector<std::string> lines = person_.Journal();
+      return std::find(lines.begin(), lines.end(), entered) != lines.end();
+    })) << entered;
     ASSERT_TRUE(StateIs(kBeforeDeal));
   }
 
@@ -381,4 +391,129 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
   // offering an address.
   EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kNoFilmPageNote));
   EXPECT_EQ(person_.NewLine("web page ", lines), "web page none");
+}
+
+// Back in the anteroom from a room the table holds no game: Ctrl+O opens the file dialog without a save
+// question, and Ctrl+Q ends the program without one (no file of the anteroom is written).
+TEST_F(PubStart, NoSaveQuestionInTheAnteroomAfterARoom) {
+  Start();
+  WithoutFilms();
+  EnterRoom(2, "");
+  Command(CMD_SKAT_RECEPTION);
+  ASSERT_TRUE(StateIs(kAnteroom));
+  const HWND open = AfterKeys("ctrl+o");
+  ASSERT_NE(open, nullptr);
+  EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question in the anteroom";
+  HWND name = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
+  Click(GetDlgItem(open, IDCANCEL));
+  ASSERT_TRUE(Gone(open));
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
+  HWND box = nullptr;
+  const bool ended = WaitFor([&] {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs) box = d;
+    return box != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
+  });
+  if (box != nullptr) Shot("anteroom_quit_box");
+  EXPECT_EQ(box, nullptr) << "a box at Ctrl+Q in the anteroom: " << StaticTextOf(box);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end";
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "");
+}
+
+// After Doppelkopf in a room and "Spiel > Zum Empfang", after "Ablage > Schließen" and after "Ablage > Neu":
+// "Einstellungen > Kartenspiele..." and "Spielweise..." open their dialogs, as the anteroom and a program
+// without a table have them.
+TEST_F(PubStart, TheSettingsMenuFollowsTheTableOnEveryPath) {
+  Start();
+  WithoutFilms();
+  ChooseGame(IDC_CHOICE_DOKO, "doko");
+  EnterRoom(2, "");
+  Command(CMD_RECEPTION);
+  ASSERT_TRUE(StateIs(kAnteroom));
+  auto expectSettings = [&](const std::string& where) {
+    SCOPED_TRACE(where);
+    const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+    EXPECT_NE(choice, nullptr) << "\"Kartenspiele...\" greyed " << where;
+    if (choice == nullptr) Shot("settings_menu_" + where);
+    if (choice != nullptr) {
+      Click(GetDlgItem(choice, IDCANCEL));
+      EXPECT_TRUE(Gone(choice));
+    }
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
+    EXPECT_NE(rules, nullptr) << "\"Spielweise...\" greyed " << where;
+    if (rules != nullptr) {
+      Click(GetDlgItem(rules, IDCANCEL));
+      EXPECT_TRUE(Gone(rules));
+    }
+  };
+  expectSettings("anteroom");
+  std::size_t lines = person_.Journal().size();
+  Command(CMD_CLOSE);
+  ASSERT_FALSE(person_.NewLine("command 1003 ", lines).empty());
+  person_.WaitQuiet(false);
+  expectSettings("closed");
+  lines = person_.Journal().size();
+  Command(CMD_NEW);
+  ASSERT_FALSE(person_.NewLine("doko state 7", lines).empty()) << "no new table in the anteroom";
+  expectSettings("new");
+}
+
+// The pub's list of games at "Doppelkopf", its "Regeln": "Liga" with eight players and four games a pairing.
+// The Doppelkopf table waits in the anteroom, and the entrance of its room proposes the league, which is then
+// played at the table: the session seats the player, and the league table shows the eight participants.
+TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
+  Start();
+  WithoutFilms();
+  constexpr int kDokoEntry = 3;  // "Black Jack (17+4)", "Bridge", "Canasta", "Doppelkopf", ...
+  ASSERT_TRUE(person_.ChooseListEntry(person_.Panel(), IDC_WORLD_GAME_LIST, kDokoEntry));
+  Click(person_.Item(IDC_WORLD_RULES));
+  const HWND rules = person_.Dialog(IDD_DOKO_RULES);
+  ASSERT_NE(rules, nullptr) << "no Doppelkopf rules from the list";
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_DR_MODE_LEAGUE)));
+  for (const auto& [id, value] : {std::pair<int, const char*>{IDC_DR_LEAGUE_PLAYERS, "8"}, {IDC_DR_LEAGUE_GAMES, "4"}}) {
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; })) << id;
+    Click(GetDlgItem(rules, id));
+    ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
+  }
+  const std::size_t lines = person_.Journal().size();
+  Click(GetDlgItem(rules, IDOK));
+  ASSERT_TRUE(WaitFor([&] {
+    person_.AnswerBoxes();
+    return !IsWindowVisible(rules);
+  })) << "the rules stay open";
+  game_ = "doko";
+  ASSERT_FALSE(person_.NewLine("doko state 7", lines).empty()) << "no Doppelkopf table in the anteroom";
+  person_.Settle();
+  Shot("league_anteroom");
+  EXPECT_NE(WindowTextOf(person_.Main()).find("Doppelkopf"), std::string::npos) << WindowTextOf(person_.Main());
+  EXPECT_EQ(AskedTextOf(person_.Item(IDC_WORLD_GAME_LIST), SMTO_NORMAL, kTimeoutMs), "Doppelkopf");
+
+  const HWND entrance = Entrance(2);
+  ASSERT_NE(entrance, nullptr);
+  person_.WaitQuiet(false);
+  EXPECT_TRUE(Checked(entrance, IDC_ENTRY_LEAGUE));
+  EXPECT_TRUE(Shown(entrance, IDC_ENTRY_LEAGUE));
+  EXPECT_EQ(Text(entrance, IDC_ENTRY_PLAYERS), "8");
+  EXPECT_EQ(Text(entrance, IDC_ENTRY_GAMES), "4");
+  Shot("league_entrance");
+  const std::size_t beforeEntry = person_.Journal().size();
+  Click(GetDlgItem(entrance, IDOK));
+  ASSERT_TRUE(WaitFor([&] {
+    person_.AnswerBoxes();
+    return !IsWindowVisible(entrance);
+  }));
+  ASSERT_TRUE(JournalHas("pub entrance 2 result 1"));
+  // The session seats the player at its pairing of the day.
+  EXPECT_FALSE(person_.NewLine("session table-state", beforeEntry).empty()) << "no pairing at the table";
+  person_.Settle();
+  // "Fenster > Ligatabelle" (its eighth entry): the eight participants of the league.
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_STANDINGS, "Dokomenu").menu));
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+  ASSERT_TRUE(desktop.Xdo("key Return"));
+  const std::string table = person_.NewLine("paint league-table", beforeEntry);
+  EXPECT_EQ(table.rfind("paint league-table rows 8", 0), 0u) << "the league table: " << table;
+  Shot("league_table");
 }
