@@ -9,8 +9,8 @@
 // - at the Doppelkopf table the person's card goes with its trick (boxes_doko_trick*.png) and the hand is
 //   drawn as the game holds it after a Stop box for a card that does not follow (boxes_doko_hand*.png);
 // - the money line beside the tables of all three games shows its whole text;
-// - the thirst warning comes once for its cause, stands beside the table without taking its card clicks and
-//   keys, and Esc answers it (boxes_warning_*.png);
+// - the thirst warning comes once for its cause (after a menu open at the time closed), stands beside the table
+//   without taking its card clicks and keys, and Esc answers it (boxes_warning_*.png);
 // - Esc pressed again after it closed a menu leaves the program in sight; the boss key then hides every
 //   window of the program, which comes back as it was (boxes_boss_key_*.png);
 // - Ctrl+N with a league's game on the table asks whether to save it, and Cancel keeps it;
@@ -372,8 +372,20 @@ TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
   ASSERT_NE(card, turn.cards.end());
   Quiet();
 
+  // Thirsty while the "Spiel" menu is open: the warning waits until the menu closed.
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  POINT menu{0, 0};
+  ClientToScreen(person_.Main(), &menu);
+  ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
+  ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
+                           kTimeoutMs));
   std::size_t lines = person_.Journal().size();
   PostMessageA(Hook(), kMakeThirsty, 0, 0);
+  ASSERT_FALSE(person_.NewLine("pub metabolism ", lines).empty()) << "the metabolism did not run";
+  EXPECT_EQ(person_.Dialog(IDD_PUB_BODY_AND_SOUL, 0), nullptr) << "the warning came over the open menu";
+  Shot("boxes_warning_menu.png");
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
   ASSERT_EQ(person_.NewLine("pub warning ", lines), "pub warning thirst");
   const HWND warning = person_.Dialog(IDD_PUB_BODY_AND_SOUL);
   ASSERT_NE(warning, nullptr);

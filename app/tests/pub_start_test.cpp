@@ -517,3 +517,35 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
   EXPECT_EQ(table.rfind("paint league-table rows 8", 0), 0u) << "the league table: " << table;
   Shot("league_table");
 }
+
+// "Liga" asked for in the rules of a room's entrance ("Regeln"): the entrance shows it, and "Eintritt" seats
+// the player at the league's table in that room, which stays (no new table in the anteroom after it).
+TEST_F(PubStart, ALeagueAskedForInTheEntranceIsPlayedInItsRoom) {
+  Start();
+  WithoutFilms();
+  const HWND entrance = Entrance(4);
+  ASSERT_NE(entrance, nullptr);
+  person_.WaitQuiet(false);
+  Click(GetDlgItem(entrance, IDC_ENTRY_RULES));
+  const HWND rules = person_.Dialog(IDD_SKAT_RULES);
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  Click(GetDlgItem(rules, IDOK));
+  ASSERT_TRUE(WaitFor([&] {
+    person_.AnswerBoxes();
+    return !IsWindowVisible(rules);
+  })) << "the rules stay open";
+  EXPECT_TRUE(WaitFor([&] { return Checked(entrance, IDC_ENTRY_LEAGUE); })) << "the entrance shows no league";
+  const std::size_t lines = person_.Journal().size();
+  Click(GetDlgItem(entrance, IDOK));
+  ASSERT_TRUE(WaitFor([&] {
+    person_.AnswerBoxes();
+    return !IsWindowVisible(entrance);
+  }));
+  ASSERT_TRUE(JournalHas("pub entrance 4 result 1"));
+  EXPECT_FALSE(person_.NewLine("session table-state", lines).empty()) << "no pairing at the table";
+  person_.Settle();
+  EXPECT_NE(State(), kAnteroom) << "the room's table was given up for a new one";
+  EXPECT_EQ(person_.NewLine("skat state 7", lines, 0), "") << "back in the anteroom";
+  Shot("league_in_the_entrance");
+}
