@@ -96,6 +96,24 @@ class Boxes : public ::testing::Test {
     person_.Click(person_.Panel());
     ASSERT_FALSE(person_.NewLine("doko state 1", lines).empty()) << "no deal";
   }
+  // The learning room's Skat table dealt, until the person is to play in the first trick: that turn.
+  Turn FirstTurnInTheLearningRoom() {
+    Start();
+    EnterLearningRoom("skat");
+    std::string failure;
+    EXPECT_TRUE(person_.Deal(failure)) << failure;
+    EXPECT_TRUE(person_.PlayOn(failure, 1)) << failure;
+    return ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  }
+  // The main window's "Spiel" menu opened by a click on the menu bar.
+  void OpenGameMenu() {
+    ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+    POINT menu{0, 0};
+    ClientToScreen(person_.Main(), &menu);
+    ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
+                             kTimeoutMs));
+  }
   HWND Hook() {
     HWND hook = nullptr;
     WaitUntil([&] { return (hook = FindWindowA("TischrundInfoTest", nullptr)) != nullptr; }, kTimeoutMs, kPollMs);
@@ -189,12 +207,9 @@ class Boxes : public ::testing::Test {
 }  // namespace
 
 TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
-  Start();
-  EnterLearningRoom("skat");
+  const Turn turn = FirstTurnInTheLearningRoom();
+  if (HasFailure()) return;
   std::string failure;
-  ASSERT_TRUE(person_.Deal(failure)) << failure;
-  ASSERT_TRUE(person_.PlayOn(failure, 1)) << failure;
-  const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
   const auto wrong = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return !c.legal; });
   const auto right = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
   ASSERT_TRUE(wrong != turn.cards.end() && right != turn.cards.end()) << "choose a seed whose first trick the person must follow";
@@ -362,23 +377,15 @@ TEST_F(Boxes, TheMoneyLineShowsItsWholeTextBesideEveryGame) {
 }
 
 TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
-  Start();
-  EnterLearningRoom("skat");
-  std::string failure;
-  ASSERT_TRUE(person_.Deal(failure)) << failure;
-  ASSERT_TRUE(person_.PlayOn(failure, 1)) << failure;
-  const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  const Turn turn = FirstTurnInTheLearningRoom();
+  if (HasFailure()) return;
   const auto card = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
   ASSERT_NE(card, turn.cards.end());
   Quiet();
 
   // Thirsty while the "Spiel" menu is open: the warning waits until the menu closed.
-  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
-  POINT menu{0, 0};
-  ClientToScreen(person_.Main(), &menu);
-  ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
-  ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
-                           kTimeoutMs));
+  OpenGameMenu();
+  if (HasFatalFailure()) return;
   std::size_t lines = person_.Journal().size();
   PostMessageA(Hook(), kMakeThirsty, 0, 0);
   ASSERT_FALSE(person_.NewLine("pub metabolism ", lines).empty()) << "the metabolism did not run";
@@ -428,12 +435,8 @@ TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
   const std::vector<HWND> windows = LookAtWindows(info_.dwProcessId).dialogs;
 
   // The "Spiel" menu opened by a click and closed by Esc, Esc pressed again (and once more): the program stays.
-  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
-  POINT menu{0, 0};
-  ClientToScreen(person_.Main(), &menu);
-  ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
-  ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
-                           kTimeoutMs));
+  OpenGameMenu();
+  if (HasFatalFailure()) return;
   for (int esc = 0; esc < 3; ++esc) {
     ASSERT_TRUE(desktop.Xdo("key Escape"));
     Sleep(400);

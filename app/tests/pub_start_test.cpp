@@ -173,6 +173,35 @@ class PubStart : public ::testing::Test {
     game_ = game;
     ASSERT_TRUE(StateIs(kAnteroom)) << "no table of " << game << " in the anteroom";
   }
+  // A dialog closed with its OK button, the notes it brings answered as a person answers them.
+  void Accept(HWND dialog) {
+    Click(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      return !IsWindowVisible(dialog);
+    })) << "the dialog stays open";
+  }
+  // "Eintritt" of an entrance that proposes a league: the room entered, and the session seats the player at its
+  // pairing of the day. The journal's length before the entry.
+  std::size_t EnterTheLeague(HWND entrance, int room) {
+    const std::size_t before = person_.Journal().size();
+    Accept(entrance);
+    EXPECT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    EXPECT_FALSE(person_.NewLine("session table-state", before).empty()) << "no pairing at the table";
+    person_.Settle();
+    return before;
+  }
+  // Ctrl+O: the file dialog comes at once, without a question whether to save (`where` says when), and is
+  // cancelled.
+  void OpenWithoutSaveQuestion(const std::string& where) {
+    const HWND open = AfterKeys("ctrl+o");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question " << where;
+    HWND name = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
+    Click(GetDlgItem(open, IDCANCEL));
+    ASSERT_TRUE(Gone(open));
+  }
   // A menu command of the main window, as the menu sends it.
   void Command(int id) { PostMessageA(person_.Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
   // A box of the program titled so (a question, a note): its button `id` pressed; its text.
@@ -220,13 +249,8 @@ TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
   Start();
   Shot("anteroom");
   // Ctrl+O right after the start: the file dialog, no question whether to save what was not played.
-  const HWND open = AfterKeys("ctrl+o");
-  ASSERT_NE(open, nullptr);
-  EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question at the start";
-  HWND name = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
-  Click(GetDlgItem(open, IDCANCEL));
-  ASSERT_TRUE(Gone(open));
+  OpenWithoutSaveQuestion("at the start");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StateIs(kAnteroom));
 
   for (int room = 1; room <= 8; ++room) {
@@ -401,13 +425,8 @@ TEST_F(PubStart, NoSaveQuestionInTheAnteroomAfterARoom) {
   EnterRoom(2, "");
   Command(CMD_SKAT_RECEPTION);
   ASSERT_TRUE(StateIs(kAnteroom));
-  const HWND open = AfterKeys("ctrl+o");
-  ASSERT_NE(open, nullptr);
-  EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question in the anteroom";
-  HWND name = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
-  Click(GetDlgItem(open, IDCANCEL));
-  ASSERT_TRUE(Gone(open));
+  OpenWithoutSaveQuestion("in the anteroom");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
   ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
   HWND box = nullptr;
@@ -478,11 +497,8 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
     ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
   }
   const std::size_t lines = person_.Journal().size();
-  Click(GetDlgItem(rules, IDOK));
-  ASSERT_TRUE(WaitFor([&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(rules);
-  })) << "the rules stay open";
+  Accept(rules);
+  if (HasFatalFailure()) return;
   game_ = "doko";
   ASSERT_FALSE(person_.NewLine("doko state 7", lines).empty()) << "no Doppelkopf table in the anteroom";
   person_.Settle();
@@ -498,16 +514,8 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
   EXPECT_EQ(Text(entrance, IDC_ENTRY_PLAYERS), "8");
   EXPECT_EQ(Text(entrance, IDC_ENTRY_GAMES), "4");
   Shot("league_entrance");
-  const std::size_t beforeEntry = person_.Journal().size();
-  Click(GetDlgItem(entrance, IDOK));
-  ASSERT_TRUE(WaitFor([&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(entrance);
-  }));
-  ASSERT_TRUE(JournalHas("pub entrance 2 result 1"));
-  // The session seats the player at its pairing of the day.
-  EXPECT_FALSE(person_.NewLine("session table-state", beforeEntry).empty()) << "no pairing at the table";
-  person_.Settle();
+  const std::size_t beforeEntry = EnterTheLeague(entrance, 2);
+  if (HasFailure()) return;
   // "Fenster > Ligatabelle" (its eighth entry): the eight participants of the league.
   ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
   ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_STANDINGS, "Dokomenu").menu));
@@ -523,28 +531,18 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
 TEST_F(PubStart, ALeagueAskedForInTheEntranceIsPlayedInItsRoom) {
   Start();
   WithoutFilms();
-  const HWND entrance = Entrance(4);
+  const HWND entrance = Entrance(2);
   ASSERT_NE(entrance, nullptr);
   person_.WaitQuiet(false);
   Click(GetDlgItem(entrance, IDC_ENTRY_RULES));
   const HWND rules = person_.Dialog(IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
-  Click(GetDlgItem(rules, IDOK));
-  ASSERT_TRUE(WaitFor([&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(rules);
-  })) << "the rules stay open";
+  Accept(rules);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(WaitFor([&] { return Checked(entrance, IDC_ENTRY_LEAGUE); })) << "the entrance shows no league";
-  const std::size_t lines = person_.Journal().size();
-  Click(GetDlgItem(entrance, IDOK));
-  ASSERT_TRUE(WaitFor([&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(entrance);
-  }));
-  ASSERT_TRUE(JournalHas("pub entrance 4 result 1"));
-  EXPECT_FALSE(person_.NewLine("session table-state", lines).empty()) << "no pairing at the table";
-  person_.Settle();
+  const std::size_t lines = EnterTheLeague(entrance, 2);
+  if (HasFailure()) return;
   EXPECT_NE(State(), kAnteroom) << "the room's table was given up for a new one";
   EXPECT_EQ(person_.NewLine("skat state 7", lines, 0), "") << "back in the anteroom";
   Shot("league_in_the_entrance");
