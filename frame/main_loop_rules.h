@@ -26,6 +26,25 @@ bool NestedWaitGoesOn(std::uint32_t startTicks, std::uint32_t nowTicks, std::int
 // is quitting already or a film or sound must not be interrupted.
 bool QuitRequestStartsQuit(bool requested, bool quitting, std::int16_t filmSoundBusy);
 
+// Esc is the boss key (it hides the program) only with no menu open. An Esc that closed a menu (its loop
+// ended on that key) makes the next Esc close nothing more rather than hide the program: a person who
+// presses Esc once more to be sure the menu is gone is not sent away. Any other key or click in between
+// gives the boss key its Esc back; the boss key chosen in the menu always hides.
+class BossKeyGuard {
+ public:
+  void MenuClosed(bool byEscape) { escapeClosedMenu_ = byEscape; }
+  void OtherInput() { escapeClosedMenu_ = false; }
+  // The boss key's command, from the Esc key (`byEscape`) or the menu: whether it hides the program now.
+  bool Hides(bool byEscape) {
+    const bool swallowed = byEscape && escapeClosedMenu_;
+    escapeClosedMenu_ = false;
+    return !swallowed;
+  }
+
+ private:
+  bool escapeClosedMenu_ = false;
+};
+
 // The program-wide request for an orderly end (any part may raise it on a fatal condition).
 void RequestQuit();
 bool IsQuitRequested();

@@ -51,7 +51,9 @@ std::vector<MenuStep> FourPlayerMenuSteps(const MenuStateFacts& facts) {
 std::vector<MenuStep> MenuStateSteps(const MenuStateFacts& f) {
   std::vector<MenuStep> steps;
   const bool fourPlayer = f.tableView && f.viewGame != 0 && f.viewGame != 9;
-  Enable(steps, 1001, !(f.gameOpen && !f.clientMode) && !f.networkTableActive);
+  // "Neu" closes the running table first, with the save question where a game would be lost (as "Öffnen"
+  // and "Beenden" do); only a network table, whose host deals, has none.
+  Enable(steps, 1001, !f.networkTableActive);
   Enable(steps, 1002, !f.networkTableActive);
   if (fourPlayer) {
     Enable(steps, 1406, false);
@@ -61,6 +63,12 @@ std::vector<MenuStep> MenuStateSteps(const MenuStateFacts& f) {
     Enable(steps, 802, true);
     Enable(steps, 706, false);
     Enable(steps, 807, false);
+  }
+  if (!f.tableView) {
+    // Without a table no table state decides them: the rules and the choice of the game are there (a club
+    // client has neither).
+    Enable(steps, 1103, !f.clientMode);
+    Enable(steps, 1107, !f.clientMode);
   }
   Check(steps, 1202, f.superSmallCards);
   Check(steps, 1701, f.clubServerRunning);

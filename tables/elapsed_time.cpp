@@ -34,3 +34,10 @@ ElapsedTimeText FormatElapsedTime(std::int32_t seconds, const RectRecord& timeRe
   if (out.text.size() >= 2 && out.text[out.text.size() - 2] == ' ') out.text[out.text.size() - 2] = '0';
   return out;
 }
+
+void FitElapsedTimeBox(ElapsedTimeText& time, std::int32_t textWidth) {
+  constexpr std::int32_t kTextIndent = 4;
+  constexpr std::int32_t kRightGap = 1;
+  const std::int32_t left = time.box.right - kRightGap - textWidth - kTextIndent;
+  if (left < time.box.left) time.box.left = left;
+}

@@ -1,8 +1,10 @@
 #include "tables/entrance_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "club/league_rounds.h"
 #include "frame/frame_values.h"
@@ -29,6 +31,7 @@ constexpr int kPerPointLabel = 44;
 constexpr int kGainLabel = 45;
 constexpr int kStakeOutsideMessage = 58;
 constexpr int kTooFewGamesMessage = 160;
+constexpr int kStakeCutToCapitalNote = 241;
 
 // Games per pairing, as the message names them; players of a league; game days of a cup.
 constexpr std::int32_t kFewestGamesPerPairing = 4;
@@ -74,6 +77,11 @@ std::string Formatted(const char* format, double value) {
   return text;
 }
 std::string Whole(double value) { return std::to_string(static_cast<long>(value)); }
+// An amount with its currency, without the money line's leading blanks.
+std::string MoneyText(double money, const std::string& currency) {
+  const std::string text = FormatMoney(money, currency);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 // Cents of a stake typed with at most two decimals.
 std::int32_t StakeCents(double stake) { return static_cast<std::int32_t>(std::llround(stake * 100.0)); }
@@ -150,6 +158,10 @@ DialogForm EntranceDialog::Open() {
   }
   form.Enable(IDC_ENTRY_DECKS_A, true);
   form.Enable(IDC_ENTRY_DECKS_B, true);
+  // A league or cup that the rules asked for in the pub is proposed, as after the entrance's own "Regeln".
+  if (SessionHostsTableGame(c_.game, c_.requestedMode) &&
+      (c_.requestedMode == kLeague || c_.requestedMode == kCup))
+    CheckKindOfPlay(form, c_.requestedMode);
   PreselectSingleTable(form);
   StoreFromBoxes(form);
   UpdatePerPoint(form);
@@ -164,6 +176,29 @@ void EntranceDialog::PreselectSingleTable(DialogForm& form) {
   form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_SINGLE);
   form.Enable(IDC_ENTRY_LEAGUE, false);
   form.Enable(IDC_ENTRY_CUP, false);
+}
+
+// The kind of play of a session mode checked (another mode changes nothing). A league at a table of four
+// shows its button, which the rooms of those games otherwise keep hidden.
+void EntranceDialog::CheckKindOfPlay(DialogForm& form, std::int16_t mode) {
+  const std::initializer_list<int> kinds = {IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE};
+  switch (mode) {
+    case kPlainTable:
+      form.CheckRadio(kinds, IDC_ENTRY_SINGLE);
+      break;
+    case kLeague:
+      form.CheckRadio(kinds, IDC_ENTRY_LEAGUE);
+      if (c_.game == kPubDoko || c_.game == kPubSchaf) {
+        form.Show(IDC_ENTRY_LEAGUE, true);
+        form.Enable(IDC_ENTRY_LEAGUE, true);
+      }
+      break;
+    case kCup:
+      form.CheckRadio(kinds, IDC_ENTRY_CUP);
+      break;
+    default:
+      break;
+  }
 }
 
 void EntranceDialog::StoreFromBoxes(const DialogForm& form) {
@@ -280,19 +315,7 @@ void EntranceDialog::AfterRules(DialogForm& form) {
   UpdatePerPoint(form);
   UpdatePossibleGain(form);
   form.Check(IDC_ENTRY_HOUSE_RULES, HouseRulesInForce(c_.game, s, c_.doko, c_.schaf));
-  switch (s.sessionMode) {
-    case kPlainTable:
-      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_SINGLE);
-      break;
-    case kLeague:
-      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_LEAGUE);
-      break;
-    case kCup:
-      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_CUP);
-      break;
-    default:
-      break;
-  }
+  CheckKindOfPlay(form, s.sessionMode);
   PreselectSingleTable(form);
   UpdateLeagueFields(form);
   UpdateStakeTexts(form);
@@ -386,7 +409,11 @@ EntranceStep EntranceDialog::Enter(DialogForm& form) {
     ShowStopAlertFor(c_.owner, kWorldList, kStakeOutsideMessage);
     return EntranceStep::Stay;
   }
-  if (stake > s.GetMoney()) stake = s.GetMoney();
+  if (stake > s.GetMoney()) {
+    // The money does not reach the stake asked: all of it is staked, and the player is told so.
+    stake = s.GetMoney();
+    ShowNoteAlertFor(c_.owner, kWorldList, kStakeCutToCapitalNote, MoneyText(stake, c_.currency));
+  }
   s.stakeTimesFive = form.Checked(IDC_ENTRY_SOUL) ? 1 : 0;
   s.entranceValue = StakeCents(stake);
   StakePerPoint = perPoint ? s.entranceValue : 0;

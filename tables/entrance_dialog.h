@@ -28,6 +28,7 @@ struct EntranceContext {
   int game = 0;                   // PubGameNumber
   int roomType = 2;
   bool sessionsPlayable = false;  // a league or a cup can be played at the player's table
+  std::int16_t requestedMode = 0;  // the league or cup the rules asked for in the pub (0 none)
   std::string currency;
   WindowHandle owner = nullptr;  // of the messages: the dialog (none: the main window)
 };
@@ -69,6 +70,7 @@ class EntranceDialog {
   void UpdateStakeTexts(DialogForm& form);
   void UpdatePossibleGain(DialogForm& form);
   void PreselectSingleTable(DialogForm& form);
+  void CheckKindOfPlay(DialogForm& form, std::int16_t mode);
   struct SessionSizes {
     std::int32_t gamesPerPairing = 0, participants = 0, rounds = 0;
   };

@@ -1,5 +1,7 @@
 #include "tables/table_view_base.h"
 
+#include <string>
+
 #include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
@@ -11,6 +13,7 @@
 #include "games/skat/skat_money.h"
 #include "games/table_controller.h"
 #include "tables/stakes.h"
+#include "tables/table_frame_link.h"
 #include "tables/table_title.h"
 #include "tables/text_lists.h"
 #include "tables/world_panel.h"
@@ -205,7 +208,13 @@ void TableViewBase::IdlePrompt(std::int32_t now, std::int32_t interval, int n) {
 void TableViewBase::Tick(std::uint32_t now, bool) {
   if (bodyGauge == nullptr || !StoryMode) return;
   bool redraw = false;
+  const std::int32_t before = bodyGauge->lastTick;
   bodyGauge->Metabolize(now, redraw, GetRoomType());
+  // Each step of the metabolism, for the test that drives the program.
+  TableFrameLink& frame = FrameLink();
+  if (bodyGauge->lastTick != before && before != 0 && frame.JournalKept())
+    frame.Journal("pub metabolism drink " + std::to_string(static_cast<long>(bodyGauge->drinkMl)) + " food " +
+                  std::to_string(static_cast<long>(bodyGauge->foodKcal)));
   if (redraw) DrawBodyGauge();
 }
 

@@ -37,6 +37,24 @@ constexpr bool StateChangesTheGame(std::int16_t state) {
   return state != kStateEntrance && state != kStateNothing && state != kStateCemetery;
 }
 
+// Whether leaving the table (closing it, opening a game file, a new game, quitting) would lose a game that
+// the player is asked to save first: a table view holds a game (`viewHoldsGame`: it was dealt) in a state
+// that is a game (not the anteroom, nothing or the cemetery, which hold no game and make no file), and the
+// game changed since it was opened or saved.
+struct LeavingTableFacts {
+  bool gameOpen = false;
+  bool gameChanged = false;
+  bool tableView = false;
+  bool viewHoldsGame = false;
+  std::int16_t tableState = kStateBeforeDeal;
+};
+constexpr bool TableHoldsAGame(const LeavingTableFacts& f) {
+  return f.tableView && f.viewHoldsGame && StateChangesTheGame(f.tableState);
+}
+constexpr bool LeavingLosesAGame(const LeavingTableFacts& f) {
+  return f.gameOpen && f.gameChanged && TableHoldsAGame(f);
+}
+
 // Four characters as one number, the first in the highest byte ('basi', 'skat').
 constexpr std::uint32_t FourCharacters(const char (&text)[5]) {
   return (static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) << 24) |

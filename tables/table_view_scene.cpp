@@ -311,12 +311,13 @@ void TableViewBase::CenterAtBottom(PictureHandle picture, RectRecord& rect) {
 }
 
 void TableViewBase::DrawElapsedTime(std::int32_t seconds, const RectRecord& rect) {
-  const ElapsedTimeText time = FormatElapsedTime(seconds, rect);
+  ElapsedTimeText time = FormatElapsedTime(seconds, rect);
   PaneToolbox& toolbox = Toolbox();
-  toolbox.FillRectBackground(time.box);
   SetTextFont(kArialFont);
   SetTextStyle(0);
   SetTextSize(10);
+  FitElapsedTimeBox(time, toolbox.MeasureText(time.text));
+  toolbox.FillRectBackground(time.box);
   toolbox.DrawTextAtPen(time.text, time.box.left + 4, time.box.bottom - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -295,7 +296,11 @@ void WorldPanel::EnterRoom(std::int16_t roomType) {
       PlayBeep();
       break;
   }
-  const bool session2or8 = session->sessionMode == kLeague || session->sessionMode == kCup;
+  // The league or cup the rules asked for is played now.
+  RequestedPubSession = {};
+  // A league or cup the table can play with the session (a table of four plays a league only).
+  const bool session2or8 = (session->sessionMode == kLeague || session->sessionMode == kCup) &&
+                           SessionHostsTableGame(PubGameNumber, session->sessionMode);
   if (session2or8) HostFlag = true;
   Journal("pub room " + std::to_string(roomType) + " stake " + std::to_string(session->entranceValue));
   UpdateMoneyLine();

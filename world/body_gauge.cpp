@@ -31,6 +31,12 @@ GaugeColour GaugeBarColour(std::int32_t height, std::int32_t barLength, const Ga
   return full;
 }
 
+WarningCause DueWarning(bool drinkLow, bool foodLow, std::uint8_t warnedCauses) {
+  if (foodLow && (warnedCauses & kHungerWarning) == 0) return kHungerWarning;
+  if (drinkLow && (warnedCauses & kThirstWarning) == 0) return kThirstWarning;
+  return kNoWarning;
+}
+
 void BodyGauge::Init(SessionState* newSettings, WindowHandle newWindow) {
   settings = newSettings;
   window = newWindow;
@@ -38,7 +44,8 @@ void BodyGauge::Init(SessionState* newSettings, WindowHandle newWindow) {
   foodKcal = settings != nullptr ? settings->foodLevel : 0.0;
   lastTick = 0;
   warnedRoom = -1;
-  warned = dead = buried = false;
+  warnedCauses = kNoWarning;
+  dead = buried = false;
   burialTaken_ = false;
 }
 
@@ -82,19 +89,26 @@ void BodyGauge::Metabolize(std::uint32_t nowTicks, bool& changed, int roomType) 
   settings->foodLevel = static_cast<std::int16_t>(foodKcal);
 
   PubWorld& world = World();
-  if (changed && (drinkHeight <= kWarningBarHeight || foodHeight <= kWarningBarHeight)) {
+  const bool drinkLow = drinkHeight <= kWarningBarHeight;
+  const bool foodLow = foodHeight <= kWarningBarHeight;
+  const bool usedUp = foodKcal <= kUsedUpLevel || drinkMl <= kUsedUpLevel;
+  // A bar that rose above the mark (the player ate or drank) may warn again when it runs low once more.
+  warnedCauses &= static_cast<std::uint8_t>((drinkLow ? kThirstWarning : 0) | (foodLow ? kHungerWarning : 0));
+  if (changed && (drinkLow || foodLow)) {
     if (roomType != warnedRoom) {
       warnedRoom = static_cast<std::int16_t>(roomType);
-      warned = false;
+      warnedCauses = kNoWarning;
     }
     // The better pubs do not warn.
-    if (!dead && !warned && !IsBetterPub(roomType)) {
-      warned = true;
-      world.ShowBodyAndSoulDialog(roomType, foodHeight <= kWarningBarHeight);
-      if ((foodKcal <= kUsedUpLevel || drinkMl <= kUsedUpLevel) &&
-          settings->deaths == kHungerDeathCount && AskOkCancel(kPubList, kRestaurantQuestion))
+    if (!dead && !IsBetterPub(roomType)) {
+      const WarningCause due = DueWarning(drinkLow, foodLow, warnedCauses);
+      if (due != kNoWarning) {
+        warnedCauses = static_cast<std::uint8_t>(warnedCauses | due);
+        world.ShowBodyAndSoulDialog(roomType, due == kHungerWarning);
+      }
+      // The last chance before the third death: the restaurant is offered.
+      if (usedUp && settings->deaths == kHungerDeathCount && AskOkCancel(kPubList, kRestaurantQuestion))
         world.ShowRestaurantDialog(settings);
-      warned = false;
     }
   }
   if ((foodKcal <= kUsedUpLevel || drinkMl <= kUsedUpLevel) && !dead) {

@@ -1,6 +1,7 @@
 // The player's food-and-drink gauge of the story mode: the drink level (ml) and the food level (kcal)
 // fall with the playing time by the player's daily needs, the restaurant raises them against money, a
-// low bar brings the warning "Leib und Seele", and a used-up level sends the player to the cemetery. The
+// bar that runs low brings the warning "Leib und Seele" (once for each cause: thirst, hunger), and a
+// used-up level sends the player to the cemetery. The
 // side panel makes one gauge per table and hands it to the table view, whose tick lets it metabolise.
 // The arithmetic lives here; drawing the picture and the bars is the side panel's (tables/).
 #pragma once
@@ -57,6 +58,13 @@ std::int32_t GaugeBarHeight(double level, double cap, std::int32_t barLength);
 // blue for drink).
 GaugeColour GaugeBarColour(std::int32_t height, std::int32_t barLength, const GaugeColour& full);
 
+// The causes of the warning "Leib und Seele", as bits.
+enum WarningCause : std::uint8_t { kNoWarning = 0, kThirstWarning = 1, kHungerWarning = 2 };
+// Which warning a metabolism step brings: the bars that are low now and the causes warned before (those
+// whose bar rose above the mark since count as not warned). Hunger goes first; the other comes with a
+// later step.
+WarningCause DueWarning(bool drinkLow, bool foodLow, std::uint8_t warnedCauses);
+
 class BodyGauge : public RootObject {
  public:
   ~BodyGauge() override = default;
@@ -66,9 +74,12 @@ class BodyGauge : public RootObject {
   // Pays the price (in cents; a single cent is not charged) from the capital and raises the levels up to
   // their caps; false and nothing changed when the money does not suffice.
   bool EatDrink(std::int32_t priceCents, std::int32_t ml, std::int32_t kcal);
-  // Lowers the levels at most every 2401 ticks; `changed` when a bar's height changed. Warns on a low bar
-  // (not in the rooms 5 to 8) and sends a player whose level is used up to the cemetery, once. The time
-  // is stored before any dialog opens, and a call from the timer ticks of that dialog returns at once.
+  // Lowers the levels at most every 2401 ticks; `changed` when a bar's height changed. Warns when a bar
+  // runs low (not in the rooms 5 to 8): once for thirst and once for hunger, again only after that bar
+  // rose above the mark and ran low once more, or in another room; a bar that stays low warns no further
+  // (the gauge's red bar shows it). Offers the restaurant before the third death, and sends a player
+  // whose level is used up to the cemetery, once. The time is stored before any dialog opens, and a call
+  // from the timer ticks of that dialog returns at once.
   void Metabolize(std::uint32_t now, bool& changed, int roomType);
 
   // Drawing in the gauge's window, bottom-right aligned in the rectangle (the side panel's gauge does it).
@@ -86,7 +97,7 @@ class BodyGauge : public RootObject {
   double foodKcal = 0.0;
   std::int32_t lastTick = 0;  // 0: not started
   std::int16_t warnedRoom = -1;
-  bool warned = false;
+  std::uint8_t warnedCauses = 0;  // the WarningCause bits warned in warnedRoom whose bar is still low
   bool dead = false;
   bool buried = false;
   SessionState* settings = nullptr;  // not owned

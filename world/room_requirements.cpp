@@ -23,6 +23,20 @@ std::int32_t PlayerCodeMask(int first, int last) {
   return static_cast<std::int32_t>(mask);
 }
 
+PubSessionRequest RequestedPubSession;
+
+void NotePubRulesChoice(int game, std::int16_t sessionMode) {
+  if (sessionMode == kLeague || sessionMode == kCup) {
+    RequestedPubSession = {static_cast<std::int16_t>(game), sessionMode};
+  } else if (RequestedPubSession.game == game) {
+    RequestedPubSession = {};
+  }
+}
+
+std::int16_t RequestedPubSessionMode(int game) {
+  return RequestedPubSession.game == game ? RequestedPubSession.mode : static_cast<std::int16_t>(0);
+}
+
 void SetPubSessionMode(SessionState& session, std::int16_t mode) {
   session.sessionMode = mode;
   session.serverMode = 0;

@@ -22,6 +22,19 @@ std::int32_t PlayerCodeMask(int first, int last);
 // The session mode with the club-server mode and the host flag off.
 void SetPubSessionMode(SessionState& session, std::int16_t mode);
 
+// The kind of play the rules dialog asked for in the pub (a league or a cup), and for which game: in the
+// pub a league or cup is played in a room, so the next entrance of that game's rooms proposes it. Rules that
+// ask for a single table, and entering a room, end the request.
+struct PubSessionRequest {
+  std::int16_t game = -1;  // none
+  std::int16_t mode = 0;
+};
+extern PubSessionRequest RequestedPubSession;
+// The rules of `game` were accepted with that session mode.
+void NotePubRulesChoice(int game, std::int16_t sessionMode);
+// The league or cup asked for `game`; 0 when none was.
+std::int16_t RequestedPubSessionMode(int game);
+
 // Rooms 2 to 8 leave the learning mode; rooms 5 to 8 also allow only stronger computer players and raise
 // the seats' codes (Skat) or levels (Doppelkopf, Schafkopf) below the room's strength.
 void ApplyRoomRequirements(int roomType, int game, SessionState& session, DokoSettings* doko,

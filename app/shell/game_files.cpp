@@ -40,17 +40,6 @@ bool SaveGameOfView(TableViewBase* view, int game) {
   return true;
 }
 
-// The game choice rows name the game a file brought back.
-void ChooseGame(int game) {
-  if (GlobalGameChoice != nullptr) {
-    for (int i = 0; i < kGameTitleCount; ++i) {
-      GlobalGameChoice->chosenGame[i] = i == game ? 1 : 0;
-      GlobalGameChoice->inputGame[i] = i == game ? 1 : 0;
-    }
-  }
-  if (GlobalSessionState != nullptr) GlobalSessionState->startGameIndex = static_cast<std::int16_t>(game);
-}
-
 }  // namespace
 
 bool CreateGameDocument() {
@@ -86,11 +75,7 @@ void NewGameDocument() {
 void OpenGameFileCommand() {
   if (GlobalDocument == nullptr) return;
   StopAllFilms();
-  if (GameOpen && GameChanged) {
-    bool yes = false;
-    if (!AskSaveCurrentGame(yes)) return;
-    if (yes && !SaveCurrentGame()) return;
-  }
+  if (!SaveBeforeLeavingTable()) return;
   if (GlobalDocument->Open(false) != GameFileOpen::kRead) {
     JournalLine("game file not opened: " + GlobalDocument->RefusalReason());
     return;
@@ -108,7 +93,7 @@ void OpenGameFileCommand() {
   JournalLine(std::string("game file opened ") + GlobalDocument->path + " game " + std::to_string(game) +
               " state " + std::to_string(viewState));
   if (game >= 0) {
-    ChooseGame(game);
+    ChooseGameOfNextTable(game);
     StartSavedGame(viewState);
   } else {
     // A file without a game brings its settings only: a new table starts with them.

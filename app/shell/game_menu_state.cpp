@@ -24,6 +24,7 @@
 #include "tables/table_view_base.h"
 #include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
+#include "world/room_requirements.h"
 
 namespace {
 
@@ -231,7 +232,19 @@ void ShowRulesDialog(HWND owner, int game, int page) {
     ShowModalDialog(owner, dialogs[game], found->second, static_cast<LPARAM>(page));
   }
   if (DialogAccepted) {
-    ApplyChangedSettings(false, false, false, RestartRequested);
+    TableViewBase* view = TableView();
+    const int tableGame = view != nullptr ? view->GetGameIndex() : GetActiveGameIndex(false);
+    bool restart = RestartRequested;
+    // In the pub a league or cup is played in a room, whose entrance proposes what the rules asked for. A
+    // table in the anteroom or the cemetery (also under the entrance) holds no game to start anew for it:
+    // only the rules of another game (the pub's list of games) start that game's table.
+    const bool pubScene = StoryMode && view != nullptr && !StateChangesTheGame(view->StateByte());
+    if (StoryMode && GlobalSessionState != nullptr) NotePubRulesChoice(game, GlobalSessionState->sessionMode);
+    if (pubScene) restart = RestartRequested && game != tableGame;
+    if (restart && game != tableGame) ChooseGameOfNextTable(game);
+    ApplyChangedSettings(false, false, false, restart);
+    // The league is hosted once a room is entered.
+    if (pubScene && !restart) HostFlag = false;
     if (GameOpen && modeBefore == kLeague && GlobalSessionState != nullptr &&
         GlobalSessionState->sessionMode == kCup)
       ShowNoteAlert(1501, 176);

@@ -158,6 +158,16 @@ void CreateGameTable(bool reset, bool show) {
   SetFocus(MainWindow);
 }
 
+void ChooseGameOfNextTable(int game) {
+  if (GlobalGameChoice != nullptr) {
+    for (int i = 0; i < kGameTitleCount; ++i) {
+      GlobalGameChoice->chosenGame[i] = i == game ? 1 : 0;
+      GlobalGameChoice->inputGame[i] = i == game ? 1 : 0;
+    }
+  }
+  if (GlobalSessionState != nullptr) GlobalSessionState->startGameIndex = static_cast<std::int16_t>(game);
+}
+
 void StartNewGame(bool newGame, bool show) {
   // A new table holds nothing to save until its game changes (a deal, a room entered, the settings).
   GameChanged = false;
@@ -208,11 +218,7 @@ bool CloseGameWindow(HWND window, bool) {
     StopSound();
     StopAllFilms();
     if (GameOpen) {
-      if (GameChanged) {
-        bool yes = false;
-        if (!AskSaveCurrentGame(yes)) return false;
-        if (yes && !SaveCurrentGame()) return false;
-      }
+      if (!SaveBeforeLeavingTable()) return false;
       PanelParts.closeDocument();
       GameOpen = false;
     }
@@ -281,9 +287,28 @@ void GoToReception() {
   }
 }
 
+LeavingTableFacts CurrentLeavingFacts() {
+  LeavingTableFacts facts;
+  facts.gameOpen = GameOpen;
+  facts.gameChanged = GameChanged;
+  if (TableViewBase* view = TableView()) {
+    facts.tableView = true;
+    facts.viewHoldsGame = view->HasGameState();
+    facts.tableState = view->StateByte();
+  }
+  return facts;
+}
+
+bool SaveBeforeLeavingTable() {
+  if (!LeavingLosesAGame(CurrentLeavingFacts())) return true;
+  bool yes = false;
+  if (!AskSaveCurrentGame(yes)) return false;
+  return !yes || SaveCurrentGame();
+}
+
 bool AskSaveCurrentGame(bool& yes) {
-  TableViewBase* view = TableView();
-  if (view != nullptr && !view->HasGameState()) {
+  // No table, or a table without a game on it (not dealt, the anteroom, the cemetery): nothing to ask.
+  if (!TableHoldsAGame(CurrentLeavingFacts())) {
     yes = false;
     return true;
   }
@@ -297,6 +322,8 @@ bool SaveCurrentGame() {
   TableViewBase* view = TableView();
   if (view == nullptr) return false;
   SavePostponed = false;
+  // The anteroom and the cemetery hold no game: no file is made of them.
+  if (!StateChangesTheGame(view->StateByte())) return false;
   if (NestedWaits > 0) {
     SavePostponed = true;
     return false;

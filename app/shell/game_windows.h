@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "tables/table_view_base.h"
 #include "tables/win32/game_window_slots.h"
 
 // The game panel dialogs.
@@ -21,6 +22,8 @@ int GetCurrentGameKind();
 void CreateGameTable(bool reset, bool show);
 // The next game table starts a new player of the pub (money and body): "Neues Spiel" asks for it.
 void RequestNewPlayer();
+// The game (0 Skat, 1 Doppelkopf, 2 Schafkopf) whose table the next new table is: the game choice's rows.
+void ChooseGameOfNextTable(int game);
 // A game starts in the frame: document flags, session mode, the panel, the session round.
 void StartNewGame(bool newGame, bool show);
 // The game a file brought back starts: its table view opens in the state it was saved in (the
@@ -35,7 +38,14 @@ void CloseAllSecondaryWindows();
 void CloseResultWindows();
 void GoToReception();
 
-// The save question for a running game: false on Cancel; `yes` when it is to be saved.
+// What leaving the table would lose (tables/table_view_base.h decides whether it is a game to save).
+LeavingTableFacts CurrentLeavingFacts();
+// Before the table is left (closed, a file opened, a new game, quitting): the save question when that
+// would lose a game, and the save when the answer is "Ja"; false when the table must stay (Cancel, or the
+// save failed). One rule for every way of leaving it.
+bool SaveBeforeLeavingTable();
+// The save question for a running game: false on Cancel; `yes` when it is to be saved. Without a game on
+// the table it asks nothing (`yes` false).
 bool AskSaveCurrentGame(bool& yes);
 // Saves the running game; false when nothing was saved (postponed during a wait, no document, a game of
 // no known kind).

@@ -175,6 +175,9 @@ bool DispatchFrameCommand(HWND window, int id) {
   JournalLine("command " + std::to_string(id) + " frame");
   switch (id) {
     case 1001:
+      // The table on the screen gives way to the new game, with the save question when a game would be
+      // lost (as for Open and Quit); Cancel keeps it.
+      if (GamePanel() != nullptr && !CloseActiveGameWindow(true)) break;
       RequestNewPlayer();
       StartNewGame(true, true);
       break;
@@ -280,13 +283,7 @@ void ChooseGameCommand(HWND window) {
 bool SwitchToGame(int game) {
   StopAllFilms();
   if (!CloseActiveGameWindow(true)) return false;
-  if (GlobalGameChoice != nullptr) {
-    for (int i = 0; i < kGameTitleCount; ++i) {
-      GlobalGameChoice->chosenGame[i] = i == game ? 1 : 0;
-      GlobalGameChoice->inputGame[i] = i == game ? 1 : 0;
-    }
-  }
-  if (GlobalSessionState != nullptr) GlobalSessionState->startGameIndex = static_cast<std::int16_t>(game);
+  ChooseGameOfNextTable(game);
   StartNewGame(true, true);
   UpdatePlayerMenuItems();
   UpdateMenuState();

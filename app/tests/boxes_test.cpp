@@ -8,7 +8,13 @@
 //   (boxes_skat_trick*.png);
 // - at the Doppelkopf table the person's card goes with its trick (boxes_doko_trick*.png) and the hand is
 //   drawn as the game holds it after a Stop box for a card that does not follow (boxes_doko_hand*.png);
-// - the money line beside the tables of all three games shows its whole text.
+// - the money line beside the tables of all three games shows its whole text;
+// - the thirst warning comes once for its cause (after a menu open at the time closed), stands beside the table
+//   without taking its card clicks and keys, and Esc answers it (boxes_warning_*.png);
+// - Esc pressed again after it closed a menu leaves the program in sight; the boss key then hides every
+//   window of the program, which comes back as it was (boxes_boss_key_*.png);
+// - Ctrl+N with a league's game on the table asks whether to save it, and Cancel keeps it;
+// - the play-time clock beside the anteroom shows its whole text from ten minutes on (boxes_clock_*.png).
 // What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
 // picture left behind by a box, or a card drawn where the game holds none, differs.
 #include <gtest/gtest.h>
@@ -22,6 +28,7 @@
 #include "app/tests/table_person.h"
 #include "resources/pub_dialog_ids.h"
 #include "resources/resource_ids.h"
+#include "resources/skat_dialog_ids.h"
 
 namespace {
 
@@ -32,12 +39,15 @@ UnixDesktop desktop("boxes_done_", kTimeoutMs, kPollMs);
 // The first deal of this seed in the pub's learning room: nobody bids, the Ramsch's first trick is led with
 // Kreuz, and the person holds a card that does not follow.
 constexpr char kRamschSeed[] = "11";
-// The test hook's message that makes the player thirsty.
+// The test hook's messages that make the player thirsty and set the table's play time.
 constexpr UINT kMakeThirsty = WM_APP + 2;
+constexpr UINT kSetPlayTime = WM_APP + 3;
 // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kRefusedCardText = 1631;
 constexpr int kLearningRoom = 257;
-constexpr int kWorldMoney = 254;
+constexpr int kWorldMoney = 254, kWorldPlayTime = 256;
+// The save question (string 1251).
+constexpr int kSaveQuestion = 1251;
 constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
 constexpr int kBeginnerHintsDialog = 1556;
 // The Doppelkopf panel: "Gesund", "Weiter" of the reservations and of the answers, "Weglegen".
@@ -85,6 +95,24 @@ class Boxes : public ::testing::Test {
     const std::size_t lines = person_.Journal().size();
     person_.Click(person_.Panel());
     ASSERT_FALSE(person_.NewLine("doko state 1", lines).empty()) << "no deal";
+  }
+  // The learning room's Skat table dealt, until the person is to play in the first trick: that turn.
+  Turn FirstTurnInTheLearningRoom() {
+    Start();
+    EnterLearningRoom("skat");
+    std::string failure;
+    EXPECT_TRUE(person_.Deal(failure)) << failure;
+    EXPECT_TRUE(person_.PlayOn(failure, 1)) << failure;
+    return ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
+  }
+  // The main window's "Spiel" menu opened by a click on the menu bar.
+  void OpenGameMenu() {
+    ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+    POINT menu{0, 0};
+    ClientToScreen(person_.Main(), &menu);
+    ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
+                             kTimeoutMs));
   }
   HWND Hook() {
     HWND hook = nullptr;
@@ -179,12 +207,9 @@ class Boxes : public ::testing::Test {
 }  // namespace
 
 TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
-  Start();
-  EnterLearningRoom("skat");
+  const Turn turn = FirstTurnInTheLearningRoom();
+  if (HasFailure()) return;
   std::string failure;
-  ASSERT_TRUE(person_.Deal(failure)) << failure;
-  ASSERT_TRUE(person_.PlayOn(failure, 1)) << failure;
-  const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
   const auto wrong = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return !c.legal; });
   const auto right = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
   ASSERT_TRUE(wrong != turn.cards.end() && right != turn.cards.end()) << "choose a seed whose first trick the person must follow";
@@ -348,5 +373,164 @@ TEST_F(Boxes, TheMoneyLineShowsItsWholeTextBesideEveryGame) {
     GetClientRect(money, &label);
     EXPECT_LE(size.cx, label.right) << game << ": \"" << text << "\" is cut";
     Shot(std::string("boxes_money_") + game + ".png");
+  }
+}
+
+TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
+  const Turn turn = FirstTurnInTheLearningRoom();
+  if (HasFailure()) return;
+  const auto card = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
+  ASSERT_NE(card, turn.cards.end());
+  Quiet();
+
+  // Thirsty while the "Spiel" menu is open: the warning waits until the menu closed.
+  OpenGameMenu();
+  if (HasFatalFailure()) return;
+  std::size_t lines = person_.Journal().size();
+  PostMessageA(Hook(), kMakeThirsty, 0, 0);
+  ASSERT_FALSE(person_.NewLine("pub metabolism ", lines).empty()) << "the metabolism did not run";
+  EXPECT_EQ(person_.Dialog(IDD_PUB_BODY_AND_SOUL, 0), nullptr) << "the warning came over the open menu";
+  Shot("boxes_warning_menu.png");
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  ASSERT_EQ(person_.NewLine("pub warning ", lines), "pub warning thirst");
+  const HWND warning = person_.Dialog(IDD_PUB_BODY_AND_SOUL);
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(Above(warning, person_.Main()));
+  EXPECT_TRUE(IsWindowEnabled(person_.Main())) << "the warning holds the table";
+  EXPECT_NE(GetForegroundWindow(), warning) << "the warning took the keyboard";
+  Shot("boxes_warning_up.png");
+  // A card clicked while the warning is up is played.
+  ClickCard(*card);
+  ASSERT_TRUE(WaitForState("the card clicked under the warning taken",
+                           [&] { return Usable(person_.Item(kSkatContinueButton)); }, kTimeoutMs));
+  EXPECT_TRUE(IsWindowVisible(warning)) << "the click on the table answered the warning";
+  // Esc answers the warning, not the boss key.
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  ASSERT_TRUE(Gone(warning)) << "Esc did not answer the warning";
+  EXPECT_FALSE(IsIconic(person_.Main())) << "Esc reached the boss key";
+  Shot("boxes_warning_answered.png");
+
+  // Still thirsty at the next step of the metabolism: no warning again for the same cause.
+  lines = person_.Journal().size();
+  PostMessageA(Hook(), kMakeThirsty, 0, 0);
+  ASSERT_FALSE(person_.NewLine("pub metabolism ", lines).empty()) << "the metabolism did not run";
+  Quiet();
+  for (std::size_t i = lines; i < person_.Journal().size(); ++i)
+    EXPECT_EQ(person_.Journal()[i].rfind("pub warning", 0), std::string::npos) << person_.Journal()[i];
+  EXPECT_EQ(person_.Dialog(IDD_PUB_BODY_AND_SOUL, 0), nullptr);
+}
+
+TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
+  Start();
+  EnterLearningRoom("skat");
+  // Windows of the program beside the table: the game-day results ("Spielergebnisse") and the score sheet.
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_GAME_DAY_TABLES, 0);
+  const HWND results = person_.Dialog(IDD_GAME_DAY_TABLES);
+  ASSERT_NE(results, nullptr);
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_RESULTS, 0);
+  ASSERT_TRUE(WaitForState("two windows beside the table",
+                           [&] { return LookAtWindows(info_.dwProcessId).dialogs.size() >= 2; }, kTimeoutMs));
+  Quiet();
+  const std::vector<HWND> windows = LookAtWindows(info_.dwProcessId).dialogs;
+
+  // The "Spiel" menu opened by a click and closed by Esc, Esc pressed again (and once more): the program stays.
+  OpenGameMenu();
+  if (HasFatalFailure()) return;
+  for (int esc = 0; esc < 3; ++esc) {
+    ASSERT_TRUE(desktop.Xdo("key Escape"));
+    Sleep(400);
+  }
+  Shot("boxes_boss_key_after_menu.png");
+  EXPECT_FALSE(IsIconic(person_.Main())) << "Esc after the menu hid the program";
+  for (HWND w : windows) EXPECT_TRUE(IsWindowVisible(w)) << WindowTextOf(w);
+
+  // With no menu open, Esc is the boss key: no window of the program stays in sight.
+  ASSERT_TRUE(desktop.Xdo("key Escape"));
+  EXPECT_TRUE(WaitForState("the main window minimised", [&] { return IsIconic(person_.Main()) != FALSE; }, kTimeoutMs));
+  EXPECT_TRUE(WaitForState("every window of the program hidden",
+                           [&] { return LookAtWindows(info_.dwProcessId).dialogs.empty(); }, kTimeoutMs))
+      << WindowTextOf(LookAtWindows(info_.dwProcessId).dialogs.front());
+  Shot("boxes_boss_key_hidden.png");
+  // Restored, the program shows them again.
+  PostMessageA(person_.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitForState("the windows back", [&] {
+    return !IsIconic(person_.Main()) &&
+           std::all_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
+  }, kTimeoutMs));
+  Shot("boxes_boss_key_restored.png");
+}
+
+TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
+  Start();
+  ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true}));
+  person_.Settle();
+  // "Liga" in the Skat rules: the league is hosted at this table.
+  const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  person_.Click(GetDlgItem(rules, IDOK));
+  ASSERT_TRUE(WaitForState("the rules closed", [&] {
+    person_.AnswerBoxes();
+    return !IsWindowVisible(rules);
+  }, kTimeoutMs));
+  person_.Settle();
+  std::string failure;
+  ASSERT_TRUE(person_.Deal(failure)) << failure;
+  person_.WaitQuiet(false);
+  const HWND panel = person_.Panel();
+  auto ctrlN = [&] {
+    const HWND question = person_.AfterKeys("ctrl+n");
+    EXPECT_NE(question, nullptr) << "Ctrl+N asked nothing";
+    if (question != nullptr) {
+      EXPECT_EQ(StaticTextOf(question), ProgramString(kSaveQuestion));
+    }
+    return question;
+  };
+  // Cancel keeps the game on the table.
+  std::size_t lines = person_.Journal().size();
+  HWND question = ctrlN();
+  ASSERT_NE(question, nullptr);
+  Shot("boxes_ctrl_n_question.png");
+  person_.Click(GetDlgItem(question, IDCANCEL));
+  ASSERT_TRUE(Gone(question));
+  person_.WaitQuiet(false);
+  EXPECT_EQ(person_.NewLine("table scene ", lines, 0), "") << "Cancel closed the table";
+  EXPECT_EQ(person_.Panel(), panel);
+  // "Nein": the game is left unsaved and a new one starts at a new table.
+  question = ctrlN();
+  ASSERT_NE(question, nullptr);
+  lines = person_.Journal().size();
+  person_.Click(GetDlgItem(question, IDNO));
+  ASSERT_TRUE(Gone(question));
+  EXPECT_FALSE(person_.NewLine("table scene ", lines).empty()) << "no new table";
+  EXPECT_FALSE(person_.NewLine("skat deal ", lines).empty()) << "the league's new game is not dealt";
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "");
+}
+
+TEST_F(Boxes, ThePlayTimeShowsItsWholeTextFromTenMinutesOn) {
+  Start();
+  for (int seconds : {9 * 60 + 58, 10 * 60, 59 * 60 + 59, 99 * 3600 + 59 * 60}) {
+    PostMessageA(Hook(), kSetPlayTime, static_cast<WPARAM>(seconds), 0);
+    Quiet();
+    const HWND panel = person_.Panel();
+    RECT item{};
+    GetWindowRect(person_.Item(kWorldPlayTime), &item);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&item), 2);
+    ClientScreenshot shot;
+    ASSERT_TRUE(shot.TakeFromScreen(panel));
+    // In the clock's row: the grey box the time is drawn in, and its text. The text ends before the box does.
+    int boxRight = -1, textRight = -1;
+    for (int y = item.top; y < item.bottom && y < shot.height; ++y)
+      for (int x = std::max<int>(item.left - 40, 0); x < std::min<int>(item.right + 20, shot.width); ++x) {
+        const COLORREF c = shot.At(x, y);
+        const int sum = GetRValue(c) + GetGValue(c) + GetBValue(c);
+        if (sum < 300) textRight = std::max(textRight, x);
+        if (sum >= 300 && c != RGB(255, 255, 255)) boxRight = std::max(boxRight, x);
+      }
+    const std::string name = "boxes_clock_" + std::to_string(seconds);
+    ASSERT_GE(textRight, 0) << name << ": no clock drawn";
+    EXPECT_LT(textRight, boxRight) << name << ": the clock's last digit runs into its box's edge";
+    shot.Save(ProgramFolder() + name + ".bmp");
   }
 }

@@ -88,7 +88,11 @@ class PubFiles : public ::testing::Test {
     person_.WaitQuiet(false);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, IDC_ENTRY_SINGLE)));
     Click(GetDlgItem(entrance, IDOK));
-    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    // The note of a stake cut to the money there is, answered as a person answers it.
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      return !person_.NewLine("pub entrance " + std::to_string(room) + " result 1", 0, 0).empty();
+    }));
     ASSERT_TRUE(StateIs(kBeforeDeal));
   }
   // Back to the anteroom ("Zum Empfang"), answering whatever the table asks on the way.

@@ -5,7 +5,10 @@
 // "Club" and opened again from the file, back in that room with its body gauge and its cloth, after a save
 // question with the buttons of the program's language; the beginner hints of a Doppelkopf table closed by
 // Esc and by entering a room; the films installed from the program's CD on the Wine prefix's CD-ROM drive,
-// and the note that there is no download page when the CD lacks a film. Screenshots pub_start_*.png beside this program.
+// and the note that there is no download page when the CD lacks a film; no save question in the anteroom
+// after a room, and no file of it; the settings menu's "Spielweise..." and "Kartenspiele..." at the
+// Doppelkopf table after a room, after "Schließen" and after "Neu"; a league of four started from the pub's
+// list of games and its rules, and played in a room. Screenshots pub_start_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -17,6 +20,7 @@
 
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
+#include "resources/fourplayer_dialog_ids.h"
 #include "resources/pub_dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
@@ -144,7 +148,13 @@ class PubStart : public ::testing::Test {
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
     Click(GetDlgItem(entrance, IDOK));
-    ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    // The note of a stake cut to the money there is, answered as a person answers it.
+    const std::string entered = "pub entrance " + std::to_string(room) + " result 1";
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      const std::vector<std::string> lines = person_.Journal();
+      return std::find(lines.begin(), lines.end(), entered) != lines.end();
+    })) << entered;
     ASSERT_TRUE(StateIs(kBeforeDeal));
   }
 
@@ -162,6 +172,35 @@ class PubStart : public ::testing::Test {
     })) << "no switch to " << game;
     game_ = game;
     ASSERT_TRUE(StateIs(kAnteroom)) << "no table of " << game << " in the anteroom";
+  }
+  // A dialog closed with its OK button, the notes it brings answered as a person answers them.
+  void Accept(HWND dialog) {
+    Click(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(WaitFor([&] {
+      person_.AnswerBoxes();
+      return !IsWindowVisible(dialog);
+    })) << "the dialog stays open";
+  }
+  // "Eintritt" of an entrance that proposes a league: the room entered, and the session seats the player at its
+  // pairing of the day. The journal's length before the entry.
+  std::size_t EnterTheLeague(HWND entrance, int room) {
+    const std::size_t before = person_.Journal().size();
+    Accept(entrance);
+    EXPECT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
+    EXPECT_FALSE(person_.NewLine("session table-state", before).empty()) << "no pairing at the table";
+    person_.Settle();
+    return before;
+  }
+  // Ctrl+O: the file dialog comes at once, without a question whether to save (`where` says when), and is
+  // cancelled.
+  void OpenWithoutSaveQuestion(const std::string& where) {
+    const HWND open = AfterKeys("ctrl+o");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question " << where;
+    HWND name = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
+    Click(GetDlgItem(open, IDCANCEL));
+    ASSERT_TRUE(Gone(open));
   }
   // A menu command of the main window, as the menu sends it.
   void Command(int id) { PostMessageA(person_.Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
@@ -210,13 +249,8 @@ TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
   Start();
   Shot("anteroom");
   // Ctrl+O right after the start: the file dialog, no question whether to save what was not played.
-  const HWND open = AfterKeys("ctrl+o");
-  ASSERT_NE(open, nullptr);
-  EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question at the start";
-  HWND name = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
-  Click(GetDlgItem(open, IDCANCEL));
-  ASSERT_TRUE(Gone(open));
+  OpenWithoutSaveQuestion("at the start");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(StateIs(kAnteroom));
 
   for (int room = 1; room <= 8; ++room) {
@@ -381,4 +415,135 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
   // offering an address.
   EXPECT_EQ(AnswerBox(InLanguage("Hinweis", "Note"), IDOK), ProgramString(kNoFilmPageNote));
   EXPECT_EQ(person_.NewLine("web page ", lines), "web page none");
+}
+
+// Back in the anteroom from a room the table holds no game: Ctrl+O opens the file dialog without a save
+// question, and Ctrl+Q ends the program without one (no file of the anteroom is written).
+TEST_F(PubStart, NoSaveQuestionInTheAnteroomAfterARoom) {
+  Start();
+  WithoutFilms();
+  EnterRoom(2, "");
+  Command(CMD_SKAT_RECEPTION);
+  ASSERT_TRUE(StateIs(kAnteroom));
+  OpenWithoutSaveQuestion("in the anteroom");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
+  HWND box = nullptr;
+  const bool ended = WaitFor([&] {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs) box = d;
+    return box != nullptr || WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
+  });
+  if (box != nullptr) Shot("anteroom_quit_box");
+  EXPECT_EQ(box, nullptr) << "a box at Ctrl+Q in the anteroom: " << StaticTextOf(box);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end";
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "");
+}
+
+// After Doppelkopf in a room and "Spiel > Zum Empfang", after "Ablage > Schließen" and after "Ablage > Neu":
+// "Einstellungen > Kartenspiele..." and "Spielweise..." open their dialogs, as the anteroom and a program
+// without a table have them.
+TEST_F(PubStart, TheSettingsMenuFollowsTheTableOnEveryPath) {
+  Start();
+  WithoutFilms();
+  ChooseGame(IDC_CHOICE_DOKO, "doko");
+  EnterRoom(2, "");
+  Command(CMD_RECEPTION);
+  ASSERT_TRUE(StateIs(kAnteroom));
+  auto expectSettings = [&](const std::string& where) {
+    SCOPED_TRACE(where);
+    const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+    EXPECT_NE(choice, nullptr) << "\"Kartenspiele...\" greyed " << where;
+    if (choice == nullptr) Shot("settings_menu_" + where);
+    if (choice != nullptr) {
+      Click(GetDlgItem(choice, IDCANCEL));
+      EXPECT_TRUE(Gone(choice));
+    }
+    const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
+    EXPECT_NE(rules, nullptr) << "\"Spielweise...\" greyed " << where;
+    if (rules != nullptr) {
+      Click(GetDlgItem(rules, IDCANCEL));
+      EXPECT_TRUE(Gone(rules));
+    }
+  };
+  expectSettings("anteroom");
+  std::size_t lines = person_.Journal().size();
+  Command(CMD_CLOSE);
+  ASSERT_FALSE(person_.NewLine("command 1003 ", lines).empty());
+  person_.WaitQuiet(false);
+  expectSettings("closed");
+  lines = person_.Journal().size();
+  Command(CMD_NEW);
+  ASSERT_FALSE(person_.NewLine("doko state 7", lines).empty()) << "no new table in the anteroom";
+  expectSettings("new");
+}
+
+// The pub's list of games at "Doppelkopf", its "Regeln": "Liga" with eight players and four games a pairing.
+// The Doppelkopf table waits in the anteroom, and the entrance of its room proposes the league, which is then
+// played at the table: the session seats the player, and the league table shows the eight participants.
+TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
+  Start();
+  WithoutFilms();
+  constexpr int kDokoEntry = 3;  // "Black Jack (17+4)", "Bridge", "Canasta", "Doppelkopf", ...
+  ASSERT_TRUE(person_.ChooseListEntry(person_.Panel(), IDC_WORLD_GAME_LIST, kDokoEntry));
+  Click(person_.Item(IDC_WORLD_RULES));
+  const HWND rules = person_.Dialog(IDD_DOKO_RULES);
+  ASSERT_NE(rules, nullptr) << "no Doppelkopf rules from the list";
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_DR_MODE_LEAGUE)));
+  for (const auto& [id, value] : {std::pair<int, const char*>{IDC_DR_LEAGUE_PLAYERS, "8"}, {IDC_DR_LEAGUE_GAMES, "4"}}) {
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; })) << id;
+    Click(GetDlgItem(rules, id));
+    ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
+  }
+  const std::size_t lines = person_.Journal().size();
+  Accept(rules);
+  if (HasFatalFailure()) return;
+  game_ = "doko";
+  ASSERT_FALSE(person_.NewLine("doko state 7", lines).empty()) << "no Doppelkopf table in the anteroom";
+  person_.Settle();
+  Shot("league_anteroom");
+  EXPECT_NE(WindowTextOf(person_.Main()).find("Doppelkopf"), std::string::npos) << WindowTextOf(person_.Main());
+  EXPECT_EQ(AskedTextOf(person_.Item(IDC_WORLD_GAME_LIST), SMTO_NORMAL, kTimeoutMs), "Doppelkopf");
+
+  const HWND entrance = Entrance(2);
+  ASSERT_NE(entrance, nullptr);
+  person_.WaitQuiet(false);
+  EXPECT_TRUE(Checked(entrance, IDC_ENTRY_LEAGUE));
+  EXPECT_TRUE(Shown(entrance, IDC_ENTRY_LEAGUE));
+  EXPECT_EQ(Text(entrance, IDC_ENTRY_PLAYERS), "8");
+  EXPECT_EQ(Text(entrance, IDC_ENTRY_GAMES), "4");
+  Shot("league_entrance");
+  const std::size_t beforeEntry = EnterTheLeague(entrance, 2);
+  if (HasFailure()) return;
+  // "Fenster > Ligatabelle" (its eighth entry): the eight participants of the league.
+  ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_STANDINGS, "Dokomenu").menu));
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
+  ASSERT_TRUE(desktop.Xdo("key Return"));
+  const std::string table = person_.NewLine("paint league-table", beforeEntry);
+  EXPECT_EQ(table.rfind("paint league-table rows 8", 0), 0u) << "the league table: " << table;
+  Shot("league_table");
+}
+
+// "Liga" asked for in the rules of a room's entrance ("Regeln"): the entrance shows it, and "Eintritt" seats
+// the player at the league's table in that room, which stays (no new table in the anteroom after it).
+TEST_F(PubStart, ALeagueAskedForInTheEntranceIsPlayedInItsRoom) {
+  Start();
+  WithoutFilms();
+  const HWND entrance = Entrance(2);
+  ASSERT_NE(entrance, nullptr);
+  person_.WaitQuiet(false);
+  Click(GetDlgItem(entrance, IDC_ENTRY_RULES));
+  const HWND rules = person_.Dialog(IDD_SKAT_RULES);
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  Accept(rules);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WaitFor([&] { return Checked(entrance, IDC_ENTRY_LEAGUE); })) << "the entrance shows no league";
+  const std::size_t lines = EnterTheLeague(entrance, 2);
+  if (HasFailure()) return;
+  EXPECT_NE(State(), kAnteroom) << "the room's table was given up for a new one";
+  EXPECT_EQ(person_.NewLine("skat state 7", lines, 0), "") << "back in the anteroom";
+  Shot("league_in_the_entrance");
 }

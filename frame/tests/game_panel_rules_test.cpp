@@ -25,7 +25,7 @@ TEST(MenuState, SkatTableWithAGameOpen) {
   f.tableView = true;
   f.gameOpen = true;
   f.sessionStateMode = 2;
-  const std::vector<MenuStep> expected = {Off(1001), On(1002), Off(811), Checked(811, false),
+  const std::vector<MenuStep> expected = {On(1001), On(1002), Off(811), Checked(811, false),
                                           On(802),   Off(706), Off(807), Checked(1202, false),
                                           Checked(1701, false), kView, On(710), On(808),
                                           On(809),   Off(810)};
@@ -42,8 +42,8 @@ TEST(MenuState, SkatWithoutViewUsesTheHostsSessionMode) {
   f.clubServerRunning = true;
   f.superSmallCards = true;
   const std::vector<MenuStep> expected = {
-      Off(1001), On(1002), On(811),  Checked(811, true), On(802),  Off(706), Off(807), Checked(1202, true),
-      Checked(1701, true), On(1001), Off(803), Off(804), Off(805), Off(814), Off(815), On(710),
+      On(1001), On(1002), On(811),  Checked(811, true), On(802),  Off(706), Off(807), On(1103), On(1107),
+      Checked(1202, true), Checked(1701, true), On(1001), Off(803), Off(804), Off(805), Off(814), Off(815), On(710),
       Off(808),  Off(809), On(810)};
   EXPECT_EQ(MenuStateSteps(f), expected);
 }
@@ -54,7 +54,7 @@ TEST(MenuState, FourPlayerTablesAndNoGame) {
   f.viewGame = 2;
   f.gameOpen = true;
   f.ruleHints = true;
-  EXPECT_EQ(MenuStateSteps(f), (std::vector<MenuStep>{Off(1001), On(1002), Off(1406), Checked(1202, false),
+  EXPECT_EQ(MenuStateSteps(f), (std::vector<MenuStep>{On(1001), On(1002), Off(1406), Checked(1202, false),
                                                       Checked(1701, false), Checked(1203, true), kView}));
   // A client at a club table may always ask for a new game.
   f.clientMode = true;
@@ -80,6 +80,27 @@ TEST(MenuState, FourPlayerTablesAndNoGame) {
   nine.tableView = true;
   nine.viewGame = 9;
   EXPECT_EQ(MenuStateSteps(nine)[2], Off(811));
+}
+
+// Without a table no table state decides the settings items: the rules and the game choice are there, as a
+// new table's anteroom has them; a club client has neither.
+TEST(MenuState, WithoutATableTheRulesAndTheGameChoiceAreThere) {
+  MenuStateFacts f;
+  auto enabled = [](const std::vector<MenuStep>& steps, int id) {
+    int on = -1;
+    for (const MenuStep& s : steps)
+      if (s.kind == MenuStep::Enable && s.id == id) on = s.on ? 1 : 0;
+    return on;
+  };
+  EXPECT_EQ(enabled(MenuStateSteps(f), 1103), 1);
+  EXPECT_EQ(enabled(MenuStateSteps(f), 1107), 1);
+  f.clientMode = true;
+  EXPECT_EQ(enabled(MenuStateSteps(f), 1103), 0);
+  EXPECT_EQ(enabled(MenuStateSteps(f), 1107), 0);
+  // A table decides them itself, in its view's steps.
+  f.clientMode = false;
+  f.tableView = true;
+  EXPECT_EQ(enabled(MenuStateSteps(f), 1103), -1);
 }
 
 TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {

@@ -114,3 +114,23 @@ TEST(AppFolders, PlatformFlagsFromTheVersion) {
     EXPECT_EQ(f.nt6OrLater, c.nt6);
   }
 }
+
+TEST(BossKey, AnEscThatClosedAMenuLeavesTheNextEscWithoutTheBossKey) {
+  BossKeyGuard guard;
+  EXPECT_TRUE(guard.Hides(true)) << "no menu: Esc hides the program";
+  // The menu closed by Esc: the next Esc only closes what was already closed; the one after it hides.
+  guard.MenuClosed(true);
+  EXPECT_FALSE(guard.Hides(true));
+  EXPECT_TRUE(guard.Hides(true));
+  // A key or click between them gives the boss key its Esc back.
+  guard.MenuClosed(true);
+  guard.OtherInput();
+  EXPECT_TRUE(guard.Hides(true));
+  // A menu closed by a click or a chosen item keeps the boss key as it is.
+  guard.MenuClosed(false);
+  EXPECT_TRUE(guard.Hides(true));
+  // The boss key chosen in the menu always hides.
+  guard.MenuClosed(true);
+  EXPECT_TRUE(guard.Hides(false));
+  EXPECT_TRUE(guard.Hides(true));
+}

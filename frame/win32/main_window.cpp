@@ -39,6 +39,44 @@ void StopAllFilms() {
 
 HWND TheMainWindow(HWND fallback) { return MainWindow != nullptr ? MainWindow : fallback; }
 
+BossKeyGuard g_bossKey;
+HWND g_escapeAnswered = nullptr;
+// The windows the boss key hid, topmost first.
+std::vector<HWND> g_hiddenByBossKey;
+
+bool g_menuOpen = false;
+std::vector<void (*)()> g_afterMenu;
+// Posted as a menu's loop ends: the actions that waited for it run once the loop has returned.
+constexpr UINT kAfterMenuMessage = WM_APP + 17;
+
+void RunAfterMenu() {
+  if (g_menuOpen) return;
+  const std::vector<void (*)()> actions = std::move(g_afterMenu);
+  g_afterMenu.clear();
+  for (void (*action)() : actions) action();
+}
+
+// The windows the boss key hid come back in their order, above the main window, without taking the input
+// from it.
+void ShowWindowsHiddenByBossKey() {
+  const std::vector<HWND> hidden = std::move(g_hiddenByBossKey);
+  g_hiddenByBossKey.clear();
+  for (auto w = hidden.rbegin(); w != hidden.rend(); ++w)
+    if (IsWindow(*w))
+      SetWindowPos(*w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+// The boss key's command: a window that Esc answers takes the Esc; right after a menu closed by Esc the Esc
+// closes nothing more; otherwise the program goes out of sight.
+void BossKey(HWND window, bool byEscape) {
+  if (!g_bossKey.Hides(byEscape)) return;
+  if (byEscape && g_escapeAnswered != nullptr && IsWindow(g_escapeAnswered) && IsWindowVisible(g_escapeAnswered)) {
+    SendMessageA(g_escapeAnswered, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return;
+  }
+  HideProgram(TheMainWindow(window));
+}
+
 // The game windows refuse to close while a wait runs (the computer seats' pauses, a film) or a character
 // speaks.
 bool GameWindowsBusy() { return NestedWaits > 0 || (Hooks.commentSpoken != nullptr && Hooks.commentSpoken()); }
@@ -79,6 +117,47 @@ void KeepOwnedWindowsAbove(HWND main) {
   }
 }
 
+void HideProgram(HWND main) {
+  StopAllFilms();
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == main || !IsWindowVisible(w) || GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId()) continue;
+    g_hiddenByBossKey.push_back(w);
+  }
+  for (HWND w : g_hiddenByBossKey) ShowWindow(w, SW_HIDE);
+  ShowWindow(main, SW_MINIMIZE);
+}
+
+void SetEscapeAnsweredWindow(HWND window) { g_escapeAnswered = window; }
+
+void NoteInputForBossKey(const MSG& message) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (message.wParam != VK_ESCAPE) g_bossKey.OtherInput();
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+      g_bossKey.OtherInput();
+      break;
+    default:
+      break;
+  }
+}
+
+bool MenuIsOpen() { return g_menuOpen; }
+
+void RunWhenNoMenuIsOpen(void (*action)()) {
+  if (action == nullptr) return;
+  if (!g_menuOpen) {
+    action();
+    return;
+  }
+  g_afterMenu.push_back(action);
+}
+
 bool ExitApplication(HWND) {
   StopAllFilms();
   const bool closed = Hooks.closeActiveGameWindow != nullptr ? Hooks.closeActiveGameWindow(true) : true;
@@ -106,8 +185,8 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       QuitCommand(window);
       return 1;
     case CMD_PANIC:
-      StopAllFilms();
-      ShowWindow(TheMainWindow(window), SW_MINIMIZE);
+      // An accelerator's command says so in its high word: the Esc key.
+      BossKey(window, HIWORD(wParam) == 1);
       return 1;
     default:
       break;
@@ -182,6 +261,22 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return ToActivePanel(window, message, wParam, lParam);
     case WM_ACTIVATEAPP:
       return Quitting ? 0 : ToActivePanel(window, message, wParam, lParam);
+    case WM_ENTERMENULOOP:
+      g_menuOpen = true;
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_EXITMENULOOP:
+      g_menuOpen = false;
+      // The key that ended the menu's loop is still down while the loop ends.
+      g_bossKey.MenuClosed(GetKeyState(VK_ESCAPE) < 0);
+      if (!g_afterMenu.empty()) PostMessageA(window, kAfterMenuMessage, 0, 0);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case kAfterMenuMessage:
+      RunAfterMenu();
+      return 0;
+    case WM_SIZE:
+      if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && !g_hiddenByBossKey.empty())
+        ShowWindowsHiddenByBossKey();
+      return DefWindowProcA(window, message, wParam, lParam);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

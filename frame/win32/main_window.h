@@ -23,3 +23,17 @@ void TakePostponedQuit();
 // leaves them after raising the main window for a click on its menu), they are put directly above it again,
 // in their order, without taking the input. Each timer tick looks.
 void KeepOwnedWindowsAbove(HWND main);
+
+// The boss key (1505, Esc): every shown window of the program is hidden and the main window minimised;
+// they come back as they were when the main window is restored. Esc right after it closed a menu closes
+// nothing more (BossKeyGuard), and a window that Esc answers is answered instead.
+void HideProgram(HWND main);
+// A window that stands beside the table without taking its keys, which Esc answers (its Cancel) while it is
+// shown, before Esc is the boss key (the body gauge's warning); none to take it off again.
+void SetEscapeAnsweredWindow(HWND window);
+// A key or click outside a menu, for the boss key (BossKeyGuard).
+void NoteInputForBossKey(const MSG& message);
+// Whether a menu of the main window is open (its loop runs). `action` runs once no menu is open any more: at
+// once when none is, else after the menu's loop ended.
+bool MenuIsOpen();
+void RunWhenNoMenuIsOpen(void (*action)());

@@ -41,6 +41,7 @@ bool IsEnterOrEscape(const MSG& message) {
 }
 
 void Handle(MSG& message) {
+  NoteInputForBossKey(message);
   const HWND dialog = ModelessDialogOf(message.hwnd);
   if (dialog != nullptr && IsEnterOrEscape(message) && IsDialogMessageA(dialog, &message)) return;
   if (IsAccelerator(message)) return;

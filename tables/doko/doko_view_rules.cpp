@@ -242,6 +242,7 @@ std::vector<MenuStep> DokoViewMenuSteps(const DokoMenuFacts& f) {
     for (int id : {1201, 1202, 1204, 1205, 1207, 1208, 1209, 1210, 1211, 1402, 1403, 1404, 1405, 1407, 1406,
                    1408, 1409, 1410, 1411, 1412, 1413, 1414})
       enable(id, false);
+    AppendFourPlayerSettingsMenuSteps(steps, f.base);
     return steps;
   }
   static const std::int32_t kSortBits[24] = {4,  4,  4,  4,  2,  2,  2,  2,   8,   16,  32,   32,
@@ -257,6 +258,7 @@ std::vector<MenuStep> DokoViewMenuSteps(const DokoMenuFacts& f) {
     enable(1211, true);
     for (int id = 1403; id <= 1414; ++id) enable(id, false);
     for (int id = 1301; id <= 1306; ++id) enable(id, false);
+    AppendFourPlayerSettingsMenuSteps(steps, f.base);
   } else {
     enable(1405, true);
     enable(1210, f.base.storyMode);

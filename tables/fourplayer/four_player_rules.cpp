@@ -3,6 +3,7 @@
 #include "frame/settings_image.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
+#include "tables/settings_menu.h"
 
 namespace {
 
@@ -67,15 +68,15 @@ std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& f) {
   enable(kFourMenuGiveUp, state == 3);
   AppendSessionMenuSteps(steps, f.sessionMode);
   for (int id : {1412, 1413, 1414}) enable(id, learning && state != 0);
-  if (state == 7 || state == 9 || f.roomType == 1) {
-    enable(kFourMenuPlayingStyle, !f.clientMode);
-    enable(kFourMenuCardGames, !f.clientMode);
-    return steps;
-  }
-  enable(kFourMenuPlayingStyle, !f.storyMode || f.f4Held);
-  enable(kFourMenuCardGames, !f.storyMode && !f.clientMode);
-  enable(kFourMenuRuleHints, !f.storyMode);
+  AppendFourPlayerSettingsMenuSteps(steps, f);
   return steps;
+}
+
+void AppendFourPlayerSettingsMenuSteps(std::vector<MenuStep>& steps, const FourPlayerMenuFacts& f) {
+  AppendSettingsMenuSteps(steps, {f.tableState, f.storyMode, f.roomType, f.clientMode, f.f4Held});
+  // In the anteroom, the cemetery and the learning room the rule hints stay as they are.
+  if (f.tableState == 7 || f.tableState == 9 || f.roomType == 1) return;
+  steps.push_back({MenuStep::Enable, kFourMenuRuleHints, !f.storyMode});
 }
 
 void CountFourPlayerGameInStatistics(const std::int16_t (&players)[4], std::int16_t playerId, std::int16_t resultKind,

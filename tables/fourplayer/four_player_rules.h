@@ -31,6 +31,9 @@ struct FourPlayerMenuFacts {
   bool f4Held = false;
 };
 std::vector<MenuStep> FourPlayerViewMenuSteps(const FourPlayerMenuFacts& facts);
+// The "Einstellungen" items of the four-player tables (tables/settings_menu.h) and "mit Regelhinweisen", in
+// every table state: each game's menu steps end with them.
+void AppendFourPlayerSettingsMenuSteps(std::vector<MenuStep>& steps, const FourPlayerMenuFacts& facts);
 // The session's items of the four-player menus by the session mode.
 void AppendSessionMenuSteps(std::vector<MenuStep>& steps, std::int16_t sessionMode);
 

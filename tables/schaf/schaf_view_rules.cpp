@@ -194,6 +194,7 @@ std::vector<MenuStep> SchafViewMenuSteps(const SchafMenuFacts& f) {
     for (int id : {401, 1202, 406, 407, 409, 1208, 1209, 1210, 1211, 502, 503, 504, 505, 508, 1406, 1408, 1409, 1410,
                    1411, 1412, 1413, 1414})
       enable(id, false);
+    AppendFourPlayerSettingsMenuSteps(steps, f.base);
     return steps;
   }
   const bool cardPlay = state == 3;
@@ -203,7 +204,7 @@ std::vector<MenuStep> SchafViewMenuSteps(const SchafMenuFacts& f) {
                    1413, 1414, 301, 302, 303, 304})
       enable(id, false);
     enable(1211, true);
-    enable(kSchafMenuPlayingStyle, !f.base.clientMode);
+    AppendFourPlayerSettingsMenuSteps(steps, f.base);
     return steps;
   }
   const bool learning = f.base.sessionMode == 4;
@@ -234,10 +235,6 @@ std::vector<MenuStep> SchafViewMenuSteps(const SchafMenuFacts& f) {
   const bool manualRoom = !f.base.storyMode || f.base.roomType == 1;
   enable(kSchafMenuManualDeal, manualRoom && (state == 1 || (cardPlay && f.declarerGame)));
   enable(kSchafMenuManualSort, false);
-  if (state == 9 || f.base.roomType == 1) {
-    enable(kSchafMenuPlayingStyle, !f.base.clientMode);
-  } else {
-    enable(kSchafMenuPlayingStyle, !f.base.storyMode || f.base.f4Held);
-  }
+  AppendFourPlayerSettingsMenuSteps(steps, f.base);
   return steps;
 }

@@ -4,6 +4,7 @@
 
 #include "frame/strings.h"
 #include "games/skat/skat_declaration_word.h"
+#include "tables/settings_menu.h"
 #include "tables/skat/skat_panel.h"
 #include "tables/text_lists.h"
 
@@ -170,8 +171,10 @@ std::vector<MenuStep> SkatViewMenuSteps(const SkatMenuFacts& f) {
   const bool remote = f.clientMode || f.hostFlag;
   const bool learning = f.sessionMode == 4 && state != 0;
 
-  enable(kMenuSave, !f.clientMode && state != 0 && f.gameChanged);
+  // The anteroom and the cemetery hold no game to save.
+  enable(kMenuSave, !f.clientMode && state != 0 && state != 7 && state != 9 && f.gameChanged);
   enable(kMenuSaveAs, !f.clientMode && state != 0);
+  AppendSettingsMenuSteps(steps, {f.tableState, f.storyMode, f.roomType, f.clientMode, f.f4Held});
 
   if (state == 9) {
     for (int id : {701, 703, 704, 705, 706, 707, 709, 710, 712, 713, 714,
@@ -179,7 +182,6 @@ std::vector<MenuStep> SkatViewMenuSteps(const SkatMenuFacts& f) {
       enable(id, false);
     return steps;
   }
-  const bool settingsAnyway = state == 7 || f.roomType == 1;
   if (state == 7) {
     for (int id : {701, 703, 704, 705, 706, 707, 708, 709, 710, 712, 714, 803,
                    804, 805, 806, 807, 808, 809, 810, 811, 814, 815, 817})
@@ -214,13 +216,6 @@ std::vector<MenuStep> SkatViewMenuSteps(const SkatMenuFacts& f) {
     enable(kMenuLastTrick, state != 0);
     enable(kMenuResults, state != 0);
     enable(kMenuPlayedCards, learning);
-  }
-  if (settingsAnyway) {
-    enable(kMenuPlayingStyle, !f.clientMode);
-    enable(kMenuCardGames, !f.clientMode);
-  } else {
-    enable(kMenuPlayingStyle, !f.storyMode || f.f4Held);
-    enable(kMenuCardGames, !f.storyMode && !f.clientMode);
   }
   enable(kMenuNetwork, !f.storyMode && !f.clientMode);
   return steps;

@@ -183,14 +183,38 @@ TEST_F(EntranceTest, StakesAreReadStrictly) {
   EXPECT_EQ(dialog.result, 1);
 }
 
-TEST_F(EntranceTest, ALumpSumPaysNothingPerPointAndIsCutToTheCapital) {
-  session.moneyTenths = 950;  // 95.00
-  EntranceDialog dialog(Context(3));
-  DialogForm form = dialog.Open();
-  form.SetText(IDC_ENTRY_STAKE, "200");
-  EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
-  EXPECT_EQ(session.entranceValue, 9500);
-  EXPECT_EQ(StakePerPoint, 0);
+TEST_F(EntranceTest, ALumpSumPaysNothingPerPointAndIsCutToTheCapitalWithANote) {
+  struct Case {
+    int room;
+    std::int32_t tenths;
+    std::int16_t cents;
+    const char* stake;
+    std::int32_t entranceValue;
+    bool told;
+  } const cases[] = {
+      {3, 950, 0, "200", 9500, true},    // 95.00 in hand
+      {2, 393, 1, "65", 3931, true},     // 39.31 in hand, the cents digit too
+      {3, 950, 0, "95", 9500, false},    // exactly the money: nothing to tell
+      {3, 2000, 0, "150", 15000, false},  // enough money
+  };
+  for (const Case& c : cases) {
+    TestServices().alerts.clear();
+    session.moneyTenths = c.tenths;
+    session.moneyCents = c.cents;
+    EntranceDialog dialog(Context(c.room));
+    DialogForm form = dialog.Open();
+    form.SetText(IDC_ENTRY_STAKE, c.stake);
+    EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered) << c.stake;
+    EXPECT_EQ(session.entranceValue, c.entranceValue) << c.stake;
+    EXPECT_EQ(StakePerPoint, 0);
+    if (!c.told) {
+      EXPECT_TRUE(TestServices().alerts.empty()) << c.stake;
+      continue;
+    }
+    ASSERT_EQ(AlertIndexes(), std::vector<int>{1400 * 1000 + 241}) << c.stake;
+    const std::string money = c.tenths == 950 ? "95.00 EUR" : "39.31 EUR";
+    EXPECT_NE(TestServices().alerts[0].text.find(money), std::string::npos) << TestServices().alerts[0].text;
+  }
 }
 
 TEST_F(EntranceTest, TwoRefusalsThenTheThrowOut) {
@@ -317,7 +341,7 @@ TEST_F(EntranceTest, TooFewGamesAreRaisedWithANote) {
   session.endAfterGames = 4;
   EntranceDialog dialog(Context(5));
   DialogForm form = dialog.Open();
-  session.moneyTenths = 10000;
+  session.moneyTenths = 100000;  // the stake proposed, 1500, without a cut
   EXPECT_EQ(dialog.Enter(form), EntranceStep::Entered);
   EXPECT_EQ(session.endAfterGames, 6);
   ASSERT_EQ(TestServices().alerts.size(), 1u);

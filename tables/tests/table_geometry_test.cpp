@@ -234,6 +234,19 @@ TEST(ElapsedTime, TextAndBoxGrowWithTheHours) {
   }
 }
 
+TEST(ElapsedTime, TheBoxTakesTheWholeTextOfTheScreensFont) {
+  const RectRecord time{700, 0, 764, 20};
+  ElapsedTimeText t = FormatElapsedTime(10 * 60, time);
+  ASSERT_EQ(t.text, "10:00");
+  // Text as wide as the box was made for: the box stays.
+  FitElapsedTimeBox(t, 28);
+  EXPECT_EQ(t.box, (RectRecord{728, 7, 761, 17}));
+  // A wider font: the box grows to the left, the text ends a pixel before its right edge.
+  FitElapsedTimeBox(t, 31);
+  EXPECT_EQ(t.box, (RectRecord{725, 7, 761, 17}));
+  EXPECT_EQ(t.box.left + 4 + 31, t.box.right - 1);
+}
+
 TEST(ScenePictures, BackgroundByRoomAndScreenClassWithItsFallback) {
   EXPECT_EQ(BackgroundPictureId(0, 3, 0, 0), 3042);  // no scene backgrounds: the plain felt
   EXPECT_EQ(BackgroundPictureId(1, 5, 0, 0), 1340);

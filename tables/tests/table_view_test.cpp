@@ -1,6 +1,7 @@
 // The table view base and the pane base over a fake toolbox: the room's pictures per screen class, the
 // scene, the information box, the idle reminders, the table states, the title, the card pictures of a
-// place and the clip bracket.
+// place and the clip bracket; whether leaving the table loses a game to save; the settings items of every
+// table state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "tables/doko/doko_table_window.h"
 #include "tables/game_table_view.h"
 #include "tables/schaf/schaf_table_window.h"
+#include "tables/settings_menu.h"
 #include "tables/skat/skat_table_window.h"
 #include "tables/table_view_base.h"
 #include "tables/tests/fake_toolbox.h"
@@ -461,5 +463,53 @@ TEST(GameCount, TheNumberStandsWhereEachLanguagePutsIt) {
   for (const auto& c : cases) {
     EnglishInterface = c.english;
     EXPECT_EQ(TableViewBase::GameCountText(c.number, c.total), c.text) << c.english << " " << c.number;
+  }
+}
+
+TEST(LeavingTheTable, OnlyAChangedGameOnTheTableIsToBeSaved) {
+  struct Case {
+    bool gameOpen, changed, view, holdsGame;
+    std::int16_t state;
+    bool asks;
+  } const cases[] = {
+      {true, true, true, true, kStateCardPlay, true},
+      {true, true, true, true, kStateGameEnd, true},
+      {true, false, true, true, kStateCardPlay, false},   // saved or opened since
+      {false, true, true, true, kStateCardPlay, false},   // no game open
+      {true, true, false, false, kStateCardPlay, false},  // no table
+      {true, true, true, false, kStateBeforeDeal, false},  // not dealt yet
+      // The pub's scenes hold no game, whatever the room before them changed: no question, no file.
+      {true, true, true, true, kStateEntrance, false},
+      {true, true, true, true, kStateCemetery, false},
+      {true, true, true, true, kStateNothing, false},
+  };
+  for (const Case& c : cases) {
+    const LeavingTableFacts facts{c.gameOpen, c.changed, c.view, c.holdsGame, c.state};
+    EXPECT_EQ(LeavingLosesAGame(facts), c.asks) << c.gameOpen << c.changed << c.view << c.holdsGame << " " << c.state;
+  }
+}
+
+TEST(SettingsMenu, EveryTableStateDecidesTheRulesAndTheGameChoice) {
+  struct Case {
+    std::int16_t state;
+    bool story;
+    std::int16_t room;
+    bool client, f4;
+    bool rules, choice;
+  } const cases[] = {
+      {3, false, 0, false, false, true, true},   // the plain table
+      {3, false, 0, true, false, true, false},   // a club client chooses no game
+      {3, true, 2, false, false, false, false},  // a room's table: no rules without F4, no game choice
+      {3, true, 2, false, true, true, false},
+      {3, true, 1, false, false, true, true},  // the learning room
+      {7, true, 2, false, false, true, true},  // the anteroom after a room
+      {9, true, 6, false, false, true, true},  // the cemetery after a room
+      {7, true, 2, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<MenuStep> steps;
+    AppendSettingsMenuSteps(steps, {c.state, c.story, c.room, c.client, c.f4});
+    const std::vector<MenuStep> expected = {{MenuStep::Enable, 1103, c.rules}, {MenuStep::Enable, 1107, c.choice}};
+    EXPECT_EQ(steps, expected) << c.state << " " << c.story << " " << c.room << " " << c.client << c.f4;
   }
 }

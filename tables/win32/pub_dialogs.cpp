@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "club/game_session_link.h"
@@ -13,6 +14,7 @@
 #include "frame/win32/bitmaps.h"
 #include "frame/win32/command_journal.h"
 #include "frame/win32/controls.h"
+#include "frame/win32/main_window.h"
 #include "frame/win32/message_loop.h"
 #include "frame/win32/window_values.h"
 #include "resources/pub_dialog_ids.h"
@@ -25,6 +27,7 @@
 #include "tables/win32/game_window_slots.h"
 #include "tables/world_panel.h"
 #include "world/cemetery.h"
+#include "world/room_requirements.h"
 
 namespace {
 
@@ -117,11 +120,33 @@ bool IsClick(WPARAM wParam) { return HIWORD(wParam) == BN_CLICKED || HIWORD(wPar
 
 // ---- 1604 "Leib und Seele" ----
 
+// The warning stands beside the table without taking its input: the table keeps the keyboard and its clicks
+// (a card clicked while the warning is up is played), the warning waits until a menu that is open closed, and
+// "OK", "Abbrechen", a click on its text or Esc (which it takes before the boss key) answer it. One at a time.
 struct BodyAndSoulState {
   bool foodLow = false;
   PubPicture food{1400};
   PubPicture drink{1401};
 };
+
+HWND g_warning = nullptr;
+// The warning that waits for a menu to close: whether it is due, and its cause.
+bool g_warningDue = false;
+bool g_warningFoodLow = false;
+
+// Where the warning stands: in the top right corner of the main window, over the pub's side picture, away
+// from the cards and the trick.
+void PlaceWarning(HWND dialog) {
+  RECT client{}, own{};
+  if (MainWindow == nullptr || !GetClientRect(MainWindow, &client) || !GetWindowRect(dialog, &own)) return;
+  POINT corner{client.right, client.top};
+  ClientToScreen(MainWindow, &corner);
+  constexpr int kMargin = 8;
+  const int x = std::max<int>(0, corner.x - (own.right - own.left) - kMargin);
+  // Below the play time, which stands in that corner too.
+  constexpr int kBelowPlayTime = 28;
+  SetWindowPos(dialog, nullptr, x, corner.y + kBelowPlayTime, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 INT_PTR CALLBACK BodyAndSoulProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = reinterpret_cast<BodyAndSoulState*>(GetWindowLongPtrA(dialog, DWLP_USER));
@@ -130,7 +155,8 @@ INT_PTR CALLBACK BodyAndSoulProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       state = Attach<BodyAndSoulState>(dialog, lParam);
       SetDlgItemTextA(dialog, IDC_BODY_TEXT,
                       LoadListString(kPubList, state->foodLow ? kHungerText : kThirstText).c_str());
-      return TRUE;
+      // No focus of its own: the table keeps the keyboard.
+      return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -140,13 +166,46 @@ INT_PTR CALLBACK BodyAndSoulProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL ||
           (LOWORD(wParam) == IDC_BODY_TEXT && IsClick(wParam))) {
-        EndDialog(dialog, LOWORD(wParam));
+        JournalLine("pub warning answered");
+        DestroyWindow(dialog);
         return TRUE;
       }
+      return FALSE;
+    case WM_DESTROY:
+      if (dialog == g_warning) {
+        g_warning = nullptr;
+        SetEscapeAnsweredWindow(nullptr);
+      }
+      RemoveModelessDialog(dialog);
+      return FALSE;
+    case WM_NCDESTROY:
+      delete state;
+      SetWindowLongPtrA(dialog, DWLP_USER, 0);
       return FALSE;
     default:
       return FALSE;
   }
+}
+
+void ShowDueWarning() {
+  if (!g_warningDue) return;
+  g_warningDue = false;
+  if (g_warning != nullptr && IsWindow(g_warning)) DestroyWindow(g_warning);
+  auto* state = new BodyAndSoulState;
+  state->foodLow = g_warningFoodLow;
+  const HWND dialog = CreateDialogParamA(InstanceHandle, MAKEINTRESOURCEA(IDD_PUB_BODY_AND_SOUL), MainWindow,
+                                         BodyAndSoulProc, reinterpret_cast<LPARAM>(state));
+  if (dialog == nullptr) {
+    delete state;
+    return;
+  }
+  g_warning = dialog;
+  AddModelessDialog(dialog);
+  SetEscapeAnsweredWindow(dialog);
+  PlaceWarning(dialog);
+  JournalLine(std::string("pub warning ") + (state->foodLow ? "hunger" : "thirst"));
+  // Above the table and whatever box is open over it, without taking the input from it.
+  SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 // ---- 1602 "Friedhof" ----
@@ -492,10 +551,10 @@ void PubDialogsWorld::ShowCemeteryDialog(int, int kind) {
 void PubDialogsWorld::ShowBodyAndSoulDialog(int roomType, bool foodLow) {
   if (roomType >= 5 && roomType <= 8) return;
   StopAllFilms();
-  BodyAndSoulState state;
-  state.foodLow = foodLow;
-  JournalLine(std::string("pub warning ") + (foodLow ? "hunger" : "thirst"));
-  ShowModalDialog(MainWindow, IDD_PUB_BODY_AND_SOUL, BodyAndSoulProc, reinterpret_cast<LPARAM>(&state));
+  g_warningDue = true;
+  g_warningFoodLow = foodLow;
+  // Not over an open menu: it comes once the menu closed.
+  RunWhenNoMenuIsOpen(ShowDueWarning);
 }
 
 void PubDialogsWorld::CloseSecondaryWindows() { FrameLink().CloseAllSecondaryWindows(); }
@@ -523,6 +582,7 @@ std::int16_t ShowEntranceDialog(int roomType, TableViewBase* view) {
   context.game = PubGameNumber;
   context.roomType = roomType;
   context.sessionsPlayable = TheGameSession().PlaysSessionAtPlayersTable();
+  context.requestedMode = RequestedPubSessionMode(PubGameNumber);
   context.currency = Currency();
   EntranceState state(context);
   state.view = view;

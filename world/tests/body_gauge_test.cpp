@@ -106,6 +106,52 @@ TEST_F(BodyGaugeTest, LowBarWarnsOutsideTheBetterPubsOnly) {
   }
 }
 
+TEST(BodyGaugeWarning, HungerFirstThenThirstEachOnce) {
+  struct Case {
+    bool drinkLow, foodLow;
+    std::uint8_t warned;
+    WarningCause due;
+  } const cases[] = {
+      {false, false, kNoWarning, kNoWarning},
+      {true, false, kNoWarning, kThirstWarning},
+      {false, true, kNoWarning, kHungerWarning},
+      {true, true, kNoWarning, kHungerWarning},
+      {true, true, kHungerWarning, kThirstWarning},
+      {true, true, kHungerWarning | kThirstWarning, kNoWarning},
+      {true, false, kThirstWarning, kNoWarning},
+      {true, false, kHungerWarning, kThirstWarning},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DueWarning(c.drinkLow, c.foodLow, c.warned), c.due) << c.drinkLow << c.foodLow << int(c.warned);
+}
+
+TEST_F(BodyGaugeTest, ALowBarWarnsOncePerCauseNotAtEveryStep) {
+  session.drinkLevel = 150;  // 4 pixels: thirsty
+  gauge.Init(&session, nullptr);
+  At(1);
+  // Every step of the metabolism lowers the drink bar; the thirst was told once.
+  for (std::uint32_t t = 10000; t <= 60000; t += 2500) At(t);
+  EXPECT_EQ(world.warnings, std::vector<bool>{false});
+  // Food running low is a cause of its own.
+  gauge.foodKcal = 300.0;  // 4 pixels
+  At(70000);
+  At(80000);
+  EXPECT_EQ(world.warnings, (std::vector<bool>{false, true}));
+  // The player drinks: the drink bar rises above the mark; when it runs low again, thirst is told again.
+  ASSERT_TRUE(gauge.EatDrink(100, 500, 0));
+  At(90000);
+  EXPECT_EQ(world.warnings.size(), 2u);
+  gauge.drinkMl = 150.0;
+  At(100000);
+  At(110000);
+  EXPECT_EQ(world.warnings, (std::vector<bool>{false, true, false}));
+  // Another room tells what is still low once more, hunger first.
+  At(120000, 4);
+  At(130000, 4);
+  EXPECT_EQ(world.warnings, (std::vector<bool>{false, true, false, true, false}));
+  EXPECT_FALSE(gauge.dead);
+}
+
 TEST_F(BodyGaugeTest, UsedUpLevelBuriesThePlayerOnce) {
   session.drinkLevel = 5;
   gauge.Init(&session, nullptr);

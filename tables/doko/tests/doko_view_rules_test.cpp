@@ -258,4 +258,19 @@ TEST(DokoMenus, StatesAndTheStoryModesSurcharge) {
   }
 }
 
+// Every state of the table decides "Spielweise..." and "Kartenspiele...": the anteroom and the cemetery
+// after a room, whose table took them away, offer them again.
+TEST(DokoMenus, TheSettingsItemsInEveryState) {
+  DokoMenuFacts f;
+  f.base.storyMode = true;
+  f.base.roomType = 2;
+  for (const std::int16_t state : {0, 3, 7, 9}) {
+    f.base.tableState = state;
+    const std::map<int, bool> on = Enabled(f);
+    const bool offered = state == 7 || state == 9;
+    EXPECT_EQ(on.at(1103), offered) << state;
+    EXPECT_EQ(on.at(1107), offered) << state;
+  }
+}
+
 }  // namespace

@@ -203,6 +203,13 @@ TEST(SchafMenus, TheDoublingsFollowThePartyAndTheCount) {
   // State 9: the game's items off.
   f.base.tableState = 9;
   EXPECT_FALSE(EnabledIn(SchafViewMenuSteps(f), 505));
+  // A room's table takes the game choice away; the anteroom and the cemetery give both back.
+  f.base.f4Held = false;
+  for (const std::int16_t state : {3, 7, 9}) {
+    f.base.tableState = state;
+    EXPECT_EQ(EnabledIn(SchafViewMenuSteps(f), 1107), state != 3) << state;
+    EXPECT_EQ(EnabledIn(SchafViewMenuSteps(f), 1103), state != 3) << state;
+  }
 }
 
 }  // namespace

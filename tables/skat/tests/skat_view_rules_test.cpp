@@ -161,11 +161,17 @@ TEST(SkatViewRules, MenuItemsFollowTheTableState) {
   EXPECT_FALSE(Enabled(f)[kMenuNewDeal]);
   f.dealButtonUsable = true;
   EXPECT_TRUE(Enabled(f)[kMenuNewDeal]);
-  // The cemetery leaves the settings items as they were.
+  // The cemetery offers the rules and the game choice as the anteroom does, whatever room the player died in.
   f.tableState = 9;
+  f.storyMode = true;
+  f.roomType = 3;
   e = Enabled(f);
-  EXPECT_EQ(e.count(kMenuPlayingStyle) + e.count(kMenuNetwork) + e.count(kMenuCardGames), 0u);
+  EXPECT_TRUE(e[kMenuPlayingStyle]);
+  EXPECT_TRUE(e[kMenuCardGames]);
+  EXPECT_EQ(e.count(kMenuNetwork), 0u);
   EXPECT_FALSE(e[kMenuSuggest]);
+  f.storyMode = false;
+  f.roomType = 0;
   f.tableState = 7;
   e = Enabled(f);
   EXPECT_TRUE(e[kMenuRestaurant]);
