@@ -11,6 +11,7 @@
 #include "games/skat/skat_money.h"
 #include "games/table_controller.h"
 #include "tables/stakes.h"
+#include "tables/table_frame_link.h"
 #include "tables/table_title.h"
 #include "tables/text_lists.h"
 #include "tables/world_panel.h"
@@ -114,6 +115,13 @@ void TableViewBase::ApplyChosenRoom() {
   if (room == session->sceneChoice) return;
   session->sceneChoice = room;
   ApplyRoom();
+}
+
+void TableViewBase::DrawTextWithin(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& room) {
+  PaneToolbox& toolbox = Toolbox();
+  if (x < room.left || x + toolbox.MeasureText(text) > room.right)
+    FrameLink().Journal("drawn text leaves its box: " + text);
+  toolbox.DrawTextAtPen(text, x, y);
 }
 
 void TableViewBase::Paint(const RectRecord&) {
