@@ -1,12 +1,15 @@
 // The English program, TischrundEnglish.exe, as a person uses it on the virtual display: its resources hold
 // the data resource 999 (which the German program lacks), the menus are English with the German items and
-// ids, "Default" in the keys dialog shows the English letters u, a, d and s, a whole Skat game is played by
+// ids, no string of its table is German, "Default" in the keys dialog shows the English letters u, a, d and s,
+// a whole Skat game is played by
 // mouse to its result, every information window of the Skat menu opens with its English title in the next
 // game, claiming the remaining tricks asks a question titled "Question" and answers with a note titled
 // "Note", and quitting asks the save question in English. A first start walks the dialogs a new player
 // meets (the usage hints, the intro, the about box, the manual from the help menu, the display and rules
-// dialogs of the three games) and finds no German word in them. Screenshots english_*.png beside this program
-// are kept to be looked at.
+// dialogs of the three games) and finds no German word in them. A walk through both programs (ProgramWalk)
+// looks at the title, the keys, the club dialogs, an entrance and two result panels for labels without room
+// and keys for two commands, and in the English program for German words. Screenshots english_*.png and
+// german_walk_*.png beside this program are kept to be looked at.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -345,6 +348,20 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
   return TRUE;
 }
 
+// The entries of a control's list (none for a control that is no combo box).
+std::vector<std::string> ListEntriesOf(HWND control) {
+  std::vector<std::string> entries;
+  if (ClassOf(control) != "ComboBox") return entries;
+  const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char entry[256] = {};
+    if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
+      SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 // The texts of a window and of its controls, with the entries of its lists.
 std::vector<std::string> TextsOf(HWND window) {
   std::vector<std::string> texts{TextOf(window)};
@@ -352,14 +369,7 @@ std::vector<std::string> TextsOf(HWND window) {
   EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&controls));
   for (HWND control : controls) {
     texts.push_back(TextOf(control));
-    if (ClassOf(control) != "ComboBox") continue;
-    const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-      char entry[256] = {};
-      if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
-        SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
-      texts.push_back(entry);
-    }
+    for (const std::string& entry : ListEntriesOf(control)) texts.push_back(entry);
   }
   return texts;
 }
@@ -538,11 +548,6 @@ TEST(EnglishProgramResources, NoStringOfTheEnglishProgramIsGerman) {
 
 namespace {
 
-BOOL CALLBACK CollectEveryChild(HWND window, LPARAM param) {
-  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
-  return TRUE;
-}
-
 // The key tables: the Skat dialog's thirteen edits, the four-player dialogs' seventeen.
 constexpr int kSkatKeyEdits = 13, kFourKeyEdits = 17;
 // The club dialogs: the login with its name and its button to a new account, the new account, the network
@@ -584,21 +589,15 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     const bool english = EnglishProgram();
     EXPECT_FALSE(english && LooksGerman(TextOf(dialog))) << name << ": " << TextOf(dialog);
     std::vector<HWND> controls;
-    EnumChildWindows(dialog, CollectEveryChild, reinterpret_cast<LPARAM>(&controls));
+    EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&controls));
     for (HWND control : controls) {
       if (!IsWindowVisible(control)) continue;
       const std::string text = TextOf(control);
       EXPECT_FALSE(english && LooksGerman(text)) << name << ", control " << GetDlgCtrlID(control) << ": " << text;
       const std::string lack = LabelLack(control, text, font_);
       EXPECT_TRUE(lack.empty()) << name << ", control " << GetDlgCtrlID(control) << ": " << lack;
-      if (ClassOf(control) != "ComboBox") continue;
-      const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
-      for (LRESULT i = 0; i < count; ++i) {
-        char entry[256] = {};
-        if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
-          SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+      for (const std::string& entry : ListEntriesOf(control))
         EXPECT_FALSE(english && LooksGerman(entry)) << name << ", list " << GetDlgCtrlID(control) << ": " << entry;
-      }
     }
   }
   void Close(HWND dialog, int button) {
@@ -666,6 +665,8 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
       if (journal.size() > before && LastTableState(journal, game) == 3) return true;
       for (int id : answers)
         if (Usable(person.Item(id))) {
+          // The question and its answers on the panel, each in the room of its control.
+          ExpectPanelFits(person, game + " question");
           desktop.ClickOn(person.Item(id));
           break;
         }
@@ -681,6 +682,21 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     person.Settle();
     ASSERT_TRUE(desktop.ShootScreen(Shot(game + "_result")));
     ExpectNoTextLeavesItsBox(person);
+    ExpectPanelFits(person, game + " result");
+  }
+
+  // The texts the table put on its panel's visible controls (questions, answers, money, time), each with the
+  // room of its text.
+  void ExpectPanelFits(TablePerson& person, const std::string& what) {
+    std::vector<HWND> controls;
+    EnumChildWindows(person.Panel(), CollectChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND control : controls) {
+      if (!IsWindowVisible(control)) continue;
+      const std::string text = TextOf(control);
+      EXPECT_FALSE(EnglishProgram() && LooksGerman(text)) << what << ", control " << GetDlgCtrlID(control) << ": " << text;
+      const std::string lack = LabelLack(control, text, font_);
+      EXPECT_TRUE(lack.empty()) << what << ", control " << GetDlgCtrlID(control) << ": " << lack;
+    }
   }
 
   void ExpectNoTextLeavesItsBox(TablePerson& person) {

@@ -466,7 +466,7 @@ TEST(DefaultKeys, EachGameStartsWithItsDefaultTableAndNoKeyServesTwoCommands) {
     EXPECT_EQ(std::string(dokoKeys, kFourPlayerKeyCount), std::string(doko.dokoKeys, kFourPlayerKeyCount)) << english;
     EXPECT_EQ(std::string(schafKeys, kFourPlayerKeyCount), std::string(schaf.schafKeys, kFourPlayerKeyCount))
         << english;
-    for (const std::string table : {std::string(skatKeys, kSkatKeyCount), std::string(dokoKeys, kFourPlayerKeyCount),
+    for (const std::string& table : {std::string(skatKeys, kSkatKeyCount), std::string(dokoKeys, kFourPlayerKeyCount),
                                     std::string(schafKeys, kFourPlayerKeyCount)})
       for (std::size_t i = 0; i < table.size(); ++i)
         EXPECT_EQ(table.find(table[i]), i) << "'" << table[i] << "' twice in " << table << (english ? " (English)" : "");
