@@ -1,7 +1,6 @@
 // The Schafkopf table driven through its view as a person would: the questions of each partnership rule
 // with the controller, the called As, the declarations, whole seeded games to the result panel.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/tests/engine_fixture.h"
 #include "frame/strings.h"
@@ -251,13 +250,12 @@ TEST_F(SchafViewTest, TheResultPanelUnderlinesTheSecondWinnerAndHeadsTheDoubling
 }
 
 // The result speaks of the person at the table as "Sie" (a name like "Ich" is no subject), with the verb
-// that goes with it, and its total names the currency: "Summe in Euro:".
+// that goes with it, and its total names the currency: "Summe in Pfennig:".
 TEST_F(SchafViewTest, TheResultSpeaksToThePersonAndItsTotalNamesTheCurrency) {
   OpenTable(0);
   DealSeeded(1, 3);
   PlayToGameEnd();
   ASSERT_EQ(view.tableState, kStateGameEnd);
-  std::strncpy(rules.currencyName, "Euro", kCurrencyNameSize - 1);
   FourPlayerEngine& engine = *table.engine;
   GameScoreRecord& record = table.scoreRecord;
   std::string own, partner;
@@ -276,7 +274,8 @@ TEST_F(SchafViewTest, TheResultSpeaksToThePersonAndItsTotalNamesTheCurrency) {
   EXPECT_TRUE(Drawn("Gewonnen haben Sie und ")) << "the person as one of the winners";
   EXPECT_TRUE(Drawn(partner));
   EXPECT_FALSE(Drawn("Gewonnen haben " + own));
-  EXPECT_TRUE(Drawn("Summe in Euro:"));
+  ASSERT_NE(rules.currencyName[0], '\0');
+  EXPECT_TRUE(Drawn("Summe in " + std::string(rules.currencyName) + ":"));
   engine.image.gameKind = GameKindRecord{kHerz, kKindSuitSolo};
   engine.image.declarerSeat = 0;
   record.winners[0] = 1;
