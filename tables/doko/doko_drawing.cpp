@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
-// The result of a poverty nobody took and of a throw-in, when the person at the table made it.
-constexpr int kYouPovertyNobody = 205, kYouThrewIn = 206;
 constexpr int kCapitalText = 158;
 constexpr int kOwnStakeText = 38;
 constexpr int kScorePadPicture = 3210;
@@ -385,6 +383,8 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
   if (record.wonByAnnouncements != 0) {
+    // The result of a poverty nobody took and of a throw-in, when the person at the table made it.
+    constexpr int kYouPovertyNobody = 205, kYouThrewIn = 206;
     std::string text;
     bool withPoints = true;
     std::int16_t points = record.winnerPoints;
