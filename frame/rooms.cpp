@@ -17,6 +17,7 @@ constexpr int kDeckListFirstId = 2600;
 constexpr int kDeckNameId = 2620;
 constexpr int kDeckSuitsId = 2621;
 constexpr int kDeckKindId = 2622;
+constexpr int kDeckEnglishNameId = 2623;
 constexpr int kSceneNameId = 1000;
 constexpr int kSceneEnglishNameId = 1010;
 constexpr int kSceneFlagAId = 1020;
@@ -173,7 +174,10 @@ void RoomManager::LoadDeckLibraries() {
         LoadFromFolders(InFolders(name, {DataFolder, DataSubfolder("karten"), InstallFolder}));
     if (library == nullptr) continue;
     const auto i = static_cast<std::size_t>(n);
-    deckNames[i] = files_.LibraryString(library, kDeckNameId).substr(0, kDeckNameLength);
+    // The English interface shows a deck's English name where the library has one.
+    std::string deckName = EnglishInterface ? files_.LibraryString(library, kDeckEnglishNameId) : std::string();
+    if (deckName.empty()) deckName = files_.LibraryString(library, kDeckNameId);
+    deckNames[i] = deckName.substr(0, kDeckNameLength);
     std::int32_t kind = -1;
     if (!ParseNumber(files_.LibraryString(library, kDeckKindId), kind)) kind = -1;
     deckKinds[i] = static_cast<std::int16_t>(kind);

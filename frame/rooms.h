@@ -76,7 +76,7 @@ class DeckDesignList : public RootObject {
 
   SessionState* owner = nullptr;
   std::int16_t deckCount = 0;
-  std::array<std::string, kMaxDecks> deckNames{};   // string 2620 of each deck library
+  std::array<std::string, kMaxDecks> deckNames{};   // string 2620 of each deck library (2623 in English)
   std::array<std::int16_t, kMaxDecks> deckKinds{};  // string 2622 as a number, -1 without one
   std::int16_t currentDeck = 0;
 };

@@ -51,7 +51,7 @@ void SessionState::SetDefaults(std::int32_t screenWidth) {
     const std::string name = LoadListString(1500, i);
     std::strncpy(playerNames[i], name.c_str(), kPlayerNameSize - 1);
   }
-  CopySkatDefaultKeys(skatKeys);
+  CopySkatDefaultKeys(skatKeys, EnglishInterface);
 
   sessionMode = kPlainTable;
   skatRamsch = 1;

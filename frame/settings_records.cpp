@@ -9,15 +9,25 @@
 
 namespace {
 
-constexpr char kSkatKeys[] = "4682phnaldb-+";
-constexpr char kDokoKeys[] = "4682vgjnfwkhpkn-+";
-constexpr char kSchafKeysGerman[] = "4682sgjnfwkhprn-+";
-constexpr char kSchafKeysEnglish[] = "4682yrynrcdhscn-+";
-constexpr char kKeysButtonGerman[] = "4682vgjnfwkhprn-+";
-static_assert(sizeof(kSkatKeys) - 1 == 13 && sizeof(kDokoKeys) - 1 == kFourPlayerKeyCount &&
+// The key tables of each language, the letters of its own words, no letter for two commands of one table.
+// Skat: the four directions, "Passe"/"Pass", "Habe ich"/"Hold", "Nächsthöhere RZW"/"Next higher bid",
+// "Aufnehmen"/"Pick up", "Liegenlassen"/"Play Hand", "Drücken & Beginn"/"Discard & start", "Beginn"/"Start",
+// the game list back and forward.
+constexpr char kSkatKeysGerman[] = "4682phnaldb-+";
+constexpr char kSkatKeysEnglish[] = "4682phnuads-+";
+// Doppelkopf: the four directions, "Vorbehalt"/"Reservation", "Gesund"/"Healthy", "Ja"/"Yes", "Nein"/"No",
+// "Fertig"/"dOne", "Weiter"/"Continue", the suits (Karo, Herz, Pik, Kreuz / Diamonds, hEarts, Spades,
+// cLubs), "nEue Karten"/"neW cards", the solo list back and forward.
+constexpr char kDokoKeysGerman[] = "4682vgjnfwkhpre-+";
+constexpr char kDokoKeysEnglish[] = "4682rhynocdeslw-+";
+// Schafkopf: the same places, "Ich spiele"/"I play" and "Gut"/"Good" for the first two answers.
+constexpr char kSchafKeysGerman[] = "4682sgjnfwkhpre-+";
+constexpr char kSchafKeysEnglish[] = "4682pgynocdhslw-+";
+static_assert(sizeof(kSkatKeysGerman) - 1 == 13 && sizeof(kSkatKeysEnglish) - 1 == 13 &&
+              sizeof(kDokoKeysGerman) - 1 == kFourPlayerKeyCount &&
+              sizeof(kDokoKeysEnglish) - 1 == kFourPlayerKeyCount &&
               sizeof(kSchafKeysGerman) - 1 == kFourPlayerKeyCount &&
-              sizeof(kSchafKeysEnglish) - 1 == kFourPlayerKeyCount &&
-              sizeof(kKeysButtonGerman) - 1 == kFourPlayerKeyCount);
+              sizeof(kSchafKeysEnglish) - 1 == kFourPlayerKeyCount);
 
 // Switch and expectation words of the play conventions, in the order of the conventions dialog.
 constexpr std::int16_t kConventionDefaults[kConventionWords] = {
@@ -117,7 +127,7 @@ void SetDokoDefaults(DokoSettings& record) {
   record.timeLimitMinutes = 100;
   const std::int16_t special[5] = {1, 0, 1, 0, 1};
   std::memcpy(record.specialPoints, special, sizeof(special));
-  CopyDokoDefaultKeys(record.dokoKeys);
+  CopyDokoDefaultKeys(record.dokoKeys, EnglishInterface);
   record.trumpPovertyMax = 3;
   record.threeMinusPoints = 1;
   record.superSauRank = 3;
@@ -132,7 +142,7 @@ void SetDokoDefaults(DokoSettings& record) {
 void SetSchafDefaults(SchafSettings& record) {
   const bool german = !EnglishInterface;
   record = SchafSettings{};
-  CopySchafDefaultKeys(record.schafKeys);
+  CopySchafDefaultKeys(record.schafKeys, EnglishInterface);
   record.partnershipMode = german ? 2 : 1;
   record.kontraRe = german ? 1 : 0;
   record.supResup = german ? 1 : 0;
@@ -166,20 +176,14 @@ void SetSchafDefaults(SchafSettings& record) {
   std::memcpy(record.reserved716, tail, sizeof(tail));
 }
 
-void CopySkatDefaultKeys(char* place) { std::memcpy(place, kSkatKeys, 13); }
-void CopyDokoDefaultKeys(char* place) { std::memcpy(place, kDokoKeys, kFourPlayerKeyCount); }
-
-void CopySchafDefaultKeys(char* place) {
-  std::memcpy(place, EnglishInterface ? kSchafKeysEnglish : kSchafKeysGerman, kFourPlayerKeyCount);
+void CopySkatDefaultKeys(char* place, bool english) {
+  std::memcpy(place, english ? kSkatKeysEnglish : kSkatKeysGerman, 13);
 }
 
-void CopyKeysDialogDefaultKeys(char* place) {
-  std::memcpy(place, kKeysButtonGerman, kFourPlayerKeyCount);
-  if (!EnglishInterface) return;
-  // The English letters of the question and suit commands.
-  const struct {
-    int index;
-    char key;
-  } english[] = {{5, 'r'}, {6, 'y'}, {8, 'r'}, {9, 'c'}, {10, 'd'}, {12, 's'}, {13, 'c'}};
-  for (const auto& e : english) place[e.index] = e.key;
+void CopyDokoDefaultKeys(char* place, bool english) {
+  std::memcpy(place, english ? kDokoKeysEnglish : kDokoKeysGerman, kFourPlayerKeyCount);
+}
+
+void CopySchafDefaultKeys(char* place, bool english) {
+  std::memcpy(place, english ? kSchafKeysEnglish : kSchafKeysGerman, kFourPlayerKeyCount);
 }

@@ -323,10 +323,10 @@ void SetSchafDefaults(SchafSettings& record);
 // Each seat's thinking-time block: one 0, then two lists of eleven -1.
 void ResetThinkingTimeStats(DokoSettings& record);
 
-// The key tables at start (one character per command, no terminator): 13 characters for Skat, 17 for
-// the four-player games (left, right, up, down, then the commands of the questions and the solo list).
-void CopySkatDefaultKeys(char* place);
-void CopyDokoDefaultKeys(char* place);
-void CopySchafDefaultKeys(char* place);
-// The table of the "Default" button of both four-player keys dialogs.
-void CopyKeysDialogDefaultKeys(char* place);
+// The key tables at start, which each keys dialog's "Default" brings back (one character per command, no
+// terminator): 13 characters for Skat, 17 for the four-player games (left, right, up, down, then the
+// commands of the questions and the solo list). Each language has the letters of its own words, and no
+// letter stands for two commands of one table.
+void CopySkatDefaultKeys(char* place, bool english);
+void CopyDokoDefaultKeys(char* place, bool english);
+void CopySchafDefaultKeys(char* place, bool english);

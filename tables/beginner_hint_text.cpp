@@ -26,9 +26,17 @@ constexpr int kItemQuietSolo = 17;
 constexpr int kItemCompulsory = 18;
 constexpr int kItemCompulsoryForced = 19;
 constexpr int kItemHumanLeads = 20;
+// The person's own announcement, and the items that speak of a woman at the table.
+constexpr int kItemYouAnnounced = 21;
+constexpr int kItemYouEarly = 22;
+constexpr int kItemOpponentWoman = 23;
+constexpr int kItemPartnerWoman = 24;
+constexpr int kItemEarlyWoman = 25;
 
-// The titles before a name (list 1600).
+// The titles before a name (list 1600): a man's as the subject of a sentence ("Herr") and after it
+// ("Herrn"), a woman's.
 constexpr int kTitleList = 1600;
+constexpr int kTitleManSubject = 211;
 constexpr int kTitleMan = 102;
 constexpr int kTitleWoman = 103;
 constexpr int kLastWomanCode = 4;
@@ -50,8 +58,10 @@ class HintPiece {
     cursor_ = at + value.size();
   }
   void FillNumber(long number) { Fill(std::to_string(number)); }
-  void FillSeatName(BeginnerHintFacts& facts, int seat) {
-    Fill(LoadListString(kTitleList, facts.PersonCode(seat) > kLastWomanCode ? kTitleMan : kTitleWoman));
+  // The seat's title and name; `subject` when they open the sentence.
+  void FillSeatName(BeginnerHintFacts& facts, int seat, bool subject = true) {
+    const bool man = facts.PersonCode(seat) > kLastWomanCode;
+    Fill(LoadListString(kTitleList, !man ? kTitleWoman : subject ? kTitleManSubject : kTitleMan));
     Fill(facts.SeatName(seat));
   }
   const std::string& Text() const { return text_; }
@@ -86,28 +96,41 @@ class HintComposer {
   bool started_ = false;
 };
 
-int PartyItem(BeginnerHintFacts& facts, int seat) {
-  return facts.PartyWord(seat) == facts.PartyWord(0) ? kItemPartner : kItemOpponent;
+bool IsWoman(BeginnerHintFacts& facts, int seat) { return facts.PersonCode(seat) <= kLastWomanCode; }
+
+// "As he (she) is now your partner (opponent)": the seat's party seen from the person, in the seat's gender.
+int PartyItem(BeginnerHintFacts& facts, int seat, bool partner) {
+  if (IsWoman(facts, seat)) return partner ? kItemPartnerWoman : kItemOpponentWoman;
+  return partner ? kItemPartner : kItemOpponent;
 }
 
-void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, int item, const HintAnnouncement& entry) {
-  HintPiece piece(item);
+// An announcement explained: another seat's by its title and name, its party and what it means; the
+// person's own as "Sie sagten"/"You said", without a party.
+void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, bool early, const HintAnnouncement& entry) {
+  if (entry.seat == 0) {
+    HintPiece piece(early ? kItemYouEarly : kItemYouAnnounced);
+    piece.Fill(facts.AnnouncementName(entry.kind));
+    out.Add(piece);
+    return;
+  }
+  HintPiece piece(!early ? kItemAnnounced : IsWoman(facts, entry.seat) ? kItemEarlyWoman : kItemEarly);
   piece.FillSeatName(facts, entry.seat);
   piece.Fill(facts.AnnouncementName(entry.kind));
   out.Add(piece);
-  out.Add(PartyItem(facts, entry.seat));
+  out.Add(PartyItem(facts, entry.seat, facts.PartyWord(entry.seat) == facts.PartyWord(0)));
 }
 
-// The Kreuz Dame of the first seat that has put one into the trick; always added to the text.
+// The Kreuz Dame of the first other seat that has put one into the trick; always added to the text. The
+// person's own needs no explaining.
 void ExplainClubQueen(std::string& text, BeginnerHintFacts& facts) {
-  int seat = 0;
+  int seat = 1;
   while (seat < 4 && facts.TrickCard(seat) != kHintClubQueenCard) ++seat;
   if (seat == 4) return;
   HintComposer out(text, true);
   HintPiece piece(kItemClubQueen);
   piece.FillSeatName(facts, seat);
   out.Add(piece);
-  out.Add(facts.PartyWord(0) != 0 ? kItemPartner : kItemOpponent);
+  out.Add(PartyItem(facts, seat, facts.PartyWord(0) != 0));
 }
 
 void ExplainHumanToPlay(std::string& text, BeginnerHintFacts& facts, bool option, bool append) {
@@ -117,7 +140,7 @@ void ExplainHumanToPlay(std::string& text, BeginnerHintFacts& facts, bool option
     return;
   }
   HintPiece owner(kItemTrickOwner);
-  owner.FillSeatName(facts, facts.WinningSeatThroughHuman());
+  owner.FillSeatName(facts, facts.WinningSeatThroughHuman(), false);
   out.Add(owner);
   if (!facts.PartiesFixedByKind()) {
     if (facts.SpecialTrickForMoversParty()) {
@@ -150,7 +173,7 @@ void BeginnerHints(int situation, std::string& text, BeginnerHintFacts& facts, b
       const int count = facts.AnnouncementCount();
       if (count < 1) return;
       HintComposer out(text, append);
-      ExplainAnnouncement(out, facts, kItemAnnounced, facts.AnnouncementAt(count - 1));
+      ExplainAnnouncement(out, facts, false, facts.AnnouncementAt(count - 1));
       return;
     }
     case kHintClubQueen:
@@ -162,7 +185,7 @@ void BeginnerHints(int situation, std::string& text, BeginnerHintFacts& facts, b
     case kHintEarlyAnnouncement: {
       if (facts.AnnouncementCount() < 1) return;
       HintComposer out(text, append);
-      ExplainAnnouncement(out, facts, kItemEarly, facts.AnnouncementAt(0));
+      ExplainAnnouncement(out, facts, true, facts.AnnouncementAt(0));
       return;
     }
     case kHintSoloChoice: {

@@ -5,19 +5,14 @@
 #include "frame/frame_values.h"
 #include "tables/skat_keys_dialog.h"
 
-// The edits of the key table's places: the four directions, the answers, the deal and "Weiter", the four
-// suit boxes, "Fertig" and the two steps through the solo list.
-const int kFourPlayerKeyEdits[kFourPlayerKeyCount] = {201, 202, 203, 204, 205, 206, 207, 208, 209,
-                                                      210, 214, 215, 216, 217, 211, 212, 213};
+// The edits of the key table's places: the four directions, the answers, "Fertig" (place 8, the key the
+// tables finish a choice with), "Weiter", the four suit boxes, "Neue Karten" (place 14) and the two steps
+// through the solo list. Each edit stands beside the caption of its command.
+const int kFourPlayerKeyEdits[kFourPlayerKeyCount] = {201, 202, 203, 204, 205, 206, 207, 208, 211,
+                                                      210, 214, 215, 216, 217, 209, 212, 213};
 
 namespace {
 
-constexpr char kDefaultKeys[kFourPlayerKeyCount + 1] = "4682vgjnfwkhprn-+";
-// The English interface's letters at places 5, 6, 8, 9, 10, 12 and 13.
-constexpr struct {
-  int place;
-  char key;
-} kEnglishKeys[] = {{5, 'r'}, {6, 'y'}, {8, 'r'}, {9, 'c'}, {10, 'd'}, {12, 's'}, {13, 'c'}};
 constexpr int kSuitCaptions[4] = {332, 333, 334, 335};
 constexpr const char* kGermanSuitCaptions[4] = {"- Schelle:", "- Rot:", "- Gr\xFCn:", "- Eicheln:"};
 
@@ -43,11 +38,12 @@ void ShowFourPlayerKeys(DialogForm& form, const char (&keys)[kFourPlayerKeyCount
   ShowKeyTable(form, kFourPlayerKeyEdits, kFourPlayerKeyCount, keys);
 }
 
-void ShowFourPlayerDefaultKeys(DialogForm& form, bool english) {
+void ShowFourPlayerDefaultKeys(DialogForm& form, int game, bool english) {
   char keys[kFourPlayerKeyCount];
-  std::memcpy(keys, kDefaultKeys, sizeof(keys));
-  if (english)
-    for (const auto& k : kEnglishKeys) keys[k.place] = k.key;
+  if (game == kGameSchaf)
+    CopySchafDefaultKeys(keys, english);
+  else
+    CopyDokoDefaultKeys(keys, english);
   ShowFourPlayerKeys(form, keys);
 }
 

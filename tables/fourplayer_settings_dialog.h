@@ -17,8 +17,8 @@ const DisplayDialogIds& FourPlayerDisplayIds(int game);
 // ---- 1702, 1802: the edit of each place of the 17-character key table.
 extern const int kFourPlayerKeyEdits[kFourPlayerKeyCount];
 void ShowFourPlayerKeys(DialogForm& form, const char (&keys)[kFourPlayerKeyCount]);
-// "&Default": the same table in both dialogs; the English interface has its own letters.
-void ShowFourPlayerDefaultKeys(DialogForm& form, bool english);
+// "&Default": the start table of the dialog's game in the interface's language, the keys of the first start.
+void ShowFourPlayerDefaultKeys(DialogForm& form, int game, bool english);
 // Refused with the alert (nothing stored) for an edit of more than one character; otherwise the table is
 // stored and its four direction keys also go to the Skat table's keys.
 bool ReadFourPlayerKeys(const DialogForm& form, char (&keys)[kFourPlayerKeyCount], char* skatKeys,

@@ -26,11 +26,6 @@ enum SkatKeyIndex {
   kKeyListForward,
 };
 
-// The English interface's own letters for picking up, leaving and pushing.
-constexpr char kEnglishPickUp = 'u';
-constexpr char kEnglishLeave = 'h';
-constexpr char kEnglishPushAndBegin = 'b';
-
 // Commands that the table offers at the same moment: their keys must differ, or one of them could
 // never be reached. Card play: the four selection keys; bidding: "Passe" beside "Höher" and beside
 // "Habe ich"; the Skat: "Aufnehmen" beside "Liegenlassen"; the declaration: the game-kind list beside
@@ -60,12 +55,7 @@ void ShowSkatKeys(DialogForm& form, const SkatKeyTable& keys) {
 
 void ShowSkatDefaultKeys(DialogForm& form, bool english) {
   SkatKeyTable keys;
-  CopySkatDefaultKeys(keys);
-  if (english) {
-    keys[kKeyPickUp] = kEnglishPickUp;
-    keys[kKeyLeave] = kEnglishLeave;
-    keys[kKeyPushAndBegin] = kEnglishPushAndBegin;
-  }
+  CopySkatDefaultKeys(keys, english);
   ShowSkatKeys(form, keys);
 }
 

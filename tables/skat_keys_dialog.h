@@ -12,7 +12,8 @@ using SkatKeyTable = char[kSkatKeyCount];
 
 // The thirteen edits show the table; a character 0 (no key) shows as an empty edit.
 void ShowSkatKeys(DialogForm& form, const SkatKeyTable& keys);
-// "&Default": the start table, in the English interface with its own pick-up, leave and push keys.
+// "&Default": the start table of the interface's language (CopySkatDefaultKeys), the keys of the first
+// start.
 void ShowSkatDefaultKeys(DialogForm& form, bool english);
 
 // Reads the thirteen edits; an empty edit is no key (0). Refused with a stop alert, and `keys` left as

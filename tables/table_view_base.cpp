@@ -119,6 +119,13 @@ void TableViewBase::ApplyChosenRoom() {
   ApplyRoom();
 }
 
+void TableViewBase::DrawTextWithin(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& room) {
+  PaneToolbox& toolbox = Toolbox();
+  if (x < room.left || x + toolbox.MeasureText(text) > room.right)
+    FrameLink().Journal("drawn text leaves its box: " + text);
+  toolbox.DrawTextAtPen(text, x, y);
+}
+
 void TableViewBase::Paint(const RectRecord&) {
   DrawBodyGauge();
   PaneToolbox& toolbox = Toolbox();

@@ -219,6 +219,10 @@ class TableViewBase : public PaneBase {
   void JournalScene(int background, const ScenePictureFacts& facts);
   // Fills the client area below the status picture with white.
   void EraseBelowTable();
+  // Draws a text of a result panel at the pen's place (x, y) where it must stand inside `room` from left to
+  // right; a text wider than its room is journalled ("drawn text leaves its box: <text>"), as the program
+  // tests look for labels too long for their place in either language.
+  void DrawTextWithin(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& room);
   // The side panel that owns the table, when it is one.
   WorldPanel* SidePanel() const;
   // What decides the areas' rectangles now.

@@ -54,6 +54,8 @@ namespace {
 
 constexpr char kMainClass[] = "DokoClass";
 constexpr char kProgramTitle[] = "Halvik`s Kartenspiele";
+// The English program names itself as its about box and its help menu do.
+constexpr char kEnglishProgramTitle[] = "Halvik's Card Games";
 constexpr UINT kTimerPeriodMs = 400;
 // The list of the notes said for a page without an address.
 constexpr int kNoWebPageList = 1000;
@@ -130,6 +132,12 @@ bool LookForCd() {
 bool DetectInterfaceLanguage() {
   EnglishInterface =
       FindResourceA(InstanceHandle, MAKEINTRESOURCEA(IDR_ENGLISH_INTERFACE), RT_RCDATA) != nullptr;
+  // The title the main window was made with names the German program ("Halvik`s Kartenspiele 1.08"); the
+  // English one keeps the version after its own name.
+  if (EnglishInterface && WindowTitle.rfind(kProgramTitle, 0) == 0) {
+    WindowTitle = kEnglishProgramTitle + WindowTitle.substr(sizeof kProgramTitle - 1);
+    if (MainWindow != nullptr) SetWindowTextA(MainWindow, WindowTitle.c_str());
+  }
   return true;
 }
 
@@ -343,7 +351,8 @@ void StartMovieToolbox() {
 // Without the movie toolbox the program runs without films; it offers the toolbox's download page.
 void OfferMovieToolboxDownload() {
   const std::string text = LoadListString(1000, 262);
-  if (MessageBoxA(nullptr, text.c_str(), kProgramTitle, MB_ICONQUESTION | MB_OKCANCEL) == IDOK)
+  const char* title = EnglishInterface ? kEnglishProgramTitle : kProgramTitle;
+  if (MessageBoxA(nullptr, text.c_str(), title, MB_ICONQUESTION | MB_OKCANCEL) == IDOK)
     OpenWebPage(kMovieToolboxDownloadPage);
 }
 

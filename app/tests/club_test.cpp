@@ -328,7 +328,7 @@ TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {
   ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(server_->Port())));
   HWND login = OpenLogin();
   ASSERT_NE(login, nullptr);
-  EXPECT_EQ(TextOf(GetDlgItem(login, 202)), "Gast");
+  EXPECT_EQ(TextOf(GetDlgItem(login, 202)), InLanguage("Gast", "Guest"));
   Screenshot(login, "club_dialog_1021");
   // A wrong password: 827, the connection closed, the controls back.
   Type(login, 202, "Anna");

@@ -191,8 +191,8 @@ class DokoPlay : public ::testing::Test {
     return p;
   }
   bool TableKeys(const std::string& keys) { return person_.TableKeys(keys); }
-  // A panel button by a click, or by its key (of the table's key settings, whose start table is the same in
-  // both programs).
+  // A panel button by a click, or by its key (of the table's key settings' start table, in the program's
+  // language).
   void Answer(int id, const Plan& plan, const char* key) {
     if (plan.byKeys) {
       ASSERT_TRUE(TableKeys(std::string("key ") + key));
@@ -301,7 +301,7 @@ class DokoPlay : public ::testing::Test {
     }
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << solo;
     Shot("solo_list");
-    Answer(kDone, plan, "f");
+    Answer(kDone, plan, InLanguage("f", "o"));
   }
 
   // The poverty's cards given back: each pick the first place the table allows, by a click.
@@ -369,21 +369,22 @@ class DokoPlay : public ::testing::Test {
       switch (ask) {
         case Ask::Reservation:
           Shot("reservation_" + std::to_string(games_ + 1));
-          Answer(plan.reserve ? kReservation : kHealthy, plan, plan.reserve ? "v" : "g");
+          Answer(plan.reserve ? kReservation : kHealthy, plan,
+                 plan.reserve ? InLanguage("v", "r") : InLanguage("g", "h"));
           break;
         case Ask::Continue:
-          Answer(kContinue, plan, "w");
+          Answer(kContinue, plan, InLanguage("w", "c"));
           break;
         case Ask::YesNo: {
           Shot("question");
           const bool poverty = Last("doko asks ").find(" phase " + std::to_string(kPhasePoverty)) != std::string::npos;
           const bool yes = (poverty && plan.takePoverty) || !Usable(Item(kNo));
           tookPoverty = tookPoverty || (poverty && yes);
-          Answer(yes ? kYes : kNo, plan, yes ? "j" : "n");
+          Answer(yes ? kYes : kNo, plan, yes ? InLanguage("j", "y") : "n");
           break;
         }
         case Ask::AnswerContinue:
-          Answer(kAnswerContinue, plan, "w");
+          Answer(kAnswerContinue, plan, InLanguage("w", "c"));
           break;
         case Ask::Choice:
           ChooseSolo(plan);

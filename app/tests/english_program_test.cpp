@@ -1,22 +1,29 @@
 // The English program, TischrundEnglish.exe, as a person uses it on the virtual display: its resources hold
 // the data resource 999 (which the German program lacks), the menus are English with the German items and
-// ids, "Default" in the keys dialog shows the English letters u, h and b, a whole Skat game is played by
+// ids, no string of its table is German, "Default" in the keys dialog shows the English letters u, a, d and s,
+// a whole Skat game is played by
 // mouse to its result, every information window of the Skat menu opens with its English title in the next
 // game, claiming the remaining tricks asks a question titled "Question" and answers with a note titled
 // "Note", and quitting asks the save question in English. A first start walks the dialogs a new player
 // meets (the usage hints, the intro, the about box, the manual from the help menu, the display and rules
-// dialogs of the three games) and finds no German word in them. Screenshots english_*.png beside this program
-// are kept to be looked at.
+// dialogs of the three games) and finds no German word in them. A walk through both programs (ProgramWalk)
+// looks at the title, the keys, the club dialogs, an entrance and two result panels for labels without room
+// and keys for two commands, and in the English program for German words. Screenshots english_*.png and
+// german_walk_*.png beside this program are kept to be looked at.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/tests/label_room.h"
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
 #include "resources/fourplayer_dialog_ids.h"
+#include "resources/pub_dialog_ids.h"
 #include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
 
@@ -28,8 +35,8 @@ constexpr DWORD kPollMs = 25;
 UnixDesktop desktop("english_program_done_", kTimeoutMs, kPollMs);
 
 constexpr int kEnglishInterfaceResource = 999;
-// The keys dialog: "Default" and the first of the key edits; the keys 7 to 9 take up and leave the Skat
-// and lay the cards away.
+// The keys dialog: "Default" and the first of the key edits; the keys 7 to 10 take up and leave the Skat,
+// lay the cards away and start.
 constexpr int kKeysDefault = 200, kKeysFirst = 201;
 // The rules dialog's learning mode.
 constexpr int kRulesLearning = 218;
@@ -62,12 +69,23 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The game choice's buttons.
 constexpr int kChoiceSkat = 1121;
 
-// A German word that has no place in an English text.
+// A German word that has no place in an English text: a German letter, a part of the German interface's
+// words, or one of its words standing alone.
 bool LooksGerman(const std::string& text) {
   for (unsigned char c : text)
     if (c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xDF) return true;
-  for (const char* word : {"Spiel", "Karte", "Einstell", "Fenster", "Hilfe", "Ablage", "Ansage", "nicht", " und "})
-    if (text.find(word) != std::string::npos) return true;
+  for (const char* part : {"Spiel", "Karte", "Einstell", "Fenster", "Hilfe", "Ablage", "Ansage", "Blatt", "Weiter",
+                           "Weglegen", "Hochzeit", "Bube", "Dame"})
+    if (text.find(part) != std::string::npos) return true;
+  for (const char* word : {"nicht", "und", "mit", "ohne", "Gast", "Ja", "Nein", "Herr", "Frau", "Ich", "Augen"}) {
+    const std::string w = word;
+    for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+      const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+      const std::size_t end = at + w.size();
+      const bool after = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+      if (before && after) return true;
+    }
+  }
   return false;
 }
 
@@ -187,8 +205,9 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   EXPECT_EQ(TextOf(keys), "Keyboard layout");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
   ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }, kTimeoutMs, kPollMs));
-  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 8)), "h");
-  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 9)), "b");
+  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 8)), "a");
+  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 9)), "d");
+  EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 10)), "s");
   Shoot(keys, "keys_default");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(keys) || !IsWindowVisible(keys); }, kTimeoutMs, kPollMs));
@@ -211,6 +230,8 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   person.Settle();
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_result.png"));
   for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
+  // Each line of the result's reckoning stands on its paper.
+  for (const std::string& line : person.Journal()) EXPECT_NE(line.rfind("drawn text leaves its box", 0), 0u) << line;
 
   // The information windows of the menu "Window", by their keys, in the third trick of the next game.
   ASSERT_TRUE(person.Deal(failure)) << failure;
@@ -327,6 +348,20 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
   return TRUE;
 }
 
+// The entries of a control's list (none for a control that is no combo box).
+std::vector<std::string> ListEntriesOf(HWND control) {
+  std::vector<std::string> entries;
+  if (ClassOf(control) != "ComboBox") return entries;
+  const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char entry[256] = {};
+    if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
+      SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 // The texts of a window and of its controls, with the entries of its lists.
 std::vector<std::string> TextsOf(HWND window) {
   std::vector<std::string> texts{TextOf(window)};
@@ -334,14 +369,7 @@ std::vector<std::string> TextsOf(HWND window) {
   EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&controls));
   for (HWND control : controls) {
     texts.push_back(TextOf(control));
-    if (ClassOf(control) != "ComboBox") continue;
-    const LRESULT count = SendMessageA(control, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-      char entry[256] = {};
-      if (SendMessageA(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof entry))
-        SendMessageA(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
-      texts.push_back(entry);
-    }
+    for (const std::string& entry : ListEntriesOf(control)) texts.push_back(entry);
   }
   return texts;
 }
@@ -492,3 +520,252 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
   }
   for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
 }
+
+// Every text of the English program's string table reads as English: no German letter and no word of the
+// German interface (the surnames of the simulated participants are names, and the deck libraries' file
+// names are files).
+TEST(EnglishProgramResources, NoStringOfTheEnglishProgramIsGerman) {
+  const HMODULE english =
+      LoadLibraryExA((ProgramFolder() + "TischrundEnglish.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(english, nullptr);
+  constexpr int kFirstSurname = 1900, kLastSurname = 1999, kFirstDeckFile = 2600, kLastDeckFile = 2609;
+  int read = 0;
+  for (int id = 1; id < 32768; ++id) {
+    if ((id >= kFirstSurname && id <= kLastSurname) || (id >= kFirstDeckFile && id <= kLastDeckFile)) continue;
+    char buffer[512] = {};
+    if (LoadStringA(english, static_cast<UINT>(id), buffer, sizeof buffer) <= 0) continue;
+    ++read;
+    // A file's name ("Karten*.dll") and the letters a nickname may not hold are no German words.
+    std::string text = buffer;
+    for (const char* file : {"Karten*.dll", "kulisse*.dll"})
+      if (const std::size_t at = text.find(file); at != std::string::npos) text.erase(at, std::strlen(file));
+    if (text.find("umlauts or \xDF") != std::string::npos) continue;
+    EXPECT_FALSE(LooksGerman(text)) << id << ": " << text;
+  }
+  EXPECT_GT(read, 800);
+  FreeLibrary(english);
+}
+
+namespace {
+
+// The key tables: the Skat dialog's thirteen edits, the four-player dialogs' seventeen.
+constexpr int kSkatKeyEdits = 13, kFourKeyEdits = 17;
+// The club dialogs: the login with its name and its button to a new account, the new account, the network
+// settings, the private table that comes before the login.
+constexpr int kLoginDialog = 1021, kNewAccountDialog = 1023, kNetworkDialog = 1024, kPrivateTableDialog = 1025;
+constexpr int kLoginName = 202, kNewAccountButton = 201;
+
+}  // namespace
+
+// The English program walked as an English player meets it, and the German program the same way: the title,
+// the keys of the three games, the login with the new account and the network settings, the entrance of a
+// Doppelkopf room with its house rules, and a Doppelkopf and a Schafkopf game given up to their result
+// panels. Every dialog's texts (in the English program English) have the room of their controls, measured
+// with the dialogs' font, the keys dialogs give no key to two commands and "Default" brings back the keys of
+// the start, and no text of a result panel leaves its box (the table journals one that would). Screenshots
+// english_walk_*.png and german_walk_*.png.
+class ProgramWalk : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    UseProgram(GetParam());
+    journalPath_ = ProgramFolder() + "walk_journal.txt";
+    ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
+    font_ = MakeDialogFont();
+  }
+  void TearDown() override {
+    if (font_ != nullptr) DeleteObject(font_);
+    EndProgram(info_);
+    UseProgram("Tischrund.exe");
+  }
+  std::string Shot(const std::string& name) const {
+    return ProgramFolder() + (EnglishProgram() ? "english_walk_" : "german_walk_") + name + ".png";
+  }
+
+  // A dialog looked at: its screenshot, every text of it (in the English program English) in the room of its
+  // control, the entries of its lists too.
+  void LookAt(HWND dialog, const std::string& name) {
+    ASSERT_NE(dialog, nullptr) << name;
+    EXPECT_TRUE(desktop.ShootWindow(dialog, Shot(name))) << name;
+    const bool english = EnglishProgram();
+    EXPECT_FALSE(english && LooksGerman(TextOf(dialog))) << name << ": " << TextOf(dialog);
+    std::vector<HWND> controls;
+    EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND control : controls) {
+      if (!IsWindowVisible(control)) continue;
+      const std::string text = TextOf(control);
+      EXPECT_FALSE(english && LooksGerman(text)) << name << ", control " << GetDlgCtrlID(control) << ": " << text;
+      const std::string lack = LabelLack(control, text, font_);
+      EXPECT_TRUE(lack.empty()) << name << ", control " << GetDlgCtrlID(control) << ": " << lack;
+      for (const std::string& entry : ListEntriesOf(control))
+        EXPECT_FALSE(english && LooksGerman(entry)) << name << ", list " << GetDlgCtrlID(control) << ": " << entry;
+    }
+  }
+  void Close(HWND dialog, int button) {
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button))) << TextOf(dialog);
+    ASSERT_TRUE(WaitForState("the dialog \"" + TextOf(dialog) + "\" closed",
+                             [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs));
+  }
+
+  // The key edits of a keys dialog, in order.
+  static std::string KeysShown(HWND dialog, int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) {
+      const int edit = count == kSkatKeyEdits ? 201 + i : kFourKeyEdit[i];
+      const std::string key = TextOf(GetDlgItem(dialog, edit));
+      keys += key.empty() ? std::string(" ") : key;
+    }
+    return keys;
+  }
+  // The keys dialog of the game in front: no key for two commands, the same after "Default".
+  void ExpectKeys(TablePerson& person, int dialogId, int count, const std::string& name) {
+    const HWND keys = person.SettingsDialog(CMD_KEY_SETTINGS, dialogId);
+    ASSERT_NE(keys, nullptr) << name;
+    const std::string start = KeysShown(keys, count);
+    for (std::size_t i = 0; i < start.size(); ++i)
+      EXPECT_EQ(start.find(start[i]), i) << name << ": the key '" << start[i] << "' serves two commands: " << start;
+    LookAt(keys, name + "_keys");
+    // A key changed, then "Default": the keys of the start come back, exactly.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(keys, 205), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"), SMTO_ABORTIFHUNG, 5000,
+                        &ignored);
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
+    EXPECT_TRUE(WaitForState("the start's keys after Default", [&] { return KeysShown(keys, count) == start; }, 5000))
+        << name << ": \"Default\" shows " << KeysShown(keys, count) << ", the start " << start;
+    Close(keys, IDCANCEL);
+  }
+
+  // "Settings > Card games...": the game of the button, until its table reports a state.
+  void ChooseGameOfButton(TablePerson& person, int button, const std::string& game) {
+    const HWND choice = person.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, button)));
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(WaitForState("the table of " + game, [&] {
+      person.AnswerBoxes();
+      return LastTableState(person.Journal(), game) >= 0;
+    }, kTimeoutMs));
+    person.Settle();
+  }
+
+  // A four-player game dealt, its questions answered (healthy, no, continue) up to the card play, then
+  // given up from the Game menu: its result panel.
+  void GiveUpAGame(TablePerson& person, const std::string& game, int giveUp, const std::vector<int>& answers) {
+    const std::size_t before = person.Journal().size();
+    RECT client{};
+    GetClientRect(person.Panel(), &client);
+    POINT middle{client.right / 2, client.bottom / 4};
+    ClientToScreen(person.Panel(), &middle);
+    if (Usable(person.Item(IDC_DEAL_AGAIN)))
+      ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_DEAL_AGAIN)));
+    else
+      ASSERT_TRUE(desktop.ClickAt(middle.x, middle.y));
+    ASSERT_TRUE(WaitForState("the card play of " + game, [&] {
+      person.AnswerBoxes();
+      const std::vector<std::string> journal = person.Journal();
+      if (journal.size() > before && LastTableState(journal, game) == 3) return true;
+      for (int id : answers)
+        if (Usable(person.Item(id))) {
+          // The question and its answers on the panel, each in the room of its control.
+          ExpectPanelFits(person, game + " question");
+          desktop.ClickOn(person.Item(id));
+          break;
+        }
+      return false;
+    }, 3 * kTimeoutMs, 200));
+    person.Settle();
+    EXPECT_TRUE(desktop.ShootWindow(person.Main(), Shot(game + "_card_play")));
+    PostMessageA(person.Main(), WM_COMMAND, static_cast<WPARAM>(giveUp), 0);
+    ASSERT_TRUE(WaitForState("the result of " + game, [&] {
+      person.AnswerBoxes();
+      return LastTableState(person.Journal(), game) == 4;
+    }, kTimeoutMs));
+    person.Settle();
+    ASSERT_TRUE(desktop.ShootScreen(Shot(game + "_result")));
+    ExpectNoTextLeavesItsBox(person);
+    ExpectPanelFits(person, game + " result");
+  }
+
+  // The texts the table put on its panel's visible controls (questions, answers, money, time), each with the
+  // room of its text.
+  void ExpectPanelFits(TablePerson& person, const std::string& what) {
+    std::vector<HWND> controls;
+    EnumChildWindows(person.Panel(), CollectChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND control : controls) {
+      if (!IsWindowVisible(control)) continue;
+      const std::string text = TextOf(control);
+      EXPECT_FALSE(EnglishProgram() && LooksGerman(text)) << what << ", control " << GetDlgCtrlID(control) << ": " << text;
+      const std::string lack = LabelLack(control, text, font_);
+      EXPECT_TRUE(lack.empty()) << what << ", control " << GetDlgCtrlID(control) << ": " << lack;
+    }
+  }
+
+  void ExpectNoTextLeavesItsBox(TablePerson& person) {
+    for (const std::string& line : person.Journal())
+      EXPECT_NE(line.rfind("drawn text leaves its box", 0), 0u) << line;
+  }
+
+  PROCESS_INFORMATION info_ = {};
+  std::string journalPath_;
+  HFONT font_ = nullptr;
+  static constexpr int kFourKeyEdit[kFourKeyEdits] = {201, 202, 203, 204, 205, 206, 207, 208, 211,
+                                                      210, 214, 215, 216, 217, 209, 212, 213};
+};
+
+TEST_P(ProgramWalk, TheTitleKeysLoginEntranceAndTheResultsOfTheFourPlayerGames) {
+  TablePerson person(info_, journalPath_, desktop);
+  const HWND main = person.Main();
+  ASSERT_NE(main, nullptr);
+  person.Settle();
+  // The English program's title names it as its about box does, and the rest of it is English.
+  EXPECT_EQ(TextOf(main).rfind(InLanguage("Halvik`s Kartenspiele 1.08  -  ", "Halvik's Card Games 1.08  -  "), 0), 0u)
+      << TextOf(main);
+  EXPECT_FALSE(EnglishProgram() && LooksGerman(TextOf(main))) << TextOf(main);
+  ExpectKeys(person, IDD_SKAT_KEYS, kSkatKeyEdits, "skat");
+
+  // "Settings > Login...": the private table, the login with the guest's name, a new account.
+  const HWND privateTable = person.SettingsDialog(CMD_LOGIN, kPrivateTableDialog);
+  LookAt(privateTable, "private_table");
+  Close(privateTable, IDOK);
+  const HWND login = person.Dialog(kLoginDialog);
+  LookAt(login, "login");
+  EXPECT_EQ(TextOf(GetDlgItem(login, kLoginName)), InLanguage("Gast", "Guest"));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(login, kNewAccountButton)));
+  const HWND account = person.Dialog(kNewAccountDialog);
+  LookAt(account, "new_account");
+  Close(account, IDCANCEL);
+  Close(login, IDCANCEL);
+  person.Settle();
+
+  // Doppelkopf in the pub: the entrance of the learning room with the house rules of Doppelkopf.
+  ChooseGameOfButton(person, kChoiceSkat + 1, "doko");
+  ExpectKeys(person, IDD_DOKO_KEYS, kFourKeyEdits, "doko");
+  ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person.Item(IDC_ROOM_LEARN)); }, kTimeoutMs));
+  ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_ROOM_LEARN)));
+  const HWND entrance = person.Dialog(IDD_PUB_ENTRANCE);
+  LookAt(entrance, "doko_entrance");
+  EXPECT_FALSE(TextOf(GetDlgItem(entrance, IDC_ENTRY_HOUSE_RULES_TEXT)).empty());
+  Close(entrance, IDCANCEL);
+
+  // Back at Skat, the plain table: "Settings > Network..." (which the pub does not offer); then a Doppelkopf
+  // and a Schafkopf game at the plain table, each given up in its first trick.
+  ChooseGameOfButton(person, kChoiceSkat, "skat");
+  ASSERT_TRUE(person.ChoosePlainTable({.withoutFilms = true}));
+  person.Settle();
+  const HWND network = person.SettingsDialog(CMD_NETWORK_SETTINGS, kNetworkDialog);
+  LookAt(network, "network");
+  Close(network, IDCANCEL);
+  ChooseGameOfButton(person, kChoiceSkat + 1, "doko");
+  GiveUpAGame(person, "doko", CMD_DOKO_GIVE_UP,
+              {IDC_DOKO_HEALTHY, IDC_DOKO_NO, IDC_DOKO_CONTINUE, IDC_DOKO_ANSWER_CONTINUE, IDC_DOKO_DONE});
+  if (HasFatalFailure()) return;
+  ChooseGameOfButton(person, kChoiceSkat + 2, "schaf");
+  ExpectKeys(person, IDD_SCHAF_KEYS, kFourKeyEdits, "schaf");
+  GiveUpAGame(person, "schaf", CMD_SCHAF_GIVE_UP,
+              {IDC_SCHAF_PASS, IDC_SCHAF_NO, IDC_SCHAF_CONTINUE, IDC_SCHAF_SOLO_CONTINUE, IDC_SCHAF_DONE});
+  for (const std::string& box : person.boxes) EXPECT_FALSE(EnglishProgram() && LooksGerman(box)) << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramWalk, ::testing::Values("TischrundEnglish.exe", "Tischrund.exe"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "English" : "German");
+                         });

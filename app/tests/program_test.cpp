@@ -283,9 +283,9 @@ TEST_F(ProgramResources, MenuBarsOfTheThreeGames) {
       {skat, 4, 8, "&Über Halvik`s Karten..."},
       {doko, 4, 19, "Buben-Königsolo"},
       {doko, 4, 23, "D-B-K-Solo"},
-      {doko, 5, 0, "&eigene Statistik...\tCtrl+I"},
+      {doko, 5, 0, "&eigene Statistik...\tCtrl+1"},
       {doko, 6, 9, "&Chef kommt\tESC"},
-      {schaf, 2, 11, "Zum &Restaurant...\tCtrl+R"},
+      {schaf, 2, 11, "Zum &Restaurant...\tCtrl+B"},
       {schaf, 3, 2, "Supra\tF5"},
   };
   for (const Text& t : texts)

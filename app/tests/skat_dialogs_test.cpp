@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/label_room.h"
 #include "app/tests/program_driver.h"
 #include "resources/resource_ids.h"
 
@@ -90,36 +91,6 @@ bool IsGroupBox(HWND control) {
   return ClassOf(control) == "Button" && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-// The room a control's caption has: a check box or radio button loses its box, a group box its corners.
-int CaptionRoom(HWND control, int width) {
-  if (ClassOf(control) != "Button") return width;
-  switch (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) {
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-    case BS_3STATE:
-    case BS_AUTO3STATE:
-      return width - GetSystemMetrics(SM_CXMENUCHECK) - 4;
-    case BS_GROUPBOX:
-      return width - 16;
-    default:
-      return width - 6;
-  }
-}
-
-// The caption as it is drawn: "&" marks the next letter, "&&" is one "&" (unless the static says no).
-std::string DrawnCaption(HWND control) {
-  const std::string text = TextOf(control);
-  if (ClassOf(control) == "Static" && (GetWindowLongA(control, GWL_STYLE) & SS_NOPREFIX) != 0) return text;
-  std::string drawn;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    drawn += text[i];
-  }
-  return drawn;
-}
-
 // The title of a dialog in the language of the program under test.
 const char* TitleOf(const DialogFacts& facts) { return EnglishProgram() ? facts.englishTitle : facts.title; }
 
@@ -130,11 +101,7 @@ class SkatDialogs : public ::testing::TestWithParam<const char*> {
     journalPath_ = ProgramFolder() + "skat_dialogs_journal.txt";
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_));
     // The dialog font as the program's dialogs use it ("MS Shell Dlg", 8 points).
-    const HDC screen = GetDC(nullptr);
-    font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH, "MS Shell Dlg");
-    ReleaseDC(nullptr, screen);
+    font_ = MakeDialogFont();
   }
   void TearDown() override {
     if (font_ != nullptr) DeleteObject(font_);
@@ -213,10 +180,8 @@ class SkatDialogs : public ::testing::TestWithParam<const char*> {
       const LONG style = GetWindowLongA(child, GWL_STYLE);
       const bool ownerDrawn = cls == "Button" && (style & BS_TYPEMASK) == BS_OWNERDRAW;
       if ((cls == "Static" || cls == "Button") && !ownerDrawn) {
-        const std::string caption = DrawnCaption(child);
-        SIZE extent{};
-        GetTextExtentPoint32A(context, caption.c_str(), static_cast<int>(caption.size()), &extent);
-        EXPECT_LE(extent.cx, CaptionRoom(child, r.right - r.left)) << name << " is cut";
+        const std::string lack = LabelLack(child, TextOf(child), font_);
+        EXPECT_TRUE(lack.empty()) << name << " is cut: " << lack;
       }
       if (cls == "ComboBox") ExpectEntriesFit(child, context, r.right - r.left - GetSystemMetrics(SM_CXVSCROLL) - 6);
       if (!IsGroupBox(child)) placed.emplace_back(child, r);

@@ -277,9 +277,9 @@ class SkatPlay : public ::testing::Test {
           }
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
-            // The table's keys are those of its key settings, whose start table is the same in both programs.
+            // The table's keys are those of its key settings' start table, in the program's language.
             if (byKeys) {
-              ASSERT_TRUE(TableKeys(hand ? "key l" : "key a"));
+              ASSERT_TRUE(TableKeys(hand ? InLanguage("key l", "key a") : InLanguage("key a", "key u")));
             } else {
               Press(hand ? kLeaveSkat : kTakeSkat);
             }

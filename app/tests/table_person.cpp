@@ -9,6 +9,8 @@ namespace {
 // The Skat panel's controls, the display dialog's and the table's states.
 constexpr int kDeal = 201, kPass = 203, kContinue = 205, kTakeSkat = 212;
 constexpr int kDisplayMedium = 251, kDisplayTable = 261, kDisplayPlayPause = 216, kDisplayAnimations = 257;
+// The four-player games' display dialog: its plain table, its pause, and its scene list, which tells it apart.
+constexpr int kFourDisplayTable = 262, kFourDisplayPlayPause = 228, kFourDisplayScenes = 270;
 constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 // Half the height of a drop-down list's field.
 constexpr int kListFieldHalf = 8;
@@ -129,13 +131,14 @@ HWND TablePerson::SettingsDialog(int command, int dialogId) {
 }
 
 bool TablePerson::ChooseDisplay(DisplayChoice choice, bool plainTable) {
-  // Found by its control, the same way in both languages.
-  const HWND display = FromSettingsMenu(CMD_DISPLAY_SETTINGS, [&](DWORD ms) { return WithControl(kDisplayTable, ms); });
+  // Found by its control, the same way in both languages (the Skat dialog or the four-player games' one).
+  const HWND display = FromSettingsMenu(CMD_DISPLAY_SETTINGS, [&](DWORD ms) { return WithControl(kDisplayMedium, ms); });
   if (display == nullptr) return false;
-  if (plainTable && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayTable))) return false;
+  const bool four = GetDlgItem(display, kFourDisplayScenes) != nullptr;
+  if (plainTable && !desktop_.ClickUntilChecked(GetDlgItem(display, four ? kFourDisplayTable : kDisplayTable))) return false;
   if (choice.medium && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayMedium))) return false;
   if (choice.withoutFilms && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false)) return false;
-  desktop_.ClickOn(GetDlgItem(display, kDisplayPlayPause));
+  desktop_.ClickOn(GetDlgItem(display, four ? kFourDisplayPlayPause : kDisplayPlayPause));
   if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;
   if (!desktop_.ClickOn(GetDlgItem(display, IDOK))) return false;
   return WaitFor([&] { return !IsWindowVisible(display); });

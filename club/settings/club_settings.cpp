@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+
+#include "frame/strings.h"
 
 namespace {
+
+constexpr int kGuestNameList = 1501;
+constexpr int kGuestNameItem = 280;  // "Gast"
 
 std::unique_ptr<ClubSettings>& Record() {
   static std::unique_ptr<ClubSettings> record;
@@ -66,6 +72,9 @@ bool IsUsableDatabasePassword(const std::string& password) {
 
 bool CreateClubSettings() {
   Record() = std::make_unique<ClubSettings>();
+  // The login's name until the player gives one, in the interface's language.
+  if (std::string guest = LoadListString(kGuestNameList, kGuestNameItem); !guest.empty())
+    Record()->nickname = std::move(guest);
   TakeDatabasePassword(*Record(), std::getenv("TISCHRUND_DB_PASSWORD"));
   TakeDatabaseAddresses(*Record(), std::getenv("TISCHRUND_DB_ADDRESSES"));
   TakeMaximumConnections(*Record(), std::getenv("TISCHRUND_MAX_CONNECTIONS"));

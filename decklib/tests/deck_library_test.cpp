@@ -36,15 +36,17 @@ TEST(DeckLibraries, NameSuitStyleAndKind) {
   struct Case {
     const char* file;
     const char* name;  // Windows-1252, as the program reads it
+    const char* englishName;  // string 2623, which the English program shows (none: the name is English)
     bool germanSuits;
     const char* kind;
-  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", false, "10"},
-               {"Karten2.dll", "Deutsches Blatt", true, "2"},
-               {"Karten3.dll", "English deck", false, "7"}};
+  } cases[] = {{"Karten1.dll", "Franz\xF6sisches Blatt", "French-suited deck", false, "10"},
+               {"Karten2.dll", "Deutsches Blatt", "German-suited deck", true, "2"},
+               {"Karten3.dll", "English deck", "", false, "7"}};
   for (const Case& c : cases) {
     LibraryModule deck(Library(c.file));
     ASSERT_NE(deck.get(), nullptr) << c.file;
     EXPECT_EQ(LoadModuleText(deck.get(), 2620), c.name) << c.file;
+    EXPECT_EQ(LoadModuleText(deck.get(), 2623), c.englishName) << c.file;
     EXPECT_EQ(!LoadModuleText(deck.get(), 2621).empty(), c.germanSuits) << c.file;
     EXPECT_EQ(LoadModuleText(deck.get(), 2622), c.kind) << c.file;
   }

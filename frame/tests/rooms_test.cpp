@@ -156,6 +156,22 @@ TEST_F(Rooms, DecksComeFromTheProgramsFoldersNeverFromTheSystemSearch) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
+TEST_F(Rooms, TheEnglishInterfaceNamesADeckByItsEnglishNameWhereTheLibraryHasOne) {
+  files.At("D:\\Daten\\Karten3.dll").strings = {{2620, "English deck"}, {2622, "7"}};
+  files.At("D:\\Daten\\Karten1.dll").strings = {{2620, "Franz\xF6sisches Blatt"}, {2623, "French-suited deck"}};
+  files.At("D:\\Daten\\Karten2.dll").strings = {{2620, "Deutsches Blatt"}, {2623, "German-suited deck"}};
+  AddScenes("kulisse4.dll", "Raum");
+  for (const bool english : {false, true}) {
+    EnglishInterface = english;
+    RoomManager& rooms = Load();
+    ASSERT_EQ(rooms.deckCount, 3);
+    EXPECT_EQ(rooms.deckNames[0], "English deck");
+    EXPECT_EQ(rooms.deckNames[1], english ? "French-suited deck" : "Franz\xF6sisches Blatt");
+    EXPECT_EQ(rooms.deckNames[2], english ? "German-suited deck" : "Deutsches Blatt");
+  }
+  EnglishInterface = false;
+}
+
 TEST_F(Rooms, FoldersThatAreNotSetAreNotSearched) {
   DataFolder.clear();
   files.At("C:\\Programm\\Karten1.dll").strings = {{2620, "Blatt"}};

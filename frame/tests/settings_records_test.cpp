@@ -64,7 +64,7 @@ TEST(SettingsRecordLayout, DokoDefaultsAtTheirOffsets) {
   EXPECT_EQ(Long(b.data(), 44), 157);                      // soloKinds
   EXPECT_EQ(Long(b.data(), 52), 24);                       // endAfterGames
   EXPECT_EQ(Word(b.data(), 72), 1);                        // specialPoints[2]
-  EXPECT_EQ(Text(b.data(), 84, 17), "4682vgjnfwkhpkn-+");  // dokoKeys
+  EXPECT_EQ(Text(b.data(), 84, 17), "4682vgjnfwkhpre-+");  // dokoKeys
   EXPECT_EQ(Long(b.data(), 104), 11);                      // statistics.games
   EXPECT_EQ(Long(b.data(), 212), 12);                      // the last league counter
   EXPECT_EQ(Word(b.data(), 412), 3);                       // trumpPovertyMax
@@ -94,7 +94,7 @@ TEST(SettingsRecordLayout, SchafDefaultsAtTheirOffsets) {
   SetSchafDefaults(schaf);
   const SchafSettingsBytes b = SchafSettingsToBytes(schaf);
   EXPECT_EQ(b.size(), 912u);
-  EXPECT_EQ(Text(b.data(), 2, 17), "4682sgjnfwkhprn-+");  // schafKeys
+  EXPECT_EQ(Text(b.data(), 2, 17), "4682sgjnfwkhpre-+");  // schafKeys
   EXPECT_EQ(Word(b.data(), 22), 2);                       // partnershipMode
   EXPECT_EQ(Word(b.data(), 42), 7);                       // playerCodes[0]
   EXPECT_EQ(Word(b.data(), 44), 6);
@@ -137,11 +137,9 @@ TEST(SettingsRecordDefaults, SchafkopfFollowsTheInterfaceLanguage) {
     EXPECT_EQ(s.trumpHearts, english ? 0 : 1);
     EXPECT_EQ(s.soloKinds, english ? 0 : 7967);
     EXPECT_EQ(s.callerMayNotLeadCalledSuit, english ? 1 : 0);
-    EXPECT_EQ(std::string(s.schafKeys, 17), english ? "4682yrynrcdhscn-+" : "4682sgjnfwkhprn-+");
-    char button[17];
-    CopyKeysDialogDefaultKeys(button);
-    EXPECT_EQ(std::string(button, 17), english ? "4682vrynrcdhscn-+" : "4682vgjnfwkhprn-+");
+    EXPECT_EQ(std::string(s.schafKeys, 17), english ? "4682pgynocdhslw-+" : "4682sgjnfwkhpre-+");
   }
+  EnglishInterface = false;
 }
 
 class WiredSettingsTest : public ::testing::Test {

@@ -11,19 +11,31 @@
 
 namespace {
 
-// The filter: its name and its pattern, each ended by a zero, and a zero after the last pair.
-constexpr char kFilter[] = "Spieldatei {*.dat}\0*.dat\0";
 constexpr int kTitleList = 1501;
-constexpr int kSaveTitleItem = 36;  // "Wie soll die Datei heißen?"
+constexpr int kSaveTitleItem = 36;    // "Wie soll die Datei heißen?"
+constexpr int kFilterNameItem = 292;  // "Spieldatei {*.dat}"
+constexpr char kFilterPattern[] = "*.dat";
+
+// The filter: its name in the interface's language and its pattern, each ended by a zero, and a zero after
+// the last pair.
+std::string FilterOfInterface() {
+  std::string filter = LoadListString(kTitleList, kFilterNameItem);
+  filter += '\0';
+  filter += kFilterPattern;
+  filter += '\0';
+  filter += '\0';
+  return filter;
+}
 
 bool AskPath(std::string& path, bool save) {
   char name[MAX_PATH] = {};
   std::strncpy(name, path.c_str(), MAX_PATH - 1);
   const std::string title = save ? LoadListString(kTitleList, kSaveTitleItem) : std::string();
+  const std::string filter = FilterOfInterface();
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = MainWindow;
-  dialog.lpstrFilter = kFilter;
+  dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = name;
   dialog.nMaxFile = MAX_PATH;

@@ -3,9 +3,12 @@
 // item, a dialog's caption or control, or a string of that language's resource scripts (resources/ for the
 // German pages, resources/english/ for the English ones), and so is every step of a menu path
 // (class="menu": "Settings &gt; Display..."). The trailing "..." or ":" of a label and the dash before an
-// indented one may be left out.
+// indented one may be left out. The deck names the display dialogs list come from the deck libraries
+// (decklib/), in both languages. The English pages use the program's English terms: no German word of the
+// interface and none of the terms the program no longer uses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,12 +66,16 @@ std::string ShownText(const std::string& written) {
   return CollapseBlanks(out);
 }
 
-// Every text of the resource scripts in `folder`: strings, menu items, dialog captions and controls.
+// Every text of the resource scripts in `folder` and of the deck libraries: strings, menu items, dialog
+// captions and controls.
 std::set<std::string> ProgramLabels(const fs::path& folder) {
   std::set<std::string> labels;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".rc") continue;
-    const rccheck::RcScript script = rccheck::ParseRcScript(ReadFile(entry.path()));
+  std::vector<fs::path> scripts;
+  for (const fs::path& from : {folder, kSource / "decklib"})
+    for (const auto& entry : fs::directory_iterator(from))
+      if (entry.path().extension() == ".rc") scripts.push_back(entry.path());
+  for (const fs::path& path : scripts) {
+    const rccheck::RcScript script = rccheck::ParseRcScript(ReadFile(path));
     for (const auto& [id, text] : script.strings) labels.insert(ShownText(text));
     for (const auto& [name, resource] : script.resources) {
       if (!resource.text.empty()) labels.insert(ShownText(resource.text));
@@ -148,6 +155,71 @@ TEST(ManualLabels, TheEnglishPagesQuoteTheEnglishProgram) {
 
 TEST(ManualLabels, TheGermanPagesQuoteTheGermanProgram) {
   CheckLanguage(kSource / "manual" / "de", kSource / "resources");
+}
+
+namespace {
+
+// Whole words of a page's text that the English program does not say: German words of its interface, and the
+// terms it no longer uses (each with the page it is forbidden on, or every page).
+struct ForbiddenTerm {
+  const char* page;  // a file name, or empty for every page
+  const char* term;
+};
+constexpr ForbiddenTerm kForbiddenTerms[] = {
+    // German words of the interface
+    {"", "Spieldatei"}, {"", "Gast"}, {"", "Blatt"}, {"", "Weiter"}, {"", "Weglegen"}, {"", "Einstellungen"},
+    {"", "Spiel"}, {"", "Karten"}, {"", "Ablage"}, {"", "und"}, {"", "nicht"},
+    // the English program's terms in place of the old ones
+    {"", "Wedding"}, {"", "wedding"}, {"", "bridegroom"}, {"", "Put away"}, {"", "played under"}, {"", "Panic"},
+    {"", "French suits"}, {"", "German suits"}, {"", "Jack-and-suit"}, {"", "Queen-and-suit"},
+    {"", "Jack of Diamonds solo"}, {"", "Queen of Clubs solo"}, {"", "Sie game"}, {"", "Jack of Clubs in the last trick"},
+    // Schafkopf's Ace is the Ace (Doppelkopf's Sau is an announcement)
+    {"schafkopfeng.html", "Sau"},
+};
+
+bool HasWord(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+    const std::size_t end = at + word.size();
+    const bool after = end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
+    if (before && after) return true;
+  }
+  return false;
+}
+
+// The forbidden terms and the German letters found in an English page's text.
+std::vector<std::string> GermanInEnglishPage(const std::string& page, const std::string& text) {
+  std::vector<std::string> found;
+  for (const ForbiddenTerm& t : kForbiddenTerms)
+    if ((*t.page == '\0' || page == t.page) && HasWord(text, t.term)) found.push_back(t.term);
+  for (const char* letter : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C", "\xC3\x9F"})
+    if (text.find(letter) != std::string::npos) found.push_back(letter);
+  return found;
+}
+
+}  // namespace
+
+TEST(ManualLabels, TheEnglishPagesUseTheProgramsEnglishTerms) {
+  int pages = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource / "manual" / "en")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".htm" && ext != ".html") continue;
+    ++pages;
+    const std::string page = entry.path().filename().string();
+    for (const std::string& term : GermanInEnglishPage(page, PageText(ReadFile(entry.path()))))
+      ADD_FAILURE() << page << " says \"" << term << "\"";
+  }
+  EXPECT_GE(pages, 10);
+}
+
+TEST(ManualLabels, AGermanWordOrAnOldTermInAnEnglishPageIsFound) {
+  EXPECT_TRUE(GermanInEnglishPage("doppelkopfeng.html", "Doppelkopf (a trick of 40 points): the Sau rule").empty());
+  EXPECT_EQ(GermanInEnglishPage("doppelkopfeng.html", "announce a Wedding"), std::vector<std::string>{"Wedding"});
+  EXPECT_EQ(GermanInEnglishPage("schafkopfeng.html", "call the Sau"), std::vector<std::string>{"Sau"});
+  EXPECT_EQ(GermanInEnglishPage("tableeng.html", "press Weiter"), std::vector<std::string>{"Weiter"});
+  // a word inside another is no word of its own
+  EXPECT_TRUE(GermanInEnglishPage("tableeng.html", "Spielbank, Undine, Gastro").empty());
+  EXPECT_EQ(GermanInEnglishPage("skateng.html", "Gr\xC3\xBCn").size(), 1u);
 }
 
 TEST(ManualLabels, AMarkedTextThatIsNoLabelIsFound) {

@@ -383,39 +383,45 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
   const std::uint32_t kind = static_cast<std::uint32_t>(engine.image.gameKind.flags);
   const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
   if (record.wonByAnnouncements != 0) {
+    // The result of a poverty nobody took and of a throw-in, when the person at the table made it.
+    constexpr int kYouPovertyNobody = 205, kYouThrewIn = 206;
     std::string text;
     bool withPoints = true;
     std::int16_t points = record.winnerPoints;
     if (kind == 0x8000) {
-      text = LoadListString(kDokoTextList, 70) + " " + SeatName(table->povertySeat) + LoadListString(kDokoTextList, 117);
+      text = table->povertySeat == 0 ? LoadListString(kDokoTextList, kYouPovertyNobody)
+                                     : LoadListString(kDokoTextList, 70) + " " + SeatName(table->povertySeat) +
+                                           LoadListString(kDokoTextList, 117);
       withPoints = false;
     } else if (kind == 0x10000) {
-      text = LoadListString(kDokoTextList, 70) + " " + SeatName(table->throwInSeat) + LoadListString(kDokoTextList, 119);
+      text = table->throwInSeat == 0 ? LoadListString(kDokoTextList, kYouThrewIn)
+                                     : LoadListString(kDokoTextList, 70) + " " + SeatName(table->throwInSeat) +
+                                           LoadListString(kDokoTextList, 119);
       withPoints = false;
     } else if (engine.AreTeamsGiven()) {
       const bool won = record.winners[0] == declarer;
       std::string kindName;
       FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
-      text = LoadListString(kDokoTextList, won ? 63 : 62) + SeatName(declarer) + LoadListString(kDokoTextList, 64) + kindName;
+      text = OutcomeOfSeat(won, declarer) + LoadListString(kDokoTextList, 64) + kindName;
       if (!won) points = static_cast<std::int16_t>(240 - points);
     } else {
-      text = LoadListString(kDokoTextList, 65) + SeatName(record.winners[0]) + LoadListString(kDokoTextList, 66) +
-             SeatName(record.winners[1]);
+      text = WinnersOfSeats(record.winners[0], record.winners[1]);
     }
     if (withPoints) text += ".";
-    toolbox.DrawTextAtPen(text, x, line1);
-    if (withPoints) toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 98) + NumberToText(points), x, line2);
+    DrawTextWithin(text, x, line1, panel);
+    if (withPoints) DrawTextWithin(LoadListString(kDokoTextList, 98) + NumberToText(points), x, line2, panel);
   } else {
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 68), x, line1);
-    std::string text = LoadListString(kDokoTextList, 69) + SeatName(record.winners[0]);
+    DrawTextWithin(LoadListString(kDokoTextList, 68), x, line1, panel);
+    std::string text = LoadListString(kDokoTextList, 69) + SeatInSentence(record.winners[0]);
     if (record.winners[1] >= 0) {
       if (record.winners[2] >= 0) {
-        text += ", " + SeatName(record.winners[1]) + LoadListString(kDokoTextList, 66) + SeatName(record.winners[2]);
+        text += ", " + SeatInSentence(record.winners[1]) + LoadListString(kDokoTextList, 66) +
+                SeatInSentence(record.winners[2]);
       } else {
-        text += LoadListString(kDokoTextList, 66) + SeatName(record.winners[1]);
+        text += LoadListString(kDokoTextList, 66) + SeatInSentence(record.winners[1]);
       }
     }
-    toolbox.DrawTextAtPen(text + ".", x, line2);
+    DrawTextWithin(text + ".", x, line2, panel);
   }
   SetTextStyle(seniors ? 1 : 0);
   SetTextSize(ScreenClass() < 2 ? 10 : seniors ? 14 : 12);
@@ -428,25 +434,29 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
       if (y > r.bottom - 20) break;
       const ScoreRowText row = ScoreRow(record.items[i].kind, record.items[i].value);
-      toolbox.DrawTextAtPen(LoadListString(kDokoTextList, row.item), r.left + 7, y);
-      toolbox.DrawTextAtPen(row.value, r.right - 25 - toolbox.MeasureText(row.value), y);
+      // The row's text ends before its value.
+      const std::int32_t valueX = r.right - 25 - toolbox.MeasureText(row.value);
+      DrawTextWithin(LoadListString(kDokoTextList, row.item), r.left + 7, y, {r.left, r.top, valueX - 4, r.bottom});
+      DrawInBox(row.value, valueX, y, r);
       y += 13 + s;
     }
     const std::string sum = NumberToText(record.value);
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 250), r.right - 100, r.bottom - 7);
-    toolbox.DrawTextAtPen(sum, r.right - 25 - toolbox.MeasureText(sum), r.bottom - 7);
+    DrawInBox(LoadListString(kDokoTextList, 250), r.right - 100, r.bottom - 7, r);
+    DrawInBox(sum, r.right - 25 - toolbox.MeasureText(sum), r.bottom - 7, r);
   }
   // The player box: name, points and announcement of each seat.
   if (RectRecord r; DrawResultBox(resultPictures, kPlayerBox, panel, r)) {
     const std::int32_t l = ScreenClass() >= 2 ? 20 : 0;
     const std::int32_t header = r.top + 14 + s;
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 70), r.left + 7, header);
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 71), r.left + 149 + l + (EnglishInterface ? 0 : 13) - 60, header);
-    toolbox.DrawTextAtPen(LoadListString(kDokoTextList, 72), r.right - 90, header);
+    DrawInBox(LoadListString(kDokoTextList, 70), r.left + 7, header, r);
+    DrawInBox(LoadListString(kDokoTextList, 71), r.left + 149 + l + (EnglishInterface ? 0 : 13) - 60, header, r);
+    // "Ansagen"/"Announcements" ends inside the box's frame.
+    const std::string saidHeading = LoadListString(kDokoTextList, 72);
+    DrawInBox(saidHeading, std::min(r.right - 90, r.right - 7 - toolbox.MeasureText(saidHeading)), header, r);
     std::int32_t y = header + 15 + s;
     for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
-      toolbox.DrawTextAtPen(SeatName(seat), r.left + 7, y);
-      toolbox.DrawTextAtPen(NumberToText(engine.image.play.pointsTaken[seat]), r.left + 171 + l - 60, y);
+      DrawInBox(SeatName(seat), r.left + 7, y, r);
+      DrawInBox(NumberToText(engine.image.play.pointsTaken[seat]), r.left + 171 + l - 60, y, r);
       const bool re = engine.image.seats[seat].row[kRowOwnParty] != 0;
       std::string said;
       std::int16_t highest = -1;
@@ -461,7 +471,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
                   : "(" + LoadListString(kDokoTextList, re ? 52 : 51) + ")";
       if (highest >= 2) said += ", " + LoadListString(kDokoTextList, AnnouncementTextItem(highest));
       // A long announcement ("Kontra, keine 90") ends inside the box.
-      toolbox.DrawTextAtPen(said, std::min(r.right - l - 147 + 60, r.right - 7 - toolbox.MeasureText(said)), y);
+      DrawInBox(said, std::min(r.right - l - 147 + 60, r.right - 7 - toolbox.MeasureText(said)), y, r);
     }
   }
   // The special points and who received them.
@@ -476,7 +486,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     std::int32_t y = header + 15 + s;
     for (int row = 0; row < 6; ++row, y += 13 + s) {
       const std::string text = LoadListString(kDokoTextList, kRowTexts[row]);
-      toolbox.DrawTextAtPen(text, r.left + 7, y);
+      DrawInBox(text, r.left + 7, y, r);
       std::string who;
       for (int i = 0; i < std::min<int>(play.specialTrickCount, 12); ++i) {
         if (play.specialTricks[i].kind != kRowKinds[row]) continue;
@@ -486,7 +496,7 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
       // The names stand after the row's text, right-aligned where there is room.
       if (who.empty()) continue;
       const std::int32_t after = r.left + 7 + toolbox.MeasureText(text) + 6;
-      toolbox.DrawTextAtPen(who, std::max(after, r.right - 7 - toolbox.MeasureText(who)), y);
+      DrawInBox(who, std::max(after, r.right - 7 - toolbox.MeasureText(who)), y, r);
     }
   }
   SetTextStyle(0);

@@ -32,6 +32,10 @@ constexpr int kTakerReturnedWoman = 113;   // "Frau ^1 hat die Karten aufgenomme
 constexpr int kTakerReturnedMan = 114;
 constexpr int kTakerWoman = 115;           // "Frau ^1 hat die Karten aufgenommen."
 constexpr int kTakerMan = 116;
+// The same notes when the person at the table threw in or took the cards.
+constexpr int kYouTookReturned = 207;  // "Sie haben die Karten aufgenommen und ^1 Trümpfe zurückgegeben."
+constexpr int kYouTook = 208;
+constexpr int kYouThrowInNote = 210;
 constexpr int kFirstDokoResultPictureSmall = 3104;
 constexpr int kFirstDokoResultPictureLarge = 3109;
 // The questions' texts stand this far above the bottom of their anchor items.
@@ -39,7 +43,7 @@ constexpr std::int32_t kDokoQuestionRaise = 4;
 constexpr int kHintReservation = 13;
 constexpr int kHintDokoCompulsory = 18;
 constexpr int kHintSolo = 11;
-// The key table's places (the Doppelkopf settings' dokoKeys, "4682vgjnfwkhpkn-+").
+// The key table's places (the Doppelkopf settings' dokoKeys).
 constexpr int kKeyReservation = 4;
 constexpr int kKeyHealthy = 5;
 
@@ -646,7 +650,13 @@ void DokoTableView::ShowPovertyTakerNote(std::int16_t taker, std::int16_t return
   std::string name;
   controller->GetSeatNameText(name, taker);
   const bool man = session != nullptr && taker >= 0 && taker < 4 && session->personCodes[taker] > 3;
-  if (returned > 0) {
+  if (taker == 0) {
+    // The person at the table took the cards.
+    if (returned > 0)
+      ShowNoteAlert(kDokoTextList, kYouTookReturned, NumberToText(returned));
+    else
+      ShowNoteAlert(kDokoTextList, kYouTook);
+  } else if (returned > 0) {
     ShowNoteAlert2(kDokoTextList, man ? kTakerReturnedMan : kTakerReturnedWoman, name, NumberToText(returned));
   } else {
     ShowNoteAlert(kDokoTextList, man ? kTakerMan : kTakerWoman, name);
@@ -681,7 +691,10 @@ void DokoTableView::ContinueQuestions() {
       if (session != nullptr && session->animationsOn != 0) {
         std::string name;
         controller->GetSeatNameText(name, table->throwInSeat);
-        ShowNoteAlert(kDokoTextList, kThrowInNote, name);
+        if (table->throwInSeat == 0)
+          ShowNoteAlert(kDokoTextList, kYouThrowInNote);
+        else
+          ShowNoteAlert(kDokoTextList, kThrowInNote, name);
       }
       table->SettleGameKind();
       SetTableState(kStateGameEnd, 0);

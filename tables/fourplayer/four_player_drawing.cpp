@@ -22,8 +22,14 @@ constexpr int kFourProgramFaultItem = 4;
 // The result boxes stand 11 pixels in from the panel's sides and 35 above its bottom.
 constexpr std::int32_t kResultBoxSide = 11;
 constexpr std::int32_t kResultBoxBottom = 35;
+// The frame drawn round a result box's paper, which no text may cross.
+constexpr std::int32_t kResultBoxFrame = 6;
 // The game counter's room at the status line's right end, besides the information box.
 constexpr std::int32_t kGameCounterRoom = 80;
+// The result's sentences (list 1600): "Verloren hat ", "Gewonnen hat ", "Gewonnen haben ", " und ", and the
+// person at the table in them ("Sie", "Verloren haben Sie", "Gewonnen haben Sie").
+constexpr int kLostBy = 62, kWonBy = 63, kWonByBoth = 65, kAnd = 66;
+constexpr int kYouInSentence = 202, kLostByYou = 203, kWonByYou = 204;
 
 }  // namespace
 
@@ -31,6 +37,20 @@ std::string FourPlayerTableView::SeatName(std::int16_t seat) const {
   std::string name;
   if (controller != nullptr && seat >= 0 && seat < 4) controller->GetSeatNameText(name, seat);
   return name;
+}
+
+std::string FourPlayerTableView::SeatInSentence(std::int16_t seat) const {
+  return seat == 0 ? LoadListString(kGeneralList, kYouInSentence) : SeatName(seat);
+}
+
+std::string FourPlayerTableView::OutcomeOfSeat(bool won, std::int16_t seat) const {
+  if (seat == 0) return LoadListString(kGeneralList, won ? kWonByYou : kLostByYou);
+  return LoadListString(kGeneralList, won ? kWonBy : kLostBy) + SeatName(seat);
+}
+
+std::string FourPlayerTableView::WinnersOfSeats(std::int16_t first, std::int16_t second) const {
+  return LoadListString(kGeneralList, kWonByBoth) + SeatInSentence(first) + LoadListString(kGeneralList, kAnd) +
+         SeatInSentence(second);
 }
 
 void FourPlayerTableView::DrawQuestionBox(const RectRecord& box, int anchor, int list, int item, std::int32_t indent,
@@ -82,9 +102,13 @@ std::int32_t FourPlayerTableView::DrawResultBoxHeading(const RectRecord& box, st
                                                        const std::string& right, std::int32_t rightMargin) {
   PaneToolbox& toolbox = Toolbox();
   const std::int32_t heading = box.top + 14 + s;
-  toolbox.DrawTextAtPen(left, box.left + 7, heading);
-  toolbox.DrawTextAtPen(right, box.right - rightMargin - toolbox.MeasureText(right), heading);
+  DrawInBox(left, box.left + 7, heading, box);
+  DrawInBox(right, box.right - rightMargin - toolbox.MeasureText(right), heading, box);
   return heading;
+}
+
+void FourPlayerTableView::DrawInBox(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& box) {
+  DrawTextWithin(text, x, y, {box.left + kResultBoxFrame, box.top, box.right - kResultBoxFrame, box.bottom});
 }
 
 std::int32_t FourPlayerTableView::StatusBaseline(const RectRecord& status) {

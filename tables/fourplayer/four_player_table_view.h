@@ -210,6 +210,13 @@ class FourPlayerTableView : public TableViewBase {
   // ---- What the two game views do alike, with their own controls, texts and numbers.
   // A seat's name, empty for no seat.
   std::string SeatName(std::int16_t seat) const;
+  // A seat as a sentence of the table names it: the person at the table is "Sie"/"you", the others by name.
+  std::string SeatInSentence(std::int16_t seat) const;
+  // "Verloren hat X"/"Lost by X" (`won` false) or "Gewonnen hat X"/"Won by X": the person at the table
+  // as "Verloren haben Sie"/"Lost by you".
+  std::string OutcomeOfSeat(bool won, std::int16_t seat) const;
+  // "Gewonnen haben X und Y"/"Won by X and Y", the person at the table as "Sie"/"you".
+  std::string WinnersOfSeats(std::int16_t first, std::int16_t second) const;
   // A question's box framed on white and its text at the question's anchor item (bold Arial), `indent`
   // right of the anchor's left and `raise` above its bottom.
   void DrawQuestionBox(const RectRecord& box, int anchor, int list, int item, std::int32_t indent,
@@ -230,6 +237,8 @@ class FourPlayerTableView : public TableViewBase {
   // its right. The heading's baseline.
   std::int32_t DrawResultBoxHeading(const RectRecord& box, std::int32_t s, const std::string& left,
                                     const std::string& right, std::int32_t rightMargin);
+  // A text of a result box, which must stand inside the box's frame (DrawTextWithin).
+  void DrawInBox(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& box);
   // The baseline of the status line's texts.
   std::int32_t StatusBaseline(const RectRecord& status);
   // The status line's "Spielart:" drawn at its left; where the text after it starts.

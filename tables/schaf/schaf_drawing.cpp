@@ -29,6 +29,7 @@ constexpr int kBoldUnderlined = 1 | 4;  // SetTextStyle's bold and underline bit
 // The result panel's player box: its doublings column, and the margin its texts keep from the box's frame.
 constexpr std::int32_t kSaidColumnFromRight = 90;
 constexpr std::int32_t kBoxMargin = 12;
+constexpr int kTotalInCurrency = 209;  // "Summe in ^1:"
 
 std::string SuitNameOf(PaneBase& view, int suit) {
   std::string name;
@@ -249,37 +250,36 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
   bool nobodyWon = false;
   if (allPassed && allPass != 0) {
     const bool won = record.wonByAnnouncements != 0 || allPass == 3;
-    std::string text = LoadListString(kGeneralList, won ? 63 : 62) + SeatName(record.winners[0]) + LoadListString(kGeneralList, 64);
+    std::string text = OutcomeOfSeat(won, record.winners[0]) + LoadListString(kGeneralList, 64);
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
     text += record.wonByAnnouncements != 0 && allPass != 3 ? LoadListString(kSchafTextList, 79) : kindName;
-    toolbox.DrawTextAtPen(text + ".", x, line1);
+    DrawTextWithin(text + ".", x, line1, panel);
   } else if (masked == 0 || allPassed || record.winners[0] < 0) {
     nobodyWon = true;
-    toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 86), x, line1);
+    DrawTextWithin(LoadListString(kSchafTextList, 86), x, line1, panel);
   } else if (masked > kKindRufspiel && masked != kKindHochzeit && declarer >= 0) {
     const bool won = record.winners[0] == declarer;
     std::string kindName;
     FormatGameKindName(kindName, kind, static_cast<std::int16_t>(engine.image.gameKind.trumpSuit));
-    toolbox.DrawTextAtPen(LoadListString(kGeneralList, won ? 63 : 62) + SeatName(declarer) + LoadListString(kGeneralList, 64) +
-                              kindName + ".",
-                          x, line1);
+    DrawTextWithin(OutcomeOfSeat(won, declarer) + LoadListString(kGeneralList, 64) + kindName + ".", x, line1, panel);
     if (masked != kKindBetteln) {
       std::int16_t points = engine.image.play.pointsTaken[declarer];
       if (!won) points = static_cast<std::int16_t>(120 - points);
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(points), x, line2);
+      DrawTextWithin(LoadListString(kGeneralList, 98) + NumberToText(points), x, line2, panel);
     }
   } else if (rules != nullptr && rules->partnershipMode == 0 && record.winnerPoints == 60) {
     nobodyWon = true;
-    toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 106), x, line1);
+    DrawTextWithin(LoadListString(kSchafTextList, 106), x, line1, panel);
   } else {
     // "Gewonnen haben A und B", the second winner's name underlined.
-    const std::string before = LoadListString(kGeneralList, 65) + SeatName(record.winners[0]) + LoadListString(kGeneralList, 66);
-    toolbox.DrawTextAtPen(before, x, line1);
+    const std::string before =
+        LoadListString(kGeneralList, 65) + SeatInSentence(record.winners[0]) + LoadListString(kGeneralList, 66);
+    DrawTextWithin(before, x, line1, panel);
     SetTextStyle(kBoldUnderlined);
-    toolbox.DrawTextAtPen(SeatName(record.winners[1]), x + toolbox.MeasureText(before), line1);
+    DrawTextWithin(SeatInSentence(record.winners[1]), x + toolbox.MeasureText(before), line1, panel);
     SetTextStyle(1);
-    toolbox.DrawTextAtPen(LoadListString(kGeneralList, 98) + NumberToText(record.winnerPoints), x, line2);
+    DrawTextWithin(LoadListString(kGeneralList, 98) + NumberToText(record.winnerPoints), x, line2, panel);
   }
   SetTextStyle(0);
   SetTextSize(ScreenClass() < 2 ? 10 : 12);
@@ -292,46 +292,51 @@ void SchafTableView::DrawResultPanel(const RectRecord& rect) {
       for (int i = 0; i < std::min<int>(record.count, kMaxScoreItems); ++i) {
         if (y > r.bottom - 20) break;
         const SchafScoreRow row = SchafScoreRowOf(record.items[i].kind, record.items[i].value);
-        toolbox.DrawTextAtPen(LoadListString(row.list, row.item), r.left + 7, y);
         const std::string value = row.inParentheses ? "(" + row.value + ")" : row.value;
-        // Right-aligned inside the box's frame, the Stock's value in parentheses 18 pixels from its edge.
+        // Right-aligned inside the box's frame, the Stock's value in parentheses 18 pixels from its edge; the
+        // row's text ends before it.
         const std::int32_t fromEdge = row.inParentheses ? kStockValueRight : 11;
-        toolbox.DrawTextAtPen(value, r.right - fromEdge - toolbox.MeasureText(value), y);
+        const std::int32_t valueX = r.right - fromEdge - toolbox.MeasureText(value);
+        DrawTextWithin(LoadListString(row.list, row.item), r.left + 7, y, {r.left, r.top, valueX - 4, r.bottom});
+        DrawInBox(value, valueX, y, r);
         y += 13 + s;
       }
       const std::string currency = rules != nullptr ? std::string(rules->currencyName) : std::string();
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 250) + currency + ":", r.left + 7, r.bottom - 9);
+      std::string total = LoadListString(kGeneralList, kTotalInCurrency);
+      SubstituteParam('1', total, currency);
       const std::string sum = NumberToText(record.value);
-      toolbox.DrawTextAtPen(sum, r.right - 11 - toolbox.MeasureText(sum), r.bottom - 9);
+      const std::int32_t sumX = r.right - 11 - toolbox.MeasureText(sum);
+      DrawTextWithin(total, r.left + 7, r.bottom - 9, {r.left, r.top, sumX - 4, r.bottom});
+      DrawInBox(sum, sumX, r.bottom - 9, r);
     }
     if (RectRecord r; DrawResultBox(resultPictures, kPlayerBox, panel, r)) {
       const std::int32_t header = r.top + 14 + s;
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 70), r.left + 7, header);
-      toolbox.DrawTextAtPen(LoadListString(kGeneralList, 71), r.left + 100, header);
+      DrawInBox(LoadListString(kGeneralList, 70), r.left + 7, header, r);
+      DrawInBox(LoadListString(kGeneralList, 71), r.left + 100, header, r);
       // The doublings under their heading ("Ansagen"), clear of the box's frame.
       const std::string saidHeading = LoadListString(kGeneralList, 72);
       const std::int32_t saidColumn =
           std::min(r.right - kSaidColumnFromRight, r.right - kBoxMargin - toolbox.MeasureText(saidHeading));
-      toolbox.DrawTextAtPen(saidHeading, saidColumn, header);
+      DrawInBox(saidHeading, saidColumn, header, r);
       std::int32_t y = header + 15 + s;
       const bool partnerKnown = masked == kKindRufspiel && engine.image.play.firstTeam[1] >= 0;
       for (std::int16_t seat = 0; seat < 4; ++seat, y += 13 + s) {
-        toolbox.DrawTextAtPen(SeatName(seat), r.left + 7, y);
+        DrawInBox(SeatName(seat), r.left + 7, y, r);
         std::string points = NumberToText(engine.image.play.pointsTaken[seat]);
         if (partnerKnown && seat == engine.image.play.firstTeam[0]) points += "*";
-        toolbox.DrawTextAtPen(points, r.left + 112, y);
+        DrawInBox(points, r.left + 112, y, r);
         std::string said;
         for (int i = 0; i < engine.image.announcements.count; ++i)
           if (engine.image.announcements.entries[i].seat == seat)
             said = LoadListString(kGeneralList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51);
-        if (!said.empty()) toolbox.DrawTextAtPen(said, std::min(saidColumn, r.right - kBoxMargin - toolbox.MeasureText(said)), y);
+        if (!said.empty()) DrawInBox(said, std::min(saidColumn, r.right - kBoxMargin - toolbox.MeasureText(said)), y, r);
       }
     }
     if (RectRecord r; !engine.AreTeamsGiven() && table->CountsRunners() &&
                       DrawResultBox(resultPictures, kSpecialPointsBox, panel, r)) {
       const std::int32_t header =
           DrawResultBoxHeading(r, s, LoadListString(kGeneralList, 97), LoadListString(kGeneralList, 73), 7);
-      toolbox.DrawTextAtPen(LoadListString(kSchafTextList, 105), r.left + 7, header + 15 + s);
+      DrawInBox(LoadListString(kSchafTextList, 105), r.left + 7, header + 15 + s, r);
     }
   }
   SetTextStyle(0);

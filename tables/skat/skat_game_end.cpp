@@ -34,7 +34,7 @@ constexpr int kCalculationText = 48;
 constexpr int kSkatText = 3;
 constexpr int kWithText = 56;
 constexpr int kWithoutText = 57;
-constexpr int kGameText = 58;
+constexpr int kGameText = 58;  // " Spiel"
 constexpr int kSchneiderText = 24;
 constexpr int kAnnouncedText = 59;
 constexpr int kSchwarzText = 25;
@@ -219,15 +219,18 @@ void SkatTableView::DrawResultPanel() {
     std::int32_t v = 0;
     // The column's lines in the status font: the lined paper is narrow.
     SetStatusFont();
+    // Each line's label ends before its number, on the paper.
     auto row = [&](const std::string& label, std::int32_t value, std::int32_t indent = 6) {
-      text(label, xr + indent, y);
-      rightAligned(NumberToText(value), xr + columnWidth, y);
+      const std::string number = NumberToText(value);
+      DrawTextWithin(label, xr + indent, y, {xr, P.top, xr + columnWidth - toolbox.MeasureText(number) - 4, P.bottom});
+      rightAligned(number, xr + columnWidth, y);
       y += s + (first ? 1 : 0);
       first = false;
     };
     v = r.matadors + 1;
+    // "mit 2 Spiel"/"with 2, game": the word after the number brings its own separator.
     row(LoadListString(kTableList, r.withTopJack != 0 ? kWithText : kWithoutText) + " " +
-            NumberToText(r.matadors) + " " + LoadListString(kTableList, kGameText),
+            NumberToText(r.matadors) + LoadListString(kTableList, kGameText),
         v);
     const bool schneiderAnnounced = (word & kDeclareSchneider) != 0;
     const bool schwarzAnnounced = (word & kDeclareSchwarz) != 0;

@@ -68,19 +68,23 @@ std::string Filled(int n, std::initializer_list<std::string> values) {
   return text;
 }
 
-TEST(BeginnerHints, AnnouncementsNameTheSeatWithItsTitleAndTheParty) {
+TEST(BeginnerHints, AnnouncementsNameTheSeatWithItsTitleAndThePartyInTheSeatsGender) {
   struct Case {
     int seat, kind, personCode, humanParty;
     std::string expected;
   };
-  const std::string opponent = Item(1), partner = Item(2);
+  const std::string opponent = Item(1), partner = Item(2), opponentWoman = Item(23), partnerWoman = Item(24);
   for (const Case& c : {
-           // A man of the other party says Kontra.
-           Case{2, 0, 5, 1, "Herrn Anna sagte gerade Kontra. " + opponent},
-           Case{3, 1, 7, 0, "Herrn Otto sagte gerade Re. " + partner},
-           Case{1, 5, 3, 1, "Frau Karl sagte gerade Schwarz. " + partner},
-           // The human's own seat gets its title by its code too; an unknown kind leaves the place empty.
-           Case{0, 9, 1, 1, "Frau Ich sagte gerade . " + partner},
+           // A man of the other party says Kontra: "Herr" as the subject, "er" after it.
+           Case{2, 0, 5, 1, "Herr Anna sagte gerade Kontra. " + opponent},
+           Case{3, 1, 7, 0, "Herr Otto sagte gerade Re. " + partner},
+           // A woman: "Frau", and "sie" after it.
+           Case{1, 5, 3, 1, "Frau Karl sagte gerade Schwarz. " + partnerWoman},
+           Case{2, 0, 1, 1, "Frau Anna sagte gerade Kontra. " + opponentWoman},
+           // The person's own announcement is theirs: "Sie sagten", and no party to explain; an unknown kind
+           // leaves the place empty.
+           Case{0, 1, 1, 1, "Sie sagten gerade Re. "},
+           Case{0, 9, 5, 1, "Sie sagten gerade . "},
        }) {
     FakeHintFacts facts;
     facts.party[0] = c.humanParty;
@@ -99,9 +103,15 @@ TEST(BeginnerHints, TheClubQueenIsAddedEveryTime) {
   std::string text = "Vorher. ";
   BeginnerHints(kHintClubQueen, text, facts, false, false);
   BeginnerHints(kHintClubQueen, text, facts, false, false);
-  const std::string once = "Frau Anna spielte gerade eine Kreuz Dame. " + Item(1);
+  const std::string once = "Frau Anna spielte gerade eine Kreuz Dame. " + Item(23);
   // The party's text ends on its full stop: a blank keeps the next item's first word apart.
   EXPECT_EQ(text, "Vorher. " + once + " " + once);
+  // The person's own Kreuz Dame needs no explaining.
+  facts.trick[2] = 0;
+  facts.trick[0] = kHintClubQueenCard;
+  BeginnerHints(kHintClubQueen, text, facts, false, false);
+  EXPECT_EQ(text, "Vorher. " + once + " " + once);
+  facts.trick[0] = 0;
   // Without a Kreuz Dame in the trick nothing is composed.
   facts.trick[2] = 0;
   BeginnerHints(kHintClubQueen, text, facts, false, false);
@@ -165,9 +175,9 @@ TEST(BeginnerHints, TheHumanToPlay) {
            Case{"follow suit", 3, false, false, 0, true, false, {owner, Item(6)}},
            Case{"free card", 3, false, false, 0, false, false, {owner, Item(7)}},
            Case{"own special", 3, false, true, 2, true, true,
-                {owner, W("In dem Stich befindet sich 1 Sonderstich für ihre Partei. "), Item(5)}},
+                {owner, W("In dem Stich befindet sich 1 Sonderstich für Ihre Partei. "), Item(5)}},
            Case{"partners' specials", 3, false, false, 2, false, false,
-                {owner, W("In dem Stich befindet sich 2 Sonderstich für ihren Gegner. "), Item(7)}},
+                {owner, W("In dem Stich befindet sich 2 Sonderstich für Ihren Gegner. "), Item(7)}},
            Case{"solo: no special tricks", 3, true, true, 2, false, false, {owner, Item(7)}},
        }) {
     FakeHintFacts facts;
@@ -197,23 +207,30 @@ TEST(BeginnerHints, TheHumanToPlayExplainsTheNewestAnnouncement) {
   std::string text;
   BeginnerHints(kHintHumanToPlay, text, facts, true, false);
   const std::string owner = W("Bis zu dieser Karte gehört der Stich Herrn Karl. ");
-  const std::string queen = "Herrn Karl spielte gerade eine Kreuz Dame. " + Item(2);
+  const std::string queen = "Herr Karl spielte gerade eine Kreuz Dame. " + Item(2);
   // The queen's party text ends on a full stop: a blank before "Sie müssen ...".
   EXPECT_NE(text.find(W("Partei. Sie müssen")), std::string::npos) << text;
   EXPECT_EQ(text, owner + queen + " " + Item(6) +
-                      Filled(8, {"Herrn ", "Karl", "keine 90"}) + Item(2));
+                      Filled(8, {"Herr ", "Karl", "keine 90"}) + Item(2));
   facts.announcements.push_back({0, 2, 2});
   BeginnerHints(kHintHumanToPlay, text, facts, true, false);
-  EXPECT_EQ(text, owner + queen + " " + Item(6) + "Frau Anna sagte gerade Kontra. " + Item(1));
+  EXPECT_EQ(text, owner + queen + " " + Item(6) + "Frau Anna sagte gerade Kontra. " + Item(23));
+  // A woman's early announcement speaks of her as "sie"; the person's own as "Sie sagten".
+  facts.announcements = {{2, 2, 2}};
+  BeginnerHints(kHintHumanToPlay, text, facts, true, false);
+  EXPECT_EQ(text, owner + queen + " " + Item(6) + Filled(25, {"Frau ", "Anna", "keine 90"}) + Item(23));
+  facts.announcements = {{1, 0, 2}};
+  BeginnerHints(kHintHumanToPlay, text, facts, true, false);
+  EXPECT_EQ(text, owner + queen + " " + Item(6) + Filled(22, {"Re"}));
 }
 
 TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
   FakeHintFacts facts;
   facts.trick[2] = kHintClubQueenCard;
-  facts.names[2] = std::string(40, '#');  // a name that holds placeholders is filled once, never again
+  facts.names[2] = std::string(30, '#');  // a name that holds placeholders is filled once, never again
   std::string text;
   for (int n = 0; n < 12; ++n) BeginnerHints(kHintClubQueen, text, facts, false, false);
-  const std::string once = "Frau " + facts.names[2] + " spielte gerade eine Kreuz Dame. " + Item(2);
+  const std::string once = "Frau " + facts.names[2] + " spielte gerade eine Kreuz Dame. " + Item(24);
   ASSERT_EQ(kHintTextCapacity / once.size(), 4u);
   // Four times the whole text, a blank between them; the queen's text of the fifth does not fit in what is
   // left.
@@ -258,7 +275,7 @@ TEST(BeginnerHints, ReadFromADoppelkopfTable) {
   list.entries[list.count++] = AnnouncementEntry{0, 2, 0, 0, 1};  // the newest: Kontra of seat 2
   BeginnerHints(kHintAnnouncement, text, facts, false, false);
   const std::string party = facts.PartyWord(2) == facts.PartyWord(0) ? Item(2) : Item(1);
-  EXPECT_EQ(text, "Herrn " + name + " sagte gerade Kontra. " + party);
+  EXPECT_EQ(text, "Herr " + name + " sagte gerade Kontra. " + party);
 
   table.Engine()->image.gamesPlayed = 7;
   BeginnerHints(kHintCompulsorySolo, text, facts, false, false);

@@ -278,7 +278,7 @@ TEST(SkatKeys, TheEditsShowTheTableAndAnEmptyEditIsNoKey) {
   EXPECT_EQ(form.Text(IDC_KEYS_FIRST + 6), "");
 }
 
-TEST(SkatKeys, DefaultShowsTheStartTableWithTheEnglishLettersInTheEnglishInterface) {
+TEST(SkatKeys, DefaultShowsTheStartTableOfTheInterfacesLanguage) {
   DialogForm german, english;
   ShowSkatDefaultKeys(german, false);
   ShowSkatDefaultKeys(english, true);
@@ -287,12 +287,13 @@ TEST(SkatKeys, DefaultShowsTheStartTableWithTheEnglishLettersInTheEnglishInterfa
     g += german.Text(id);
     e += english.Text(id);
   }
+  // "Aufnehmen" a, "Liegenlassen" l, "Drücken & Beginn" d, "Beginn" b; "Pick up" u, "Play Hand" a,
+  // "Discard & start" d, "Start" s.
   EXPECT_EQ(g, "4682phnaldb-+");
-  EXPECT_EQ(e, "4682phnuhbb-+");
-  // Its shared keys serve commands that are never offered together: the table accepts them.
+  EXPECT_EQ(e, "4682phnuads-+");
   SkatKeyTable keys{};
   EXPECT_TRUE(ReadSkatKeys(english, keys));
-  EXPECT_EQ(std::string(keys, kSkatKeyCount), "4682phnuhbb-+");
+  EXPECT_EQ(std::string(keys, kSkatKeyCount), "4682phnuads-+");
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
@@ -427,34 +428,51 @@ TEST(FourPlayerKeys, OneCharacterPerCommandAndTheDirectionsGoToSkatToo) {
   EXPECT_EQ(doko.dokoKeys[9], '\0');
   EXPECT_EQ(doko.dokoKeys[0], 'a');
   EXPECT_EQ(session.skatKeys[0], 'a') << "the left key of the Skat table too";
-  // "&Default" gives the same table in both dialogs: "v" for "Ich spiele:" in Schafkopf.
-  DialogForm schaf;
-  ShowFourPlayerDefaultKeys(schaf, false);
-  EXPECT_EQ(schaf.Text(205), "v");
-  ShowFourPlayerDefaultKeys(schaf, true);
-  EXPECT_EQ(schaf.Text(206), "r");
-  EXPECT_EQ(schaf.Text(216), "s");
+  // "&Default" gives each game's own table: "s" for "Ich spiele:" in Schafkopf, "v" for "Vorbehalt:" in
+  // Doppelkopf; in English "p" for "I play:", "r" for "Reservation:".
+  const struct {
+    int game;
+    bool english;
+    const char* first;
+  } defaults[] = {{kGameSchaf, false, "s"}, {kGameDoko, false, "v"}, {kGameSchaf, true, "p"}, {kGameDoko, true, "r"}};
+  for (const auto& d : defaults) {
+    DialogForm keys;
+    ShowFourPlayerDefaultKeys(keys, d.game, d.english);
+    EXPECT_EQ(keys.Text(205), d.first) << d.game << d.english;
+  }
 }
 
-// Every default key table of either interface passes its dialog's own check (a key for two commands offered
-// together is refused there): the Skat and four-player "Default" tables and the Schafkopf record's defaults.
-TEST(DefaultKeys, EveryDefaultTablePassesTheDialogsCheckInBothLanguages) {
+// In both languages each game's keys at the first start are those its "Default" brings back, they pass
+// the dialog's own check, and no key stands for two commands of the table.
+TEST(DefaultKeys, EachGameStartsWithItsDefaultTableAndNoKeyServesTwoCommands) {
   for (bool english : {false, true}) {
     EnglishInterface = english;
-    DialogForm skat, four, schafRecord;
-    ShowSkatDefaultKeys(skat, english);
-    ShowFourPlayerDefaultKeys(four, english);
+    SessionState session;
+    session.SetDefaults(1024);
+    DokoSettings doko{};
+    SetDokoDefaults(doko);
     SchafSettings schaf{};
     SetSchafDefaults(schaf);
-    ShowFourPlayerKeys(schafRecord, schaf.schafKeys);
+    DialogForm skatDefault, dokoDefault, schafDefault;
+    ShowSkatDefaultKeys(skatDefault, english);
+    ShowFourPlayerDefaultKeys(dokoDefault, kGameDoko, english);
+    ShowFourPlayerDefaultKeys(schafDefault, kGameSchaf, english);
     SkatKeyTable skatKeys{};
-    char fourKeys[kFourPlayerKeyCount];
-    EXPECT_TRUE(ReadSkatKeys(skat, skatKeys)) << english;
-    EXPECT_TRUE(ReadFourPlayerKeys(four, fourKeys, nullptr)) << english;
-    EXPECT_TRUE(ReadFourPlayerKeys(schafRecord, fourKeys, nullptr)) << english;
-    EXPECT_EQ(std::string(fourKeys, kFourPlayerKeyCount), english ? "4682yrynrcdhscn-+" : "4682sgjnfwkhprn-+");
+    char dokoKeys[kFourPlayerKeyCount], schafKeys[kFourPlayerKeyCount];
+    EXPECT_TRUE(ReadSkatKeys(skatDefault, skatKeys)) << english;
+    EXPECT_TRUE(ReadFourPlayerKeys(dokoDefault, dokoKeys, nullptr)) << english;
+    EXPECT_TRUE(ReadFourPlayerKeys(schafDefault, schafKeys, nullptr)) << english;
+    EXPECT_EQ(std::string(skatKeys, kSkatKeyCount), std::string(session.skatKeys, kSkatKeyCount)) << english;
+    EXPECT_EQ(std::string(dokoKeys, kFourPlayerKeyCount), std::string(doko.dokoKeys, kFourPlayerKeyCount)) << english;
+    EXPECT_EQ(std::string(schafKeys, kFourPlayerKeyCount), std::string(schaf.schafKeys, kFourPlayerKeyCount))
+        << english;
+    for (const std::string& table : {std::string(skatKeys, kSkatKeyCount), std::string(dokoKeys, kFourPlayerKeyCount),
+                                    std::string(schafKeys, kFourPlayerKeyCount)})
+      for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table.find(table[i]), i) << "'" << table[i] << "' twice in " << table << (english ? " (English)" : "");
     EXPECT_TRUE(TestServices().alerts.empty()) << english;
   }
+  EnglishInterface = false;
 }
 
 TEST(FourPlayerSound, TheRecordOfTheGameKeepsTheBiddingWordsCategory) {

@@ -41,7 +41,7 @@ KeysDialogWindow KeysWindow(int game) {
           [game](const DialogForm& form, HWND owner) {
             return ReadFourPlayerKeys(form, *KeysOf(game), GlobalSessionState->skatKeys, owner);
           },
-          [](DialogForm& form) { ShowFourPlayerDefaultKeys(form, EnglishInterface); }};
+          [game](DialogForm& form) { ShowFourPlayerDefaultKeys(form, game, EnglishInterface); }};
 }
 
 // ---- 1705, 1805 ----

@@ -163,7 +163,7 @@ INT_PTR KeysDialogMessage(const KeysDialogWindow& window, HWND dialog, UINT mess
         return TRUE;
       }
       WriteForm(dialog, g_keysForm);
-      g_keysPicture.Load(dialog, IDB_KEYS_PICTURE);
+      g_keysPicture.Load(dialog, ProgramPictureOfInterface(IDB_KEYS_PICTURE));
       return TRUE;
     case WM_DRAWITEM:
       if (wParam == UINT(window.picture)) g_keysPicture.Draw(dialog, reinterpret_cast<DRAWITEMSTRUCT*>(lParam));

@@ -307,12 +307,12 @@ std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {
   Add(out, 3309, 140, 20, [] { return DrawCheckButton(140, 20, true, true); });
   Add(out, 3310, 140, 20, [] { return DrawCheckButton(140, 20, false, true); });
   // the settings dialogs' pictures: the about box, the sound tests, the key table and the sorting; those
-  // with cards have their English twins 10000 higher
+  // with cards or letters have their English twins 10000 higher
   AddBoth(out, 100, 96, 96, [](Language l) { return DrawAboutEmblem(96, 96, DeckOf(l)); });
   // the final ranking "Das Ende ..."
   Add(out, 3030, 240, 160, [] { return DrawPodium(240, 160); });
   Add(out, 101, 24, 16, [] { return DrawSpeaker(24, 16); });
-  Add(out, 3006, 150, 90, [] { return DrawKeyboard(150, 90); });
+  AddBoth(out, 3006, 150, 90, [](Language l) { return DrawKeyboard(150, 90, l); });
   // the usage hints, the intro and the three charts of the strength comparison (Skat, Doppelkopf,
   // Schafkopf); the English ones 10000 higher
   AddBoth(out, 3014, 96, 96, [](Language l) { return DrawAboutEmblem(96, 96, DeckOf(l)); });

@@ -59,13 +59,15 @@ Canvas DrawSpeaker(int width, int height) {
   return c;
 }
 
-Canvas DrawKeyboard(int width, int height) {
+Canvas DrawKeyboard(int width, int height, Language language) {
   Canvas c(width, height, kWhite);
   FillRoundRect(c, Box{1, 1, width - 1.0, height - 1.0}, 6, kCase);
-  // Four rows of keys, then the space bar; the Skat letters are marked.
+  // Four rows of keys, then the space bar: the German keyboard (QWERTZ) or the English one (QWERTY).
   const int rows = 5, margin = 6;
   const double keyH = (height - 2.0 * margin) / rows;
-  const char* const letters[] = {"1234567890", "QWERTZUIOP", "ASDFGHJKL", "YXCVBNM-+"};
+  const char* const germanLetters[] = {"1234567890", "QWERTZUIOP", "ASDFGHJKL", "YXCVBNM-+"};
+  const char* const englishLetters[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM-+"};
+  const char* const* letters = language == Language::German ? germanLetters : englishLetters;
   for (int row = 0; row < 4; ++row) {
     const int count = 10;
     const double keyW = (width - 2.0 * margin) / count;

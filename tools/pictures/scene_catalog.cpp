@@ -93,7 +93,8 @@ const Theme kFlatPatterns = {{Floor::Frame, Floor::Frame, Floor::Frame, Floor::F
                              FeltPattern::Lattice};
 
 // Names by the background's place in the library (the scenes are listed in the order the table view
-// shows their backgrounds, which the place's order gives).
+// shows their backgrounds, which the place's order gives). No two scenes of a set share a name in either
+// language: the display dialogs list them side by side.
 using Names = std::array<SceneName, 6>;
 const Names kPubNames = {{{"Lernstube", "Learning room"},
                           {"Freizeitraum", "Leisure room"},
@@ -106,11 +107,11 @@ const Names kInnNames = {{{"Stammtisch", "Regulars' table"},
                           {"Kaminzimmer", "Fireside room"},
                           {"Weinkeller", "Wine cellar"},
                           {"Nebenzimmer", "Back room"},
-                          {"Clubraum", "Club room"}}};
+                          {"Clubraum", "Clubhouse"}}};
 const Names kInnFourNames = {{{"Ecktisch", "Corner table"},
                               {"Wirtsstube", "Landlord's parlour"},
                               {"Jägerstube", "Hunters' room"},
-                              {"Bierkeller", "Beer cellar"},
+                              {"Bierstube", "Beer parlour"},
                               {"Saal", "Hall"},
                               {"Kegelbahn", "Skittle alley"}}};
 const Names kGardenNames = {{{"Biergarten", "Beer garden"},

@@ -217,9 +217,10 @@ Canvas DrawIntro(int width, int height, Language language) {
   DrawTitleText(c, w / 2, h * 0.34, what, 2.0, kCream, kTitleShadow);
 
   // the three games' hands on the felt, with their names below
-  // the French suits: with the German letters in the German program, the English deck's in the English
+  // the French suits: with the German letters in the German program, the English deck's in the English;
+  // Schafkopf's four Ober in the German program, in the English one the English deck's four Queens
   const DeckStyle french = german ? FrenchDeck() : EnglishDeck();
-  const DeckStyle german_deck = GermanDeck();
+  const DeckStyle schafDeck = german ? GermanDeck() : EnglishDeck();
   const int cardW = int(w * 0.094), cardH = int(cardW * 1.42);
   const double fanBottom = h * 0.8;
   struct Hand {
@@ -234,7 +235,7 @@ Canvas DrawIntro(int width, int height, Language language) {
       {w * 0.5, &french,
        {TitleCard(1, kTitleTen), TitleCard(3, kTitleDame), TitleCard(2, kTitleDame), TitleCard(0, kTitleAs)},
        "DOPPELKOPF"},
-      {w * 0.8, &german_deck,
+      {w * 0.8, &schafDeck,
        {TitleCard(3, kTitleDame), TitleCard(2, kTitleDame), TitleCard(1, kTitleDame), TitleCard(0, kTitleDame)},
        "SCHAFKOPF"},
   };

@@ -225,7 +225,9 @@ TEST_F(DokoQuestionsAtTheTable, APovertyNobodyTakesIsDealtAgainOrPlayedOn) {
       ASSERT_EQ(view.tableState, kStateGameEnd);
       toolbox.drawn.clear();
       view.Paint({});
-      EXPECT_TRUE(Drawn("sagte Trumpfarmut an, aber niemand nahm sie."));
+      // The person at the table announced it: "Sie sagten ...", not "Spieler Ich sagte ...".
+      EXPECT_TRUE(Drawn("Sie sagten Trumpfarmut an, aber niemand nahm sie."));
+      EXPECT_FALSE(Drawn("Spieler "));
       EXPECT_FALSE(Drawn("Augen: "));
     } else {
       EXPECT_EQ(view.tableState, kStateCardPlay);

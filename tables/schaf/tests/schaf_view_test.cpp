@@ -252,6 +252,41 @@ TEST_F(SchafViewTest, TheResultPanelUnderlinesTheSecondWinnerAndHeadsTheDoubling
   }
 }
 
+// The result speaks of the person at the table as "Sie" (a name like "Ich" is no subject), with the verb
+// that goes with it, and its total names the currency: "Summe in Pfennig:".
+TEST_F(SchafViewTest, TheResultSpeaksToThePersonAndItsTotalNamesTheCurrency) {
+  OpenTable(0);
+  DealSeeded(1, 3);
+  PlayToGameEnd();
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  FourPlayerEngine& engine = *table.engine;
+  GameScoreRecord& record = table.scoreRecord;
+  std::string own, partner;
+  table.GetSeatNameText(own, 0);
+  table.GetSeatNameText(partner, 2);
+  ASSERT_FALSE(own.empty());
+  // A call game won by the person and seat 2; then a solo the person lost.
+  engine.image.gameKind = GameKindRecord{kHerz, kKindRufspiel};
+  engine.image.declarerSeat = -1;
+  record.winners[0] = 0;
+  record.winners[1] = 2;
+  record.winners[2] = -1;
+  record.winnerPoints = 70;
+  toolbox.drawn.clear();
+  view.Paint({});
+  EXPECT_TRUE(Drawn("Gewonnen haben Sie und ")) << "the person as one of the winners";
+  EXPECT_TRUE(Drawn(partner));
+  EXPECT_FALSE(Drawn("Gewonnen haben " + own));
+  ASSERT_NE(rules.currencyName[0], '\0');
+  EXPECT_TRUE(Drawn("Summe in " + std::string(rules.currencyName) + ":"));
+  engine.image.gameKind = GameKindRecord{kHerz, kKindSuitSolo};
+  engine.image.declarerSeat = 0;
+  record.winners[0] = 1;
+  toolbox.drawn.clear();
+  view.Paint({});
+  EXPECT_TRUE(Drawn("Verloren haben Sie mit einem ")) << "the person's own lost solo";
+}
+
 // With the Stock, a deal in which no seat has a game, dealt by the seat given.
 class SchafStockTest : public SchafViewTest {
  protected:
@@ -381,12 +416,12 @@ TEST_F(SchafViewTest, TheCalledSuitRulesRefuseACardWithTheirText) {
   EXPECT_NE(view.OwnCards(), hand);
 }
 
-// The keys of the Schafkopf key table ("4682sgjnfwkhprn-+"): "s" says "Ich spiele", Return is "Weiter", "+"
+// The keys of the Schafkopf key table ("4682sgjnfwkhpre-+"): "s" says "Ich spiele", Return is "Weiter", "+"
 // steps the game list, "r" the Kreuz box, "f" "Fertig"; the right button presses the first usable answer.
 TEST_F(SchafViewTest, TheQuestionsByKeysAndTheRightButton) {
   OpenTable(0);
   DealCards({kPikHand, kWeak1, kWeak2, kWeak3}, 3);
-  ASSERT_EQ(std::string(rules.schafKeys, kFourPlayerKeyCount), "4682sgjnfwkhprn-+");
+  ASSERT_EQ(std::string(rules.schafKeys, kFourPlayerKeyCount), "4682sgjnfwkhpre-+");
   view.Key('s');
   EXPECT_EQ(table.answers[0], kSchafPlays);
   view.Key(13);

@@ -173,6 +173,12 @@ TEST(PictureCatalog, ThePicturesWithCardsShowTheEnglishDeckInTheEnglishProgram) 
     EXPECT_TRUE(SamePixels(english, p.draw(EnglishDeck())));
     EXPECT_FALSE(SamePixels(german, english));
   }
+  // The keyboard beside the key tables is the language's: QWERTZ, and QWERTY in the English program.
+  ASSERT_TRUE(byId.count(3006));
+  ASSERT_TRUE(byId.count(13006));
+  EXPECT_TRUE(SamePixels(byId.at(3006)->draw(), DrawKeyboard(150, 90, Language::German)));
+  EXPECT_TRUE(SamePixels(byId.at(13006)->draw(), DrawKeyboard(150, 90, Language::English)));
+  EXPECT_FALSE(SamePixels(byId.at(3006)->draw(), byId.at(13006)->draw()));
 }
 
 TEST(Cards, EveryPictureOfADeckIsDifferentAndTheDesignsDiffer) {
@@ -259,6 +265,20 @@ TEST(SceneCatalog, EveryNameTheRoomManagerTriesWithSixNamedScenesEach) {
                         "454, 313, 759\nEND"),
             std::string::npos);
   EXPECT_EQ(FindSceneLibrary("kulisse5"), nullptr);
+}
+
+TEST(SceneCatalog, NoTwoScenesOfATableSetShareANameInEitherLanguage) {
+  // The display dialogs list the scenes of the Skat tables, or of the four-player tables, side by side.
+  for (const int players : {3, 4}) {
+    std::set<std::string> german, english;
+    for (const SceneLibrary& l : SceneLibraryCatalog()) {
+      if (l.players != players) continue;
+      for (const SceneName& name : l.names) {
+        EXPECT_TRUE(german.insert(name.german).second) << players << ": " << name.german;
+        EXPECT_TRUE(english.insert(name.english).second) << players << ": " << name.english;
+      }
+    }
+  }
 }
 
 TEST(SceneCatalog, TheBackgroundOfEachSceneIsTheOneTheTableViewShows) {
