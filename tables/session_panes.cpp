@@ -10,6 +10,7 @@
 #include "frame/drawing_text.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "tables/fourplayer_rules_dialog.h"
 #include "tables/text_lists.h"
 
 namespace {
@@ -271,40 +272,33 @@ void StandingsPane::Paint(const RectRecord&) {
   toolbox.SetDrawingPort(kept);
 }
 
-std::string StandingsPane::PaintSummary() const {
+std::string StandingsPane::PaintSummary() {
   std::string line = "paint league-table rows";
-  const std::int32_t rows = const_cast<StandingsPane*>(this)->GetEntryCount();
+  const std::int32_t rows = GetEntryCount();
   line += " " + std::to_string(rows);
   const auto* image = static_cast<const std::uint8_t*>(standings);
   for (std::int32_t i = 0; i < rows; ++i) {
     const StandingsRow row = ReadStandingsRow(image + kStandingsHeaderSize + kStandingsRowSize * i);
     line += " " + std::to_string(row.participant) + ":" + std::to_string(row.pairings) + ":" +
             std::to_string(row.gamePointsByPoints);
+    // The "Art" the row shows, its blanks as "_".
+    std::string name, label;
+    std::int32_t code = 0;
+    Participant(row.participant, name, code);
+    GetStrengthLabel(label, code);
+    std::replace(label.begin(), label.end(), ' ', '_');
+    line += ":" + label;
   }
   return line;
 }
 
-int FourPlayerStyleIndex(int code, bool schafkopf) {
-  struct Range {
-    int first, index;
-  };
-  static constexpr Range kDoko[] = {{1, 144}, {6, 148}, {11, 152}, {16, 156}, {21, 160},
-                                    {26, 164}, {31, 190}, {36, 194}, {41, 198}};
-  static constexpr Range kSchaf[] = {{1, 144}, {6, 148}, {11, 160}, {16, 164}};
-  const Range* ranges = schafkopf ? kSchaf : kDoko;
-  const int count = schafkopf ? 4 : 9;
-  for (int i = 0; i < count; ++i)
-    if (code >= ranges[i].first && code <= ranges[i].first + 3) return ranges[i].index + code - ranges[i].first;
-  return -1;
-}
-
 void DokoStandingsPane::GetStrengthLabel(std::string& text, int code) {
-  const int index = FourPlayerStyleIndex(code, false);
+  const int index = PlayingStyle(code, false);
   text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 
 void SchafStandingsPane::GetStrengthLabel(std::string& text, int code) {
-  const int index = FourPlayerStyleIndex(code, true);
+  const int index = PlayingStyle(code, true);
   text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 
