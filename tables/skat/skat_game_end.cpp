@@ -184,7 +184,7 @@ void SkatTableView::DrawResultPanel() {
     }
     text(LoadListString(kTableList, kBaseValueText) + base, P.left + 70, P.bottom - 42);
   }
-  text(bidTexts[4] + (table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid)),
+  text(bidTexts[4] + BidValueText(table->currentBid),
        P.left + 20, P.top + 90);
   text(LoadListString(kTableList, kSkatText) + ":", P.left + 20, P.top + 118);
   RectRecord cardSize;

@@ -423,6 +423,28 @@ TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
   EXPECT_EQ(LoadListString(1600, 189), "Trumps: ");
 }
 
+// "Reizwert:" in a seat's information box names a bid: "---" while the seat holds none (the person before
+// any bid, a seat that will not bid, whose limit is 17), the value from 18 on.
+TEST_F(SkatGames, TheInformationBoxShowsNoBidValueBeforeABid) {
+  Deal(7, 1);
+  ASSERT_EQ(view.tableState, kStateDeal);
+  auto bidLine = [this](int command) {
+    const std::size_t from = toolbox.drawn.size();
+    view.Command(command);
+    for (const std::string& text : TextsSince(from))
+      if (text.rfind(LoadListString(1501, 8), 0) == 0) return text;
+    return std::string();
+  };
+  const std::string label = LoadListString(1501, 8);
+  EXPECT_EQ(table.bidLimits[0], 0);
+  EXPECT_EQ(bidLine(kCommandInfoBoxSeat0), label + "---");
+  for (const auto& [limit, shown] : {std::pair<std::int16_t, const char*>{17, "---"}, {18, "18"}, {23, "23"}}) {
+    table.bidLimits[1] = limit;
+    view.Command(kCommandInfoBoxSeat0);  // another box first: a box already shown is not drawn again
+    EXPECT_EQ(bidLine(kCommandInfoBoxSeat1), label + shown) << limit;
+  }
+}
+
 // A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat
 // plays, the box shown is drawn again over them, whole.
 TEST_F(SkatGames, TheInformationBoxStaysOverTheComputerHandsWhenTheyAreDrawnAgain) {
