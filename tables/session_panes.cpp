@@ -18,6 +18,8 @@ namespace {
 // Items of list 1501.
 constexpr int kPosHead = 111, kNameHead = 112, kKindHead = 113, kGamesHead = 114, kGamePointsHead = 115;
 constexpr int kPointsHead = 116, kNamesHead = 117, kStateHead = 118, kDayPointsHead = 119;
+// The game-day window's column lines start below its day list (which ends about 22 pixels down).
+constexpr std::int32_t kDayColumnsTop = 24;
 constexpr int kPlayedText = 120, kOpenRowText = 121, kInPlayText = 122;
 constexpr int kQualifiedText = 123, kHumanRowsText = 124, kHoffnungslaufText = 125;
 constexpr int kNotStartedText = 126, kStartedText = 127;
@@ -144,7 +146,8 @@ void GameDayTablesPane::Paint(const RectRecord&) {
   toolbox.DrawTextAtPen(LoadListString(kTableList, kStateHead), X(stateX), 34);
   toolbox.DrawTextAtPen(LoadListString(kTableList, kDayPointsHead), X(pointsX), 34);
   DrawLine(area.left, 36, area.right - 15, 36);
-  for (int x : {25, stateX - 5, pointsX - 5}) DrawLine(x, 0, x, area.bottom);
+  // The column lines begin below the day's list and its label "Spieltag:", which stand above the head.
+  for (int x : {25, stateX - 5, pointsX - 5}) DrawLine(x, kDayColumnsTop, x, area.bottom);
   const std::int32_t entries = GetEntryCount();
   const bool rated = Rated(session) && seats == 3;
   const auto* image = static_cast<const std::uint8_t*>(results);
