@@ -16,6 +16,7 @@
 #include "engine/four_player_engine.h"
 #include "tables/card_orders.h"
 #include "tables/layout_helpers.h"
+#include "tables/panel_body_gauge.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
 #include "tables/world_panel.h"
@@ -229,6 +230,8 @@ FourPlayerLayoutFacts FourPlayerTableView::LayoutFacts() {
     }
   }
   f.handCardStep = GetHandCardStep(f.largeCard.width);
+  if (auto* gauge = dynamic_cast<PanelBodyGauge*>(bodyGauge); gauge != nullptr && gauge->picture != nullptr)
+    f.gaugeWidth = Toolbox().PictureBounds(gauge->picture).right;
   return f;
 }
 
@@ -244,6 +247,12 @@ FourPlayerControlPlaces FourPlayerTableView::ControlPlaces() {
     c.statusWidth = status.right;
   }
   return PlaceFourPlayerControls(c, PanelIds());
+}
+
+void FourPlayerTableView::SetBodyGauge(BodyGauge* gauge) {
+  const bool changed = gauge != bodyGauge;
+  TableViewBase::SetBodyGauge(gauge);
+  if (changed && window != nullptr) LayoutHand();
 }
 
 void FourPlayerTableView::LayoutHand() {

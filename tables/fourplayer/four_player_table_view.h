@@ -58,6 +58,8 @@ class FourPlayerTableView : public TableViewBase {
 
   // ---- Overrides of the bases.
   void Layout(bool flag) override;
+  // The hand is laid out again: its row of full-size cards ends left of the gauge.
+  void SetBodyGauge(BodyGauge* gauge) override;
   void SetSelection(std::int16_t n) override;
   void Paint(const RectRecord& rect) override;
   void DrawCard(std::int16_t code, const RectRecord& rect) override;
