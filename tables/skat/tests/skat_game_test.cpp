@@ -445,6 +445,29 @@ TEST_F(SkatGames, TheInformationBoxShowsNoBidValueBeforeABid) {
   }
 }
 
+// After a game played to its end the last-trick window still shows its tenth trick (Ramsch, suit games
+// and Null alike); the next deal clears it.
+TEST_F(SkatGames, TheLastTrickStaysAfterTheGameUntilTheNextDeal) {
+  int played = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    Deal(seed, static_cast<std::int16_t>(seed % 3));
+    PlayToGameEnd(0);
+    ASSERT_EQ(view.tableState, kStateGameEnd) << seed;
+    if (table.record->trickNumber != 11 || table.endedEarly != 0) continue;
+    ++played;
+    std::int16_t cards[3] = {};
+    table.GetLastTrick(cards[0], cards[1], cards[2]);
+    for (std::int16_t card : cards) EXPECT_TRUE(card >= 1 && card <= 32) << seed;
+    EXPECT_TRUE(cards[0] != cards[1] && cards[1] != cards[2] && cards[0] != cards[2]) << seed;
+    EXPECT_GE(table.GetLastTrickLeader(), 0) << seed;
+  }
+  EXPECT_GT(played, 3);
+  Deal(1, 1);
+  std::int16_t cards[3] = {-1, -1, -1};
+  table.GetLastTrick(cards[0], cards[1], cards[2]);
+  EXPECT_EQ(cards[0] + cards[1] + cards[2], 0);
+}
+
 // A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat
 // plays, the box shown is drawn again over them, whole.
 TEST_F(SkatGames, TheInformationBoxStaysOverTheComputerHandsWhenTheyAreDrawnAgain) {
