@@ -17,6 +17,7 @@
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
 #include "resources/fourplayer_dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/manual_deal.h"
 
@@ -107,6 +108,27 @@ class Extras : public ::testing::Test {
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
+  // Whether the screen shows the window where no open menu covers it: at least half of those pixels of its
+  // client area have the colour of a dialog's face (the table, seen through, has none of it).
+  static bool ShownOnScreen(HWND window) {
+    ClientScreenshot shot;
+    if (!shot.TakeFromScreen(window)) return false;
+    RECT menu{};
+    const HWND popup = FindWindowA("#32768", nullptr);
+    if (popup != nullptr && IsWindowVisible(popup)) GetWindowRect(popup, &menu);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    int looked = 0, faces = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const POINT p{origin.x + x, origin.y + y};
+        if (PtInRect(&menu, p)) continue;
+        ++looked;
+        faces += shot.At(x, y) == face ? 1 : 0;
+      }
+    return looked > 0 && faces * 2 >= looked;
+  }
   // The intro: its picture fills the dialog at the picture's size and is no plain stand-in.
   void LookAtIntro(HWND intro, const std::string& name) {
     Shoot(intro, name);
@@ -417,6 +439,8 @@ TEST_F(Extras, SkatDealByHand) {
 // "Einstellungen > Kartenspiele...": Doppelkopf.
 constexpr int kChoiceDoppelkopf = 1122;
 constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal = 116;
+// How far into the menu bar its first menu's name lies.
+constexpr int kFirstMenuX = 20;
 
 void Extras::ToDoppelkopfTable() {
   Start();
@@ -435,7 +459,30 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   ASSERT_TRUE(desktop.ClickOn(person_->Item(kDokoDeal)));
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
-  ASSERT_NE(Dialog(kBeginnerHintsDialog), nullptr);
+  const HWND firstHints = Dialog(kBeginnerHintsDialog);
+  ASSERT_NE(firstHints, nullptr);
+  person_->WaitQuiet(false);
+  // The hints stay in view while a menu of the table is open.
+  {
+    // A menu opened with the mouse (the menu bar's first, "Ablage"), then "Spiel" beside it by the keys.
+    const HWND main = person_->Main();
+    POINT client{0, 0};
+    ASSERT_TRUE(ClientToScreen(main, &client));
+    ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.Xdo("key Right Right"));
+    ASSERT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+        << "no menu opened";
+    EXPECT_TRUE(IsWindowVisible(firstHints)) << "the hints went with the menu";
+    EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(firstHints); }, 3000, kPollMs))
+        << "the screen shows the table where the hints stand";
+    desktop.ShootScreen(ProgramFolder() + "extras_1556_beginner_hints_menu.png");
+    // A click on the hints' caption, right of the menu's list, closes the menu.
+    RECT caption{};
+    GetWindowRect(firstHints, &caption);
+    ASSERT_TRUE(desktop.ClickAt(caption.right - 60, caption.top + GetSystemMetrics(SM_CYCAPTION) / 2));
+    ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+        << "the menu stays open";
+  }
   person_->WaitQuiet(false);
   Command(kDokoManualDealCommand);
   const HWND editor = Dialog(kManualDealDialog);

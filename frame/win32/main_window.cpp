@@ -33,6 +33,30 @@ void TakeQuitRequest(HWND window) {
   DispatchMenuCommand(window, CMD_QUIT, 0);
 }
 
+// The visible windows that the first window of the list owns, added to it.
+BOOL CALLBACK CollectOwnedBy(HWND window, LPARAM found) {
+  auto* windows = reinterpret_cast<std::vector<HWND>*>(found);
+  if (GetWindow(window, GW_OWNER) == windows->front() && IsWindowVisible(window)) windows->push_back(window);
+  return TRUE;
+}
+
+// A menu opened with the mouse while a window the main window owns was active (the beginner hints, an
+// information window) raises the main window on the screen above it, though it stays above it in the
+// windows' order: the screen shows the table there until the window's place in the order changes. Each
+// such window takes its place again (put in front of all and back, which the screen follows), without
+// being activated.
+void RestackOwnedWindows(HWND owner) {
+  // Front to back as the order has them (after the owner at the start), put in place back to front, so that
+  // their order among themselves stays.
+  std::vector<HWND> windows{owner};
+  EnumThreadWindows(GetCurrentThreadId(), CollectOwnedBy, reinterpret_cast<LPARAM>(&windows));
+  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  for (auto window = windows.rbegin(); window + 1 != windows.rend(); ++window) {
+    SetWindowPos(*window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    SetWindowPos(*window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+  }
+}
+
 void StopAllFilms() {
   if (Hooks.stopAllFilms != nullptr) Hooks.stopAllFilms();
 }
@@ -175,10 +199,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       DispatchMenuCommand(window, wParam, lParam);
       return 1;
+    case WM_INITMENU:
+      // Before the menu's first list opens, so that it opens above them.
+      RestackOwnedWindows(window);
+      return ToActivePanel(window, message, wParam, lParam);
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_DEADCHAR:
-    case WM_INITMENU:
       return ToActivePanel(window, message, wParam, lParam);
     case WM_ACTIVATEAPP:
       return Quitting ? 0 : ToActivePanel(window, message, wParam, lParam);
