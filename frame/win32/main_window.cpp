@@ -33,30 +33,6 @@ void TakeQuitRequest(HWND window) {
   DispatchMenuCommand(window, CMD_QUIT, 0);
 }
 
-// The visible windows that the first window of the list owns, added to it.
-BOOL CALLBACK CollectOwnedBy(HWND window, LPARAM found) {
-  auto* windows = reinterpret_cast<std::vector<HWND>*>(found);
-  if (GetWindow(window, GW_OWNER) == windows->front() && IsWindowVisible(window)) windows->push_back(window);
-  return TRUE;
-}
-
-// A menu opened with the mouse while a window the main window owns was active (the beginner hints, an
-// information window) raises the main window on the screen above it, though it stays above it in the
-// windows' order: the screen shows the table there until the window's place in the order changes. Each
-// such window takes its place again (put in front of all and back, which the screen follows), without
-// being activated.
-void RestackOwnedWindows(HWND owner) {
-  // Front to back as the order has them (after the owner at the start), put in place back to front, so that
-  // their order among themselves stays.
-  std::vector<HWND> windows{owner};
-  EnumThreadWindows(GetCurrentThreadId(), CollectOwnedBy, reinterpret_cast<LPARAM>(&windows));
-  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  for (auto window = windows.rbegin(); window + 1 != windows.rend(); ++window) {
-    SetWindowPos(*window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-    SetWindowPos(*window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
-  }
-}
-
 void StopAllFilms() {
   if (Hooks.stopAllFilms != nullptr) Hooks.stopAllFilms();
 }
@@ -78,10 +54,13 @@ bool PostponeQuit() {
 
 }  // namespace
 
-void KeepOwnedWindowsAbove(HWND main) {
-  // The program's shown windows that the main window owns, from the top down; whether one lies below it.
+namespace {
+
+// The program's shown windows that the main window owns, from the top down; whether one lies below it.
+std::vector<HWND> OwnedWindowsFromTheTop(HWND main, bool& below) {
   std::vector<HWND> owned;
-  bool below = false, passedMain = false;
+  bool passedMain = false;
+  below = false;
   for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
     if (w == main) {
       passedMain = true;
@@ -92,6 +71,14 @@ void KeepOwnedWindowsAbove(HWND main) {
     owned.push_back(w);
     below = below || passedMain;
   }
+  return owned;
+}
+
+}  // namespace
+
+void KeepOwnedWindowsAbove(HWND main) {
+  bool below = false;
+  const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
   if (!below) return;
   // Each goes directly above the main window, the topmost first, so that their order among themselves
   // stays (a box over the dialog that opened it).
@@ -100,6 +87,17 @@ void KeepOwnedWindowsAbove(HWND main) {
     if (above == w) continue;
     SetWindowPos(w, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
+}
+
+void RestackOwnedWindows(HWND main) {
+  bool below = false;
+  const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
+  // Put in front of all and back again, the lowest first, so that their order among themselves stays.
+  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  for (auto w = owned.rbegin(); w != owned.rend(); ++w) {
+    SetWindowPos(*w, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    SetWindowPos(*w, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
   }
 }
 

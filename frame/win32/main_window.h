@@ -23,3 +23,8 @@ void TakePostponedQuit();
 // leaves them after raising the main window for a click on its menu), they are put directly above it again,
 // in their order, without taking the input. Each timer tick looks.
 void KeepOwnedWindowsAbove(HWND main);
+// A menu opened with the mouse while one of them was active raises the main window on the screen above
+// them, though they stay above it in the windows' order: the screen shows the table there until their
+// places in the order change. Before a menu opens each takes its place again (put in front of all and back,
+// which the screen follows), in their order, without taking the input.
+void RestackOwnedWindows(HWND main);
