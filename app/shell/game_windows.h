@@ -33,6 +33,8 @@ bool CloseGameWindow(HWND window, bool flag);
 bool CloseActiveGameWindow(bool all);
 void CloseAllSecondaryWindows();
 void CloseResultWindows();
+// The open-cards windows whose seat shows no card close (not the learning mode's, which show every deal).
+void CloseEmptyOpenCardsWindows();
 void GoToReception();
 
 // The save question for a running game: false on Cancel; `yes` when it is to be saved.

@@ -38,6 +38,8 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The intro's picture, as the generator draws it.
 constexpr int kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kSkatManualDealCommand = 807;
+// The note of a claim in a Null game.
+constexpr int kNullClaimNote = 2452;
 // The dialogs of the extras, and the strings of their boxes.
 constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
 constexpr int kBeginnerHintsDialog = 1556, kManualDealDialog = 1611;
@@ -108,6 +110,35 @@ class Extras : public ::testing::Test {
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
+  // The places of the Skat deal editor as it lays them out for the card size that gives the dialog its size;
+  // false when no card size gives it.
+  static bool SkatEditorLayout(HWND editor, ManualDealView& model) {
+    RECT client{};
+    GetClientRect(editor, &client);
+    for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
+      model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
+      PointRecord small, large;
+      model.GetDialogSizes(small, large);
+      const PointRecord size = model.largeLayout ? large : small;
+      if (size.h == client.right && size.v == client.bottom) return true;
+    }
+    ADD_FAILURE() << "client " << client.right << "x" << client.bottom;
+    return false;
+  }
+  // A place of the Skat editor on the screen, where a click takes its card.
+  static POINT SkatEditorPlace(HWND editor, const ManualDealView& model, int place) {
+    const RectRecord r = model.RectOf(place);
+    POINT p{r.left + 8, (r.top + r.bottom) / 2};
+    ClientToScreen(editor, &p);
+    return p;
+  }
+  // The small editor shows the deck a suit at a time: the page of a deck place, chosen.
+  static void ShowSkatEditorPage(HWND editor, ManualDealView& model, int place) {
+    if (model.largeLayout) return;
+    const int page = (place - kFirstDeckPlace) / 8;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    model.SetPage(static_cast<std::int16_t>(page));
+  }
   // Whether the screen shows the window where no open menu covers it: at least half of those pixels of its
   // client area have the colour of a dialog's face (the table, seen through, has none of it).
   static bool ShownOnScreen(HWND window) {
@@ -348,32 +379,10 @@ TEST_F(Extras, SkatDealByHand) {
   EXPECT_EQ(placed.left, 2);
   EXPECT_EQ(placed.top, 10);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
-  // The places as the editor lays them out for the card size that gives the dialog its size.
-  RECT client{};
-  GetClientRect(editor, &client);
   ManualDealView model;
-  bool found = false;
-  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
-    model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
-    PointRecord small, large;
-    model.GetDialogSizes(small, large);
-    const PointRecord size = model.largeLayout ? large : small;
-    if (size.h == client.right && size.v == client.bottom) found = true;
-    if (found) break;
-  }
-  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
-  auto at = [&](int place) {
-    const RectRecord r = model.RectOf(place);
-    POINT p{r.left + 8, (r.top + r.bottom) / 2};
-    ClientToScreen(editor, &p);
-    return p;
-  };
-  auto showPage = [&](int place) {
-    if (model.largeLayout) return;
-    const int page = (place - kFirstDeckPlace) / 8;
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
-    model.SetPage(static_cast<std::int16_t>(page));
-  };
+  ASSERT_TRUE(SkatEditorLayout(editor, model));
+  auto at = [&](int place) { return SkatEditorPlace(editor, model, place); };
+  auto showPage = [&](int place) { ShowSkatEditorPage(editor, model, place); };
   // Reset: every card in the deck.
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
   // The Kreuz As dragged into the first hand place.
@@ -436,6 +445,59 @@ TEST_F(Extras, SkatDealByHand) {
 
 
 // "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
+// A deal by hand in which the computer seat after the person plays Null Ouvert and claims the game at its
+// first trick (the person passes): its cards are laid open while the claim stands, and once the claim has
+// ended the game no window of its cards stays open empty.
+TEST_F(Extras, NoEmptyDeclarerWindowAfterAClaimedGame) {
+  Start();
+  ASSERT_TRUE(person_->ChoosePlainTable({.withoutFilms = true}));
+  person_->Settle();
+  std::string failure;
+  ASSERT_TRUE(person_->Deal(failure)) << failure;
+  person_->WaitQuiet(false);
+  Command(kSkatManualDealCommand);
+  const HWND editor = Dialog(kManualDealDialog);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(desktop.ClickOnCaption(editor));
+  ManualDealView model;
+  ASSERT_TRUE(SkatEditorLayout(editor, model));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  // Ten cards for each seat in turn, then the Skat: each double click takes a card to the next free place.
+  constexpr int kClaimedNull[32] = {16, 17, 31, 14, 23, 27, 2,  15, 29, 19, 26, 8,  30, 7, 28, 24,
+                                    22, 20, 11, 21, 10, 3,  32, 9,  4,  1,  13, 6, 18, 25, 12, 5};
+  for (int card : kClaimedNull) {
+    const int place = kFirstDeckPlace + card - 1;
+    ShowSkatEditorPage(editor, model, place);
+    ASSERT_TRUE(desktop.DoubleClickAt(SkatEditorPlace(editor, model, place)));
+    Sleep(100);  // past the double-click time before the next card
+  }
+  // The person leads: the third seat deals.
+  ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 0));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
+  ASSERT_TRUE(person_->PlayOn(failure)) << failure;
+  const std::vector<std::string> booked = Words(Journaled("skat booked "));
+  ASSERT_GE(booked.size(), 6u);
+  ASSERT_EQ(booked[5], "2048") << "not the Null Ouvert of the deal: " << Journaled("skat booked ");
+  ASSERT_FALSE(Journaled("paint open-cards 2 ").empty()) << "the declarer's cards were never laid open";
+  // The claim: "Okay, ^1 bekommt keine Karten mehr."
+  const std::string claim = ProgramString(kNullClaimNote);
+  EXPECT_TRUE(person_->SawBox(claim.substr(claim.find("^1") + 2))) << "no claim";
+  // Every window of the program painted again: none shows an empty hand.
+  person_->Settle();
+  const std::size_t before = JournalLines(journalPath_).size();
+  for (HWND window : LookAtWindows(info_.dwProcessId).dialogs)
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  person_->Settle();
+  const std::vector<std::string> lines = JournalLines(journalPath_);
+  for (std::size_t i = before; i < lines.size(); ++i) {
+    if (lines[i].rfind("paint open-cards ", 0) == 0) {
+      EXPECT_NE(Words(lines[i]).size(), 4u) << "a window of no card: " << lines[i];
+    }
+  }
+  desktop.ShootScreen(ProgramFolder() + "extras_claimed_null.png");
+}
+
 // "Einstellungen > Kartenspiele...": Doppelkopf.
 constexpr int kChoiceDoppelkopf = 1122;
 constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal = 116;

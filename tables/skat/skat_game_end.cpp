@@ -86,6 +86,7 @@ void SkatTableView::EnterGameEndState(bool continued) {
   }
   InvalidatePlayArea(session == nullptr || session->soundsOn == 0);
   FrameLink().RedrawGameWindows(true, false);
+  FrameLink().CloseEmptyOpenCardsWindows();
   if (!continued && !IsNetwork() && tableState != kStateCemetery) SignalGameResult();
   if (tableState != kStateCemetery) {
     controls.Show(window, kSkatDeal, true);

@@ -13,6 +13,7 @@
 #include "players/skat/skat_engine.h"
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_texts.h"
+#include "tables/open_cards_pane.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
@@ -466,6 +467,24 @@ TEST_F(SkatGames, TheLastTrickStaysAfterTheGameUntilTheNextDeal) {
   std::int16_t cards[3] = {-1, -1, -1};
   table.GetLastTrick(cards[0], cards[1], cards[2]);
   EXPECT_EQ(cards[0] + cards[1] + cards[2], 0);
+}
+
+// A computer's Null Ouvert claimed at the first trick opens the declarer's cards; once the claim has ended
+// the game its window would show no card, and the table has the empty windows closed at the game's end.
+TEST_F(SkatGames, TheDeclarersWindowShowsNoCardOnceAClaimEndedTheGame) {
+  Deal(8, 2);  // seat 2 declares Null Ouvert and claims the first trick
+  PlayToGameEnd(0);
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  ASSERT_EQ(table.declarationWord & kDeclareNullOuvert, kDeclareNullOuvert) << "the seed's game changed";
+  ASSERT_FALSE(frame.openCards.empty());
+  SkatOpenCardsPane pane;
+  pane.Setup(&table, static_cast<std::int16_t>(frame.openCards.back()), &session, &view, 10);
+  EXPECT_FALSE(pane.ShowsAnyCard());
+  EXPECT_EQ(frame.emptyOpenCardsClosed, 1);
+  // A hand in play shows its cards.
+  Deal(8, 2);
+  pane.Setup(&table, 1, &session, &view, 10);
+  EXPECT_TRUE(pane.ShowsAnyCard());
 }
 
 // A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat

@@ -65,6 +65,10 @@ class RecordingFrameLink : public TableFrameLink {
     suggestions.push_back({value, word});
   }
   void GameBooked(TableController*) override { ++booked; }
+  void ShowOpenCardsWindows(int seat) override { openCards.push_back(seat); }
+  void CloseEmptyOpenCardsWindows() override { ++emptyOpenCardsClosed; }
+  std::vector<int> openCards;  // the seats whose open-cards windows the table opened
+  int emptyOpenCardsClosed = 0;
   std::vector<std::int32_t> waits;
   std::map<int, bool> menuEnabled;
   std::map<int, bool> menuChecked;
