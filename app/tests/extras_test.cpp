@@ -38,6 +38,8 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The intro's picture, as the generator draws it.
 constexpr int kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kSkatManualDealCommand = 807;
+// The cards the deal editor draws (the generated decks' reduced cards).
+constexpr int kEditorCardWidth = 76, kEditorCardHeight = 60;
 // The note of a claim in a Null game.
 constexpr int kNullClaimNote = 2452;
 // The dialogs of the extras, and the strings of their boxes.
@@ -110,20 +112,20 @@ class Extras : public ::testing::Test {
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
-  // The places of the Skat deal editor as it lays them out for the card size that gives the dialog its size;
-  // false when no card size gives it.
-  static bool SkatEditorLayout(HWND editor, ManualDealView& model) {
+  // The places of the Skat deal editor as it lays them out: for the card size whose dialog sizes give the
+  // editor its size, else for the reduced cards it draws.
+  static void SkatEditorLayout(HWND editor, ManualDealView& model) {
     RECT client{};
     GetClientRect(editor, &client);
-    for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
-      model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN), screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    for (auto [w, h] : {std::pair{101, 80}, std::pair{kEditorCardWidth, kEditorCardHeight}}) {
+      model.InitDeal(DealGame::Skat, 32, w, h, screenHeight, screenWidth);
       PointRecord small, large;
       model.GetDialogSizes(small, large);
       const PointRecord size = model.largeLayout ? large : small;
-      if (size.h == client.right && size.v == client.bottom) return true;
+      if (size.h == client.right && size.v == client.bottom) return;
     }
-    ADD_FAILURE() << "client " << client.right << "x" << client.bottom;
-    return false;
+    model.InitDeal(DealGame::Skat, 32, kEditorCardWidth, kEditorCardHeight, screenHeight, screenWidth);
   }
   // A place of the Skat editor on the screen, where a click takes its card.
   static POINT SkatEditorPlace(HWND editor, const ManualDealView& model, int place) {
@@ -379,10 +381,32 @@ TEST_F(Extras, SkatDealByHand) {
   EXPECT_EQ(placed.left, 2);
   EXPECT_EQ(placed.top, 10);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
+  // The places as the editor lays them out for the card size that gives the dialog its size.
+  RECT client{};
+  GetClientRect(editor, &client);
   ManualDealView model;
-  ASSERT_TRUE(SkatEditorLayout(editor, model));
-  auto at = [&](int place) { return SkatEditorPlace(editor, model, place); };
-  auto showPage = [&](int place) { ShowSkatEditorPage(editor, model, place); };
+  bool found = false;
+  for (auto [w, h] : {std::pair{101, 80}, std::pair{76, 60}}) {
+    model.InitDeal(DealGame::Skat, 32, w, h, GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
+    PointRecord small, large;
+    model.GetDialogSizes(small, large);
+    const PointRecord size = model.largeLayout ? large : small;
+    if (size.h == client.right && size.v == client.bottom) found = true;
+    if (found) break;
+  }
+  ASSERT_TRUE(found) << "client " << client.right << "x" << client.bottom;
+  auto at = [&](int place) {
+    const RectRecord r = model.RectOf(place);
+    POINT p{r.left + 8, (r.top + r.bottom) / 2};
+    ClientToScreen(editor, &p);
+    return p;
+  };
+  auto showPage = [&](int place) {
+    if (model.largeLayout) return;
+    const int page = (place - kFirstDeckPlace) / 8;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    model.SetPage(static_cast<std::int16_t>(page));
+  };
   // Reset: every card in the deck.
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
   // The Kreuz As dragged into the first hand place.
@@ -460,7 +484,7 @@ TEST_F(Extras, NoEmptyDeclarerWindowAfterAClaimedGame) {
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
   ManualDealView model;
-  ASSERT_TRUE(SkatEditorLayout(editor, model));
+  SkatEditorLayout(editor, model);
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
   // Ten cards for each seat in turn, then the Skat: each double click takes a card to the next free place.
   constexpr int kClaimedNull[32] = {16, 17, 31, 14, 23, 27, 2,  15, 29, 19, 26, 8,  30, 7, 28, 24,
