@@ -41,14 +41,16 @@ void SortScoresDescending(std::int32_t* scores, std::int16_t* tags, int count) {
 
 namespace {
 
-// r = 0..30: the bit of mask 1 and the code.
+// r = 0..30: the bit of mask 1 and the code. Bit n admits the n-th playing style of the rules dialogs'
+// lists, player code n + 1 + n / 4 (the lists pass over the codes 5, 10, 15, ...): so the league's
+// computer participants play styles a rules dialog offers and their labels name.
 constexpr FourPlayerCodeChoice kDraws[31] = {
     {0x1, 1},        {0x1, 1},        {0x2, 2},        {0x2, 2},        {0x4, 3},       {0x4, 3},
     {0x8, 4},        {0x2, 2},        {0x2, 2},        {0x2, 2},        {0x2, 2},       {0x2, 2},
-    {0x1, 1},        {0x20000, 22},   {0x10000, 21},   {0x10000, 21},   {0x8000, 20},   {0x8000, 20},
-    {0x8000, 20},    {0x4000, 19},    {0x4000, 19},    {0x4000, 19},    {0x2000000, 32}, {0x1000000, 31},
-    {0x1000000, 31}, {0x800000, 30},  {0x800000, 30},  {0x800000, 30},  {0x400000, 29}, {0x400000, 29},
-    {0x400000, 29},
+    {0x1, 1},        {0x20000, 22},   {0x10000, 21},   {0x10000, 21},   {0x8000, 19},   {0x8000, 19},
+    {0x8000, 19},    {0x4000, 18},    {0x4000, 18},    {0x4000, 18},    {0x2000000, 32}, {0x1000000, 31},
+    {0x1000000, 31}, {0x800000, 29},  {0x800000, 29},  {0x800000, 29},  {0x400000, 28}, {0x400000, 28},
+    {0x400000, 28},
 };
 
 }  // namespace

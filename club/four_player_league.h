@@ -28,8 +28,8 @@ std::int32_t SessionGameKindFor(std::int32_t tableGame, std::int32_t sessionMode
 // only in a league (a cup and the plain table of four play without it).
 bool SessionHostsTableGame(std::int32_t tableGame, std::int32_t sessionMode);
 
-// Both masks 0: the codes 19, 20, 29, 30 (Doppelkopf) or 19 and 20 (Schafkopf, whose default bits 0x40000
-// and 0x80000 select nothing).
+// Both masks 0: the codes 18, 19, 28, 29 (Doppelkopf: "Vorsichtig" and "Sehr Vorsichtig" of the levels
+// "P-langfr." and "Profi") or 18 and 19 (Schafkopf, whose default bits 0x40000 and 0x80000 select nothing).
 constexpr std::uint32_t kDefaultDokoMask = 0xc0c000;
 constexpr std::uint32_t kDefaultSchafMask = 0xcc000;
 

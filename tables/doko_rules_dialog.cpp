@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kFirstStyle = 1;
-constexpr int kDokoStyleCount = 36;
 constexpr int kPauseItem = 15;       // "Die Pausenzeit darf nicht kleiner als '0 sec' ..."
 
 constexpr int kDokoStyleLists[4] = {IDC_DR_SUGGESTION, IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3};

@@ -14,6 +14,16 @@
 
 int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
 int FourPlayerEntryOfCode(int code) { return std::max(0, (code - 1) - (code - 1) / 5); }
+
+int PlayingStyle(int code, bool schafkopf) {
+  // The labels of the main engine's five levels stand from 144 on, four styles each; those of the V4
+  // build's three levels from 190 on.
+  constexpr int kFirstLevelLabel = 144, kFirstBuildLabel = 190, kMainEngineStyles = 24;
+  if (code < 1 || code % 5 == 0) return -1;
+  const int entry = FourPlayerEntryOfCode(code);
+  if (entry >= (schafkopf ? kSchafStyleCount : kDokoStyleCount)) return -1;
+  return entry < kMainEngineStyles ? kFirstLevelLabel + entry : kFirstBuildLabel + entry - kMainEngineStyles;
+}
 int CharacterCodeOfEntry(int entry) {
   const int code = std::max(entry, 0) + 1;
   return code > 3 ? code + 1 : code;

@@ -18,6 +18,15 @@ class SessionState;
 // The four-player player codes in the style lists: entry s is code s + 1 + s / 4 (no code 5, 10, ...).
 int FourPlayerCodeOfEntry(int entry);
 int FourPlayerEntryOfCode(int code);
+// The playing styles the rules dialogs offer: Doppelkopf's list has 36 (codes 1 to 44), Schafkopf's the
+// first 16 of them (codes 1 to 19).
+constexpr int kDokoStyleCount = 36;
+constexpr int kSchafStyleCount = 16;
+// The short label of a code's playing style (string list 1600, as the seats' boxes and the league table
+// show it): the index of the label of the style that the game's rules dialog names for the code, so that a
+// seat shows the style the dialog set. -1 for a code that names no style of the game: 0, the multiples of
+// 5 and the codes beyond its list.
+int PlayingStyle(int code, bool schafkopf);
 // The character lists: entry e is character code e + 1, one more above 3 (codes 1, 2, 3, 5, 6, 7).
 int CharacterCodeOfEntry(int entry);
 int CharacterEntryOfCode(int code);

@@ -55,6 +55,18 @@ void OpenCardsPane::GetTableRect(RectRecord& rect) {
   rect = {0, 0, width + toolbox.DialogFrameWidth(false) + 2, height + toolbox.DialogFrameHeight(false, false) + 2};
 }
 
+bool OpenCardsPane::ShowsAnyCard() {
+  ArrangeSeatCards();
+  SeatCards cards{};
+  if (controller != nullptr) controller->GetSeatCards(cards, seat);
+  const int places = std::min<int>(cardsPerHand, static_cast<int>(cards.size()));
+  for (int i = 0; i < places; ++i) {
+    const std::int16_t shown = ShownPlace(cards[static_cast<std::size_t>(i)]);
+    if (shown >= 1 && shown <= 32) return true;
+  }
+  return false;
+}
+
 void OpenCardsPane::Paint(const RectRecord&) {
   ArrangeSeatCards();
   SeatCards cards{};

@@ -14,6 +14,8 @@ class OpenCardsPane : public PaneBase {
   virtual void ArrangeSeatCards() = 0;
   // What a place of the seat's row shows (0 nothing).
   virtual std::int16_t ShownPlace(std::int16_t place) { return place; }
+  // Whether the window would show a card of the seat now (its cards arranged as a paint arranges them).
+  bool ShowsAnyCard();
 
   void GetTableRect(RectRecord& rect) override;
   void Paint(const RectRecord& rect) override;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSchafStyleCount = 16;
 constexpr int kFirstPartnerCard = 121;
 constexpr int kPartnerCardCount = 14;
 constexpr int kGermanTrumpItems[2] = {161, 162};  // "Schellen", "Rot"

@@ -10,6 +10,7 @@
 #include "frame/drawing_text.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
+#include "tables/fourplayer_rules_dialog.h"
 #include "tables/text_lists.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // Items of list 1501.
 constexpr int kPosHead = 111, kNameHead = 112, kKindHead = 113, kGamesHead = 114, kGamePointsHead = 115;
 constexpr int kPointsHead = 116, kNamesHead = 117, kStateHead = 118, kDayPointsHead = 119;
+// The game-day window's column lines start below its day list (which ends about 22 pixels down).
+constexpr std::int32_t kDayColumnsTop = 24;
 constexpr int kPlayedText = 120, kOpenRowText = 121, kInPlayText = 122;
 constexpr int kQualifiedText = 123, kHumanRowsText = 124, kHoffnungslaufText = 125;
 constexpr int kNotStartedText = 126, kStartedText = 127;
@@ -143,7 +146,8 @@ void GameDayTablesPane::Paint(const RectRecord&) {
   toolbox.DrawTextAtPen(LoadListString(kTableList, kStateHead), X(stateX), 34);
   toolbox.DrawTextAtPen(LoadListString(kTableList, kDayPointsHead), X(pointsX), 34);
   DrawLine(area.left, 36, area.right - 15, 36);
-  for (int x : {25, stateX - 5, pointsX - 5}) DrawLine(x, 0, x, area.bottom);
+  // The column lines begin below the day's list and its label "Spieltag:", which stand above the head.
+  for (int x : {25, stateX - 5, pointsX - 5}) DrawLine(x, kDayColumnsTop, x, area.bottom);
   const std::int32_t entries = GetEntryCount();
   const bool rated = Rated(session) && seats == 3;
   const auto* image = static_cast<const std::uint8_t*>(results);
@@ -271,40 +275,33 @@ void StandingsPane::Paint(const RectRecord&) {
   toolbox.SetDrawingPort(kept);
 }
 
-std::string StandingsPane::PaintSummary() const {
+std::string StandingsPane::PaintSummary() {
   std::string line = "paint league-table rows";
-  const std::int32_t rows = const_cast<StandingsPane*>(this)->GetEntryCount();
+  const std::int32_t rows = GetEntryCount();
   line += " " + std::to_string(rows);
   const auto* image = static_cast<const std::uint8_t*>(standings);
   for (std::int32_t i = 0; i < rows; ++i) {
     const StandingsRow row = ReadStandingsRow(image + kStandingsHeaderSize + kStandingsRowSize * i);
     line += " " + std::to_string(row.participant) + ":" + std::to_string(row.pairings) + ":" +
             std::to_string(row.gamePointsByPoints);
+    // The "Art" the row shows, its blanks as "_".
+    std::string name, label;
+    std::int32_t code = 0;
+    Participant(row.participant, name, code);
+    GetStrengthLabel(label, code);
+    std::replace(label.begin(), label.end(), ' ', '_');
+    line += ":" + label;
   }
   return line;
 }
 
-int FourPlayerStyleIndex(int code, bool schafkopf) {
-  struct Range {
-    int first, index;
-  };
-  static constexpr Range kDoko[] = {{1, 144}, {6, 148}, {11, 152}, {16, 156}, {21, 160},
-                                    {26, 164}, {31, 190}, {36, 194}, {41, 198}};
-  static constexpr Range kSchaf[] = {{1, 144}, {6, 148}, {11, 160}, {16, 164}};
-  const Range* ranges = schafkopf ? kSchaf : kDoko;
-  const int count = schafkopf ? 4 : 9;
-  for (int i = 0; i < count; ++i)
-    if (code >= ranges[i].first && code <= ranges[i].first + 3) return ranges[i].index + code - ranges[i].first;
-  return -1;
-}
-
 void DokoStandingsPane::GetStrengthLabel(std::string& text, int code) {
-  const int index = FourPlayerStyleIndex(code, false);
+  const int index = PlayingStyle(code, false);
   text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 
 void SchafStandingsPane::GetStrengthLabel(std::string& text, int code) {
-  const int index = FourPlayerStyleIndex(code, true);
+  const int index = PlayingStyle(code, true);
   text = index >= 0 ? LoadListString(kGeneralList, index) : std::string();
 }
 

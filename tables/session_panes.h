@@ -44,7 +44,9 @@ class StandingsPane : public ScoreSheetPane {
   void Refresh() override;
   std::int32_t GetFooterHeight() override { return 0; }
   std::int32_t GetEntryCount() override;
-  std::string PaintSummary() const;
+  // What the window shows, for the program's journal: each row's participant, pairings, game points and
+  // playing style ("Art").
+  std::string PaintSummary();
 
   void* standings = nullptr;
   void* participants = nullptr;
@@ -82,6 +84,3 @@ class CupRoundPane : public ScoreSheetPane {
 
 // The session's cup-schedule value: the number of entries the cup window asks for per list.
 constexpr std::int16_t kCupScheduleLimit = 5;
-
-// The index into string list 1600 of a four-player code's playing-style label, -1 for none.
-int FourPlayerStyleIndex(int playerCode, bool schafkopf);

@@ -38,6 +38,10 @@ class TableFrameLink {
   // The open-cards window of a seat (1..3), opened as the frame opens it (in the learning mode all of them).
   virtual void ShowOpenCardsWindows(int seat) {}
   virtual bool IsOpenCardsWindowShown(int seat) { return false; }
+  // At a game's end: the open-cards windows that show no card close (a declarer's hand played out in an
+  // open game, a claimant's once the claim ended the game); the learning mode's windows stay for the next
+  // deal.
+  virtual void CloseEmptyOpenCardsWindows() {}
   // Screen rectangles of a seat's open-cards window (false when it is not open) and of the main window.
   virtual bool OpenCardsWindowRect(int seat, RectRecord& rect) { return false; }
   virtual RectRecord MainWindowRect() { return {}; }

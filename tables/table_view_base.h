@@ -205,7 +205,8 @@ class TableViewBase : public PaneBase {
   bool PlayDealFilms(std::int16_t dealer);
   int GetRoomFilmVariant() { return FilmVariantOfRoom(GetRoomType()); }
   static int FilmVariantOfRoomType(int roomType) { return FilmVariantOfRoom(roomType); }
-  void SetBodyGauge(BodyGauge* gauge) { bodyGauge = gauge; }
+  // The player's gauge, drawn at the table's bottom right in the story mode (null: none).
+  virtual void SetBodyGauge(BodyGauge* gauge) { bodyGauge = gauge; }
   // Before a game file's table opens: the room it was saved in, which opening replaces by the scene chosen.
   void KeepRoomOfFile(TableController* fileController);
   // Once it stands: a file saved at a room's table of the pub brings the table back into that room, with its

@@ -69,12 +69,26 @@ void DrawButtonText(const DRAWITEMSTRUCT* item, UINT format, int left) {
   DrawTextA(item->hDC, text, -1, &r, format | DT_SINGLELINE | DT_VCENTER);
 }
 
-// The check buttons "Handspiel", "Offen", "Schneider", "Schwarz".
+// A caption greyed as the system greys the text of a control that cannot be used (etched), `left` pixels
+// in from the item's left edge, or centred without it.
+void DrawGreyedCaption(const DRAWITEMSTRUCT* item, int left, bool centred) {
+  char text[64] = {};
+  const int length = GetWindowTextA(item->hwndItem, text, sizeof(text));
+  SIZE size{};
+  GetTextExtentPoint32A(item->hDC, text, length, &size);
+  const RECT& r = item->rcItem;
+  const int x = centred ? (r.left + r.right - size.cx) / 2 : r.left + left;
+  DrawStateA(item->hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(text), static_cast<WPARAM>(length), x,
+             (r.top + r.bottom - size.cy) / 2, size.cx, size.cy, DST_TEXT | DSS_DISABLED);
+}
+
+// The check buttons "Handspiel", "Offen", "Schneider", "Schwarz"; one that cannot be checked now shows its
+// caption greyed, as the push buttons do.
 void DrawCheckButton(HWND panel, const DRAWITEMSTRUCT* item) {
   SelectAppPalette(item->hDC);
   if (item->itemState & ODS_DISABLED) {
     DrawBitmapInItem(panel, ButtonPicture(3307), item);
-    DrawButtonText(item, DT_LEFT, 40);
+    DrawGreyedCaption(item, 40, false);
     return;
   }
   if (item->itemState & ODS_SELECTED) {
@@ -93,14 +107,7 @@ void DrawGreyedPushButton(HWND panel, const DRAWITEMSTRUCT* item) {
   const HBRUSH grey = CreateSolidBrush(kGreyedFrame);
   FrameRect(item->hDC, &item->rcItem, grey);
   DeleteObject(grey);
-  char text[64] = {};
-  const int length = GetWindowTextA(item->hwndItem, text, sizeof(text));
-  SIZE size{};
-  GetTextExtentPoint32A(item->hDC, text, length, &size);
-  const RECT& r = item->rcItem;
-  DrawStateA(item->hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(text), static_cast<WPARAM>(length),
-             (r.left + r.right - size.cx) / 2, (r.top + r.bottom - size.cy) / 2, size.cx, size.cy,
-             DST_TEXT | DSS_DISABLED);
+  DrawGreyedCaption(item, 0, true);
 }
 
 void DrawPushButton(HWND panel, const DRAWITEMSTRUCT* item) {

@@ -18,6 +18,7 @@
 #include "frame/win32/window_values.h"
 #include "games/table_controller.h"
 #include "tables/game_table_view.h"
+#include "tables/open_cards_pane.h"
 #include "tables/win32/panel_hooks.h"
 #include "tables/world_panel.h"
 #include "world/pub_world.h"
@@ -273,6 +274,17 @@ void CloseAllSecondaryWindows() {
 void CloseResultWindows() {
   for (int slot : {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3, kPlayedCardsSlot})
     if (SlotWindow(slot) != nullptr) CloseGameWindow(SlotWindow(slot), false);
+}
+
+void CloseEmptyOpenCardsWindows() {
+  const TableViewBase* view = TableView();
+  if (view == nullptr) return;
+  const bool marked = view->openCardsMarks[0] || view->openCardsMarks[1] || view->openCardsMarks[2];
+  if (marked && GlobalSessionState != nullptr && GlobalSessionState->sessionMode == kLearningMode) return;
+  for (int slot : {kOpenCardsSlot1, kOpenCardsSlot2, kOpenCardsSlot3}) {
+    auto* pane = dynamic_cast<OpenCardsPane*>(SlotObject(slot));
+    if (SlotWindow(slot) != nullptr && pane != nullptr && !pane->ShowsAnyCard()) CloseGameWindow(SlotWindow(slot), false);
+  }
 }
 
 void GoToReception() {

@@ -36,6 +36,8 @@ bool CloseGameWindow(HWND window, bool flag);
 bool CloseActiveGameWindow(bool all);
 void CloseAllSecondaryWindows();
 void CloseResultWindows();
+// The open-cards windows whose seat shows no card close (not the learning mode's, which show every deal).
+void CloseEmptyOpenCardsWindows();
 void GoToReception();
 
 // What leaving the table would lose (tables/table_view_base.h decides whether it is a game to save).

@@ -67,6 +67,7 @@ class Win32TableLink : public TableFrameLink {
   void InvalidateAllGameWindows() override { ::InvalidateAllGameWindows(); }
   void NotifySessionInfoWindows(bool all) override { ::NotifySessionInfoWindows(all); }
   void CloseResultWindows() override { ::CloseResultWindows(); }
+  void CloseEmptyOpenCardsWindows() override { ::CloseEmptyOpenCardsWindows(); }
   void CloseAllSecondaryWindows() override { ::CloseAllSecondaryWindows(); }
   void ShowOpenCardsWindows(int seat) override { ::ShowOpenCardsWindows(seat); }
   bool IsOpenCardsWindowShown(int seat) override {

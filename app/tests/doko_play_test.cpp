@@ -457,9 +457,13 @@ class DokoPlay : public ::testing::Test {
     const Booking b = Bookings().back();
     EXPECT_EQ(NewLine("paint score-sheet", before), "paint score-sheet entries " + std::to_string(b.entries));
     Shot("score_sheet");
+    // The last trick of the game, a card at every seat's place and its leader marked.
     before = Journal().size();
     ASSERT_TRUE(TableKeys("key ctrl+2"));
-    EXPECT_FALSE(NewLine("paint last-trick", before).empty());
+    const std::vector<std::string> trick = Words(NewLine("paint last-trick", before));
+    ASSERT_EQ(trick.size(), 8u);
+    for (int s = 0; s < 4; ++s) EXPECT_NE(trick[2 + s], "0") << "seat " << s << " of the last trick is blank";
+    EXPECT_NE(trick[7], "-1") << "the last trick has no leader";
     Shot("last_trick");
     ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_STATISTICS));
     const HWND statistics = Dialog(IDD_FOUR_STATISTICS);

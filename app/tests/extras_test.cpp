@@ -18,6 +18,7 @@
 #include "app/tests/program_driver.h"
 #include "app/tests/table_person.h"
 #include "resources/fourplayer_dialog_ids.h"
+#include "resources/resource_ids.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/manual_deal.h"
 
@@ -38,8 +39,10 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The intro's picture, as the generator draws it.
 constexpr int kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kSkatManualDealCommand = 807;
-// The reduced cards of the generated decks, which the deal editor draws.
-constexpr int kReducedCardWidth = 76, kReducedCardHeight = 60;
+// The cards the deal editor draws (the generated decks' reduced cards).
+constexpr int kEditorCardWidth = 76, kEditorCardHeight = 60;
+// The note of a claim in a Null game.
+constexpr int kNullClaimNote = 2452;
 // The dialogs of the extras, and the strings of their boxes.
 constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
 constexpr int kBeginnerHintsDialog = 1556, kManualDealDialog = 1611;
@@ -110,6 +113,56 @@ class Extras : public ::testing::Test {
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
+  // The places of the Skat deal editor as it lays them out: for the card size whose dialog sizes give the
+  // editor its size, else for the reduced cards it draws.
+  static void SkatEditorLayout(HWND editor, ManualDealView& model) {
+    RECT client{};
+    GetClientRect(editor, &client);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN), screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    for (auto [w, h] : {std::pair{101, 80}, std::pair{kEditorCardWidth, kEditorCardHeight}}) {
+      model.InitDeal(DealGame::Skat, 32, w, h, screenHeight, screenWidth);
+      PointRecord small, large;
+      model.GetDialogSizes(small, large);
+      const PointRecord size = model.largeLayout ? large : small;
+      if (size.h == client.right && size.v == client.bottom) return;
+    }
+    model.InitDeal(DealGame::Skat, 32, kEditorCardWidth, kEditorCardHeight, screenHeight, screenWidth);
+  }
+  // A place of the Skat editor on the screen, where a click takes its card.
+  static POINT SkatEditorPlace(HWND editor, const ManualDealView& model, int place) {
+    const RectRecord r = model.RectOf(place);
+    POINT p{r.left + 8, (r.top + r.bottom) / 2};
+    ClientToScreen(editor, &p);
+    return p;
+  }
+  // The small editor shows the deck a suit at a time: the page of a deck place, chosen.
+  static void ShowSkatEditorPage(HWND editor, ManualDealView& model, int place) {
+    if (model.largeLayout) return;
+    const int page = (place - kFirstDeckPlace) / 8;
+    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    model.SetPage(static_cast<std::int16_t>(page));
+  }
+  // Whether the screen shows the window where no open menu covers it: at least half of those pixels of its
+  // client area have the colour of a dialog's face (the table, seen through, has none of it).
+  static bool ShownOnScreen(HWND window) {
+    ClientScreenshot shot;
+    if (!shot.TakeFromScreen(window)) return false;
+    RECT menu{};
+    const HWND popup = FindWindowA("#32768", nullptr);
+    if (popup != nullptr && IsWindowVisible(popup)) GetWindowRect(popup, &menu);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    int looked = 0, faces = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        const POINT p{origin.x + x, origin.y + y};
+        if (PtInRect(&menu, p)) continue;
+        ++looked;
+        faces += shot.At(x, y) == face ? 1 : 0;
+      }
+    return looked > 0 && faces * 2 >= looked;
+  }
   // The intro: its picture fills the dialog at the picture's size and is no plain stand-in.
   void LookAtIntro(HWND intro, const std::string& name) {
     Shoot(intro, name);
@@ -365,7 +418,7 @@ TEST_F(Extras, SkatDealByHand) {
   RECT client{};
   GetClientRect(editor, &client);
   ManualDealView model;
-  model.InitDeal(DealGame::Skat, 32, kReducedCardWidth, kReducedCardHeight, GetSystemMetrics(SM_CYSCREEN),
+  model.InitDeal(DealGame::Skat, 32, kEditorCardWidth, kEditorCardHeight, GetSystemMetrics(SM_CYSCREEN),
                  GetSystemMetrics(SM_CXSCREEN));
   ASSERT_EQ(client.right, model.ClientSize().h);
   ASSERT_EQ(client.bottom, model.ClientSize().v);
@@ -451,9 +504,64 @@ TEST_F(Extras, SkatDealByHand) {
 
 
 // "Einstellungen > Darstellung" at the Skat table: the plain table without films and with short pauses; then
+// A deal by hand in which the computer seat after the person plays Null Ouvert and claims the game at its
+// first trick (the person passes): its cards are laid open while the claim stands, and once the claim has
+// ended the game no window of its cards stays open empty.
+TEST_F(Extras, NoEmptyDeclarerWindowAfterAClaimedGame) {
+  Start();
+  ASSERT_TRUE(person_->ChoosePlainTable({.withoutFilms = true}));
+  person_->Settle();
+  std::string failure;
+  ASSERT_TRUE(person_->Deal(failure)) << failure;
+  person_->WaitQuiet(false);
+  Command(kSkatManualDealCommand);
+  const HWND editor = Dialog(kManualDealDialog);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(desktop.ClickOnCaption(editor));
+  ManualDealView model;
+  SkatEditorLayout(editor, model);
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  // Ten cards for each seat in turn, then the Skat: each double click takes a card to the next free place.
+  constexpr int kClaimedNull[32] = {16, 17, 31, 14, 23, 27, 2,  15, 29, 19, 26, 8,  30, 7, 28, 24,
+                                    22, 20, 11, 21, 10, 3,  32, 9,  4,  1,  13, 6, 18, 25, 12, 5};
+  for (int card : kClaimedNull) {
+    const int place = kFirstDeckPlace + card - 1;
+    ShowSkatEditorPage(editor, model, place);
+    ASSERT_TRUE(desktop.DoubleClickAt(SkatEditorPlace(editor, model, place)));
+    Sleep(100);  // past the double-click time before the next card
+  }
+  // The person leads: the third seat deals.
+  ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 0));
+  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
+  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
+  ASSERT_TRUE(person_->PlayOn(failure)) << failure;
+  const std::vector<std::string> booked = Words(Journaled("skat booked "));
+  ASSERT_GE(booked.size(), 6u);
+  ASSERT_EQ(booked[5], "2048") << "not the Null Ouvert of the deal: " << Journaled("skat booked ");
+  ASSERT_FALSE(Journaled("paint open-cards 2 ").empty()) << "the declarer's cards were never laid open";
+  // The claim: "Okay, ^1 bekommt keine Karten mehr."
+  const std::string claim = ProgramString(kNullClaimNote);
+  EXPECT_TRUE(person_->SawBox(claim.substr(claim.find("^1") + 2))) << "no claim";
+  // Every window of the program painted again: none shows an empty hand.
+  person_->Settle();
+  const std::size_t before = JournalLines(journalPath_).size();
+  for (HWND window : LookAtWindows(info_.dwProcessId).dialogs)
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  person_->Settle();
+  const std::vector<std::string> lines = JournalLines(journalPath_);
+  for (std::size_t i = before; i < lines.size(); ++i) {
+    if (lines[i].rfind("paint open-cards ", 0) == 0) {
+      EXPECT_NE(Words(lines[i]).size(), 4u) << "a window of no card: " << lines[i];
+    }
+  }
+  desktop.ShootScreen(ProgramFolder() + "extras_claimed_null.png");
+}
+
 // "Einstellungen > Kartenspiele...": Doppelkopf.
 constexpr int kChoiceDoppelkopf = 1122;
 constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal = 116;
+// How far into the menu bar its first menu's name lies.
+constexpr int kFirstMenuX = 20;
 
 void Extras::ToDoppelkopfTable() {
   Start();
@@ -472,7 +580,30 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   ASSERT_TRUE(desktop.ClickOn(person_->Item(kDokoDeal)));
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
-  ASSERT_NE(Dialog(kBeginnerHintsDialog), nullptr);
+  const HWND firstHints = Dialog(kBeginnerHintsDialog);
+  ASSERT_NE(firstHints, nullptr);
+  person_->WaitQuiet(false);
+  // The hints stay in view while a menu of the table is open.
+  {
+    // A menu opened with the mouse (the menu bar's first, "Ablage"), then "Spiel" beside it by the keys.
+    const HWND main = person_->Main();
+    POINT client{0, 0};
+    ASSERT_TRUE(ClientToScreen(main, &client));
+    ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.Xdo("key Right Right"));
+    ASSERT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+        << "no menu opened";
+    EXPECT_TRUE(IsWindowVisible(firstHints)) << "the hints went with the menu";
+    EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(firstHints); }, 3000, kPollMs))
+        << "the screen shows the table where the hints stand";
+    desktop.ShootScreen(ProgramFolder() + "extras_1556_beginner_hints_menu.png");
+    // A click on the hints' caption, right of the menu's list, closes the menu.
+    RECT caption{};
+    GetWindowRect(firstHints, &caption);
+    ASSERT_TRUE(desktop.ClickAt(caption.right - 60, caption.top + GetSystemMetrics(SM_CYCAPTION) / 2));
+    ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+        << "the menu stays open";
+  }
   person_->WaitQuiet(false);
   Command(kDokoManualDealCommand);
   const HWND editor = Dialog(kManualDealDialog);
@@ -481,7 +612,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   RECT client{};
   GetClientRect(editor, &client);
   ManualDealView model;
-  model.InitDeal(DealGame::Doppelkopf, 48, kReducedCardWidth, kReducedCardHeight, GetSystemMetrics(SM_CYSCREEN),
+  model.InitDeal(DealGame::Doppelkopf, 48, kEditorCardWidth, kEditorCardHeight, GetSystemMetrics(SM_CYSCREEN),
                  GetSystemMetrics(SM_CXSCREEN));
   ASSERT_EQ(client.right, model.ClientSize().h);
   ASSERT_EQ(client.bottom, model.ClientSize().v);

@@ -285,6 +285,22 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   std::map<int, int> first;
   Play(0, first);
   ASSERT_FALSE(HasFatalFailure());
+  // After the game the last trick shows the game's last trick, a card of every seat, its leader marked.
+  std::size_t before = Journal().size();
+  WindowMenu(CMD_SKAT_LAST_TRICK);
+  const HWND lastTrick = Titled(DialogTitle(IDD_LAST_TRICK));
+  ASSERT_NE(lastTrick, nullptr);
+  {
+    const std::vector<std::string> trick = Words(NewLine("paint last-trick", before));
+    ASSERT_EQ(trick.size(), 7u);
+    for (int s = 0; s < 3; ++s) EXPECT_NE(trick[2 + s], "0") << "seat " << s << " of the last trick is blank";
+    EXPECT_NE(trick[6], "-1") << "the last trick has no leader";
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(trick[2], std::to_string(first.rbegin()->second)) << "not the person's last card";
+  }
+  Screenshot("info_last_trick_after_game.png");
+  PostMessageA(lastTrick, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(lastTrick); }));
   std::map<int, int> laid;
   for (int deal = 0; deal < 5; ++deal) {
     laid.clear();
@@ -296,7 +312,7 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   ASSERT_EQ(laid.size(), 2u);
 
   // All played cards: the first two tricks with the player's cards, the second led by the first's winner.
-  std::size_t before = Journal().size();
+  before = Journal().size();
   WindowMenu(CMD_SKAT_PLAYED_CARDS);
   ASSERT_NE(Titled(DialogTitle(IDD_PLAYED_CARDS)), nullptr);
   const std::map<int, GridTrick> grid = ParseGrid(NewLine("paint played-cards", before));

@@ -5,7 +5,9 @@
 // "Gesund" or passes, plays the first card the rules allow, takes each trick away and deals again), the
 // end dialog; then the game day changed (the other table of the day simulated), the game-day results with
 // four names a table and the league table, whose paint lines in the journal must match the session; and
-// the own player's next pairing at the table. A cup set at the Skat table is not offered at the table of
+// the own player's next pairing at the table. Every seat's information box shows its playing style: at the
+// plain table the one its rules dialog shows, in the league that of its participant, whose "Art" the
+// league table shows too. A cup set at the Skat table is not offered at the table of
 // four: its window stays disabled and the table plays on its own, without a box. Screenshots
 // league_of_four_*.png beside this program.
 #include <gtest/gtest.h>
@@ -52,11 +54,18 @@ struct FourGame {
   int choice;
   int rulesDialog, modeTable, modeLeague, leaguePlayers, leagueGames;
   int suggest;  // an item of the "Spiel" menu, for the menu's key
+  int styleLists[3];  // the rules dialog's playing styles of seats 1 to 3
 };
 const FourGame kDoko = {"doko", "Dokomenu", kChoiceDoko, IDD_DOKO_RULES, IDC_DR_MODE_TABLE, IDC_DR_MODE_LEAGUE,
-                        IDC_DR_LEAGUE_PLAYERS, IDC_DR_LEAGUE_GAMES, CMD_DOKO_SUGGEST};
+                        IDC_DR_LEAGUE_PLAYERS, IDC_DR_LEAGUE_GAMES, CMD_DOKO_SUGGEST,
+                        {IDC_DR_STYLE_1, IDC_DR_STYLE_2, IDC_DR_STYLE_3}};
 const FourGame kSchaf = {"schaf", "Schafmenu", kChoiceSchaf, IDD_SCHAF_RULES, IDC_SR_MODE_TABLE, IDC_SR_MODE_LEAGUE,
-                         IDC_SR_LEAGUE_PLAYERS, IDC_SR_LEAGUE_GAMES, CMD_SCHAF_SUGGEST};
+                         IDC_SR_LEAGUE_PLAYERS, IDC_SR_LEAGUE_GAMES, CMD_SCHAF_SUGGEST,
+                         {IDC_SR_STYLE_1, IDC_SR_STYLE_2, IDC_SR_STYLE_3}};
+
+// The short label of the playing style at entry `entry` of a rules dialog's style list, as a seat's box and
+// the league table show it: the main engine's 24 styles from string 1144 on, the V4 build's from 1190 on.
+std::string StyleLabelOfEntry(int entry) { return ProgramString(entry < 24 ? 1144 + entry : 1190 + entry - 24); }
 
 // The Doppelkopf panel's controls.
 constexpr int kDokoContinue = 100, kDokoHealthy = 101, kDokoDone = 109, kDokoAnswerContinue = 110, kDokoNo = 111,
@@ -162,10 +171,55 @@ class LeagueOfFour : public ::testing::Test {
     return EntryRuns(MenuKeysOf(CMD_STANDINGS, g.menu).menu, "Down Down Down Down Down Down Down Down", CMD_CUP);
   }
 
+  // The playing styles the seats' information boxes show: each computer seat's place clicked, as the table
+  // reported the places at its deal, and the style its box draws read from the journal.
+  std::vector<std::string> SeatStrengths(const FourGame& g) {
+    std::vector<std::string> labels;
+    const std::string prefix = std::string(g.name) + " info-box seat ";
+    const std::vector<std::string> places = Words(Last(std::string(g.name) + " seat-places"));
+    for (std::size_t i = 2; i < places.size(); ++i) {
+      int seat = 0, x = 0, y = 0;
+      if (std::sscanf(places[i].c_str(), "%d:%d,%d", &seat, &x, &y) != 3) continue;
+      const std::size_t before = Journal().size();
+      const POINT p = OnPanel(x, y);
+      EXPECT_TRUE(desktop.ClickAt(p.x, p.y));
+      const std::string line = person_.NewLine(prefix + std::to_string(seat) + " strength", before);
+      EXPECT_FALSE(line.empty()) << "no information box of seat " << seat;
+      const std::size_t at = line.find(" strength ");
+      labels.push_back(at == std::string::npos ? std::string() : line.substr(at + 10));
+    }
+    EXPECT_EQ(labels.size(), 3u) << "the seats' places: " << Last(std::string(g.name) + " seat-places");
+    return labels;
+  }
+  // At the plain table, in a deal of its own: each seat shows the style its rules dialog shows.
+  void PlainTableStrengths(const FourGame& g) {
+    // A click on the table deals the first game, unless one is dealt.
+    ASSERT_TRUE(WaitFor([&] { return LastTableState(Journal(), g.name) >= 0; })) << "no plain table";
+    if (LastTableState(Journal(), g.name) == 0) {
+      RECT client{};
+      GetClientRect(Panel(), &client);
+      const POINT table = OnPanel(client.right / 2, client.bottom / 4);
+      ASSERT_TRUE(desktop.ClickAt(table.x, table.y));
+    }
+    ASSERT_TRUE(WaitFor([&] {
+      AnswerBoxes();
+      return LastTableState(Journal(), g.name) == 1 && !Last(std::string(g.name) + " seat-places").empty();
+    })) << "no deal";
+    Settle();
+    plainStrengths_ = SeatStrengths(g);
+    Shot(std::string(g.name) + "_seat_strength");
+  }
+
   // "Einstellungen > Spielweise..." of the game: "Liga" with eight players and four games a pairing.
   void ChooseLeague(const FourGame& g) {
     const HWND rules = person_.SettingsDialog(CMD_RULES, g.rulesDialog);
     ASSERT_NE(rules, nullptr);
+    // The seats at the plain table showed the styles this dialog sets.
+    for (std::size_t s = 0; s < plainStrengths_.size() && s < 3; ++s) {
+      const LRESULT entry = SendMessageA(GetDlgItem(rules, g.styleLists[s]), CB_GETCURSEL, 0, 0);
+      ASSERT_GE(entry, 0) << "seat " << s + 1;
+      EXPECT_EQ(plainStrengths_[s], StyleLabelOfEntry(static_cast<int>(entry))) << "seat " << s + 1;
+    }
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, g.modeLeague)));
     for (const auto& [id, value] : {std::pair<int, const char*>{g.leaguePlayers, "8"}, {g.leagueGames, "4"}}) {
       ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; }, 5000)) << id;
@@ -255,6 +309,11 @@ class LeagueOfFour : public ::testing::Test {
           WaitFor([&] { return !Usable(kTrickAway); }, 5000);
           break;
         case Ask::Card: {
+          if (!leagueSeatsLooked_) {
+            // The league's participants at the table show their playing styles.
+            leagueSeatsLooked_ = true;
+            for (const std::string& label : SeatStrengths(g)) EXPECT_FALSE(label.empty()) << "a seat without its style";
+          }
           const Turn turn = ParseTurn(Last(std::string(g.name) + " turn "));
           const auto legal = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
           ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
@@ -291,6 +350,8 @@ class LeagueOfFour : public ::testing::Test {
   // The league of the game at its table: its first game day played and changed, its windows looked at.
   // `serverModeOff`: the league switches the server mode on (note 97).
   void PlayGameDay(const FourGame& g, bool serverModeOff) {
+    PlainTableStrengths(g);
+    if (HasFatalFailure()) return;
     const std::size_t start = Journal().size();
     ChooseLeague(g);
     if (HasFatalFailure()) return;
@@ -361,6 +422,11 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_EQ(league.rfind("paint league-table rows 8", 0), 0u) << league;
     const std::vector<std::string> rows = Words(league);
     for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_NE(rows[i].find(":1:"), std::string::npos) << rows[i];
+    // Each row's "Art", the participant's playing style (participant:pairings:points:style): the person's
+    // alone is empty.
+    int withoutStyle = 0;
+    for (std::size_t i = 4; i < rows.size(); ++i) withoutStyle += rows[i].back() == ':' ? 1 : 0;
+    EXPECT_EQ(withoutStyle, 1) << league;
     for (const std::string& line : Journal())
       if (line.rfind("paint", 0) == 0 || line.rfind("session ", 0) == 0 || line.find(" booked ") != std::string::npos)
         std::printf("%s\n", line.c_str());
@@ -371,6 +437,8 @@ class LeagueOfFour : public ::testing::Test {
   std::string journalPath_ = ProgramFolder() + "league_of_four_" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_journal.txt";
   TablePerson person_{info_, journalPath_, desktop};
+  std::vector<std::string> plainStrengths_;
+  bool leagueSeatsLooked_ = false;
 };
 
 }  // namespace

@@ -65,6 +65,9 @@ UnixDesktop desktop("skat_play_done_", kTimeoutMs, kPollMs);
 // The Skat panel's controls.
 constexpr int kDeal = 201, kHigher = 202, kPass = 203, kContinue = 205, kPush = 206, kGameList = 211;
 constexpr int kTakeSkat = 212, kLeaveSkat = 213, kHold = 214, kBegin = 215;
+// The declaration's check boxes "Handspiel" to "Schwarz", and where their captions begin (their picture's
+// box left of it).
+constexpr int kFirstDeclarationBox = 207, kLastDeclarationBox = 210, kBoxCaptionLeft = 40;
 // The rules dialog.
 constexpr int kRulesStyleSeat1 = 223, kRulesStyleSeat2 = 226, kRulesSuggestion = 233, kRulesOwnName = 232;
 // "Normal (Heimspieler)": the simple player's second style, player code 10 (suggestion code 7).
@@ -183,6 +186,26 @@ class SkatPlay : public ::testing::Test {
                 GetRValue(frame) == GetGValue(frame) && GetGValue(frame) == GetBValue(frame))
         << "no grey frame round the disabled Weiter button (colour " << std::hex << frame << ") at the "
         << screenClass_ << " class";
+  }
+
+  // The declaration's check boxes that cannot be checked now ("Handspiel" after the Skat was taken, the
+  // additions of a game that is not Hand) show their captions greyed: nothing black right of the box's
+  // picture (once per screen class).
+  void CheckDisabledBoxes() {
+    if (!checkedBoxes_.insert(screenClass_).second) return;
+    int looked = 0;
+    for (int id = kFirstDeclarationBox; id <= kLastDeclarationBox; ++id) {
+      const HWND box = Item(id);
+      if (!IsWindowVisible(box) || IsWindowEnabled(box)) continue;
+      ++looked;
+      ClientScreenshot shot;
+      ASSERT_TRUE(shot.TakeFromScreen(box));
+      int black = 0;
+      for (int y = 0; y < shot.height; ++y)
+        for (int x = kBoxCaptionLeft; x < shot.width; ++x) black += shot.At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+      EXPECT_EQ(black, 0) << "the disabled box " << id << " has a black caption at the " << screenClass_ << " class";
+    }
+    EXPECT_GT(looked, 0) << "no disabled box at the declaration";
   }
 
   // The panel's control by a click.
@@ -312,7 +335,10 @@ class SkatPlay : public ::testing::Test {
               }
             EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
           }
-          if (declared_ == Declared::Skat) Shot("laid_away");
+          if (declared_ == Declared::Skat) {
+            Shot("laid_away");
+            CheckDisabledBoxes();
+          }
           Press(Usable(Item(kBegin)) ? kBegin : kPush);
           break;
         }
@@ -414,6 +440,7 @@ class SkatPlay : public ::testing::Test {
   TablePerson person_{info_, journalPath_, desktop};
   std::set<std::string> shots_;
   std::set<std::string> checkedContinue_;
+  std::set<std::string> checkedBoxes_;
   std::string screenClass_ = "large";
   int games_ = 0;
   Declared declared_ = Declared::Nothing;

@@ -84,12 +84,14 @@ TEST(FourPlayerLeague, ComputerCodes) {
     doko.insert(DrawFourPlayerCode(kKindDoko, 0, 0, [&r] { return r++; }));
     schaf.insert(DrawFourPlayerCode(kKindSchaf, 0, 0, [&q] { return q++; }));
   }
-  EXPECT_EQ(doko, (std::set<std::int32_t>{19, 20, 29, 30}));
-  EXPECT_EQ(schaf, (std::set<std::int32_t>{19, 20}));
+  // Styles the rules dialogs offer: no multiple of 5, which names no style.
+  EXPECT_EQ(doko, (std::set<std::int32_t>{18, 19, 28, 29}));
+  EXPECT_EQ(schaf, (std::set<std::int32_t>{18, 19}));
+  for (int r = 0; r < 31; ++r) EXPECT_NE(FourPlayerCodeForDraw(r).code % 5, 0) << r;
   for (int i = 0; i < 40; ++i) EXPECT_EQ(DrawFourPlayerCode(kKindDoko, 0x1, 0, [&r] { return r++; }), 1);
   // A mask that admits no code of the table draws the game's default.
   const std::int32_t fallback = DrawFourPlayerCode(kKindSchaf, 0x80000000u, 0, [&r] { return r++; });
-  EXPECT_TRUE(fallback == 19 || fallback == 20) << fallback;
+  EXPECT_TRUE(fallback == 18 || fallback == 19) << fallback;
   // Negative numbers of the generator count by their absolute value.
   EXPECT_EQ(DrawFourPlayerCode(kKindDoko, 0x8, 0, [] { return -6; }), 4);
   // Without human participants: the participant's number decides.

@@ -92,10 +92,13 @@ bool PostponeQuit() {
 
 }  // namespace
 
-void KeepOwnedWindowsAbove(HWND main) {
-  // The program's shown windows that the main window owns, from the top down; whether one lies below it.
+namespace {
+
+// The program's shown windows that the main window owns, from the top down; whether one lies below it.
+std::vector<HWND> OwnedWindowsFromTheTop(HWND main, bool& below) {
   std::vector<HWND> owned;
-  bool below = false, passedMain = false;
+  bool passedMain = false;
+  below = false;
   for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
     if (w == main) {
       passedMain = true;
@@ -106,6 +109,14 @@ void KeepOwnedWindowsAbove(HWND main) {
     owned.push_back(w);
     below = below || passedMain;
   }
+  return owned;
+}
+
+}  // namespace
+
+void KeepOwnedWindowsAbove(HWND main) {
+  bool below = false;
+  const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
   if (!below) return;
   // Each goes directly above the main window, the topmost first, so that their order among themselves
   // stays (a box over the dialog that opened it).
@@ -156,6 +167,17 @@ void RunWhenNoMenuIsOpen(void (*action)()) {
     return;
   }
   g_afterMenu.push_back(action);
+}
+
+void RestackOwnedWindows(HWND main) {
+  bool below = false;
+  const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
+  // Put in front of all and back again, the lowest first, so that their order among themselves stays.
+  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  for (auto w = owned.rbegin(); w != owned.rend(); ++w) {
+    SetWindowPos(*w, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    SetWindowPos(*w, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+  }
 }
 
 bool ExitApplication(HWND) {
@@ -254,10 +276,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       DispatchMenuCommand(window, wParam, lParam);
       return 1;
+    case WM_INITMENU:
+      // Before the menu's first list opens, so that it opens above them.
+      RestackOwnedWindows(window);
+      return ToActivePanel(window, message, wParam, lParam);
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_DEADCHAR:
-    case WM_INITMENU:
       return ToActivePanel(window, message, wParam, lParam);
     case WM_ACTIVATEAPP:
       return Quitting ? 0 : ToActivePanel(window, message, wParam, lParam);

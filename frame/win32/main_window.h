@@ -37,3 +37,8 @@ void NoteInputForBossKey(const MSG& message);
 // once when none is, else after the menu's loop ended.
 bool MenuIsOpen();
 void RunWhenNoMenuIsOpen(void (*action)());
+// A menu opened with the mouse while one of them was active raises the main window on the screen above
+// them, though they stay above it in the windows' order: the screen shows the table there until their
+// places in the order change. Before a menu opens each takes its place again (put in front of all and back,
+// which the screen follows), in their order, without taking the input.
+void RestackOwnedWindows(HWND main);

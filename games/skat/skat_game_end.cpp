@@ -101,7 +101,7 @@ void SkatTableController::GameEndScoring(std::int16_t givenUp, std::int16_t noDe
       record->seats[record->declarer].nullVariant = claimSavedNullVariant;
     }
   }
-  for (std::int16_t& card : lastTrick) card = 0;
+  // The last trick stays for the last-trick window until the next deal clears it.
 
   const SkatScoringRules rules = ScoringRules();
   SkatFinishedGame game = GatherFinishedGame();

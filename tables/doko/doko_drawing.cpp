@@ -19,6 +19,7 @@
 #include "games/doko/doko_table_controller.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/doko/doko_table_view.h"
+#include "tables/fourplayer_rules_dialog.h"
 #include "tables/schaf/schaf_view_rules.h"
 #include "tables/panel_controls.h"
 #include "tables/score_sheet_pane.h"
@@ -30,8 +31,6 @@
 namespace {
 
 constexpr int kAllTricksNote = 77;  // "Sie bekommen alle restlichen Karten!"
-constexpr int kCapitalText = 158;
-constexpr int kOwnStakeText = 38;
 constexpr int kScorePadPicture = 3210;
 constexpr int kBeerMatPicture = 3211;
 constexpr std::int32_t kScorePadDown = 30;   // below the table
@@ -39,17 +38,6 @@ constexpr std::int32_t kBeerMatRight = 45;   // right of the hand
 
 bool Seniors(const SessionState* session) {
   return session != nullptr && session->screenClass >= 2 && session->seniorsView == 1;
-}
-
-std::string Money(double value, const std::string& currency) {
-  char text[64];
-  std::snprintf(text, sizeof(text), "%8.2f %s", value, currency.c_str());
-  return text;
-}
-
-// The currency of the pub's money line.
-std::string Currency() {
-  return GlobalSchafSettings != nullptr ? std::string(GlobalSchafSettings->currencyName) : std::string("DM");
 }
 
 }  // namespace
@@ -309,57 +297,8 @@ void DokoTableView::DrawExtraPictures() {
 
 void DokoTableView::DrawInfoBox(RectRecord& rect) {
   FourPlayerTableView::DrawInfoBox(rect);
-  DokoTableController* table = Doko();
-  if (infoBoxShown == 0 || rect.bottom <= rect.top || table == nullptr || table->engine == nullptr) return;
-  FourPlayerEngine& engine = *table->engine;
-  static const std::int16_t kSeatOfArea[4] = {0, 1, 2, 3};
-  const std::int16_t seat = kSeatOfArea[std::clamp<int>(infoBoxKind, 0, 3)];
-  PaneToolbox& toolbox = Toolbox();
-  const std::int16_t room = GetRoomType();
-  const bool hidden = StoryMode && room >= 4 && room <= 8;
-  FourPlayerInfoLines lines =
-      BeginInfoBox(rect, seat, hidden ? "---" : NumberToText(engine.image.play.pointsTaken[seat]));
-  if (seat != engine.image.declarerSeat) {
-    std::int16_t mates[3] = {-1, -1, -1};
-    engine.GetTeamMates(mates, seat);
-    std::int32_t points = 0;
-    bool known = false;
-    for (std::int16_t m : mates)
-      if (m >= 0 && m < 4 && m != seat) {
-        points += engine.image.play.pointsTaken[m];
-        known = true;
-      }
-    lines.Add(LoadListString(kDokoTextList, 188) + (hidden ? "---" : known ? NumberToText(points) : std::string()));
-  }
-  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  lines.Add(LoadListString(kDokoTextList, 186) + NumberToText(header.totals[seat]));
-  std::int16_t code = 0;
-  table->GetSeatPlayer(code, seat);
-  const int style = FourPlayerStyleIndex(code, false);
-  lines.Add(LoadListString(kDokoTextList, 187) + (style >= 0 ? LoadListString(kDokoTextList, style) : std::string()));
-  if (tableState == kStateCardPlay) {
-    char trumps[32];
-    std::snprintf(trumps, sizeof(trumps), "  %hd/%hd", static_cast<short>(engine.CountPlayedTrumps()),
-                  static_cast<short>(engine.ClassSize(kTrumpClass, engine.image.gameKind.trumpSuit,
-                                                      engine.image.gameKind.flags)));
-    lines.Add(LoadListString(kDokoTextList, 189) + (hidden ? std::string("---") : std::string(trumps)));
-  }
-  if (seat == 0 && StoryMode && session != nullptr) {
-    lines.y += 4;
-    lines.Add(LoadListString(kWorldList, kCapitalText) + Money(session->GetMoney(), Currency()));
-    char stake[32];
-    std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
-    lines.Add(LoadListString(kWorldList, kOwnStakeText) + stake);
-  }
-  if (engine.image.declarerSeat < 0 && engine.image.play.firstTeam[0] >= 0 && engine.image.play.firstTeam[1] >= 0 && !hidden)
-    lines.Add(LoadListString(kDokoTextList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? 52 : 51));
-  std::int16_t dealer = 0;
-  controller->GetDealer(dealer);
-  PictureHandle mark = seat == dealer ? picture3041 : seat == ((dealer + 1) & 3) ? picture3040 : nullptr;
-  if (mark != nullptr) {
-    const RectRecord size = toolbox.PictureBounds(mark);
-    toolbox.DrawPicture(mark, rect.right - 7 - size.right, rect.bottom - 7 - size.bottom);
-  }
+  if (infoBoxShown == 0 || rect.bottom <= rect.top) return;
+  DrawSeatInfo(rect, static_cast<std::int16_t>(std::clamp<int>(infoBoxKind, 0, 3)), false);
 }
 
 // ---- The result panel.

@@ -348,6 +348,7 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
       ArmAutoContinue();
       InvalidatePlayArea(true);
       FrameLink().RedrawGameWindows(true, false);
+      FrameLink().CloseEmptyOpenCardsWindows();
       if (target != kStateCemetery) {
         RectRecord hand;
         GetHandArea(hand);

@@ -1,22 +1,38 @@
 // What the two game views draw alike besides the cards, each with its own texts and numbers: the questions'
 // boxes, the result panel's boxes and headings, the status line's game-kind line and the suggestion's box.
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/four_player_engine.h"
 #include "frame/drawing_text.h"
+#include "frame/frame_values.h"
+#include "frame/game_settings.h"
+#include "frame/settings_records.h"
 #include "frame/services.h"
 #include "frame/session_state.h"
 #include "frame/strings.h"
 #include "games/doko/doko_table_controller.h"
+#include "games/fourplayer/four_player_score_list.h"
 #include "tables/fourplayer/four_player_table_view.h"
+#include "tables/fourplayer_rules_dialog.h"
 #include "tables/panel_controls.h"
+#include "tables/table_frame_link.h"
 #include "tables/text_lists.h"
 
 namespace {
 
 constexpr int kFourGameKindLabel = 34;  // "Spielart"
 constexpr int kFourInfoList = 1600;
+// The lines of a seat's information box: list 1600, and the money lines of list 1400.
 constexpr int kSolosPlayedText = 99;
 constexpr int kPointsTakenText = 185;
+constexpr int kTotalText = 186;
+constexpr int kStrengthText = 187;
+constexpr int kPartnerPointsText = 188;
+constexpr int kTrumpsText = 189;
+constexpr int kKontraText = 51, kReText = 52;
+constexpr int kCapitalText = 158;
+constexpr int kOwnStakeText = 38;
 constexpr int kFourProgramFaultList = 192;
 constexpr int kFourProgramFaultItem = 4;
 // The result boxes stand 11 pixels in from the panel's sides and 35 above its bottom.
@@ -30,6 +46,17 @@ constexpr std::int32_t kGameCounterRoom = 80;
 // person at the table in them ("Sie", "Verloren haben Sie", "Gewonnen haben Sie").
 constexpr int kLostBy = 62, kWonBy = 63, kWonByBoth = 65, kAnd = 66;
 constexpr int kYouInSentence = 202, kLostByYou = 203, kWonByYou = 204;
+
+std::string MoneyText(double value, const std::string& currency) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "%8.2f %s", value, currency.c_str());
+  return text;
+}
+
+// The currency of the pub's money line.
+std::string PubCurrency() {
+  return GlobalSchafSettings != nullptr ? std::string(GlobalSchafSettings->currencyName) : std::string("DM");
+}
 
 }  // namespace
 
@@ -136,19 +163,75 @@ void FourPlayerInfoLines::Add(const std::string& text) {
   y += step;
 }
 
-FourPlayerInfoLines FourPlayerTableView::BeginInfoBox(const RectRecord& rect, std::int16_t seat,
-                                                      const std::string& points) {
+void FourPlayerTableView::DrawSeatInfo(const RectRecord& rect, std::int16_t seat, bool schafkopf,
+                                       const std::string& lastLine) {
+  DokoTableController* table = Table();
+  if (table == nullptr || table->engine == nullptr || seat < 0 || seat > 3) return;
+  FourPlayerEngine& engine = *table->engine;
+  PaneToolbox& toolbox = Toolbox();
+  // The story's better rooms keep the points of the game to themselves.
+  const std::int16_t room = GetRoomType();
+  const bool hidden = StoryMode && room >= 4 && room <= 8;
   SetStatusFont();
   FourPlayerInfoLines lines;
   lines.x = rect.left + 14;
   lines.y = rect.top + 20;
   lines.step = ScreenClass() >= 2 ? 20 : 15;
-  const DokoTableController* table = Table();
   lines.Add(SeatName(seat));
-  if (table != nullptr)
-    lines.Add(LoadListString(kFourInfoList, kSolosPlayedText) + NumberToText(table->solosPlayed[seat]));
-  lines.Add(LoadListString(kFourInfoList, kPointsTakenText) + points);
-  return lines;
+  lines.Add(LoadListString(kFourInfoList, kSolosPlayedText) + NumberToText(table->solosPlayed[seat]));
+  lines.Add(LoadListString(kFourInfoList, kPointsTakenText) +
+            (hidden ? "---" : NumberToText(engine.image.play.pointsTaken[seat])));
+  if (seat != engine.image.declarerSeat) {
+    std::int16_t mates[3] = {-1, -1, -1};
+    engine.GetTeamMates(mates, seat);
+    std::int32_t points = 0;
+    bool known = false;
+    for (std::int16_t m : mates)
+      if (m >= 0 && m < 4 && m != seat) {
+        points += engine.image.play.pointsTaken[m];
+        known = true;
+      }
+    lines.Add(LoadListString(kFourInfoList, kPartnerPointsText) +
+              (hidden ? "---" : known ? NumberToText(points) : std::string()));
+  }
+  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
+  lines.Add(LoadListString(kFourInfoList, kTotalText) + NumberToText(header.totals[seat]));
+  std::int16_t code = 0;
+  table->GetSeatPlayer(code, seat);
+  const std::string style = SeatStyleLabel(code, schafkopf);
+  lines.Add(LoadListString(kFourInfoList, kStrengthText) + style);
+  if (FrameLink().JournalKept())
+    FrameLink().Journal(JournalPrefix() + " info-box seat " + std::to_string(seat) + " strength " + style);
+  if (tableState == kStateCardPlay) {
+    char trumps[32];
+    std::snprintf(trumps, sizeof(trumps), "  %hd/%hd", static_cast<short>(engine.CountPlayedTrumps()),
+                  static_cast<short>(engine.ClassSize(kTrumpClass, engine.image.gameKind.trumpSuit,
+                                                      engine.image.gameKind.flags)));
+    lines.Add(LoadListString(kFourInfoList, kTrumpsText) + (hidden ? std::string("---") : std::string(trumps)));
+  }
+  if (seat == 0 && StoryMode && session != nullptr) {
+    lines.y += 4;
+    lines.Add(LoadListString(kWorldList, kCapitalText) + MoneyText(session->GetMoney(), PubCurrency()));
+    char stake[32];
+    std::snprintf(stake, sizeof(stake), "%8.2f", session->entranceValue / 100.0);
+    lines.Add(LoadListString(kWorldList, kOwnStakeText) + stake);
+  }
+  if (engine.image.declarerSeat < 0 && engine.image.play.firstTeam[0] >= 0 && engine.image.play.firstTeam[1] >= 0 &&
+      !hidden)
+    lines.Add(LoadListString(kFourInfoList, engine.image.seats[seat].row[kRowOwnParty] != 0 ? kReText : kKontraText));
+  if (!lastLine.empty()) lines.Add(lastLine);
+  std::int16_t dealer = 0;
+  controller->GetDealer(dealer);
+  PictureHandle mark = seat == dealer ? picture3041 : seat == ((dealer + 1) & 3) ? picture3040 : nullptr;
+  if (mark != nullptr) {
+    const RectRecord size = toolbox.PictureBounds(mark);
+    toolbox.DrawPicture(mark, rect.right - 7 - size.right, rect.bottom - 7 - size.bottom);
+  }
+}
+
+std::string SeatStyleLabel(int code, bool schafkopf) {
+  const int style = PlayingStyle(code, schafkopf);
+  return style >= 0 ? LoadListString(kGeneralList, style) : std::string();
 }
 
 void FourPlayerTableView::ShowSuggestedKind(const std::string& kindText) {

@@ -12,6 +12,9 @@ RectRecord Moved(const RectRecord& r, std::int32_t dx, std::int32_t dy) {
 }
 
 
+// The room the full-size hand keeps from the body gauge.
+constexpr std::int32_t kGaugeGap = 4;
+
 int ClassIndex(int screenClass) { return screenClass >= 0 && screenClass <= 3 ? screenClass : 1; }
 
 // The controls at their sizes: the smallest table has narrower buttons.
@@ -49,8 +52,14 @@ std::array<RectRecord, kFourHandPlaces> FourPlayerHandPlaces(const FourPlayerLay
     if (f.screenClass == 1) x = doko ? 2 : 3;
     if (LargeClass(f.screenClass)) x = doko ? 2 : 10;
     const FourCardSize c = f.largeCard;
+    std::int32_t step = f.handCardStep + 1;
+    if (f.gaugeWidth > 0 && n > 1) {
+      // The gauge stands at the bottom right, as low as the cards: the last card ends before it.
+      const std::int32_t end = f.table.right - f.gaugeWidth - kGaugeGap;
+      if (x + (n - 1) * step + c.width > end) step = std::max<std::int32_t>(1, (end - x - c.width) / (n - 1));
+    }
     for (int i = 0; i < n; ++i)
-      places[static_cast<std::size_t>(i)] = At(x + i * (f.handCardStep + 1), f.table.bottom - c.height, c.width, c.height);
+      places[static_cast<std::size_t>(i)] = At(x + i * step, f.table.bottom - c.height, c.width, c.height);
     return places;
   }
   static const std::int32_t kLeft[4] = {36, 0, 128, 128};

@@ -29,6 +29,7 @@ struct FourPlayerLayoutFacts {
   bool reduceByTaskbar = false;
   std::int32_t handCardStep = 0;  // GetHandCardStep of the large card's width
   RectRecord table;               // GetTableRect
+  std::int32_t gaugeWidth = 0;    // the body gauge at the table's bottom right (story mode); 0 without
   FourCardSize normalCard;        // the own hand in two rows
   FourCardSize smallCard;         // the other seats' hands
   FourCardSize reducedCard;       // the trick
@@ -43,7 +44,8 @@ std::int16_t FourPlayerInfoBoxWidth(int screenClass);
 RectRecord FourPlayerPlayArea(const RectRecord& client, std::int32_t normalCardHeight);
 
 // The own hand's places (position 1 first; the places beyond cardsPerHand stay empty): two rows in
-// columns (position p over p + n / 2), or with the full-size cards one row of overlapping large cards.
+// columns (position p over p + n / 2), or with the full-size cards one row of overlapping large cards,
+// which ends left of the body gauge (the row's step narrowed where the cards would reach it).
 std::array<RectRecord, kFourHandPlaces> FourPlayerHandPlaces(const FourPlayerLayoutFacts& facts);
 // The trick places by seat (0 the human at the bottom, 1 left, 2 top, 3 right).
 std::array<RectRecord, 4> FourPlayerTrickPlaces(const FourPlayerLayoutFacts& facts);

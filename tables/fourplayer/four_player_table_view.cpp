@@ -16,6 +16,7 @@
 #include "engine/four_player_engine.h"
 #include "tables/card_orders.h"
 #include "tables/layout_helpers.h"
+#include "tables/panel_body_gauge.h"
 #include "tables/panel_controls.h"
 #include "tables/table_frame_link.h"
 #include "tables/world_panel.h"
@@ -32,6 +33,9 @@ constexpr int kFirstSeatPicture = 3020;
 constexpr int kPlayedCardEvent = 1503;
 constexpr int kFourTextList = 1600;  // the texts of the four-player games
 constexpr int kBockText = 123;
+// The scene areas of the seats (4 + seat) and the hit codes a click on them gives (101 + seat).
+constexpr int kFirstSeatArea = 4;
+constexpr int kFirstSeatHit = 101;
 // Animation option bit 1: the cards are played without their film.
 constexpr std::int16_t kNoPlayFilms = 2;
 
@@ -229,6 +233,8 @@ FourPlayerLayoutFacts FourPlayerTableView::LayoutFacts() {
     }
   }
   f.handCardStep = GetHandCardStep(f.largeCard.width);
+  if (auto* gauge = dynamic_cast<PanelBodyGauge*>(bodyGauge); gauge != nullptr && gauge->picture != nullptr)
+    f.gaugeWidth = Toolbox().PictureBounds(gauge->picture).right;
   return f;
 }
 
@@ -244,6 +250,12 @@ FourPlayerControlPlaces FourPlayerTableView::ControlPlaces() {
     c.statusWidth = status.right;
   }
   return PlaceFourPlayerControls(c, PanelIds());
+}
+
+void FourPlayerTableView::SetBodyGauge(BodyGauge* gauge) {
+  const bool changed = gauge != bodyGauge;
+  TableViewBase::SetBodyGauge(gauge);
+  if (changed && window != nullptr) LayoutHand();
 }
 
 void FourPlayerTableView::LayoutHand() {
@@ -703,4 +715,27 @@ void FourPlayerTableView::JournalDeal() {
       if (card != 0) line += " " + std::to_string(card);
   }
   frame.Journal(line);
+  // Where a click opens each computer seat's information box: the first point of its area, on a grid of 8
+  // pixels, that the table's hit test gives to the seat, outside the score picture (bottom right of the play
+  // area), where a click during the questions does nothing.
+  std::string places = JournalPrefix() + " seat-places";
+  RectRecord score{};
+  if (scorePicture != nullptr) {
+    RectRecord play;
+    GetPlayArea(play);
+    const RectRecord size = Toolbox().PictureBounds(scorePicture);
+    score = {play.right - size.right, play.bottom - size.bottom, play.right, play.bottom};
+  }
+  for (int seat = 1; seat < 4; ++seat) {
+    RectRecord area;
+    GetAreaRect(kFirstSeatArea + seat, area);
+    bool found = false;
+    for (std::int32_t v = area.top + 4; v < area.bottom && !found; v += 8)
+      for (std::int32_t h = area.left + 4; h < area.right && !found; h += 8)
+        if (HitTest(v, h) == kFirstSeatHit + seat && !Inside(score, v, h)) {
+          places += " " + std::to_string(seat) + ":" + std::to_string(h) + "," + std::to_string(v);
+          found = true;
+        }
+  }
+  frame.Journal(places);
 }

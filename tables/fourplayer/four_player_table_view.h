@@ -40,6 +40,9 @@ constexpr int kFourInfoBoxCommand = 124;     // 124..127: the information box of
 constexpr int kFourLastTrickCommand = 120;   // 120..123
 
 // The lines of a seat's information box, one below the other from the box's top.
+// The label of a seat's playing style ("Normal(E)"); empty for a code that names no style of the game.
+std::string SeatStyleLabel(int code, bool schafkopf);
+
 struct FourPlayerInfoLines {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -55,6 +58,8 @@ class FourPlayerTableView : public TableViewBase {
 
   // ---- Overrides of the bases.
   void Layout(bool flag) override;
+  // The hand is laid out again: its row of full-size cards ends left of the gauge.
+  void SetBodyGauge(BodyGauge* gauge) override;
   void SetSelection(std::int16_t n) override;
   void Paint(const RectRecord& rect) override;
   void DrawCard(std::int16_t code, const RectRecord& rect) override;
@@ -245,9 +250,11 @@ class FourPlayerTableView : public TableViewBase {
   std::int32_t DrawGameKindLabel(const RectRecord& status, std::int32_t y);
   // The rest of the status line from `x`, cut short of the game counter at its right end.
   void DrawStatusRest(std::string rest, std::int32_t x, std::int32_t y, const RectRecord& status);
-  // A seat's information box begun in the status font: the seat's name, its solos and its points taken
-  // (`points`); the game view adds its own lines.
-  FourPlayerInfoLines BeginInfoBox(const RectRecord& rect, std::int16_t seat, const std::string& points);
+  // A seat's information box in the status font: its name, solos, points, its partners' points, its total,
+  // its playing style, the trumps gone, the person's money in the story, its party and the dealer's mark;
+  // `lastLine` (when not empty) after the party. Both games draw the same lines; Schafkopf names the
+  // styles of its own list.
+  void DrawSeatInfo(const RectRecord& rect, std::int16_t seat, bool schafkopf, const std::string& lastLine = {});
   // The suggested kind of game in its box ("Spielart: ...").
   void ShowSuggestedKind(const std::string& kindText);
   // The fault of a suggestion that found no card; false then.

@@ -214,13 +214,12 @@ void SchafTableView::DrawInfoBox(RectRecord& rect) {
   FourPlayerTableView::DrawInfoBox(rect);
   SchafTableController* table = Schaf();
   if (infoBoxShown == 0 || rect.bottom <= rect.top || table == nullptr || table->engine == nullptr) return;
-  FourPlayerEngine& engine = *table->engine;
+  const FourPlayerEngine& engine = *table->engine;
   const std::int16_t seat = static_cast<std::int16_t>(std::clamp<int>(infoBoxKind, 0, 3));
-  FourPlayerInfoLines lines = BeginInfoBox(rect, seat, NumberToText(engine.image.play.pointsTaken[seat]));
-  const FourPlayerScoreHeader header = ScoreListHeader(table->scoreList);
-  lines.Add(LoadListString(kGeneralList, 186) + NumberToText(header.totals[seat]));
-  if (seat == engine.image.play.firstTeam[0] && (engine.image.gameKind.flags & kFourPlayerKindMask) > kKindRufspiel)
-    lines.Add(EnglishInterface ? "*S*" : "Solo");
+  // The declarer of a game of its own is marked.
+  const bool soloist =
+      seat == engine.image.play.firstTeam[0] && (engine.image.gameKind.flags & kFourPlayerKindMask) > kKindRufspiel;
+  DrawSeatInfo(rect, seat, true, soloist ? (EnglishInterface ? "*S*" : "Solo") : std::string());
 }
 
 // ---- The result panel.

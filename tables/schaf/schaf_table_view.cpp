@@ -421,6 +421,7 @@ void SchafTableView::SetTableState(std::int16_t state, std::int16_t again) {
       ArmAutoContinue();
       InvalidatePlayArea(session == nullptr || session->soundsOn == 0);
       FrameLink().RedrawGameWindows(true, false);
+      FrameLink().CloseEmptyOpenCardsWindows();
       FourPlayerTableView::SetTableState(target, again);
       if (again == 0 && !IsNetwork(1) && target != kStateCemetery) SignalGameResult();
       return;

@@ -95,8 +95,7 @@ void SkatTableView::DrawCurrentBid() {
     SetStatusFont();
     RectRecord status;
     GetStatusRect(status);
-    const std::string value = table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid);
-    toolbox.DrawTextAtPen(bidTexts[kBidValueText] + value, status.left + 7,
+    toolbox.DrawTextAtPen(bidTexts[kBidValueText] + BidValueText(table->currentBid), status.left + 7,
                           status.bottom - GetStatusTextGap() - 4);
   });
 }

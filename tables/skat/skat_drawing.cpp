@@ -514,7 +514,7 @@ void SkatTableView::DrawInfoBox(RectRecord& rect) {
   std::string name;
   controller->GetSeatNameText(name, seat);
   line(name);
-  line(bidTexts[4] + (hideBid ? std::string("---") : NumberToText(table->bidLimits[seat])));
+  line(bidTexts[4] + (hideBid ? std::string("---") : BidValueText(table->bidLimits[seat])));
   const SkatEngine* engine = table->engine;
   const std::int16_t engineDeclarer =
       engine != nullptr ? static_cast<std::int16_t>(engine->image.declarerSeat) : -1;

@@ -86,6 +86,7 @@ void SkatTableView::EnterGameEndState(bool continued) {
   }
   InvalidatePlayArea(session == nullptr || session->soundsOn == 0);
   FrameLink().RedrawGameWindows(true, false);
+  FrameLink().CloseEmptyOpenCardsWindows();
   if (!continued && !IsNetwork() && tableState != kStateCemetery) SignalGameResult();
   if (tableState != kStateCemetery) {
     controls.Show(window, kSkatDeal, true);
@@ -184,7 +185,7 @@ void SkatTableView::DrawResultPanel() {
     }
     text(LoadListString(kTableList, kBaseValueText) + base, P.left + 70, P.bottom - 42);
   }
-  text(bidTexts[4] + (table->currentBid < 18 ? std::string("---") : NumberToText(table->currentBid)),
+  text(bidTexts[4] + BidValueText(table->currentBid),
        P.left + 20, P.top + 90);
   text(LoadListString(kTableList, kSkatText) + ":", P.left + 20, P.top + 118);
   RectRecord cardSize;

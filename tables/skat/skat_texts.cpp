@@ -29,3 +29,8 @@ void LoadSkatViewTexts(SkatTableView& view) {
         LoadListString(kTableList, kFirstGameName + i);
   SkatGameNames[kSkatNameBock] = LoadListString(kTableList, kBockText);
 }
+
+std::string BidValueText(std::int32_t bid) {
+  constexpr std::int32_t kLowestBid = 18;
+  return bid < kLowestBid ? std::string("---") : NumberToText(bid);
+}

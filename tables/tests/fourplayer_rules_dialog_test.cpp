@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "frame/frame_values.h"
@@ -46,6 +47,57 @@ TEST_F(FourPlayerRules, StyleAndCharacterListsSkipTheCodesThatDoNotOccur) {
   for (const Case& c : characters) {
     EXPECT_EQ(CharacterCodeOfEntry(c.entry), c.code) << c.entry;
     EXPECT_EQ(CharacterEntryOfCode(c.code), c.entry) << c.code;
+  }
+}
+
+// Every code a rules dialog can set shows a label that names the dialog's style (its level and its risk),
+// each style its own; a code no list offers (the multiples of 5, beyond the game's list) names none.
+TEST_F(FourPlayerRules, EachCodeOfAStyleListShowsTheLabelOfItsStyle) {
+  struct Case {
+    int code;
+    const char* doko;
+    const char* schaf;
+  } known[] = {{0, "", ""},
+               {1, "Leicht.", "Leicht."},
+               {5, "", ""},
+               {7, "Normal(E)", "Normal(E)"},
+               {11, "Leicht.(E-A)", "Leicht.(E-A)"},
+               {18, "Vors.(P-L)", "Vors.(P-L)"},
+               {19, "Sehr V.(P-L)", "Sehr V.(P-L)"},
+               {20, "", ""},
+               {22, "Normal(P-LA)", ""},
+               {29, "Sehr V.(P)", ""},
+               {30, "", ""},
+               {31, "Vr3-Leicht.(P-L)", ""},
+               {44, "Vr3-Sehr V.(P)", ""},
+               {45, "", ""},
+               {46, "", ""}};
+  auto label = [](int code, bool schafkopf) {
+    const int style = PlayingStyle(code, schafkopf);
+    return style >= 0 ? LoadListString(1600, style) : std::string();
+  };
+  for (const Case& c : known) {
+    EXPECT_EQ(label(c.code, false), c.doko) << c.code;
+    EXPECT_EQ(label(c.code, true), c.schaf) << c.code;
+  }
+  for (const bool schafkopf : {false, true}) {
+    const int count = schafkopf ? kSchafStyleCount : kDokoStyleCount;
+    std::set<std::string> labels;
+    for (int entry = 0; entry < count; ++entry) {
+      const int code = FourPlayerCodeOfEntry(entry);
+      const std::string text = label(code, schafkopf);
+      EXPECT_FALSE(text.empty()) << code;
+      labels.insert(text);
+      // The style's risk opens both texts: "Leichtsinnig", "Normal", "Vorsichtig", "Sehr Vorsichtig".
+      const std::string listed = LoadListString(3500, entry + 1);
+      const std::string risk = listed.substr(listed.find(':') == std::string::npos ? 0 : listed.find(':') + 2);
+      EXPECT_EQ(text.substr(text.rfind("Vr", 0) == 0 ? 4 : 0, 4), risk.substr(0, 4)) << code << " " << listed;
+    }
+    EXPECT_EQ(static_cast<int>(labels.size()), count);
+    for (int code = 0; code <= 60; ++code) {
+      if (code % 5 != 0 && FourPlayerEntryOfCode(code) < count) continue;
+      EXPECT_EQ(label(code, schafkopf), "") << code;
+    }
   }
 }
 

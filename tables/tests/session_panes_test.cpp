@@ -249,13 +249,4 @@ TEST_F(SessionPanes, NextPairingCancelledSendsNothingAndTheStoryModeSendsYes) {
   EXPECT_EQ(TestServices().alerts.size(), alerts);
 }
 
-TEST(FourPlayerStyles, CodesToTheirLabels) {
-  EXPECT_EQ(FourPlayerStyleIndex(1, false), 144);
-  EXPECT_EQ(FourPlayerStyleIndex(19, false), 159);
-  EXPECT_EQ(FourPlayerStyleIndex(34, false), 193);
-  EXPECT_EQ(FourPlayerStyleIndex(5, false), -1);
-  EXPECT_EQ(FourPlayerStyleIndex(11, true), 160);
-  EXPECT_EQ(FourPlayerStyleIndex(21, true), -1);
-}
-
 }  // namespace

@@ -97,6 +97,40 @@ TEST(FourPlayerLayout, TheFullSizeHandOverlapsByTheCardStepInOneRow) {
   EXPECT_LE(hand[11].right, f.table.right);
 }
 
+// In the pub the body gauge stands at the table's bottom right, as low as the hand: the row of full-size
+// cards ends left of it (its step narrowed as far as needed), the row the same without it.
+TEST(FourPlayerLayout, TheFullSizeHandEndsLeftOfTheBodyGauge) {
+  constexpr std::int32_t kGauge = 48;
+  // The Doppelkopf table's steps in the pub at the screen classes 0 to 3.
+  const std::int32_t storySteps[4] = {57, 80 * 4 / 9 + 1, 78, 78};
+  for (int screenClass : {0, 1, 2, 3}) {
+    SCOPED_TRACE("class " + std::to_string(screenClass));
+    FourPlayerLayoutFacts f = FactsFor(screenClass, 12);
+    f.fullSizeOwnCards = true;
+    f.handCardStep = storySteps[screenClass];
+    const auto open = FourPlayerHandPlaces(f);
+    f.gaugeWidth = kGauge;
+    const auto hand = FourPlayerHandPlaces(f);
+    const RectRecord gauge{f.table.right - kGauge, f.table.bottom - 96, f.table.right, f.table.bottom};
+    for (int p = 0; p < 12; ++p) {
+      EXPECT_FALSE(Meet(hand[p], gauge)) << p;
+      EXPECT_EQ(hand[p].bottom, f.table.bottom) << p;
+      if (p > 0) {
+        EXPECT_EQ(hand[p].left - hand[p - 1].left, hand[1].left - hand[0].left) << p;
+      }
+    }
+    EXPECT_EQ(hand[0], open[0]);
+    EXPECT_GT(hand[1].left, hand[0].left);
+    // Where the row left the gauge room enough, nothing moved; at the larger table it reached the gauge.
+    if (open[11].right <= gauge.left - 4) {
+      EXPECT_EQ(hand[11], open[11]);
+    }
+    if (screenClass == 2) {
+      EXPECT_TRUE(Meet(open[11], gauge));
+    }
+  }
+}
+
 TEST(FourPlayerLayout, TheControlsOfEachQuestionStayClearOfEachOtherAndOfTheHand) {
   // The Doppelkopf panel with twelve cards, and the Schafkopf panel with eight: four buttons in the play
   // question's row, and "Gut", "Stilles Solo" and "Hochzeit" below the suit boxes.

@@ -565,5 +565,19 @@ TEST_F(SchafViewTest, TheSeriesEndOrdersEqualTotalsAsTheSessionSortsThem) {
   EXPECT_EQ(rules.statistics.tableResults[4], 1) << "the person's place is the fourth";
 }
 
+// A seat's information box shows the lines of the Doppelkopf box, its playing style by the Schafkopf rules
+// dialog's names among them.
+TEST_F(SchafViewTest, ASeatsInformationBoxShowsItsPlayingStyle) {
+  toolbox.Add(1505, 150, 150);  // the box's picture
+  rules.playerCodes[2] = 13;    // "Vorsichtig (E-A)"
+  OpenTable(1);
+  DealSeeded(1, 3);
+  const std::size_t from = toolbox.drawn.size();
+  view.HandleCommand(kFourInfoBoxCommand + 2);
+  const std::vector<std::string> texts = TextsSince(from);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), LoadListString(1600, 187) + "Vors.(E-A)"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), LoadListString(1600, 186) + "0"), texts.end());
+}
+
 }  // namespace
 }  // namespace schaf_view_test

@@ -13,6 +13,7 @@
 #include "players/skat/skat_engine.h"
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_texts.h"
+#include "tables/open_cards_pane.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
@@ -421,6 +422,69 @@ TEST_F(SkatGames, TheInformationBoxOfASeatInTheCardPlay) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), LoadListString(1600, 189) + "  " + std::to_string(jacksGone) + "/4"),
             lines.end());
   EXPECT_EQ(LoadListString(1600, 189), "Trumps: ");
+}
+
+// "Reizwert:" in a seat's information box names a bid: "---" while the seat holds none (the person before
+// any bid, a seat that will not bid, whose limit is 17), the value from 18 on.
+TEST_F(SkatGames, TheInformationBoxShowsNoBidValueBeforeABid) {
+  Deal(7, 1);
+  ASSERT_EQ(view.tableState, kStateDeal);
+  auto bidLine = [this](int command) {
+    const std::size_t from = toolbox.drawn.size();
+    view.Command(command);
+    for (const std::string& text : TextsSince(from))
+      if (text.rfind(LoadListString(1501, 8), 0) == 0) return text;
+    return std::string();
+  };
+  const std::string label = LoadListString(1501, 8);
+  EXPECT_EQ(table.bidLimits[0], 0);
+  EXPECT_EQ(bidLine(kCommandInfoBoxSeat0), label + "---");
+  for (const auto& [limit, shown] : {std::pair<std::int16_t, const char*>{17, "---"}, {18, "18"}, {23, "23"}}) {
+    table.bidLimits[1] = limit;
+    view.Command(kCommandInfoBoxSeat0);  // another box first: a box already shown is not drawn again
+    EXPECT_EQ(bidLine(kCommandInfoBoxSeat1), label + shown) << limit;
+  }
+}
+
+// After a game played to its end the last-trick window still shows its tenth trick (Ramsch, suit games
+// and Null alike); the next deal clears it.
+TEST_F(SkatGames, TheLastTrickStaysAfterTheGameUntilTheNextDeal) {
+  int played = 0;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    Deal(seed, static_cast<std::int16_t>(seed % 3));
+    PlayToGameEnd(0);
+    ASSERT_EQ(view.tableState, kStateGameEnd) << seed;
+    if (table.record->trickNumber != 11 || table.endedEarly != 0) continue;
+    ++played;
+    std::int16_t cards[3] = {};
+    table.GetLastTrick(cards[0], cards[1], cards[2]);
+    for (std::int16_t card : cards) EXPECT_TRUE(card >= 1 && card <= 32) << seed;
+    EXPECT_TRUE(cards[0] != cards[1] && cards[1] != cards[2] && cards[0] != cards[2]) << seed;
+    EXPECT_GE(table.GetLastTrickLeader(), 0) << seed;
+  }
+  EXPECT_GT(played, 3);
+  Deal(1, 1);
+  std::int16_t cards[3] = {-1, -1, -1};
+  table.GetLastTrick(cards[0], cards[1], cards[2]);
+  EXPECT_EQ(cards[0] + cards[1] + cards[2], 0);
+}
+
+// A computer's Null Ouvert claimed at the first trick opens the declarer's cards; once the claim has ended
+// the game its window would show no card, and the table has the empty windows closed at the game's end.
+TEST_F(SkatGames, TheDeclarersWindowShowsNoCardOnceAClaimEndedTheGame) {
+  Deal(8, 2);  // seat 2 declares Null Ouvert and claims the first trick
+  PlayToGameEnd(0);
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  ASSERT_EQ(table.declarationWord & kDeclareNullOuvert, kDeclareNullOuvert) << "the seed's game changed";
+  ASSERT_FALSE(frame.openCards.empty());
+  SkatOpenCardsPane pane;
+  pane.Setup(&table, static_cast<std::int16_t>(frame.openCards.back()), &session, &view, 10);
+  EXPECT_FALSE(pane.ShowsAnyCard());
+  EXPECT_EQ(frame.emptyOpenCardsClosed, 1);
+  // A hand in play shows its cards.
+  Deal(8, 2);
+  pane.Setup(&table, 1, &session, &view, 10);
+  EXPECT_TRUE(pane.ShowsAnyCard());
 }
 
 // A seat's information box lies over the computer seats' hands: when the hands are drawn again as a seat

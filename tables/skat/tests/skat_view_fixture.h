@@ -68,6 +68,10 @@ class RecordingFrameLink : public TableFrameLink {
   void ShowEndDialog(const std::string (&names)[3], int kind) override {
     endDialogs.push_back({{names[0], names[1], names[2]}, kind});
   }
+  void ShowOpenCardsWindows(int seat) override { openCards.push_back(seat); }
+  void CloseEmptyOpenCardsWindows() override { ++emptyOpenCardsClosed; }
+  std::vector<int> openCards;  // the seats whose open-cards windows the table opened
+  int emptyOpenCardsClosed = 0;
   std::vector<std::int32_t> waits;
   std::map<int, bool> menuEnabled;
   std::map<int, bool> menuChecked;
