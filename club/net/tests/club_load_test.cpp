@@ -17,18 +17,20 @@ namespace {
 using namespace club_load;
 
 // Floods the server with continue messages from a connection that never logged in, until told to stop or
-// the server closes it; then, with `again`, it connects anew.
+// the server closes it; then, with `again`, it connects anew. A connect that was not answered is tried again.
 void Flood(std::uint16_t port, const std::atomic<bool>& stop, bool again, std::atomic<int>& closedByServer) {
   const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
   std::vector<std::uint8_t> batch;
   while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
-  const auto deadline = Clock::now() + 30s;
-  do {
+  const auto deadline = Clock::now() + 60s;
+  bool flooded = false;
+  while ((again || !flooded) && !stop && Clock::now() < deadline) {
     net::Socket s = net::kBadSocket;
-    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, s) != net::kOk) {
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, kLoopbackWaitMs, kLoopbackWaitMs, s) != net::kOk) {
       std::this_thread::sleep_for(5ms);
       continue;
     }
+    flooded = true;
     std::size_t at = 0;
     std::uint8_t sink[256];
     while (!stop && Clock::now() < deadline) {
@@ -42,7 +44,7 @@ void Flood(std::uint16_t port, const std::atomic<bool>& stop, bool again, std::a
       if (n == 0) std::this_thread::sleep_for(1ms);
     }
     net::CloseSocket(s);
-  } while (again && !stop && Clock::now() < deadline);
+  }
 }
 
 // The process's resident memory, 0 where the system does not tell it.
@@ -167,7 +169,12 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   ASSERT_EQ(chatty.Connect(server->Port()), net::kOk);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 4; }));  // database, member and these
   for (int step = 0; step < 5; ++step) {
+    // The server's clock moves on only once it has the chatty one's message (until it closed that one).
+    const int continues = server->transport->Count(kClubContinue);
     ASSERT_TRUE(chatty.Send(Frame(kClubContinue, {Num(0)})));
+    ASSERT_TRUE(Until([&] {
+      return server->transport->Count(kClubContinue) > continues || JournalCount("did not log in in time") > 0;
+    })) << "the chatty one's message " << step;
     PollAWhile({&server->connections, &database->connections}, 5);
     Advance(600);
     PollAWhile({&server->connections, &database->connections}, 5);
@@ -203,7 +210,8 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
   int refused = 0;
   for (int i = 0; i < kConnections && Clock::now() < deadline; ++i) {
     net::Socket s = net::kBadSocket;
-    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), 3000, 3000, s);
+    const net::Error result =
+        net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), kLoopbackWaitMs, kLoopbackWaitMs, s);
     ASSERT_TRUE(result == net::kOk || result == net::kRejected) << "connection " << i << ": " << result;
     refused += result == net::kRejected;
     if (result == net::kOk) sockets.push_back(s);
