@@ -156,6 +156,8 @@ HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWO
 // state or a money figure cut short, a turn with half its cards), and a reader that goes on where it stopped
 // would never see the rest of it.
 std::vector<std::string> JournalLines(const std::string& path);
+// The same, named for a reader that says it reads the finished lines.
+inline std::vector<std::string> FinishedJournalLines(const std::string& path) { return JournalLines(path); }
 std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 // A table's state as it last reported it ("skat", "doko" or "schaf"); -1 before its first report.
 int LastTableState(const std::vector<std::string>& lines, const std::string& game);
