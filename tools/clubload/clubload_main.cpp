@@ -70,14 +70,6 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// An account's nickname, a letter and a number ("P12"). Appended, not "P" + std::to_string(i): GCC 12 takes a
-// literal put before a temporary string for an overlapping copy once it inlines the insert (-Wrestrict).
-std::string Nickname(char letter, int number) {
-  std::string name(1, letter);
-  name += std::to_string(number);
-  return name;
-}
-
 // A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
 // socket takes them, until told to stop; when the server closes the connection it connects again.
 void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
@@ -132,7 +124,10 @@ void ProbeLogins(std::uint16_t port, const std::string& from, int logins, const 
     p.connect = net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s, options);
     if (p.connect == net::kOk) {
       p.acceptMs = Seconds(Clock::now() - begin) * 1000;
-      const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(Nickname('P', i)), Text("pw")});
+      // Appended, not "P" + std::to_string(i): GCC 12 takes a literal put before a temporary string for an
+      // overlapping copy once it inlines the insert (-Wrestrict).
+      const std::string nickname = std::string("P").append(std::to_string(i));
+      const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(nickname), Text("pw")});
       const auto sentAt = Clock::now();
       std::size_t at = 0;
       while (at < login.size() && Clock::now() - sentAt < std::chrono::seconds(10)) {
@@ -219,8 +214,8 @@ int main(int argc, char** argv) {
   const std::uint16_t port = connections.ListeningPort();
 
   auto database = std::make_unique<DatabasePeer>();
-  for (int i = 0; i < logins; ++i) database->accounts[Nickname('P', i)] = {"pw", 1000 + i, "5"};
-  for (int i = 0; i < members; ++i) database->accounts[Nickname('M', i)] = {"pw", 100 + i, "5"};
+  for (int i = 0; i < logins; ++i) database->accounts["P" + std::to_string(i)] = {"pw", 1000 + i, "5"};
+  for (int i = 0; i < members; ++i) database->accounts["M" + std::to_string(i)] = {"pw", 100 + i, "5"};
   const std::vector<ClubConnections*> peers = {&connections, &database->connections};
   if (database->Connect(port, settings.databasePassword) != net::kOk ||
       !PollUntil(peers, [&] { return connections.database != net::kNoEndpoint; })) {
@@ -231,7 +226,7 @@ int main(int argc, char** argv) {
   std::vector<net::Socket> memberSockets;
   for (int i = 0; i < members; ++i) {
     net::Socket s = net::kBadSocket;
-    const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(Nickname('M', i)), Text("pw")});
+    const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("M" + std::to_string(i)), Text("pw")});
     if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s) != net::kOk ||
         net::SendSome(s, login.data(), login.size()) != static_cast<int>(login.size()) ||
         !PollUntil(peers, [&] { return session.onlineList.Count() == i + 1; })) {
