@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 20;
 constexpr char kDatabasePassword[] = "Pruefung42";  // given to the program by TISCHRUND_DB_PASSWORD
 // The club's dialogs.

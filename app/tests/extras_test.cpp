@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 20000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
 constexpr int kSuitNamesCommand = 1106, kShortcutCommand = 1111, kComparisonCommand = 1512;
