@@ -38,9 +38,16 @@ UnixDesktop desktop("club_done_", kTimeoutMs, kPollMs);
 
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_NORMAL, kTimeoutMs); }
 
-// A port of ours up to 18000 (what the network settings take) that nobody listens on now.
+// A port of ours up to 18000 (what the network settings take) that nobody listens on now, among the 500 from
+// `from` on. The search starts at a place of this run's own: runs of this test beside each other (another
+// clone's, another build's) seldom probe the same port at the same moment.
 std::uint16_t FreePort(std::uint16_t from) {
-  for (std::uint16_t port = from; port < from + 500; ++port) {
+  constexpr int kPorts = 500;
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);
+  const int start = static_cast<int>(now.QuadPart % kPorts);
+  for (int i = 0; i < kPorts; ++i) {
+    const auto port = static_cast<std::uint16_t>(from + (start + i) % kPorts);
     net::Library library;
     net::Config config{"Inet", "Skat", "probe", "127.0.0.1", port};
     net::Endpoint e = net::kNoEndpoint;
