@@ -1,7 +1,7 @@
 // The club server under load and against hostile peers, over loopback (127.0.0.1 only): floods, a held main
 // thread, a peer that never reads, slow and silent connections, more connections than select could watch,
 // login cycles, a second database server, guessing, malformed logins and unusable database passwords. Every
-// loop is bounded in count and in time. The figures are limits with wide margins (a slow machine must not fail
+// loop is bounded in count and every wait in it in time. The figures are limits with wide margins (a slow machine must not fail
 // them by chance); what they measure on a fast one, clubload tells.
 #include <fstream>
 
@@ -120,9 +120,10 @@ TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithoutAnAlert) {
   std::vector<std::uint8_t> batch;
   while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
   const int perBatch = static_cast<int>(batch.size() / one.size());
-  const auto deadline = Clock::now() + 60s;
+  // Bounded by the batches (far more than the budget and the buffers hold) and each wait: no deadline over
+  // all of them, which a busy machine would reach before the budget filled.
   int sent = 1;
-  for (int i = 0; i < 2000 && JournalCount("did not take a message") == 0 && Clock::now() < deadline; ++i) {
+  for (int i = 0; i < 2000 && JournalCount("did not take a message") == 0; ++i) {
     if (!c.Send(batch)) break;
     sent += perBatch;
     ASSERT_TRUE(Until([&] {
@@ -190,8 +191,10 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   EXPECT_EQ(server->session.participantList.Count(), 2);
 }
 
-// 1,100 connections at a cap of 2,000: past what select could watch (1,024 sockets natively, 256 in the
-// Windows build), each gets its accept byte.
+// 1,100 connections at a cap of 2,000 (400 in the Windows build, where each costs the system's timer): past
+// what select could watch (1,024 sockets natively, 256 in the Windows build), each gets its accept byte. Each
+// connect waits a bounded time and the first that fails ends the loop: no deadline over all of them, which a
+// busy machine would reach with the connections still coming.
 TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
 #ifdef __linux__
   // Both ends of every connection live in this process.
@@ -204,11 +207,14 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
   ASSERT_GE(files.rlim_cur, 2400u) << "this system allows too few open files";
 #endif
   Serve(2000);
+#ifdef _WIN32
+  constexpr int kConnections = 400;
+#else
   constexpr int kConnections = 1100;
+#endif
   std::vector<net::Socket> sockets;
-  const auto deadline = Clock::now() + 60s;
   int refused = 0;
-  for (int i = 0; i < kConnections && Clock::now() < deadline; ++i) {
+  for (int i = 0; i < kConnections; ++i) {
     net::Socket s = net::kBadSocket;
     const net::Error result =
         net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), kLoopbackWaitMs, kLoopbackWaitMs, s);
