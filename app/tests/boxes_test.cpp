@@ -289,9 +289,9 @@ TEST_F(Boxes, AClickOnTheMenuLeavesTheBeginnerHintsInFront) {
   POINT menu{0, 0};
   ClientToScreen(person_.Main(), &menu);
   ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
-  Sleep(500);
+  ASSERT_TRUE(WaitForState("the menu open", [] { return ShownMenu() != nullptr; }, kTimeoutMs));
   ASSERT_TRUE(desktop.Xdo("key Escape"));
-  Sleep(500);
+  ASSERT_TRUE(WaitForState("the menu closed", [] { return ShownMenu() == nullptr; }, kTimeoutMs));
   EXPECT_TRUE(WaitForState("the beginner hints in front of the table", [&] { return Above(hints, person_.Main()); },
                            5000));
   EXPECT_TRUE(IsWindowVisible(hints));

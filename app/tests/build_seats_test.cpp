@@ -69,7 +69,7 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   // The program starts in the pub; the person waits until it is quiet and has the window in front.
   person_.Settle();
   SetForegroundWindow(main);
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }, 5000, TablePerson::kPollMs));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
 

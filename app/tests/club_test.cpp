@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 20;
 constexpr char kDatabasePassword[] = "Pruefung42";  // given to the program by TISCHRUND_DB_PASSWORD
 // The club's dialogs.
@@ -38,9 +38,16 @@ UnixDesktop desktop("club_done_", kTimeoutMs, kPollMs);
 
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_NORMAL, kTimeoutMs); }
 
-// A port of ours up to 18000 (what the network settings take) that nobody listens on now.
+// A port of ours up to 18000 (what the network settings take) that nobody listens on now, among the 500 from
+// `from` on. The search starts at a place of this run's own: runs of this test beside each other (another
+// clone's, another build's) seldom probe the same port at the same moment.
 std::uint16_t FreePort(std::uint16_t from) {
-  for (std::uint16_t port = from; port < from + 500; ++port) {
+  constexpr int kPorts = 500;
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);
+  const int start = static_cast<int>(now.QuadPart % kPorts);
+  for (int i = 0; i < kPorts; ++i) {
+    const auto port = static_cast<std::uint16_t>(from + (start + i) % kPorts);
     net::Library library;
     net::Config config{"Inet", "Skat", "probe", "127.0.0.1", port};
     net::Endpoint e = net::kNoEndpoint;
@@ -61,7 +68,7 @@ class ClubProgram : public ::testing::Test {
     // The program starts in the pub: the person waits until it is quiet and sits down at the plain table.
     person_.Settle();
     SetForegroundWindow(main_);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }, 5000, kPollMs));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }, kTimeoutMs, kPollMs));
     ASSERT_TRUE(person_.ChoosePlainTable());
     person_.Settle();
   }
@@ -102,6 +109,11 @@ class ClubProgram : public ::testing::Test {
     return text;
   }
   bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
+  int JournalCount(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& line : JournalLines(journalPath_)) n += line.rfind(prefix, 0) == 0;
+    return n;
+  }
   bool JournalMentions(const std::string& part) {
     for (const std::string& line : JournalLines(journalPath_))
       if (line.find(part) != std::string::npos) return true;
@@ -217,12 +229,16 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   Click(dialog, 202);
   ASSERT_TRUE(Until("the interval usable", [&] { return Enabled(dialog, 203); }));
   Screenshot(dialog, "club_dialog_1024");
+  // Each refusal is a line of its own (the program keeps its journal open: it cannot be cleared meanwhile).
+  int refusals = 0;
   for (const char* refused : {"18001", "0"}) {
     Type(dialog, 201, refused);
     Click(dialog, IDOK);
-    ASSERT_TRUE(Until("the refusal of the port", [&] { return JournalHas("club network settings refused"); }));
+    ++refusals;
+    ASSERT_TRUE(Until("refusal " + std::to_string(refusals) + " of a port",
+                      [&] { return JournalCount("club network settings refused") == refusals; }))
+        << refused;
     EXPECT_TRUE(IsWindow(dialog)) << refused;
-    DeleteFileA(journalPath_.c_str());
   }
   Type(dialog, 201, "18000");
   Click(dialog, IDOK);
@@ -257,8 +273,8 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   ASSERT_TRUE(Until("the server running", [&] { return JournalHas("club server running port " + std::to_string(port)); }));
   EXPECT_FALSE(JournalMentions("password is the built-in one"));  // it has its own, from the environment
   ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_START_CLUB_SERVER).menu));
-  ASSERT_TRUE(Until("the menu open", [] { return true; }));
-  Sleep(300);
+  ASSERT_TRUE(Until("the menu open", [] { return ShownMenu() != nullptr; }));
+  Sleep(300);  // the menu finishes drawing
   ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "club_menu_server.png"));
   ASSERT_TRUE(desktop.Xdo("key Escape Escape"));
 

@@ -294,12 +294,12 @@ class DokoPlay : public ::testing::Test {
       RECT r{};
       GetWindowRect(list, &r);
       ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, kTimeoutMs));
       ASSERT_TRUE(desktop.Xdo("key Home"));
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
       ASSERT_TRUE(desktop.Xdo("key Return"));
     }
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << solo;
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, kTimeoutMs)) << solo;
     Shot("solo_list");
     Answer(kDone, plan, InLanguage("f", "o"));
   }
@@ -481,7 +481,7 @@ class DokoPlay : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       const HWND list = GetDlgItem(rules, kRulesStyleLists[i]);
       ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleLists[i], entries[i])) << i;
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == entries[i]; }, 5000)) << i;
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == entries[i]; }, kTimeoutMs)) << i;
     }
     Shot("styles");
     ClickItem(rules, IDOK);

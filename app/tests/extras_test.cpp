@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 20000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
 constexpr int kSuitNamesCommand = 1106, kShortcutCommand = 1111, kComparisonCommand = 1512;
@@ -299,8 +299,10 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   const int appliedBefore = CountJournaled("settings applied");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, IDOK)));
   ASSERT_TRUE(Gone(suits));
+  EXPECT_TRUE(WaitForState("the names applied", [&] { return CountJournaled("settings applied") > appliedBefore; },
+                           kTimeoutMs))
+      << "OK applies the names";
   person_->WaitQuiet(false);
-  EXPECT_GT(CountJournaled("settings applied"), appliedBefore) << "OK applies the names";
 
   // The strength comparison with its three charts, closed with "Abbrechen".
   Command(kComparisonCommand);

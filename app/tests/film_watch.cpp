@@ -28,7 +28,7 @@ void FilmWatch::Watch() {
 
 // Reads the journal's new lines; a film's first start and first end of each category are shot at once.
 void FilmWatch::Look() {
-  const std::vector<std::string> lines = FinishedJournalLines(journalPath_);
+  const std::vector<std::string> lines = JournalLines(journalPath_);
   for (; linesRead_ < lines.size(); ++linesRead_) {
     const std::vector<std::string> words = Words(lines[linesRead_]);
     if (words.size() < 3 || words[0] != "film" || (words[1] != "start" && words[1] != "end")) continue;

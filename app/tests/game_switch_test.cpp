@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
 UnixDesktop desktop("game_switch_done_", kTimeoutMs, kPollMs);

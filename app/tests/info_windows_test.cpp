@@ -350,10 +350,20 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   before = Journal().size();
   WindowMenu(CMD_SKAT_OPEN_CARDS_1);
   // The table may have opened this window itself during play (an Ouvert declarer, a claim): the menu then
-  // only brings it to the front, so the program's windows are asked to paint again.
-  Sleep(500);
-  EnumWindows(RepaintProcessWindow, static_cast<LPARAM>(info_.dwProcessId));
-  const std::vector<std::string> open = Words(NewLine("paint open-cards", before));
+  // only brings it to the front, so the program's windows are asked to paint again, every half second until
+  // the window has painted (the menu's command may come after the first request).
+  std::string openLine;
+  DWORD sinceRepaint = 500;
+  WaitFor([&] {
+    openLine = person_.NewLine("paint open-cards", before, 0);
+    if (!openLine.empty()) return true;
+    if ((sinceRepaint += kPollMs) >= 500) {
+      EnumWindows(RepaintProcessWindow, static_cast<LPARAM>(info_.dwProcessId));
+      sinceRepaint = 0;
+    }
+    return false;
+  });
+  const std::vector<std::string> open = Words(openLine);
   ASSERT_GE(open.size(), 4u);
   EXPECT_EQ(open[2], "1");
   std::set<int> held;
@@ -443,13 +453,13 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   ASSERT_NE(box, nullptr) << "no note";
   EXPECT_EQ(GetWindow(box, GW_OWNER), keys);
   ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(box)));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the note did not take its answer";
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kTimeoutMs)) << "the note did not take its answer";
   letTheClockRun();
   EXPECT_TRUE(IsWindow(keys)) << "the keys dialog closed with a key given twice";
   EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
   EXPECT_EQ(GetForegroundWindow(), keys);
   ASSERT_TRUE(desktop.Xdo("key Escape"));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, 5000)) << "Escape did not reach the keys dialog";
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(keys); }, kTimeoutMs)) << "Escape did not reach the keys dialog";
 
   // The display: "Anwenden" redraws the table behind the dialog, which stays in front.
   PostMessageA(main_, WM_COMMAND, CMD_DISPLAY_SETTINGS, 0);
@@ -460,7 +470,7 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
   EXPECT_EQ(GetForegroundWindow(), display);
   ClickItem(display, IDCANCEL);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(display); }, 5000)) << "the display did not take its Cancel";
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(display); }, kTimeoutMs)) << "the display did not take its Cancel";
 
   // The statistics: "Löschen" asks in front of the dialog, and both answer the mouse.
   PostMessageA(main_, WM_COMMAND, CMD_SKAT_STATISTICS, 0);
@@ -473,7 +483,7 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   letTheClockRun();
   EXPECT_EQ(GetForegroundWindow(), box);
   ClickItem(box, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 5000)) << "the question did not take its OK";
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kTimeoutMs)) << "the question did not take its OK";
   ClickItem(statistics, IDOK);
-  EXPECT_TRUE(WaitFor([&] { return !IsWindow(statistics); }, 5000)) << "the statistics did not take their OK";
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(statistics); }, kTimeoutMs)) << "the statistics did not take their OK";
 }

@@ -102,6 +102,13 @@ class LeagueOfFour : public ::testing::Test {
   }
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
+  // The last line that begins with `prefix` once it holds `part` (a window painted again after a key shows what
+  // the key chose only when the program has taken it); the last such line when the time runs out.
+  std::string PaintedWith(const std::string& prefix, const std::string& part) {
+    std::string line;
+    WaitFor([&] { return (line = Last(prefix)).find(part) != std::string::npos; });
+    return line;
+  }
   // Lines that begin with `prefix`, from line `from` on.
   std::vector<std::string> LinesFrom(std::size_t from, const std::string& prefix) {
     std::vector<std::string> found;
@@ -150,17 +157,24 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
   // Whether the entry that the keys reach in an open menu runs its command: a disabled one runs nothing and
-  // leaves the menu open, which the person closes.
+  // leaves the menu open, which the person closes. The menu is given its keys once it is open, and half a
+  // second for them (what a disabled entry leaves is waited for no longer).
   bool EntryRuns(const std::string& menuKeys, const std::string& moves, int command) {
     const std::size_t before = Journal().size();
-    if (!MenuKeys("key " + menuKeys) || !desktop.Xdo("key " + moves + " Return")) return false;
-    Sleep(500);
-    for (int i = 0; i < 3 && IsWindowVisible(FindWindowA("#32768", nullptr)); ++i) {
+    if (!MenuKeys("key " + menuKeys)) return false;
+    if (!WaitUntil([] { return ShownMenu() != nullptr; }, kTimeoutMs, kPollMs)) {
+      ADD_FAILURE() << "the menu " << menuKeys << " did not open";
+      return false;
+    }
+    if (!desktop.Xdo("key " + moves + " Return")) return false;
+    const std::string ran = "command " + std::to_string(command) + " ";
+    WaitUntil([&] { return ShownMenu() == nullptr || !LinesFrom(before, ran).empty(); }, 500, kPollMs);
+    for (int i = 0; i < 3 && ShownMenu() != nullptr; ++i) {
       desktop.Xdo("key Escape");
-      Sleep(200);
+      WaitUntil([] { return ShownMenu() == nullptr; }, 2000, kPollMs);
     }
     Settle();
-    return !LinesFrom(before, "command " + std::to_string(command) + " ").empty();
+    return !LinesFrom(before, ran).empty();
   }
   // The entries of the game day's menus at a table of four: the "Spiel" menu's "Nächste Paarung..." (fourth
   // from its end) and "Nächster Spieltag..." (third), the "Fenster" menu's "Pokaltabelle" (ninth).
@@ -222,7 +236,7 @@ class LeagueOfFour : public ::testing::Test {
     }
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, g.modeLeague)));
     for (const auto& [id, value] : {std::pair<int, const char*>{g.leaguePlayers, "8"}, {g.leagueGames, "4"}}) {
-      ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; }, 5000)) << id;
+      ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; }, kTimeoutMs)) << id;
       ClickItem(rules, id);
       ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
     }
@@ -343,7 +357,7 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_NE(end, nullptr) << "the pairing did not end";
     Shot(std::string(g.name) + "_pairing_end");
     ClickItem(end, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(end); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(end); }, kTimeoutMs));
     Settle();
   }
 
@@ -404,8 +418,8 @@ class LeagueOfFour : public ::testing::Test {
     ClickItem(results, kDayCombo);
     ASSERT_TRUE(desktop.Xdo("key Home Return"));
     Settle();
+    const std::string day = PaintedWith("paint game-day", "paint game-day 1 entries 2 1:");
     Shot(std::string(g.name) + "_game_day_results");
-    const std::string day = Last("paint game-day");
     EXPECT_EQ(day.rfind("paint game-day 1 entries 2 1:", 0), 0u) << day;
     for (const std::string& entry : {Words(day).at(5), Words(day).at(6)}) {
       std::string places = entry.substr(entry.find(':') + 1);
@@ -417,8 +431,8 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(results) || !IsWindowVisible(results); }));
     WindowMenuEntry(g, 7);
     Settle();
+    const std::string league = PaintedWith("paint league-table", "paint league-table rows 8");
     Shot(std::string(g.name) + "_standings");
-    const std::string league = Last("paint league-table");
     ASSERT_EQ(league.rfind("paint league-table rows 8", 0), 0u) << league;
     const std::vector<std::string> rows = Words(league);
     for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_NE(rows[i].find(":1:"), std::string::npos) << rows[i];

@@ -5,6 +5,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
@@ -214,10 +215,28 @@ void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
 UnixDesktop::UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs)
     : markerName_(std::move(markerName)), timeoutMs_(timeoutMs), pollMs_(pollMs) {}
 
+namespace {
+
+// What names this run of the test program among all that share its folder: the test programs on the other
+// displays run in Wine prefixes of their own, where the same process number is given again. Its process number
+// and the moment it first asked (in the performance counter's ticks, a tenth of a microsecond under Wine).
+const std::string& RunTag() {
+  static const std::string tag = [] {
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return std::to_string(GetCurrentProcessId()) + "_" + std::to_string(now.QuadPart);
+  }();
+  return tag;
+}
+
+}  // namespace
+
 bool UnixDesktop::RunUnix(const std::string& commandLine) {
-  // Named by this test program's process too: test programs on other displays share the folder.
-  const std::string marker =
-      ProgramFolder() + markerName_ + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++calls_);
+  // Named by this run of the test program too: test programs on other displays share the folder. Numbered
+  // across the whole run (the film watcher's thread runs commands too), so that the marker of a command given up
+  // on is never taken for a later one's.
+  static std::atomic<int> calls{0};
+  const std::string marker = ProgramFolder() + markerName_ + RunTag() + "_" + std::to_string(++calls);
   DeleteFileA(marker.c_str());
   const std::string unixMarker = UnixPath(marker);
   std::string command = "/bin/sh -c \"" + commandLine + "; echo $? > " + unixMarker + ".part && mv " + unixMarker +
@@ -349,6 +368,11 @@ ProcessWindows LookAtWindows(DWORD process) {
   return found;
 }
 
+HWND ShownMenu() {
+  const HWND menu = FindWindowA("#32768", nullptr);
+  return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+}
+
 HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs) {
   HWND main = nullptr;
   WaitUntil(
@@ -373,17 +397,6 @@ HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWO
 }
 
 std::vector<std::string> JournalLines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> FinishedJournalLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> lines;

@@ -93,8 +93,8 @@ template <class Condition>
 }
 
 // Commands of the Unix side, each waited for. Wine starts a Unix program as a native process but gives no
-// handle to wait on: the shell around it leaves its exit code in a marker file (named after `markerName`
-// and numbered) when it is done.
+// handle to wait on: the shell around it leaves its exit code in a marker file (named after `markerName`,
+// this test program's run and a number) when it is done.
 class UnixDesktop {
  public:
   UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs);
@@ -121,7 +121,6 @@ class UnixDesktop {
   std::string markerName_;
   DWORD timeoutMs_;
   DWORD pollMs_;
-  int calls_ = 0;
 };
 
 std::string ClassOf(HWND window);
@@ -144,16 +143,21 @@ struct ProcessWindows {
   std::vector<HWND> dialogs;
 };
 ProcessWindows LookAtWindows(DWORD process);
+// The menu open on the screen (a menu of the menu bar opened by its keys or a click), null when none is: the
+// window of class "#32768" a program shows while its menu is open.
+HWND ShownMenu();
 // Polls until the process shows its main window; null when the time is up first.
 HWND WaitForMainWindow(DWORD process, DWORD timeoutMs, DWORD pollMs);
 // Polls until the process shows a dialog or box with this title; null when the time is up first.
 HWND WaitForDialog(DWORD process, const std::string& title, DWORD timeoutMs, DWORD pollMs);
 
-// The program's journal (TISCHRUND_JOURNAL), line by line.
+// The program's journal (TISCHRUND_JOURNAL), line by line: its finished lines only. A last line the program is
+// still writing (no line end yet) is left for the next reading: half a line would pass for a whole one (a
+// state or a money figure cut short, a turn with half its cards), and a reader that goes on where it stopped
+// would never see the rest of it.
 std::vector<std::string> JournalLines(const std::string& path);
-// The same without a last line the program is still writing (no line end yet): for a reader that goes on where
-// it stopped, which would otherwise take half a line and never see the rest of it.
-std::vector<std::string> FinishedJournalLines(const std::string& path);
+// The same, named for a reader that says it reads the finished lines.
+inline std::vector<std::string> FinishedJournalLines(const std::string& path) { return JournalLines(path); }
 std::string LastStartingWith(const std::vector<std::string>& lines, const std::string& prefix);
 // A table's state as it last reported it ("skat", "doko" or "schaf"); -1 before its first report.
 int LastTableState(const std::vector<std::string>& lines, const std::string& game);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 10000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 20;
 
 // The save question and the table's name in the title, by their strings.

@@ -126,11 +126,15 @@ class PubWalk : public ::testing::Test {
   }
   std::string Last(const std::string& prefix) { return LastStartingWith(Journal(), prefix); }
   PubValues Values() { return ParseValues(Last("pub money ")); }
-  // The values once the money shows `tenths`: the side panel journals the money when it draws it again, which
-  // may come after the restaurant's own line. The caller checks the money it got.
-  PubValues ValuesWhenMoneyIs(int tenths) {
+  // The values once the money shows `tenths` (and `cents`, when given): the side panel journals the money when
+  // it draws it again, which may come after the room's or the restaurant's own line. The caller checks the
+  // money it got.
+  PubValues ValuesWhenMoneyIs(int tenths, int cents = -1) {
     PubValues values = Values();
-    WaitFor([&] { return (values = Values()).tenths == tenths; });
+    WaitFor([&] {
+      values = Values();
+      return values.tenths == tenths && (cents < 0 || values.cents == cents);
+    });
     return values;
   }
   int State() { return LastSkatState(Journal()); }
@@ -326,8 +330,9 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   // "Club" at 0,20 per point: the fee of 20 cents is paid on the way in.
   EnterRoom(kClub, 3, "0,2", true);
   EXPECT_TRUE(JournalHas("pub room 3 stake 20"));
-  const PubValues entered = Values();
-  EXPECT_EQ(entered.tenths * 10 + entered.cents, start.tenths * 10 + start.cents - 20);
+  const int enteredCents = start.tenths * 10 + start.cents - 20;
+  const PubValues entered = ValuesWhenMoneyIs(enteredCents / 10, enteredCents % 10);
+  EXPECT_EQ(entered.tenths * 10 + entered.cents, enteredCents);
 
   PlaySkatGame(true);
   Shot("result");

@@ -136,7 +136,7 @@ class SchafPlay : public ::testing::Test {
     Shot(step);
     for (int box : tick) {
       if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) ClickItem(dialog, box);
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000))
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }))
           << dialogId << " " << box;
     }
     ClickItem(dialog, tick.empty() ? IDCANCEL : IDOK);
@@ -262,13 +262,13 @@ class SchafPlay : public ::testing::Test {
       RECT r{};
       GetWindowRect(list, &r);
       ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000));
+      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, kTimeoutMs));
       Shot("game_list_open");
       ASSERT_TRUE(desktop.Xdo("key Home"));
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
       ASSERT_TRUE(desktop.Xdo("key Return"));
     }
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, 5000)) << game;
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; }, kTimeoutMs)) << game;
     declared_ = game;
     // A suit game takes the first suit box that is on offer.
     for (int box = kKaro; box < kKaro + 4; ++box)
@@ -280,7 +280,7 @@ class SchafPlay : public ::testing::Test {
   }
   void CheckBox(int box) {
     ASSERT_TRUE(desktop.ClickOn(Item(box)));
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(Item(box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(Item(box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, kTimeoutMs));
   }
   // The called As: the first suit box on offer, then "Fertig".
   void Call() {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr int kDisplayCommand = 1101;
 constexpr int kDisplayTable = 261;
 constexpr int kDeal = 201;

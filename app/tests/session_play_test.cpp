@@ -77,6 +77,13 @@ class SessionPlay : public ::testing::Test {
   }
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   std::string LastStartingWith(const std::string& prefix) { return ::LastStartingWith(Journal(), prefix); }
+  // The last line that begins with `prefix` once it holds `part` (a window painted again after a key shows what
+  // the key chose only when the program has taken it); the last such line when the time runs out.
+  std::string PaintedWith(const std::string& prefix, const std::string& part) {
+    std::string line;
+    WaitFor([&] { return (line = LastStartingWith(prefix)).find(part) != std::string::npos; });
+    return line;
+  }
   int State() { return LastSkatState(Journal()); }
   Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
   void Shot(const std::string& name) {
@@ -284,20 +291,20 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   const HWND results = Dialog(IDD_GAME_DAY_TABLES);
   ASSERT_NE(results, nullptr);
   Settle();
-  EXPECT_EQ(LastStartingWith("paint game-day").rfind("paint game-day 2 entries 2", 0), 0u);
+  EXPECT_EQ(PaintedWith("paint game-day", "paint game-day 2 entries 2").rfind("paint game-day 2 entries 2", 0), 0u);
   // Day 1 chosen in the combo box: both tables played.
   ClickItem(results, 200);
   ASSERT_TRUE(desktop.Xdo("key Home Return"));
   Settle();
+  const std::string day = PaintedWith("paint game-day", "paint game-day 1 entries 2 1:");
   Shot("game_day_results");
-  const std::string day = LastStartingWith("paint game-day");
   EXPECT_EQ(day.rfind("paint game-day 1 entries 2 1:", 0), 0u) << day;
   EXPECT_NE(day.find(" 1:", 26), std::string::npos) << day;
   // The league table: six rows, three participants booked twice.
   ASSERT_TRUE(MenuKeys("key ctrl+8"));
   Settle();
+  const std::string league = PaintedWith("paint league-table", "paint league-table rows 6");
   Shot("league_table");
-  const std::string league = LastStartingWith("paint league-table");
   EXPECT_EQ(league.rfind("paint league-table rows 6", 0), 0u) << league;
 
   // A cup of two game days (six players): the first round's pairing, the change of the day, the cup table.
@@ -308,11 +315,12 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   // game ("Ablage > Neu...") starts the cup.
   EXPECT_TRUE(SawBox(FirstWords(ProgramString(kCupNeedsNewGame))));
   ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_CLOSE).menu));
-  Sleep(500);  // the menu opens on its first entry
+  // The menu opens on its first entry.
+  ASSERT_TRUE(WaitForState("the file menu open", [] { return ShownMenu() != nullptr; }, kTimeoutMs));
   ASSERT_TRUE(desktop.Xdo("key Down Down Return"));
   Settle();
   ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_NEW).menu));
-  Sleep(500);
+  ASSERT_TRUE(WaitForState("the file menu open", [] { return ShownMenu() != nullptr; }, kTimeoutMs));
   ASSERT_TRUE(desktop.Xdo("key Return"));
   Settle();
   pairingStart = Journal().size();
@@ -323,8 +331,8 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   Settle();
   ASSERT_TRUE(MenuKeys("key ctrl+9"));
   Settle();
+  const std::string cup = PaintedWith("paint cup-table", "round");
   Shot("cup_table");
-  const std::string cup = LastStartingWith("paint cup-table");
   EXPECT_NE(cup.find("round"), std::string::npos) << cup;
   for (const std::string& line : Journal())
     if (line.rfind("paint", 0) == 0 || line.rfind("session pairing", 0) == 0 || line.rfind("session result", 0) == 0)

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr DWORD kTimeoutMs = 15000;
+constexpr DWORD kTimeoutMs = 30000;
 constexpr DWORD kPollMs = 25;
 
 UnixDesktop desktop("skat_dialogs_done_", kTimeoutMs, kPollMs);

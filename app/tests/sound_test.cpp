@@ -78,8 +78,8 @@ TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
     if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) {
       ASSERT_TRUE(person_.Click(GetDlgItem(dialog, box))) << box;
     }
-    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000,
-                          TablePerson::kPollMs))
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; },
+                          TablePerson::kTimeoutMs, TablePerson::kPollMs))
         << box;
   }
   for (int button = kFirstTestButton; button <= kLastTestButton; ++button) {
@@ -90,7 +90,7 @@ TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
     person_.WaitQuiet(false);  // the sound's wait is over
   }
   ASSERT_TRUE(person_.Click(GetDlgItem(dialog, IDOK)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, 5000, TablePerson::kPollMs));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
   person_.Settle();
   const std::size_t fromButtons = Played().size();
 

@@ -103,12 +103,26 @@ class TableRooms : public ::testing::Test {
     return dialog;
   }
   // A scene chosen in the open dialog's list and applied: the table is laid out again, which the journal's
-  // next "table scene" line reports.
-  SceneLine Apply(const Game& g, HWND dialog, int position) {
+  // "table scene" lines report. Each layout reports it (an apply lays out up to three times), and the last
+  // reports of the scene applied before may come after this one was chosen: the report of the library place
+  // `place` is waited for (the last report is returned when none comes).
+  SceneLine Apply(const Game& g, HWND dialog, int position, int place) {
     const std::size_t before = Journal().size();
     SendMessageA(GetDlgItem(dialog, g.scenes), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
     desktop.ClickOn(GetDlgItem(dialog, g.apply));
-    return ParseScene(person_->NewLine("table scene ", before));
+    SceneLine line;
+    WaitUntil(
+        [&] {
+          const std::vector<std::string> lines = Journal();
+          for (std::size_t i = before; i < lines.size(); ++i) {
+            if (lines[i].rfind("table scene ", 0) != 0) continue;
+            line = ParseScene(lines[i]);
+            if (line.place == place) return true;
+          }
+          return false;
+        },
+        kTimeoutMs, kPollMs);
+    return line;
   }
   // The scene chosen with OK, the animations on, until the table shows it.
   void ChooseScene(const Game& g, int position) {
@@ -175,7 +189,7 @@ TEST_F(TableRooms, EveryOfferedSceneLoadsAndEachGameShowsItsPeopleInTwoRoomsWith
     EXPECT_EQ(AskedTextOf(GetDlgItem(dialog, g.decks), SMTO_NORMAL, kTimeoutMs), "Franz\xF6sisches Blatt");
     for (int place = 0; place < 12; ++place) {
       const int position = place * 6 + place % 6;
-      const SceneLine line = Apply(g, dialog, position);
+      const SceneLine line = Apply(g, dialog, position, place);
       EXPECT_EQ(line.place, place) << position;
       EXPECT_EQ(line.scene, place % 6 + 1) << position;
       EXPECT_GT(line.background, 0) << position;

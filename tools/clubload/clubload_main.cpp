@@ -166,7 +166,10 @@ void ProbeLogins(std::uint16_t port, const std::string& from, int logins, const 
     p.connect = net::ConnectAndWaitForAnswer("127.0.0.1", port, 10000, 10000, s, options);
     if (p.connect == net::kOk) {
       p.acceptMs = Seconds(Clock::now() - begin) * 1000;
-      const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text("P" + std::to_string(i)), Text("pw")});
+      // Appended, not "P" + std::to_string(i): GCC 12 takes a literal put before a temporary string for an
+      // overlapping copy once it inlines the insert (-Wrestrict).
+      const std::string nickname = std::string("P").append(std::to_string(i));
+      const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(nickname), Text("pw")});
       const auto sentAt = Clock::now();
       std::size_t at = 0;
       while (at < login.size() && Clock::now() - sentAt < std::chrono::seconds(10)) {

@@ -133,7 +133,9 @@ void DokoGameCheck::Dealt(const DokoTableController& table) {
     } else if (card >= 1 && card <= 32) {
       ++count[card];
     } else {
-      Breach("deal place " + std::to_string(p) + " holds " + std::to_string(card));
+      // Appended, not "..." + std::to_string(p): GCC 12 takes a literal put before a temporary string for an
+      // overlapping copy once it inlines the insert (-Wrestrict, the 32-bit build).
+      Breach(std::string("deal place ").append(std::to_string(p)).append(" holds ").append(std::to_string(card)));
     }
   }
   if (empty != (withoutNines ? 8 : 0)) Breach("the deal has " + std::to_string(empty) + " empty places");

@@ -229,8 +229,14 @@ std::vector<SceneLibrary> BuildCatalog() {
       Entry e = three[slot];
       if (players == 4 && slot == 1) e.names = &kInnFourNames;
       if (players == 4 && slot == 5) e = {&kPatternNames, &kFlatPatterns};
-      std::string stem = "kulisse" + std::to_string(players);
-      if (slot > 0) stem += "A" + std::to_string(slot);
+      // Appended piece by piece: GCC 12 takes a literal put before a temporary string ("a" + std::to_string(n))
+      // for an overlapping copy once it inlines the insert (-Wrestrict).
+      std::string stem = "kulisse";
+      stem += std::to_string(players);
+      if (slot > 0) {
+        stem += 'A';
+        stem += std::to_string(slot);
+      }
       const bool flat = e.theme->floors[0] == Floor::Frame;
       SceneLibrary library = Make(stem, players, slot, *e.names, *e.theme, !flat);
       library.alsoThreePlayers = players == 4 && slot == 5;

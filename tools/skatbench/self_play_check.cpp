@@ -94,8 +94,10 @@ void SkatGameCheck::Dealt(const SkatTableController& table) {
   std::uint64_t all = 0;
   for (int place = 0; place < kDeckPlaces; ++place) {
     const int card = table.deck[place];
+    // Appended, not "..." + std::to_string(place): GCC 12 takes a literal put before a temporary string for an
+    // overlapping copy once it inlines the insert (-Wrestrict, the 32-bit build).
     if (card < 1 || card > 32 || (all & Bit(card)) != 0)
-      Breach("deal: place " + std::to_string(place) + " holds " + Name(card));
+      Breach(std::string("deal: place ").append(std::to_string(place)).append(" holds ").append(Name(card)));
     all |= Bit(card);
   }
   for (int seat = 0; seat < 3; ++seat) {

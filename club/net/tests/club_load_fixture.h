@@ -69,7 +69,7 @@ class RawClient {
     closed = false;
     messages.clear();
     reader_ = net::FrameReader(net::kMaxMessageBytes);
-    return net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, socket_, options);
+    return net::ConnectAndWaitForAnswer("127.0.0.1", port, kLoopbackWaitMs, kLoopbackWaitMs, socket_, options);
   }
   void Close() {
     net::CloseSocket(socket_);
@@ -163,6 +163,16 @@ class ClubLoadTest : public ::testing::Test {
   }
   bool Until(const std::function<bool()>& done) {
     return PollUntil({&server->connections, &database->connections}, done);
+  }
+  // Waits for what the network threads do alone (nobody polls meanwhile); on time-out the failure names it.
+  static ::testing::AssertionResult WaitFor(const std::string& what, const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kPollUntilMs);
+    while (!done()) {
+      if (Clock::now() > deadline)
+        return ::testing::AssertionFailure() << "waited " << kPollUntilMs << " ms for " << what << " in vain";
+      std::this_thread::sleep_for(1ms);
+    }
+    return ::testing::AssertionSuccess();
   }
   void PollAFewTimes(int polls = 20) { PollAWhile({&server->connections, &database->connections}, polls); }
   // Connects while the server polls on, as a server in a process of its own does: the slots of connections

@@ -1,7 +1,7 @@
 // The club server under load and against hostile peers, over loopback (127.0.0.1 only): floods, a held main
 // thread, a peer that never reads, slow and silent connections, more connections than select could watch,
 // login cycles, a second database server, guessing, malformed logins and unusable database passwords. Every
-// loop is bounded in count and in time. The figures are limits with wide margins (a slow machine must not fail
+// loop is bounded in count and every wait in it in time. The figures are limits with wide margins (a slow machine must not fail
 // them by chance); what they measure on a fast one, clubload tells.
 #include <fstream>
 
@@ -17,18 +17,20 @@ namespace {
 using namespace club_load;
 
 // Floods the server with continue messages from a connection that never logged in, until told to stop or
-// the server closes it; then, with `again`, it connects anew.
+// the server closes it; then, with `again`, it connects anew. A connect that was not answered is tried again.
 void Flood(std::uint16_t port, const std::atomic<bool>& stop, bool again, std::atomic<int>& closedByServer) {
   const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
   std::vector<std::uint8_t> batch;
   while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
-  const auto deadline = Clock::now() + 30s;
-  do {
+  const auto deadline = Clock::now() + 60s;
+  bool flooded = false;
+  while ((again || !flooded) && !stop && Clock::now() < deadline) {
     net::Socket s = net::kBadSocket;
-    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, s) != net::kOk) {
+    if (net::ConnectAndWaitForAnswer("127.0.0.1", port, kLoopbackWaitMs, kLoopbackWaitMs, s) != net::kOk) {
       std::this_thread::sleep_for(5ms);
       continue;
     }
+    flooded = true;
     std::size_t at = 0;
     std::uint8_t sink[256];
     while (!stop && Clock::now() < deadline) {
@@ -42,7 +44,7 @@ void Flood(std::uint16_t port, const std::atomic<bool>& stop, bool again, std::a
       if (n == 0) std::this_thread::sleep_for(1ms);
     }
     net::CloseSocket(s);
-  } while (again && !stop && Clock::now() < deadline);
+  }
 }
 
 // The process's resident memory, 0 where the system does not tell it.
@@ -118,9 +120,10 @@ TEST_F(ClubLoadTest, APeerThatNeverReadsIsClosedWithoutAnAlert) {
   std::vector<std::uint8_t> batch;
   while (batch.size() < 32 * 1024) batch.insert(batch.end(), one.begin(), one.end());
   const int perBatch = static_cast<int>(batch.size() / one.size());
-  const auto deadline = Clock::now() + 60s;
+  // Bounded by the batches (far more than the budget and the buffers hold) and each wait: no deadline over
+  // all of them, which a busy machine would reach before the budget filled.
   int sent = 1;
-  for (int i = 0; i < 2000 && JournalCount("did not take a message") == 0 && Clock::now() < deadline; ++i) {
+  for (int i = 0; i < 2000 && JournalCount("did not take a message") == 0; ++i) {
     if (!c.Send(batch)) break;
     sent += perBatch;
     ASSERT_TRUE(Until([&] {
@@ -167,7 +170,12 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   ASSERT_EQ(chatty.Connect(server->Port()), net::kOk);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 4; }));  // database, member and these
   for (int step = 0; step < 5; ++step) {
+    // The server's clock moves on only once it has the chatty one's message (until it closed that one).
+    const int continues = server->transport->Count(kClubContinue);
     ASSERT_TRUE(chatty.Send(Frame(kClubContinue, {Num(0)})));
+    ASSERT_TRUE(Until([&] {
+      return server->transport->Count(kClubContinue) > continues || JournalCount("did not log in in time") > 0;
+    })) << "the chatty one's message " << step;
     PollAWhile({&server->connections, &database->connections}, 5);
     Advance(600);
     PollAWhile({&server->connections, &database->connections}, 5);
@@ -183,8 +191,10 @@ TEST_F(ClubLoadTest, SlowAndSilentConnectionsAreClosedWithinTheTimeouts) {
   EXPECT_EQ(server->session.participantList.Count(), 2);
 }
 
-// 1,100 connections at a cap of 2,000: past what select could watch (1,024 sockets natively, 256 in the
-// Windows build), each gets its accept byte.
+// 1,100 connections at a cap of 2,000 (400 in the Windows build, where each costs the system's timer): past
+// what select could watch (1,024 sockets natively, 256 in the Windows build), each gets its accept byte. Each
+// connect waits a bounded time and the first that fails ends the loop: no deadline over all of them, which a
+// busy machine would reach with the connections still coming.
 TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
 #ifdef __linux__
   // Both ends of every connection live in this process.
@@ -197,13 +207,17 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
   ASSERT_GE(files.rlim_cur, 2400u) << "this system allows too few open files";
 #endif
   Serve(2000);
+#ifdef _WIN32
+  constexpr int kConnections = 400;
+#else
   constexpr int kConnections = 1100;
+#endif
   std::vector<net::Socket> sockets;
-  const auto deadline = Clock::now() + 60s;
   int refused = 0;
-  for (int i = 0; i < kConnections && Clock::now() < deadline; ++i) {
+  for (int i = 0; i < kConnections; ++i) {
     net::Socket s = net::kBadSocket;
-    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), 3000, 3000, s);
+    const net::Error result =
+        net::ConnectAndWaitForAnswer("127.0.0.1", server->Port(), kLoopbackWaitMs, kLoopbackWaitMs, s);
     ASSERT_TRUE(result == net::kOk || result == net::kRejected) << "connection " << i << ": " << result;
     refused += result == net::kRejected;
     if (result == net::kOk) sockets.push_back(s);

@@ -68,7 +68,7 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   std::atomic<int> mostHeld{0};
   threads.emplace_back([&] {
     std::vector<std::unique_ptr<RawClient>> held;
-    const auto deadline = Clock::now() + 30s;
+    const auto deadline = Clock::now() + 60s;
     for (int i = 0; !stop && Clock::now() < deadline; ++i) {
       auto c = std::make_unique<RawClient>("127.0.0.2");
       if (c->Connect(server->Port()) == net::kOk) held.push_back(std::move(c));
@@ -78,6 +78,9 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
     }
   });
   database->accounts["M"] = {"pm", 21, "1"};
+  // The member logs in while the peer holds its quarter (the peer's thread may come to it late on a busy
+  // machine), and the peer goes on reopening meanwhile.
+  ASSERT_TRUE(WaitFor("127.0.0.2 to hold 3 slots", [&] { return mostHeld >= 3; }));
   int answered = 0;
   for (int i = 0; i < 20; ++i) {
     RawClient m("127.0.0.3");
@@ -103,8 +106,8 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   }
   ASSERT_TRUE(hog[0]->Send(Frame(kClubContinue, {Num(0)})));
   hog[0]->Close();
-  const auto deadline = Clock::now() + 5s;
-  while (server->connections.SlotsOf("127.0.0.2") != 2 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(WaitFor("the closed connection's slot given back",
+                      [&] { return server->connections.SlotsOf("127.0.0.2") == 2; }));
   EXPECT_EQ(hog[3]->Connect(server->Port()), net::kOk);
   // The others fill all but the last slot (the database server holds one): 127.0.0.1 still gets it.
   std::vector<std::unique_ptr<RawClient>> others;
@@ -157,7 +160,7 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
           ++unanswered;
           continue;
         }
-        const auto deadline = Clock::now() + 5s;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kPollUntilMs);
         while (i % 2 == 0 && c.Count(kClubLoginAnswer) == 0 && !c.closed && Clock::now() < deadline) {
           c.Read();
           std::this_thread::sleep_for(100us);
@@ -388,19 +391,25 @@ TEST_F(ClubLoadTest, AStopThatGivesUpFreesNoRecordAnEventStillNames) {
   RawClient c;
   ASSERT_EQ(LogIn(c, "A", "pa"), "0 3");
   std::atomic<bool> hold{true};
+  std::atomic<bool> letGo{false};
   std::atomic<bool> released{false};
-  const auto holdMs = std::chrono::milliseconds(server->connections.Library().timing.lingerMs + 4500);
+  // The thread is held until the stop has given up, however long the stop takes on a busy machine (bounded, so
+  // that a test that failed before cannot hang).
   server->connections.wake = [&] {
     if (!hold.exchange(false)) return;
-    std::this_thread::sleep_for(holdMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(2 * kPollUntilMs);
+    while (!letGo && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
     released = true;
   };
+  struct LetGo {
+    std::atomic<bool>& flag;
+    ~LetGo() { flag = true; }
+  } letGoAtTheEnd{letGo};
   c.Close();  // its end wakes the poll, on the network thread, which is held there
-  const auto deadline = Clock::now() + 5s;
-  while (hold && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
-  ASSERT_FALSE(hold);
+  ASSERT_TRUE(WaitFor("the network thread held in its wake", [&] { return !hold; }));
   server->role.Stop();
-  EXPECT_FALSE(released);  // the stop gave up before the thread came back
+  EXPECT_FALSE(released);  // the stop gave up while the thread was held
+  letGo = true;
   ASSERT_TRUE(Until([&] {
     return released && server->connections.Library().OpenEndpointCount() == 0 &&
            server->connections.Connections().empty();

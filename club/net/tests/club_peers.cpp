@@ -7,10 +7,12 @@
 
 namespace {
 
-// The loopback waits of the layer stay short in tests; nothing waits on them to pass.
+// The linger of an orderly close stays short in tests (the peers of a test seldom close their end). The waits
+// for a connection and its accept byte are bounds only: a connect is answered at once on loopback, but a busy
+// machine may hold the listener's thread for seconds, and a run that passes never waits them out.
 void ShortWaits(ClubConnections& c) {
-  c.Library().timing.connectWaitMs = 2000;
-  c.Library().timing.answerWaitMs = 2000;
+  c.Library().timing.connectWaitMs = kLoopbackWaitMs;
+  c.Library().timing.answerWaitMs = kLoopbackWaitMs;
   c.Library().timing.lingerMs = 100;
   c.listenAddress = "127.0.0.1";
 }
@@ -131,7 +133,7 @@ void DatabasePeer::Receive(const ClubSource& from, const std::uint8_t* bytes, st
 }
 
 bool PollUntil(const std::vector<ClubConnections*>& peers, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollUntilMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     for (ClubConnections* p : peers) p->PollNetwork();

@@ -3,6 +3,7 @@
 // their own. Each peer has its own connections and network thread; the test polls them all.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,12 @@
 #include "club/net/open_play_transport.h"
 #include "club/settings/club_server_role.h"
 #include "club/settings/club_settings.h"
+
+// The bound of a test's waits on its peers over loopback (a connection's accept byte, a state that polls
+// bring). What the tests wait for comes in milliseconds; the bound is for a machine so busy that a thread
+// waits seconds for a processor, and a run that passes never reaches it.
+constexpr std::uint32_t kLoopbackWaitMs = 20000;
+constexpr std::uint32_t kPollUntilMs = 30000;
 
 // A transport that also notes the type of every message it receives.
 class TappedTransport : public OpenPlayTransport {
@@ -71,7 +78,7 @@ class DatabasePeer : public ClubReceiver {
   bool lost = false;
 };
 
-// Polls every peer until `done` holds (5 s at most, in real time); false when the time ran out.
+// Polls every peer until `done` holds (kPollUntilMs at most, in real time); false when the time ran out.
 bool PollUntil(const std::vector<ClubConnections*>& peers, const std::function<bool()>& done);
 // Polls every peer for a while longer (for what must not happen).
 void PollAWhile(const std::vector<ClubConnections*>& peers, int polls = 20);

@@ -32,6 +32,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The bound of every wait on the layer's threads and on loopback: what the tests wait for comes in
+// milliseconds, but a busy machine may keep a thread from a processor for seconds; a passing run never waits
+// it out.
+constexpr auto kWaitBound = 30s;
+constexpr std::uint32_t kConnectWaitMs = 20000;
+
 struct Seen {
   net::Endpoint endpoint;
   net::Event event;
@@ -76,10 +82,10 @@ struct Recorder {
     self.changed.notify_all();
   }
 
-  // Waits (5 s at most) until `done` holds over what was seen.
+  // Waits (kWaitBound at most) until `done` holds over what was seen.
   bool WaitFor(const std::function<bool(const std::vector<Seen>&)>& done) {
     std::unique_lock<std::mutex> lock(mutex);
-    return changed.wait_for(lock, 5s, [&] { return done(seen); });
+    return changed.wait_for(lock, kWaitBound, [&] { return done(seen); });
   }
 };
 
@@ -98,6 +104,12 @@ std::vector<std::string> Messages(const std::vector<Seen>& seen) {
 
 class NetLibraryTest : public ::testing::Test {
  protected:
+  NetLibraryTest() {
+    for (net::Library* library : {&server, &client}) {
+      library->timing.connectWaitMs = kConnectWaitMs;
+      library->timing.answerWaitMs = kConnectWaitMs;
+    }
+  }
   net::Endpoint Listen() {
     net::Config* config = nullptr;
     EXPECT_EQ(server.ProtocolCreateConfig("Inet", "Skat", "test", "IPaddr=127.0.0.1\tIPport=0", config), net::kOk);
@@ -240,8 +252,8 @@ TEST_F(NetLibraryTest, BrokenFramesEndTheConnection) {
   Listen();
   net::Socket oversized = net::kBadSocket;
   net::Socket stalled = net::kBadSocket;
-  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, oversized), net::kOk);
-  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, stalled), net::kOk);
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, kConnectWaitMs, kConnectWaitMs, oversized), net::kOk);
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, kConnectWaitMs, kConnectWaitMs, stalled), net::kOk);
   ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return Count(s, net::kAcceptComplete) == 2; }));
   const net::Endpoint first = Accepted(serverSeen, 0);
   const net::Endpoint second = Accepted(serverSeen, 1);
@@ -280,7 +292,7 @@ TEST_F(NetLibraryTest, AFullInboxWaitsForItsOwner) {
     ASSERT_TRUE(Send(client, c, sent.back()));
   }
   // The inbox fills to its bound and stays there.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
   while (server.WaitingMessages(a) < 8 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(server.WaitingMessages(a), 8u);
@@ -307,9 +319,10 @@ TEST(NetSocketsTest, AnAcceptedConnectionSendsWithoutDelay) {
   std::uint16_t port = 0;
   ASSERT_EQ(net::OpenListener("127.0.0.1", 0, 4, listener, port), net::kOk);
   net::Socket client = net::kBadSocket;
-  std::thread connecting([&] { net::ConnectAndWaitForAnswer("127.0.0.1", port, 3000, 3000, client); });
+  std::thread connecting(
+      [&] { net::ConnectAndWaitForAnswer("127.0.0.1", port, kConnectWaitMs, kConnectWaitMs, client); });
   net::Socket accepted = net::kBadSocket;
-  const auto deadline = std::chrono::steady_clock::now() + 3s;
+  const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
   while (accepted == net::kBadSocket && std::chrono::steady_clock::now() < deadline) {
     accepted = net::AcceptOne(listener, 0);
     if (accepted == net::kBadSocket) std::this_thread::sleep_for(1ms);
@@ -343,7 +356,7 @@ TEST_F(NetLibraryTest, ARestatedMessageTakesThePlaceOfItsWaitingOne) {
   net::Socket peer = net::kBadSocket;
   net::ConnectOptions small;
   small.receiveBufferBytes = 4096;
-  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, peer, small), net::kOk);
+  ASSERT_EQ(net::ConnectAndWaitForAnswer("127.0.0.1", port, kConnectWaitMs, kConnectWaitMs, peer, small), net::kOk);
   ASSERT_TRUE(serverSeen.WaitFor([](auto& s) { return Count(s, net::kAcceptComplete) == 1; }));
   const net::Endpoint a = Accepted(serverSeen, 0);
   auto state = [](int key, int i) {
@@ -364,7 +377,7 @@ TEST_F(NetLibraryTest, ARestatedMessageTakesThePlaceOfItsWaitingOne) {
 
   std::vector<std::string> got;
   net::FrameReader reader(net::kMaxMessageBytes);
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
   const std::vector<std::string> last = {state(0, 1998), state(1, 1999), state(2, 1997)};
   auto sawLast = [&] {
     for (const std::string& m : last)
@@ -414,7 +427,7 @@ TEST_F(NetLibraryTest, WithoutDescriptorsAConnectionIsRefused) {
   tight.rlim_cur = static_cast<rlim_t>(lowest) + 1;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
   net::Socket refused = net::kBadSocket;
-  const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 2000, 2000, refused);
+  const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, kConnectWaitMs, kConnectWaitMs, refused);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
   EXPECT_EQ(result, net::kRejected);
   net::Endpoint c = net::kNoEndpoint;
