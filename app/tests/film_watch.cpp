@@ -31,13 +31,18 @@ void FilmWatch::Look() {
   const std::vector<std::string> lines = JournalLines(journalPath_);
   for (; linesRead_ < lines.size(); ++linesRead_) {
     const std::vector<std::string> words = Words(lines[linesRead_]);
-    if (words.size() < 3 || words[0] != "film" || (words[1] != "start" && words[1] != "end")) continue;
+    if (words.size() < 3 || words[0] != "film" || (words[1] != "start" && words[1] != "end")) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      linesCounted_ = linesRead_ + 1;
+      continue;
+    }
     const int category = std::stoi(words[2]);
     const bool start = words[1] == "start";
     std::string name;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       ++(start ? started_ : ended_)[category];
+      linesCounted_ = linesRead_ + 1;
       name = prefix_ + "_film" + std::to_string(category) + (start ? "_during" : "_after") + ".png";
       if (stop_ || !shot_.insert(name).second) continue;
     }
@@ -64,4 +69,16 @@ std::set<int> FilmWatch::StillRunning() {
   for (const auto& [category, count] : started_)
     if (ended_[category] != count) running.insert(category);
   return running;
+}
+
+bool FilmWatch::Quiet() {
+  // The journal's lines now: a film that started before this call but that the watcher has not read yet
+  // keeps it from being quiet.
+  const std::size_t lines = JournalLines(journalPath_).size();
+  if (stop_) return false;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (linesCounted_ < lines) return false;
+  }
+  return StillRunning().empty();
 }

@@ -24,8 +24,11 @@ class FilmWatch {
   // Films started and ended, by category (a film may play many times).
   std::map<int, int> Started();
   std::map<int, int> Ended();
-  // Films of a category that started but did not end.
+  // Films of a category that started but did not end, of the lines read so far.
   std::set<int> StillRunning();
+  // The watcher has read every line the journal holds now, and every film it saw start has ended. False
+  // once stopped.
+  bool Quiet();
   std::set<std::string> shots;  // the screenshots taken, after Stop
 
  private:
@@ -34,6 +37,7 @@ class FilmWatch {
 
   std::string journalPath_, prefix_;
   std::size_t linesRead_ = 0;
+  std::size_t linesCounted_ = 0;  // of linesRead_, under the mutex
   std::map<int, int> started_, ended_;
   std::set<std::string> shot_;
   std::mutex mutex_;

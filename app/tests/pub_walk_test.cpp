@@ -78,9 +78,10 @@ class PubWalk : public ::testing::Test {
   void WatchFilms() { films_ = std::make_unique<FilmWatch>(journalPath_, "pub_walk_" + screenClass_); }
   // The films the walk must have shown: the shuffling (unless the player dealt), the deal, the
   // computers' comments and cards at the table, the shaking head and the fist at the entrance and the
-  // cemetery's film, and, when asked, the anteroom's talk; every film that started has ended.
+  // cemetery's film, and, when asked, the anteroom's talk; every film that started has ended (the anteroom
+  // goes on starting its idle films: they have ended at some moment the watcher saw).
   void ExpectFilms(bool withTalk) {
-    WaitFor([&] { return films_->StillRunning().empty(); });
+    const bool quiet = WaitFor([&] { return films_->Quiet(); });
     films_->Stop();
     const std::map<int, int> started = films_->Started();
     auto any = [&](int first, int last) {
@@ -96,7 +97,9 @@ class PubWalk : public ::testing::Test {
     EXPECT_TRUE(any(kHeadShakingFilm, kHeadShakingFilm)) << "the shaking head";
     EXPECT_TRUE(any(kFistFilm, kFistFilm)) << "the fist";
     EXPECT_TRUE(any(50, 54)) << "the cemetery";
-    for (const int film : films_->StillRunning()) ADD_FAILURE() << "film " << film << " was left running";
+    EXPECT_TRUE(quiet) << "a film was left running (or the watcher fell behind the journal)";
+    if (!quiet)
+      for (const int film : films_->StillRunning()) ADD_FAILURE() << "film " << film << " was left running";
   }
 
   template <class Condition>

@@ -215,7 +215,7 @@ TEST_F(TableRooms, EveryOfferedSceneLoadsAndEachGameShowsItsPeopleInTwoRoomsWith
       dealt = WaitUntil([&] { return LastTableState(Journal(), g.name) > 0; }, 10000, kPollMs);
     }
     ASSERT_TRUE(dealt) << "no deal";
-    ASSERT_TRUE(WaitUntil([&] { return films_->Started().size() > 0 && films_->StillRunning().empty(); }, kTimeoutMs,
+    ASSERT_TRUE(WaitUntil([&] { return films_->Started().size() > 0 && films_->Quiet(); }, kTimeoutMs,
                           kPollMs))
         << "the deal's films";
     person_->WaitQuiet(false);
