@@ -90,26 +90,6 @@ REG
     echo "wine-env.sh: Wine does not run programs in $WINEPREFIX" >&2
     return 1
   fi
-  # The virtual desktop's process (explorer.exe) ends a second after the last program on it, and the next
-  # program's first window waits for a new one: at most 10 s, after which that window is not made (a test's
-  # CreateWindow gave NULL beside busy processors). The desktop is started here, with nothing of the
-  # caller's output (a desktop that a test started would hold the test's output open for as long as it
-  # lives), and a program that never ends keeps it up: a command prompt that waits for a key on a pipe
-  # nobody writes to (its own, opened for reading and writing, so it never reads an end). The server's -k in
-  # wine_env_stop ends both. Without the desktop's window after 60 s, the keeper is stopped and each program
-  # starts a desktop as before.
-  mkfifo "$root/keep-desktop"
-  HOME="$home" setsid "$WINE64" cmd /c pause <>"$root/keep-desktop" >/dev/null 2>&1 &
-  local keeper=$! waited
-  HOME="$home" setsid "$WINE64" explorer.exe /desktop </dev/null >/dev/null 2>&1 &
-  for waited in $(seq 1 120); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"Default - Wine desktop"' && break
-    sleep 0.5
-  done
-  if ! xwininfo -root -tree 2>/dev/null | grep -q '"Default - Wine desktop"'; then
-    echo "wine-env.sh: the virtual desktop of $DISPLAY did not come up; each program starts its own" >&2
-    kill "$keeper" 2>/dev/null || true
-  fi
   echo "$DISPLAY" >"$root/display.name"
 }
 
