@@ -26,7 +26,7 @@ wine_env_boot() {
   mkdir -p "$home/Desktop" "$root/cd"
   if [ "$use_display" != 1 ] || [ -z "${DISPLAY:-}" ]; then
     local fdfile="$root/display" xvfb
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >"$root/xvfb.log" 2>&1 &
     xvfb=$!
     echo "$xvfb" >"$root/xvfb.pid"
     for _ in $(seq 1 200); do
@@ -40,11 +40,20 @@ wine_env_boot() {
     fi
     export DISPLAY=":$(head -n1 "$fdfile")"
   fi
-  # Whatever display is used, it must answer before anything is started on it.
-  if ! timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
-    echo "wine-env.sh: the X display $DISPLAY does not answer" >&2
-    return 1
-  fi
+  # Whatever display is used, it must answer before anything is started on it: asked again for up to 30 s,
+  # as one refused or failed first question on a loaded machine says nothing yet.
+  local said= deadline=$((SECONDS + 30))
+  until said=$(timeout 10 xdotool getdisplaygeometry 2>&1 >/dev/null); do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "wine-env.sh: the X display $DISPLAY does not answer within 30 s (xdotool: ${said:-no word})" >&2
+      if [ -s "$root/xvfb.pid" ]; then
+        kill -0 "$(cat "$root/xvfb.pid")" 2>/dev/null && echo "wine-env.sh: its Xvfb still runs" >&2 ||
+          { echo "wine-env.sh: its Xvfb has ended:" >&2; tail -n 20 "$root/xvfb.log" >&2 || true; }
+      fi
+      return 1
+    fi
+    sleep 0.2
+  done
 
   # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
   # Every Wine step has a time limit: a step that hangs fails the start instead of the whole run.

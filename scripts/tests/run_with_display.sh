@@ -15,7 +15,7 @@ finish() {
 trap finish EXIT
 
 # The person's display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temporary/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temporary/display" >"$temporary/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 1 200); do
   [ -s "$temporary/display" ] && break
@@ -23,6 +23,17 @@ for _ in $(seq 1 200); do
 done
 [ -s "$temporary/display" ] || { echo "FAIL: no X display for the test"; exit 1; }
 display=":$(head -n1 "$temporary/display")"
+# It answers before the program is started on it (bounded: 30 s).
+said=
+deadline=$((SECONDS + 30))
+until said=$(DISPLAY="$display" timeout 10 xdotool getdisplaygeometry 2>&1 >/dev/null); do
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "FAIL: the test's X display $display does not answer within 30 s (xdotool: ${said:-no word})"
+    kill -0 "$xvfb" 2>/dev/null && echo "its Xvfb still runs" || { echo "its Xvfb has ended:"; cat "$temporary/xvfb.log"; }
+    exit 1
+  fi
+  sleep 0.2
+done
 
 # The usage hints and the intro stay away: the program waits at its table for the key.
 env -u WINEPREFIX -u TISCH_WINE_ROOT -u TISCH_WINE_READY -u TISCH_WINE_RESOURCES DISPLAY="$display" \
@@ -40,7 +51,12 @@ for _ in $(seq 1 900); do
   kill -0 "$run" 2>/dev/null || break
   sleep 0.2
 done
-[ "$shown" = 1 ] || { echo "FAIL: the program showed no window"; cat "$temporary/said"; exit 1; }
+if [ "$shown" != 1 ]; then
+  echo "FAIL: the program showed no window"
+  cat "$temporary/said"
+  kill -0 "$xvfb" 2>/dev/null || { echo "the test's Xvfb has ended:"; cat "$temporary/xvfb.log"; }
+  exit 1
+fi
 ended=0
 for _ in $(seq 1 30); do
   DISPLAY="$display" xdotool mousemove 200 12 click 1 key ctrl+q >/dev/null 2>&1 || true
