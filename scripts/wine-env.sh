@@ -15,34 +15,30 @@
 WINE64=/usr/lib/wine/wine64
 WINESERVER64=/usr/lib/wine/wineserver64
 
-# wine_env_boot <folder> <use caller's display: 0|1>: a display and a booted prefix in <folder>; their names in
-# <folder>/display and <folder>/prefix, the display server's process in <folder>/xvfb.pid. Sets DISPLAY and
-# WINEPREFIX of the shell it runs in.
-wine_env_boot() {
-  local root=$1 use_display=$2
-  export WINEPREFIX="$root/prefix"
-  # Wine's user folders (the desktop among them) link into this home, never into the caller's.
-  local home="$root/home"
-  mkdir -p "$home/Desktop" "$root/cd"
-  if [ "$use_display" != 1 ] || [ -z "${DISPLAY:-}" ]; then
-    local fdfile="$root/display" xvfb
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >"$root/xvfb.log" 2>&1 &
-    xvfb=$!
-    echo "$xvfb" >"$root/xvfb.pid"
-    for _ in $(seq 1 200); do
-      [ -s "$fdfile" ] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.05
-    done
-    if [ ! -s "$fdfile" ] || ! kill -0 "$xvfb" 2>/dev/null; then
-      echo "wine-env.sh: the virtual X display (Xvfb) did not come up; no Windows test can run" >&2
-      return 1
-    fi
-    export DISPLAY=":$(head -n1 "$fdfile")"
+# wine_env_display <folder>: a private virtual display (Xvfb) in <folder>: its number in <folder>/display, its
+# process in <folder>/xvfb.pid, what it says in <folder>/xvfb.log. Sets DISPLAY of the shell it runs in.
+wine_env_display() {
+  local root=$1 fdfile="$1/display" xvfb
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >"$root/xvfb.log" 2>&1 &
+  xvfb=$!
+  echo "$xvfb" >"$root/xvfb.pid"
+  for _ in $(seq 1 200); do
+    [ -s "$fdfile" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$fdfile" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "wine-env.sh: the virtual X display (Xvfb) did not come up; no Windows program can run" >&2
+    return 1
   fi
-  # Whatever display is used, it must answer before anything is started on it: asked again for up to 30 s,
-  # as one refused or failed first question on a loaded machine says nothing yet.
-  local said= deadline=$((SECONDS + 30))
+  export DISPLAY=":$(head -n1 "$fdfile")"
+}
+
+# wine_env_display_answers <folder>: $DISPLAY answers, asked again for up to 30 s, as one refused or failed
+# first question on a loaded machine says nothing yet. When it stays silent: xdotool's words, and whether the
+# display started in <folder> (if any) still runs, or its log.
+wine_env_display_answers() {
+  local root=$1 said= deadline=$((SECONDS + 30))
   until said=$(timeout 10 xdotool getdisplaygeometry 2>&1 >/dev/null); do
     if [ "$SECONDS" -ge "$deadline" ]; then
       echo "wine-env.sh: the X display $DISPLAY does not answer within 30 s (xdotool: ${said:-no word})" >&2
@@ -54,6 +50,22 @@ wine_env_boot() {
     fi
     sleep 0.2
   done
+}
+
+# wine_env_boot <folder> <use caller's display: 0|1>: a display and a booted prefix in <folder>; their names in
+# <folder>/display and <folder>/prefix, the display server's process in <folder>/xvfb.pid. Sets DISPLAY and
+# WINEPREFIX of the shell it runs in.
+wine_env_boot() {
+  local root=$1 use_display=$2
+  export WINEPREFIX="$root/prefix"
+  # Wine's user folders (the desktop among them) link into this home, never into the caller's.
+  local home="$root/home"
+  mkdir -p "$home/Desktop" "$root/cd"
+  if [ "$use_display" != 1 ] || [ -z "${DISPLAY:-}" ]; then
+    wine_env_display "$root" || return 1
+  fi
+  # Whatever display is used, it must answer before anything is started on it.
+  wine_env_display_answers "$root" || return 1
 
   # Start the server apart from our standard output, then boot the prefix (see the pipe trap in the guide).
   # Every Wine step has a time limit: a step that hangs fails the start instead of the whole run.

@@ -5,35 +5,18 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 temporary=$(mktemp -d)
-xvfb=
 run=
 finish() {
   [ -n "$run" ] && kill "$run" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -s "$temporary/xvfb.pid" ] && kill "$(cat "$temporary/xvfb.pid")" 2>/dev/null || true
   rm -rf "$temporary"
 }
 trap finish EXIT
 
-# The person's display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$temporary/display" >"$temporary/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 200); do
-  [ -s "$temporary/display" ] && break
-  sleep 0.05
-done
-[ -s "$temporary/display" ] || { echo "FAIL: no X display for the test"; exit 1; }
-display=":$(head -n1 "$temporary/display")"
-# It answers before the program is started on it (bounded: 30 s).
-said=
-deadline=$((SECONDS + 30))
-until said=$(DISPLAY="$display" timeout 10 xdotool getdisplaygeometry 2>&1 >/dev/null); do
-  if [ "$SECONDS" -ge "$deadline" ]; then
-    echo "FAIL: the test's X display $display does not answer within 30 s (xdotool: ${said:-no word})"
-    kill -0 "$xvfb" 2>/dev/null && echo "its Xvfb still runs" || { echo "its Xvfb has ended:"; cat "$temporary/xvfb.log"; }
-    exit 1
-  fi
-  sleep 0.2
-done
+# The person's display, which answers before the program is started on it.
+. "$root/scripts/wine-env.sh"
+wine_env_display "$temporary" && wine_env_display_answers "$temporary" || { echo "FAIL: no X display for the test"; exit 1; }
+display=$DISPLAY
 
 # The usage hints and the intro stay away: the program waits at its table for the key.
 env -u WINEPREFIX -u TISCH_WINE_ROOT -u TISCH_WINE_READY -u TISCH_WINE_RESOURCES DISPLAY="$display" \
@@ -54,7 +37,7 @@ done
 if [ "$shown" != 1 ]; then
   echo "FAIL: the program showed no window"
   cat "$temporary/said"
-  kill -0 "$xvfb" 2>/dev/null || { echo "the test's Xvfb has ended:"; cat "$temporary/xvfb.log"; }
+  kill -0 "$(cat "$temporary/xvfb.pid")" 2>/dev/null || { echo "the test's Xvfb has ended:"; cat "$temporary/xvfb.log"; }
   exit 1
 fi
 ended=0
