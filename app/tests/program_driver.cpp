@@ -179,8 +179,21 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
   std::string command = "\"" + folder + ProgramFile() + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
-  const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                                      &startup, &info) != 0;
+  // Under Wine on a loaded machine a start can fail before the program runs a line of its own (seen once in
+  // hundreds of runs, with no word from Wine): such a start is tried again a few times, and each failure is
+  // told with its error code, so that a start that never succeeds says why.
+  constexpr int kTries = 3;
+  constexpr DWORD kPauseMs = 1000;
+  bool started = false;
+  for (int attempt = 1; attempt <= kTries && !started; ++attempt) {
+    started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                             &info) != 0;
+    if (started) break;
+    std::fprintf(stderr, "program_driver: start %d of %d of %s failed, error %lu\n", attempt, kTries,
+                 command.c_str(), static_cast<unsigned long>(GetLastError()));
+    info = {};
+    if (attempt < kTries) Sleep(kPauseMs);
+  }
   for (const auto& [name, value] : environment) SetEnvironmentVariableA(name.c_str(), nullptr);
   return started;
 }

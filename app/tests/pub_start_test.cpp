@@ -246,7 +246,7 @@ std::int32_t CupGain(HWND entrance, int room, std::int32_t days, double stake) {
 }  // namespace
 
 TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Shot("anteroom");
   // Ctrl+O right after the start: the file dialog, no question whether to save what was not played.
   OpenWithoutSaveQuestion("at the start");
@@ -295,7 +295,7 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
   CreateDirectoryA(Folder().c_str(), nullptr);
   const std::string file = Folder() + "Kneipe.dat";
   DeleteFileA(file.c_str());
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   EnterRoom(3, "0,2");
   std::string failure;
@@ -350,7 +350,7 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
 // The beginner hints of a Doppelkopf table in "Lernen": they close by Esc like any dialog; opened again by a
 // new deal, they stay when the player switches to Schafkopf, and close when a room is entered there.
 TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   ChooseGame(IDC_CHOICE_DOKO, "doko");
   EnterRoom(1, "");
@@ -392,7 +392,7 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
     std::string cd, to;
     ~CleanUp() { desktop.RunUnix("rm -rf '" + cd + "/film' '" + to + "'"); }
   } cleanUp{cd, to};
-  Start({}, installed);
+  ASSERT_NO_FATAL_FAILURE(Start({}, installed));
   EXPECT_TRUE(JournalHas("cd found X:\\"));
 
   Command(kInstallFilmsCommand);
@@ -420,7 +420,7 @@ TEST_F(PubStart, TheFilmsComeFromTheProgramsCd) {
 // Back in the anteroom from a room the table holds no game: Ctrl+O opens the file dialog without a save
 // question, and Ctrl+Q ends the program without one (no file of the anteroom is written).
 TEST_F(PubStart, NoSaveQuestionInTheAnteroomAfterARoom) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   EnterRoom(2, "");
   Command(CMD_SKAT_RECEPTION);
@@ -445,7 +445,7 @@ TEST_F(PubStart, NoSaveQuestionInTheAnteroomAfterARoom) {
 // "Einstellungen > Kartenspiele..." and "Spielweise..." open their dialogs, as the anteroom and a program
 // without a table have them.
 TEST_F(PubStart, TheSettingsMenuFollowsTheTableOnEveryPath) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   ChooseGame(IDC_CHOICE_DOKO, "doko");
   EnterRoom(2, "");
@@ -483,7 +483,7 @@ TEST_F(PubStart, TheSettingsMenuFollowsTheTableOnEveryPath) {
 // The Doppelkopf table waits in the anteroom, and the entrance of its room proposes the league, which is then
 // played at the table: the session seats the player, and the league table shows the eight participants.
 TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   constexpr int kDokoEntry = 3;  // "Black Jack (17+4)", "Bridge", "Canasta", "Doppelkopf", ...
   ASSERT_TRUE(person_.ChooseListEntry(person_.Panel(), IDC_WORLD_GAME_LIST, kDokoEntry));
@@ -529,7 +529,7 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
 // "Liga" asked for in the rules of a room's entrance ("Regeln"): the entrance shows it, and "Eintritt" seats
 // the player at the league's table in that room, which stays (no new table in the anteroom after it).
 TEST_F(PubStart, ALeagueAskedForInTheEntranceIsPlayedInItsRoom) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   const HWND entrance = Entrance(2);
   ASSERT_NE(entrance, nullptr);
