@@ -185,7 +185,7 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
   constexpr int kTries = 3;
   constexpr DWORD kPauseMs = 1000;
   bool started = false;
-  for (int attempt = 1; attempt <= kTries && !started; ++attempt) {
+  for (int attempt = 1; attempt <= kTries; ++attempt) {
     started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                              &info) != 0;
     if (started) break;
