@@ -255,7 +255,7 @@ TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
 }
 
 TEST_F(Boxes, CtrlQWhileTheComputerSeatsFilmsPlayIsKept) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   EnterLearningRoom("skat");
   ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
   const std::size_t lines = person_.Journal().size();
@@ -275,7 +275,7 @@ TEST_F(Boxes, CtrlQWhileTheComputerSeatsFilmsPlayIsKept) {
 }
 
 TEST_F(Boxes, AClickOnTheMenuLeavesTheBeginnerHintsInFront) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ChooseGameInThePub(kChoiceDoko, "doko");
   EnterLearningRoom("doko");
   // "mit Regelhinweisen", then a deal: the hints come with the question of the reservations.
@@ -299,7 +299,7 @@ TEST_F(Boxes, AClickOnTheMenuLeavesTheBeginnerHintsInFront) {
 }
 
 TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ChooseGameInThePub(kChoiceDoko, "doko");
   EnterLearningRoom("doko");
   DealByClick();
@@ -352,7 +352,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
 }
 
 TEST_F(Boxes, TheMoneyLineShowsItsWholeTextBesideEveryGame) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (const auto& [choice, game] : {std::pair<int, const char*>{0, "skat"}, {kChoiceDoko, "doko"}, {kChoiceSchaf, "schaf"}}) {
     if (choice != 0) ChooseGameInThePub(choice, game);
     const HWND money = person_.Item(kWorldMoney);
@@ -422,7 +422,7 @@ TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
 }
 
 TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   EnterLearningRoom("skat");
   // Windows of the program beside the table: the game-day results ("Spielergebnisse") and the score sheet.
   PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_GAME_DAY_TABLES, 0);
@@ -462,7 +462,7 @@ TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
 }
 
 TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true}));
   person_.Settle();
   // "Liga" in the Skat rules: the league is hosted at this table.
@@ -509,7 +509,7 @@ TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
 }
 
 TEST_F(Boxes, ThePlayTimeShowsItsWholeTextFromTenMinutesOn) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (int seconds : {9 * 60 + 58, 10 * 60, 59 * 60 + 59, 99 * 3600 + 59 * 60}) {
     PostMessageA(Hook(), kSetPlayTime, static_cast<WPARAM>(seconds), 0);
     Quiet();

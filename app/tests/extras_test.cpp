@@ -256,7 +256,7 @@ class Extras : public ::testing::Test {
 };
 
 TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
-  Start({{"TISCHRUND_START_DIALOGS", "1"}});
+  ASSERT_NO_FATAL_FAILURE(Start({{"TISCHRUND_START_DIALOGS", "1"}}));
   // The usage hints: "do not show again" and OK.
   const HWND hints = Dialog(kUsageHintsDialog);
   ASSERT_NE(hints, nullptr);
@@ -392,7 +392,7 @@ std::set<int> SeatOfDeal(const std::string& line, const std::string& from, const
 }
 
 TEST_F(Extras, SkatDealByHand) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(person_->ChoosePlainTable());
   person_->Settle();
   // The editor is offered once a game is dealt.
@@ -510,7 +510,7 @@ TEST_F(Extras, SkatDealByHand) {
 // first trick (the person passes): its cards are laid open while the claim stands, and once the claim has
 // ended the game no window of its cards stays open empty.
 TEST_F(Extras, NoEmptyDeclarerWindowAfterAClaimedGame) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(person_->ChoosePlainTable({.withoutFilms = true}));
   person_->Settle();
   std::string failure;
@@ -566,7 +566,7 @@ constexpr int kDokoManualDealCommand = 1406, kRuleHintsCommand = 1203, kDokoDeal
 constexpr int kFirstMenuX = 20;
 
 void Extras::ToDoppelkopfTable() {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(JournalLines(journalPath_)) == 7; }, kTimeoutMs));
   ASSERT_TRUE(person_->ChoosePlainTable({.withoutFilms = true}));
   ASSERT_TRUE(person_->ChooseGame(kChoiceDoppelkopf, "doko")) << "no Doppelkopf table";

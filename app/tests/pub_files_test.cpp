@@ -138,7 +138,7 @@ class PubFiles : public ::testing::Test {
 }  // namespace
 
 TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   const std::string learning = Folder() + "lernen1.dat";
   SaveAGameInLearning(learning);
   const std::string saved = FileBytes(learning);
@@ -166,12 +166,12 @@ TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
 
 TEST_F(PubFiles, ASingleTableFileRunsAsOneUnderTheRulesCup) {
   const std::string file = Folder() + "lernen1.dat";
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   SaveAGameInLearning(file);
   EndProgram(info_, 5000);
 
   // A new start: the rules set to a cup in the anteroom; nothing is played.
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
   Click(person_.Item(kPanelRules));
   const HWND rules = person_.Dialog(IDD_SKAT_RULES);
