@@ -151,6 +151,9 @@ class ClubLoadTest : public ::testing::Test {
   void TearDown() override {
     stop = true;
     for (auto& t : threads) t.join();
+    // A failure shows what the server journalled: why it closed a connection, what it refused.
+    if (HasFailure())
+      for (const std::string& line : journal) std::printf("journal: %s\n", line.c_str());
     database.reset();
     server.reset();
     DestroySessionAndSettings();

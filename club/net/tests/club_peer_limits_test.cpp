@@ -5,6 +5,7 @@
 // stands for (a line "figure: ..."); the time limits are wide, the counts exact.
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <set>
 
 #include "club/net/tests/club_load_fixture.h"
@@ -128,6 +129,11 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
 // against them (before, the first such send showed alert 217 and held the server's poll), and the lists keep
 // their size. First, one at a time: a login's answer with another member online.
 TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
+  // The club's clock runs far faster than the real one here (below): a client thread that waits a while for a
+  // processor between its connect and its login must not meet the time-outs of connections that never log
+  // in, which other tests check.
+  server->connections.limits.idleWithoutLoginMs = std::numeric_limits<std::uint32_t>::max();
+  server->connections.limits.loginMs = std::numeric_limits<std::uint32_t>::max();
   Serve(16);
   RawClient other;
   ASSERT_EQ(LogIn(other, "B", "pb"), "0 3");
@@ -241,8 +247,16 @@ TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections
     }
     Advance(100);
   }
-  std::size_t asked = 0;
-  for (const std::string& r : database->received) asked += r.find(" A falsch") != std::string::npos;
+  // The clock stands still from here: the logins whose turns came may still be on their way to the database
+  // server (its network thread may wait for a processor), and no other turn comes.
+  const auto askedNow = [&] {
+    std::size_t n = 0;
+    for (const std::string& r : database->received) n += r.find(" A falsch") != std::string::npos;
+    return n;
+  };
+  EXPECT_TRUE(Until([&] { return askedNow() >= 5u + kSteps / 10 - 2; }));
+  PollAFewTimes();
+  const std::size_t asked = askedNow();
   EXPECT_LE(asked, 5u + kSteps / 10 + 2);
   EXPECT_GE(asked, 5u + kSteps / 10 - 2);
   EXPECT_TRUE(memberIn);

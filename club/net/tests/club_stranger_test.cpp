@@ -343,7 +343,8 @@ TEST_F(ClubStrangerTest, ADatabaseServerThatStopsAnsweringGivesUpItsPlace) {
   RawClient first("127.0.0.1");
   ASSERT_EQ(first.Connect(server->Port()), net::kOk);
   ASSERT_TRUE(first.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
-  PollAFewTimes();
+  // The clock moves only once the server has read the login (and asked the silent one about it).
+  ASSERT_TRUE(Until([&] { return server->transport->Count(kClubJoin) == 1; }));
   Advance(15000);
   PollAFewTimes();
   first.Read();
