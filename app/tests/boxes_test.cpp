@@ -99,6 +99,7 @@ class Boxes : public ::testing::Test {
   // The learning room's Skat table dealt, until the person is to play in the first trick: that turn.
   Turn FirstTurnInTheLearningRoom() {
     Start();
+    if (HasFatalFailure()) return {};
     EnterLearningRoom("skat");
     std::string failure;
     EXPECT_TRUE(person_.Deal(failure)) << failure;

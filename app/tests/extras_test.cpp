@@ -333,7 +333,7 @@ TEST_F(Extras, TheManualOpensBesideTheProgramInBothProgramsAndNoAddressReachesTh
     SCOPED_TRACE(program);
     UseProgram(program);
     const bool english = EnglishProgram();
-    Start({{"TISCHRUND_START_DIALOGS", "1"}});
+    ASSERT_NO_FATAL_FAILURE(Start({{"TISCHRUND_START_DIALOGS", "1"}}));
     const HWND hints = Dialog(kUsageHintsDialog);
     ASSERT_NE(hints, nullptr);
     ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
@@ -573,8 +573,7 @@ void Extras::ToDoppelkopfTable() {
 }
 
 TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
-  ToDoppelkopfTable();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(ToDoppelkopfTable());
   // "mit Regelhinweisen" on.
   Command(kRuleHintsCommand);
   person_->WaitQuiet(false);
@@ -703,8 +702,7 @@ constexpr int kDisplayCommand = 1101, kKeysCommand = 1102, kSoundCommand = 1104;
 constexpr int kFourScenes = 270, kReservationKey = 205, kSoundOn = 100, kFirstSpeaker = 141;
 
 TEST_F(Extras, FourPlayerSettingsDialogs) {
-  ToDoppelkopfTable();
-  if (HasFatalFailure()) return;
+  ASSERT_NO_FATAL_FAILURE(ToDoppelkopfTable());
   Command(kDisplayCommand);
   HWND display = Dialog(IDD_FOUR_DISPLAY);
   ASSERT_NE(display, nullptr);
