@@ -198,11 +198,43 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
   return started;
 }
 
+namespace {
+
+// The journal of the program this test started last.
+std::string& LastJournalPath() {
+  static std::string path;
+  return path;
+}
+
+// A failed test prints the end of the program's journal: what the program did last says why the state the
+// test waited for did not come.
+class JournalOnFailure : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { LastJournalPath().clear(); }
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    if (test.result() == nullptr || !test.result()->Failed() || LastJournalPath().empty()) return;
+    constexpr std::size_t kLines = 60;
+    const std::vector<std::string> lines = JournalLines(LastJournalPath());
+    std::printf("the last %zu of %zu lines of the program's journal (%s):\n", std::min(kLines, lines.size()),
+                lines.size(), LastJournalPath().c_str());
+    for (std::size_t i = lines.size() > kLines ? lines.size() - kLines : 0; i < lines.size(); ++i)
+      std::printf("  | %s\n", lines[i].c_str());
+    std::fflush(stdout);
+  }
+};
+
+[[maybe_unused]] const bool kJournalOnFailure = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new JournalOnFailure);
+  return true;
+}();
+
+}  // namespace
+
 bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journalPath,
                              std::vector<std::pair<std::string, std::string>> environment,
                              const std::string& folder) {
   EndLeftoverPrograms();
   DeleteFileA(journalPath.c_str());
+  LastJournalPath() = journalPath;
   environment.insert(environment.begin(), {"TISCHRUND_JOURNAL", journalPath});
   const bool seeded = std::any_of(environment.begin(), environment.end(),
                                   [](const auto& variable) { return variable.first == "TISCHRUND_SEED"; });
@@ -283,7 +315,36 @@ bool UnixDesktop::ClickAt(int x, int y) {
 bool UnixDesktop::ClickOn(HWND window) {
   RECT r{};
   if (window == nullptr || !GetWindowRect(window, &r)) return false;
+  const int id = GetDlgCtrlID(window);
+  const HWND dialog = GetAncestor(window, GA_ROOT);
+  if (dialog != window && (id == IDOK || id == IDCANCEL || id == IDYES || id == IDNO))
+    closingClicks_[dialog] = {GetTickCount(), false};
   return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+bool UnixDesktop::ClickPending(HWND dialog) {
+  const auto click = closingClicks_.find(dialog);
+  if (click == closingClicks_.end()) return false;
+  if (!IsWindow(dialog) || !IsWindowVisible(dialog)) {
+    closingClicks_.erase(click);
+    return false;
+  }
+  const DWORD age = GetTickCount() - click->second.tick;
+  return age < (click->second.answer ? kClickSettleMs : timeoutMs_);
+}
+
+bool UnixDesktop::AnswerBox(HWND box, HWND button) {
+  if (box == nullptr || button == nullptr || ClickPending(box)) return false;
+  const auto click = closingClicks_.find(box);
+  if (click != closingClicks_.end() && click->second.answer) {
+    // Answered before and still there: the click was lost. A box under another one waits for that one.
+    if (!IsWindowEnabled(box)) return false;
+    click->second.tick = GetTickCount();
+    return PostMessageA(button, BM_CLICK, 0, 0) != FALSE;
+  }
+  const bool clicked = ClickOn(button);
+  closingClicks_[box] = {GetTickCount(), true};
+  return clicked;
 }
 
 bool UnixDesktop::ClickUntilChecked(HWND button, bool checked) {

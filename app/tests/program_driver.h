@@ -102,6 +102,17 @@ class UnixDesktop {
   bool Xdo(const std::string& arguments);
   bool ClickAt(int x, int y);
   bool ClickOn(HWND window);  // in its middle
+  // The program's boxes (a note, a question, a dialog that comes on its own) as a person answers them, one
+  // click at a time. A dialog whose closing button (OK, Cancel, Yes, No) was clicked may show a while longer
+  // before the program takes the click: clicked again then, it closes before the second click comes, which
+  // lands on whatever lies behind it (on the table, which deals). So ClickPending is true for a dialog whose
+  // closing button the test clicked (the test waits for it itself; for kTimeoutMs at most), and for a box
+  // that AnswerBox clicked less than kClickSettleMs ago. AnswerBox clicks the button of a box that is not
+  // pending; a box still there after its settle time lost the click to a busy display, and is clicked again
+  // in the button's own window (BM_CLICK): should the first click come after all, no click lands behind it.
+  bool ClickPending(HWND dialog);
+  bool AnswerBox(HWND box, HWND button);
+  static constexpr DWORD kClickSettleMs = 10000;
   // A click on the window's caption, as a person gives a window the keyboard before using its menu keys
   // (after another program ended, the keys may reach no window until then); true once it is in front.
   bool ClickOnCaption(HWND window);
@@ -121,6 +132,12 @@ class UnixDesktop {
   std::string markerName_;
   DWORD timeoutMs_;
   DWORD pollMs_;
+  // The dialogs whose closing buttons were clicked: when, and whether as a box answered by AnswerBox.
+  struct ClosingClick {
+    DWORD tick = 0;
+    bool answer = false;
+  };
+  std::map<HWND, ClosingClick> closingClicks_;
 };
 
 std::string ClassOf(HWND window);

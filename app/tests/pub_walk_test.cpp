@@ -188,7 +188,7 @@ class PubWalk : public ::testing::Test {
   void AnswerBoxes() {
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
-      if (button != nullptr && IsWindowVisible(d)) desktop.ClickOn(button);
+      if (button != nullptr && IsWindowVisible(d)) desktop.AnswerBox(d, button);
     }
   }
 

@@ -61,9 +61,10 @@ class SessionPlay : public ::testing::Test {
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
       // The final ranking stays until the test has looked at it.
-      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
-      boxes_.push_back(WindowTextOf(d) + ": " + StaticTextOf(d));
-      desktop.ClickOn(button);
+      if (button == nullptr || desktop.ClickPending(d) || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
+      const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
+      if (!desktop.AnswerBox(d, button)) continue;
+      boxes_.push_back(seen);
       WaitFor([&] { return !IsWindowVisible(d); }, 5000);
       answered = true;
     }
