@@ -106,10 +106,11 @@ class UnixDesktop {
   // click at a time. A dialog whose closing button (OK, Cancel, Yes, No) was clicked may show a while longer
   // before the program takes the click: clicked again then, it closes before the second click comes, which
   // lands on whatever lies behind it (on the table, which deals). So ClickPending is true for a dialog whose
-  // closing button the test clicked (the test waits for it itself; for kTimeoutMs at most), and for a box
-  // that AnswerBox clicked less than kClickSettleMs ago. AnswerBox clicks the button of a box that is not
-  // pending; a box still there after its settle time lost the click to a busy display, and is clicked again
-  // in the button's own window (BM_CLICK): should the first click come after all, no click lands behind it.
+  // closing button the test clicked (the test waits for it itself; for this desktop's time limit at most),
+  // and for a box that AnswerBox clicked less than kClickSettleMs ago. AnswerBox clicks the button of a box
+  // that is not pending; a box still there after its settle time lost the click to a busy display, and is
+  // clicked again in the button's own window (BM_CLICK): should the first click come after all, no click
+  // lands behind it.
   bool ClickPending(HWND dialog);
   bool AnswerBox(HWND box, HWND button);
   static constexpr DWORD kClickSettleMs = 10000;
