@@ -189,7 +189,7 @@ TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
   ChooseFile(saveDialog);
   ASSERT_TRUE(WaitForState("the save", [&] { return !Last("game file saved ").empty(); }, kTimeoutMs));
   EXPECT_EQ(Last("game file saved "), "game file saved " + file_);
-  EXPECT_NE(WindowTextOf(Main()).find(file_), std::string::npos) << WindowTextOf(Main());
+  EXPECT_TRUE(TitleComesTo(Main(), file_, true, kTimeoutMs, kPollMs));
 
   // One more card, then the file is opened again: the unsaved card is asked about and not saved.
   const Turn later = PlayTo(4, saved.number - 1);
@@ -209,7 +209,7 @@ TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
                            [&] { return !Last(Prefix() + "opened from file").empty(); }, kTimeoutMs));
   EXPECT_EQ(Last(Prefix() + "opened from file"), Prefix() + "opened from file in state 3 trick 3");
   EXPECT_EQ(TurnCards(LastTurn()), TurnCards(saved));
-  EXPECT_NE(WindowTextOf(Main()).find(file_), std::string::npos) << WindowTextOf(Main());
+  EXPECT_TRUE(TitleComesTo(Main(), file_, true, kTimeoutMs, kPollMs));
   EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + Game().name + "_file_opened.png"));
 
   // The game plays on from there to its result.

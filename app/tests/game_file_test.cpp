@@ -113,7 +113,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "game file saved " + file);
   const std::string first = FileBytes(file);
   EXPECT_GT(first.size(), 10000u);
-  EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());
+  EXPECT_TRUE(TitleComesTo(person_.Main(), file, true, TablePerson::kTimeoutMs, TablePerson::kPollMs));
 
   // A trick later the file is written again without a dialog.
   ASSERT_TRUE(person_.PlayOn(failure, 4, person_.LastTurn() - 1)) << failure;
@@ -153,7 +153,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   EXPECT_EQ(TurnCards(after), TurnCards(before));
   const ClientScreenshot afterShot = Table("game_file_after.bmp");
   EXPECT_LE(ChangedShare(beforeShot, afterShot), kMostChangedShare);
-  EXPECT_NE(WindowTextOf(person_.Main()).find(file), std::string::npos) << WindowTextOf(person_.Main());
+  EXPECT_TRUE(TitleComesTo(person_.Main(), file, true, TablePerson::kTimeoutMs, TablePerson::kPollMs));
 
   // A truncated copy is refused with the message; the table stays as it was.
   const std::string broken = Folder() + "Kaputt.dat";

@@ -322,6 +322,14 @@ bool UnixDesktop::ClickOn(HWND window) {
   return ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+::testing::AssertionResult TitleComesTo(HWND window, const std::string& part, bool holds, DWORD timeoutMs,
+                                        DWORD pollMs) {
+  const auto matches = [&] { return (WindowTextOf(window).find(part) != std::string::npos) == holds; };
+  if (WaitUntil(matches, timeoutMs, pollMs)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the title \"" << WindowTextOf(window) << "\" " << (holds ? "lacks" : "holds")
+                                       << " \"" << part << "\" after " << timeoutMs << " ms";
+}
+
 bool UnixDesktop::ClickPending(HWND dialog) {
   const auto click = closingClicks_.find(dialog);
   if (click == closingClicks_.end()) return false;

@@ -141,6 +141,11 @@ class UnixDesktop {
   std::map<HWND, ClosingClick> closingClicks_;
 };
 
+// Whether the window's title comes to hold `part` (with `holds` false: to lack it) within the time limit. The
+// program journals a save, an open or a file left before it writes the title anew.
+::testing::AssertionResult TitleComesTo(HWND window, const std::string& part, bool holds, DWORD timeoutMs,
+                                        DWORD pollMs);
+
 std::string ClassOf(HWND window);
 // The window's text as GetWindowText reads it (a caption, or a control's text in this process).
 std::string WindowTextOf(HWND window);

@@ -115,7 +115,7 @@ class PubFiles : public ::testing::Test {
     ASSERT_EQ(WindowTextOf(save), ProgramString(kSaveTitle));
     ChooseFile(save, file);
     ASSERT_TRUE(JournalHas("game file saved " + file));
-    EXPECT_NE(Title().find(file), std::string::npos) << Title();
+    EXPECT_TRUE(TitleComesTo(person_.Main(), file, true, kTimeoutMs, kPollMs));
   }
   // The boxes the person met, as "title: text".
   std::string Boxes() {
@@ -144,7 +144,7 @@ TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
   const std::string saved = FileBytes(learning);
   ToReception();
   // The anteroom holds no game: the title names no file, and a save there could not write over the Lernen one.
-  EXPECT_EQ(Title().find(learning), std::string::npos) << Title();
+  EXPECT_TRUE(TitleComesTo(person_.Main(), learning, false, kTimeoutMs, kPollMs));
 
   // "Freizeit": a new game, which the title does not name after the Lernen file.
   EnterRoom(kLeisure);
@@ -160,7 +160,7 @@ TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
   const std::string leisure = Folder() + "freizeit.dat";
   ChooseFile(save, leisure);
   ASSERT_TRUE(JournalHas("game file saved " + leisure));
-  EXPECT_NE(Title().find(leisure), std::string::npos) << Title();
+  EXPECT_TRUE(TitleComesTo(person_.Main(), leisure, true, kTimeoutMs, kPollMs));
   EXPECT_EQ(FileBytes(learning), saved) << "the Lernen file was written over";
 }
 
