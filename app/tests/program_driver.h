@@ -111,7 +111,6 @@ class UnixDesktop {
   // that is not pending; a box still there after its settle time lost the click to a busy display, and is
   // clicked again in the button's own window (BM_CLICK): should the first click come after all, no click
   // lands behind it.
-  bool ClickPending(HWND dialog);
   bool AnswerBox(HWND box, HWND button);
   static constexpr DWORD kClickSettleMs = 10000;
   // A click on the window's caption, as a person gives a window the keyboard before using its menu keys
@@ -139,6 +138,7 @@ class UnixDesktop {
     bool answer = false;
   };
   std::map<HWND, ClosingClick> closingClicks_;
+  bool ClickPending(HWND dialog);
 };
 
 // Whether the window's title comes to hold `part` (with `holds` false: to lack it) within the time limit. The

@@ -61,7 +61,7 @@ class SessionPlay : public ::testing::Test {
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
       // The final ranking stays until the test has looked at it.
-      if (button == nullptr || desktop.ClickPending(d) || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
+      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
       const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
       if (!desktop.AnswerBox(d, button)) continue;
       boxes_.push_back(seen);

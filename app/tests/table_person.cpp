@@ -57,9 +57,7 @@ bool TablePerson::AnswerBoxes() {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
     const HWND button = AnswerButtonOf(d);
-    if (button == nullptr || desktop_.ClickPending(d) ||
-        std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end())
-      continue;
+    if (button == nullptr || std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end()) continue;
     const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
     if (!desktop_.AnswerBox(d, button)) continue;
     boxes.push_back(seen);
