@@ -14,19 +14,17 @@ int Category(int box) { return box - IDC_SOUND_FIRST_CATEGORY; }
 
 }  // namespace
 
-DialogForm ShowSound(const SessionState& s, std::int16_t announcementSounds, int soundSwitch) {
+DialogForm ShowSound(const SessionState& s, int soundSwitch) {
   DialogForm form;
   for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box)
-    form.Check(box, box == IDC_SOUND_ANNOUNCEMENTS ? announcementSounds != 0 : s.soundCategories[Category(box)] != 0);
+    form.Check(box, s.soundCategories[Category(box)] != 0);
   form.Check(soundSwitch, s.soundsOn != 0);
   EnableSoundChoices(form, s.soundsOn != 0);
   static_assert(kCategoryBoxes <= kSoundCategoryCount);
   return form;
 }
 
-DialogForm ShowSkatSound(const SessionState& s, const DokoSettings& doko) {
-  return ShowSound(s, doko.announcementSounds, IDC_SOUND_ON);
-}
+DialogForm ShowSkatSound(const SessionState& s) { return ShowSound(s, IDC_SOUND_ON); }
 
 void EnableSoundChoices(DialogForm& form, bool on) {
   form.EnableRange(IDC_SOUND_FIRST_CATEGORY, IDC_SOUND_LAST_CATEGORY, on);
@@ -41,14 +39,11 @@ void StoreSound(const DialogForm& form, SessionState& s, const SoundRecordFields
   s.soundsOn = form.Checked(soundSwitch);
   if (record.soundOnCopy != nullptr) *record.soundOnCopy = form.Checked(soundSwitch);
   if (record.settingsTouched != nullptr) *record.settingsTouched = 1;
-  for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box) {
-    if (box == IDC_SOUND_ANNOUNCEMENTS) {
-      // Its own category entry stays as it is.
-      if (record.announcementSounds != nullptr) *record.announcementSounds = form.Checked(box);
-    } else {
-      s.soundCategories[Category(box)] = form.Checked(box);
-    }
-  }
+  for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box)
+    s.soundCategories[Category(box)] = form.Checked(box);
+  // The calls are played under the session's switch at every table; the game's record keeps the box too,
+  // as its game files carry it.
+  if (record.announcementSounds != nullptr) *record.announcementSounds = form.Checked(IDC_SOUND_ANNOUNCEMENTS);
 }
 
 void StoreSkatSound(const DialogForm& form, SessionState& s, DokoSettings& doko) {

@@ -2,7 +2,6 @@
 
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
-#include "frame/game_settings.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
 #include "frame/ticks.h"
@@ -116,19 +115,7 @@ std::int16_t SoundManager::SwitchValue(int soundSwitch) const {
   return settings->soundCategories[soundSwitch];
 }
 
-std::int16_t SoundManager::PlaySwitchValue(int soundSwitch) const {
-  if (settings == nullptr) return 0;
-  if (soundSwitch == kSwitchCalls) {
-    // The calls are switched in the sound dialog of the game: the Schafkopf record at the Schafkopf table,
-    // the Doppelkopf record at Skat and Doppelkopf.
-    if (CurrentGameKind == kGameSchaf && GlobalSchafSettings != nullptr) return GlobalSchafSettings->announcementSounds;
-    if (CurrentGameKind != kGameSchaf && GlobalDokoSettings != nullptr) return GlobalDokoSettings->announcementSounds;
-  }
-  return SwitchValue(soundSwitch);
-}
-
-// The film player's question reads the session's switches: the calls' box of the sound dialogs decides
-// whether the calls are heard, not whether the films of their events are shown.
+// The film player asks the same switch the sound is played under.
 bool SoundManager::IsEventSoundOn(int event) { return (SwitchValue(SoundRowOf(event).soundSwitch) & 0xFF) != 0; }
 
 bool SoundManager::PlayEvent(int event, int seat) {
@@ -139,7 +126,7 @@ bool SoundManager::PlayEvent(int event, int seat) {
   const Counted busy(SoundBusyCount);
   currentBase = static_cast<std::int16_t>(id % 1000 + 1000);
   const SoundRow row = SoundRowOf(event);
-  if (PlaySwitchValue(row.soundSwitch) != 0) {
+  if (SwitchValue(row.soundSwitch) != 0) {
     const bool animated = settings->animationsOn != 0 && (settings->animationOptions & 1) == 0;
     if ((row.pause == SoundPause::BeforeShuffle && animated) ||
         (row.pause == SoundPause::BeforeCard && animated && seat != 0))

@@ -57,9 +57,8 @@ class SoundManager {
   std::uint32_t Device() const { return device_; }
 
  private:
-  // The session's switch, and the switch a sound is played under (the calls: the game record's box).
+  // The session's switch of a sound category (the calls' too: the sound dialogs' box of every game).
   std::int16_t SwitchValue(int soundSwitch) const;
-  std::int16_t PlaySwitchValue(int soundSwitch) const;
   void PlayLeadIn(int seat);
   bool OpenSound(int id, const std::string& name, std::uint32_t& opened);
   void ShowSoundError(SoundError error);

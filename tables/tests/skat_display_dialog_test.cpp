@@ -338,18 +338,18 @@ TEST(SkatKeys, ALongEditOrAKeyForTwoCommandsOfferedTogetherIsRefused) {
 
 // ---- sound (1905) ----
 
-TEST(SkatSound, TheBoxesShowTheCategoriesAndTheBiddingWordsOfTheDoppelkopfSettings) {
+// The calls' box ("Passe, Habe ich,...") is the session's switch of the calls, which the sounds of every
+// table are played under; the Doppelkopf record keeps a copy of it.
+TEST(SkatSound, TheBoxesShowTheSessionsCategoriesTheCallsAmongThem) {
   SessionState session;
   session.SetDefaults(800);
   DokoSettings doko{};
   SetDokoDefaults(doko);
   session.soundsOn = 0;
   session.soundCategories[4] = 0;
-  doko.announcementSounds = 1;
-  session.soundCategories[1] = 0;
-  DialogForm form = ShowSkatSound(session, doko);
+  DialogForm form = ShowSkatSound(session);
   EXPECT_FALSE(form.Checked(IDC_SOUND_ON));
-  EXPECT_TRUE(form.Checked(IDC_SOUND_ANNOUNCEMENTS));
+  EXPECT_TRUE(form.Checked(IDC_SOUND_ANNOUNCEMENTS)) << "the session's switch, not the record's copy (0)";
   EXPECT_FALSE(form.Checked(IDC_SOUND_FIRST_CATEGORY + 4));
   for (int box = IDC_SOUND_FIRST_CATEGORY; box <= IDC_SOUND_LAST_CATEGORY; ++box)
     EXPECT_FALSE(form.Enabled(box)) << box;
@@ -364,11 +364,12 @@ TEST(SkatSound, TheBoxesShowTheCategoriesAndTheBiddingWordsOfTheDoppelkopfSettin
   EXPECT_EQ(session.soundsOn, 1);
   EXPECT_EQ(doko.soundOnCopy, 1);
   EXPECT_EQ(doko.settingsTouched, 1);
+  EXPECT_EQ(session.soundCategories[1], 0);
   EXPECT_EQ(doko.announcementSounds, 0);
-  EXPECT_EQ(session.soundCategories[1], 0);  // its entry is not the box's
   EXPECT_EQ(session.soundCategories[4], 1);
   EXPECT_EQ(session.soundCategories[8], 0);
   EXPECT_EQ(session.soundCategories[0], 1);
+  EXPECT_FALSE(ShowSkatSound(session).Checked(IDC_SOUND_ANNOUNCEMENTS));
 }
 
 TEST(SkatSound, TheTestButtonsPlayTheirEvents) {
@@ -475,21 +476,26 @@ TEST(DefaultKeys, EachGameStartsWithItsDefaultTableAndNoKeyServesTwoCommands) {
   EnglishInterface = false;
 }
 
-TEST(FourPlayerSound, TheRecordOfTheGameKeepsTheBiddingWordsCategory) {
+// The four-player dialogs' calls box is the same session switch: unticked in the Doppelkopf dialog, the
+// Schafkopf dialog shows it unticked too, and the calls are silent at both tables. Each dialog's record keeps
+// its copy; the other game's copy stays.
+TEST(FourPlayerSound, TheCallsBoxIsTheSessionsSwitchAtEveryTable) {
   SessionState session;
   session.SetDefaults(1024);
   DokoSettings doko{};
   SchafSettings schaf{};
   doko.announcementSounds = 1;
   schaf.announcementSounds = 1;
-  DialogForm form = ShowSound(session, schaf.announcementSounds, kFourPlayerSoundSwitch);
+  DialogForm form = ShowSound(session, kFourPlayerSoundSwitch);
   EXPECT_TRUE(form.Checked(203));
   form.Check(kFourPlayerSoundSwitch, true);
   form.Check(203, false);
   StoreSound(form, session, {&doko.soundOnCopy, &doko.announcementSounds, &doko.settingsTouched},
              kFourPlayerSoundSwitch);
+  EXPECT_EQ(session.soundCategories[1], 0);
+  EXPECT_FALSE(ShowSound(session, kFourPlayerSoundSwitch).Checked(203)) << "the Schafkopf dialog shows it too";
   EXPECT_EQ(doko.announcementSounds, 0);
-  EXPECT_EQ(schaf.announcementSounds, 1) << "the Schafkopf value stays";
+  EXPECT_EQ(schaf.announcementSounds, 1) << "the Schafkopf copy stays";
   EXPECT_EQ(session.soundsOn, 1);
   EXPECT_EQ(doko.soundOnCopy, 1);
   EXPECT_EQ(doko.settingsTouched, 1);

@@ -60,9 +60,8 @@ SoundDialogWindow SoundWindow(int game) {
   // Only the Doppelkopf dialog's help button opens a page of the manual.
   return {kFourPlayerSoundSwitch, IDC_FOUR_HELP, game == kGameDoko ? kSoundPage : 0,
           [game](DialogForm& form) {
-            const SoundRecordFields record = SoundRecordOf(game);
-            if (record.announcementSounds == nullptr) return false;
-            form = ShowSound(*GlobalSessionState, *record.announcementSounds, kFourPlayerSoundSwitch);
+            if (SoundRecordOf(game).announcementSounds == nullptr) return false;
+            form = ShowSound(*GlobalSessionState, kFourPlayerSoundSwitch);
             return true;
           },
           [game](const DialogForm& form) {

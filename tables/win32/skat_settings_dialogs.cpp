@@ -74,7 +74,7 @@ INT_PTR CALLBACK SkatSoundDialogProc(HWND dialog, UINT message, WPARAM wParam, L
       IDC_SOUND_ON, 0, 0,
       [](DialogForm& form) {
         if (GlobalDokoSettings == nullptr) return false;
-        form = ShowSkatSound(*GlobalSessionState, *GlobalDokoSettings);
+        form = ShowSkatSound(*GlobalSessionState);
         return true;
       },
       [](const DialogForm& form) { StoreSkatSound(form, *GlobalSessionState, *GlobalDokoSettings); }};

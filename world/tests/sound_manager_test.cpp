@@ -26,7 +26,6 @@ class SoundManagerTest : public ::testing::Test {
     session.soundsOn = 1;
     SetDokoDefaults(doko);
     SetSchafDefaults(schaf);
-    doko.announcementSounds = 1;  // the Doppelkopf record's box is off by default
     GlobalDokoSettings = &doko;
     GlobalSchafSettings = &schaf;
     DataFolder = InstallFolder = kFolder;
@@ -201,27 +200,31 @@ TEST_F(SoundManagerTest, AlternativeSuitNamesPlayTheCallSixteenHigher) {
   EXPECT_EQ(Played(), (std::vector<std::string>{"12535.wav", "12532.wav"}));
 }
 
-TEST_F(SoundManagerTest, TheCallsAreSwitchedInTheGamesRecord) {
-  struct Case {
-    int game;
-    std::int16_t session, doko, schaf;
-    bool plays;
-  };
-  const Case cases[] = {
-      {kGameSkat, 0, 1, 0, true},   {kGameSkat, 1, 0, 1, false}, {kGameDoko, 0, 1, 0, true},
-      {kGameSchaf, 0, 1, 0, false}, {kGameSchaf, 0, 0, 1, true},
-  };
+// With the settings as they start and only the sound switched on, every table calls its bids and
+// questions and its characters comment; the calls' box of the sound dialogs (the session's switch of the
+// calls) silences the calls at every table, whatever the game records keep, and nothing else.
+TEST_F(SoundManagerTest, TheCallsAndCommentsPlayWithOnlyTheSoundBoxTicked) {
+  ASSERT_EQ(doko.announcementSounds, 0) << "the Doppelkopf record's copy of the box starts off";
+  const struct {
+    int event;
+    bool call;
+  } events[] = {{1018, true}, {1518, true}, {1641, true}, {1704, true}, {1502, false}, {1505, false}};
   SoundManager& sounds = Make();
-  for (const Case& c : cases) {
-    CurrentGameKind = static_cast<std::int16_t>(c.game);
-    session.soundCategories[kSwitchCalls] = c.session;
-    doko.announcementSounds = c.doko;
-    schaf.announcementSounds = c.schaf;
-    device.calls.clear();
-    sounds.PlayEvent(1641, 1);
-    EXPECT_EQ(!device.calls.empty(), c.plays) << "game " << c.game << " doko " << c.doko;
-    // The films of the calls ask the session's switch, which the dialogs leave on.
-    EXPECT_EQ(sounds.IsEventSoundOn(1641), c.session != 0);
+  for (const std::int16_t callsSwitch : {1, 0}) {
+    session.soundCategories[kSwitchCalls] = callsSwitch;
+    for (const int game : {kGameSkat, kGameDoko, kGameSchaf}) {
+      CurrentGameKind = static_cast<std::int16_t>(game);
+      for (const auto& e : events) {
+        SCOPED_TRACE("switch " + std::to_string(callsSwitch) + " game " + std::to_string(game) + " event " +
+                     std::to_string(e.event));
+        device.calls.clear();
+        services.script = {1, 1, 1};
+        sounds.PlayEvent(e.event, 1);
+        const bool heard = !e.call || callsSwitch != 0;
+        EXPECT_EQ(!device.calls.empty(), heard);
+        EXPECT_EQ(sounds.IsEventSoundOn(e.event), heard) << "the films ask the same switch";
+      }
+    }
   }
 }
 
