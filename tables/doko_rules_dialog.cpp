@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/settings_records.h"
 #include "frame/strings.h"
 #include "resources/fourplayer_dialog_ids.h"
@@ -55,18 +56,17 @@ void ApplyDokoOfficialState(DialogForm& form) {
 }
 
 // A count typed into an edit: no number keeps the dialog open silently; a negative number is refused with
-// the alert; above `maximum` (or below `minimum`) the edit takes `corrected` with a beep.
+// the alert; outside the range the edit takes the range's highest with a beep.
 enum class Typed { Stored, Refused };
-Typed ReadCount(DialogForm& form, int id, std::int32_t minimum, std::int32_t maximum, std::int32_t corrected,
-                std::int32_t& value, WindowHandle owner) {
+Typed ReadCount(DialogForm& form, int id, const SettingRange& range, std::int32_t& value, WindowHandle owner) {
   std::int32_t number = 0;
   if (!ReadFormNumber(form.Text(id), true, INT32_MIN, INT32_MAX, number)) return Typed::Refused;
   if (number < 0) {
     ShowStopAlertFor(owner, kTableList, kPositiveItem, form.Text(id));
     return Typed::Refused;
   }
-  if (number < minimum || number > maximum) {
-    form.SetText(id, NumberToText(corrected));
+  if (!range.Holds(number)) {
+    form.SetText(id, NumberToText(range.highest));
     PlayBeep();
     return Typed::Refused;
   }
@@ -104,8 +104,9 @@ DialogForm ShowDokoRules(const DokoSettings& d, const SessionState& s) {
   form.Check(IDC_DR_SAU, d.withSau != 0);
   form.Check(IDC_DR_SUPERSAU, d.withSuperSau != 0);
   form.CheckRadio({IDC_DR_SUPERSAU_NINE, IDC_DR_SUPERSAU_KING, IDC_DR_SUPERSAU_TEN},
-                  d.superSauRank == 6 ? IDC_DR_SUPERSAU_KING : d.superSauRank == 7 ? IDC_DR_SUPERSAU_TEN
-                                                                                    : IDC_DR_SUPERSAU_NINE);
+                  d.superSauRank == kSuperSauKings  ? IDC_DR_SUPERSAU_KING
+                  : d.superSauRank == kSuperSauTens ? IDC_DR_SUPERSAU_TEN
+                                                    : IDC_DR_SUPERSAU_NINE);
   ApplyDokoOfficialState(form);
   return form;
 }
@@ -149,9 +150,9 @@ bool AcceptDokoRules(DialogForm& form, DokoSettings& d, SessionState& s, const F
                      WindowHandle owner) {
   // Every typed count first: nothing is stored unless all of them hold.
   std::int32_t kings = 0, nines = 0, povertyMax = 0;
-  if (ReadCount(form, IDC_DR_THROW_KINGS, 0, 6, 6, kings, owner) != Typed::Stored) return false;
-  if (ReadCount(form, IDC_DR_THROW_NINES, 0, 6, 6, nines, owner) != Typed::Stored) return false;
-  if (ReadCount(form, IDC_DR_POVERTY_MAX, 1, 3, 3, povertyMax, owner) != Typed::Stored) return false;
+  if (ReadCount(form, IDC_DR_THROW_KINGS, kThrowInCountRange, kings, owner) != Typed::Stored) return false;
+  if (ReadCount(form, IDC_DR_THROW_NINES, kThrowInCountRange, nines, owner) != Typed::Stored) return false;
+  if (ReadCount(form, IDC_DR_POVERTY_MAX, kTrumpPovertyMaxRange, povertyMax, owner) != Typed::Stored) return false;
   FourPlayerLeagueSizes league;
   if (!ReadFourPlayerLeague(form, kDokoSeats, league, owner)) return false;
 
@@ -171,7 +172,9 @@ bool AcceptDokoRules(DialogForm& form, DokoSettings& d, SessionState& s, const F
   d.nobodyTakesPlayOn = form.Checked(IDC_DR_NOBODY_PLAY_ON);
   d.withSau = form.Checked(IDC_DR_SAU);
   d.withSuperSau = form.Checked(IDC_DR_SUPERSAU);
-  d.superSauRank = form.Checked(IDC_DR_SUPERSAU_KING) ? 6 : form.Checked(IDC_DR_SUPERSAU_TEN) ? 7 : 3;
+  d.superSauRank = form.Checked(IDC_DR_SUPERSAU_KING)  ? kSuperSauKings
+                   : form.Checked(IDC_DR_SUPERSAU_TEN) ? kSuperSauTens
+                                                       : kSuperSauNines;
   d.throwInKings = static_cast<std::int16_t>(kings);
   d.throwInNines = static_cast<std::int16_t>(nines);
   d.trumpPovertyMax = static_cast<std::int16_t>(povertyMax);
@@ -185,6 +188,7 @@ namespace {
 constexpr int kBockBoxes[5] = {IDC_DX_BOCK_SCHWARZ, IDC_DX_BOCK_LOST_SOLO, IDC_DX_BOCK_KONTRA_WON,
                                IDC_DX_BOCK_KONTRA_RE, IDC_DX_BOCK_HEARTS};
 constexpr std::int32_t kBockBits[5] = {2, 4, 8, 16, 32};
+static_assert((2 | 4 | 8 | 16 | 32) == kFourPlayerBockTriggers, "a game file's Bock switches are checked against these");
 // The solo boxes by the kind bits 2, 4, ..., 4096.
 constexpr int kSoloBoxes[12] = {IDC_DX_PURE_SUIT,  IDC_DX_SUIT,        IDC_DX_BUBEN,       IDC_DX_DAMEN,
                                 IDC_DX_BUBEN_SUIT, IDC_DX_DAMEN_SUIT,  IDC_DX_FLEISCHLOS,  IDC_DX_BUBEN_KOENIG,
@@ -239,7 +243,8 @@ void DokoExtrasCommand(DialogForm& form, int id) {
 bool AcceptDokoExtras(const DialogForm& form, DokoSettings& d, WindowHandle owner) {
   // Every typed number first, as the Schafkopf extras check theirs: nothing is stored on a refusal.
   std::int32_t bockGames = 0;
-  if (!ReadFormNumber(form.Text(IDC_DX_BOCK_GAMES), false, 0, INT16_MAX, bockGames)) return false;
+  if (!ReadFormNumber(form.Text(IDC_DX_BOCK_GAMES), false, kBockGamesRange.lowest, kBockGamesRange.highest, bockGames))
+    return false;
   FourPlayerGameEndNumbers numbers;
   if (!ReadGameEndNumbers(form, kDokoGameEnd, numbers, owner)) return false;
   // The Bock rounds are their triggers: "mit Bockrunden" without one stores none (and opens unchecked).
@@ -287,7 +292,7 @@ constexpr ConventionPair kPairs[] = {
     {IDC_DC_HEART_TEN_FIRST, IDC_DC_HEART_TEN_FIRST_YES, 22, {23, 24, -1}},
     {IDC_DC_QUEEN_FIRST, IDC_DC_QUEEN_FIRST_YES, 19, {20, 21, -1}},
 };
-constexpr std::int16_t kExpected = 5;
+constexpr std::int16_t kExpected = kConventionExpected;
 
 }  // namespace
 
@@ -319,7 +324,7 @@ void DokoConventionsCommand(ConventionsForm& c, int id) {
 bool AcceptDokoConventions(ConventionsForm& c, DokoSettings& d, WindowHandle owner) {
   DialogForm& form = c.form;
   std::int32_t wait = 0;
-  if (!ReadFormNumber(form.Text(IDC_DC_WAIT), true, 0, 100, wait)) {
+  if (!ReadFormNumber(form.Text(IDC_DC_WAIT), true, kConventionWaitRange.lowest, kConventionWaitRange.highest, wait)) {
     ShowStopAlertFor(owner, kGeneralList, kPauseItem);
     form.SetText(IDC_DC_WAIT, NumberToText(d.conventionWait));
     return false;

@@ -12,9 +12,6 @@
 #include "tables/skat_rules_dialog.h"
 #include "tables/text_lists.h"
 
-int FourPlayerCodeOfEntry(int entry) { return entry < 0 ? 1 : entry + 1 + entry / 4; }
-int FourPlayerEntryOfCode(int code) { return std::max(0, (code - 1) - (code - 1) / 5); }
-
 int PlayingStyle(int code, bool schafkopf) {
   // The labels of the main engine's five levels stand from 144 on, four styles each; those of the V4
   // build's three levels from 190 on.
@@ -41,9 +38,7 @@ std::vector<std::string> StyleListEntries(int first, int count) {
 namespace {
 
 constexpr int kCharacterCount = 6;
-// A league's sizes and the alerts of their ranges, as at the Skat table.
-constexpr std::int32_t kLeagueMinPlayers = 4, kLeagueMaxPlayers = 50;
-constexpr std::int32_t kMinGamesPerPairing = 4, kMaxGamesPerPairing = 1000;
+// The alerts of a league's sizes, as at the Skat table.
 constexpr int kLeagueSizeList = 192, kLeaguePlayersItem = 2, kPairingGamesItem = 3;
 
 }  // namespace
@@ -81,11 +76,11 @@ bool ReadFourPlayerLeague(const DialogForm& form, const FourPlayerSeatIds& ids, 
     PlayBeep();
     return false;
   }
-  if (read.players < kLeagueMinPlayers || read.players > kLeagueMaxPlayers) {
+  if (!kLeaguePlayersRange.Holds(read.players)) {
     ShowStopAlertFor(owner, kLeagueSizeList, kLeaguePlayersItem);
     return false;
   }
-  if (read.gamesPerPairing < kMinGamesPerPairing || read.gamesPerPairing > kMaxGamesPerPairing) {
+  if (!kRulesGamesPerPairingRange.Holds(read.gamesPerPairing)) {
     ShowStopAlertFor(owner, kLeagueSizeList, kPairingGamesItem);
     return false;
   }
@@ -145,16 +140,24 @@ void GameEndCommand(DialogForm& form, const FourPlayerGameEndIds& ids, int id, b
 bool ReadGameEndNumbers(const DialogForm& form, const FourPlayerGameEndIds& ids, FourPlayerGameEndNumbers& numbers,
                         WindowHandle owner) {
   FourPlayerGameEndNumbers read;
-  for (const auto& [id, value] : {std::pair<int, std::int32_t*>{ids.points, &read.points},
-                                  {ids.games, &read.games},
-                                  {ids.minutes, &read.minutes},
-                                  {ids.compulsoryCount, &read.compulsoryCount}}) {
-    if (!ReadFormNumber(form.Text(id), true, INT32_MIN, INT32_MAX, *value)) return false;
-    const bool bad = id == ids.minutes ? *value < 1 : *value < 0;
-    if (bad) {
-      std::string text = form.Text(id);
+  struct Typed {
+    int id;
+    std::int32_t* value;
+    SettingRange range;
+  };
+  for (const Typed& t : {Typed{ids.points, &read.points, kTargetPointsRange}, Typed{ids.games, &read.games, kEndAfterGamesRange},
+                         Typed{ids.minutes, &read.minutes, kFourPlayerTimeLimitMinutesRange},
+                         Typed{ids.compulsoryCount, &read.compulsoryCount, kCompulsorySoloCountRange}}) {
+    if (!ReadFormNumber(form.Text(t.id), true, INT32_MIN, INT32_MAX, *t.value)) return false;
+    if (*t.value < t.range.lowest) {
+      std::string text = form.Text(t.id);
       if (text.size() > 20) text.resize(20);
       ShowStopAlertFor(owner, kTableList, kPositiveItem, text);
+      return false;
+    }
+    // More than the settings' word holds (the compulsory solos), as the Skat extras refuse it.
+    if (*t.value > t.range.highest) {
+      PlayBeep();
       return false;
     }
   }

@@ -10,18 +10,15 @@
 #include <vector>
 
 #include "frame/services.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "tables/dialog_form.h"
 
 class SessionState;
 
-// The four-player player codes in the style lists: entry s is code s + 1 + s / 4 (no code 5, 10, ...).
-int FourPlayerCodeOfEntry(int entry);
-int FourPlayerEntryOfCode(int code);
-// The playing styles the rules dialogs offer: Doppelkopf's list has 36 (codes 1 to 44), Schafkopf's the
-// first 16 of them (codes 1 to 19).
-constexpr int kDokoStyleCount = 36;
-constexpr int kSchafStyleCount = 16;
+// The four-player player codes in the style lists and the styles each game's list offers
+// (FourPlayerCodeOfEntry, FourPlayerEntryOfCode, kDokoStyleCount, kSchafStyleCount) stand in
+// frame/settings_ranges.h, which a game file's codes are checked against too.
 // The short label of a code's playing style (string list 1600, as the seats' boxes and the league table
 // show it): the index of the label of the style that the game's rules dialog names for the code, so that a
 // seat shows the style the dialog set. -1 for a code that names no style of the game: 0, the multiples of
@@ -102,7 +99,8 @@ void ShowGameEnd(DialogForm& form, const FourPlayerGameEndIds& ids, const Settin
 void GameEndCommand(DialogForm& form, const FourPlayerGameEndIds& ids, int id, bool compulsoryAllowed);
 
 // OK: the typed numbers, all checked before any is stored. False when one is no number (silently), is
-// negative (the minutes: below 1) or more compulsory solos than games are asked for (with the alert).
+// negative (the minutes: below 1) or more compulsory solos than games are asked for (with the alert), or
+// more compulsory solos than the settings hold (with a beep).
 bool ReadGameEndNumbers(const DialogForm& form, const FourPlayerGameEndIds& ids, FourPlayerGameEndNumbers& numbers,
                         WindowHandle owner);
 

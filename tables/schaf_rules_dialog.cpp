@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "resources/fourplayer_dialog_ids.h"
 #include "tables/rules_dialog_texts.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kFirstPartnerCard = 121;
-constexpr int kPartnerCardCount = 14;
 constexpr int kGermanTrumpItems[2] = {161, 162};  // "Schellen", "Rot"
 constexpr int kSchafList = 1700;
 constexpr int kTariffItem = 92;  // "Die Tarife müssen zwischen 0 und 999 liegen. Folgender Wert ist falsch: "
@@ -106,20 +106,6 @@ void ApplyPartnership(SchafRulesForm& r, bool values) {
 }
 
 }  // namespace
-
-std::int16_t PartnerCardOfEntry(int entry, bool herzTrump) {
-  static const std::int16_t kFixed[8] = {29, 21, 13, 5, 28, 20, 12, 4};
-  static const std::int16_t kTrumpRanks[6] = {8, 7, 6, 3, 2, 1};  // As, 10, K, 9, 8, 7
-  if (entry < 0 || entry >= kPartnerCardCount) return 0;
-  if (entry < 8) return kFixed[entry];
-  return static_cast<std::int16_t>((herzTrump ? 8 : 0) + kTrumpRanks[entry - 8]);
-}
-
-int PartnerEntryOfCard(std::int16_t card) {
-  for (int entry = 0; entry < kPartnerCardCount; ++entry)
-    if (PartnerCardOfEntry(entry, false) == card || PartnerCardOfEntry(entry, true) == card) return entry;
-  return -1;
-}
 
 // ---- 1804.
 
@@ -328,11 +314,20 @@ struct TariffEdit {
 };
 // In the order they are read; the first eleven are the tariffs 0..10 in this order.
 constexpr TariffEdit kTariffEdits[] = {
-    {IDC_ST_BASE, 10, 0, 999},        {IDC_ST_SCHNEIDER, 10, 0, 999},      {IDC_ST_SCHWARZ, 10, 0, 999},
-    {IDC_ST_SOLO, 50, 0, 999},        {IDC_ST_SOLO_SCHNEIDER, 10, 0, 999}, {IDC_ST_SOLO_SCHWARZ, 10, 0, 999},
-    {IDC_ST_BETTEL, 30, 0, 999},      {IDC_ST_TOUT, 50, 0, 999},           {IDC_ST_PER_RUNNER, 10, 0, 999},
-    {IDC_ST_RAMSCH, 20, 0, 999},      {IDC_ST_JUNGFRAU, 40, 0, 999},       {IDC_ST_DURCHMARSCH, 70, 0, 999},
-    {IDC_ST_RUNNERS_FROM, 3, 1, 6},   {IDC_ST_RUNNERS_FROM_SOLO, 2, 1, 6},
+    {IDC_ST_BASE, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_SCHNEIDER, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_SCHWARZ, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_SOLO, 50, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_SOLO_SCHNEIDER, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_SOLO_SCHWARZ, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_BETTEL, 30, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_TOUT, 50, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_PER_RUNNER, 10, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_RAMSCH, 20, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_JUNGFRAU, 40, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_DURCHMARSCH, 70, kSchafTariffRange.lowest, kSchafTariffRange.highest},
+    {IDC_ST_RUNNERS_FROM, 3, kSchafRunnersFromRange.lowest, kSchafRunnersFromRange.highest},
+    {IDC_ST_RUNNERS_FROM_SOLO, 2, kSchafRunnersFromRange.lowest, kSchafRunnersFromRange.highest},
 };
 // Which tariff each of the first eleven edits holds (the runners' value stands eighth in the reading).
 constexpr int kTariffIndex[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

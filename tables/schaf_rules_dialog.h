@@ -7,15 +7,16 @@
 #pragma once
 
 #include "frame/services.h"
+#include "frame/settings_ranges.h"
 #include "frame/settings_records.h"
 #include "tables/dialog_form.h"
 #include "tables/fourplayer_rules_dialog.h"
 
 class SessionState;
 
-// The partner-card lists (entries 0..13: the four Damen, the four Buben, As, 10, K, 9, 8, 7 of trumps).
-std::int16_t PartnerCardOfEntry(int entry, bool herzTrump);
-int PartnerEntryOfCard(std::int16_t card);  // -1 for an unknown card
+// The partner-card lists (entries 0..13: the four Damen, the four Buben, As, 10, K, 9, 8, 7 of trumps) are
+// PartnerCardOfEntry and PartnerEntryOfCard of frame/settings_ranges.h, which a game file's cards are
+// checked against too.
 
 struct SchafRulesForm {
   DialogForm form;

@@ -1,15 +1,14 @@
 #include "tables/skat_extras_dialog.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "resources/skat_dialog_ids.h"
 
 namespace {
 
-constexpr std::int32_t kBockOn = 1;
 // The trigger boxes and their bits of bockFlags (208 is the number of Bock games).
 constexpr struct {
   int box;
@@ -19,6 +18,12 @@ constexpr struct {
     {IDC_EXTRA_BOCK_KONTRA_WON, 16},   {IDC_EXTRA_BOCK_KONTRA_RE, 32},  {IDC_EXTRA_BOCK_SCHNEIDER, 64},
     {IDC_EXTRA_BOCK_KONTRA_LOST, 256}, {IDC_EXTRA_BOCK_DEFENDERS_SCHNEIDER, 128},
 };
+constexpr std::int32_t TriggerBits() {
+  std::int32_t bits = 0;
+  for (const auto& trigger : kBockTriggers) bits |= trigger.bit;
+  return bits;
+}
+static_assert(TriggerBits() == kSkatBockTriggers, "a game file's Bock switches are checked against these");
 constexpr struct {
   int button;
   std::int32_t mode;
@@ -37,9 +42,6 @@ constexpr const char* kDefaultGames = "24";
 constexpr const char* kDefaultTargetPoints = "100";
 constexpr const char* kDefaultBockGames = "3";
 
-constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 
 bool EndGroupUsable(int sessionKind) { return sessionKind == kPlainTable || sessionKind == kLearningMode; }
 
@@ -128,16 +130,18 @@ void ShowSkatExtrasDefaults(DialogForm& form) {
 bool AcceptSkatExtras(const DialogForm& form, SessionState& s, WindowHandle owner) {
   std::int32_t bockGames = 0, bierlachs = 0, target = 0, games = 0, minutes = 0, solos = 0;
   // Each number as its field holds it: the Bierlachs limit signed, the others not.
-  if (!ReadFormNumber(form.Text(IDC_EXTRA_BOCK_GAMES), false, 0, kInt16Max, bockGames) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_BIERLACHS_LIMIT), true, kInt32Min, kInt32Max, bierlachs) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_TARGET_POINTS), false, 0, kInt32Max, target) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_END_AFTER_GAMES), false, 0, kInt32Max, games) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_TIME_MINUTES), false, 0, kInt16Max, minutes) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_COMPULSORY_COUNT), false, 0, kInt16Max, solos)) {
+  if (!ReadFormNumber(form.Text(IDC_EXTRA_BOCK_GAMES), false, kBockGamesRange.lowest, kBockGamesRange.highest, bockGames) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_BIERLACHS_LIMIT), true, kLeastInt32, kMostInt32, bierlachs) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_TARGET_POINTS), false, kTargetPointsRange.lowest, kTargetPointsRange.highest, target) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_END_AFTER_GAMES), false, kEndAfterGamesRange.lowest, kEndAfterGamesRange.highest,
+                      games) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_TIME_MINUTES), false, 0, kSkatTimeLimitMinutesRange.highest, minutes) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_COMPULSORY_COUNT), false, kCompulsorySoloCountRange.lowest,
+                      kCompulsorySoloCountRange.highest, solos)) {
     PlayBeep();
     return false;
   }
-  if (minutes <= 0) {
+  if (minutes < kSkatTimeLimitMinutesRange.lowest) {
     ShowStopAlertFor(owner, kMustBePositiveList, kMustBePositiveItem, form.Text(IDC_EXTRA_TIME_MINUTES));
     return false;
   }
@@ -145,14 +149,14 @@ bool AcceptSkatExtras(const DialogForm& form, SessionState& s, WindowHandle owne
     ShowStopAlertFor(owner, kTooManySolosList, kTooManySolosItem);
     return false;
   }
-  if (bierlachs >= 0) {
+  if (!kBierlachsLimitRange.Holds(bierlachs)) {
     ShowStopAlertFor(owner, kMustBeNegativeList, kMustBeNegativeItem, form.Text(IDC_EXTRA_BIERLACHS_LIMIT));
     return false;
   }
 
   std::int32_t bock = 0;
   if (form.Checked(IDC_EXTRA_BOCK)) {
-    bock = kBockOn;
+    bock = kSkatBockOn;
     for (const auto& trigger : kBockTriggers)
       if (form.Checked(trigger.box)) bock |= trigger.bit;
   }

@@ -7,6 +7,7 @@
 #include "frame/frame_values.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/rules_dialog_texts.h"
@@ -19,10 +20,7 @@ constexpr std::initializer_list<int> kModeButtons = {IDC_RULES_MODE_TABLE, IDC_R
 constexpr std::int16_t kOfficialUntil1998 = 1, kOfficialFrom1999 = 2;
 constexpr std::int32_t kGameEndNever = 1;
 
-// League and cup sizes.
-constexpr std::int32_t kLeagueMinPlayers = 4, kLeagueMaxPlayers = 50;
-constexpr std::int32_t kMinGamesPerPairing = 4, kMaxGamesPerPairing = 1000;
-constexpr std::int32_t kCupMinDays = 2, kCupMaxDays = 10;
+// A cup's tables.
 constexpr std::int32_t kCupPlayersPerTable = 3;
 // "Pokal" with no sensible number of days shows a cup of 4 days and its 24 players.
 constexpr std::int32_t kCupSuggestedMinDays = 3;
@@ -81,7 +79,7 @@ bool ReadSessionSizes(const DialogForm& form, SessionState& s, int kind, WindowH
     return false;
   }
   if (league) {
-    if (players < kLeagueMinPlayers || players > kLeagueMaxPlayers) {
+    if (!kLeaguePlayersRange.Holds(players)) {
       ShowStopAlertFor(owner, kLeaguePlayersList, kLeaguePlayersItem);
       return false;
     }
@@ -89,12 +87,12 @@ bool ReadSessionSizes(const DialogForm& form, SessionState& s, int kind, WindowH
     rounds = CountLeagueRounds(players, combinations);
   }
   if (!ReadFormNumber(form.Text(IDC_RULES_GAMES_PER_PAIRING), false, 0, INT32_MAX, games)) return false;
-  if (games < kMinGamesPerPairing || games > kMaxGamesPerPairing) {
+  if (!kRulesGamesPerPairingRange.Holds(games)) {
     ShowStopAlertFor(owner, kPairingGamesList, kPairingGamesItem);
     return false;
   }
   if (!league) {
-    if (days < kCupMinDays || days > kCupMaxDays) {
+    if (!kCupDaysRange.Holds(days)) {
       ShowStopAlertFor(owner, kCupDaysList, kCupDaysItem);
       return false;
     }
@@ -216,7 +214,7 @@ void SkatRulesCommand(DialogForm& form, int id) {
       break;
     case IDC_RULES_MODE_CUP: {
       std::int32_t days = 0;
-      if (!ReadFormNumber(form.Text(IDC_RULES_ROUNDS), false, kCupSuggestedMinDays, kCupMaxDays, days)) {
+      if (!ReadFormNumber(form.Text(IDC_RULES_ROUNDS), false, kCupSuggestedMinDays, kCupDaysRange.highest, days)) {
         form.SetText(IDC_RULES_ROUNDS, kCupSuggestedDays);
         form.SetText(IDC_RULES_PARTICIPANTS, kCupSuggestedPlayers);
       }

@@ -1,5 +1,6 @@
 #include "tables/skat_styles_dialog.h"
 
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "resources/skat_dialog_ids.h"
 #include "tables/skat_play_styles.h"
@@ -14,6 +15,14 @@ constexpr std::int32_t kBuildStyleBits[] = {
 };
 static_assert(sizeof(kBuildStyleBits) / sizeof(kBuildStyleBits[0]) ==
               IDC_STYLES_BUILD_LAST - IDC_STYLES_BUILD_FIRST + 1);
+constexpr std::int32_t AllBuildStyleBits() {
+  std::int32_t bits = 0;
+  for (std::int32_t bit : kBuildStyleBits) bits |= bit;
+  return bits;
+}
+static_assert(AllBuildStyleBits() == kSkatBuildStyleBits, "a game file's table types are checked against these");
+static_assert((kFirstStyleBit << (IDC_STYLES_LAST - IDC_STYLES_FIRST + 1)) == kSkatStyleMaskBits + 1,
+              "a game file's style masks are checked against these: the last box's bit is the highest");
 constexpr int kMinimumStyles = 3;
 constexpr int kTooFewList = 1503, kTooFewItem = 56;  // "Sie müssen mindestens 3 Spielarten angeben!"
 

@@ -247,6 +247,13 @@ TEST_F(FourPlayerRules, DokoExtrasStoreEveryValueTheyShow) {
   form.SetText(IDC_DX_MINUTES, "0");
   EXPECT_FALSE(AcceptDokoExtras(form, doko));
   EXPECT_EQ(LastAlert()->index, 157);
+  // More compulsory solos than the record's word holds, within the games: refused with a beep, not cut.
+  form.SetText(IDC_DX_MINUTES, "45");
+  form.SetText(IDC_DX_GAMES, "100000");
+  form.SetText(IDC_DX_COMPULSORY_COUNT, "70000");
+  const int beeps = TestServices().beeps;
+  EXPECT_FALSE(AcceptDokoExtras(form, doko));
+  EXPECT_EQ(TestServices().beeps, beeps + 1);
   EXPECT_EQ(std::memcmp(&before, &doko, sizeof(doko)), 0);
 }
 
