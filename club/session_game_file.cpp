@@ -7,6 +7,7 @@
 #include "club/game_session.h"
 #include "frame/record_layout.h"
 #include "frame/services.h"
+#include "frame/settings_ranges.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ bool StateSound(const SessionFileState& s) {
          InRange(s.maximumParticipants, 0, kMostFileParticipants) &&
          InRange(s.participants, 0, kMostFileParticipants) && InRange(s.rounds, 0, kMostRounds) &&
          InRange(s.currentGameDay, 1, s.rounds + 1) && InRange(s.pairings, 0, kMostRounds) &&
-         s.tablesPerRound >= 0 && InRange(s.gamesPerPairing, 0, 1000) && InRange(s.hoffnungslaufRunning, 0, 1);
+         s.tablesPerRound >= 0 && InRange(s.gamesPerPairing, 0, kEntranceGamesPerPairingRange.highest) && InRange(s.hoffnungslaufRunning, 0, 1);
 }
 
 }  // namespace

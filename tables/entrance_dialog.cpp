@@ -10,6 +10,7 @@
 #include "frame/frame_values.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 #include "frame/ticks.h"
 #include "games/skat/skat_money.h"
@@ -32,12 +33,6 @@ constexpr int kGainLabel = 45;
 constexpr int kStakeOutsideMessage = 58;
 constexpr int kTooFewGamesMessage = 160;
 constexpr int kStakeCutToCapitalNote = 241;
-
-// Games per pairing, as the message names them; players of a league; game days of a cup.
-constexpr std::int32_t kFewestGamesPerPairing = 4;
-constexpr std::int32_t kMostGamesPerPairing = 1000;
-constexpr std::int32_t kFewestLeaguePlayers = 4;
-constexpr std::int32_t kMostLeaguePlayers = 50;
 
 constexpr std::int32_t kEndNever = 1;
 
@@ -324,14 +319,15 @@ void EntranceDialog::AfterRules(DialogForm& form) {
 // The sizes of a league or cup as the fields give them; false with the message of the first number outside
 // its range.
 bool EntranceDialog::SizesOfFields(const DialogForm& form, SessionSizes& sizes, int& message) const {
-  if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kFewestGamesPerPairing, kMostGamesPerPairing,
-                      sizes.gamesPerPairing)) {
+  // Up to 5000 games per pairing, though the message names 1000.
+  if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kEntranceGamesPerPairingRange.lowest,
+                      kEntranceGamesPerPairingRange.highest, sizes.gamesPerPairing)) {
     message = kGamesPerPairingMessage;
     return false;
   }
   std::int32_t count = 0;
   if (form.Checked(IDC_ENTRY_LEAGUE)) {
-    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kFewestLeaguePlayers, kMostLeaguePlayers, count)) {
+    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kLeaguePlayersRange.lowest, kLeaguePlayersRange.highest, count)) {
       message = kLeaguePlayersMessage;
       return false;
     }
@@ -383,7 +379,8 @@ void EntranceDialog::ChooseRandomDeck() {
   if (c_.rooms == nullptr) return;
   const std::vector<int> candidates =
       RandomSceneCandidates(s.surchargeBits, c_.rooms->deckCount, c_.rooms->deckKinds.data());
-  if (candidates.size() < 2) {
+  // A choice needs three decks or more; with fewer the random deck is off, and so is its gain raise.
+  if (candidates.size() < kFewestRandomDecks) {
     s.surchargeBits = static_cast<std::int16_t>(s.surchargeBits & ~kRandomSceneBits);
     return;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/settings_ranges.h"
+
 struct StakeBounds {
   double min = 0.0;
   double max = 0.0;
@@ -37,8 +39,8 @@ double IntPower(double base, int exponent);
 // The participants of a cup of that many game days: three times two to the days less one.
 std::int32_t CupParticipants(int gameDays);
 // A cup lasts 2 to 10 game days.
-constexpr std::int32_t kFewestCupDays = 2;
-constexpr std::int32_t kMostCupDays = 10;
+constexpr std::int32_t kFewestCupDays = kCupDaysRange.lowest;
+constexpr std::int32_t kMostCupDays = kCupDaysRange.highest;
 // The game days the entrance proposes for a cup: the session's rounds when a cup can last that long (the
 // same field holds a league's rounds, 28 by default), else a cup of four days (24 participants).
 constexpr std::int32_t kProposedCupDays = 4;
@@ -49,6 +51,8 @@ std::int32_t ProposedCupDays(std::int32_t rounds);
 std::int32_t MinimumGames(int roomType, int game);
 
 // The decks the random choice may take (1-based): deck 1, and with option 0x10 every further deck of
-// neither rotation group, with 0x20 those of group A, with 0x40 those of group B.
+// neither rotation group, with 0x20 those of group A, with 0x40 those of group B. The entrance draws only
+// among three or more; with fewer it clears the three options.
 constexpr std::int16_t kRandomSceneBits = 0x70;
+constexpr std::size_t kFewestRandomDecks = 3;
 std::vector<int> RandomSceneCandidates(std::int16_t optionBits, int deckCount, const std::int16_t* deckKinds);

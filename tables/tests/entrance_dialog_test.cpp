@@ -259,7 +259,10 @@ TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
       {IDC_ENTRY_CUP, "15", "10", EntranceStep::Entered, 0, 1536, 10},
       {IDC_ENTRY_CUP, "15", "11", EntranceStep::Stay, 192006, 0, 0},
       {IDC_ENTRY_CUP, "3", "4", EntranceStep::Stay, 192003, 0, 0},
-      {IDC_ENTRY_CUP, "1001", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_CUP, "5000", "4", EntranceStep::Entered, 0, 24, 4},
+      {IDC_ENTRY_CUP, "5001", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_LEAGUE, "5000", "4", EntranceStep::Entered, 0, 4, 4},
+      {IDC_ENTRY_LEAGUE, "5001", "4", EntranceStep::Stay, 192003, 0, 0},
       {IDC_ENTRY_CUP, "4x", "4", EntranceStep::Stay, 192003, 0, 0},
       {IDC_ENTRY_LEAGUE, "1000", "51", EntranceStep::Stay, 192002, 0, 0},
       {IDC_ENTRY_LEAGUE, "4", "3", EntranceStep::Stay, 192002, 0, 0},
@@ -280,6 +283,7 @@ TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
     EXPECT_EQ(dialog.Enter(form), c.step);
     EXPECT_EQ(AlertIndexes(), c.alert == 0 ? std::vector<int>{} : std::vector<int>{c.alert});
     if (c.step == EntranceStep::Entered) {
+      EXPECT_EQ(session.gamesPerPairing, std::stoi(c.games));
       EXPECT_EQ(session.leagueParticipants, c.participants);
       EXPECT_EQ(session.leagueRounds, c.rounds);
       EXPECT_EQ(session.gameEndMode, 1) << "league and cup have no end rule of their own";
@@ -349,10 +353,11 @@ TEST_F(EntranceTest, TooFewGamesAreRaisedWithANote) {
   EXPECT_NE(TestServices().alerts[0].text.find("auf: 6"), std::string::npos);
 }
 
-TEST_F(EntranceTest, TheRandomDeckIsDrawnFromTwoDecksToo) {
+// The random deck is drawn among three decks or more, the first among them; with two or one the deck
+// stays and the random options and their gain raise are off.
+TEST_F(EntranceTest, TheRandomDeckIsDrawnAmongThreeDecksOrMore) {
   Decks decks;
-  decks.deckCount = 2;
-  decks.deckKinds[0] = decks.deckKinds[1] = 0;
+  decks.deckKinds[0] = decks.deckKinds[1] = decks.deckKinds[2] = 0;
   rooms = &decks;
   session.moneyTenths = 5000;
   // Club with a random deck among the standard decks.
@@ -363,19 +368,27 @@ TEST_F(EntranceTest, TheRandomDeckIsDrawnFromTwoDecksToo) {
     dialog.Command(form, IDC_ENTRY_STANDARD_DECKS);
     return dialog.Enter(form);
   };
+  decks.deckCount = 3;
   std::set<int> chosen;
-  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     TestServices().SeedRandom(seed);
     session.deckChoice = 1;
     ASSERT_EQ(enterWithRandomDeck(), EntranceStep::Entered);
     chosen.insert(session.deckChoice);
     EXPECT_EQ(session.surchargeBits & 0x10, 0x10) << "the raise stays with a choice";
   }
-  EXPECT_EQ(chosen, (std::set<int>{1, 2}));
-  // Only the first deck: no choice, and no raise for it.
-  decks.deckCount = 1;
-  ASSERT_EQ(enterWithRandomDeck(), EntranceStep::Entered);
-  EXPECT_EQ(session.surchargeBits & 0x70, 0);
+  EXPECT_EQ(chosen, (std::set<int>{1, 2, 3}));
+  for (const int count : {2, 1}) {
+    SCOPED_TRACE(std::to_string(count) + " decks");
+    decks.deckCount = count;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+      TestServices().SeedRandom(seed);
+      session.deckChoice = 1;
+      ASSERT_EQ(enterWithRandomDeck(), EntranceStep::Entered);
+      EXPECT_EQ(session.deckChoice, 1);
+      EXPECT_EQ(session.surchargeBits & 0x70, 0);
+    }
+  }
 }
 
 TEST_F(EntranceTest, OptionsWriteTheirRules) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/rooms.h"
 
 namespace {
@@ -42,6 +44,25 @@ TEST(GainRaises, ByRoom) {
     const std::int16_t* want = room == 5 || room == 6 ? better : room >= 7 ? top : other;
     for (int i = 0; i < kGainRaiseCount; ++i) EXPECT_EQ(r.percent[i], want[i]) << room << " " << i;
   }
+}
+
+// A game file's stake and gain raises are checked against the largest the entrance takes: every room's
+// stake and raise lies within them, and the dearest room reaches them.
+TEST(StakeRange, EveryRoomWithinWhatAGameFileMayBring) {
+  std::int64_t dearest = 0;
+  std::int16_t largestRaise = 0;
+  for (int room = 0; room <= 9; ++room) {
+    for (int game = 0; game <= 2; ++game) {
+      for (const bool perPoint : {true, false}) {
+        StakeBounds b;
+        StakeRange(room, game, perPoint, b);
+        dearest = std::max(dearest, static_cast<std::int64_t>(b.max * 100 + 0.5));
+      }
+    }
+    for (const std::int16_t percent : GainRaisesOfRoom(room).percent) largestRaise = std::max(largestRaise, percent);
+  }
+  EXPECT_EQ(dearest, kMostStakeCents);
+  EXPECT_EQ(largestRaise, kMostGainRaisePercent);
 }
 
 TEST(ReadStake, DigitsWithOneSeparatorAndTwoDecimals) {
