@@ -9,6 +9,7 @@
 #include "frame/record_layout.h"
 #include "frame/services.h"
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "frame/strings.h"
 
 SavedGameDocument* GlobalDocument = nullptr;
@@ -612,6 +613,8 @@ void TakeRoomStake(const SettingsImage& from, SettingsImage& to) {
   std::memcpy(to.surchargePercent, from.surchargePercent, sizeof to.surchargePercent);
 }
 
+// Every rule value within what its dialog allows (frame/settings_ranges.h): a file can bring no value that
+// no dialog would have stored.
 bool GameSettingsSound(const SettingsImage& s, std::string& why) {
   auto fail = [&why](const char* what) {
     why = std::string("settings: ") + what;
@@ -637,20 +640,33 @@ bool GameSettingsSound(const SettingsImage& s, std::string& why) {
   if (!InRange(s.skatOfficialRules, 0, 2)) return fail("the official rules");
   if (s.skatGrandOuvertValue != 24 && s.skatGrandOuvertValue != 30 && s.skatGrandOuvertValue != 36)
     return fail("the Grand Ouvert value");
-  if (s.gameEndMode != 1 && s.gameEndMode != 2 && s.gameEndMode != 4 && s.gameEndMode != 8)
-    return fail("the end of a series");
-  if (s.bierlachsLimit >= 0) return fail("the Bierlachs limit");
-  if (s.endAfterGames < 0 || s.targetPoints < 0 || s.bockGames < 0) return fail("a count of the extras");
-  if (!InRange(s.bockFlags, 0, 511)) return fail("the Bock switches");
-  if (!InRange(s.timeLimitMode, 0, 2) || s.timeLimitMinutes < 0) return fail("the time limit");
-  if (s.compulsorySoloCount < 0) return fail("the compulsory solos");
+  // The extras.
+  if (!IsGameEndMode(s.gameEndMode, true)) return fail("the end of a series");
+  if (!kBierlachsLimitRange.Holds(s.bierlachsLimit)) return fail("the Bierlachs limit");
+  if (!kEndAfterGamesRange.Holds(s.endAfterGames) || !kTargetPointsRange.Holds(s.targetPoints) || !kBockGamesRange.Holds(s.bockGames))
+    return fail("a count of the extras");
+  if (!IsSkatBockFlags(s.bockFlags)) return fail("the Bock switches");
+  if (!kTimeLimitModeRange.Holds(s.timeLimitMode) || !kSkatTimeLimitMinutesRange.Holds(s.timeLimitMinutes))
+    return fail("the time limit");
+  if (!kCompulsorySoloCountRange.Holds(s.compulsorySoloCount) || s.compulsorySoloCount > s.endAfterGames)
+    return fail("the compulsory solos");
+  // The session's kind and sizes, and the computer players of a league or cup.
   if (s.sessionMode != kPlainTable && s.sessionMode != kLeague && s.sessionMode != kLearningMode &&
       s.sessionMode != kCup)
     return fail("the session kind");
-  if (!InRange(s.leagueParticipants, 0, 3 * 512)) return fail("the participants");
-  if (!InRange(s.gamesPerPairing, 0, 1000)) return fail("the games per pairing");
+  if (!IsSessionParticipantCount(s.leagueParticipants)) return fail("the participants");
+  if (!kEntranceGamesPerPairingRange.Holds(s.gamesPerPairing)) return fail("the games per pairing");
   if (!InRange(s.leagueRounds, 0, 1000000)) return fail("the rounds");
-  if (!InRange(s.leagueTableType, 0, 4) || !InRange(s.cupTableType, 0, 4)) return fail("a table kind");
+  if ((s.leagueStyleMask & ~kSkatStyleMaskBits) != 0 || (s.cupStyleMask & ~kSkatStyleMaskBits) != 0)
+    return fail("a style mask");
+  if ((s.leagueTableType & ~kSkatBuildStyleBits) != 0 || (s.cupTableType & ~kSkatBuildStyleBits) != 0)
+    return fail("a table kind");
+  // The stake of a pub room, as the entrance takes it.
+  if (!InRange(s.entranceValue, 0, kMostStakeCents) || !InRange(s.stakeTimesFive, 0, 1) ||
+      (s.surchargeBits & ~kAllEntranceOptions) != 0)
+    return fail("the stake");
+  for (std::int16_t percent : s.surchargePercent)
+    if (!InRange(percent, 0, kMostGainRaisePercent)) return fail("a gain raise");
   return true;
 }
 
@@ -672,23 +688,28 @@ void KeepPersonsOwn(const Record& own, Record& taken) {
   taken.totalPoints = own.totalPoints;
 }
 
-// The switches, codes and counts both four-player records share.
+// The switches, codes and counts both four-player records share, within what their dialogs allow.
 template <class Record>
-bool CommonRulesSound(const Record& r, std::string& why) {
+bool CommonRulesSound(const Record& r, int styles, std::string& why) {
   auto fail = [&why](const char* what) {
     why = std::string("rules: ") + what;
     return false;
   };
   for (std::int32_t flag : {static_cast<std::int32_t>(r.kontraRe), static_cast<std::int32_t>(r.compulsorySolos),
-                            static_cast<std::int32_t>(r.discardedLost), static_cast<std::int32_t>(r.ruleHints)})
+                            static_cast<std::int32_t>(r.discardedLost), static_cast<std::int32_t>(r.ruleHints),
+                            static_cast<std::int32_t>(r.officialRules)})
     if (!InRange(flag, 0, 1)) return fail("a rule switch");
   for (std::int16_t code : r.playerCodes)
-    if (!InRange(code, 0, 99)) return fail("a player code");
-  if (r.gameEndMode != 1 && r.gameEndMode != 2 && r.gameEndMode != 4 && r.gameEndMode != 8)
-    return fail("the end of a series");
-  if (r.compulsorySoloCount < 0 || r.bockGames < 0 || r.endAfterGames < 0 || r.targetPoints < 0)
+    if (!IsFourPlayerStyleCode(code, styles)) return fail("a player code");
+  if (!IsGameEndMode(r.gameEndMode, false)) return fail("the end of a series");
+  if (!kEndAfterGamesRange.Holds(r.endAfterGames) || !kTargetPointsRange.Holds(r.targetPoints) || !kBockGamesRange.Holds(r.bockGames))
     return fail("a count");
-  if (!InRange(r.timeLimitMode, 0, 2) || r.timeLimitMinutes < 0) return fail("the time limit");
+  if (!kCompulsorySoloCountRange.Holds(r.compulsorySoloCount) || r.compulsorySoloCount > r.endAfterGames)
+    return fail("the compulsory solos");
+  if (!kTimeLimitModeRange.Holds(r.timeLimitMode) || !kFourPlayerTimeLimitMinutesRange.Holds(r.timeLimitMinutes))
+    return fail("the time limit");
+  if ((r.bockFlags & ~kFourPlayerBockTriggers) != 0) return fail("the Bock switches");
+  if ((r.soloKinds & ~kFourPlayerSoloKinds) != 0) return fail("the solo kinds");
   return true;
 }
 
@@ -710,30 +731,55 @@ void TakeSchafRules(const SchafSettings& from, SchafSettings& to) {
 }
 
 bool DokoRulesSound(const DokoSettings& r, std::string& why) {
-  if (!CommonRulesSound(r, why)) return false;
+  if (!CommonRulesSound(r, kDokoStyleCount, why)) return false;
+  auto fail = [&why](const char* what) {
+    why = std::string("rules: ") + what;
+    return false;
+  };
   for (std::int32_t flag :
        {static_cast<std::int32_t>(r.secondDolleBeats), static_cast<std::int32_t>(r.trumpPoverty),
         static_cast<std::int32_t>(r.withSau), static_cast<std::int32_t>(r.withSuperSau),
         static_cast<std::int32_t>(r.throwIn), static_cast<std::int32_t>(r.withoutNines),
-        static_cast<std::int32_t>(r.heartsGoRound)}) {
-    if (!InRange(flag, 0, 1)) {
-      why = "rules: a Doppelkopf switch";
-      return false;
-    }
-  }
-  if (!InRange(r.trumpPovertyMax, 0, 12) || !InRange(r.officialRules, 0, 2)) {
-    why = "rules: a Doppelkopf rule";
-    return false;
-  }
+        static_cast<std::int32_t>(r.heartsGoRound), static_cast<std::int32_t>(r.soloistLeads),
+        static_cast<std::int32_t>(r.nobodyTakesPlayOn), static_cast<std::int32_t>(r.threeMinusPoints),
+        static_cast<std::int32_t>(r.throwInAnd)})
+    if (!InRange(flag, 0, 1)) return fail("a Doppelkopf switch");
+  for (std::int16_t special : r.specialPoints)
+    if (!InRange(special, 0, 1)) return fail("a special point");
+  if (!kThrowInCountRange.Holds(r.throwInKings) || !kThrowInCountRange.Holds(r.throwInNines) ||
+      !kTrumpPovertyMaxRange.Holds(r.trumpPovertyMax))
+    return fail("a Doppelkopf count");
+  if (r.superSauRank != kSuperSauNines && r.superSauRank != kSuperSauKings && r.superSauRank != kSuperSauTens)
+    return fail("the Supersau");
+  for (std::int16_t word : r.conventions)
+    if (word != 0 && word != 1 && word != kConventionExpected) return fail("a play convention");
+  if (!kConventionWaitRange.Holds(r.conventionWait)) return fail("the pause of the play conventions");
   return true;
 }
 
 bool SchafRulesSound(const SchafSettings& r, std::string& why) {
-  if (!CommonRulesSound(r, why)) return false;
-  if (!InRange(r.partnershipMode, 0, 2) || !InRange(r.allPassMode, 0, 3) || !InRange(r.shortDeck, 0, 1) ||
-      !InRange(r.officialRules, 0, 2) || !IsZeroEnded(r.currencyName, sizeof r.currencyName)) {
-    why = "rules: a Schafkopf rule";
+  if (!CommonRulesSound(r, kSchafStyleCount, why)) return false;
+  auto fail = [&why](const char* what) {
+    why = std::string("rules: ") + what;
     return false;
-  }
+  };
+  if (!InRange(r.partnershipMode, 0, 2) || !InRange(r.allPassMode, 0, 3) ||
+      !IsZeroEnded(r.currencyName, sizeof r.currencyName))
+    return fail("a Schafkopf rule");
+  for (std::int32_t flag :
+       {static_cast<std::int32_t>(r.supResup), static_cast<std::int32_t>(r.withTout),
+        static_cast<std::int32_t>(r.hiddenOption), static_cast<std::int32_t>(r.trumpHearts),
+        static_cast<std::int32_t>(r.withRunners), static_cast<std::int32_t>(r.withStock),
+        static_cast<std::int32_t>(r.everyAceCallable), static_cast<std::int32_t>(r.withColourSolo),
+        static_cast<std::int32_t>(r.withHochzeit), static_cast<std::int32_t>(r.callerMayNotLeadCalledSuit),
+        static_cast<std::int32_t>(r.foxCaught), static_cast<std::int32_t>(r.shortDeck)})
+    if (!InRange(flag, 0, 1)) return fail("a Schafkopf switch");
+  if (PartnerEntryOfCard(r.partnerKindA) < 0 || PartnerEntryOfCard(r.partnerKindB) < 0)
+    return fail("a partner card");
+  for (std::int16_t tariff : r.tariffs)
+    if (!kSchafTariffRange.Holds(tariff)) return fail("a tariff");
+  if (!kSchafTariffRange.Holds(r.tariffDurchmarsch)) return fail("a tariff");
+  if (!kSchafRunnersFromRange.Holds(r.runnersFrom) || !kSchafRunnersFromRange.Holds(r.runnersFromSolo))
+    return fail("the Laufende");
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "frame/record_layout.h"
 #include "frame/session_state.h"
+#include "frame/settings_ranges.h"
 #include "tests/support/fake_services.h"
 
 namespace fs = std::filesystem;
@@ -270,17 +271,125 @@ TEST_F(GameDocumentTest, OpenedFileBringsBackTheGameSettingsOnly) {
   EXPECT_EQ(std::string(document_.path), PathOf("einst.dat"));
 }
 
-TEST_F(GameDocumentTest, SettingsOutsideTheirRangesAreRefused) {
+// A value is taken at each edge of what its dialog allows and refused one step beyond it.
+template <class Record>
+struct RangeCase {
+  const char* what;
+  void (*change)(Record&);
+  bool sound;
+};
+
+template <class Record>
+void ExpectRanges(const Record& start, bool (*sound)(const Record&, std::string&),
+                  std::initializer_list<RangeCase<Record>> cases) {
   std::string why;
-  SettingsImage image = session_;
-  EXPECT_TRUE(GameSettingsSound(image, why)) << why;
-  SettingsImage name = image;
-  std::memset(name.playerNames[2], 'x', kPlayerNameSize);
-  SettingsImage code = image;
-  code.skatPlayerCodes[2] = 200;
-  SettingsImage mode = image;
-  mode.sessionMode = 3;
-  for (const SettingsImage* bad : {&name, &code, &mode}) EXPECT_FALSE(GameSettingsSound(*bad, why));
+  ASSERT_TRUE(sound(start, why)) << why;
+  for (const RangeCase<Record>& c : cases) {
+    Record r = start;
+    c.change(r);
+    why.clear();
+    EXPECT_EQ(sound(r, why), c.sound) << c.what;
+    if (!c.sound) EXPECT_FALSE(why.empty()) << c.what;
+  }
+}
+
+using SettingsCase = RangeCase<SettingsImage>;
+
+TEST_F(GameDocumentTest, SettingsOutsideTheirRangesAreRefused) {
+  const SettingsImage start = session_;
+  ExpectRanges<SettingsImage>(
+      start, GameSettingsSound,
+      {
+          {"a name without its end", [](SettingsImage& s) { std::memset(s.playerNames[2], 'x', kPlayerNameSize); }, false},
+          {"player code 200", [](SettingsImage& s) { s.skatPlayerCodes[2] = 200; }, false},
+          {"session kind 3", [](SettingsImage& s) { s.sessionMode = 3; }, false},
+          {"5000 games per pairing", [](SettingsImage& s) { s.gamesPerPairing = 5000; }, true},
+          {"5001 games per pairing", [](SettingsImage& s) { s.gamesPerPairing = 5001; }, false},
+          {"3 games per pairing", [](SettingsImage& s) { s.gamesPerPairing = 3; }, false},
+          {"50 players of a league", [](SettingsImage& s) { s.leagueParticipants = 50; }, true},
+          {"51 players", [](SettingsImage& s) { s.leagueParticipants = 51; }, false},
+          {"the 1536 players of a cup of ten days", [](SettingsImage& s) { s.leagueParticipants = 1536; }, true},
+          {"3 players", [](SettingsImage& s) { s.leagueParticipants = 3; }, false},
+          {"end after a Bierlachs limit", [](SettingsImage& s) { s.gameEndMode = 2; }, true},
+          {"end mode 3", [](SettingsImage& s) { s.gameEndMode = 3; }, false},
+          {"a Bierlachs limit of 0", [](SettingsImage& s) { s.bierlachsLimit = 0; }, false},
+          {"Bock with every trigger", [](SettingsImage& s) { s.bockFlags = kSkatBockOn | kSkatBockTriggers; }, true},
+          {"Bock triggers without Bock", [](SettingsImage& s) { s.bockFlags = 2; }, false},
+          {"a Bock trigger of no box", [](SettingsImage& s) { s.bockFlags = 1 | 512; }, false},
+          {"negative Bock games", [](SettingsImage& s) { s.bockGames = -1; }, false},
+          {"32767 minutes", [](SettingsImage& s) { s.timeLimitMinutes = 32767; }, true},
+          {"no minutes", [](SettingsImage& s) { s.timeLimitMinutes = 0; }, false},
+          {"time limit mode 0", [](SettingsImage& s) { s.timeLimitMode = 0; }, false},
+          {"as many compulsory solos as games", [](SettingsImage& s) { s.compulsorySoloCount = 30; }, true},
+          {"more compulsory solos than games", [](SettingsImage& s) { s.compulsorySoloCount = 31; }, false},
+          {"every build's table kind", [](SettingsImage& s) { s.leagueTableType = kSkatBuildStyleBits; }, true},
+          {"a table kind of no box", [](SettingsImage& s) { s.cupTableType = 0x80; }, false},
+          {"a style of no box", [](SettingsImage& s) { s.leagueStyleMask = 1 << 26; }, false},
+          {"the dearest stake", [](SettingsImage& s) { s.entranceValue = kMostStakeCents; }, true},
+          {"a stake above it", [](SettingsImage& s) { s.entranceValue = kMostStakeCents + 1; }, false},
+          {"a negative stake", [](SettingsImage& s) { s.entranceValue = -1; }, false},
+          {"a gain raise of 26 %", [](SettingsImage& s) { s.surchargePercent[3] = 26; }, false},
+          {"an entrance option of no box", [](SettingsImage& s) { s.surchargeBits = 0x80; }, false},
+          {"the soul bet 2", [](SettingsImage& s) { s.stakeTimesFive = 2; }, false},
+      });
+}
+
+TEST(FourPlayerRulesRanges, DoppelkopfRulesOutsideTheirDialogsAreRefused) {
+  DokoSettings start{};
+  SetDokoDefaults(start);
+  using Case = RangeCase<DokoSettings>;
+  ExpectRanges<DokoSettings>(
+      start, DokoRulesSound,
+      {
+          Case{"the V4 build's last style", [](DokoSettings& r) { r.playerCodes[1] = 44; }, true},
+          Case{"a code beyond the list", [](DokoSettings& r) { r.playerCodes[1] = 46; }, false},
+          Case{"a code of no style", [](DokoSettings& r) { r.playerCodes[2] = 10; }, false},
+          Case{"no code", [](DokoSettings& r) { r.playerCodes[0] = 0; }, false},
+          Case{"a poverty of one trump", [](DokoSettings& r) { r.trumpPovertyMax = 1; }, true},
+          Case{"a poverty of four trumps", [](DokoSettings& r) { r.trumpPovertyMax = 4; }, false},
+          Case{"six kings", [](DokoSettings& r) { r.throwInKings = 6; }, true},
+          Case{"seven nines", [](DokoSettings& r) { r.throwInNines = 7; }, false},
+          Case{"the Supersau of the tens", [](DokoSettings& r) { r.superSauRank = kSuperSauTens; }, true},
+          Case{"a Supersau of the Damen", [](DokoSettings& r) { r.superSauRank = 4; }, false},
+          Case{"a pause of 10 s", [](DokoSettings& r) { r.conventionWait = 100; }, true},
+          Case{"a pause of 10.1 s", [](DokoSettings& r) { r.conventionWait = 101; }, false},
+          Case{"an expectation", [](DokoSettings& r) { r.conventions[1] = kConventionExpected; }, true},
+          Case{"a convention word 2", [](DokoSettings& r) { r.conventions[1] = 2; }, false},
+          Case{"a special point 2", [](DokoSettings& r) { r.specialPoints[0] = 2; }, false},
+          Case{"every solo", [](DokoSettings& r) { r.soloKinds = kFourPlayerSoloKinds; }, true},
+          Case{"a solo of no box", [](DokoSettings& r) { r.soloKinds = 0x2000; }, false},
+          Case{"every Bock trigger", [](DokoSettings& r) { r.bockFlags = kFourPlayerBockTriggers; }, true},
+          Case{"a Bock trigger of no box", [](DokoSettings& r) { r.bockFlags = 1; }, false},
+          Case{"the Bierlachs end of Skat", [](DokoSettings& r) { r.gameEndMode = 2; }, false},
+          Case{"no minutes", [](DokoSettings& r) { r.timeLimitMinutes = 0; }, false},
+          Case{"more compulsory solos than games", [](DokoSettings& r) { r.compulsorySoloCount = 25; }, false},
+          Case{"official rules 2", [](DokoSettings& r) { r.officialRules = 2; }, false},
+          Case{"a switch 2", [](DokoSettings& r) { r.throwInAnd = 2; }, false},
+      });
+}
+
+TEST(FourPlayerRulesRanges, SchafkopfRulesOutsideTheirDialogsAreRefused) {
+  SchafSettings start{};
+  SetSchafDefaults(start);
+  using Case = RangeCase<SchafSettings>;
+  ExpectRanges<SchafSettings>(
+      start, SchafRulesSound,
+      {
+          Case{"a Ramsch tariff of 999", [](SchafSettings& r) { r.tariffs[9] = 999; }, true},
+          Case{"a Ramsch tariff of 5000", [](SchafSettings& r) { r.tariffs[9] = 5000; }, false},
+          Case{"a negative base tariff", [](SchafSettings& r) { r.tariffs[0] = -1; }, false},
+          Case{"a Durchmarsch of 1000", [](SchafSettings& r) { r.tariffDurchmarsch = 1000; }, false},
+          Case{"Laufende from six", [](SchafSettings& r) { r.runnersFrom = 6; }, true},
+          Case{"Laufende from seven", [](SchafSettings& r) { r.runnersFrom = 7; }, false},
+          Case{"solo Laufende from none", [](SchafSettings& r) { r.runnersFromSolo = 0; }, false},
+          Case{"the Herz As as partner card", [](SchafSettings& r) { r.partnerKindA = 16; }, true},
+          Case{"a partner card of no entry", [](SchafSettings& r) { r.partnerKindB = 30; }, false},
+          Case{"the last style", [](SchafSettings& r) { r.playerCodes[3] = 19; }, true},
+          Case{"a Doppelkopf style", [](SchafSettings& r) { r.playerCodes[3] = 21; }, false},
+          Case{"all-pass mode 4", [](SchafSettings& r) { r.allPassMode = 4; }, false},
+          Case{"Stock 2", [](SchafSettings& r) { r.withStock = 2; }, false},
+          Case{"a solo of no box", [](SchafSettings& r) { r.soloKinds = 0x4000; }, false},
+      });
 }
 
 }  // namespace

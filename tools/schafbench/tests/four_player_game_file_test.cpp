@@ -265,4 +265,126 @@ TEST_F(FourPlayerGameFile, SchafkopfFileKeepsTheDoppelkopfSnapshot) {
   document.TakeReadFile();
 }
 
+// A Doppelkopf or Schafkopf file whose rules record holds a value no dialog allows (a Ramsch tariff of
+// 5000 would book money from nothing at every Ramsch) is refused with the message the damaged files get,
+// and the running table keeps its rules and its score list.
+class FourPlayerRulesOutOfRange : public FourPlayerGameFile {
+ protected:
+  void SetUp() override {
+    FourPlayerGameFile::SetUp();
+    ASSERT_TRUE(CreateSessionAndSettings(1024));
+    document_.Bind(nullptr, &doko_, &schaf_, GlobalSessionState);
+    ASSERT_TRUE(doko_.BindDocument(GlobalSessionState, GlobalDokoSettings, &document_));
+    ASSERT_TRUE(schaf_.BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document_, &doko_));
+  }
+
+  static std::uint32_t Word(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i])) << (8 * i);
+    return v;
+  }
+
+  // Saves the game's table with the rules as they are, and writes the same file with `change` made to the
+  // rules record in it under another name, which it answers; `recordAt` finds the record in the file's bytes.
+  template <class Record, class Bytes>
+  std::string FileWithChangedRules(int game, std::size_t (*recordAt)(const std::string&),
+                                   Bytes (*toBytes)(const Record&), Record (*fromBytes)(const Bytes&),
+                                   const std::function<void(Record&)>& change) {
+    document_.SetGameKind(static_cast<std::int16_t>(game));
+    const std::string path = PathOf(game == 1 ? "Vierer3.dat" : "Schaf.dat");
+    EXPECT_TRUE(document_.WriteGameFile(path));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t at = recordAt(bytes);
+    Bytes image{};
+    std::memcpy(image.data(), bytes.data() + at, image.size());
+    Record record = fromBytes(image);
+    change(record);
+    image = toBytes(record);
+    std::memcpy(bytes.data() + at, image.data(), image.size());
+    const std::string changed = PathOf("kaputt.dat");
+    std::ofstream(changed, std::ios::binary | std::ios::trunc) << bytes;
+    return changed;
+  }
+
+  // The file is refused with the message, and neither the open nor a take after it changes the table.
+  void ExpectRefusedAndTableKept(const std::string& path, const void* rules, std::size_t rulesSize,
+                                 const void* scoreList) {
+    const std::string rulesBefore(static_cast<const char*>(rules), rulesSize);
+    const std::string listBefore = ScoreListBytes(scoreList);
+    const std::string fileBefore = document_.path;
+    const std::int64_t alertsBefore = services.alerts;
+    services.alertTexts.clear();
+    EXPECT_EQ(document_.ReadGameFile(path), GameFileOpen::kRefused);
+    EXPECT_EQ(document_.RefusalReason().rfind("rules: ", 0), 0u) << document_.RefusalReason();
+    EXPECT_EQ(services.alerts, alertsBefore + 1);
+    ASSERT_EQ(services.alertTexts.size(), 1u);
+    EXPECT_NE(services.alertTexts[0].find("keine lesbare Spieldatei"), std::string::npos) << services.alertTexts[0];
+    EXPECT_NE(services.alertTexts[0].find(path), std::string::npos);
+    document_.TakeReadFile();
+    EXPECT_EQ(std::string(static_cast<const char*>(rules), rulesSize), rulesBefore);
+    EXPECT_EQ(ScoreListBytes(scoreList), listBefore);
+    EXPECT_EQ(std::string(document_.path), fileBefore) << "the table keeps the file it was saved in";
+  }
+
+  DokoRecordingController doko_;
+  SchafRecordingController schaf_;
+  SavedGameDocument document_;
+};
+
+TEST_F(FourPlayerRulesOutOfRange, DoppelkopfFilesWithRulesNoDialogAllowsAreRefused) {
+  services.SeedRandom(3);
+  doko_.StartNewGame(false);
+  auto recordAt = [](const std::string& bytes) -> std::size_t { return 150 + 4 + Word(bytes, 150); };
+  const struct {
+    const char* what;
+    std::function<void(DokoSettings&)> change;
+  } cases[] = {
+      {"a poverty of four trumps", [](DokoSettings& r) { r.trumpPovertyMax = 4; }},
+      {"a style no list offers", [](DokoSettings& r) { r.playerCodes[2] = 50; }},
+      {"a pause of the conventions beyond 10 s", [](DokoSettings& r) { r.conventionWait = 500; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = FileWithChangedRules<DokoSettings, DokoSettingsBytes>(
+        1, recordAt, DokoSettingsToBytes, DokoSettingsFromBytes, c.change);
+    ExpectRefusedAndTableKept(path, GlobalDokoSettings, sizeof(DokoSettings), doko_.scoreList);
+  }
+  // The same file with the rules as they were opens.
+  const std::string path = FileWithChangedRules<DokoSettings, DokoSettingsBytes>(
+      1, recordAt, DokoSettingsToBytes, DokoSettingsFromBytes, [](DokoSettings&) {});
+  EXPECT_EQ(document_.ReadGameFile(path), GameFileOpen::kRead) << document_.RefusalReason();
+}
+
+TEST_F(FourPlayerRulesOutOfRange, SchafkopfFilesWithRulesNoDialogAllowsAreRefused) {
+  services.SeedRandom(7);
+  schaf_.StartNewGame(false);
+  // The record follows the score list, the controller's state, the engine with its four move logs and the
+  // Doppelkopf snapshot.
+  auto recordAt = [](const std::string& bytes) -> std::size_t {
+    std::size_t at = 150;
+    at += 4 + Word(bytes, at);
+    at += 204 + 164 + 2556;
+    for (int log = 0; log < 4; ++log) at += 4 + Word(bytes, at);
+    return at + 4 + Word(bytes, at);
+  };
+  const struct {
+    const char* what;
+    std::function<void(SchafSettings&)> change;
+  } cases[] = {
+      {"a Ramsch tariff of 5000", [](SchafSettings& r) { r.tariffs[9] = 5000; }},
+      {"Laufende from seven trumps", [](SchafSettings& r) { r.runnersFrom = 7; }},
+      {"a partner card no list offers", [](SchafSettings& r) { r.partnerKindA = 31; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = FileWithChangedRules<SchafSettings, SchafSettingsBytes>(
+        2, recordAt, SchafSettingsToBytes, SchafSettingsFromBytes, c.change);
+    ExpectRefusedAndTableKept(path, GlobalSchafSettings, sizeof(SchafSettings), schaf_.scoreList);
+  }
+  const std::string path = FileWithChangedRules<SchafSettings, SchafSettingsBytes>(
+      2, recordAt, SchafSettingsToBytes, SchafSettingsFromBytes, [](SchafSettings&) {});
+  EXPECT_EQ(document_.ReadGameFile(path), GameFileOpen::kRead) << document_.RefusalReason();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -274,6 +275,62 @@ TEST_F(SkatGameFile, FileAfterTenTricksHoldsEveryTrickInItsPlace) {
   const std::size_t bSnapshot = snapshots + 4 + SkatSnapshotSize(kSkatV4Snapshot);
   EXPECT_EQ(word(bSnapshot), static_cast<std::int16_t>(SkatSnapshotSize(kSkatBSnapshot)));
   EXPECT_EQ(bytes.size(), bSnapshot + 4 + SkatSnapshotSize(kSkatBSnapshot) + 244 + 140 + 24 + 3532);
+}
+
+// A Skat file whose settings hold a rule value no dialog allows is refused with the message the damaged
+// files get, and the running table keeps its game, its score list and its settings.
+TEST_F(SkatGameFile, FilesWithRulesNoDialogAllowsAreRefused) {
+  NewTable();
+  std::uint32_t seed = 1;
+  while (!DealAndDeclare(seed)) ASSERT_LT(++seed, 60u) << "nobody bid";
+  DealPlayed played;
+  Finish(played);
+  const std::string path = PathOf("Regeln.dat");
+  ASSERT_TRUE(document_->WriteGameFile(path));
+  const std::string good = Bytes(path);
+  const std::size_t imageAt = good.size() - kSettingsImageSize;
+  auto changed = [&](const std::function<void(SettingsImage&)>& change) {
+    SettingsImageBytes image{};
+    std::memcpy(image.data(), good.data() + imageAt, image.size());
+    SettingsImage settings = SettingsImageFromBytes(image);
+    change(settings);
+    image = SettingsImageToBytes(settings);
+    std::string bytes = good;
+    std::memcpy(bytes.data() + imageAt, image.data(), image.size());
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::function<void(SettingsImage&)> change;
+  } cases[] = {
+      {"5001 games per pairing", [](SettingsImage& s) { s.gamesPerPairing = 5001; }},
+      {"a time limit of no minutes", [](SettingsImage& s) { s.timeLimitMinutes = 0; }},
+      {"more compulsory solos than games", [](SettingsImage& s) { s.compulsorySoloCount = 31; }},
+      {"a stake above the dearest room's", [](SettingsImage& s) { s.entranceValue = 2'000'000'000; }},
+  };
+  const SkatRecordingController& t = *table_;
+  const std::string listBefore = ScoreListBytes(t);
+  const std::string recordBefore(reinterpret_cast<const char*>(t.record), sizeof(*t.record));
+  const SettingsImageBytes settingsBefore = SettingsImageToBytes(*GlobalSessionState);
+  const std::string pathBefore = document_->path;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(PathOf("kaputt.dat"), std::ios::binary | std::ios::trunc) << changed(c.change);
+    services.alertTexts.clear();
+    const std::int64_t alertsBefore = services.alerts;
+    EXPECT_EQ(document_->ReadGameFile(PathOf("kaputt.dat")), GameFileOpen::kRefused);
+    EXPECT_EQ(document_->RefusalReason().rfind("settings: ", 0), 0u) << document_->RefusalReason();
+    EXPECT_EQ(services.alerts, alertsBefore + 1);
+    ASSERT_EQ(services.alertTexts.size(), 1u);
+    EXPECT_NE(services.alertTexts[0].find("keine lesbare Spieldatei"), std::string::npos) << services.alertTexts[0];
+    document_->TakeReadFile();
+    EXPECT_EQ(ScoreListBytes(t), listBefore);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.record), sizeof(*t.record)), recordBefore);
+    EXPECT_EQ(SettingsImageToBytes(*GlobalSessionState), settingsBefore);
+    EXPECT_EQ(std::string(document_->path), pathBefore);
+  }
+  std::ofstream(PathOf("heil.dat"), std::ios::binary | std::ios::trunc) << changed([](SettingsImage&) {});
+  EXPECT_EQ(document_->ReadGameFile(PathOf("heil.dat")), GameFileOpen::kRead) << document_->RefusalReason();
 }
 
 }  // namespace
