@@ -3,12 +3,16 @@
 #include <cstdio>
 
 #include "frame/session_state.h"
+#include "frame/strings.h"
 #include "resources/pub_dialog_ids.h"
+#include "tables/text_lists.h"
 #include "world/body_gauge.h"
 #include "world/pub_values.h"
 #include "world/restaurant.h"
 
 namespace {
+
+constexpr int kUnpaidOrderNote = 240;  // "Ihr Kapital reicht nicht für alles, was Sie bestellt haben."
 
 std::string Unsigned(std::int16_t value) { return std::to_string(static_cast<std::uint16_t>(value)); }
 
@@ -87,4 +91,10 @@ RestaurantOrder OrderFromRestaurant(DialogForm& form, BodyGauge* gauge) {
   const bool mealPaid = Serve(form, IDC_REST_MEALS, RestaurantMeals, kMealCount, *gauge, order.mealServed);
   order.unpaid = !drinkPaid || !mealPaid;
   return order;
+}
+
+bool RestaurantClosesAfter(const RestaurantOrder& order, WindowHandle owner) {
+  if (!order.unpaid) return true;
+  ShowNoteAlertFor(owner, kWorldList, kUnpaidOrderNote);
+  return false;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "frame/services.h"
 #include "tables/dialog_form.h"
 
 class BodyGauge;
@@ -31,3 +32,6 @@ struct RestaurantOrder {
 // Pays and serves the selected drink, then the selected meal, on the gauge; without a gauge (a plain
 // table) nothing is served. What was served is selected back to "***".
 RestaurantOrder OrderFromRestaurant(DialogForm& form, BodyGauge* gauge);
+// After OK: true when the dialog closes. What the money could not pay is told in a note owned by `owner`,
+// and the dialog stays for another choice, so that nobody leaves believing the meal was served.
+bool RestaurantClosesAfter(const RestaurantOrder& order, WindowHandle owner);

@@ -6,6 +6,7 @@
 
 #include "frame/session_state.h"
 #include "resources/pub_dialog_ids.h"
+#include "tests/support/fake_services.h"
 #include "world/body_gauge.h"
 #include "world/restaurant.h"
 
@@ -70,12 +71,20 @@ TEST_F(RestaurantTest, TheDrinkIsPaidFirstAndWhatTheMoneyCannotPayIsNotServed) {
   EXPECT_EQ(session.foodLevel, 2150 + 210);
   EXPECT_EQ(form.Selection(IDC_REST_DRINKS), 0) << "served: not again";
   EXPECT_EQ(form.Selection(IDC_REST_MEALS), 15);
+  // The player is told, and the dialog stays for another choice.
+  TestServices().alerts.clear();
+  EXPECT_FALSE(RestaurantClosesAfter(order, nullptr));
+  ASSERT_EQ(TestServices().alerts.size(), 1u);
+  EXPECT_EQ(TestServices().alerts[0].list, 1400);
+  EXPECT_EQ(TestServices().alerts[0].index, 240);
 
   form.Select(IDC_REST_MEALS, 8);  // 2 Käsebrötchen, 2.00
   const RestaurantOrder second = OrderFromRestaurant(form, &gauge);
   EXPECT_TRUE(second.mealServed);
   EXPECT_FALSE(second.unpaid);
   EXPECT_EQ(session.moneyTenths, 40);
+  EXPECT_TRUE(RestaurantClosesAfter(second, nullptr));
+  EXPECT_EQ(TestServices().alerts.size(), 1u) << "no second note";
 }
 
 TEST_F(RestaurantTest, WithoutAGaugeNothingIsServed) {

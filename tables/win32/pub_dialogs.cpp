@@ -37,7 +37,6 @@ constexpr int kHungerText = 51;
 constexpr int kNoText = 49;
 constexpr int kDeadAgainNote = 204;
 constexpr int kStoryOffQuestion = 205;
-constexpr int kUnpaidNote = 240;
 
 constexpr int kHeadShakingFilm = 49;
 constexpr int kFistFilm = 48;
@@ -291,11 +290,11 @@ bool Order(HWND dialog, RestaurantState& state) {
                 std::to_string(s.drinkLevel) + " food " + std::to_string(s.foodLevel));
     UpdateRestaurantStatus(state.form, s, state.currency);
   }
-  if (!order.unpaid) return true;
-  UpdateRestaurantDetails(state.form, state.currency, state.shown);
-  WriteForm(dialog, state.form);
-  ShowNoteAlertFor(dialog, kPubList, kUnpaidNote);
-  return false;
+  if (order.unpaid) {
+    UpdateRestaurantDetails(state.form, state.currency, state.shown);
+    WriteForm(dialog, state.form);
+  }
+  return RestaurantClosesAfter(order, dialog);
 }
 
 INT_PTR CALLBACK RestaurantProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

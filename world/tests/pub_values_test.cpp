@@ -80,11 +80,15 @@ TEST(Cemetery, FilmsAndDeathCounter) {
   EXPECT_FALSE(BookCemeteryVisit(session, kCemeteryHunger)) << "the fourth does not";
   EXPECT_EQ(session.deaths, 4);
 
+  // The player who says yes plays on at a plain table: the program does not quit under them (its next
+  // start would bring the story back, as the settings are not read back at a start).
   StoryMode = true;
   session.playMode = 2;
+  TestServices().quitRequested = false;
   SwitchStoryOff(session);
   EXPECT_EQ(session.playMode, 1);
   EXPECT_FALSE(StoryMode);
+  EXPECT_FALSE(TestServices().IsQuitRequested()) << "no quit request";
 }
 
 }  // namespace
