@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -273,9 +274,17 @@ class FourPlayerRulesOutOfRange : public FourPlayerGameFile {
   void SetUp() override {
     FourPlayerGameFile::SetUp();
     ASSERT_TRUE(CreateSessionAndSettings(1024));
-    document_.Bind(nullptr, &doko_, &schaf_, GlobalSessionState);
-    ASSERT_TRUE(doko_.BindDocument(GlobalSessionState, GlobalDokoSettings, &document_));
-    ASSERT_TRUE(schaf_.BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document_, &doko_));
+    doko_ = std::make_unique<DokoRecordingController>();
+    schaf_ = std::make_unique<SchafRecordingController>();
+    document_.Bind(nullptr, doko_.get(), schaf_.get(), GlobalSessionState);
+    ASSERT_TRUE(doko_->BindDocument(GlobalSessionState, GlobalDokoSettings, &document_));
+    ASSERT_TRUE(schaf_->BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document_, doko_.get()));
+  }
+  // The tables go before the settings records their engines write back into.
+  void TearDown() override {
+    schaf_.reset();
+    doko_.reset();
+    FourPlayerGameFile::TearDown();
   }
 
   static std::uint32_t Word(const std::string& bytes, std::size_t at) {
@@ -327,14 +336,14 @@ class FourPlayerRulesOutOfRange : public FourPlayerGameFile {
     EXPECT_EQ(std::string(document_.path), fileBefore) << "the table keeps the file it was saved in";
   }
 
-  DokoRecordingController doko_;
-  SchafRecordingController schaf_;
+  std::unique_ptr<DokoRecordingController> doko_;
+  std::unique_ptr<SchafRecordingController> schaf_;
   SavedGameDocument document_;
 };
 
 TEST_F(FourPlayerRulesOutOfRange, DoppelkopfFilesWithRulesNoDialogAllowsAreRefused) {
   services.SeedRandom(3);
-  doko_.StartNewGame(false);
+  doko_->StartNewGame(false);
   auto recordAt = [](const std::string& bytes) -> std::size_t { return 150 + 4 + Word(bytes, 150); };
   const struct {
     const char* what;
@@ -348,7 +357,7 @@ TEST_F(FourPlayerRulesOutOfRange, DoppelkopfFilesWithRulesNoDialogAllowsAreRefus
     SCOPED_TRACE(c.what);
     const std::string path = FileWithChangedRules<DokoSettings, DokoSettingsBytes>(
         1, recordAt, DokoSettingsToBytes, DokoSettingsFromBytes, c.change);
-    ExpectRefusedAndTableKept(path, GlobalDokoSettings, sizeof(DokoSettings), doko_.scoreList);
+    ExpectRefusedAndTableKept(path, GlobalDokoSettings, sizeof(DokoSettings), doko_->scoreList);
   }
   // The same file with the rules as they were opens.
   const std::string path = FileWithChangedRules<DokoSettings, DokoSettingsBytes>(
@@ -358,7 +367,7 @@ TEST_F(FourPlayerRulesOutOfRange, DoppelkopfFilesWithRulesNoDialogAllowsAreRefus
 
 TEST_F(FourPlayerRulesOutOfRange, SchafkopfFilesWithRulesNoDialogAllowsAreRefused) {
   services.SeedRandom(7);
-  schaf_.StartNewGame(false);
+  schaf_->StartNewGame(false);
   // The record follows the score list, the controller's state, the engine with its four move logs and the
   // Doppelkopf snapshot.
   auto recordAt = [](const std::string& bytes) -> std::size_t {
@@ -380,7 +389,7 @@ TEST_F(FourPlayerRulesOutOfRange, SchafkopfFilesWithRulesNoDialogAllowsAreRefuse
     SCOPED_TRACE(c.what);
     const std::string path = FileWithChangedRules<SchafSettings, SchafSettingsBytes>(
         2, recordAt, SchafSettingsToBytes, SchafSettingsFromBytes, c.change);
-    ExpectRefusedAndTableKept(path, GlobalSchafSettings, sizeof(SchafSettings), schaf_.scoreList);
+    ExpectRefusedAndTableKept(path, GlobalSchafSettings, sizeof(SchafSettings), schaf_->scoreList);
   }
   const std::string path = FileWithChangedRules<SchafSettings, SchafSettingsBytes>(
       2, recordAt, SchafSettingsToBytes, SchafSettingsFromBytes, [](SchafSettings&) {});
