@@ -244,7 +244,8 @@ bool StateSound(const SessionFileState& s) {
          InRange(s.maximumParticipants, 0, kMostFileParticipants) &&
          InRange(s.participants, 0, kMostFileParticipants) && InRange(s.rounds, 0, kMostRounds) &&
          InRange(s.currentGameDay, 1, s.rounds + 1) && InRange(s.pairings, 0, kMostRounds) &&
-         s.tablesPerRound >= 0 && InRange(s.gamesPerPairing, 0, kEntranceGamesPerPairingRange.highest) && InRange(s.hoffnungslaufRunning, 0, 1);
+         s.tablesPerRound >= 0 && InRange(s.gamesPerPairing, 0, kEntranceGamesPerPairingRange.highest) &&
+         InRange(s.hoffnungslaufRunning, 0, 1);
 }
 
 }  // namespace

@@ -643,7 +643,8 @@ bool GameSettingsSound(const SettingsImage& s, std::string& why) {
   // The extras.
   if (!IsGameEndMode(s.gameEndMode, true)) return fail("the end of a series");
   if (!kBierlachsLimitRange.Holds(s.bierlachsLimit)) return fail("the Bierlachs limit");
-  if (!kEndAfterGamesRange.Holds(s.endAfterGames) || !kTargetPointsRange.Holds(s.targetPoints) || !kBockGamesRange.Holds(s.bockGames))
+  if (!kEndAfterGamesRange.Holds(s.endAfterGames) || !kTargetPointsRange.Holds(s.targetPoints) ||
+      !kBockGamesRange.Holds(s.bockGames))
     return fail("a count of the extras");
   if (!IsSkatBockFlags(s.bockFlags)) return fail("the Bock switches");
   if (!kTimeLimitModeRange.Holds(s.timeLimitMode) || !kSkatTimeLimitMinutesRange.Holds(s.timeLimitMinutes))
@@ -702,7 +703,8 @@ bool CommonRulesSound(const Record& r, int styles, std::string& why) {
   for (std::int16_t code : r.playerCodes)
     if (!IsFourPlayerStyleCode(code, styles)) return fail("a player code");
   if (!IsGameEndMode(r.gameEndMode, false)) return fail("the end of a series");
-  if (!kEndAfterGamesRange.Holds(r.endAfterGames) || !kTargetPointsRange.Holds(r.targetPoints) || !kBockGamesRange.Holds(r.bockGames))
+  if (!kEndAfterGamesRange.Holds(r.endAfterGames) || !kTargetPointsRange.Holds(r.targetPoints) ||
+      !kBockGamesRange.Holds(r.bockGames))
     return fail("a count");
   if (!kCompulsorySoloCountRange.Holds(r.compulsorySoloCount) || r.compulsorySoloCount > r.endAfterGames)
     return fail("the compulsory solos");

@@ -188,7 +188,8 @@ namespace {
 constexpr int kBockBoxes[5] = {IDC_DX_BOCK_SCHWARZ, IDC_DX_BOCK_LOST_SOLO, IDC_DX_BOCK_KONTRA_WON,
                                IDC_DX_BOCK_KONTRA_RE, IDC_DX_BOCK_HEARTS};
 constexpr std::int32_t kBockBits[5] = {2, 4, 8, 16, 32};
-static_assert((2 | 4 | 8 | 16 | 32) == kFourPlayerBockTriggers, "a game file's Bock switches are checked against these");
+static_assert((2 | 4 | 8 | 16 | 32) == kFourPlayerBockTriggers,
+              "a game file's Bock switches are checked against these");
 // The solo boxes by the kind bits 2, 4, ..., 4096.
 constexpr int kSoloBoxes[12] = {IDC_DX_PURE_SUIT,  IDC_DX_SUIT,        IDC_DX_BUBEN,       IDC_DX_DAMEN,
                                 IDC_DX_BUBEN_SUIT, IDC_DX_DAMEN_SUIT,  IDC_DX_FLEISCHLOS,  IDC_DX_BUBEN_KOENIG,

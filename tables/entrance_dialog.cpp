@@ -327,7 +327,8 @@ bool EntranceDialog::SizesOfFields(const DialogForm& form, SessionSizes& sizes, 
   }
   std::int32_t count = 0;
   if (form.Checked(IDC_ENTRY_LEAGUE)) {
-    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kLeaguePlayersRange.lowest, kLeaguePlayersRange.highest, count)) {
+    if (!ReadFormNumber(form.Text(IDC_ENTRY_PLAYERS), false, kLeaguePlayersRange.lowest, kLeaguePlayersRange.highest,
+                        count)) {
       message = kLeaguePlayersMessage;
       return false;
     }

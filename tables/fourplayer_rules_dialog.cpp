@@ -145,7 +145,8 @@ bool ReadGameEndNumbers(const DialogForm& form, const FourPlayerGameEndIds& ids,
     std::int32_t* value;
     SettingRange range;
   };
-  for (const Typed& t : {Typed{ids.points, &read.points, kTargetPointsRange}, Typed{ids.games, &read.games, kEndAfterGamesRange},
+  for (const Typed& t : {Typed{ids.points, &read.points, kTargetPointsRange},
+                         Typed{ids.games, &read.games, kEndAfterGamesRange},
                          Typed{ids.minutes, &read.minutes, kFourPlayerTimeLimitMinutesRange},
                          Typed{ids.compulsoryCount, &read.compulsoryCount, kCompulsorySoloCountRange}}) {
     if (!ReadFormNumber(form.Text(t.id), true, INT32_MIN, INT32_MAX, *t.value)) return false;

@@ -130,11 +130,13 @@ void ShowSkatExtrasDefaults(DialogForm& form) {
 bool AcceptSkatExtras(const DialogForm& form, SessionState& s, WindowHandle owner) {
   std::int32_t bockGames = 0, bierlachs = 0, target = 0, games = 0, minutes = 0, solos = 0;
   // Each number as its field holds it: the Bierlachs limit signed, the others not.
-  if (!ReadFormNumber(form.Text(IDC_EXTRA_BOCK_GAMES), false, kBockGamesRange.lowest, kBockGamesRange.highest, bockGames) ||
+  if (!ReadFormNumber(form.Text(IDC_EXTRA_BOCK_GAMES), false, kBockGamesRange.lowest, kBockGamesRange.highest,
+                      bockGames) ||
       !ReadFormNumber(form.Text(IDC_EXTRA_BIERLACHS_LIMIT), true, kLeastInt32, kMostInt32, bierlachs) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_TARGET_POINTS), false, kTargetPointsRange.lowest, kTargetPointsRange.highest, target) ||
-      !ReadFormNumber(form.Text(IDC_EXTRA_END_AFTER_GAMES), false, kEndAfterGamesRange.lowest, kEndAfterGamesRange.highest,
-                      games) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_TARGET_POINTS), false, kTargetPointsRange.lowest,
+                      kTargetPointsRange.highest, target) ||
+      !ReadFormNumber(form.Text(IDC_EXTRA_END_AFTER_GAMES), false, kEndAfterGamesRange.lowest,
+                      kEndAfterGamesRange.highest, games) ||
       !ReadFormNumber(form.Text(IDC_EXTRA_TIME_MINUTES), false, 0, kSkatTimeLimitMinutesRange.highest, minutes) ||
       !ReadFormNumber(form.Text(IDC_EXTRA_COMPULSORY_COUNT), false, kCompulsorySoloCountRange.lowest,
                       kCompulsorySoloCountRange.highest, solos)) {

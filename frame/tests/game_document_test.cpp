@@ -300,7 +300,8 @@ TEST_F(GameDocumentTest, SettingsOutsideTheirRangesAreRefused) {
   ExpectRanges<SettingsImage>(
       start, GameSettingsSound,
       {
-          {"a name without its end", [](SettingsImage& s) { std::memset(s.playerNames[2], 'x', kPlayerNameSize); }, false},
+          {"a name without its end",
+           [](SettingsImage& s) { std::memset(s.playerNames[2], 'x', kPlayerNameSize); }, false},
           {"player code 200", [](SettingsImage& s) { s.skatPlayerCodes[2] = 200; }, false},
           {"session kind 3", [](SettingsImage& s) { s.sessionMode = 3; }, false},
           {"5000 games per pairing", [](SettingsImage& s) { s.gamesPerPairing = 5000; }, true},

@@ -278,7 +278,8 @@ class FourPlayerRulesOutOfRange : public FourPlayerGameFile {
     schaf_ = std::make_unique<SchafRecordingController>();
     document_.Bind(nullptr, doko_.get(), schaf_.get(), GlobalSessionState);
     ASSERT_TRUE(doko_->BindDocument(GlobalSessionState, GlobalDokoSettings, &document_));
-    ASSERT_TRUE(schaf_->BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document_, doko_.get()));
+    ASSERT_TRUE(
+        schaf_->BindDocument(GlobalSessionState, GlobalSchafSettings, GlobalDokoSettings, &document_, doko_.get()));
   }
   // The tables go before the settings records their engines write back into.
   void TearDown() override {
