@@ -239,7 +239,7 @@ void DokoTableController::HandToEngine(std::int16_t seat) {
 }
 
 void DokoTableController::ReverseSuitBlocks(std::uint8_t (&places)[kPlacesPerSeat]) {
-  // The plain cards' places in order, and where each suit's block starts among them.
+  // The plain cards and their places, in order; then the suits' blocks, the last first, into those places.
   int at[kPlacesPerSeat];
   std::uint8_t plain[kPlacesPerSeat];
   int n = 0;
