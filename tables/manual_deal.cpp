@@ -450,8 +450,10 @@ std::int16_t FirstPlayerOf(const FourPlayerTableController& table) { return tabl
 
 bool HandOverDeal(const ManualDealView& editor, SkatTableController& table, std::int16_t firstPlayer) {
   if (editor.game != DealGame::Skat || !editor.IsDealComplete() || firstPlayer < 0 || firstPlayer > 2) return false;
-  // The replay deals from the stored deck.
+  // The replay deals from the stored deck; the first player goes into the game record, and the dealer is
+  // the seat before it.
   std::copy(editor.handPlaces, editor.handPlaces + kDeckPlaces, table.storedDeck);
+  if (table.record != nullptr) table.record->leader = static_cast<std::uint8_t>(firstPlayer);
   table.dealer = static_cast<std::int16_t>((firstPlayer + 2) % 3);
   return true;
 }

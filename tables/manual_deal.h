@@ -138,7 +138,8 @@ class ManualDealView : public PaneBase {
   bool picturesTaken_ = false;
 };
 
-// The deal the editor starts from: the last deal of the table (complete when a game was dealt).
+// The deal the editor starts from: the last deal of the table as it was dealt (complete once a game was
+// dealt, also while it is played: at the Skat table its stored deck, not the hands as they lie now).
 void CurrentDealOf(const SkatTableController& table, std::uint8_t (&cards)[kDealEditorPlaces]);
 void CurrentDealOf(const FourPlayerTableController& table, std::uint8_t (&cards)[kDealEditorPlaces]);
 // The first player the editor offers: forehand of the last deal.
@@ -146,6 +147,7 @@ std::int16_t FirstPlayerOf(const SkatTableController& table);
 std::int16_t FirstPlayerOf(const FourPlayerTableController& table);
 
 // OK: the deal goes where the table's replay reads it, and the dealer becomes the seat before the first
-// player. False (nothing changed) while the deal is incomplete. The caller then replays the game.
+// player (at the Skat table the first player also goes into the game record). False (nothing changed)
+// while the deal is incomplete. The caller then replays the game.
 bool HandOverDeal(const ManualDealView& editor, SkatTableController& table, std::int16_t firstPlayer);
 bool HandOverDeal(const ManualDealView& editor, FourPlayerTableController& table, std::int16_t firstPlayer);

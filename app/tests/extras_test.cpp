@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -178,6 +179,32 @@ class Extras : public ::testing::Test {
     for (int item = 200; item <= 202; ++item)
       EXPECT_GT(ColoursOnScreen(GetDlgItem(comparison, item)), 5) << "chart " << item << " shows one colour";
   }
+  // The suit names: each of the eight picture items shows a sign on the row of the name it stands for (the
+  // suit's French sign beside its first name, its German sign beside "Schellen", "Rot", "Grün" and
+  // "Eichel"), and no two signs are alike.
+  void LookAtSuitSigns(HWND suits) {
+    const struct {
+      int item, name;
+    } signs[] = {{221, 201}, {222, 202}, {223, 203}, {224, 205}, {225, 206}, {226, 207}, {227, 210}, {228, 212}};
+    std::vector<ClientScreenshot> shots;
+    for (const auto& s : signs) {
+      const HWND item = GetDlgItem(suits, s.item);
+      EXPECT_TRUE(WaitForState("picture item " + std::to_string(s.item) + " painted",
+                               [&] { return ColoursOnScreen(item) > 2; }, kTimeoutMs))
+          << "picture item " << s.item << " shows no picture";
+      RECT picture{}, name{};
+      GetWindowRect(item, &picture);
+      GetWindowRect(GetDlgItem(suits, s.name), &name);
+      EXPECT_LT(std::abs((picture.top + picture.bottom) - (name.top + name.bottom)), picture.bottom - picture.top)
+          << "picture item " << s.item << " does not stand beside its name " << s.name;
+      shots.emplace_back();
+      EXPECT_TRUE(shots.back().TakeFromScreen(item)) << s.item;
+    }
+    for (std::size_t a = 0; a < shots.size(); ++a)
+      for (std::size_t b = a + 1; b < shots.size(); ++b)
+        EXPECT_GT(ChangedShare(shots[a], shots[b]), 0.05)
+            << "picture items " << signs[a].item << " and " << signs[b].item << " show the same sign";
+  }
   // Waits for a box of the program that says the string `textId`, answers it and waits until it is gone.
   void AnswerBoxSaying(int textId) {
     // (found by its first words, up to the end of the line or a placeholder)
@@ -296,6 +323,7 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 202)));
   EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(suits, 202) == BST_CHECKED; }, kTimeoutMs, kPollMs));
   Shoot(suits, "1011_suit_names");
+  LookAtSuitSigns(suits);
   const int appliedBefore = CountJournaled("settings applied");
   ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, IDOK)));
   ASSERT_TRUE(Gone(suits));

@@ -216,8 +216,45 @@ void DokoTableController::HandToEngine(std::int16_t seat) {
   std::uint8_t* places = deck + kPlacesPerSeat * seat;
   const GameKindRecord& kind = engine->image.gameKind;
   const bool suitOrder = session == nullptr || session->suitOrderClubsFirst != 0;
-  engine->SortHand(places, kPlacesPerSeat, kind.trumpSuit, kind.flags, suitOrder, true);
-  if (session != nullptr && session->sortLeft != 0) std::reverse(places, places + kPlacesPerSeat);
+  const bool sortLeft = session != nullptr && session->sortLeft != 0;
+  std::uint8_t sorted[kPlacesPerSeat];
+  std::memcpy(sorted, places, sizeof sorted);
+  engine->SortHand(sorted, kPlacesPerSeat, kind.trumpSuit, kind.flags, suitOrder, true);
+  // Karo at the side the player asked for, as at the Skat table: sorted, the plain suits run from Karo on
+  // the left to Kreuz beside the trumps, and sorting to the left turns the whole row round.
+  if (session != nullptr && (session->diamondsLeft != 0) == sortLeft) ReverseSuitBlocks(sorted);
+  if (sortLeft) std::reverse(sorted, sorted + kPlacesPerSeat);
+  if (seat == 0 && session != nullptr && session->sortCards == 0) {
+    // Without sorting the player's cards keep their order and only close up into the places a sorted hand
+    // takes, so that the hand lies where the sorted one would.
+    std::uint8_t kept[kPlacesPerSeat];
+    int n = 0;
+    for (int p = 0; p < kPlacesPerSeat; ++p)
+      if (places[p] != 0) kept[n++] = places[p];
+    int next = 0;
+    for (int p = 0; p < kPlacesPerSeat; ++p) places[p] = sorted[p] != 0 && next < n ? kept[next++] : 0;
+    return;
+  }
+  std::memcpy(places, sorted, sizeof sorted);
+}
+
+void DokoTableController::ReverseSuitBlocks(std::uint8_t (&places)[kPlacesPerSeat]) {
+  // The plain cards and their places, in order; then the suits' blocks, the last first, into those places.
+  int at[kPlacesPerSeat];
+  std::uint8_t plain[kPlacesPerSeat];
+  int n = 0;
+  for (int p = 0; p < kPlacesPerSeat; ++p) {
+    if (places[p] == 0 || engine->IsTrump(places[p])) continue;
+    at[n] = p;
+    plain[n++] = places[p];
+  }
+  int written = 0;
+  for (int end = n; end > 0;) {
+    int begin = end - 1;
+    while (begin > 0 && SuitOf(plain[begin - 1]) == SuitOf(plain[end - 1])) --begin;
+    for (int k = begin; k < end; ++k) places[at[written++]] = plain[k];
+    end = begin;
+  }
 }
 
 void DokoTableController::HandToEngineAsNormalGame(std::int16_t seat) {

@@ -250,6 +250,8 @@ class DokoTableController : public FourPlayerTableController {
 
  protected:
   std::int16_t PointsTaken() override;
+  // A sorted hand's plain suits in the opposite order, each suit keeping its own order; the trumps stay.
+  void ReverseSuitBlocks(std::uint8_t (&places)[kPlacesPerSeat]);
   // Books an entry into the list's header (`sign` -1 takes it back): its seat values and the winners' wins
   // and the others' losses.
   virtual void BookEntryIntoHeader(FourPlayerScoreHeader& header, const FourPlayerScoreEntry& entry, int sign);

@@ -11,6 +11,7 @@
 #include "frame/settings_records.h"
 #include "games/doko/doko_table_controller.h"
 #include "games/schaf/schaf_table_controller.h"
+#include "games/skat/skat_declaration_word.h"
 #include "games/skat/skat_table_controller.h"
 #include "tables/card_orders.h"
 #include "tables/tests/fake_toolbox.h"
@@ -264,10 +265,46 @@ TEST(ManualDeal, SkatDealSurvivesTheReplay) {
   for (int i = 0; i < 32; ++i) ASSERT_TRUE(editor.MoveCard(kFirstDeckPlace + 31 - i, kFirstHandPlace + i, false));
   ASSERT_TRUE(HandOverDeal(editor, table, 2));
   EXPECT_EQ(table.dealer, 1);
+  EXPECT_EQ(table.record->leader, 2);
   table.StartNewGame(true);
   // The deal of the replay, seat by seat and the Skat.
   EXPECT_TRUE(std::equal(editor.handPlaces, editor.handPlaces + 32, table.deck));
   EXPECT_EQ(table.record->leader, 2);
+}
+
+// The Skat editor starts from the deal as it was dealt, also once the game is played: the hands as they lie
+// then (a card of the player's gone, the Skat laid away) are no longer the whole deck, and the rules' start
+// from them would lose the cards already played.
+TEST(ManualDeal, TheSkatEditorStartsFromTheDealAsDealtDuringThePlay) {
+  SessionState session;
+  session.SetDefaults(800);
+  SkatTableController table;
+  ASSERT_TRUE(table.Setup(&session, false));
+  table.NewSession();
+  table.SetComputerSeats(false, true, true);
+  table.StartNewGame(false);
+  std::uint8_t dealt[kDeckPlaces];
+  std::copy(std::begin(table.storedDeck), std::end(table.storedDeck), dealt);
+
+  // The player plays a Grand Hand and its first card.
+  table.currentBid = 18;
+  table.BeginGameRecord(0, 1);
+  ASSERT_TRUE(table.DeclareGame(table.deck[kSkatPlace1], table.deck[kSkatPlace1 + 1], kDeclareGrand | kDeclareHand));
+  std::int16_t flag = 0, claimSeat = 0;
+  table.StartCardPlay(flag, claimSeat);
+  bool played = false;
+  for (int p = 0; p < 10 && !played; ++p)
+    played = table.deck[p] != 0 && table.HumanCard(table.deck[p], claimSeat);
+  ASSERT_TRUE(played);
+  EXPECT_LT(Sorted(table.deck, kDeckPlaces).size(), 32u) << "the hands as they lie lack the card played";
+
+  ManualDealView editor;
+  editor.InitDeal(DealGame::Skat, 32, kCardW, kCardH, 768);
+  std::uint8_t current[kDealEditorPlaces];
+  CurrentDealOf(table, current);
+  editor.SetHands(current);
+  ASSERT_TRUE(editor.IsDealComplete());
+  EXPECT_TRUE(std::equal(std::begin(dealt), std::end(dealt), editor.handPlaces));
 }
 
 // A four-player table dealt once, as the editor finds it.

@@ -114,7 +114,7 @@ void ShowHint(int situation, int closeFlag, TableController* controller, PaneBas
 // ---- Pictures of the small dialogs, loaded as a dialog opens and released as it closes.
 
 struct DialogPictures {
-  static constexpr int kMost = 4;
+  static constexpr int kMost = 8;
   int items[kMost] = {};
   HBITMAP pictures[kMost] = {};
   int count = 0;
@@ -249,8 +249,11 @@ constexpr int kLastSuitButton = 212;
 // Per suit (Karo, Herz, Pik, Kreuz): its first button and how many it has.
 constexpr int kGroupFirst[4] = {201, 203, 206, 210};
 constexpr int kGroupSize[4] = {2, 3, 4, 3};
-constexpr int kSuitPictures = 3020;  // the four suit signs
-constexpr int kFirstSuitPictureItem = 221;
+// Each suit's two pictures: beside its French name the French sign, the one the tables show (3020 Karo to
+// 3023 Kreuz), beside its German name the German sign (3043 Schellen, 3045 Rot, 3047 Grün, 3049 Eichel).
+constexpr int kFrenchSuitPictures = 3020;
+constexpr int kGermanSuitPictures = 3043;
+constexpr int kFirstSuitPictureItem = 221;  // 221 and 222 the Karo's, up to 227 and 228 the Kreuz's
 
 void EnableSuitButtons(HWND dialog, bool enable) {
   for (int id = kFirstSuitButton; id <= kLastSuitButton; ++id) EnableWindow(GetDlgItem(dialog, id), enable);
@@ -263,8 +266,9 @@ INT_PTR CALLBACK SuitNameProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG: {
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       auto* p = reinterpret_cast<DialogPictures*>(lParam);
-      p->Load(dialog, {{kFirstSuitPictureItem, kSuitPictures}, {kFirstSuitPictureItem + 2, kSuitPictures + 1},
-                       {kFirstSuitPictureItem + 4, kSuitPictures + 2}, {kFirstSuitPictureItem + 6, kSuitPictures + 3}});
+      for (int suit = 0; suit < 4; ++suit)
+        p->Load(dialog, {{kFirstSuitPictureItem + 2 * suit, kFrenchSuitPictures + suit},
+                         {kFirstSuitPictureItem + 2 * suit + 1, kGermanSuitPictures + 2 * suit}});
       const bool manual = s != nullptr && s->suitNameChoice[0] != 0;
       CheckDlgButton(dialog, kManualChoice, manual ? BST_CHECKED : BST_UNCHECKED);
       EnableSuitButtons(dialog, manual);

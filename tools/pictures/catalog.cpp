@@ -26,6 +26,9 @@ void Add(std::vector<PictureEntry>& out, int id, int width, int height, std::fun
 
 constexpr int kIntroPicture = 11419, kIntroWidth = 480, kIntroHeight = 320;
 constexpr int kFirstComparisonPicture = 1450, kChartWidth = 180, kChartHeight = 210;
+// The German suit signs, every second number from here (the numbers between stay free): 3042 before them is
+// the plain felt.
+constexpr int kFirstGermanSuitPicture = 3043;
 
 // Pictures with words: the German one under its number, the English one 10000 higher.
 void AddBoth(std::vector<PictureEntry>& out, int id, int width, int height,
@@ -268,6 +271,9 @@ std::vector<PictureEntry> ProgramPictures(const StrengthTable& comparison) {
   Add(out, 3012, 10, 6, [] { return DrawDot(10, 6, Rgb{200, 40, 40}); });
   Add(out, 3013, 8, 8, [] { return DrawDot(8, 8, Rgb{40, 70, 170}); });
   for (int s = 0; s < 4; ++s) Add(out, 3020 + s, 16, 16, [=] { return DrawSuitPicture(s, 16); });
+  // the German suit signs (Schellen, Rot, Grün, Eichel) beside the French ones in the suit-name dialog
+  for (int s = 0; s < 4; ++s)
+    Add(out, kFirstGermanSuitPicture + 2 * s, 16, 16, [=] { return DrawSuitPicture(s, 16, SuitStyle::German); });
   // forehand and dealer marks of the information boxes
   Add(out, 3040, 24, 24, [] { return DrawLetterMark("V", Rgb{30, 120, 60}, 24); });
   Add(out, 3041, 24, 24, [] { return DrawLetterMark("G", Rgb{40, 70, 160}, 24); });

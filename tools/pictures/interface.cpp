@@ -125,9 +125,9 @@ Canvas DrawPlainFelt(int width, int height) {
   return c;
 }
 
-Canvas DrawSuitPicture(int suit, int size) {
+Canvas DrawSuitPicture(int suit, int size, SuitStyle style) {
   Canvas c(size, size, kWhite);
-  DrawSuit(c, SuitStyle::French, suit, size / 2.0, size / 2.0, size - 2);
+  DrawSuit(c, style, suit, size / 2.0, size / 2.0, size - 2);
   return c;
 }
 

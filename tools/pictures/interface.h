@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/suits.h"
 
 namespace pictures {
 
@@ -21,7 +22,7 @@ Canvas DrawSkatPad(int width, int height);
 Canvas DrawPlainFelt(int width, int height);
 
 // Marks and small symbols.
-Canvas DrawSuitPicture(int suit, int size);  // French suit on white
+Canvas DrawSuitPicture(int suit, int size, SuitStyle style = SuitStyle::French);  // a suit sign on white
 Canvas DrawLetterMark(const std::string& letter, Rgb disc, int size);
 Canvas DrawPositionBadge(int width, int height);
 Canvas DrawDot(int width, int height, Rgb colour);

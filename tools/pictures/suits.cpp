@@ -14,6 +14,7 @@ constexpr Rgb kBellGold{236, 178, 36};
 constexpr Rgb kBellRim{150, 100, 20};
 constexpr Rgb kBellBand{196, 40, 28};
 constexpr Rgb kGermanRed{208, 28, 40};
+constexpr Rgb kGermanRedRim{128, 12, 20};
 constexpr Rgb kLeafGreen{46, 140, 48};
 constexpr Rgb kLeafDark{24, 84, 28};
 constexpr Rgb kAcornNut{190, 140, 58};
@@ -97,6 +98,13 @@ void DrawBell(Unit& unit) {
   unit.Fill([](double u, double v) { return InCircle(u, v, -0.28, -0.28, 0.1); }, Rgb{250, 226, 150});
 }
 
+// The German heart: rimmed and with a gleam like the bell, so that it is told from the French one.
+void DrawGermanHeart(Unit& unit) {
+  unit.Fill(Heart, kGermanRedRim);
+  unit.Fill([](double u, double v) { return Heart(u * 1.14, v * 1.14 - 0.02); }, kGermanRed);
+  unit.Fill([](double u, double v) { return InCircle(u, v, -0.42, -0.36, 0.13); }, Rgb{248, 160, 160});
+}
+
 void DrawLeaf(Unit& unit) {
   unit.Fill([](double u, double v) { return NearSegment(u, v, 0, 0.2, 0.06, 0.98, 0.07); }, kLeafDark);
   unit.Fill([](double u, double v) { return SpadeBody(u * 0.92, v * 1.05 + 0.05); }, kLeafGreen);
@@ -164,7 +172,7 @@ void DrawSuit(Canvas& canvas, SuitStyle style, int suit, double cx, double cy, d
       DrawBell(unit);
       break;
     case 1:
-      unit.Fill(Heart, kGermanRed);
+      DrawGermanHeart(unit);
       break;
     case 2:
       DrawLeaf(unit);

@@ -52,6 +52,73 @@ TEST_F(DokoDeal, TheShuffleNeverMovesAnEmptyPlaceAndDealsEveryCardTwice) {
   }
 }
 
+// Seat 0 holds Kreuz, Pik and Herz beside its trumps, dealt in no order.
+constexpr const char* kMixedDeal =
+    "XA X9 PA P9 HA H9 XD KA HT PB KB K9 / X9 XB XB XD XK XK XT XT XA PD PD PK / "
+    "PK PT PT PA P9 PB H9 HB HB HD HD HK / HK HT HA K9 KB KD KD KK KK KT KT KA";
+
+// The player's hand as the display settings lay it out: sorted in the game, the plain suits from Karo on
+// (alternating colours, or "Folge: Kreuz, Pik,..." read from the trumps) on the side "Karo" names, the
+// trumps on the side "Sortierung" names; without "mit Kartensortierung" as dealt. Changing a setting and
+// sorting again (as the view does after the display dialog) lays the hand out anew, and an unsorted hand
+// stays as it lies.
+TEST_F(DokoDeal, TheHandLiesAsTheDisplaySettingsAsk) {
+  struct Case {
+    int sortLeft, diamondsLeft, clubsFirst, sortCards;
+    const char* hand;
+  } cases[] = {
+      {0, 1, 0, 1, "P9 PA H9 HA X9 XA K9 KA KB PB XD HT"},
+      {0, 0, 0, 1, "X9 XA H9 HA P9 PA K9 KA KB PB XD HT"},
+      {1, 1, 0, 1, "HT XD PB KB KA K9 PA P9 HA H9 XA X9"},
+      {1, 0, 0, 1, "HT XD PB KB KA K9 XA X9 HA H9 PA P9"},
+      {0, 1, 1, 1, "H9 HA P9 PA X9 XA K9 KA KB PB XD HT"},
+      {0, 1, 0, 0, "XA X9 PA P9 HA H9 XD KA HT PB KB K9"},
+      {1, 0, 0, 0, "XA X9 PA P9 HA H9 XD KA HT PB KB K9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sortLeft << c.diamondsLeft << c.clubsFirst << c.sortCards);
+    session.sortLeft = static_cast<std::int16_t>(c.sortLeft);
+    session.diamondsLeft = static_cast<std::int16_t>(c.diamondsLeft);
+    session.suitOrderClubsFirst = c.clubsFirst;
+    session.sortCards = static_cast<std::int16_t>(c.sortCards);
+    Deal(kMixedDeal);
+    EXPECT_EQ(DealPlaces(0), c.hand);
+    // The others' hands are sorted whatever the player's switch says.
+    EXPECT_EQ(DealPlaces(3), c.sortLeft == 0 ? "HK HA K9 KK KK KT KT KA KB KD KD HT"
+                                             : "HT KD KD KB KA KT KT KK KK K9 HA HK");
+    table.HandToEngine(0);
+    EXPECT_EQ(DealPlaces(0), c.hand);
+  }
+  // Sorting switched on at the table sorts the hand, off again leaves it as it lies.
+  session.sortCards = 1;
+  table.HandToEngine(0);
+  EXPECT_EQ(DealPlaces(0), "HT XD PB KB KA K9 XA X9 HA H9 PA P9");
+  session.sortCards = 0;
+  session.sortLeft = 0;
+  table.HandToEngine(0);
+  EXPECT_EQ(DealPlaces(0), "HT XD PB KB KA K9 XA X9 HA H9 PA P9");
+}
+
+// Without nines an unsorted hand closes up into the places the sorted one takes: the deck's empty places
+// leave no gap in it.
+TEST_F(DokoDeal, AnUnsortedHandWithoutNinesLiesWhereTheSortedOneWould) {
+  rules.withoutNines = 1;
+  session.sortCards = 0;
+  for (int sortLeft : {0, 1}) {
+    SCOPED_TRACE(sortLeft);
+    session.sortLeft = static_cast<std::int16_t>(sortLeft);
+    TestServices().SeedRandom(5);
+    table.StartNewGame(false);
+    const std::uint8_t* places = table.deck;
+    std::string dealt;
+    for (int p = 0; p < kPlacesPerSeat; ++p)
+      if (table.savedDeck[p] != 0) dealt += (dealt.empty() ? "" : " ") + CardName(table.savedDeck[p]);
+    EXPECT_EQ(DealPlaces(0), dealt);
+    for (int p = 0; p < kPlacesPerSeat; ++p)
+      EXPECT_EQ(places[p] != 0, sortLeft == 0 ? p < 10 : p >= 2) << "place " << p;
+  }
+}
+
 // The generator's numbers with some negated and some beyond 0..32767, each keeping its size's remainder by
 // the 48 places.
 class WideNumbers : public FakeServices {

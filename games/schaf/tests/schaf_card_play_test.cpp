@@ -25,6 +25,31 @@ class SchafCardPlayTest : public SchafTableTest {
   const AnnouncementList& Doublings() { return Engine().image.announcements; }
 };
 
+// The player's hand as the display settings lay it out: Herz and the Ober and Unter are trumps, Karo (the
+// Schellen) a plain suit, which "Karo" puts on its side of the plain suits; without "mit Kartensortierung"
+// the hand lies as dealt.
+TEST_F(SchafCardPlayTest, TheHandLiesAsTheDisplaySettingsAsk) {
+  struct Case {
+    int sortLeft, diamondsLeft, sortCards;
+    const char* hand;
+  } cases[] = {
+      {0, 1, 1, "K7 KA P7 PA X7 XA HA XD"},
+      {0, 0, 1, "X7 XA P7 PA K7 KA HA XD"},
+      {1, 1, 1, "XD HA KA K7 PA P7 XA X7"},
+      {1, 0, 1, "XD HA XA X7 PA P7 KA K7"},
+      {0, 1, 0, "KA K7 PA P7 XA X7 HA XD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sortLeft << c.diamondsLeft << c.sortCards);
+    session.sortLeft = static_cast<std::int16_t>(c.sortLeft);
+    session.diamondsLeft = static_cast<std::int16_t>(c.diamondsLeft);
+    session.sortCards = static_cast<std::int16_t>(c.sortCards);
+    Deal({"KA K7 PA P7 XA X7 HA XD", "K8 K9 KB KD KK KT P8 P9", "PB PD PK PT X8 X9 XB XK",
+          "XT H7 H8 H9 HB HD HK HT"});
+    EXPECT_EQ(HandText(table.deck, kPlacesPerSeat), c.hand);
+  }
+}
+
 TEST_F(SchafCardPlayTest, ComputerSeatsDoubleBeforeTheirFirstCard) {
   Rufspiel(false);
   EXPECT_TRUE(table.PollComputerDoublings(0));

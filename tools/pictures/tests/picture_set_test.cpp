@@ -141,11 +141,19 @@ TEST(PictureCatalog, ProgramPicturesOfTheTables) {
     EXPECT_EQ(byId.at(s.id)->width, s.width) << s.id;
     EXPECT_EQ(byId.at(s.id)->height, s.height) << s.id;
   }
-  for (int id : {1050, 3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042,
+  for (int id : {1050, 3007, 3010, 3011, 3012, 3013, 3020, 3021, 3022, 3023, 3040, 3041, 3042, 3043, 3045, 3047, 3049,
                  3050, 3051, 3052, 3053, 3054, 3055, 3095, 3096, 3097, 3098, 3104, 3105, 3106, 3109, 3110, 3111, 3204, 3205, 3206,
                  3207, 3208, 3209, 3210, 3211, 3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310})
     EXPECT_TRUE(byId.count(id)) << id;
   EXPECT_TRUE(byId.at(1050)->programPalette);
+  // The suit-name dialog's signs: the French ones the tables show, the German ones beside them.
+  for (int suit = 0; suit < 4; ++suit) {
+    SCOPED_TRACE(suit);
+    const Canvas french = byId.at(3020 + suit)->draw(), german = byId.at(3043 + 2 * suit)->draw();
+    EXPECT_TRUE(SamePixels(french, DrawSuitPicture(suit, 16, SuitStyle::French)));
+    EXPECT_TRUE(SamePixels(german, DrawSuitPicture(suit, 16, SuitStyle::German)));
+    EXPECT_FALSE(SamePixels(french, german));
+  }
 }
 
 TEST(PictureCatalog, ThePicturesWithCardsShowTheEnglishDeckInTheEnglishProgram) {
