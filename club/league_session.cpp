@@ -73,8 +73,16 @@ void LeagueSession::GetAllowedPlayerMasks(std::uint32_t& mask1, std::uint32_t& m
     LeagueSessionBase::GetAllowedPlayerMasks(mask1, mask2);
     return;
   }
-  // The Doppelkopf and Schafkopf settings records keep no masks: both are 0, and the default applies.
+  // The masks of the game's settings: a league's own pair, or the pair of every other mode.
   mask1 = mask2 = 0;
+  const std::uint32_t* masks = nullptr;
+  if (gameKind == kKindDoko && dokoSettings != nullptr)
+    masks = mode == kLeague ? dokoSettings->leaguePlayerMasks : dokoSettings->otherPlayerMasks;
+  else if (gameKind == kKindSchaf && schafSettings != nullptr)
+    masks = mode == kLeague ? schafSettings->leaguePlayerMasks : schafSettings->otherPlayerMasks;
+  if (masks == nullptr) return;
+  mask1 = masks[0];
+  mask2 = masks[1];
 }
 
 std::int32_t LeagueSession::ChooseComputerPlayer(bool noHumans, std::int32_t j, std::uint32_t mask1,
@@ -311,20 +319,23 @@ bool LeagueSession::SimulateComputerTables(const std::int32_t (&codes)[4], std::
   return played;
 }
 
-bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game) {
-  if (game == 0) return IsPairingEnded(scoreList);
+bool LeagueSession::ReadSumsOfGame(const void* scoreList, std::int16_t game, ScoreSums& sums) {
   if (scoreList == nullptr) return false;
+  // The list is one of the game asked about, which need not be the session's.
   const std::int32_t kind = gameKind;
   gameKind = game;
-  ScoreSums sums;
   const bool read =
       ReadScoreSums(static_cast<const std::uint8_t*>(scoreList), GetBlockSize(const_cast<void*>(scoreList)), sums);
   gameKind = kind;
-  if (!read) return false;
-  // A pairing of a league of four hosted here ends with its games, as a pairing at a Skat table does.
-  if (mode == kLeague || mode == kCup)
-    return HostFlag && game == gameKind && sums.games >= std::max<std::int32_t>(gamesPerPairing, 1);
+  return read;
+}
+
+bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game) {
+  if (game == 0) return IsPairingEnded(scoreList);
+  // Only the single table ends its series by the rules of its game.
   if (mode != kPlainTable) return false;
+  ScoreSums sums;
+  if (!ReadSumsOfGame(scoreList, game, sums)) return false;
   FourPlayerEndFacts f;
   if (game == kKindDoko && dokoSettings != nullptr) {
     f.rule = dokoSettings->gameEndMode;
@@ -338,4 +349,10 @@ bool LeagueSession::IsFourPlayerPairingEnded(const void* scoreList, std::int16_t
   f.games = sums.games;
   std::copy(sums.points, sums.points + 4, f.totals);
   return FourPlayerPairingEndedByRule(f);
+}
+
+bool LeagueSession::IsOwnPairingPlayed(const void* scoreList, std::int16_t game) {
+  if (!HostFlag || (mode != kLeague && mode != kCup) || game != gameKind || !FourPlayers()) return false;
+  ScoreSums sums;
+  return ReadSumsOfGame(scoreList, game, sums) && sums.games >= std::max<std::int32_t>(gamesPerPairing, 1);
 }

@@ -56,10 +56,11 @@ class LeagueSession : public LeagueSessionBase {
     return kind == 1 || kind == 2 ? fourPlayerSimulation_[kind - 1].get() : nullptr;
   }
 
-  // The end of a series at a table of the game (0 Skat: the base's rule; 1, 2 the four-player rule of
-  // the game's settings in the three-person game's mode, the pairing's games in a league of four hosted
-  // here).
+  // The end of a series at a table of the game: 0 Skat by the base's rule; 1, 2 by the end rule of the
+  // game's settings at the single table, never in another mode.
   bool IsFourPlayerPairingEnded(const void* scoreList, std::int16_t game);
+  // In a league of four hosted here: the series at the own table holds the pairing's games.
+  bool IsOwnPairingPlayed(const void* scoreList, std::int16_t game);
   // The Doppelkopf reservation round of a hosted table: -2 it waits, -1 every seat answered.
   std::int16_t RunReservationRound(int table);
   void NotifyDecision(std::int32_t participant, std::int16_t seat, std::int16_t code, std::int16_t state);
@@ -78,6 +79,8 @@ class LeagueSession : public LeagueSessionBase {
 
  private:
   bool FourPlayers() const { return gameKind == 1 || gameKind == 2; }
+  // The sums of a score list of the game given (not necessarily the session's); false without a list.
+  bool ReadSumsOfGame(const void* scoreList, std::int16_t game, ScoreSums& sums);
   // The own player's table of four, played at its view: booked once its series holds the pairing's games.
   void StepOwnTableOfFour(OpenTableRecord& table);
   // One simulated game up to its scoring; false when it ends without one.

@@ -66,6 +66,12 @@ Record FromBytes(const std::array<std::uint8_t, N>& bytes, Visit visit) {
   return record;
 }
 
+// The allowed computer players of a league of four by default: the second style in every mode.
+void SetDefaultPlayerMasks(std::uint32_t (&league)[2], std::uint32_t (&other)[2]) {
+  league[0] = other[0] = 2;
+  league[1] = other[1] = 0;
+}
+
 }  // namespace
 
 GameChoiceBytes GameChoiceToBytes(const GameChoiceRecord& record) {
@@ -134,8 +140,7 @@ void SetDokoDefaults(DokoSettings& record) {
   record.throwInAnd = 1;
   std::memcpy(record.conventions, kConventionDefaults, sizeof(kConventionDefaults));
   record.conventionWait = 20;
-  const std::int32_t tail[4] = {2, 0, 2, 0};
-  std::memcpy(record.reserved692, tail, sizeof(tail));
+  SetDefaultPlayerMasks(record.leaguePlayerMasks, record.otherPlayerMasks);
   ResetThinkingTimeStats(record);
 }
 
@@ -172,8 +177,7 @@ void SetSchafDefaults(SchafSettings& record) {
   record.partnerKindB = 21;
   record.withColourSolo = 1;
   record.callerMayNotLeadCalledSuit = german ? 0 : 1;
-  const std::int32_t tail[4] = {2, 0, 2, 0};
-  std::memcpy(record.reserved716, tail, sizeof(tail));
+  SetDefaultPlayerMasks(record.leaguePlayerMasks, record.otherPlayerMasks);
 }
 
 void CopySkatDefaultKeys(char* place, bool english) {

@@ -116,7 +116,10 @@ struct DokoSettings {
   std::int16_t conventions[kConventionWords];                 // 612
   std::int16_t conventionWait;                                // 688, tenths of a second
   std::int16_t reserved690;
-  std::int32_t reserved692[4];
+  // The allowed computer players of a league of four (bit n admits the n-th playing style), two masks for
+  // a league and two for the other modes.
+  std::uint32_t leaguePlayerMasks[2];  // 692
+  std::uint32_t otherPlayerMasks[2];   // 700
   std::int16_t reserved708[202];
 };
 static_assert(sizeof(DokoSettings) == kDokoSettingsSize);
@@ -172,7 +175,8 @@ void VisitDokoSettings(Layout& l, Record& r) {
   l.Field(612, r.conventions);
   l.Field(688, r.conventionWait);
   l.Field(690, r.reserved690);
-  l.Field(692, r.reserved692);
+  l.Field(692, r.leaguePlayerMasks);
+  l.Field(700, r.otherPlayerMasks);
   l.Field(708, r.reserved708);
 }
 
@@ -232,7 +236,9 @@ struct SchafSettings {
   std::int16_t foxCaught;
   std::int16_t shortDeck;  // 712
   std::int16_t reserved714;
-  std::int32_t reserved716[4];
+  // The allowed computer players of a league of four, as in DokoSettings.
+  std::uint32_t leaguePlayerMasks[2];  // 716
+  std::uint32_t otherPlayerMasks[2];   // 724
   std::int16_t reserved732[90];
 };
 static_assert(sizeof(SchafSettings) == kSchafSettingsSize);
@@ -293,7 +299,8 @@ void VisitSchafSettings(Layout& l, Record& r) {
   l.Field(710, r.foxCaught);
   l.Field(712, r.shortDeck);
   l.Field(714, r.reserved714);
-  l.Field(716, r.reserved716);
+  l.Field(716, r.leaguePlayerMasks);
+  l.Field(724, r.otherPlayerMasks);
   l.Field(732, r.reserved732);
 }
 

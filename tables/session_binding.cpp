@@ -193,8 +193,9 @@ bool SessionBinding::IsRoomGameFinished(const TableController* table, std::int16
   return session_.IsPairingEnded(const_cast<TableController*>(table)->GetScoreList());
 }
 
+// A table of four of a league hosted here ends its series once the pairing is played.
 bool SessionBinding::IsSeriesOver(const void* scoreList, std::int16_t game) {
-  return session_.IsFourPlayerPairingEnded(scoreList, game);
+  return session_.IsFourPlayerPairingEnded(scoreList, game) || session_.IsOwnPairingPlayed(scoreList, game);
 }
 
 // ---- The club server.

@@ -164,33 +164,111 @@ TEST_F(LeagueOfFour, AFinishedTableOfFourIsBookedIntoTheStandings) {
   EXPECT_EQ(session.standings[3].participant, 2);
 }
 
-TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGame) {
+// Flag 0 asks the three-person game's rule; a series of four ends by its game's end rule at the single
+// table only: in a league or a cup its pairing decides.
+TEST_F(LeagueOfFour, TheSeriesOfFourEndsByTheRulesOfItsGameAtTheSingleTableOnly) {
   Open();
-  session.mode = kPlainTable;
   GlobalDokoSettings->gameEndMode = 4;
   GlobalDokoSettings->targetPoints = 600;
-  void* list = AllocBlock(kFakeScoreListSize);
-  ScoreSums sums;
-  sums.points[2] = 599;
-  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
-  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
-  sums.points[2] = 600;
-  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
-  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, kKindDoko));
-  // Flag 0 asks the three-person game's rule.
+  GlobalSchafSettings->gameEndMode = 8;
+  GlobalSchafSettings->endAfterGames = 3;
   GlobalSessionState->gameEndMode = 8;
   GlobalSessionState->endAfterGames = 3;
-  sums.games = 3;
-  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
-  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, 0));
-  // In a league of four hosted here the pairing ends with its games (two in this league).
-  session.mode = kLeague;
-  EXPECT_TRUE(session.IsFourPlayerPairingEnded(list, kKindDoko));
-  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindSchaf)) << "not the league's game";
+  void* list = AllocBlock(kFakeScoreListSize);
+  struct Case {
+    std::int16_t mode;
+    std::int16_t game;
+    std::int32_t games;
+    std::int32_t total;
+    bool ended;
+  };
+  const Case cases[] = {
+      {kPlainTable, kKindDoko, 1, 599, false}, {kPlainTable, kKindDoko, 1, 600, true},
+      {kPlainTable, kKindSchaf, 2, 600, false}, {kPlainTable, kKindSchaf, 3, 0, true},
+      {kPlainTable, 0, 3, 0, true},            {kLeague, kKindDoko, 3, 600, false},
+      {kCup, kKindDoko, 3, 600, false},        {kLeague, kKindSchaf, 3, 600, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " game " << c.game << " games " << c.games);
+    session.mode = c.mode;
+    ScoreSums sums;
+    sums.games = c.games;
+    sums.points[2] = c.total;
+    WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+    EXPECT_EQ(session.IsFourPlayerPairingEnded(list, c.game), c.ended);
+  }
+  // An end rule that never ends, and no list.
+  session.mode = kPlainTable;
+  GlobalDokoSettings->gameEndMode = 1;
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  EXPECT_FALSE(session.IsFourPlayerPairingEnded(nullptr, kKindDoko));
+  FreeBlock(list);
+}
+
+// In a league of four hosted here the own table's series is over once it holds the pairing's games (two in
+// this league): only for the league's game, and only where this program hosts it.
+TEST_F(LeagueOfFour, TheOwnPairingIsPlayedWithItsGames) {
+  Open();
+  void* list = AllocBlock(kFakeScoreListSize);
+  ScoreSums sums;
   sums.games = 1;
   WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
-  EXPECT_FALSE(session.IsFourPlayerPairingEnded(list, kKindDoko));
+  EXPECT_FALSE(session.IsOwnPairingPlayed(list, kKindDoko));
+  sums.games = 2;
+  WriteFakeScoreList(static_cast<std::uint8_t*>(list), sums);
+  EXPECT_TRUE(session.IsOwnPairingPlayed(list, kKindDoko));
+  EXPECT_FALSE(session.IsOwnPairingPlayed(list, kKindSchaf)) << "not the league's game";
+  EXPECT_FALSE(session.IsOwnPairingPlayed(nullptr, kKindDoko));
+  HostFlag = false;
+  EXPECT_FALSE(session.IsOwnPairingPlayed(list, kKindDoko)) << "not hosted here";
+  HostFlag = true;
+  session.mode = kPlainTable;
+  EXPECT_FALSE(session.IsOwnPairingPlayed(list, kKindDoko)) << "no pairing at the single table";
   FreeBlock(list);
+}
+
+// The computer participants' masks are those of the game's settings: a league's pair in a league, the other
+// pair in every other mode; a Skat session asks the session settings. With the defaults (the second style
+// only) every computer participant of a league with a person plays code 2.
+TEST_F(LeagueOfFour, TheAllowedPlayerMasksAreThoseOfTheGameAndTheMode) {
+  Open();
+  ASSERT_GT(session.nameList.Count(), session.humanCount);
+  for (int j = session.humanCount; j < session.nameList.Count(); ++j) EXPECT_EQ(session.nameList[j].playerCode, 2) << j;
+  DokoSettings& doko = *GlobalDokoSettings;
+  SchafSettings& schaf = *GlobalSchafSettings;
+  SessionState& s = *GlobalSessionState;
+  doko.leaguePlayerMasks[0] = 0x11;
+  doko.leaguePlayerMasks[1] = 0x12;
+  doko.otherPlayerMasks[0] = 0x21;
+  doko.otherPlayerMasks[1] = 0x22;
+  schaf.leaguePlayerMasks[0] = 0x31;
+  schaf.leaguePlayerMasks[1] = 0x32;
+  schaf.otherPlayerMasks[0] = 0x41;
+  schaf.otherPlayerMasks[1] = 0x42;
+  s.leagueStyleMask = 0x51;
+  s.leagueTableType = 0x52;
+  s.cupStyleMask = 0x61;
+  s.cupTableType = 0x62;
+  struct Case {
+    std::int32_t kind;
+    std::int16_t mode;
+    std::uint32_t mask1, mask2;
+  };
+  const Case cases[] = {
+      {kKindDoko, kLeague, 0x11, 0x12},  {kKindDoko, kPlainTable, 0x21, 0x22}, {kKindDoko, kCup, 0x21, 0x22},
+      {kKindSchaf, kLeague, 0x31, 0x32}, {kKindSchaf, kCup, 0x41, 0x42},       {0, kLeague, 0x51, 0x52},
+      {0, kCup, 0x61, 0x62},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " mode " << c.mode);
+    session.SetGameKind(c.kind);
+    session.mode = c.mode;
+    std::uint32_t mask1 = 0;
+    std::uint32_t mask2 = 0;
+    session.GetAllowedPlayerMasks(mask1, mask2);
+    EXPECT_EQ(mask1, c.mask1);
+    EXPECT_EQ(mask2, c.mask2);
+  }
 }
 
 TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) {

@@ -185,9 +185,9 @@ TEST_F(OwnTableOfFour, ThePairingIsPlayedAtTheViewAndBookedWithItsGames) {
   session.Tick();
   EXPECT_EQ(session.pairingList[own.pairingRow].done, 0);
   EXPECT_FALSE(binding.AwaitsOwnPairing(kKindDoko)) << "the pairing runs";
-  EXPECT_FALSE(session.IsFourPlayerPairingEnded(table.scoreList, kKindDoko));
+  EXPECT_FALSE(binding.IsSeriesOver(table.scoreList, kKindDoko));
   Played(2, totals);
-  EXPECT_TRUE(session.IsFourPlayerPairingEnded(table.scoreList, kKindDoko));
+  EXPECT_TRUE(binding.IsSeriesOver(table.scoreList, kKindDoko)) << "the view's series ends with the pairing";
   session.Tick();
   const PairingRecord& row = session.pairingList[own.pairingRow];
   EXPECT_EQ(row.done, 1);
