@@ -45,7 +45,7 @@ void LeagueSessionBase::MoveCursor(std::int16_t command) {
   } else {
     return;
   }
-  CursorMoved();
+  CursorMoved(command);
 }
 
 bool LeagueSession::Init(TableController* skatTable, SessionState* settings, DokoSettings* doko,
@@ -164,8 +164,8 @@ bool LeagueSession::OpenFourPlayerTable(const std::int32_t (&participantsOfRow)[
   for (int s = 0; s < 4; ++s) t.participants[s] = seats[s];
   t.pairingRow = row;
   std::memcpy(t.computerSeats, pairing.computerSeats, 4);
-  t.declarerMark = -1;
-  t.phase = kPhaseBidding;
+  // The phase, the marks and the seat bytes stay 0: the table's first state comes with UpdateTable.
+  CursorMoved(1);
   return true;
 }
 

@@ -23,7 +23,8 @@ class LeagueSessionBase : public GameSession {
   std::int32_t participantCursor = 0;
 
  protected:
-  virtual void CursorMoved() {}
+  // The cursor moved (the command that moved it), or a table of four opened (1); nothing here.
+  virtual void CursorMoved(std::int16_t how) {}
   virtual void LastHook() {}
 };
 

@@ -350,6 +350,34 @@ TEST_F(LeagueOfFour, SimulatedSchafkopfGamesThatEverybodyPassedEndUnscored) {
   EXPECT_EQ(session.selfCheckFaults, 0);
 }
 
+// A table of four opens with every field but its seats 0 and calls the cursor hook with 1; the table's state
+// (the phase of its first deal) comes when the seats are told.
+class CursorSpySession : public LeagueSession {
+ public:
+  struct Call {
+    std::int16_t how;
+    int phase;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+
+ protected:
+  void CursorMoved(std::int16_t how) override {
+    const int last = openTables.Count() - 1;
+    calls.push_back({how, last >= 0 ? openTables[last].phase : -1});
+  }
+};
+
+TEST_F(LeagueOfFour, ATableOfFourOpensAtPhaseZeroAndCallsTheCursorHook) {
+  CursorSpySession spy;
+  spy.BindGames(&games);
+  StartOwnDokoLeague(spy, &view, 4);
+  ASSERT_EQ(spy.openTables.Count(), 1);
+  EXPECT_EQ(spy.calls, (std::vector<CursorSpySession::Call>{{1, 0}}));
+  EXPECT_EQ(spy.openTables[0].phase, kPhaseBidding) << "the seats were told the deal";
+  spy.Init(nullptr, nullptr, nullptr);
+}
+
 TEST_F(LeagueOfFour, NoCupAtTablesOfFour) {
   SessionState& s = *GlobalSessionState;
   s.sessionMode = kCup;
