@@ -42,6 +42,7 @@ bool LeagueSession::SimulateFourPlayerGames(const std::int32_t (&codes)[4], std:
   SessionTable& table = *held;
   table.NewScoreList();
   table.SetKeepScoreEntries(false);
+  table.SetShowTricks(false);
   const std::uint8_t computer[4] = {1, 1, 1, 1};
   table.SetComputerSeats(computer);
   for (std::int16_t seat = 0; seat < 4; ++seat)
@@ -61,6 +62,8 @@ bool LeagueSession::SimulateFourPlayerGames(const std::int32_t (&codes)[4], std:
 
 bool LeagueSession::PlaySimulatedGame(SessionTable& table) {
   table.NewDeal();
+  // Nobody at the table waits for an announcement's moment: the seats announce when they decide to.
+  table.PlayWithoutWaiting();
   const auto forehand = static_cast<std::int16_t>((table.Dealer() + 1) & 3);
   for (int k = 0; k < 4; ++k) {
     const auto seat = static_cast<std::int16_t>((forehand + k) & 3);

@@ -113,6 +113,11 @@ class SessionTable {
   // ---- Tables of four played through by the session, step by step (LeagueSession::
   // SimulateFourPlayerGames): the score record keeps only its totals, every seat asks its player.
   virtual void SetKeepScoreEntries(bool keep) {}
+  // The table's trick display (off: nobody sees the table).
+  virtual void SetShowTricks(bool show) {}
+  // The computer seats of the game just dealt play without the waiting conventions: an announcement they
+  // would save for a later moment is made at once.
+  virtual void PlayWithoutWaiting() {}
   // A Schafkopf seat's bid: its answer to "Wollen Sie spielen?".
   virtual std::int16_t SeatBid(std::int16_t seat) { return 0; }
   // A poverty's taker asked for from the trick's leader on; the seat that takes it, -1 none.

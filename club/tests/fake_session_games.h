@@ -12,7 +12,14 @@ class FakeSessionTable : public SessionTable {
   void NewDeal() override {
     ++deals;
     tricks = 0;
+    withoutWaiting = false;
   }
+  // As at a real table, a deal waits again until it is told not to.
+  void PlayWithoutWaiting() override {
+    withoutWaiting = true;
+    ++dealsWithoutWaiting;
+  }
+  void SetShowTricks(bool show) override { showTricks = show; }
   void* ScoreList() override { return list_; }
   void SetScoreList(void* list) override;
   void NewScoreList() override;
@@ -71,6 +78,9 @@ class FakeSessionTable : public SessionTable {
   std::int32_t kindFlags = 0;
   int biddingsResolved = 0;
   int decidedAfter = 0;
+  bool withoutWaiting = false;
+  int dealsWithoutWaiting = 0;
+  bool showTricks = true;
 
  private:
   void* list_ = nullptr;

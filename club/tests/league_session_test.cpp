@@ -280,6 +280,9 @@ TEST_F(LeagueOfFour, SimulatedGamesAddTheirTotalsAndEachFailedSelfCheckIsShown) 
   FakeSessionTable& t = *games.lastTable;
   t.stateAfterStep = 16;
   ASSERT_TRUE(session.SimulateFourPlayerGames(codes, 3, totals, false));
+  EXPECT_FALSE(t.showTricks) << "nobody sees the simulated table";
+  EXPECT_TRUE(t.withoutWaiting);
+  EXPECT_EQ(t.dealsWithoutWaiting, t.deals) << "every deal plays without waiting";
   EXPECT_EQ(t.resolved, 3);
   EXPECT_EQ(t.scored, 3);
   EXPECT_EQ(session.selfCheckFaults, 0);

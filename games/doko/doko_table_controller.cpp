@@ -298,6 +298,10 @@ std::int16_t DokoTableController::CardsLeftOfSeat(std::int16_t seat) {
   return engine->CardsLeftInHand(seat, engine->MaxHandSize());
 }
 
+void DokoTableController::PlayWithoutWaiting() {
+  if (engine != nullptr) engine->image.noWaitingMode = 1;
+}
+
 void DokoTableController::GetCardsLeft(std::int16_t (&counts)[4]) {
   const bool withoutNines = engine != nullptr && GameIndex() == kGameDoko && engine->IsWithoutNines();
   for (std::int16_t s = 0; s < kFourSeats; ++s) {

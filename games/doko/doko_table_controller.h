@@ -137,6 +137,9 @@ class DokoTableController : public FourPlayerTableController {
   virtual void PartySeats(std::int16_t& first, std::int16_t& second);
   virtual void HandsToEngines(std::int16_t count, bool compulsoryFlag);
   virtual std::int16_t CardsLeftOfSeat(std::int16_t seat);
+  // The computer seats of the game just dealt announce without waiting for the moment a convention would
+  // choose (the main engine's no-waiting mode, until its next game).
+  void PlayWithoutWaiting();
 
   // ---- Questions before the first trick (doko_questions.cpp).
   virtual void SetAnswer(std::int16_t seat, std::uint8_t answer);

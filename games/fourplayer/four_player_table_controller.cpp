@@ -40,6 +40,7 @@ void FourPlayerTableController::Init(SessionState* newSession, bool statsFlag, s
   statisticsOn = statsFlag ? 1 : 0;
   playTime = 0;
   keepScoreList = 1;
+  showTricks = 1;
   roomType = 0;
   NewSession();
   for (std::int16_t& w : reservedB) w = 0;

@@ -148,6 +148,10 @@ class FourPlayerTableController : public TableController, public FourPlayerBlock
   void* scoreList = nullptr;
   std::uint8_t computerFlags[kFourSeats] = {};
   std::uint8_t keepScoreList = 1;
+  // The trick is shown while this and the display settings are on; a table played through unseen has it
+  // off.
+  std::uint8_t showTricks = 1;
+  void SetShowTricks(bool show) { showTricks = show ? 1 : 0; }
   std::int16_t reservedC = 0;
   std::uint8_t endedEarly = 0;
   std::uint8_t statisticsOn = 0;

@@ -279,6 +279,9 @@ void DokoTableView::SetTableState(std::int16_t state, std::int16_t again) {
       earlyEndResult = 0;
       deferredCount = -1;
       controller->StartNewGame(again != 0);
+      // The computer seats at the view announce when they decide to, without waiting for a convention's
+      // moment.
+      table->PlayWithoutWaiting();
       JournalDeal();
       std::int16_t forced = -1;
       if (table->CompulsorySoloDue(forced)) {

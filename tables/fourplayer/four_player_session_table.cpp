@@ -177,6 +177,8 @@ bool FourPlayerSessionTable::ExchangeGameOn() { return table_->rules != nullptr 
 // ---- The steps of a simulated game.
 
 void FourPlayerSessionTable::SetKeepScoreEntries(bool keep) { table_->keepScoreList = keep ? 1 : 0; }
+void FourPlayerSessionTable::SetShowTricks(bool show) { table_->SetShowTricks(show); }
+void FourPlayerSessionTable::PlayWithoutWaiting() { table_->PlayWithoutWaiting(); }
 
 std::int16_t FourPlayerSessionTable::SeatBid(std::int16_t seat) {
   return schaf_ != nullptr ? static_cast<std::int16_t>(schaf_->SeatGameKind(seat)) : std::int16_t{0};

@@ -43,6 +43,8 @@ class FourPlayerSessionTable : public SessionTable {
 
   // ---- The steps of a simulated game.
   void SetKeepScoreEntries(bool keep) override;
+  void SetShowTricks(bool show) override;
+  void PlayWithoutWaiting() override;
   std::int16_t SeatBid(std::int16_t seat) override;
   std::int16_t FindNextDeclaringSeat() override;
   bool ResolveBidding() override;

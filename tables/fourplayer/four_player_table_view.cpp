@@ -570,6 +570,7 @@ void FourPlayerTableView::DrawOtherHands() {
 void FourPlayerTableView::DrawTrick() {
   if (NestedWaits > 0 || controller == nullptr) return;
   DokoTableController* table = Table();
+  if (table != nullptr && table->showTricks == 0) return;
   SetTextFont(kArialFont);
   SetTextSize(9);
   std::int16_t cards[4] = {}, leader = 0;

@@ -311,3 +311,36 @@ TEST_F(DokoDeal, TheEarlyEndAndTheUndoReachBothEngines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seat 1 leads the first trick from a weak Kontra hand (no As, four low trumps): the table that plays
+// without waiting leads its lowest plain card up to the König by that rule; otherwise the same Herz 9
+// comes as the lowest of its selection. The next deal waits again.
+constexpr const char* kWeakLeaderDeal =
+    "XD PD HD KD XB PB KA KT XA PA HA HT / P9 P9 PK X9 XK XK H9 HK K9 KK KB HB / "
+    "XD PD HD KD XB PB KA KT XA PA HA HT / XT XT X9 PT PT PK H9 HK K9 KK HB KB";
+
+TEST_F(DokoDeal, ATableThatPlaysWithoutWaitingLeadsByTheNoWaitingRule) {
+  struct Case {
+    bool withoutWaiting;
+    std::int16_t reason;
+  };
+  for (const Case c : {Case{true, move_reason::kLowestNineToKoenig}, Case{false, move_reason::kLowestOfSelection}}) {
+    SCOPED_TRACE(c.withoutWaiting);
+    StartNormalGame(kWeakLeaderDeal, 0);
+    EXPECT_EQ(Engine().image.noWaitingMode, 0) << "every deal starts waiting";
+    if (c.withoutWaiting) table.PlayWithoutWaiting();
+    bool announced = false;
+    bool changed = false;
+    bool claim = false;
+    ASSERT_EQ(Engine().image.trickLeader, 1);
+    ASSERT_TRUE(table.ComputerCard(1, announced, changed, claim));
+    const MoveLog* log = Engine().SeatMoveLog(1);
+    ASSERT_TRUE(log != nullptr && log->count > 0);
+    EXPECT_EQ(CardName(log->entries[log->count - 1].card), "H9");
+    EXPECT_EQ(log->entries[log->count - 1].reason, c.reason);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // dealer, the human saying "Gesund", every trick taken away, the result panel with the booked game, the
 // next deal.
 #include "engine/four_player_engine.h"
+#include "engine/move_reasons.h"
+#include "engine/tests/engine_fixture.h"
 #include "frame/frame_values.h"
 #include "games/fourplayer/four_player_score_list.h"
 #include "tables/world_panel.h"
@@ -34,6 +36,22 @@ TEST_F(DokoViewTest, SeededGamesFromEveryDealerArePlayedToTheResultPanelAndBooke
     view.Paint({});
     EXPECT_TRUE(Drawn("Punktewertung der/des Sieger/s")) << seed;
   }
+}
+
+// The computer seats at the table announce when they decide to, without waiting for a convention's
+// moment: the engine plays every deal in its no-waiting mode, and a weak Kontra leader's first card (the
+// Herz 9) comes by the no-waiting lead, its lowest plain card up to the König.
+TEST_F(DokoViewTest, TheComputerSeatsAtTheTablePlayWithoutWaiting) {
+  OpenTable(0);
+  DealCards("XD PD HD KD XB PB KA KT XA PA HA HT / P9 P9 PK X9 XK XK H9 HK K9 KK KB HB / "
+            "XD PD HD KD XB PB KA KT XA PA HA HT / XT XT X9 PT PT PK H9 HK K9 KK HB KB",
+            0);
+  EXPECT_EQ(table.Engine()->image.noWaitingMode, 1);
+  ASSERT_TRUE(AnswerQuestions());
+  const MoveLog* log = table.Engine()->SeatMoveLog(1);
+  ASSERT_TRUE(log != nullptr && log->count == 1);
+  EXPECT_EQ(CardName(log->entries[0].card), "H9");
+  EXPECT_EQ(log->entries[0].reason, move_reason::kLowestNineToKoenig);
 }
 
 // The human's card goes with its trick: once the trick is taken away, nothing is drawn at the human's

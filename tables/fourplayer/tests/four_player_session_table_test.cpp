@@ -14,6 +14,7 @@
 #include "club/four_player_league.h"
 #include "club/league_session.h"
 #include "club/tests/own_league_of_four.h"
+#include "engine/four_player_engine.h"
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
 #include "frame/game_settings.h"
@@ -78,6 +79,12 @@ TEST_P(FourPlayerSimulation, PlaysItsGamesThroughAndAddsTheTotals) {
   EXPECT_EQ(session.simulationMisses, 0);
   EXPECT_TRUE(services.alerts.empty()) << services.alerts.front().text;
   EXPECT_TRUE(services.faults.empty()) << services.faults.front();
+  // Nobody sees the simulation table, and its last deal was played without waiting.
+  auto* controller = dynamic_cast<DokoTableController*>(session.FourPlayerSimulationTable(p.kind)->Controller());
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->showTricks, 0);
+  ASSERT_NE(controller->engine, nullptr);
+  EXPECT_EQ(controller->engine->image.noWaitingMode, 1);
   // The other game's table was never made.
   EXPECT_EQ(session.FourPlayerSimulationTable(p.kind == kKindDoko ? kKindSchaf : kKindDoko), nullptr);
 }
