@@ -143,9 +143,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   struct AskedLogin {
     std::int32_t connection;
     std::string address;
+    std::string nickname;  // the name it asked about: the answer confirms that login and no other
     std::uint32_t askedMs;
     bool clientAnswered;  // its client was told that it is not registered: the answer came too late
+    bool ended;           // its peer ended it (message 5): the answer is dropped
   };
+  bool HasAskedLogin(std::int32_t connection) const;
   // The oldest login of the connection at the database server, which its answer is for: taken off the
   // list, its count for its address ends. False when none is there.
   bool TakeAskedLogin(std::int32_t connection, AskedLogin& asked);
@@ -161,6 +164,10 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   // The login's turn by its address's brake: served now, held back until its turn, or refused.
   Turn TakeTurn(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
   void ReceiveDatabaseAnswer(const ClubFields& f);
+  // Message 5: the peer says its own connection was lost.
+  void ReceiveConnectionLost(const ClubSource& from);
+  // The old connection of a member who logged in again on `replacing` is closed, its participant gone.
+  void GiveUpConnection(std::int32_t old, std::int32_t replacing);
   void ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m);
   void Answered(std::int32_t code);
 
@@ -179,6 +186,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
   std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
   std::deque<AskedLogin> loginsAsked_;       // in the order asked
+  // What each connection was told of the members online (message 515), by account.
+  struct ToldMember {
+    std::int32_t memberValue;
+    std::string nickname;
+  };
+  std::map<std::int32_t, std::map<std::int32_t, ToldMember>> membersTold_;
   // Since when the database server owes an answer: it was asked something then and has said nothing since.
   bool databaseOwes_ = false;
   std::uint32_t databaseOwesSinceMs_ = 0;

@@ -416,6 +416,8 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   EXPECT_EQ(TheClubSettings().maximumConnections, 10);
   ASSERT_EQ(limit, 40);
 
+  // (The share of an address is what this measures: its connections may stay unlogged up to it.)
+  server->connections.limits.unloggedPerAddress = limit;
   ASSERT_TRUE(server->Start(limit));
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   PollAFewTimes();  // the probe's connection has gone
@@ -439,6 +441,37 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   EXPECT_EQ(over.Connect(server->Port()), net::kRejected);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 40; }));
   Figure("connections let in at TISCHRUND_MAX_CONNECTIONS=40: " + std::to_string(server->connections.LiveCount()));
+}
+
+// A limit the server cannot use is said when it starts, in the journal (and on the standard error), not
+// taken silently: a value of TISCHRUND_MAX_CONNECTIONS that names no limit, and a limit above what the
+// process's descriptors allow, which is cut to them less those the program keeps for itself.
+TEST_F(ClubStrangerTest, TheStartSaysWhichLimitItTook) {
+  for (const char* value : {"0", "-5", "abc", "99999"}) {
+    TakeMaximumConnections(server->settings, value);
+    journal.clear();
+    ASSERT_TRUE(server->role.Start());
+    EXPECT_EQ(server->connections.MaximumConnections(), 10);
+    EXPECT_EQ(JournalCount(std::string("TISCHRUND_MAX_CONNECTIONS=\"") + value + "\" is no number from 1 to 32767; "
+                                                                               "the limit is 10"),
+              1)
+        << value;
+    server->role.Stop();
+  }
+  TakeMaximumConnections(server->settings, "4000");
+  server->role.PretendDescriptorLimit(1024);
+  journal.clear();
+  ASSERT_TRUE(server->role.Start());
+  EXPECT_EQ(server->connections.MaximumConnections(), 1024 - kDescriptorsKeptForProgram);
+  EXPECT_EQ(JournalCount("the connection limit 4000 is more than the process's 1024 descriptors allow"), 1);
+  EXPECT_EQ(JournalCount("TISCHRUND_MAX_CONNECTIONS"), 0);
+  server->role.Stop();
+  // Within the descriptors nothing is said.
+  TakeMaximumConnections(server->settings, "200");
+  journal.clear();
+  ASSERT_TRUE(server->role.Start());
+  EXPECT_EQ(server->connections.MaximumConnections(), 200);
+  EXPECT_EQ(JournalCount("limit"), 0);
 }
 
 // While the main thread is held, peers connecting and closing again and again from two addresses: the
