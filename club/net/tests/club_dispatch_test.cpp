@@ -149,6 +149,37 @@ TEST_F(ClubDispatchTest, AnAnswerConfirmsOnlyTheLoginItAnswers) {
                          "one twice: dropped"}));
 }
 
+// The lines peers cause are 20 a minute of one address and 200 a minute of all peers; the first line left
+// out says so, once a minute, and the operator's own lines are never held back: strangers cannot push them
+// out of the journal.
+TEST_F(ClubDispatchTest, PeersLinesAreRateLimited) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  const std::uint32_t autoAdvance = TestServices().autoAdvanceMs;
+  TestServices().autoAdvanceMs = 0;
+  const auto count = [&](const std::string& part) {
+    int n = 0;
+    for (const std::string& line : journal) n += line.find(part) != std::string::npos;
+    return n;
+  };
+  for (int i = 0; i < 50; ++i) c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 " + std::to_string(i));
+  c.connections.Journal("the operator's line");
+  EXPECT_EQ(count("from 10.0.0.2 "), kJournalLinesPerAddress);
+  EXPECT_EQ(count("further lines of 10.0.0.2 are left out"), 1);
+  EXPECT_EQ(count("the operator's line"), 1);
+  // Other addresses have lines of their own, until all peers together reach theirs.
+  for (int a = 3; a < 30; ++a)
+    for (int i = 0; i < kJournalLinesPerAddress; ++i)
+      c.connections.JournalPeer("10.0.0." + std::to_string(a), "peer line");
+  EXPECT_EQ(count("peer line"), kJournalLinesOfPeers - kJournalLinesPerAddress);
+  EXPECT_EQ(count("further lines of all peers are left out"), 1);
+  // A minute later the address is heard again.
+  TestServices().clockMs += kJournalWindowMs;
+  c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 again");
+  EXPECT_EQ(journal.back(), "from 10.0.0.2 again");
+  TestServices().autoAdvanceMs = autoAdvance;
+}
+
 // While a database server is logged in nobody takes its place, with the right password or a wrong one;
 // without one, a wrong password or an address the settings do not allow costs the connection, said in the
 // journal and in no box.
