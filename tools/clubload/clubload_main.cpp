@@ -400,7 +400,7 @@ int main(int argc, char** argv) {
   const bool databaseStayed = connections.database != net::kNoEndpoint;
   std::size_t guessesAsked = 0;
   std::size_t ownAsked = 0;
-  const std::string guessed = " " + victim + " ";
+  const std::string guessed = " " + victim + " falsch";
   for (const std::string& r : database->received) {
     guessesAsked += r.find(guessed) != std::string::npos;
     ownAsked += r.find(std::string(" ") + kSpooferPassword) != std::string::npos && r.find(" S") != std::string::npos;
