@@ -13,7 +13,8 @@
 // is dispatched; one the server closes gives it back when its socket is closed. The queue holds a bounded
 // number of each connection's messages (club_limits.h): a connection that sends more is closed, except the
 // database server's, which is read as the main thread takes its answers. A server's connection that has not
-// logged in is closed when it idles or takes too long to log in, and one that does not take what it is sent
+// logged in is closed when it idles or takes too long to log in, and an address holds only a few of them at a
+// time, whatever the limit; one that does not take what it is sent
 // is closed too (the database server's is not: the logins it does not take are refused). What a peer does is journalled (`journal`), once per
 // connection and reason, and never shown in a box: a box would hold the main thread that serves the others.
 #pragma once

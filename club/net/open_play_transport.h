@@ -19,6 +19,12 @@
 // new accounts a minute. A game message that names a bidding position outside its table is refused. Nothing
 // a peer does is shown in a box or makes a beep: the journal tells it.
 //
+// The database server's answer names the connection alone: each asked login keeps the nickname it asked
+// about, and the answer confirms that login under that name and no other. An answer for no login asked, or a
+// second one, is dropped; so is one for a login its peer ended with message 5, which ends a connection's
+// logins as a close would (they count for the address until answered). A member's new login with the right
+// password takes the place of its old connection, which may have died without a word.
+//
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
 
