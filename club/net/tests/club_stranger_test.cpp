@@ -315,6 +315,9 @@ TEST_F(ClubStrangerTest, NoLoginTakesTheNameOfAnother) {
     ASSERT_TRUE(m.Send(spoof));
     ASSERT_TRUE(Answer(m, kClubLoginAnswer)) << i;
     ASSERT_TRUE(Until([&] { return database->received.size() == asked + 1; })) << i;
+    // The database server's answer to the ended login has come and was dropped.
+    ASSERT_TRUE(Until([&] { return JournalCount("login answer dropped: the login had ended before it") == i + 1; }))
+        << i;
     PollAFewTimes();
     m.Read();
     EXPECT_EQ(m.messages, (std::vector<std::pair<std::uint32_t, std::string>>{{kClubLoginAnswer, "ffffffff 8"}})) << i;
