@@ -207,10 +207,11 @@ class GameSession : public RootObject {
   void RemoveParticipantRecord(std::int32_t participant);
   void ClearParticipants();
 
-  // ---- The club server (session_club.cpp). The database server's verdict on the login waiting on the
-  // connection: the new participant's number, or -1 with the club state that refuses it.
+  // ---- The club server (session_club.cpp). The database server's verdict on the login of `nickname` waiting
+  // on the connection (the one it was asked about, and no other): the new participant's number, or -1 with the
+  // club state that refuses it.
   std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
-                            std::int32_t memberValue);
+                            std::int32_t memberValue, const std::string& nickname);
   void AddOnlineMember(std::int32_t connection, std::int32_t memberValue, const std::string& nickname,
                        std::int32_t account);
   // A server-side connection died: its participant leaves as if it had said so.

@@ -32,11 +32,17 @@ int GameSession::FindHumanEntryOfAccount(std::int32_t account) const {
 }
 
 std::int32_t GameSession::ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account,
-                                       bool pFlag, std::int32_t memberValue) {
-  // The login that waits on this connection; a record already confirmed there is not it.
+                                       bool pFlag, std::int32_t memberValue, const std::string& nickname) {
+  // The login that waits on this connection under the nickname the database server was asked about; a
+  // record already confirmed there, or one waiting under another name, is not it: the verdict on one name
+  // must never let the connection in under another.
+  char asked[kNameBytes];
+  CopyName(asked, kNameBytes, nickname.c_str());
   int pending = -1;
   for (int i = 0; i < participantList.Count(); ++i)
-    if (participantList[i].connection == connection && participantList[i].number == kNoParticipant) pending = i;
+    if (participantList[i].connection == connection && participantList[i].number == kNoParticipant &&
+        std::strncmp(participantList[i].name, asked, kNameBytes) == 0)
+      pending = i;
   if (pending < 0) {
     state = kClubNotRegistered;
     return kNoParticipant;

@@ -1,5 +1,8 @@
 #include "frame/journal_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 bool JournalFile::Open(const std::string& path, std::int64_t mostBytes) {
   Close();
   file_ = std::fopen(path.c_str(), "a");
@@ -29,10 +32,20 @@ void JournalFile::Line(const std::string& line) {
   if (file_ == nullptr) return;
   if (size_ > 0 && size_ + static_cast<std::int64_t>(line.size()) + 1 > mostBytes_) {
     std::fclose(file_);
+    // The full journal becomes the previous one (an older previous one goes); when it cannot be moved it is
+    // begun anew rather than grow past its limit, and the new file says which.
+    std::error_code error;
+    const std::filesystem::path previous = std::filesystem::path(PreviousPath());
+    std::filesystem::remove(previous, error);
+    std::filesystem::rename(std::filesystem::path(path_), previous, error);
+    const bool kept = !error;
     file_ = std::fopen(path_.c_str(), "w");
     if (file_ == nullptr) return;
     size_ = 0;
-    Write("journal started anew: the previous one reached its limit of " + std::to_string(mostBytes_) + " bytes");
+    Write(kept ? "journal continued: it reached its limit of " + std::to_string(mostBytes_) +
+                     " bytes, the lines before are in " + PreviousPath()
+               : "journal started anew: it reached its limit of " + std::to_string(mostBytes_) +
+                     " bytes and could not be moved to " + PreviousPath());
   }
   Write(line);
 }

@@ -1,15 +1,18 @@
-// A journal of lines in a file of bounded size: a line that would take the file past its limit starts it
-// anew (emptied), and the new file says so in its first line. A peer of the club server can cause a line a
-// moment; the journal costs at most the limit on the disk, however long the program runs. Each line is
-// written through at once, so that a reader sees it whole.
+// A journal of lines in a file of bounded size: a line that would take the file past its limit moves the file
+// to the previous one (its name with ".1" appended, in place of an older previous one) and begins a new file,
+// whose first line says so. What the journal said before its limit is kept, as logging tools keep theirs; the
+// journal costs at most twice the limit on the disk, however long the program runs. Each line is written
+// through at once, so that a reader sees it whole.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-// The journal's size before it starts anew.
+// The journal's size before it moves to the previous one.
 constexpr std::int64_t kJournalMostBytes = 10 * 1024 * 1024;
+// What the previous journal's name has after the journal's.
+inline constexpr char kPreviousJournalSuffix[] = ".1";
 
 class JournalFile {
  public:
@@ -25,6 +28,8 @@ class JournalFile {
   bool IsOpen() const { return file_ != nullptr; }
   // Writes the line and its line end; nothing while the journal is not open.
   void Line(const std::string& line);
+  // The file the journal moves to at its limit.
+  std::string PreviousPath() const { return path_ + kPreviousJournalSuffix; }
   // The bytes in the file now.
   std::int64_t Size() const { return size_; }
 

@@ -2,11 +2,7 @@
 
 #include <limits>
 
-namespace {
-
-// The refused value as the journal shows it: printable characters only (a line break in it must not make
-// a line of its own), and not more than a few of them.
-std::string Shown(const std::string& value) {
+std::string ShownInJournal(const std::string& value) {
   constexpr std::size_t kShownLength = 40;
   std::string shown;
   for (const char c : value.substr(0, kShownLength)) {
@@ -16,8 +12,6 @@ std::string Shown(const std::string& value) {
   if (value.size() > kShownLength) shown += "...";
   return shown;
 }
-
-}  // namespace
 
 std::optional<std::uint32_t> SeedFromText(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -41,7 +35,7 @@ StartSeed ChooseStartSeed(const std::optional<std::string>& variable, std::uint3
       return start;
     }
     start.journalLine = std::string("seed ") + std::to_string(ticks) + " from the clock: " + kSeedVariable +
-                        " \"" + Shown(*variable) + "\" ignored, it is no number from 0 to 4294967295";
+                        " \"" + ShownInJournal(*variable) + "\" ignored, it is no number from 0 to 4294967295";
     return start;
   }
   start.journalLine = "seed " + std::to_string(ticks) + " from the clock";

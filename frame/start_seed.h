@@ -10,6 +10,10 @@
 
 inline constexpr char kSeedVariable[] = "TISCHRUND_SEED";
 
+// A refused value of the environment as the journal shows it: printable characters only (a line break in it
+// must not make a line of its own), and not more than a few of them.
+std::string ShownInJournal(const std::string& value);
+
 // The seed a value of the variable names: decimal digits of a number from 0 to 4294967295 and nothing else
 // (no sign, no spaces); none for any other value.
 std::optional<std::uint32_t> SeedFromText(std::string_view text);

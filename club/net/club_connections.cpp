@@ -122,7 +122,10 @@ bool ClubConnections::TakeSlot(const std::string& address) {
     if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
     const auto held = recordsOf_.find(address);
     if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
+    const auto unlogged = unloggedOf_.find(address);
+    if (unlogged != unloggedOf_.end() && unlogged->second >= limits.unloggedPerAddress) return false;
   }
+  ++unloggedOf_[address];
   ++slotsOf_[address];
   ++slotsTaken_;
   ++recordsOf_[address];
@@ -145,6 +148,10 @@ std::int32_t ClubConnections::RecordsHeld() {
 void ClubConnections::GiveBackSlot(ConnectionRecord& record) {
   if (!record.holdsSlot.exchange(false)) return;
   std::lock_guard<std::mutex> lock(slotMutex_);
+  if (record.countsUnlogged.exchange(false)) {
+    const auto unlogged = unloggedOf_.find(record.address);
+    if (unlogged != unloggedOf_.end() && --unlogged->second <= 0) unloggedOf_.erase(unlogged);
+  }
   --slotsTaken_;
   const auto at = slotsOf_.find(record.address);
   if (at != slotsOf_.end() && --at->second <= 0) slotsOf_.erase(at);
@@ -175,6 +182,7 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
     auto* record = new ConnectionRecord;
     record->address = address;
     record->holdsSlot = true;
+    record->countsUnlogged = true;
     if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
       self.GiveBackSlot(*record);
       self.ReleaseRecord(record->address);
@@ -446,8 +454,48 @@ void ClubConnections::JournalOnce(std::int32_t number, JournalNote note, const s
   for (auto& r : connections_) {
     if (r->number != number || (r->journalled & note) != 0) continue;
     r->journalled |= note;
-    Journal(Who(*r) + " " + what);
+    // The database server's lines are the operator's: only strangers are held to the rate.
+    if (r->endpoint == database)
+      Journal(Who(*r) + " " + what);
+    else
+      JournalPeer(r->address, Who(*r) + " " + what);
   }
+}
+
+bool ClubConnections::TakeJournalLine(JournalRate& rate, int most, std::uint32_t now, const std::string& whose) {
+  if (now - rate.sinceMs >= kJournalWindowMs) rate = {now, 0, false};
+  if (rate.lines < most) {
+    ++rate.lines;
+    return true;
+  }
+  if (!rate.toldLeftOut) {
+    rate.toldLeftOut = true;
+    Journal("club journal: further lines of " + whose + " are left out for the rest of the minute (more than " +
+            std::to_string(most) + " a minute)");
+  }
+  return false;
+}
+
+void ClubConnections::JournalPeer(const std::string& address, const std::string& line) {
+  if (!journal) return;
+  const std::uint32_t now = Services().Milliseconds();
+  if (!journalRateStarted_) {
+    journalRateStarted_ = true;
+    journalRateAll_.sinceMs = now;
+  }
+  auto at = journalRateOf_.find(address);
+  if (at == journalRateOf_.end()) {
+    // The table of addresses is bounded: those whose minute has passed go first, then all.
+    if (journalRateOf_.size() >= kAddressesRemembered) {
+      for (auto it = journalRateOf_.begin(); it != journalRateOf_.end();)
+        it = now - it->second.sinceMs >= kJournalWindowMs ? journalRateOf_.erase(it) : std::next(it);
+      if (journalRateOf_.size() >= kAddressesRemembered) journalRateOf_.clear();
+    }
+    at = journalRateOf_.emplace(address, JournalRate{now, 0, false}).first;
+  }
+  if (!TakeJournalLine(at->second, limits.journalLinesPerAddress, now, address.empty() ? "a peer" : address)) return;
+  if (!TakeJournalLine(journalRateAll_, limits.journalLinesOfPeers, now, "all peers")) return;
+  Journal(line);
 }
 
 namespace {
@@ -504,7 +552,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
       } else if (record != nullptr) {
         if (reason != nullptr && (record->journalled & kNoteClosed) == 0) {
           record->journalled |= kNoteClosed;
-          Journal(Who(*record) + " closed: " + reason);
+          JournalPeer(record->address, Who(*record) + " closed: " + reason);
         }
         MarkLost(*record, node.endpoint);
         CloseConnection(node.endpoint);
@@ -557,8 +605,32 @@ void ClubConnections::CheckTimeouts() {
 }
 
 void ClubConnections::MarkLoggedIn(std::int32_t number) {
-  for (auto& r : connections_)
-    if (r->number == number) r->loggedIn = true;
+  for (auto& r : connections_) {
+    if (r->number != number) continue;
+    r->loggedIn = true;
+    std::lock_guard<std::mutex> lock(slotMutex_);
+    if (r->countsUnlogged.exchange(false)) {
+      const auto unlogged = unloggedOf_.find(r->address);
+      if (unlogged != unloggedOf_.end() && --unlogged->second <= 0) unloggedOf_.erase(unlogged);
+    }
+  }
+}
+
+void ClubConnections::MarkLoggedOut(std::int32_t number) {
+  for (auto& r : connections_) {
+    if (r->number != number || !r->loggedIn || r->endpoint == database) continue;
+    r->loggedIn = false;
+    r->acceptedMs = r->lastMessageMs = Services().Milliseconds();
+    std::lock_guard<std::mutex> lock(slotMutex_);
+    // (A connection whose socket went holds no slot to count.)
+    if (r->holdsSlot && !r->countsUnlogged.exchange(true)) ++unloggedOf_[r->address];
+  }
+}
+
+std::int32_t ClubConnections::UnloggedOf(const std::string& address) {
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  const auto at = unloggedOf_.find(address);
+  return at != unloggedOf_.end() ? at->second : 0;
 }
 
 const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {
@@ -578,7 +650,10 @@ void ClubConnections::CloseConnection(net::Endpoint endpoint, bool orderly, cons
     if (r->endpoint != endpoint || r->closing) continue;
     if (!reason.empty() && (r->journalled & kNoteClosed) == 0) {
       r->journalled |= kNoteClosed;
-      Journal(Who(*r) + " closed: " + reason);
+      if (r->endpoint == database)
+        Journal(Who(*r) + " closed: " + reason);
+      else
+        JournalPeer(r->address, Who(*r) + " closed: " + reason);
     }
     r->closing = true;
     // Its slot comes free when its socket is closed (its last bytes went, or the layer's linger passed).

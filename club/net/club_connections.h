@@ -13,7 +13,8 @@
 // is dispatched; one the server closes gives it back when its socket is closed. The queue holds a bounded
 // number of each connection's messages (club_limits.h): a connection that sends more is closed, except the
 // database server's, which is read as the main thread takes its answers. A server's connection that has not
-// logged in is closed when it idles or takes too long to log in, and one that does not take what it is sent
+// logged in is closed when it idles or takes too long to log in, and an address holds only a few of them at a
+// time, whatever the limit; one that does not take what it is sent
 // is closed too (the database server's is not: the logins it does not take are refused). What a peer does is journalled (`journal`), once per
 // connection and reason, and never shown in a box: a box would hold the main thread that serves the others.
 #pragma once
@@ -67,6 +68,8 @@ enum JournalNote : std::uint32_t {
   kNoteUnanswered = 32,    // a login refused because the database server did not answer in time
   kNoteSilent = 64,        // the database server did not answer for a minute
   kNoteOutside = 128,      // a message that named a seat or position outside its table
+  kNoteAskedTwice = 256,   // a login refused while an earlier one of the connection was at the database server
+  kNoteStrayAnswer = 512,  // the database server answered a login it was not asked about (or twice)
 };
 
 // One connection the server accepted.
@@ -84,6 +87,8 @@ struct ConnectionRecord {
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
   bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
+  // It counts among its address's connections that have not logged in (under the slots' lock).
+  std::atomic<bool> countsUnlogged{false};
   std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
 };
@@ -171,6 +176,11 @@ class ClubConnections {
   std::int32_t SendRestating(net::Endpoint endpoint, std::uint64_t key, const ClubMessage& message);
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
+  // Its participant left without the connection ending: it is one that has not logged in again, with its
+  // time-outs from now.
+  void MarkLoggedOut(std::int32_t number);
+  // The connections of the address that have not logged in.
+  std::int32_t UnloggedOf(const std::string& address);
   // The live server-side connection of that number (not closing), or none.
   const ConnectionRecord* RecordOf(std::int32_t number) const;
   // The server-side connection of that number whatever its state (closing or ended, until its record goes),
@@ -179,6 +189,10 @@ class ClubConnections {
   void Journal(const std::string& line);
   // Journals "club connection N from a.b.c.d <what>" once per connection and note.
   void JournalOnce(std::int32_t number, JournalNote note, const std::string& what);
+  // A line about a peer at the address: within the lines an address, and all peers together, may cause a
+  // minute (club_limits.h), so that strangers cannot push the operator's lines out of the journal. The
+  // first line left out says so.
+  void JournalPeer(const std::string& address, const std::string& line);
   void PollNetwork();
   // The server's slots taken now (network thread's count), all and of one address.
   std::int32_t SlotsTaken();
@@ -192,6 +206,8 @@ class ClubConnections {
   std::uint16_t ListeningPort() { return library_.LocalPort(listener_); }
   const std::list<std::unique_ptr<ConnectionRecord>>& Connections() const { return connections_; }
   std::int32_t LiveCount() const { return liveCount_; }
+  // The connection limit of the last listen.
+  std::int32_t MaximumConnections() const { return maximum_; }
   const std::string& ConfigurationName() const { return configName_; }
 
   // The connection that logged in as the database server, or none.
@@ -268,6 +284,7 @@ class ClubConnections {
   std::int32_t recordsHeld_ = 0;  // records allocated and not yet freed by the main thread
   std::map<std::string, std::int32_t> slotsOf_;
   std::map<std::string, std::int32_t> recordsOf_;  // the same of one address
+  std::map<std::string, std::int32_t> unloggedOf_;  // connections of one address that have not logged in
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;
@@ -275,6 +292,16 @@ class ClubConnections {
   net::Endpoint databaseMarked_ = net::kNoEndpoint;
   QueuedShare clientQueued_;
   std::uint32_t lastTimeoutCheckMs_ = 0;
+  // The peers' journal lines in the current minute, of each address and of all (main thread).
+  struct JournalRate {
+    std::uint32_t sinceMs = 0;
+    int lines = 0;
+    bool toldLeftOut = false;
+  };
+  bool TakeJournalLine(JournalRate& rate, int most, std::uint32_t now, const std::string& whose);
+  std::map<std::string, JournalRate> journalRateOf_;
+  JournalRate journalRateAll_;
+  bool journalRateStarted_ = false;
 
   std::mutex queueMutex_;  // guards queue_ and queueWoken_
   std::condition_variable queued_;

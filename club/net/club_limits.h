@@ -38,6 +38,17 @@ constexpr std::int32_t kSlotsKeptForDatabase = 1;
 // memory without bound, and one address's comings and goings do not shut out the others.
 constexpr std::int32_t kEndedConnectionsPerSlot = 8;
 constexpr std::int32_t kConnectionRecordsPerSlot = 64;
+// Connections of one address that have not logged in (yet): 4, whatever the limit. A login takes one round
+// trip to the database server, so members behind one address get in one after another at once, while a
+// handful of addresses holding idle connections (each closed after the time-outs below, and reopened) hold 4
+// slots each, not a quarter of the limit. The database server's addresses are not held to it.
+constexpr std::int32_t kUnloggedPerAddress = 4;
+
+// Descriptors the server leaves to the program's own files and to its listener, its network thread's wake-up
+// and its reserve descriptor, the journal, the libraries and the database server: a connection limit above
+// the process's descriptors less these is cut to that at the start, and the start says so. Without it, two
+// addresses could take every descriptor, and the database server and the members would hear "full".
+constexpr std::int64_t kDescriptorsKeptForProgram = 64;
 
 // ---- Time-outs of the server's connections (ms of the frame's clock).
 // A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send
@@ -76,9 +87,22 @@ constexpr std::uint32_t kAccountWindowMs = 60 * 1000;
 // The addresses whose refusals and new accounts are counted; beyond them the quietest is forgotten. A peer
 // with more addresses than this meets the per-connection bounds alone.
 constexpr std::size_t kAddressesRemembered = 1024;
+// ---- The journal: the lines peers cause (a connection closed, a login refused) are 20 a minute of one
+// address and 200 a minute of all peers together; the first line left out says so. With the journal's 10 MB
+// and the previous file it keeps, strangers need hours to push the operator's lines (the server's start and
+// its warnings) out of both, where before four addresses emptied it in two minutes.
+constexpr int kJournalLinesPerAddress = 20;
+constexpr int kJournalLinesOfPeers = 200;
+constexpr std::uint32_t kJournalWindowMs = 60 * 1000;
+// The members whose note (message 515) a connection was told, remembered per connection to leave out a
+// note that repeats one: more than a club has online at once.
+constexpr std::size_t kMembersToldRemembered = 4096;
 
 struct ClubLimits {
   std::int32_t queueMessages = kQueueMessagesPerConnection;
+  std::int32_t unloggedPerAddress = kUnloggedPerAddress;
+  int journalLinesPerAddress = kJournalLinesPerAddress;
+  int journalLinesOfPeers = kJournalLinesOfPeers;
   std::int64_t queueBytes = kQueueBytesPerConnection;
   std::uint32_t idleWithoutLoginMs = kIdleWithoutLoginMs;
   std::uint32_t loginMs = kLoginMs;

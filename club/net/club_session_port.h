@@ -19,8 +19,12 @@ class ClubSessionPort {
   // Logins are taken: the club server runs (mode 16) and its session has not started.
   virtual bool TakesLogins() = 0;
   virtual std::int16_t Join(const std::string& nickname, std::int32_t connection) = 0;
+  // The database server's verdict on the login of `nickname` it was asked about on the connection.
   virtual std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
-                                    std::int32_t memberValue) = 0;
+                                    std::int32_t memberValue, const std::string& nickname) = 0;
+  // The connection on which the account's participant is confirmed, other than `except`; 0 when none (or
+  // when it is this program's own).
+  virtual std::int32_t ConnectionOfAccount(std::int32_t account, std::int32_t except) = 0;
   // The login waiting on the connection is answered without the database server: its participant goes.
   virtual void DropLogin(std::int32_t connection) = 0;
   virtual void ConnectionLost(std::int32_t connection) = 0;
@@ -49,7 +53,8 @@ class GameSessionPort : public ClubSessionPort {
   bool TakesLogins() override;
   std::int16_t Join(const std::string& nickname, std::int32_t connection) override;
   std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
-                            std::int32_t memberValue) override;
+                            std::int32_t memberValue, const std::string& nickname) override;
+  std::int32_t ConnectionOfAccount(std::int32_t account, std::int32_t except) override;
   void DropLogin(std::int32_t connection) override;
   void ConnectionLost(std::int32_t connection) override;
   void OnLoginAnswer(std::int16_t seat, std::int16_t state) override;

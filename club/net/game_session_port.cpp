@@ -21,8 +21,17 @@ std::int16_t GameSessionPort::Join(const std::string& nickname, std::int32_t con
 }
 
 std::int32_t GameSessionPort::ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account,
-                                           bool pFlag, std::int32_t memberValue) {
-  return session_.ConfirmLogin(state, connection, account, pFlag, memberValue);
+                                           bool pFlag, std::int32_t memberValue, const std::string& nickname) {
+  return session_.ConfirmLogin(state, connection, account, pFlag, memberValue, nickname);
+}
+
+std::int32_t GameSessionPort::ConnectionOfAccount(std::int32_t account, std::int32_t except) {
+  for (int i = 0; i < session_.participantList.Count(); ++i) {
+    const ParticipantRecord& r = session_.participantList[i];
+    if (r.number != kNoParticipant && r.account == account && r.connection != 0 && r.connection != except)
+      return r.connection;
+  }
+  return 0;
 }
 
 void GameSessionPort::DropLogin(std::int32_t connection) {

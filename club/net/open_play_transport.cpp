@@ -156,6 +156,13 @@ std::int16_t OpenPlayTransport::SendMemberOnline(std::int32_t connection, std::i
                                                  std::int32_t memberValue, const std::string& nickname) {
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
   if (endpoint == net::kNoEndpoint) return kTransportNotCarried;
+  // A member the connection was told of already, unchanged, is not told of again: a member who logs in and
+  // out again and again would otherwise cost every other member a note each time.
+  std::map<std::int32_t, ToldMember>& told = membersTold_[connection];
+  const auto at = told.find(account);
+  if (at != told.end() && at->second.memberValue == memberValue && at->second.nickname == nickname) return 0;
+  if (at == told.end() && told.size() >= kMembersToldRemembered) told.clear();
+  told[account] = {memberValue, nickname};
   return static_cast<std::int16_t>(SendMemberOnlineTo(endpoint, account, memberValue, nickname));
 }
 
@@ -214,7 +221,7 @@ void OpenPlayTransport::Receive(const ClubSource& from, const std::uint8_t* byte
       if (serverSide) ReceiveJoin(from, f);
       return;
     case kClubConnectionLost:
-      if (serverSide && port_ != nullptr) port_->ConnectionLost(from.connection);
+      if (serverSide) ReceiveConnectionLost(from);
       return;
     case kClubBeep:
     case kClubServerBeep:
@@ -334,6 +341,14 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
     SendLoginAnswer(from.endpoint, -1, kClubAlreadyLoggedIn);
     return;
   }
+  // The database server's answers name the connection alone: while a login of the connection is still
+  // asked there (one its peer ended with message 5, or one answered late), another would take its answer.
+  if (HasAskedLogin(from.connection)) {
+    RefuseUnregistered(from.connection, kNoteAskedTwice,
+                       "login refused: an earlier login of the connection is still at the database server");
+    CountRefusal(from.connection);
+    return;
+  }
   // Without the club path a join would take the name alone, with no password asked.
   if (!port_->TakesLogins()) {
     SendLoginAnswer(from.endpoint, -1, kClubNotRegistered);
@@ -387,8 +402,13 @@ void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& 
   // Until it is answered it counts for its address as a refusal would, also when its connection goes: a
   // guesser's many connections wait their turns from the fifth on, not after the first answers, and one
   // that closes before its answer gains nothing by it.
-  loginsAsked_.push_back({connection, address, now, false});
+  loginsAsked_.push_back({connection, address, nickname, now, false, false});
   guard_.Asking(address, now);
+}
+
+bool OpenPlayTransport::HasAskedLogin(std::int32_t connection) const {
+  return std::any_of(loginsAsked_.begin(), loginsAsked_.end(),
+                     [&](const AskedLogin& a) { return a.connection == connection; });
 }
 
 bool OpenPlayTransport::TakeAskedLogin(std::int32_t connection, AskedLogin& asked) {
@@ -595,12 +615,24 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
   const net::Endpoint endpoint = connection > 0 ? connections_.EndpointOfConnection(connection) : net::kNoEndpoint;
   if (kind == kDatabaseLoginAnswer) {
     AskedLogin asked{};
-    const bool wasAsked = TakeAskedLogin(connection, asked);
+    // An answer belongs to the login it answers: one for no login asked (a second answer to one, or a
+    // connection never asked about) lets nobody in and tells nobody anything.
+    if (!TakeAskedLogin(connection, asked)) {
+      connections_.JournalOnce(DatabaseConnection(), kNoteStrayAnswer,
+                               "answered a login it was not asked about, or answered one twice: dropped");
+      return;
+    }
     const LoginVerdict verdict = ReadLoginVerdict(answer);
-    // Nobody hears it (its connection has gone, or its client was told it is not registered): a wrong
-    // password or an unknown nickname still counts against the address it came from.
-    if (endpoint == net::kNoEndpoint || (wasAsked && asked.clientAnswered)) {
-      if (wasAsked && (verdict.state == kClubWrongPassword || verdict.state == kClubNotFound)) {
+    const bool refused = verdict.state == kClubWrongPassword || verdict.state == kClubNotFound;
+    // Nobody hears it (its connection has gone or ended the login with message 5, or its client was told it
+    // is not registered): a wrong password or an unknown nickname still counts against the address it came
+    // from, as a login of a live connection would.
+    if (endpoint == net::kNoEndpoint || asked.clientAnswered || asked.ended) {
+      if (asked.ended || endpoint == net::kNoEndpoint)
+        connections_.JournalPeer(asked.address, "club connection " + std::to_string(connection) + " from " +
+                                                    asked.address +
+                                                    " login answer dropped: the login had ended before it");
+      if (refused) {
         if (endpoint != net::kNoEndpoint)
           CountRefusal(connection);
         else
@@ -609,20 +641,53 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
       return;
     }
     std::int16_t state = verdict.state;
+    // A member whose old connection died without a word logs in again: the new login with the right
+    // password takes the place of the old connection, which is closed.
+    if (state == kClubLoggedIn && port_ != nullptr && port_->TakesLogins()) {
+      const std::int32_t old = port_->ConnectionOfAccount(account, connection);
+      if (old != 0) GiveUpConnection(old, connection);
+    }
     const std::int32_t seat =
-        port_ != nullptr ? port_->ConfirmLogin(state, connection, account, verdict.pFlag, verdict.memberValue) : -1;
+        port_ != nullptr ? port_->ConfirmLogin(state, connection, account, verdict.pFlag, verdict.memberValue,
+                                               asked.nickname)
+                         : -1;
     if (seat >= 0) connections_.MarkLoggedIn(connection);
     SendLoginAnswer(endpoint, seat, state);
-    if (state == kClubWrongPassword || state == kClubNotFound) CountRefusal(connection);
+    if (refused) CountRefusal(connection);
   } else if (kind == kDatabaseAccountAnswer && endpoint != net::kNoEndpoint) {
     accountsAsked_.erase(connection);
     SendAccountAnswer(endpoint, ReadAccountCode(answer));
   }
 }
 
+void OpenPlayTransport::ReceiveConnectionLost(const ClubSource& from) {
+  // A peer that says its own connection was lost ends what it asked as a closed connection would: its logins
+  // at the database server count on for its address until they are answered, and their answers are
+  // dropped; its refusals stay counted, and a participant it had leaves. The connection itself stays, as one
+  // that has not logged in.
+  for (AskedLogin& a : loginsAsked_)
+    if (a.connection == from.connection) a.ended = true;
+  waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
+                                      [&](const WaitingLogin& w) { return w.connection == from.connection; }),
+                       waitingLogins_.end());
+  if (port_ != nullptr) port_->ConnectionLost(from.connection);
+  connections_.MarkLoggedOut(from.connection);
+}
+
+void OpenPlayTransport::GiveUpConnection(std::int32_t old, std::int32_t replacing) {
+  const net::Endpoint endpoint = connections_.EndpointOfConnection(old);
+  if (endpoint != net::kNoEndpoint)
+    connections_.CloseConnection(endpoint, false,
+                                 "its member logged in again on connection " + std::to_string(replacing) +
+                                     ": this one was given up");
+  // Its participant goes now, before the new login takes the member's entry.
+  ConnectionLost(old);
+}
+
 void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
   // Its login at the database server (if any) counts on for its address until the answer comes.
   guard_.Forget(connection);
+  membersTold_.erase(connection);
   accountsAsked_.erase(connection);
   waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
                                       [&](const WaitingLogin& w) { return w.connection == connection; }),

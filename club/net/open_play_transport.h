@@ -19,6 +19,12 @@
 // new accounts a minute. A game message that names a bidding position outside its table is refused. Nothing
 // a peer does is shown in a box or makes a beep: the journal tells it.
 //
+// The database server's answer names the connection alone: each asked login keeps the nickname it asked
+// about, and the answer confirms that login under that name and no other. An answer for no login asked, or a
+// second one, is dropped; so is one for a login its peer ended with message 5, which ends a connection's
+// logins as a close would (they count for the address until answered). A member's new login with the right
+// password takes the place of its old connection, which may have died without a word.
+//
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
 
@@ -143,9 +149,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   struct AskedLogin {
     std::int32_t connection;
     std::string address;
+    std::string nickname;  // the name it asked about: the answer confirms that login and no other
     std::uint32_t askedMs;
     bool clientAnswered;  // its client was told that it is not registered: the answer came too late
+    bool ended;           // its peer ended it (message 5): the answer is dropped
   };
+  bool HasAskedLogin(std::int32_t connection) const;
   // The oldest login of the connection at the database server, which its answer is for: taken off the
   // list, its count for its address ends. False when none is there.
   bool TakeAskedLogin(std::int32_t connection, AskedLogin& asked);
@@ -161,6 +170,10 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   // The login's turn by its address's brake: served now, held back until its turn, or refused.
   Turn TakeTurn(std::int32_t connection, bool database, const std::string& nickname, const std::string& password);
   void ReceiveDatabaseAnswer(const ClubFields& f);
+  // Message 5: the peer says its own connection was lost.
+  void ReceiveConnectionLost(const ClubSource& from);
+  // The old connection of a member who logged in again on `replacing` is closed, its participant gone.
+  void GiveUpConnection(std::int32_t old, std::int32_t replacing);
   void ReceiveGameMessage(const ClubSource& from, const ParsedClubMessage& m);
   void Answered(std::int32_t code);
 
@@ -179,6 +192,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
   std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
   std::deque<AskedLogin> loginsAsked_;       // in the order asked
+  // What each connection was told of the members online (message 515), by account.
+  struct ToldMember {
+    std::int32_t memberValue;
+    std::string nickname;
+  };
+  std::map<std::int32_t, std::map<std::int32_t, ToldMember>> membersTold_;
   // Since when the database server owes an answer: it was asked something then and has said nothing since.
   bool databaseOwes_ = false;
   std::uint32_t databaseOwesSinceMs_ = 0;

@@ -1,15 +1,42 @@
 #include "club/settings/club_server_role.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "club/game_session.h"
 #include "club/net/club_connections.h"
 #include "club/settings/club_settings.h"
 #include "frame/session_state.h"
+#include "frame/start_seed.h"
 #include "frame/strings.h"
+#include "platform/net/net_sockets.h"
 
 namespace {
 constexpr int kPortInUseText = 231;  // 831 "Der Port ^1 ist schon belegt ..."
 constexpr int kUnusablePasswordText = 232;  // 832
 }  // namespace
+
+void ClubServerRole::Say(const std::string& line) {
+  connections_.Journal(line);
+  std::fputs((line + "\n").c_str(), stderr);
+  std::fflush(stderr);
+}
+
+std::int32_t ClubServerRole::ConnectionLimit() {
+  std::int32_t most = settings_.maximumConnections;
+  if (!settings_.refusedMaximumConnections.empty())
+    Say("club server warning: TISCHRUND_MAX_CONNECTIONS=\"" + ShownInJournal(settings_.refusedMaximumConnections) +
+        "\" is no number from 1 to " + std::to_string(kMostMaximumConnections) + "; the limit is " +
+        std::to_string(most));
+  const std::int64_t descriptors = descriptorLimit_ >= 0 ? descriptorLimit_ : net::DescriptorLimit();
+  if (descriptors < 0) return most;
+  const std::int64_t usable = std::max<std::int64_t>(1, descriptors - kDescriptorsKeptForProgram);
+  if (most <= usable) return most;
+  Say("club server warning: the connection limit " + std::to_string(most) + " is more than the process's " +
+      std::to_string(descriptors) + " descriptors allow (" + std::to_string(kDescriptorsKeptForProgram) +
+      " kept for the program); the limit is " + std::to_string(usable));
+  return static_cast<std::int32_t>(usable);
+}
 
 bool ClubServerRole::Start() {
   if (running_) return true;
@@ -22,8 +49,7 @@ bool ClubServerRole::Start() {
   }
   connections_.ResetConnectionCounters();
   connections_.SetDatabaseAddresses(DatabaseAddressList(settings_));
-  const net::Error result =
-      connections_.OpenListeningEndpoint(settings_.port, settings_.maximumConnections, settings_.serverTitle);
+  const net::Error result = connections_.OpenListeningEndpoint(settings_.port, ConnectionLimit(), settings_.serverTitle);
   lastError_ = result;
   if (result == net::kPortInUse) {
     // In words, with the port: the person can choose another one.

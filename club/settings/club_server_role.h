@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class ClubConnections;
 class GameSession;
@@ -21,15 +22,22 @@ class ClubServerRole {
   bool IsRunning() const { return running_; }
   // The network layer's answer to the last start (0 when it listened).
   std::int32_t LastStartError() const { return lastError_; }
+  // The process's descriptors as a test pretends them (-1: the process's own).
+  void PretendDescriptorLimit(std::int64_t descriptors) { descriptorLimit_ = descriptors; }
 
  private:
   void GiveSessionItsMode();
+  // The settings' connection limit, cut to what the process's descriptors allow; what the settings refused
+  // and what was cut is said in the journal and on the standard error.
+  std::int32_t ConnectionLimit();
+  void Say(const std::string& line);
 
   ClubConnections& connections_;
   ClubSettings& settings_;
   GameSession* session_ = nullptr;
   bool running_ = false;
   std::int32_t lastError_ = 0;
+  std::int64_t descriptorLimit_ = -1;
 };
 
 // The program's server role (menu commands 1701 and 1702, the menu's check mark, the main window's end).

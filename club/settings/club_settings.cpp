@@ -32,11 +32,15 @@ void TakeDatabaseAddresses(ClubSettings& settings, const char* environmentValue)
 }
 
 void TakeMaximumConnections(ClubSettings& settings, const char* environmentValue) {
+  settings.refusedMaximumConnections.clear();
   if (environmentValue == nullptr) return;
   const std::string text = environmentValue;
+  settings.refusedMaximumConnections = text.empty() ? std::string("(empty)") : text;
   if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return;
   const long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value >= 1 && value <= kMostMaximumConnections) settings.maximumConnections = static_cast<std::int32_t>(value);
+  if (value < 1 || value > kMostMaximumConnections) return;
+  settings.maximumConnections = static_cast<std::int32_t>(value);
+  settings.refusedMaximumConnections.clear();
 }
 
 std::vector<std::string> DatabaseAddressList(const ClubSettings& settings) {

@@ -37,6 +37,8 @@ struct ClubSettings {
   // The server's connection limit, read as 16-bit; read from TISCHRUND_MAX_CONNECTIONS when that names a
   // number from 1 to 32,767.
   std::int32_t maximumConnections = kDefaultMaximumConnections;
+  // A value of TISCHRUND_MAX_CONNECTIONS that named no limit (the server's start says so); empty when none.
+  std::string refusedMaximumConnections;
   std::string nickname = "Gast";
   std::int16_t savePassword = 1;  // 1: the login dialog fills in and keeps name and password
   std::string password = "7mk3z";
@@ -50,7 +52,7 @@ void TakeDatabasePassword(ClubSettings& settings, const char* environmentValue);
 // The addresses of the environment's value (null: unset) in place of the built-in ones.
 void TakeDatabaseAddresses(ClubSettings& settings, const char* environmentValue);
 // The connection limit of the environment's value (null: unset) when it is decimal digits alone naming a
-// number from 1 to 32,767; any other value leaves the default.
+// number from 1 to 32,767; any other value leaves the default and is kept in `refusedMaximumConnections`.
 void TakeMaximumConnections(ClubSettings& settings, const char* environmentValue);
 // The addresses the settings name, each once.
 std::vector<std::string> DatabaseAddressList(const ClubSettings& settings);

@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -200,6 +201,16 @@ void CloseSpareDescriptor(int descriptor) {
   if (descriptor >= 0) close(descriptor);
 #else
   (void)descriptor;
+#endif
+}
+
+std::int64_t DescriptorLimit() {
+#ifdef _WIN32
+  return -1;
+#else
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return -1;
+  return static_cast<std::int64_t>(limit.rlim_cur);
 #endif
 }
 

@@ -41,6 +41,8 @@ Socket AcceptOne(Socket listener, int sendBufferBytes, bool* outOfFiles = nullpt
 // sockets otherwise).
 int OpenSpareDescriptor();
 void CloseSpareDescriptor(int descriptor);
+// The descriptors the process may hold (POSIX: its soft limit), -1 when there is no such limit (Windows).
+std::int64_t DescriptorLimit();
 
 // How a connection is made, beyond its address.
 struct ConnectOptions {

@@ -6,17 +6,22 @@
 // (127.0.0.1 unless the flooders or the prober are given another, such as 127.0.0.2); the run ends by itself.
 //
 //   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A] [--probe-from A]
-//            [--mode flood|ghost|hit-and-run]
+//            [--mode flood|ghost|hit-and-run|spoof|guess]
 //
 // The flooders' mode: "flood" sends game messages as fast as the socket takes them; "ghost" sends a database
 // server's login with a wrong password and a member's login with a wrong one in one write, and connects
 // again once the server closed it; "hit-and-run" sends a member's login with a wrong password and closes at
-// once, before the answer can come, and connects again.
+// once, before the answer can come, and connects again; "spoof" logs in with an account of its own, says
+// its own connection was lost (message 5) and logs in as the first member online (or the guessed nickname)
+// with a guessed password, all in one write, again and again on one connection; "guess" sends a login with
+// a guessed password and message 5 in one write, again and again on one connection. The last two connect
+// again once the server closed them.
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
 // (a flooder whose connection the server closes connects again), the flooders' logins that reached the
-// database server, the accept byte's and the login answer's p50, p99 and longest wait, the logins that got
-// no answer, and the process's peak resident memory.
+// database server, what the members online heard (their login answers and notes of members online), the
+// participants seen under a member's name with another account, the accept byte's and the login answer's
+// p50, p99 and longest wait, the logins that got no answer, and the process's peak resident memory.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -76,7 +81,7 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-enum class Mode { kFlood, kGhost, kHitAndRun };
+enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess };
 
 // The nickname the ghosts and the hit-and-run logins guess for.
 constexpr char kGuessedNickname[] = "Opfer";
@@ -117,17 +122,27 @@ void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>&
   }
 }
 
+// The password of the spoofers' own accounts ("S" and their number).
+constexpr char kSpooferPassword[] = "ps";
+
 // A stranger's logins: each connection carries one (after a database server's login in ghost mode) with a
 // wrong password; the ghost waits until the server closes it, the hit-and-run closes at once. Then it
-// connects again.
-void Guess(std::uint16_t port, const std::string& from, Mode mode, const std::atomic<bool>& stop,
-           std::atomic<std::uint64_t>& sent, std::atomic<std::uint64_t>& connects) {
+// connects again. The spoofer and the guesser end their logins themselves (message 5) and send the next
+// write on the same connection, until the server closes it.
+void Guess(std::uint16_t port, const std::string& from, Mode mode, const std::string& victim, int number,
+           const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent, std::atomic<std::uint64_t>& connects) {
   net::ConnectOptions options;
   options.from = from;
   std::vector<std::uint8_t> write;
-  if (mode == Mode::kGhost) write = Frame(kClubDatabaseLogin, {Text("falsch")});
-  const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(kGuessedNickname), Text("falsch")});
-  write.insert(write.end(), login.begin(), login.end());
+  const auto add = [&write](const std::vector<std::uint8_t>& frame) { write.insert(write.end(), frame.begin(), frame.end()); };
+  if (mode == Mode::kGhost) add(Frame(kClubDatabaseLogin, {Text("falsch")}));
+  if (mode == Mode::kSpoof) {
+    add(Frame(kClubJoin, {Num(0), Text(std::string("S").append(std::to_string(number))), Text(kSpooferPassword)}));
+    add(Frame(kClubConnectionLost, {}));
+  }
+  add(Frame(kClubJoin, {Num(0), Text(victim), Text("falsch")}));
+  if (mode == Mode::kGuess) add(Frame(kClubConnectionLost, {}));
+  const bool again = mode == Mode::kSpoof || mode == Mode::kGuess;
   std::uint8_t sink[4096];
   while (!stop) {
     net::Socket s = net::kBadSocket;
@@ -137,6 +152,17 @@ void Guess(std::uint16_t port, const std::string& from, Mode mode, const std::at
     }
     ++connects;
     if (net::SendSome(s, write.data(), write.size()) == static_cast<int>(write.size())) ++sent;
+    // Again and again on the same connection, a write each millisecond, while the server keeps it.
+    while (again && !stop) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      int got = 0;
+      while ((got = net::ReceiveSome(s, sink, sizeof sink)) > 0) {
+      }
+      if (got == 0 || got == -1) break;  // the server closed it
+      const int n = net::SendSome(s, write.data(), write.size());
+      if (n < 0) break;
+      sent += n == static_cast<int>(write.size());
+    }
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (mode == Mode::kGhost && !stop && Clock::now() < deadline) {
       const int got = net::ReceiveSome(s, sink, sizeof sink);
@@ -243,8 +269,10 @@ int main(int argc, char** argv) {
       const std::string name = argv[i + 1];
       if (name == "ghost") mode = Mode::kGhost;
       else if (name == "hit-and-run") mode = Mode::kHitAndRun;
+      else if (name == "spoof") mode = Mode::kSpoof;
+      else if (name == "guess") mode = Mode::kGuess;
       else if (name != "flood") {
-        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run)\n", name.c_str());
+        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess)\n", name.c_str());
         return 2;
       }
     }
@@ -273,6 +301,10 @@ int main(int argc, char** argv) {
   auto database = std::make_unique<DatabasePeer>();
   for (int i = 0; i < logins; ++i) database->accounts["P" + std::to_string(i)] = {"pw", 1000 + i, "5"};
   for (int i = 0; i < members; ++i) database->accounts["M" + std::to_string(i)] = {"pw", 100 + i, "5"};
+  for (int i = 0; i < flooders; ++i)
+    database->accounts[std::string("S").append(std::to_string(i))] = {kSpooferPassword, 5000 + i, "5"};
+  // Whom the strangers guess for: the first member online, if any.
+  const std::string victim = members > 0 ? "M0" : kGuessedNickname;
   const std::vector<ClubConnections*> peers = {&connections, &database->connections};
   if (database->Connect(port, settings.databasePassword) != net::kOk ||
       !PollUntil(peers, [&] { return connections.database != net::kNoEndpoint; })) {
@@ -302,14 +334,33 @@ int main(int argc, char** argv) {
     if (mode == Mode::kFlood)
       threads.emplace_back(Flood, port, floodFrom, std::cref(stop), std::ref(sent), std::ref(connects));
     else
-      threads.emplace_back(Guess, port, floodFrom, mode, std::cref(stop), std::ref(sent), std::ref(connects));
+      threads.emplace_back(Guess, port, floodFrom, mode, victim, i, std::cref(stop), std::ref(sent),
+                           std::ref(connects));
   }
+  // What the members hear during the run: login answers and notes of members online.
+  std::atomic<std::uint64_t> membersHeardAnswers{0};
+  std::atomic<std::uint64_t> membersHeardNotes{0};
   threads.emplace_back([&] {
-    std::uint8_t sink[4096];
+    std::uint8_t buffer[4096];
+    std::vector<net::FrameReader> readers(memberSockets.size(), net::FrameReader(net::kMaxMessageBytes));
     while (!stop) {
-      for (net::Socket s : memberSockets)
-        while (net::ReceiveSome(s, sink, sizeof sink) > 0) {
+      for (std::size_t m = 0; m < memberSockets.size(); ++m) {
+        int n = 0;
+        while ((n = net::ReceiveSome(memberSockets[m], buffer, sizeof buffer)) > 0) {
+          std::vector<std::vector<std::uint8_t>> frames;
+          readers[m].Feed(buffer, static_cast<std::size_t>(n), frames);
+          for (const auto& f : frames) {
+            std::uint32_t type = 0;
+            std::string text;
+            if (!ReadClubMessage(f.data(), f.size(), type, text)) continue;
+            membersHeardAnswers += type == kClubLoginAnswer;
+            // (The prober's logins are told to them as they should be; the strangers' are counted.)
+            const std::size_t blank = text.rfind(' ');
+            membersHeardNotes += type == kClubMemberOnline && blank != std::string::npos &&
+                                 text.compare(blank + 1, 1, "P") != 0;
+          }
         }
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
@@ -320,19 +371,40 @@ int main(int argc, char** argv) {
     proberDone = true;
   });
 
+  // A participant under a member's name with another account than the member's: what a spoofer is after.
+  const auto impostors = [&] {
+    int n = 0;
+    for (int r = 0; r < session.participantList.Count(); ++r) {
+      const ParticipantRecord& p = session.participantList[r];
+      const auto account = database->accounts.find(std::string(p.name, strnlen(p.name, sizeof p.name)));
+      n += account != database->accounts.end() && p.number != kNoParticipant && p.account != account->second.id;
+    }
+    return n;
+  };
+  // Let the members' notes of one another arrive before the run is counted.
+  PollAWhile(peers);
+  const std::uint64_t answersBefore = membersHeardAnswers;
+  const std::uint64_t notesBefore = membersHeardNotes;
+  int mostImpostors = 0;
   const auto begin = Clock::now();
   const auto end = begin + std::chrono::seconds(seconds);
-  while (!proberDone && Clock::now() < end) {
+  for (std::uint64_t polls = 0; !proberDone && Clock::now() < end; ++polls) {
     connections.PollNetwork();
     database->connections.PollNetwork();
+    if (polls % 64 == 0) mostImpostors = std::max(mostImpostors, impostors());
     connections.WaitForNodes(1);
   }
+  mostImpostors = std::max(mostImpostors, impostors());
   const double elapsed = Seconds(Clock::now() - begin);
   const std::uint64_t dispatched = transport.received;
   const bool databaseStayed = connections.database != net::kNoEndpoint;
   std::size_t guessesAsked = 0;
-  const std::string guessed = std::string(" ") + kGuessedNickname + " ";
-  for (const std::string& r : database->received) guessesAsked += r.find(guessed) != std::string::npos;
+  std::size_t ownAsked = 0;
+  const std::string guessed = " " + victim + " falsch";
+  for (const std::string& r : database->received) {
+    guessesAsked += r.find(guessed) != std::string::npos;
+    ownAsked += r.find(std::string(" ") + kSpooferPassword) != std::string::npos && r.find(" S") != std::string::npos;
+  }
   stop = true;
   prober.join();
   for (auto& t : threads) t.join();
@@ -352,7 +424,7 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run"};
+  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess"};
   std::printf("flooders %d (%s) from %s, members online %d, prober from %s, %.1f s\n", flooders,
               kModeNames[static_cast<int>(mode)], floodFrom.c_str(), members, probeFrom.c_str(), elapsed);
   std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
@@ -361,6 +433,12 @@ int main(int argc, char** argv) {
   std::printf("the flooders' logins that reached the database server %zu (%.1f per second); the database server %s\n",
               guessesAsked, static_cast<double>(guessesAsked) / elapsed,
               databaseStayed ? "stayed logged in" : "was no longer logged in at the end");
+  if (mode == Mode::kSpoof)
+    std::printf("the spoofers' logins with their own accounts that reached the database server %zu\n", ownAsked);
+  std::printf("the members online heard %llu login answers and %llu notes of members online (the prober's "
+              "left out) during the run; participants under a member's name with another account: at most %d\n",
+              static_cast<unsigned long long>(membersHeardAnswers - answersBefore),
+              static_cast<unsigned long long>(membersHeardNotes - notesBefore), mostImpostors);
   std::printf("logins %zu, let in %d, refused as full %d, unanswered %d\n", probes.size(), admitted, full, unanswered);
   std::printf("accept byte ms: p50 %.2f p99 %.2f max %.2f\n", Quantile(accepts, 0.5), Quantile(accepts, 0.99),
               Quantile(accepts, 1.0));

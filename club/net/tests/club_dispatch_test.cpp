@@ -96,13 +96,13 @@ TEST_F(ClubDispatchTest, UnknownAndNoteTypesChangeNothing) {
 
 TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
   const std::string answer = B::Bytes(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(3), Num(77), Text("YP12")});
-  c.port.waiting[3] = true;
+  Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("pa")}));
   EXPECT_TRUE(Arrive(kPlayer, answer).empty());
   EXPECT_TRUE(Arrive(kServer, answer, true).empty());
   EXPECT_TRUE(Arrive(kPlayer, B::Bytes(kClubDatabaseLogout, {})).empty());
   EXPECT_EQ(c.connections.database, SpiedTransport::kDatabase);
   // From the database server: the login on connection 3 is confirmed and answered there.
-  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, answer), std::vector<std::string>{"confirm 3 3 77 1 12"});
+  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, answer), std::vector<std::string>{"confirm 3 3 77 1 12 'A'"});
   ASSERT_EQ(c.connections.sent.size(), 1u);
   EXPECT_EQ(c.connections.sent[0].endpoint, kStranger);
   EXPECT_EQ(c.connections.sent[0].type, kClubLoginAnswer);
@@ -114,6 +114,70 @@ TEST_F(ClubDispatchTest, DatabaseMessagesCountOnlyFromTheDatabaseServer) {
   EXPECT_TRUE(c.connections.sent.empty());
   Arrive(SpiedTransport::kDatabase, B::Bytes(kClubDatabaseLogout, {}));
   EXPECT_EQ(c.connections.database, net::kNoEndpoint);
+}
+
+// The database server's answer names the connection alone: it confirms the login it was asked about, under
+// the name it was asked about, and no other. A peer that ends its own login (message 5) and logs in under
+// another name on the same connection gets no answer meant for the first; an answer for a login that ended,
+// or a second answer, lets nobody in, tells nobody anything and is journalled.
+TEST_F(ClubDispatchTest, AnAnswerConfirmsOnlyTheLoginItAnswers) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  const auto yes = B::Bytes(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(3), Num(1007), Text("Y")});
+  const std::string own = B::Bytes(kClubJoin, {Num(0), Text("Mallory"), Text("pm")});
+  EXPECT_EQ(Arrive(kStranger, own), std::vector<std::string>{"join 3 'Mallory'"});
+  EXPECT_EQ(Arrive(kStranger, B::Bytes(kClubConnectionLost, {})), std::vector<std::string>{"lost 3"});
+  // Its first login is still at the database server: the second is refused, not asked.
+  EXPECT_TRUE(Arrive(kStranger, B::Bytes(kClubJoin, {Num(0), Text("A"), Text("x")})).empty());
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].endpoint, kStranger);
+  EXPECT_EQ(c.connections.sent[0].text, "ffffffff 8");
+  EXPECT_TRUE(Arrive(SpiedTransport::kDatabase, yes).empty());
+  EXPECT_TRUE(c.connections.sent.empty());
+  // Asked anew, it is confirmed under the name asked; the same answer once more is dropped.
+  EXPECT_EQ(Arrive(kStranger, own), std::vector<std::string>{"join 3 'Mallory'"});
+  EXPECT_EQ(Arrive(SpiedTransport::kDatabase, yes), std::vector<std::string>{"confirm 3 3 1007 0 0 'Mallory'"});
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].text, "4 3");
+  EXPECT_TRUE(Arrive(SpiedTransport::kDatabase, yes).empty());
+  EXPECT_TRUE(c.connections.sent.empty());
+  EXPECT_EQ(journal, (std::vector<std::string>{
+                         "club connection 3 from 127.0.0.1 login refused: an earlier login of the connection is "
+                         "still at the database server",
+                         "club connection 3 from 127.0.0.1 login answer dropped: the login had ended before it",
+                         "club connection 1 from 127.0.0.1 answered a login it was not asked about, or answered "
+                         "one twice: dropped"}));
+}
+
+// The lines peers cause are 20 a minute of one address and 200 a minute of all peers; the first line left
+// out says so, once a minute, and the operator's own lines are never held back: strangers cannot push them
+// out of the journal.
+TEST_F(ClubDispatchTest, PeersLinesAreRateLimited) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  const std::uint32_t autoAdvance = TestServices().autoAdvanceMs;
+  TestServices().autoAdvanceMs = 0;
+  const auto count = [&](const std::string& part) {
+    int n = 0;
+    for (const std::string& line : journal) n += line.find(part) != std::string::npos;
+    return n;
+  };
+  for (int i = 0; i < 50; ++i) c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 " + std::to_string(i));
+  c.connections.Journal("the operator's line");
+  EXPECT_EQ(count("from 10.0.0.2 "), kJournalLinesPerAddress);
+  EXPECT_EQ(count("further lines of 10.0.0.2 are left out"), 1);
+  EXPECT_EQ(count("the operator's line"), 1);
+  // Other addresses have lines of their own, until all peers together reach theirs.
+  for (int a = 3; a < 30; ++a)
+    for (int i = 0; i < kJournalLinesPerAddress; ++i)
+      c.connections.JournalPeer("10.0.0." + std::to_string(a), "peer line");
+  EXPECT_EQ(count("peer line"), kJournalLinesOfPeers - kJournalLinesPerAddress);
+  EXPECT_EQ(count("further lines of all peers are left out"), 1);
+  // A minute later the address is heard again.
+  TestServices().clockMs += kJournalWindowMs;
+  c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 again");
+  EXPECT_EQ(journal.back(), "from 10.0.0.2 again");
+  TestServices().autoAdvanceMs = autoAdvance;
 }
 
 // While a database server is logged in nobody takes its place, with the right password or a wrong one;

@@ -82,14 +82,28 @@ TEST_F(ClubLoopbackTest, LoginsThroughTheDatabaseServer) {
   // (B hears of A before its own answer: the server tells the newcomer while it confirms it.)
   EXPECT_TRUE(a.transport->Saw(kClubMemberOnline, "c 5 B"));
   EXPECT_TRUE(b.transport->Saw(kClubMemberOnline, "b 4d2 A"));
-  // C with a wrong password, then as A while A is on.
+  // C with a wrong password, then as A with A's password while A is on: A's member logged in again (its
+  // old connection may have died without a word), so the new login takes A's place and seat and the old
+  // connection is closed. Nobody else hears of it: A did not change.
   LogIn(c, "C", "falsch");
   EXPECT_EQ(c.transport->ReplyCode(), kClubWrongPassword);
+  const int notesOfB = b.transport->Count(kClubMemberOnline);
+  const int ofA = server->session.FindParticipantRecord(0);
+  ASSERT_GE(ofA, 0);
+  const std::int32_t oldConnection = server->session.participantList[ofA].connection;
   LogIn(c, "A", "pa");
-  EXPECT_EQ(c.transport->ReplyCode(), kClubAlreadyLoggedIn);
-  EXPECT_EQ(AlertIndexes(), (std::vector<int>{227, 229}));
+  EXPECT_EQ(c.transport->ReplyCode(), kClubLoggedIn);
+  EXPECT_EQ(c.session.ownSeat, 0);
+  EXPECT_EQ(server->connections.RecordOf(oldConnection), nullptr);
+  const int ofNewA = server->session.FindParticipantRecord(0);
+  ASSERT_GE(ofNewA, 0);
+  EXPECT_NE(server->session.participantList[ofNewA].connection, oldConnection);
+  EXPECT_EQ(AlertIndexes(), (std::vector<int>{227}));
   EXPECT_EQ(server->session.humanCount, 2);
   EXPECT_EQ(server->session.participantList.Count(), 2);
+  EXPECT_EQ(server->session.onlineList.Count(), 2);
+  PollAWhile(All());
+  EXPECT_EQ(b.transport->Count(kClubMemberOnline), notesOfB);
 
   // Without a database server: the login is answered at once, "not registered" (830 on the client).
   TestServices().alerts.clear();
@@ -99,7 +113,8 @@ TEST_F(ClubLoopbackTest, LoginsThroughTheDatabaseServer) {
   EXPECT_EQ(c.transport->ReplyCode(), kClubNotRegistered);
   EXPECT_FALSE(c.transport->TakeTimeout());
   EXPECT_EQ(AlertIndexes(), std::vector<int>{230});
-  EXPECT_EQ(server->session.participantList.Count(), 2);
+  // (C's new connection ended the one it was A on: B is left.)
+  EXPECT_EQ(server->session.participantList.Count(), 1);
 
   // A new account: the database server gets the client's text behind the connection's number; 513 code 1.
   ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);

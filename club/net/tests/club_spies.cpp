@@ -7,8 +7,8 @@ std::int16_t SpyPort::Join(const std::string& nickname, std::int32_t connection)
 }
 
 std::int32_t SpyPort::ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
-                                   std::int32_t memberValue) {
-  Call("confirm", {state, connection, account, pFlag, memberValue});
+                                   std::int32_t memberValue, const std::string& nickname) {
+  Call("confirm", {state, connection, account, pFlag, memberValue}, nickname);
   waiting.erase(connection);
   if (state != 3) return -1;
   confirmed[connection] = confirmSeat;

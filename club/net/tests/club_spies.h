@@ -23,12 +23,17 @@ class SpyPort : public ClubSessionPort {
   bool TakesLogins() override { return takesLogins; }
   std::int16_t Join(const std::string& nickname, std::int32_t connection) override;
   std::int32_t ConfirmLogin(std::int16_t& state, std::int32_t connection, std::int32_t account, bool pFlag,
-                            std::int32_t memberValue) override;
+                            std::int32_t memberValue, const std::string& nickname) override;
+  std::int32_t ConnectionOfAccount(std::int32_t, std::int32_t) override { return 0; }
   void DropLogin(std::int32_t connection) override {
     Call("drop", {connection});
     waiting.erase(connection);
   }
-  void ConnectionLost(std::int32_t connection) override { Call("lost", {connection}); }
+  void ConnectionLost(std::int32_t connection) override {
+    Call("lost", {connection});
+    waiting.erase(connection);
+    confirmed.erase(connection);
+  }
   void OnLoginAnswer(std::int16_t seat, std::int16_t state) override { Call("answer", {seat, state}); }
   void ServerEnded() override { Call("ended", {}); }
   void NewGame(std::int32_t p, bool flag) override { Call("newgame", {p, flag}); }

@@ -47,12 +47,18 @@ std::size_t AskedFor(const std::vector<std::string>& received, const std::string
 
 // A stranger at one address: again and again, a database server's login with a wrong password and a member's
 // login in one write (the ghost, which stays until the server closes it), then a member's login and a close
-// before the answer (the hit-and-run); each connects anew. Counts its tries; stops when told to.
+// before the answer (the hit-and-run); each connects anew. Or the guesser that ends each of its logins
+// itself: a member's login with a guessed password and message 5 (its own connection lost) in one write, over
+// and over on one connection until the server closes it, then on a new one. Counts its tries; stops when
+// told to.
 class Stranger {
  public:
-  Stranger(std::uint16_t port, std::string from, std::string nickname) : port_(port), from_(std::move(from)) {
+  enum class Manner { kGhostAndHit, kGuessAndEnd };
+  Stranger(std::uint16_t port, std::string from, std::string nickname, Manner manner = Manner::kGhostAndHit)
+      : port_(port), from_(std::move(from)), manner_(manner) {
     ghost_ = Joined({Frame(kClubDatabaseLogin, {Text("geraten")}), Frame(kClubJoin, {Num(0), Text(nickname), Text("falsch")})});
     hit_ = Frame(kClubJoin, {Num(0), Text(nickname), Text("falsch")});
+    guess_ = Joined({hit_, Frame(kClubConnectionLost, {})});
     thread_ = std::thread([this] { Run(); });
   }
   ~Stranger() { Stop(); }
@@ -65,6 +71,21 @@ class Stranger {
  private:
   void Run() {
     const auto deadline = Clock::now() + 120s;
+    if (manner_ == Manner::kGuessAndEnd) {
+      while (!stop_ && Clock::now() < deadline) {
+        RawClient c(from_);
+        if (c.Connect(port_) != net::kOk) {
+          std::this_thread::sleep_for(1ms);
+          continue;
+        }
+        while (!stop_ && !c.closed && Clock::now() < deadline && c.Send(guess_)) {
+          ++tries;
+          std::this_thread::sleep_for(200us);
+          c.Read();
+        }
+      }
+      return;
+    }
     for (bool ghost = true; !stop_ && Clock::now() < deadline; ghost = !ghost) {
       RawClient c(from_);
       if (c.Connect(port_) != net::kOk) {
@@ -86,6 +107,8 @@ class Stranger {
   std::string from_;
   std::vector<std::uint8_t> ghost_;
   std::vector<std::uint8_t> hit_;
+  std::vector<std::uint8_t> guess_;
+  Manner manner_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -228,6 +251,203 @@ TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServ
   EXPECT_TRUE(LetIn(HonestLogIn(nullptr, "127.0.0.3", "B", "pb")));
   Figure("ghost and hit-and-run logins of one address, " + std::to_string(kFloodSeconds) + " s: " +
          std::to_string(tries) + " tried, " + std::to_string(asked) + " reached the database server");
+}
+
+// One address guesses a member's password for 20 s of the club's clock, ending each login itself with message
+// 5 before its answer: the ended logins count for the address until the database server answers them, and a
+// wrong password counts as a refusal though nobody hears it, so the database server is asked at most the
+// five free logins and one a second (before: 35,826 times in 20 s, and the journal said nothing). The
+// journal tells the refusals; a member at another address logs in afterwards.
+TEST_F(ClubStrangerTest, GuessesEndedByTheirOwnConnectionLostReachTheDatabaseServerOnceASecond) {
+  Serve();
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  std::vector<std::unique_ptr<Stranger>> strangers;
+  strangers.push_back(std::make_unique<Stranger>(server->Port(), "127.0.0.2", "A", Stranger::Manner::kGuessAndEnd));
+  int tries = 0;
+  for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
+    FloodStep(strangers, nullptr, tries);
+    if (HasFatalFailure()) return;
+  }
+  strangers.front()->Stop();
+  PollAFewTimes();
+  const std::size_t asked = AskedFor(database->received, "A");
+  EXPECT_LE(asked, kMostAsked);
+  EXPECT_GE(asked, 1u);
+  EXPECT_GT(JournalCount("from 127.0.0.2 login answer dropped: the login had ended before it"), 0);
+  EXPECT_GT(JournalCount("from 127.0.0.2 closed: its logins were refused"), 0);
+  EXPECT_EQ(TestServices().beeps, 0);
+  EXPECT_TRUE(TestServices().alerts.empty());
+  EXPECT_TRUE(LetIn(HonestLogIn(nullptr, "127.0.0.3", "B", "pb")));
+  Figure("guesses ended by message 5 from one address, " + std::to_string(kFloodSeconds) + " s: " +
+         std::to_string(tries) + " tried, " + std::to_string(asked) + " reached the database server");
+}
+
+// A member's login with its own account, message 5 about its own connection and a login as "A" with any
+// password, in one write: the database server's "yes" for the first login is the first login's, which its
+// peer ended, so it lets nobody in; the second is refused while the first is still asked. A stays the only
+// participant named "A" (before: account 1007 appeared as a second "A", 20 of 20 tries), and neither A nor
+// the bystander B hears anything of it. A member who logs in and ends its login again and again is told of
+// to the others once.
+TEST_F(ClubStrangerTest, NoLoginTakesTheNameOfAnother) {
+  database->accounts["M"] = {"pm", 1007, "1"};
+  Serve(40);
+  RawClient a;
+  RawClient b;
+  ASSERT_EQ(LogIn(a, "A", "pa"), "0 3");
+  ASSERT_EQ(LogIn(b, "B", "pb"), "1 3");
+  ASSERT_TRUE(Answer(a, kClubMemberOnline));
+  const auto heard = [&] {
+    PollAFewTimes();
+    a.Read();
+    b.Read();
+    return std::make_pair(a.messages.size(), b.messages.size());
+  };
+  const auto before = heard();
+  const std::vector<std::uint8_t> spoof = Joined({Frame(kClubJoin, {Num(0), Text("M"), Text("pm")}),
+                                                  Frame(kClubConnectionLost, {}),
+                                                  Frame(kClubJoin, {Num(0), Text("A"), Text("geraten")})});
+  for (int i = 0; i < 20; ++i) {
+    // Each try meets no brake of its address: the refusals of the tries before are forgotten.
+    Advance(kRefusalMemoryMs + 1000);
+    RawClient m;
+    ASSERT_EQ(ConnectPolling(m), net::kOk);
+    const std::size_t asked = database->received.size();
+    ASSERT_TRUE(m.Send(spoof));
+    ASSERT_TRUE(Answer(m, kClubLoginAnswer)) << i;
+    ASSERT_TRUE(Until([&] { return database->received.size() == asked + 1; })) << i;
+    // The database server's answer to the ended login has come and was dropped.
+    ASSERT_TRUE(Until([&] { return JournalCount("login answer dropped: the login had ended before it") == i + 1; }))
+        << i;
+    PollAFewTimes();
+    m.Read();
+    EXPECT_EQ(m.messages, (std::vector<std::pair<std::uint32_t, std::string>>{{kClubLoginAnswer, "ffffffff 8"}})) << i;
+    int namedA = 0;
+    for (int r = 0; r < server->session.participantList.Count(); ++r) {
+      const ParticipantRecord& p = server->session.participantList[r];
+      namedA += std::string(p.name) == "A";
+      EXPECT_NE(p.account, 1007) << i;
+    }
+    EXPECT_EQ(namedA, 1) << i;
+    EXPECT_EQ(server->session.participantList.Count(), 2) << i;
+  }
+  EXPECT_EQ(AskedFor(database->received, "A"), 1u);  // A's own login; the spoofed ones never reached it
+  EXPECT_EQ(heard(), before);
+  EXPECT_EQ(JournalCount("login answer dropped: the login had ended before it"), 20);
+
+  // M logs in and ends its login with message 5, twenty times on one connection: B hears of M once.
+  RawClient m;
+  ASSERT_EQ(ConnectPolling(m), net::kOk);
+  for (int i = 0; i < 20; ++i) {
+    const int answers = m.Count(kClubLoginAnswer);
+    ASSERT_TRUE(m.Send(Frame(kClubJoin, {Num(0), Text("M"), Text("pm")})));
+    ASSERT_TRUE(Until([&] {
+      m.Read();
+      return m.Count(kClubLoginAnswer) > answers;
+    }));
+    EXPECT_EQ(m.messages.back().second, "2 3") << i;
+    ASSERT_TRUE(m.Send(Frame(kClubConnectionLost, {})));
+    ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 2; }));
+  }
+  heard();
+  int notesOfM = 0;
+  for (const auto& [type, text] : b.messages) notesOfM += type == kClubMemberOnline && text == "3ef 0 M";
+  EXPECT_EQ(notesOfM, 1);
+  EXPECT_EQ(TestServices().beeps, 0);
+  EXPECT_TRUE(TestServices().alerts.empty());
+}
+
+// A member whose connection died without a word (its old connection is still open at the server, and says
+// nothing) logs in again from its new address at once: the new login with the right password takes the
+// member's place and seat, and the old connection is closed. A wrong password takes nothing.
+TEST_F(ClubStrangerTest, AMemberWhoseConnectionDiedLogsInAgain) {
+  Serve(40);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  RawClient old("127.0.0.2");
+  RawClient bystander("127.0.0.4");
+  ASSERT_EQ(LogIn(old, "A", "pa"), "0 3");
+  ASSERT_EQ(LogIn(bystander, "B", "pb"), "1 3");
+  RawClient guesser("127.0.0.3");
+  EXPECT_EQ(LogIn(guesser, "A", "falsch"), "ffffffff 5");
+  const int ofA = server->session.FindParticipantRecord(0);
+  ASSERT_GE(ofA, 0);
+  const std::int32_t oldConnection = server->session.participantList[ofA].connection;
+  PollAFewTimes();
+  old.Read();
+  EXPECT_FALSE(old.closed);
+  RawClient again("127.0.0.3");
+  EXPECT_EQ(LogIn(again, "A", "pa"), "0 3");
+  ASSERT_TRUE(Until([&] {
+    old.Read();
+    return old.closed;
+  }));
+  EXPECT_EQ(server->session.participantList.Count(), 2);
+  EXPECT_EQ(server->session.humanCount, 2);
+  EXPECT_EQ(JournalCount("from 127.0.0.2 closed: its member logged in again on connection"), 1);
+  // The member plays on on its new connection.
+  const int ofNewA = server->session.FindParticipantRecord(0);
+  ASSERT_GE(ofNewA, 0);
+  EXPECT_NE(server->session.participantList[ofNewA].connection, oldConnection);
+  EXPECT_EQ(server->connections.RecordOf(oldConnection), nullptr);
+  EXPECT_TRUE(TestServices().alerts.empty());
+}
+
+// At a limit of 200, four addresses that try to hold 50 idle connections each hold 4 each (connections that
+// have not logged in are 4 per address, whatever the limit); 19 members behind one other address all log
+// in (before: none of them could connect).
+TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
+  for (int i = 0; i < 19; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
+  Serve(200);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  std::vector<std::unique_ptr<RawClient>> idle;
+  int refused = 0;
+  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+    for (int i = 0; i < 50; ++i) {
+      auto c = std::make_unique<RawClient>(from);
+      const net::Error result = c->Connect(server->Port());
+      ASSERT_TRUE(result == net::kOk || result == net::kRejected) << from << " " << i << ": " << result;
+      if (result == net::kOk) idle.push_back(std::move(c));
+      refused += result == net::kRejected;
+    }
+    EXPECT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress) << from;
+  }
+  EXPECT_EQ(idle.size(), 4u * kUnloggedPerAddress);
+  EXPECT_EQ(refused, 200 - 4 * kUnloggedPerAddress);
+  std::vector<std::unique_ptr<RawClient>> members;
+  for (int i = 0; i < 19; ++i) {
+    members.push_back(std::make_unique<RawClient>("127.0.0.6"));
+    EXPECT_TRUE(LetIn(LogIn(*members.back(), "M" + std::to_string(i), "pm"))) << i;
+  }
+  EXPECT_EQ(server->connections.UnloggedOf("127.0.0.6"), 0);
+  Figure("idle connections of four addresses at a limit of 200: " + std::to_string(idle.size()) + " held, " +
+         std::to_string(refused) + " refused; members let in: 19 of 19");
+}
+
+// A database server that sends one answer twice: the member hears "logged in" once, and nothing after it
+// (before: "logged in", then "ffffffff 8").
+TEST_F(ClubStrangerTest, ADoubleAnswerReachesTheMemberOnce) {
+  ASSERT_TRUE(server->Start());
+  RawDatabase db(RawDatabase::Manner::kAtOnce, database->accounts);
+  ASSERT_EQ(db.LogIn(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(UntilWith(db, [&] { return server->connections.database != net::kNoEndpoint; }));
+  RawClient member;
+  ASSERT_EQ(member.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(member.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(UntilWith(db, [&] {
+    member.Read();
+    return member.Count(kClubLoginAnswer) == 1;
+  }));
+  EXPECT_TRUE(member.Got(kClubLoginAnswer, "0 3"));
+  const std::string asked = db.received.back();
+  const auto connection = static_cast<std::int32_t>(std::stoul(asked.substr(0, asked.find(' ')), nullptr, 16));
+  const int answers = server->transport->Count(kClubDatabaseAnswer);
+  ASSERT_TRUE(db.Send(Frame(kClubDatabaseAnswer, {Num(kDatabaseLoginAnswer), Num(connection), Num(11), Text("Y1")})));
+  ASSERT_TRUE(Until([&] { return server->transport->Count(kClubDatabaseAnswer) == answers + 1; }));
+  PollAFewTimes();
+  member.Read();
+  EXPECT_EQ(member.Count(kClubLoginAnswer), 1);
+  EXPECT_FALSE(member.closed);
+  EXPECT_EQ(server->session.participantList.Count(), 1);
+  EXPECT_EQ(JournalCount("answered a login it was not asked about, or answered one twice: dropped"), 1);
 }
 
 // Eight addresses try the ghost and the hit-and-run for 20 s of the club's clock, and the main thread is held
@@ -416,6 +636,8 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   EXPECT_EQ(TheClubSettings().maximumConnections, 10);
   ASSERT_EQ(limit, 40);
 
+  // (The share of an address is what this measures: its connections may stay unlogged up to it.)
+  server->connections.limits.unloggedPerAddress = limit;
   ASSERT_TRUE(server->Start(limit));
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   PollAFewTimes();  // the probe's connection has gone
@@ -439,6 +661,37 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   EXPECT_EQ(over.Connect(server->Port()), net::kRejected);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 40; }));
   Figure("connections let in at TISCHRUND_MAX_CONNECTIONS=40: " + std::to_string(server->connections.LiveCount()));
+}
+
+// A limit the server cannot use is said when it starts, in the journal (and on the standard error), not
+// taken silently: a value of TISCHRUND_MAX_CONNECTIONS that names no limit, and a limit above what the
+// process's descriptors allow, which is cut to them less those the program keeps for itself.
+TEST_F(ClubStrangerTest, TheStartSaysWhichLimitItTook) {
+  for (const char* value : {"0", "-5", "abc", "99999"}) {
+    TakeMaximumConnections(server->settings, value);
+    journal.clear();
+    ASSERT_TRUE(server->role.Start());
+    EXPECT_EQ(server->connections.MaximumConnections(), 10);
+    EXPECT_EQ(JournalCount(std::string("TISCHRUND_MAX_CONNECTIONS=\"") + value + "\" is no number from 1 to 32767; "
+                                                                               "the limit is 10"),
+              1)
+        << value;
+    server->role.Stop();
+  }
+  TakeMaximumConnections(server->settings, "4000");
+  server->role.PretendDescriptorLimit(1024);
+  journal.clear();
+  ASSERT_TRUE(server->role.Start());
+  EXPECT_EQ(server->connections.MaximumConnections(), 1024 - kDescriptorsKeptForProgram);
+  EXPECT_EQ(JournalCount("the connection limit 4000 is more than the process's 1024 descriptors allow"), 1);
+  EXPECT_EQ(JournalCount("TISCHRUND_MAX_CONNECTIONS"), 0);
+  server->role.Stop();
+  // Within the descriptors nothing is said.
+  TakeMaximumConnections(server->settings, "200");
+  journal.clear();
+  ASSERT_TRUE(server->role.Start());
+  EXPECT_EQ(server->connections.MaximumConnections(), 200);
+  EXPECT_EQ(JournalCount("limit"), 0);
 }
 
 // While the main thread is held, peers connecting and closing again and again from two addresses: the
