@@ -224,6 +224,19 @@ class ClubStrangerTest : public ClubLoadTest {
     if (db != nullptr) db->Step();
     Advance(100);
   }
+  // One stranger at 127.0.0.2 logs in as "A" in its manner for the flood's time of the club's clock; gives
+  // how often "A" reached the database server, and counts its tries.
+  std::size_t FloodFromOneAddress(Stranger::Manner manner, int& tries) {
+    std::vector<std::unique_ptr<Stranger>> strangers;
+    strangers.push_back(std::make_unique<Stranger>(server->Port(), "127.0.0.2", "A", manner));
+    for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
+      FloodStep(strangers, nullptr, tries);
+      if (HasFatalFailure()) return 0;
+    }
+    strangers.front()->Stop();
+    PollAFewTimes();
+    return AskedFor(database->received, "A");
+  }
 };
 
 // One address tries the ghost and the hit-and-run for 20 s of the club's clock: every login it sent counts
@@ -234,16 +247,9 @@ class ClubStrangerTest : public ClubLoadTest {
 TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServerOnceASecond) {
   Serve();
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
-  std::vector<std::unique_ptr<Stranger>> strangers;
-  strangers.push_back(std::make_unique<Stranger>(server->Port(), "127.0.0.2", "A"));
   int tries = 0;
-  for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
-    FloodStep(strangers, nullptr, tries);
-    if (HasFatalFailure()) return;
-  }
-  strangers.front()->Stop();
-  PollAFewTimes();
-  const std::size_t asked = AskedFor(database->received, "A");
+  const std::size_t asked = FloodFromOneAddress(Stranger::Manner::kGhostAndHit, tries);
+  if (HasFatalFailure()) return;
   EXPECT_LE(asked, kMostAsked);
   EXPECT_EQ(TestServices().beeps, 0);
   EXPECT_TRUE(TestServices().alerts.empty());
@@ -261,16 +267,9 @@ TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServ
 TEST_F(ClubStrangerTest, GuessesEndedByTheirOwnConnectionLostReachTheDatabaseServerOnceASecond) {
   Serve();
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
-  std::vector<std::unique_ptr<Stranger>> strangers;
-  strangers.push_back(std::make_unique<Stranger>(server->Port(), "127.0.0.2", "A", Stranger::Manner::kGuessAndEnd));
   int tries = 0;
-  for (int step = 0; step < kFloodSeconds * kStepsPerSecond; ++step) {
-    FloodStep(strangers, nullptr, tries);
-    if (HasFatalFailure()) return;
-  }
-  strangers.front()->Stop();
-  PollAFewTimes();
-  const std::size_t asked = AskedFor(database->received, "A");
+  const std::size_t asked = FloodFromOneAddress(Stranger::Manner::kGuessAndEnd, tries);
+  if (HasFatalFailure()) return;
   EXPECT_LE(asked, kMostAsked);
   EXPECT_GE(asked, 1u);
   EXPECT_GT(JournalCount("from 127.0.0.2 login answer dropped: the login had ended before it"), 0);
