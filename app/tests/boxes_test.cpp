@@ -15,6 +15,7 @@
 //   window of the program (the score sheet and the last trick beside the table), which come back as they
 //   were when the main window is restored: in their places, in front of the table in their order, and a
 //   click on one reaches it (boxes_boss_key_*.png);
+// - Ctrl+1 and Ctrl+B at the tables of four open the game's statistics and the restaurant, as their menus say;
 // - Ctrl+N with a league's game on the table asks whether to save it, and Cancel keeps it;
 // - the play-time clock beside the anteroom shows its whole text from ten minutes on (boxes_clock_*.png).
 // What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
@@ -502,6 +503,35 @@ TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
     ASSERT_TRUE(desktop.ClickOn(windows[i]));
     EXPECT_TRUE(WaitForState(WindowTextOf(windows[i]) + " taking the click",
                              [&] { return GetForegroundWindow() == windows[i]; }, kTimeoutMs));
+  }
+}
+
+// The keys the tables of four's menus show beside "eigene Statistik..." (Ctrl+1) and "Zum Restaurant..." (Ctrl+B)
+// open what those items open: the game's own statistics and the restaurant.
+TEST_F(Boxes, CtrlOneAndCtrlBAtTheTablesOfFourOpenWhatTheirMenusSay) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const struct {
+    int choice;
+    const char* game;
+  } games[] = {{kChoiceDoko, "doko"}, {kChoiceSchaf, "schaf"}};
+  for (const auto& g : games) {
+    ChooseGameInThePub(g.choice, g.game);
+    if (HasFatalFailure()) return;
+    Quiet();
+    const struct {
+      const char* keys;
+      int dialog;
+    } keys[] = {{"ctrl+1", IDD_FOUR_STATISTICS}, {"ctrl+b", IDD_PUB_RESTAURANT}};
+    for (const auto& k : keys) {
+      ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+      ASSERT_TRUE(desktop.Xdo(std::string("key ") + k.keys));
+      const HWND dialog = person_.Dialog(k.dialog);
+      ASSERT_NE(dialog, nullptr) << k.keys << " at the " << g.game << " table opened no " << DialogTitle(k.dialog);
+      HWND close = GetDlgItem(dialog, IDCANCEL);
+      if (close == nullptr || !IsWindowVisible(close)) close = GetDlgItem(dialog, IDOK);
+      person_.Click(close);
+      ASSERT_TRUE(WaitForState(DialogTitle(k.dialog) + " closed", [&] { return !IsWindow(dialog); }, kTimeoutMs));
+    }
   }
 }
 
