@@ -153,8 +153,8 @@ class LeagueOfFour : public ::testing::Test {
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
-  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth): the four-player
-  // menus give them no key of their own.
+  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth), through the menu as
+  // a person finds them (the four-player menus give the game-day results no key of their own).
   void WindowMenuEntry(const FourGame& g, int downs) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_STANDINGS, g.menu).menu));
     for (int i = 0; i < downs; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
