@@ -1,5 +1,7 @@
 #include "frame/main_loop_rules.h"
 
+#include <algorithm>
+
 #include "frame/services.h"
 
 int AcceleratorTableForGame(int gameIndex) {
@@ -30,3 +32,22 @@ bool QuitRequestStartsQuit(bool requested, bool quitting, std::int16_t filmSound
 void RequestQuit() { Services().RequestQuit(); }
 
 bool IsQuitRequested() { return Services().IsQuitRequested(); }
+
+void BossKeyWindows::Hide(const std::vector<Window>& shownFromTheTop) {
+  for (Window w : shownFromTheTop)
+    if (w != nullptr && std::find(hidden_.begin(), hidden_.end(), w) == hidden_.end()) hidden_.push_back(w);
+}
+
+bool BossKeyWindows::Restored() {
+  if (hidden_.empty()) return false;
+  returning_ = true;
+  return true;
+}
+
+std::vector<BossKeyWindows::Window> BossKeyWindows::TakeReturning() {
+  if (!returning_) return {};
+  std::vector<Window> order(hidden_.rbegin(), hidden_.rend());
+  hidden_.clear();
+  returning_ = false;
+  return order;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Accelerator tables of the program's resources.
 constexpr int kSkatAccelerators = 100;
@@ -43,6 +44,28 @@ class BossKeyGuard {
 
  private:
   bool escapeClosedMenu_ = false;
+};
+
+// The windows the boss key hid beside the main window, and how they come back. Hiding records the
+// program's shown windows from the top down (a second boss key while they are hidden adds only what it
+// finds shown, after them). They come back once the main window's restore has run through: shown any
+// earlier, the restore puts the main window over them, where they stay out of sight and a click on their
+// place falls on the table. Then each goes on top, the lowest first, so that they keep their order in
+// front of the main window. A window is any handle; one closed meanwhile is passed over by the caller.
+class BossKeyWindows {
+ public:
+  using Window = void*;
+  void Hide(const std::vector<Window>& shownFromTheTop);
+  bool AnyHidden() const { return !hidden_.empty(); }
+  // The main window was restored: whether windows wait to come back once the restore has run through.
+  bool Restored();
+  // The restore ran through: the windows to put on top, in that order (the lowest first); nothing is left
+  // hidden. Empty unless Restored asked for it.
+  std::vector<Window> TakeReturning();
+
+ private:
+  std::vector<Window> hidden_;  // from the top down
+  bool returning_ = false;
 };
 
 // The program-wide request for an orderly end (any part may raise it on a fatal condition).

@@ -1,5 +1,7 @@
 #include "tables/table_title.h"
 
+#include "club/four_player_league.h"
+#include "club/game_session_link.h"
 #include "frame/strings.h"
 
 namespace {
@@ -27,4 +29,13 @@ std::string TableTitle(const TableTitleFacts& f) {
     title += " (" + f.tableTitle + ")";
   }
   return title;
+}
+
+int TableSessionKind(const TableModeFacts& f) {
+  if (!f.sessionExists) return kSessionPlainTable;
+  if (f.clubTable) return f.modeWord;
+  if (!f.sessionRounds || !SessionHostsTableGame(f.gameIndex, f.settingsMode) ||
+      !SessionHostsTableGame(f.gameIndex, f.modeWord))
+    return kSessionPlainTable;
+  return f.modeWord;
 }

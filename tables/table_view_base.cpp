@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "club/four_player_league.h"
 #include "club/game_session_link.h"
 #include "frame/frame_values.h"
 #include "frame/game_document.h"
@@ -141,12 +140,20 @@ void TableViewBase::UpdateTitle() {
   TableTitleFacts facts;
   PaneToolbox& toolbox = Toolbox();
   facts.programTitle = toolbox.ProgramTitle();
-  facts.sessionKind = gameSession.Exists() ? gameSession.ModeWord() : int{kSessionPlainTable};
-  facts.repechage = gameSession.Exists() && gameSession.Repechage();
   facts.gameIndex = GetGameIndex();
-  // A table of four that the session does not host (a cup is the Skat table's) is a table of its own.
-  if ((facts.gameIndex == 1 || facts.gameIndex == 2) && !SessionHostsTableGame(facts.gameIndex, facts.sessionKind))
-    facts.sessionKind = kSessionPlainTable;
+  // The session's mode only while the session runs this table (a cup is the Skat table's, and a table that
+  // left its league is a table of its own).
+  TableModeFacts mode;
+  mode.sessionExists = gameSession.Exists();
+  if (mode.sessionExists) {
+    mode.modeWord = gameSession.ModeWord();
+    mode.clubTable = gameSession.IsClubServerTable();
+  }
+  mode.sessionRounds = session != nullptr && (session->serverMode != 0 || (StoryMode && HostFlag));
+  if (session != nullptr) mode.settingsMode = session->sessionMode;
+  mode.gameIndex = facts.gameIndex;
+  facts.sessionKind = TableSessionKind(mode);
+  facts.repechage = facts.sessionKind == kSessionCup && gameSession.Repechage();
   facts.leagueDay = leagueDay;
   if (controller != nullptr) controller->GetTableTitle(facts.tableTitle);
   const std::string title = TableTitle(facts);

@@ -12,7 +12,10 @@
 // - the thirst warning comes once for its cause (after a menu open at the time closed), stands beside the table
 //   without taking its card clicks and keys, and Esc answers it (boxes_warning_*.png);
 // - Esc pressed again after it closed a menu leaves the program in sight; the boss key then hides every
-//   window of the program, which comes back as it was (boxes_boss_key_*.png);
+//   window of the program (the score sheet and the last trick beside the table), which come back as they
+//   were when the main window is restored: in their places, in front of the table in their order, and a
+//   click on one reaches it (boxes_boss_key_*.png);
+// - Ctrl+1 and Ctrl+B at the tables of four open the game's statistics and the restaurant, as their menus say;
 // - Ctrl+N with a league's game on the table asks whether to save it, and Cancel keeps it;
 // - the play-time clock beside the anteroom shows its whole text from ten minutes on (boxes_clock_*.png).
 // What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
@@ -59,6 +62,27 @@ constexpr int kDokoRefusedCards = 2;
 constexpr int kChangingStrip = 60;
 // How far above the middle of the person's cards the Skat table's comparison starts.
 constexpr int kHandBandAbove = 40;
+
+// The windows among `windows` from the top of the screen's order down.
+std::vector<HWND> FromTheTop(const std::vector<HWND>& windows) {
+  std::vector<HWND> order;
+  for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+    if (std::find(windows.begin(), windows.end(), w) != windows.end()) order.push_back(w);
+  return order;
+}
+// Whether `window` lies above `below` in the screen's order.
+bool Above(HWND window, HWND below) {
+  for (HWND w = GetWindow(below, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV))
+    if (w == window) return true;
+  return false;
+}
+// Whether the middle of `window` shows that window (a click there reaches it).
+bool Reachable(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const HWND hit = WindowFromPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  return hit != nullptr && GetAncestor(hit, GA_ROOT) == window;
+}
 
 class Boxes : public ::testing::Test {
  protected:
@@ -425,15 +449,23 @@ TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
 TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
   ASSERT_NO_FATAL_FAILURE(Start());
   EnterLearningRoom("skat");
-  // Windows of the program beside the table: the game-day results ("Spielergebnisse") and the score sheet.
-  PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_GAME_DAY_TABLES, 0);
-  const HWND results = person_.Dialog(IDD_GAME_DAY_TABLES);
-  ASSERT_NE(results, nullptr);
+  // Windows of the program beside the table: the score sheet ("Spielstand") and the last trick.
   PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_RESULTS, 0);
+  ASSERT_TRUE(WaitForState("the score sheet", [&] { return LookAtWindows(info_.dwProcessId).dialogs.size() >= 1; },
+                           kTimeoutMs));
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_SKAT_LAST_TRICK, 0);
   ASSERT_TRUE(WaitForState("two windows beside the table",
                            [&] { return LookAtWindows(info_.dwProcessId).dialogs.size() >= 2; }, kTimeoutMs));
   Quiet();
   const std::vector<HWND> windows = LookAtWindows(info_.dwProcessId).dialogs;
+  // Where each stands and which lies above which, from the top down.
+  std::vector<RECT> places;
+  for (HWND w : windows) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    places.push_back(r);
+  }
+  const std::vector<HWND> order = FromTheTop(windows);
 
   // The "Spiel" menu opened by a click and closed by Esc, Esc pressed again (and once more): the program stays.
   OpenGameMenu();
@@ -453,13 +485,54 @@ TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
                            [&] { return LookAtWindows(info_.dwProcessId).dialogs.empty(); }, kTimeoutMs))
       << WindowTextOf(LookAtWindows(info_.dwProcessId).dialogs.front());
   Shot("boxes_boss_key_hidden.png");
-  // Restored, the program shows them again.
+  // Restored, the program shows them again in their places, in front of the table in their order, and a click
+  // on one reaches it rather than the table behind.
   PostMessageA(person_.Main(), WM_SYSCOMMAND, SC_RESTORE, 0);
-  EXPECT_TRUE(WaitForState("the windows back", [&] {
-    return !IsIconic(person_.Main()) &&
-           std::all_of(windows.begin(), windows.end(), [](HWND w) { return IsWindowVisible(w) != FALSE; });
+  EXPECT_TRUE(WaitForState("the windows back in front of the table", [&] {
+    if (IsIconic(person_.Main())) return false;
+    for (HWND w : windows)
+      if (!IsWindowVisible(w) || !Above(w, person_.Main()) || !Reachable(w)) return false;
+    return FromTheTop(windows) == order;
   }, kTimeoutMs));
   Shot("boxes_boss_key_restored.png");
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    RECT r{};
+    GetWindowRect(windows[i], &r);
+    EXPECT_TRUE(EqualRect(&r, &places[i])) << WindowTextOf(windows[i]) << " moved";
+    // A click on it makes it the window in front, not the table.
+    ASSERT_TRUE(desktop.ClickOn(windows[i]));
+    EXPECT_TRUE(WaitForState(WindowTextOf(windows[i]) + " taking the click",
+                             [&] { return GetForegroundWindow() == windows[i]; }, kTimeoutMs));
+  }
+}
+
+// The keys the tables of four's menus show beside "eigene Statistik..." (Ctrl+1) and "Zum Restaurant..." (Ctrl+B)
+// open what those items open: the game's own statistics and the restaurant.
+TEST_F(Boxes, CtrlOneAndCtrlBAtTheTablesOfFourOpenWhatTheirMenusSay) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const struct {
+    int choice;
+    const char* game;
+  } games[] = {{kChoiceDoko, "doko"}, {kChoiceSchaf, "schaf"}};
+  for (const auto& g : games) {
+    ChooseGameInThePub(g.choice, g.game);
+    if (HasFatalFailure()) return;
+    Quiet();
+    const struct {
+      const char* keys;
+      int dialog;
+    } keys[] = {{"ctrl+1", IDD_FOUR_STATISTICS}, {"ctrl+b", IDD_PUB_RESTAURANT}};
+    for (const auto& k : keys) {
+      ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
+      ASSERT_TRUE(desktop.Xdo(std::string("key ") + k.keys));
+      const HWND dialog = person_.Dialog(k.dialog);
+      ASSERT_NE(dialog, nullptr) << k.keys << " at the " << g.game << " table opened no " << DialogTitle(k.dialog);
+      HWND close = GetDlgItem(dialog, IDCANCEL);
+      if (close == nullptr || !IsWindowVisible(close)) close = GetDlgItem(dialog, IDOK);
+      person_.Click(close);
+      ASSERT_TRUE(WaitForState(DialogTitle(k.dialog) + " closed", [&] { return !IsWindow(dialog); }, kTimeoutMs));
+    }
+  }
 }
 
 TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {

@@ -8,7 +8,9 @@
 // the own player's next pairing at the table. Every seat's information box shows its playing style: at the
 // plain table the one its rules dialog shows, in the league that of its participant, whose "Art" the
 // league table shows too. A cup set at the Skat table is not offered at the table of
-// four: its window stays disabled and the table plays on its own, without a box. Screenshots
+// four: its window stays disabled and the table plays on its own, without a box. The title names the
+// league while the league runs the table, and the plain table once the rules choose one and after a switch
+// to Skat. Screenshots
 // league_of_four_*.png beside this program.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -33,6 +35,8 @@ constexpr DWORD kPollMs = 25;
 UnixDesktop desktop("league_of_four_done_", kTimeoutMs, kPollMs);
 
 constexpr int kChoiceDoko = 1122, kChoiceSchaf = 1123;
+// The kinds of table the main window's title names: a plain table and a league's.
+constexpr int kTitlePlainTable = 1750, kTitleLeagueTable = 1753;
 // The final ranking of a series ("Das Ende ...").
 constexpr int kEndDialog = 1557;
 // The notes the test looks for, by their strings: the server mode switched on (1697), the day change refused
@@ -149,8 +153,8 @@ class LeagueOfFour : public ::testing::Test {
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
-  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth): the four-player
-  // menus give them no key of their own.
+  // "Fenster > Spieltagsergebnisse" (the seventh entry) and "Ligatabelle" (the eighth), through the menu as
+  // a person finds them (the four-player menus give the game-day results no key of their own).
   void WindowMenuEntry(const FourGame& g, int downs) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_STANDINGS, g.menu).menu));
     for (int i = 0; i < downs; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
@@ -505,4 +509,45 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   Shot("schaf_in_a_cup");
   // Then a league of Schafkopf (the cup had switched the server mode on).
   PlayGameDay(kSchaf, false);
+}
+
+
+// The title names the mode the table is in: the league while the session runs the table, the plain table
+// once a single table is chosen in the rules (the session's mode word still says league), and after a
+// switch of game to Skat.
+TEST_F(LeagueOfFour, TheTitleNamesTheModeOfTheTableAfterALeagueAndASwitchOfGame) {
+  const std::string plainTable = ProgramString(kTitlePlainTable) + " - ";
+  const std::string leagueTable = ProgramString(kTitleLeagueTable) + " - ";
+  auto title = [&] { return WindowTextOf(Main()); };
+  ASSERT_TRUE(person_.ChooseGame(kChoiceSchaf, "schaf")) << "no Schafkopf table";
+  Settle();
+  const std::size_t start = Journal().size();
+  ChooseLeague(kSchaf);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitFor([&] { return !LinesFrom(start, "session table-state").empty(); })) << "no pairing at the table";
+  EXPECT_TRUE(WaitFor([&] { return title().find(leagueTable + "Schafkopf") != std::string::npos; })) << title();
+
+  // A single table chosen in the rules: the table starts anew on its own.
+  const std::size_t beforeRules = Journal().size();
+  const HWND rules = person_.SettingsDialog(CMD_RULES, kSchaf.rulesDialog);
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kSchaf.modeTable)));
+  Accept(rules);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitFor([&] { return !LinesFrom(beforeRules, "schaf state 0").empty(); })) << "no new table";
+  Settle();
+  EXPECT_NE(title().find(plainTable + "Schafkopf ("), std::string::npos) << title();
+
+  // Skat chosen (the running game not saved): a plain table too.
+  const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, IDC_CHOICE_SKAT)));
+  ClickItem(choice, IDOK);
+  ASSERT_TRUE(WaitFor([&] {
+    for (HWND d : Look().dialogs)
+      if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
+    return LastTableState(Journal(), "skat") >= 0;
+  })) << "no Skat table";
+  Settle();
+  EXPECT_NE(title().find(plainTable + "Skat ("), std::string::npos) << title();
 }

@@ -200,6 +200,9 @@ bool StartProgram(PROCESS_INFORMATION& info, std::vector<std::pair<std::string, 
 
 namespace {
 
+// What a table view journals for a text that leaves its box.
+constexpr char kTextLeavesItsBox[] = "drawn text leaves its box";
+
 // The journal of the program this test started last.
 std::string& LastJournalPath() {
   static std::string path;
@@ -248,6 +251,10 @@ void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs) {
   if (waitMs > 0) WaitForSingleObject(info.hProcess, waitMs);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
+  // A text the program drew beyond its box (a table view journals it) fails the test that showed it.
+  if (!LastJournalPath().empty())
+    for (const std::string& line : JournalLines(LastJournalPath()))
+      if (line.rfind(kTextLeavesItsBox, 0) == 0) ADD_FAILURE() << "the program journalled " << line;
   // Wine can report the program ended while its Unix process lingers, still holding the output pipe of the
   // test run, so that CTest waits for it until its time limit. Such a process of this Wine prefix is killed:
   // only a process that is the program (its command line starts with it), never one that merely names it,

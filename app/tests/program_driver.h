@@ -71,6 +71,7 @@ bool StartProgramWithJournal(PROCESS_INFORMATION& info, const std::string& journ
                              std::vector<std::pair<std::string, std::string>> environment = {},
                              const std::string& folder = {});
 // Ends the program if it still runs, waits up to `waitMs` for its end, and closes its handles.
+// A journal of the program that holds a text leaving its box ("drawn text leaves its box: ...") fails the test.
 void EndProgram(PROCESS_INFORMATION& info, DWORD waitMs = 0);
 
 // Polls until the condition holds or the time is up; the condition is asked once more at the end.

@@ -286,7 +286,7 @@ TEST_F(ProgramResources, MenuBarsOfTheThreeGames) {
       {doko, 5, 0, "&eigene Statistik...\tCtrl+1"},
       {doko, 6, 9, "&Chef kommt\tESC"},
       {schaf, 2, 11, "Zum &Restaurant...\tCtrl+B"},
-      {schaf, 3, 2, "Supra\tF5"},
+      {schaf, 3, 2, "Supra"},  // no key: Schafkopf has no F5
   };
   for (const Text& t : texts)
     EXPECT_EQ(Cp1252ToUtf8(MenuText(GetSubMenu(t.bar, t.menu), t.item)), t.utf8) << t.menu << "/" << t.item;
@@ -298,26 +298,31 @@ TEST_F(ProgramResources, MenuBarsOfTheThreeGames) {
 TEST_F(ProgramResources, AcceleratorTablesOfTheThreeGames) {
   const int ctrl = FVIRTKEY | FCONTROL;
   const std::set<Entry> skat = Accelerators(100), doko = Accelerators(101), schaf = Accelerators(102);
-  EXPECT_EQ(skat.size(), 25u);
-  EXPECT_EQ(doko.size(), 25u);
-  EXPECT_EQ(schaf.size(), 21u);
+  EXPECT_EQ(skat.size(), 26u);
+  EXPECT_EQ(doko.size(), 28u);
+  EXPECT_EQ(schaf.size(), 24u);
   for (const auto* table : {&skat, &doko, &schaf}) {
     EXPECT_TRUE(table->count({ctrl, 'Q', 1008}));  // Ctrl+Q as a key ...
     EXPECT_TRUE(table->count({0, 17, 1008}));      // ... and as the character it types
     EXPECT_TRUE(table->count({FVIRTKEY, VK_ESCAPE, 1505}));
     EXPECT_TRUE(table->count({FVIRTKEY, VK_F1, 1501}));
-    EXPECT_TRUE(table->count({ctrl, 'B', 713}));
-    EXPECT_TRUE(table->count({ctrl, '1', 802}));
   }
+  // The keys the menus show give the items' own commands at each table.
+  struct Key {
+    const std::set<Entry>* table;
+    int key;
+    int command;
+  } keys[] = {
+      {&skat, 'B', 713},  {&skat, '1', 802},  {&skat, '9', 810},  {&skat, '0', 811},  {&doko, 'B', 1211},
+      {&doko, '1', 1402}, {&doko, '8', 1409}, {&doko, '0', 1411}, {&schaf, 'B', 1211}, {&schaf, '1', 502},
+      {&schaf, '2', 503}, {&schaf, '8', 1409}, {&doko, '7', 1414},
+  };
+  for (const Key& k : keys) EXPECT_TRUE(k.table->count({ctrl, k.key, k.command})) << char(k.key) << " " << k.command;
   EXPECT_TRUE(skat.count({FVIRTKEY, VK_F5, 704}));
   EXPECT_TRUE(skat.count({FVIRTKEY, VK_F2, 703}));
-  EXPECT_TRUE(skat.count({ctrl, '9', 810}));
   EXPECT_TRUE(doko.count({FVIRTKEY, VK_F5, 3}));
   EXPECT_TRUE(doko.count({FVIRTKEY, 'L', 3}));  // L alone, no modifier
   EXPECT_TRUE(doko.count({ctrl, 'L', 3}));
   EXPECT_TRUE(doko.count({0, '+', 3}));
-  EXPECT_TRUE(doko.count({ctrl, '7', 1414}));
-  EXPECT_TRUE(schaf.count({ctrl, '2', 503}));
   for (const Entry& e : schaf) EXPECT_NE(std::get<1>(e), VK_F5) << "Schafkopf has no F5 key";
-  for (const Entry& e : doko) EXPECT_NE(std::get<1>(e), '8') << "Ctrl+8 is Skat's only";
 }

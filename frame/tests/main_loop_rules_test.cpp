@@ -134,3 +134,22 @@ TEST(BossKey, AnEscThatClosedAMenuLeavesTheNextEscWithoutTheBossKey) {
   EXPECT_TRUE(guard.Hides(false));
   EXPECT_TRUE(guard.Hides(true));
 }
+
+// What the boss key hid comes back once the main window's restore has run, the lowest first so that each
+// keeps its place in front of the others; a second boss key while they are hidden loses none of them.
+TEST(BossKey, TheWindowsItHidComeBackInTheirOrderAfterTheRestore) {
+  int results = 0, lastTrick = 0, box = 0;
+  using W = BossKeyWindows::Window;
+  BossKeyWindows windows;
+  EXPECT_FALSE(windows.Restored()) << "nothing hidden: nothing to bring back";
+  EXPECT_TRUE(windows.TakeReturning().empty());
+
+  windows.Hide({&lastTrick, &results});  // the last trick in front of the score sheet
+  windows.Hide({&box, &lastTrick});      // again while hidden: only what is new is added
+  EXPECT_TRUE(windows.TakeReturning().empty()) << "not before the main window is restored";
+  ASSERT_TRUE(windows.Restored());
+  EXPECT_EQ(windows.TakeReturning(), (std::vector<W>{&box, &results, &lastTrick}));
+  EXPECT_FALSE(windows.AnyHidden());
+  EXPECT_FALSE(windows.Restored()) << "a later restore brings back nothing more";
+  EXPECT_TRUE(windows.TakeReturning().empty());
+}

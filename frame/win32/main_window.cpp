@@ -41,8 +41,10 @@ HWND TheMainWindow(HWND fallback) { return MainWindow != nullptr ? MainWindow : 
 
 BossKeyGuard g_bossKey;
 HWND g_escapeAnswered = nullptr;
-// The windows the boss key hid, topmost first.
-std::vector<HWND> g_hiddenByBossKey;
+// The windows the boss key hid.
+BossKeyWindows g_hiddenByBossKey;
+// Posted when the main window is restored: the windows the boss key hid come back once the restore has run.
+constexpr UINT kBossKeyReturnMessage = WM_APP + 18;
 
 bool g_menuOpen = false;
 std::vector<void (*)()> g_afterMenu;
@@ -56,14 +58,15 @@ void RunAfterMenu() {
   for (void (*action)() : actions) action();
 }
 
-// The windows the boss key hid come back in their order, above the main window, without taking the input
-// from it.
-void ShowWindowsHiddenByBossKey() {
-  const std::vector<HWND> hidden = std::move(g_hiddenByBossKey);
-  g_hiddenByBossKey.clear();
-  for (auto w = hidden.rbegin(); w != hidden.rend(); ++w)
-    if (IsWindow(*w))
-      SetWindowPos(*w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+// The windows the boss key hid come back in their order, above the main window, in their places, without
+// taking the input from it.
+void ShowWindowsHiddenByBossKey(HWND main) {
+  if (IsIconic(main) || !IsWindowVisible(main)) return;
+  for (void* handle : g_hiddenByBossKey.TakeReturning()) {
+    const HWND w = static_cast<HWND>(handle);
+    if (IsWindow(w))
+      SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  }
 }
 
 // The boss key's command: a window that Esc answers takes the Esc; right after a menu closed by Esc the Esc
@@ -130,11 +133,13 @@ void KeepOwnedWindowsAbove(HWND main) {
 
 void HideProgram(HWND main) {
   StopAllFilms();
+  std::vector<void*> shown;
   for (HWND w = GetTopWindow(nullptr); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
     if (w == main || !IsWindowVisible(w) || GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId()) continue;
-    g_hiddenByBossKey.push_back(w);
+    shown.push_back(w);
   }
-  for (HWND w : g_hiddenByBossKey) ShowWindow(w, SW_HIDE);
+  g_hiddenByBossKey.Hide(shown);
+  for (void* w : shown) ShowWindow(static_cast<HWND>(w), SW_HIDE);
   ShowWindow(main, SW_MINIMIZE);
 }
 
@@ -299,9 +304,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       RunAfterMenu();
       return 0;
     case WM_SIZE:
-      if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && !g_hiddenByBossKey.empty())
-        ShowWindowsHiddenByBossKey();
+      // The restore activates and raises the main window after this message: the windows come back after it.
+      if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && g_hiddenByBossKey.Restored())
+        PostMessageA(window, kBossKeyReturnMessage, 0, 0);
       return DefWindowProcA(window, message, wParam, lParam);
+    case kBossKeyReturnMessage:
+      ShowWindowsHiddenByBossKey(window);
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

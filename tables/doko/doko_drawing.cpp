@@ -35,6 +35,7 @@ constexpr int kScorePadPicture = 3210;
 constexpr int kBeerMatPicture = 3211;
 constexpr std::int32_t kScorePadDown = 30;   // below the table
 constexpr std::int32_t kBeerMatRight = 45;   // right of the hand
+constexpr int kSmallestBoxTextSize = 8;       // a result box's row shrinks no further to fit
 
 bool Seniors(const SessionState* session) {
   return session != nullptr && session->screenClass >= 2 && session->seniorsView == 1;
@@ -363,7 +364,8 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     DrawTextWithin(text + ".", x, line2, panel);
   }
   SetTextStyle(seniors ? 1 : 0);
-  SetTextSize(ScreenClass() < 2 ? 10 : seniors ? 14 : 12);
+  const int boxTextSize = ScreenClass() < 2 ? 10 : seniors ? 14 : 12;
+  SetTextSize(boxTextSize);
   const std::int32_t s = ScreenClass() < 2 ? 0 : seniors ? 3 : 1;
   // The score box at the bottom right.
   if (RectRecord r; DrawResultBox(resultPictures, kScoreBox, panel, r)) {
@@ -425,17 +427,24 @@ void DokoTableView::DrawResultPanel(const RectRecord& rect) {
     std::int32_t y = header + 15 + s;
     for (int row = 0; row < 6; ++row, y += 13 + s) {
       const std::string text = LoadListString(kDokoTextList, kRowTexts[row]);
-      DrawInBox(text, r.left + 7, y, r);
       std::string who;
       for (int i = 0; i < std::min<int>(play.specialTrickCount, 12); ++i) {
         if (play.specialTricks[i].kind != kRowKinds[row]) continue;
         if (!who.empty()) who += ", ";
         who += SeatName(play.specialTricks[i].seat);
       }
-      // The names stand after the row's text, right-aligned where there is room.
-      if (who.empty()) continue;
-      const std::int32_t after = r.left + 7 + toolbox.MeasureText(text) + 6;
-      DrawInBox(who, std::max(after, r.right - 7 - toolbox.MeasureText(who)), y, r);
+      // The names stand after the row's text, right-aligned where there is room. A long text with long names
+      // ("Kreuz Bube macht den letzten Stich" and a player's name) is drawn a size smaller, and smaller again,
+      // until both fit the box.
+      auto width = [&] { return toolbox.MeasureText(text) + (who.empty() ? 0 : 6 + toolbox.MeasureText(who)); };
+      int size = boxTextSize;
+      while (size > kSmallestBoxTextSize && r.left + 7 + width() > r.right - 7) SetTextSize(--size);
+      DrawInBox(text, r.left + 7, y, r);
+      if (!who.empty()) {
+        const std::int32_t after = r.left + 7 + toolbox.MeasureText(text) + 6;
+        DrawInBox(who, std::max(after, r.right - 7 - toolbox.MeasureText(who)), y, r);
+      }
+      if (size != boxTextSize) SetTextSize(boxTextSize);
     }
   }
   SetTextStyle(0);

@@ -229,10 +229,14 @@ void SkatTableView::DrawResultPanel() {
       first = false;
     };
     v = r.matadors + 1;
-    // "mit 2 Spiel"/"with 2, game": the word after the number brings its own separator.
-    row(LoadListString(kTableList, r.withTopJack != 0 ? kWithText : kWithoutText) + " " +
-            NumberToText(r.matadors) + LoadListString(kTableList, kGameText),
-        v);
+    // "mit 2 Spiel"/"with 2, game": the word after the number brings its own separator. Where the paper is
+    // too narrow for the game word ("without 5, game 6") it goes: the number at the right says the game.
+    const std::string matadors =
+        LoadListString(kTableList, r.withTopJack != 0 ? kWithText : kWithoutText) + " " + NumberToText(r.matadors);
+    std::string withGame = matadors + LoadListString(kTableList, kGameText);
+    if (xr + 6 + toolbox.MeasureText(withGame) > xr + columnWidth - toolbox.MeasureText(NumberToText(v)) - 4)
+      withGame = matadors;
+    row(withGame, v);
     const bool schneiderAnnounced = (word & kDeclareSchneider) != 0;
     const bool schwarzAnnounced = (word & kDeclareSchwarz) != 0;
     if (r.schneider != 0 || schneiderAnnounced)

@@ -48,7 +48,9 @@ void FakeToolbox::InvalidateRect(const RectRecord* rect) {
 }
 
 std::int32_t FakeToolbox::MeasureText(const std::string& text) {
-  return static_cast<std::int32_t>(text.size()) * charWidth;
+  const auto characters = static_cast<std::int32_t>(text.size());
+  if (widthFollowsTextSize) return characters * charWidth * CurrentTextState().current.height / 16;
+  return characters * charWidth;
 }
 
 void FakeToolbox::DrawTextAtPen(const std::string& text, std::int32_t x, std::int32_t y) {

@@ -86,4 +86,7 @@ class FakeToolbox : public PaneToolbox {
   int titleChanges = 0;
   bool mainActive = true;
   std::int32_t charWidth = 7;  // every character measures this
+  // Characters measure with the current text size instead: `charWidth` at the height of size 12 (16),
+  // narrower or wider in proportion.
+  bool widthFollowsTextSize = false;
 };

@@ -331,6 +331,29 @@ TEST(ScenePictures, PersonsOfTheSeatsByPoseAndSeries) {
   EXPECT_EQ(AreaPictureIds(46, f), (std::vector<int>{1548, 1548}));  // 1548 mod 20 + 1540
 }
 
+// The title names the session's mode only while the session runs the table: after a league of Schafkopf
+// the mode word stays 2, yet a table that left the league (a single table chosen, a game switched to
+// without the server mode) is a table of its own.
+TEST(TableTitle, TheModeIsTheSessionsOnlyWhileTheSessionRunsTheTable) {
+  const TableModeFacts league{.sessionExists = true, .modeWord = 2, .sessionRounds = true, .settingsMode = 2,
+                              .gameIndex = 2};
+  struct Case {
+    const char* what;
+    TableModeFacts facts;
+    int kind;
+  } cases[] = {
+      {"the league of Schafkopf at its table", league, 2},
+      {"no session", {.sessionExists = false, .modeWord = 2, .sessionRounds = true, .settingsMode = 2}, 1},
+      {"a single table chosen in the rules", {league.sessionExists, 2, false, true, 1, 2}, 1},
+      {"Skat switched to with the server mode off", {league.sessionExists, 2, false, false, 1, 0}, 1},
+      {"Skat switched to in the league: a league of Skat", {league.sessionExists, 2, false, true, 2, 0}, 2},
+      {"a cup set at the Skat table, the table of four", {league.sessionExists, 8, false, true, 8, 1}, 1},
+      {"the cup at the Skat table", {league.sessionExists, 8, false, true, 8, 0}, 8},
+      {"a club table", {league.sessionExists, 16, true, false, 1, 0}, 16},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TableSessionKind(c.facts), c.kind) << c.what;
+}
+
 TEST(TableTitle, TableKindGameAndDayOrTableTitle) {
   TableTitleFacts f;
   f.programTitle = "Halvik`s Kartenspiele 1.08";

@@ -1,5 +1,6 @@
 #include "tools/rccheck/rc_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <regex>
@@ -269,6 +270,108 @@ std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& 
   }
   for (const auto& [resource, e] : english.resources)
     if (!german.resources.count(resource)) report(e.line, e.kind + " " + resource + " is not in the German script");
+  return problems;
+}
+
+namespace {
+
+// The key of an accelerator entry as a menu names it: its modifiers ("Ctrl+", "Shift+", "Alt+") and the key.
+std::string AcceleratorKey(const std::string& key, const std::vector<std::string>& flags) {
+  auto has = [&](const char* flag) { return std::find(flags.begin(), flags.end(), flag) != flags.end(); };
+  std::string name;
+  if (!key.empty() && key.front() == '"') {
+    name = key.substr(1, key.size() >= 2 ? key.size() - 2 : 0);
+    if (has("VIRTKEY"))
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  } else if (key == "VK_ESCAPE") {
+    name = "ESC";
+  } else if (key.rfind("VK_", 0) == 0) {
+    name = key.substr(3);
+  } else {
+    name = "#" + key;
+  }
+  std::string prefix;
+  if (has("CONTROL")) prefix += "Ctrl+";
+  if (has("SHIFT")) prefix += "Shift+";
+  if (has("ALT")) prefix += "Alt+";
+  return prefix + name;
+}
+
+}  // namespace
+
+std::map<std::string, std::vector<RcAccelerator>> ParseAccelerators(const std::string& text) {
+  std::map<std::string, std::vector<RcAccelerator>> tables;
+  const std::regex header(R"re(^(\w+)\s+ACCELERATORS\b.*$)re");
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  std::vector<RcAccelerator>* current = nullptr;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.rfind("//", 0) == 0) continue;
+    std::smatch m;
+    if (current == nullptr) {
+      if (std::regex_match(line, m, header)) current = &tables[m[1]];
+      continue;
+    }
+    if (trimmed == "BEGIN" || trimmed == "{") continue;
+    if (trimmed == "END" || trimmed == "}") {
+      current = nullptr;
+      continue;
+    }
+    std::size_t at = line.find_first_not_of(" \t");
+    std::string key;
+    if (line[at] == '"') {
+      const std::size_t start = at;
+      ReadQuoted(line, at);
+      key = line.substr(start, at - start);
+      SkipBlanksAndComma(line, at);
+    } else {
+      key = ReadField(line, at);
+    }
+    RcAccelerator entry;
+    entry.id = ReadField(line, at);
+    entry.line = number;
+    std::vector<std::string> flags;
+    while (at < line.size()) flags.push_back(ReadField(line, at));
+    entry.key = AcceleratorKey(key, flags);
+    current->push_back(entry);
+  }
+  return tables;
+}
+
+std::string ShownKey(const std::string& text) {
+  const auto tab = text.find("\\t");
+  return tab == std::string::npos ? "" : Trim(text.substr(tab + 2));
+}
+
+std::vector<std::string> CheckMenuKeys(const RcResource& menu, const std::string& menuName,
+                                       const std::vector<RcAccelerator>& table, const std::string& tableName,
+                                       const std::string& name) {
+  std::vector<std::string> problems;
+  std::map<std::string, int> shown;  // key -> items that show it
+  for (const RcItem& item : menu.items)
+    if (const std::string key = ShownKey(item.text); !key.empty()) ++shown[key];
+  for (const RcItem& item : menu.items) {
+    const std::string key = ShownKey(item.text);
+    if (key.empty()) continue;
+    std::vector<const RcAccelerator*> entries;
+    for (const RcAccelerator& entry : table)
+      if (entry.key == key) entries.push_back(&entry);
+    const std::string which = name + ":" + std::to_string(item.line) + ": " + menuName + " shows " + key +
+                              " for " + item.id + ", ";
+    if (entries.empty()) {
+      problems.push_back(which + "but " + tableName + " has no " + key);
+      continue;
+    }
+    if (shown[key] > 1) continue;
+    for (const RcAccelerator* entry : entries)
+      if (entry->id != item.id)
+        problems.push_back(which + "but " + key + " gives " + entry->id + " in " + tableName + " (line " +
+                           std::to_string(entry->line) + ")");
+  }
   return problems;
 }
 

@@ -5,6 +5,8 @@
 // - menus and dialogs have the same items in the same order, with the same ids and kinds (a text left
 //   empty in German stays empty), and the "&" marks of the English items are unique within each menu level
 //   and each dialog.
+// A second check holds each menu bar to its accelerator table: a key that a menu item shows does what the
+// item does.
 #pragma once
 
 #include <map>
@@ -58,5 +60,26 @@ constexpr std::size_t kMaxTextLength = 253;
 // `germanName` for what the English one lacks, `name` for what it has wrong.
 std::vector<std::string> CompareScripts(const RcScript& german, const RcScript& english, const std::string& name,
                                         const std::string& germanName = "");
+
+// One entry of an accelerator table: its key named as a menu item shows it ("Ctrl+N", "F5", "ESC", "L", "+";
+// a control character as "#17") and the id as written.
+struct RcAccelerator {
+  std::string key;
+  std::string id;
+  int line = 0;
+};
+
+// The accelerator tables of a script by name.
+std::map<std::string, std::vector<RcAccelerator>> ParseAccelerators(const std::string& text);
+
+// The key a menu item's text shows after its "\t", blanks trimmed ("" when it shows none).
+std::string ShownKey(const std::string& text);
+
+// The problems of a menu bar against the accelerator table the program uses with it: a key that one item
+// shows must give that item's id; a key that several items show (F5 beside each announcement) must be in the
+// table, where it gives the one command that chooses among them. `name` names the script for the lines.
+std::vector<std::string> CheckMenuKeys(const RcResource& menu, const std::string& menuName,
+                                       const std::vector<RcAccelerator>& table, const std::string& tableName,
+                                       const std::string& name);
 
 }  // namespace rccheck

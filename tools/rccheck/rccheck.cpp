@@ -1,6 +1,8 @@
 // Checks the English program's resource scripts against the German ones (rc_check.h) and the English
 // program's resource script against the German program's: every German script with texts has its twin in
 // resources/english/ and the English program includes that twin where the German one includes the script.
+// Each game's menu bar, German and English, is also held to the game's accelerator table: a key an item shows
+// does what the item does.
 // Writes the stamp file when all is well, else fails the build; with --lenient it only reports.
 //   rccheck [--lenient] <stamp> <source folder>
 #include <filesystem>
@@ -78,6 +80,29 @@ int main(int argc, char** argv) {
     for (const std::string& include : englishIncludes)
       if (withTexts.count(include))
         problems.push_back("app/TischrundEnglish.rc includes the German texts of " + include);
+  }
+  // The keys the menus show against the accelerator tables the program loads with each menu bar.
+  std::string accelerators;
+  if (!ReadFile(root / "resources" / "accelerators.rc", accelerators)) {
+    problems.push_back("resources/accelerators.rc cannot be read");
+  } else {
+    const auto tables = rccheck::ParseAccelerators(accelerators);
+    const std::pair<const char*, const char*> menuTables[] = {
+        {"Skatmenu", "IDA_SKAT"}, {"Dokomenu", "IDA_DOKO"}, {"Schafmenu", "IDA_SCHAF"}};
+    for (const char* menus : {"resources/menus.rc", "resources/english/menus.rc"}) {
+      std::string text;
+      ReadFile(root / menus, text);
+      const rccheck::RcScript script = rccheck::ParseRcScript(text);
+      for (const auto& [menu, table] : menuTables) {
+        const auto m = script.resources.find(menu);
+        const auto t = tables.find(table);
+        if (m == script.resources.end() || t == tables.end()) {
+          problems.push_back(std::string(menus) + " or resources/accelerators.rc lacks " + menu + " or " + table);
+          continue;
+        }
+        for (auto& p : rccheck::CheckMenuKeys(m->second, menu, t->second, table, menus)) problems.push_back(p);
+      }
+    }
   }
   for (const auto& p : problems) std::cerr << (lenient ? "rccheck (not yet enforced): " : "rccheck: ") << p << "\n";
   if (!problems.empty() && !lenient) return 1;

@@ -54,6 +54,28 @@ TEST_F(DokoViewTest, TheComputerSeatsAtTheTablePlayWithoutWaiting) {
   EXPECT_EQ(log->entries[0].reason, move_reason::kLowestNineToKoenig);
 }
 
+// A row of the special points whose names do not fit after its text ("Kreuz Bube macht den letzten Stich"
+// and a player's name) is drawn smaller until they do: no text of the result panel leaves its box.
+TEST_F(DokoViewTest, TheSpecialPointsRowsKeepTheirNamesInTheBox) {
+  OpenTable(2);
+  DealSeeded(1, 1);
+  PlayToGameEnd();
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  EnginePlayState& play = table.engine->image.play;
+  play.specialTrickCount = 1;
+  play.specialTricks[0] = {.seat = 2, .kind = 4};  // Kreuz Bube made the last trick
+  toolbox.widthFollowsTextSize = true;
+  frame.journal.clear();
+  const std::size_t from = toolbox.drawn.size();
+  view.Paint({});
+  EXPECT_TRUE(Drawn("Kreuz Bube macht den letzten Stich"));
+  EXPECT_TRUE(Drawn(view.SeatName(2))) << view.SeatName(2);
+  for (const std::string& line : frame.journal) EXPECT_EQ(line.find("leaves its box"), std::string::npos) << line;
+  // The other rows keep their size (12: seven pixels a character here).
+  for (std::size_t i = from; i < toolbox.drawn.size(); ++i)
+    if (toolbox.drawn[i].text == "Herz nicht gestochen") EXPECT_EQ(toolbox.drawn[i].rect.right - toolbox.drawn[i].rect.left, 20 * 7);
+}
+
 // The human's card goes with its trick: once the trick is taken away, nothing is drawn at the human's
 // place of the trick until the human plays again (the card of the trick before stayed there while the
 // computer seats led and played the next one).

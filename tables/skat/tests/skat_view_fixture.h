@@ -70,6 +70,8 @@ class RecordingFrameLink : public TableFrameLink {
   }
   void ShowOpenCardsWindows(int seat) override { openCards.push_back(seat); }
   void CloseEmptyOpenCardsWindows() override { ++emptyOpenCardsClosed; }
+  void Journal(const std::string& line) override { journal.push_back(line); }
+  std::vector<std::string> journal;
   std::vector<int> openCards;  // the seats whose open-cards windows the table opened
   int emptyOpenCardsClosed = 0;
   std::vector<std::int32_t> waits;

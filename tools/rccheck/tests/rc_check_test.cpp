@@ -164,4 +164,74 @@ TEST(EnglishTwins, AnOverlongTextFails) {
   EXPECT_NE(problems[0].find("string 904 is longer than 253 characters"), std::string::npos);
 }
 
+// A menu bar and its accelerator table: every key an item shows gives that item's command.
+const char* const kMenu = R"rc(Dokomenu MENU
+BEGIN
+    POPUP "&Spiel"
+    BEGIN
+        MENUITEM "Zum &Restaurant...\tCtrl+B", CMD_RESTAURANT
+        MENUITEM "&Beenden\tCtrl+Q", CMD_QUIT
+    END
+    POPUP "&Ansagen"
+    BEGIN
+        MENUITEM "&Kontra\tF5", CMD_KONTRA
+        MENUITEM "&Re\tF5", CMD_RE
+        MENUITEM "&Panik\tESC", CMD_PANIC
+        MENUITEM "Server  \tCtrl+0", CMD_SERVER
+    END
+END
+)rc";
+
+const char* const kTable = R"rc(IDA_DOKO ACCELERATORS
+BEGIN
+    "B", CMD_RESTAURANT, VIRTKEY, CONTROL
+    "Q", CMD_QUIT, VIRTKEY, CONTROL
+    17, CMD_QUIT, ASCII
+    "l", CMD_ANNOUNCE, VIRTKEY
+    VK_F5, CMD_ANNOUNCE, VIRTKEY
+    VK_ESCAPE, CMD_PANIC, VIRTKEY
+    "0", CMD_SERVER, VIRTKEY, CONTROL
+END
+)rc";
+
+std::vector<std::string> MenuKeyProblems(const std::string& menu, const std::string& table) {
+  return rccheck::CheckMenuKeys(ParseRcScript(menu).resources.at("Dokomenu"), "Dokomenu",
+                                rccheck::ParseAccelerators(table).at("IDA_DOKO"), "IDA_DOKO", "menus.rc");
+}
+
+TEST(MenuKeys, NamesTheKeysAsTheMenusShowThem) {
+  const auto table = rccheck::ParseAccelerators(kTable).at("IDA_DOKO");
+  std::vector<std::string> keys;
+  for (const auto& entry : table) keys.push_back(entry.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Ctrl+B", "Ctrl+Q", "#17", "L", "F5", "ESC", "Ctrl+0"}));
+  EXPECT_EQ(rccheck::ShownKey("Server  \\tCtrl+0"), "Ctrl+0");
+  EXPECT_EQ(rccheck::ShownKey("S&chließen..."), "");
+  EXPECT_EQ(MenuKeyProblems(kMenu, kTable), std::vector<std::string>{});
+}
+
+// A key shown for an item that the table lacks or gives to another command is refused; a key that several
+// items show (F5) needs only to be in the table.
+TEST(MenuKeys, AKeyThatDoesNotDoWhatItsItemDoesFails) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool inMenu;
+    const char* expected;
+    std::size_t count = 1;  // problems: one per item that shows the key
+  } cases[] = {
+      {"\"B\", CMD_RESTAURANT", "\"B\", CMD_SKAT_RESTAURANT", false,
+       "Dokomenu shows Ctrl+B for CMD_RESTAURANT, but Ctrl+B gives CMD_SKAT_RESTAURANT in IDA_DOKO"},
+      {"    \"0\", CMD_SERVER, VIRTKEY, CONTROL\n", "", false, "shows Ctrl+0 for CMD_SERVER, but IDA_DOKO has no Ctrl+0"},
+      {"    VK_F5, CMD_ANNOUNCE, VIRTKEY\n", "", false, "shows F5 for CMD_KONTRA, but IDA_DOKO has no F5", 2},
+      {"\"B\", CMD_RESTAURANT, VIRTKEY, CONTROL", "\"B\", CMD_RESTAURANT, VIRTKEY", false, "has no Ctrl+B"},
+      {"&Panik\\tESC", "&Panik\\tCtrl+P", true, "shows Ctrl+P for CMD_PANIC"},
+  };
+  for (const Case& c : cases) {
+    const auto problems = c.inMenu ? MenuKeyProblems(Replaced(kMenu, c.from, c.to), kTable)
+                                   : MenuKeyProblems(kMenu, Replaced(kTable, c.from, c.to));
+    ASSERT_EQ(problems.size(), c.count) << c.from;
+    EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+  }
+}
+
 }  // namespace
