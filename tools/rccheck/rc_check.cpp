@@ -113,22 +113,45 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+namespace {
+
+// A script's lines one by one, numbered from 1, without a carriage return, passing over blank lines and
+// comments.
+class ScriptLines {
+ public:
+  explicit ScriptLines(const std::string& text) : in_(text) {}
+  bool Next() {
+    while (std::getline(in_, line)) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      trimmed = Trim(line);
+      if (!trimmed.empty() && trimmed.rfind("//", 0) != 0) return true;
+    }
+    return false;
+  }
+  std::string line;
+  std::string trimmed;
+  int number = 0;
+
+ private:
+  std::istringstream in_;
+};
+
+}  // namespace
+
 RcScript ParseRcScript(const std::string& text) {
   RcScript script;
   const std::regex entry(R"re(^\s*([0-9]+)\s*,\s*"(.*)"\s*$)re");
   const std::regex header(R"re(^(\w+)\s+(MENU|MENUEX|DIALOG|DIALOGEX)\b.*$)re");
   const std::regex include(R"re(^\s*#\s*include\s+"(resources/[^"]+)".*$)re");
   const std::regex caption(R"re(^\s*CAPTION\s+"(.*)"\s*$)re");
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
+  ScriptLines lines(text);
   RcResource* current = nullptr;
   int depth = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.rfind("//", 0) == 0) continue;
+  while (lines.Next()) {
+    const std::string& line = lines.line;
+    const std::string& trimmed = lines.trimmed;
+    const int number = lines.number;
     std::smatch m;
     if (std::regex_match(line, m, include)) {
       script.includes.push_back(m[1]);
@@ -302,15 +325,12 @@ std::string AcceleratorKey(const std::string& key, const std::vector<std::string
 std::map<std::string, std::vector<RcAccelerator>> ParseAccelerators(const std::string& text) {
   std::map<std::string, std::vector<RcAccelerator>> tables;
   const std::regex header(R"re(^(\w+)\s+ACCELERATORS\b.*$)re");
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
+  ScriptLines lines(text);
   std::vector<RcAccelerator>* current = nullptr;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.rfind("//", 0) == 0) continue;
+  while (lines.Next()) {
+    const std::string& line = lines.line;
+    const std::string& trimmed = lines.trimmed;
+    const int number = lines.number;
     std::smatch m;
     if (current == nullptr) {
       if (std::regex_match(line, m, header)) current = &tables[m[1]];
