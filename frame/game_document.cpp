@@ -57,6 +57,26 @@ bool IsZeroEnded(const char* text, std::size_t size) { return std::memchr(text, 
 
 bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
 
+// Whether every value is a switch's: 0 or 1.
+template <class... Values>
+bool AreSwitches(Values... values) {
+  return ((values == 0 || values == 1) && ...);
+}
+
+// Refuses a value of a record a file brought: says which ("rules: a tariff") and answers false.
+class Refusal {
+ public:
+  Refusal(std::string& why, const char* record) : why_(why), record_(record) {}
+  bool operator()(const char* what) const {
+    why_ = std::string(record_) + ": " + what;
+    return false;
+  }
+
+ private:
+  std::string& why_;
+  const char* record_;
+};
+
 }  // namespace
 
 // ---- The header.
@@ -616,10 +636,7 @@ void TakeRoomStake(const SettingsImage& from, SettingsImage& to) {
 // Every rule value within what its dialog allows (frame/settings_ranges.h): a file can bring no value that
 // no dialog would have stored.
 bool GameSettingsSound(const SettingsImage& s, std::string& why) {
-  auto fail = [&why](const char* what) {
-    why = std::string("settings: ") + what;
-    return false;
-  };
+  const Refusal fail(why, "settings");
   for (const auto& name : s.playerNames)
     if (!IsZeroEnded(name, sizeof name)) return fail("a name without its end");
   for (std::int32_t code : s.personCodes)
@@ -627,16 +644,10 @@ bool GameSettingsSound(const SettingsImage& s, std::string& why) {
   for (std::int32_t code : s.skatPlayerCodes)
     if (!InRange(code, 0, 52)) return fail("a player code");
   if (!InRange(s.skatSuggestionCode, 0, 52)) return fail("the suggestion code");
-  for (std::int32_t flag : {static_cast<std::int32_t>(s.skatRamsch), static_cast<std::int32_t>(s.skatGrandValue24),
-                            s.skatKontraRe, static_cast<std::int32_t>(s.skatHandLostDouble),
-                            static_cast<std::int32_t>(s.skatDiscardedLost),
-                            static_cast<std::int32_t>(s.skatSchneider91),
-                            static_cast<std::int32_t>(s.skatKontraAlways),
-                            static_cast<std::int32_t>(s.skatJungfrauZero),
-                            static_cast<std::int32_t>(s.skatPointsAsLoss), s.performanceRating,
-                            static_cast<std::int32_t>(s.showCardsOnGiveUp),
-                            static_cast<std::int32_t>(s.compulsorySolos)})
-    if (!InRange(flag, 0, 1)) return fail("a rule switch");
+  if (!AreSwitches(s.skatRamsch, s.skatGrandValue24, s.skatKontraRe, s.skatHandLostDouble, s.skatDiscardedLost,
+                   s.skatSchneider91, s.skatKontraAlways, s.skatJungfrauZero, s.skatPointsAsLoss, s.performanceRating,
+                   s.showCardsOnGiveUp, s.compulsorySolos))
+    return fail("a rule switch");
   if (!InRange(s.skatOfficialRules, 0, 2)) return fail("the official rules");
   if (s.skatGrandOuvertValue != 24 && s.skatGrandOuvertValue != 30 && s.skatGrandOuvertValue != 36)
     return fail("the Grand Ouvert value");
@@ -692,14 +703,9 @@ void KeepPersonsOwn(const Record& own, Record& taken) {
 // The switches, codes and counts both four-player records share, within what their dialogs allow.
 template <class Record>
 bool CommonRulesSound(const Record& r, int styles, std::string& why) {
-  auto fail = [&why](const char* what) {
-    why = std::string("rules: ") + what;
-    return false;
-  };
-  for (std::int32_t flag : {static_cast<std::int32_t>(r.kontraRe), static_cast<std::int32_t>(r.compulsorySolos),
-                            static_cast<std::int32_t>(r.discardedLost), static_cast<std::int32_t>(r.ruleHints),
-                            static_cast<std::int32_t>(r.officialRules)})
-    if (!InRange(flag, 0, 1)) return fail("a rule switch");
+  const Refusal fail(why, "rules");
+  if (!AreSwitches(r.kontraRe, r.compulsorySolos, r.discardedLost, r.ruleHints, r.officialRules))
+    return fail("a rule switch");
   for (std::int16_t code : r.playerCodes)
     if (!IsFourPlayerStyleCode(code, styles)) return fail("a player code");
   if (!IsGameEndMode(r.gameEndMode, false)) return fail("the end of a series");
@@ -734,18 +740,10 @@ void TakeSchafRules(const SchafSettings& from, SchafSettings& to) {
 
 bool DokoRulesSound(const DokoSettings& r, std::string& why) {
   if (!CommonRulesSound(r, kDokoStyleCount, why)) return false;
-  auto fail = [&why](const char* what) {
-    why = std::string("rules: ") + what;
-    return false;
-  };
-  for (std::int32_t flag :
-       {static_cast<std::int32_t>(r.secondDolleBeats), static_cast<std::int32_t>(r.trumpPoverty),
-        static_cast<std::int32_t>(r.withSau), static_cast<std::int32_t>(r.withSuperSau),
-        static_cast<std::int32_t>(r.throwIn), static_cast<std::int32_t>(r.withoutNines),
-        static_cast<std::int32_t>(r.heartsGoRound), static_cast<std::int32_t>(r.soloistLeads),
-        static_cast<std::int32_t>(r.nobodyTakesPlayOn), static_cast<std::int32_t>(r.threeMinusPoints),
-        static_cast<std::int32_t>(r.throwInAnd)})
-    if (!InRange(flag, 0, 1)) return fail("a Doppelkopf switch");
+  const Refusal fail(why, "rules");
+  if (!AreSwitches(r.secondDolleBeats, r.trumpPoverty, r.withSau, r.withSuperSau, r.throwIn, r.withoutNines,
+                   r.heartsGoRound, r.soloistLeads, r.nobodyTakesPlayOn, r.threeMinusPoints, r.throwInAnd))
+    return fail("a Doppelkopf switch");
   for (std::int16_t special : r.specialPoints)
     if (!InRange(special, 0, 1)) return fail("a special point");
   if (!kThrowInCountRange.Holds(r.throwInKings) || !kThrowInCountRange.Holds(r.throwInNines) ||
@@ -761,21 +759,14 @@ bool DokoRulesSound(const DokoSettings& r, std::string& why) {
 
 bool SchafRulesSound(const SchafSettings& r, std::string& why) {
   if (!CommonRulesSound(r, kSchafStyleCount, why)) return false;
-  auto fail = [&why](const char* what) {
-    why = std::string("rules: ") + what;
-    return false;
-  };
+  const Refusal fail(why, "rules");
   if (!InRange(r.partnershipMode, 0, 2) || !InRange(r.allPassMode, 0, 3) ||
       !IsZeroEnded(r.currencyName, sizeof r.currencyName))
     return fail("a Schafkopf rule");
-  for (std::int32_t flag :
-       {static_cast<std::int32_t>(r.supResup), static_cast<std::int32_t>(r.withTout),
-        static_cast<std::int32_t>(r.hiddenOption), static_cast<std::int32_t>(r.trumpHearts),
-        static_cast<std::int32_t>(r.withRunners), static_cast<std::int32_t>(r.withStock),
-        static_cast<std::int32_t>(r.everyAceCallable), static_cast<std::int32_t>(r.withColourSolo),
-        static_cast<std::int32_t>(r.withHochzeit), static_cast<std::int32_t>(r.callerMayNotLeadCalledSuit),
-        static_cast<std::int32_t>(r.foxCaught), static_cast<std::int32_t>(r.shortDeck)})
-    if (!InRange(flag, 0, 1)) return fail("a Schafkopf switch");
+  if (!AreSwitches(r.supResup, r.withTout, r.hiddenOption, r.trumpHearts, r.withRunners, r.withStock,
+                   r.everyAceCallable, r.withColourSolo, r.withHochzeit, r.callerMayNotLeadCalledSuit, r.foxCaught,
+                   r.shortDeck))
+    return fail("a Schafkopf switch");
   if (PartnerEntryOfCard(r.partnerKindA) < 0 || PartnerEntryOfCard(r.partnerKindB) < 0)
     return fail("a partner card");
   for (std::int16_t tariff : r.tariffs)
