@@ -247,6 +247,20 @@ class LeagueOfFour : public ::testing::Test {
     Shot(std::string(g.name) + "_rules");
     Accept(rules);
   }
+  // "Einstellungen > Kartenspiele..." to the game of the button, the running game not saved ("Nein" to the
+  // question), until `arrived` holds.
+  template <class Condition>
+  void ChooseGameNotSaving(int choice, Condition arrived) {
+    const HWND dialog = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, choice)));
+    ClickItem(dialog, IDOK);
+    ASSERT_TRUE(WaitFor([&] {
+      for (HWND d : Look().dialogs)
+        if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
+      return arrived();
+    })) << "no table of the game chosen";
+  }
   // A settings dialog closed with OK, its notes answered.
   void Accept(HWND dialog) {
     ClickItem(dialog, IDOK);
@@ -479,15 +493,8 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   Accept(rules);
   if (HasFatalFailure()) return;
   // Schafkopf chosen; the cup's running Skat game is not saved ("Nein" to the question).
-  const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
-  ASSERT_NE(choice, nullptr);
-  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, kChoiceSchaf)));
-  ClickItem(choice, IDOK);
-  ASSERT_TRUE(WaitFor([&] {
-    for (HWND d : Look().dialogs)
-      if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
-    return LastTableState(Journal(), "schaf") == 0;
-  })) << "no Schafkopf table";
+  ChooseGameNotSaving(kChoiceSchaf, [&] { return LastTableState(Journal(), "schaf") == 0; });
+  if (HasFatalFailure()) return;
   // At the Schafkopf table the cup is not offered: no box, "4 Personen" in the rules, its window disabled,
   // and the table deals on its own.
   person_.boxes.clear();
@@ -539,15 +546,8 @@ TEST_F(LeagueOfFour, TheTitleNamesTheModeOfTheTableAfterALeagueAndASwitchOfGame)
   EXPECT_NE(title().find(plainTable + "Schafkopf ("), std::string::npos) << title();
 
   // Skat chosen (the running game not saved): a plain table too.
-  const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
-  ASSERT_NE(choice, nullptr);
-  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, IDC_CHOICE_SKAT)));
-  ClickItem(choice, IDOK);
-  ASSERT_TRUE(WaitFor([&] {
-    for (HWND d : Look().dialogs)
-      if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
-    return LastTableState(Journal(), "skat") >= 0;
-  })) << "no Skat table";
+  ChooseGameNotSaving(IDC_CHOICE_SKAT, [&] { return LastTableState(Journal(), "skat") >= 0; });
+  if (HasFatalFailure()) return;
   Settle();
   EXPECT_NE(title().find(plainTable + "Skat ("), std::string::npos) << title();
 }

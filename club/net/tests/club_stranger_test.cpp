@@ -224,6 +224,17 @@ class ClubStrangerTest : public ClubLoadTest {
     if (db != nullptr) db->Step();
     Advance(100);
   }
+  // `count` connections from `from`, without a word: those the server takes join `kept`, those it refuses
+  // with the "full" byte count in `refused`.
+  void ConnectFrom(const char* from, int count, std::vector<std::unique_ptr<RawClient>>& kept, int& refused) {
+    for (int i = 0; i < count; ++i) {
+      auto c = std::make_unique<RawClient>(from);
+      const net::Error result = c->Connect(server->Port());
+      ASSERT_TRUE(result == net::kOk || result == net::kRejected) << from << " " << i << ": " << result;
+      if (result == net::kOk) kept.push_back(std::move(c));
+      refused += result == net::kRejected;
+    }
+  }
   // One stranger at 127.0.0.2 logs in as "A" in its manner for the flood's time of the club's clock; gives
   // how often "A" reached the database server, and counts its tries.
   std::size_t FloodFromOneAddress(Stranger::Manner manner, int& tries) {
@@ -400,13 +411,8 @@ TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
   std::vector<std::unique_ptr<RawClient>> idle;
   int refused = 0;
   for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
-    for (int i = 0; i < 50; ++i) {
-      auto c = std::make_unique<RawClient>(from);
-      const net::Error result = c->Connect(server->Port());
-      ASSERT_TRUE(result == net::kOk || result == net::kRejected) << from << " " << i << ": " << result;
-      if (result == net::kOk) idle.push_back(std::move(c));
-      refused += result == net::kRejected;
-    }
+    ConnectFrom(from, 50, idle, refused);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress) << from;
   }
   EXPECT_EQ(idle.size(), 4u * kUnloggedPerAddress);
@@ -644,13 +650,8 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   std::vector<std::unique_ptr<RawClient>> in;
   int refused = 0;
   for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
-    for (int i = 0; i < 11; ++i) {
-      auto c = std::make_unique<RawClient>(from);
-      const net::Error result = c->Connect(server->Port());
-      ASSERT_TRUE(result == net::kOk || result == net::kRejected) << from << " " << i << ": " << result;
-      if (result == net::kOk) in.push_back(std::move(c));
-      refused += result == net::kRejected;
-    }
+    ConnectFrom(from, 11, in, refused);
+    if (HasFatalFailure()) return;
   }
   EXPECT_EQ(in.size(), 39u);
   EXPECT_EQ(refused, 5);  // the eleventh of each address, and the tenth of the last one
