@@ -70,12 +70,6 @@ std::vector<HWND> FromTheTop(const std::vector<HWND>& windows) {
     if (std::find(windows.begin(), windows.end(), w) != windows.end()) order.push_back(w);
   return order;
 }
-// Whether `window` lies above `below` in the screen's order.
-bool Above(HWND window, HWND below) {
-  for (HWND w = GetWindow(below, GW_HWNDPREV); w != nullptr; w = GetWindow(w, GW_HWNDPREV))
-    if (w == window) return true;
-  return false;
-}
 // Whether the middle of `window` shows that window (a click there reaches it).
 bool Reachable(HWND window) {
   RECT r{};

@@ -73,7 +73,9 @@ TEST_F(DokoViewTest, TheSpecialPointsRowsKeepTheirNamesInTheBox) {
   for (const std::string& line : frame.journal) EXPECT_EQ(line.find("leaves its box"), std::string::npos) << line;
   // The other rows keep their size (12: seven pixels a character here).
   for (std::size_t i = from; i < toolbox.drawn.size(); ++i)
-    if (toolbox.drawn[i].text == "Herz nicht gestochen") EXPECT_EQ(toolbox.drawn[i].rect.right - toolbox.drawn[i].rect.left, 20 * 7);
+    if (toolbox.drawn[i].text == "Herz nicht gestochen") {
+      EXPECT_EQ(toolbox.drawn[i].rect.right - toolbox.drawn[i].rect.left, 20 * 7);
+    }
 }
 
 // The human's card goes with its trick: once the trick is taken away, nothing is drawn at the human's
