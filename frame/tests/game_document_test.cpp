@@ -473,7 +473,9 @@ void ExpectRanges(const Record& start, bool (*sound)(const Record&, std::string&
     c.change(r);
     why.clear();
     EXPECT_EQ(sound(r, why), c.sound) << c.what;
-    if (!c.sound) EXPECT_FALSE(why.empty()) << c.what;
+    if (!c.sound) {
+      EXPECT_FALSE(why.empty()) << c.what;
+    }
   }
 }
 
