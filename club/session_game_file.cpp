@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "club/game_session.h"
@@ -381,3 +382,13 @@ void SessionGameFile::TakeReadBlock() {
 }
 
 void SessionGameFile::DropReadBlock() { read_.reset(); }
+
+std::int32_t SessionGameFile::PairingsOf(std::int32_t participant) {
+  // The empty place of a table of three holds no participant: nobody is counted for it.
+  if (participant < 0) return 0;
+  std::int32_t count = 0;
+  for (const PairingRecord& row : session_.pairingList)
+    if (std::find(std::begin(row.participants), std::end(row.participants), participant) != std::end(row.participants))
+      ++count;
+  return count;
+}

@@ -89,6 +89,8 @@ class SessionGameFile : public GameFileSession {
   bool ReadSessionBlock(GameFileReader& in) override;
   void TakeReadBlock() override;
   void DropReadBlock() override;
+  // The rows of the pairing list that seat the participant.
+  std::int32_t PairingsOf(std::int32_t participant) override;
 
   struct ReadSession;
 

@@ -6,6 +6,7 @@
 
 #include "frame/blocks.h"
 #include "frame/frame_values.h"
+#include "frame/main_loop_rules.h"
 #include "frame/record_layout.h"
 #include "frame/services.h"
 #include "frame/session_state.h"
@@ -21,6 +22,8 @@ constexpr int kFileList = 1501;
 constexpr int kRefusedFileItem = 290;  // the file cannot be read as a game file
 constexpr int kWriteFailedItem = 291;  // the file could not be written, without a text of the system
 constexpr char kErrorTitle[] = "Fehler/Error";
+// The request kind of the stream's lazy open that opens the file or makes it.
+constexpr int kLazyOpenOrCreate = 0;
 // The name the new file has beside the old one until it takes the old one's place.
 constexpr char kNewFileSuffix[] = "~";
 
@@ -289,6 +292,63 @@ void GameDocumentBase::RecordTrick(int n, const std::uint8_t* cards, std::int16_
   header.trickWinners[n] = winner;
 }
 
+bool GameDocumentBase::OpenPath(const char* newPath, std::uint32_t access) {
+  Open(newPath, access);
+  EnsureOpen(kLazyOpenOrCreate, kWriting);
+  if (!isOpen) {
+    // Nothing opened: the document names no file, and a save asks for a name again.
+    CloseIfOpen();
+    return false;
+  }
+  hasFile = true;
+  return true;
+}
+
+void GameDocumentBase::ImportDeal(const std::uint8_t (&record)[kDealRecordSize], bool withFlag) {
+  DealRecord deal{};
+  LayoutReader layout(record, kDealRecordSize);
+  VisitDealRecord(layout, deal);
+  std::memcpy(header.dealCards, deal.dealCards, sizeof deal.dealCards);
+  header.declarationWord = deal.declarationWord;
+  header.bidValue = deal.bidValue;
+  header.bidHand = deal.bidHand;
+  header.declarerSeat = deal.declarerSeat;
+  std::memcpy(header.putAwayCards, deal.putAwayCards, sizeof deal.putAwayCards);
+  // The record keeps no winners: tricks 1-10 come without one.
+  for (int trick = 1; trick <= kDealRecordTricks; ++trick) {
+    std::memcpy(header.trickCards[trick - 1], deal.trickCards[trick - 1], 3);
+    header.trickWinners[trick] = -1;
+  }
+  header.gameFinished = withFlag ? deal.gameFinished : 0;
+  header.viewState = deal.viewState;
+}
+
+bool GameDocumentBase::ConvertScoreList(void*& list) {
+  if (list == nullptr) return false;
+  const std::size_t size = GetBlockSize(list);
+  if (size < kScoreListHead) return false;
+  std::uint16_t count = 0;
+  LayoutReader(static_cast<const std::uint8_t*>(list), size).Field(kScoreListCountAt, count);
+  // The count comes with the list: entries it names beyond the block's end are not there to widen.
+  if (size < kScoreListHead + std::size_t{count} * kNarrowScoreEntry) return false;
+  void* wide = ResizeBlock(list, kScoreListHead + std::size_t{count} * kWideScoreEntry);
+  if (wide == nullptr) {
+    RequestQuit();
+    return false;
+  }
+  list = wide;
+  auto* bytes = static_cast<std::uint8_t*>(wide);
+  // From the last entry down, so that no entry is overwritten before it has moved.
+  for (std::size_t i = count; i-- > 0;) {
+    std::uint8_t* entry = bytes + kScoreListHead + i * kWideScoreEntry;
+    std::memmove(entry, bytes + kScoreListHead + i * kNarrowScoreEntry, kNarrowScoreEntry);
+    std::int32_t participant = 0;
+    LayoutReader(entry, kWideScoreEntry).Field(0, participant);
+    LayoutWriter(entry, kWideScoreEntry).Field(kWideEntryPairingsAt, SessionBlock().PairingsOf(participant));
+  }
+  return true;
+}
+
 GameFileTable* GameDocumentBase::TableOfGame(int game) const {
   switch (game) {
     case 0: return skatController;
@@ -453,7 +513,7 @@ bool SavedGameDocument::WriteContents() {
     VisitGameFileHeader(layout, header);
   });
   if (GameFileTable* table = TableOfGame(header.gameKind)) table->WriteGameBlock(out);
-  sessionBlock_->WriteSessionBlock(out);
+  SessionBlock().WriteSessionBlock(out);
   if (session != nullptr) {
     const SettingsImageBytes image = SettingsImageToBytes(*session);
     out.Bytes(image.data(), image.size());
@@ -510,7 +570,7 @@ GameFileOpen SavedGameDocument::ReadGameFile(const std::string& source) {
   file.Close();
   if (!sound) {
     if (readTable_ != nullptr) readTable_->DropReadBlock();
-    sessionBlock_->DropReadBlock();
+    SessionBlock().DropReadBlock();
     readTable_ = nullptr;
     Refuse(source, in.fault.empty() ? "the file is not sound" : in.fault);
     return GameFileOpen::kRefused;
@@ -542,7 +602,7 @@ bool SavedGameDocument::ReadContents(GameFileReader& in) {
     readTable_ = table;
     if (!table->ReadGameBlock(in, h)) return false;
   }
-  if (!sessionBlock_->ReadSessionBlock(in)) return false;
+  if (!SessionBlock().ReadSessionBlock(in)) return false;
   SettingsImageBytes image{};
   if (!in.Bytes(image.data(), image.size())) return false;
   if (in.BytesLeft() != 0) return in.Refuse("bytes after the end");
@@ -561,7 +621,7 @@ void SavedGameDocument::TakeReadFile() {
   if (!readPending_) return;
   readPending_ = false;
   if (readTable_ != nullptr) readTable_->TakeReadBlock();
-  sessionBlock_->TakeReadBlock();
+  SessionBlock().TakeReadBlock();
   if (session != nullptr) TakeGameSettings(readSettings_, *session);
   fileFromStory = readSettings_.playMode == kStoryPlay;
   if (session != nullptr && fileFromStory && session->playMode == kStoryPlay) TakeRoomStake(readSettings_, *session);
@@ -577,7 +637,7 @@ void SavedGameDocument::DropReadFile() {
   if (!readPending_) return;
   readPending_ = false;
   if (readTable_ != nullptr) readTable_->DropReadBlock();
-  sessionBlock_->DropReadBlock();
+  SessionBlock().DropReadBlock();
   readTable_ = nullptr;
 }
 

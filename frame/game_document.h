@@ -79,6 +79,45 @@ void VisitGameFileHeader(Layout& l, Header& h) {
 // The header as Bind leaves it: everything 0 but the declarer, the winners, the view state and the kind.
 GameFileHeader EmptyGameFileHeader();
 
+// The deal record of the earlier platform's game files (77 bytes): a Skat game as the header keeps it, with
+// the first ten tricks' cards but not their winners, then the view's state and the finished mark.
+constexpr std::size_t kDealRecordSize = 77;
+constexpr int kDealRecordCards = 32;
+constexpr int kDealRecordTricks = 10;
+struct DealRecord {
+  std::uint8_t dealCards[kDealRecordCards];          // 0
+  std::int16_t declarationWord;                      // 32: with the four words below, header bytes 48-57
+  std::int32_t bidValue;                             // 34
+  std::int16_t bidHand;                              // 38
+  std::int16_t declarerSeat;                         // 40
+  std::uint8_t putAwayCards[2];                      // 42
+  std::uint8_t trickCards[kDealRecordTricks][3];     // 44: trick n at n-1, the three cards by seat
+  std::int16_t viewState;                            // 74
+  std::uint8_t gameFinished;                         // 76
+};
+
+template <class Layout, class Record>
+void VisitDealRecord(Layout& l, Record& r) {
+  l.Field(0, r.dealCards);
+  l.Field(32, r.declarationWord);
+  l.Field(34, r.bidValue);
+  l.Field(38, r.bidHand);
+  l.Field(40, r.declarerSeat);
+  l.Field(42, r.putAwayCards);
+  l.Field(44, r.trickCards);
+  l.Field(74, r.viewState);
+  l.Field(76, r.gameFinished);
+}
+
+// The session's lists of the earlier platform have a 4-byte head whose second 16-bit word counts 16-byte
+// entries, each led by its participant's 32-bit number. Widened, an entry keeps its 16 bytes and carries
+// behind them, as a 32-bit word, the number of the session's pairings in which its participant plays.
+constexpr std::size_t kScoreListHead = 4;
+constexpr std::size_t kNarrowScoreEntry = 16;
+constexpr std::size_t kWideScoreEntry = 20;
+constexpr std::size_t kScoreListCountAt = 2;
+constexpr std::size_t kWideEntryPairingsAt = 16;
+
 // Writes a game file's values in order. After the first write that comes out short nothing more is
 // written, and `ok` stays false.
 class GameFileWriter {
@@ -165,6 +204,8 @@ class GameFileSession {
   virtual bool ReadSessionBlock(GameFileReader& in);
   virtual void TakeReadBlock() {}
   virtual void DropReadBlock() {}
+  // The pairings of the session in which the participant plays; none without a session.
+  virtual std::int32_t PairingsOf(std::int32_t participant) { return 0; }
 };
 
 // The file dialogs; the program fills them with the system's. The base asks nothing and answers Cancel.
@@ -187,8 +228,20 @@ class GameDocumentBase : public FileStream {
 
   // No file, format 118, the three tables and the session state, no score list, the empty header.
   void Bind(GameFileTable* skat, GameFileTable* doko, GameFileTable* schaf, SessionState* sessionState);
+  // The game session's part of the file; none is the file without a session.
+  void BindSession(GameFileSession* block) { sessionBlock_ = block != nullptr ? block : &noSession_; }
   // Closes the document's file: it names no file any more.
   void CloseIfOpen();
+  // Opens the document's file at `path` with the access given, or, where that fails, opens or makes it for
+  // writing (the stream's lazy open). True when the document's file is open; it then names that file.
+  bool OpenPath(const char* path, std::uint32_t access);
+  // A deal record into the header: the deal's 32 places, the declaration, bid and declarer, the two cards
+  // laid away, tricks 1-10 with no winner, the view's state, and with `withFlag` the finished mark (else 0).
+  void ImportDeal(const std::uint8_t (&record)[kDealRecordSize], bool withFlag);
+  // Widens a list of 16-byte entries to 20 bytes in place (the block resized to count x 20 + 4) and counts
+  // each entry's pairings. False when the list is none or shorter than its count says (nothing changed),
+  // and when the block cannot grow: then the quit request is raised and the list stays as it was.
+  bool ConvertScoreList(void*& list);
 
   void SetGameKind(std::int16_t kind) { header.gameKind = kind; }
   void CopyHeader(const GameDocumentBase& other);
@@ -216,6 +269,13 @@ class GameDocumentBase : public FileStream {
   std::uint8_t reserved[2] = {};
   // The document names a file: its path is `path`; a save rewrites it without asking.
   bool hasFile = false;
+
+ protected:
+  GameFileSession& SessionBlock() const { return *sessionBlock_; }
+
+ private:
+  GameFileSession noSession_;
+  GameFileSession* sessionBlock_ = &noSession_;
 };
 
 class GameDocumentReader : public GameDocumentBase {
@@ -248,7 +308,6 @@ class SavedGameDocument : public GameDocumentReader {
  public:
   using GameDocumentReader::GameDocumentReader;
 
-  void BindSession(GameFileSession* block) { sessionBlock_ = block != nullptr ? block : &noSession_; }
   void BindDialogs(GameFileDialogs* dialogs) { dialogs_ = dialogs != nullptr ? dialogs : &noDialogs_; }
 
   // Saves the running table: the view's state goes into the header; a document with a file rewrites it,
@@ -286,8 +345,6 @@ class SavedGameDocument : public GameDocumentReader {
   void SetPath(const std::string& newPath);
   void Refuse(const std::string& path, const std::string& why);
 
-  GameFileSession noSession_;
-  GameFileSession* sessionBlock_ = &noSession_;
   GameFileDialogs noDialogs_;
   GameFileDialogs* dialogs_ = &noDialogs_;
 

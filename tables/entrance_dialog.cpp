@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kFileList = 192;
 constexpr int kLeaguePlayersMessage = 2;
-constexpr int kGamesPerPairingMessage = 3;
+// The entrance takes more games per pairing than the rules dialogs, whose message (item 3) names their 1000.
+constexpr int kEntranceGamesPerPairingMessage = 9;
 constexpr int kCupDaysMessage = 6;
 constexpr int kGameDaysLabel = 41;
 constexpr int kPlayersLabel = 42;
@@ -319,10 +320,9 @@ void EntranceDialog::AfterRules(DialogForm& form) {
 // The sizes of a league or cup as the fields give them; false with the message of the first number outside
 // its range.
 bool EntranceDialog::SizesOfFields(const DialogForm& form, SessionSizes& sizes, int& message) const {
-  // Up to 5000 games per pairing, though the message names 1000.
   if (!ReadFormNumber(form.Text(IDC_ENTRY_GAMES), false, kEntranceGamesPerPairingRange.lowest,
                       kEntranceGamesPerPairingRange.highest, sizes.gamesPerPairing)) {
-    message = kGamesPerPairingMessage;
+    message = kEntranceGamesPerPairingMessage;
     return false;
   }
   std::int32_t count = 0;

@@ -281,6 +281,18 @@ TEST_F(SessionGameFileTest, SeededDamagesAreRefusedOrOpenIntoASessionThatGoesOn)
   EXPECT_GT(refused, 0);
 }
 
+// The pairings in which a participant plays: in a league of nine at tables of three, one on each of the
+// season's game days; the empty fourth place of those tables and a number beyond the league count none.
+TEST_F(SessionGameFileTest, EachParticipantOfALeagueIsCountedInItsPairings) {
+  MakeSession(kLeague, 9, 2);
+  ASSERT_GT(session.rounds, 0);
+  SessionGameFile file(session);
+  for (std::int32_t participant = 0; participant < 9; ++participant)
+    EXPECT_EQ(file.PairingsOf(participant), session.rounds) << participant;
+  EXPECT_EQ(file.PairingsOf(kNoParticipant), 0);
+  EXPECT_EQ(file.PairingsOf(9), 0);
+}
+
 TEST(SessionFileStateLayout, TilesItsHundredAndFortyBytes) {
   SessionFileState state{};
   LayoutCoverage coverage(kSessionStateBytes);

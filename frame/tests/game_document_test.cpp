@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "frame/blocks.h"
 #include "frame/record_layout.h"
 #include "frame/session_state.h"
 #include "frame/settings_ranges.h"
@@ -269,6 +273,186 @@ TEST_F(GameDocumentTest, OpenedFileBringsBackTheGameSettingsOnly) {
   EXPECT_EQ(session_.screenClass, 2);
   EXPECT_TRUE(document_.hasFile);
   EXPECT_EQ(std::string(document_.path), PathOf("einst.dat"));
+}
+
+// A file opened by name: an existing one as asked; a new name is made for writing by the stream's lazy
+// open; a path that cannot be opened at all leaves the document without a file.
+TEST_F(GameDocumentTest, OpenPathOpensOrLeavesTheDocumentWithoutAFile) {
+  Write(PathOf("da.dat"), "held");
+  const struct {
+    const char* what;
+    std::string path;
+    bool opens;
+    std::uint8_t mode;
+  } cases[] = {
+      {"an existing file", PathOf("da.dat"), true, kReading},
+      {"a new name", PathOf("neu.dat"), true, kWriting},
+      {"a folder that is not there", PathOf("fehlt/x.dat"), false, kNotOpened},
+      {"a name too long for the stream", PathOf(std::string(kStreamPathSize, 'n')), false, kNotOpened},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The document names another file before.
+    dialogs_.answer = PathOf("vorher.dat");
+    document_.CloseIfOpen();
+    ASSERT_TRUE(document_.Save(0, false, false));
+    ASSERT_TRUE(document_.hasFile);
+
+    EXPECT_EQ(document_.OpenPath(c.path.c_str(), kGenericRead), c.opens);
+    EXPECT_EQ(document_.isOpen, c.opens);
+    EXPECT_EQ(document_.hasFile, c.opens);
+    EXPECT_EQ(document_.mode, c.mode);
+    if (c.opens) {
+      EXPECT_EQ(std::string(document_.path), c.path);
+      EXPECT_TRUE(fs::exists(c.path));
+    }
+    document_.CloseIfOpen();
+  }
+  // The existing file was opened as it was, not emptied.
+  EXPECT_EQ(Content(PathOf("da.dat")), "held");
+}
+
+// The deal record goes into the header: its 32 places, the ten bytes of declaration, bid and declarer as
+// they stand, the cards laid away, tricks 1-10 without winners, the view's state, and the finished mark only
+// when asked for. The rest of the header stays.
+TEST_F(GameDocumentTest, ImportDealFillsTheHeaderWithOrWithoutTheFinishedMark) {
+  LayoutCoverage coverage(kDealRecordSize);
+  DealRecord deal{};
+  VisitDealRecord(coverage, deal);
+  ASSERT_EQ(coverage.FirstFault(), kDealRecordSize);
+  ASSERT_FALSE(coverage.overflow);
+
+  std::uint8_t record[kDealRecordSize];
+  for (std::size_t i = 0; i < kDealRecordSize; ++i) record[i] = static_cast<std::uint8_t>(i + 1);
+  record[76] = 1;
+  const struct {
+    bool withFlag;
+    std::int16_t finished;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withFlag);
+    document_.header = EmptyGameFileHeader();
+    std::memset(document_.header.dealCards, 0x55, kHeaderDealBytes);
+    const std::uint8_t played[3] = {9, 9, 9};
+    for (int trick = 1; trick < kHeaderTricks; ++trick) document_.RecordTrick(trick, played, 2);
+    document_.header.gameFinished = 7;
+    document_.header.gameKind = 0;
+
+    document_.ImportDeal(record, c.withFlag);
+    std::uint8_t image[kGameFileHeaderSize] = {};
+    LayoutWriter layout(image, kGameFileHeaderSize);
+    VisitGameFileHeader(layout, document_.header);
+    const GameFileHeader& h = document_.header;
+    EXPECT_EQ(std::memcmp(image, record, 32), 0) << "the deal";
+    EXPECT_EQ(image[32], 0x55) << "the places of the four-player deal stay";
+    EXPECT_EQ(std::memcmp(image + 48, record + 32, 12), 0) << "declaration, bid, declarer, cards laid away";
+    for (int trick = 1; trick <= 10; ++trick) {
+      EXPECT_EQ(std::memcmp(h.trickCards[trick - 1], record + 44 + 3 * (trick - 1), 3), 0) << trick;
+      EXPECT_EQ(h.trickCards[trick - 1][3], 0) << trick;
+      EXPECT_EQ(h.trickWinners[trick], -1) << trick;
+    }
+    EXPECT_EQ(h.trickWinners[11], 2) << "trick 11 is not in the record";
+    EXPECT_EQ(h.viewState, 75 | 76 << 8);
+    EXPECT_EQ(h.gameFinished, c.finished);
+    EXPECT_EQ(h.gameKind, 0);
+  }
+}
+
+// The game session's pairings as the document asks for them.
+class PairingSession : public GameFileSession {
+ public:
+  std::int32_t PairingsOf(std::int32_t participant) override {
+    std::int32_t count = 0;
+    for (const auto& pairing : pairings)
+      if (std::find(pairing.begin(), pairing.end(), participant) != pairing.end()) ++count;
+    return count;
+  }
+  std::vector<std::array<std::int32_t, 4>> pairings;
+};
+
+// A list of `count` entries of 16 bytes in a block of `size` bytes (at least the head): entry i is led by
+// participant `first + i` and filled with its number.
+void* NarrowList(std::uint16_t count, std::size_t size, std::int32_t first = 0) {
+  void* block = AllocBlock(size);
+  auto* bytes = static_cast<std::uint8_t*>(block);
+  LayoutWriter(bytes, size).Field(kScoreListCountAt, count);
+  for (std::size_t i = 0; i < count && kScoreListHead + (i + 1) * kNarrowScoreEntry <= size; ++i) {
+    std::uint8_t* entry = bytes + kScoreListHead + i * kNarrowScoreEntry;
+    std::memset(entry, static_cast<int>(0x10 + i % 0xE0), kNarrowScoreEntry);
+    LayoutWriter(entry, kNarrowScoreEntry).Field(0, static_cast<std::int32_t>(first + static_cast<std::int32_t>(i)));
+  }
+  return block;
+}
+
+TEST_F(GameDocumentTest, ConvertScoreListWidensEachEntryAndCountsItsPairings) {
+  PairingSession session;
+  session.pairings = {{1, 2, 3, -1}, {2, 4, 5, 6}, {7, 2, 1, -1}};
+  document_.BindSession(&session);
+  void* list = NarrowList(4, kScoreListHead + 4 * kNarrowScoreEntry);
+  const std::string narrow(static_cast<const char*>(list), GetBlockSize(list));
+  ASSERT_TRUE(document_.ConvertScoreList(list));
+  ASSERT_EQ(GetBlockSize(list), kScoreListHead + 4 * kWideScoreEntry);
+  const auto* bytes = static_cast<const std::uint8_t*>(list);
+  EXPECT_EQ(std::memcmp(bytes, narrow.data(), kScoreListHead), 0);
+  const std::int32_t pairingsOf[4] = {0, 2, 3, 1};  // participants 0 to 3
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::uint8_t* entry = bytes + kScoreListHead + i * kWideScoreEntry;
+    EXPECT_EQ(std::memcmp(entry, narrow.data() + kScoreListHead + i * kNarrowScoreEntry, kNarrowScoreEntry), 0);
+    std::int32_t pairings = -1;
+    LayoutReader(entry, kWideScoreEntry).Field(kWideEntryPairingsAt, pairings);
+    EXPECT_EQ(pairings, pairingsOf[i]);
+  }
+  FreeBlock(list);
+  document_.BindSession(nullptr);
+}
+
+// The block's new size by the count the list holds; a list shorter than its count says, or none, is left
+// as it was.
+TEST_F(GameDocumentTest, ConvertScoreListSizesTheBlockByItsCount) {
+  const struct {
+    const char* what;
+    std::uint16_t count;
+    std::size_t size;
+    bool converted;
+  } cases[] = {
+      {"empty", 0, kScoreListHead, true},
+      {"the most entries a list can count", 0xFFFF, kScoreListHead + 0xFFFF * kNarrowScoreEntry, true},
+      {"room to spare", 2, kScoreListHead + 5 * kNarrowScoreEntry, true},
+      {"entries beyond the block", 3, kScoreListHead + 2 * kNarrowScoreEntry, false},
+      {"shorter than its head", 0, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    void* list = NarrowList(c.count, c.size, 100);
+    EXPECT_EQ(document_.ConvertScoreList(list), c.converted);
+    EXPECT_EQ(GetBlockSize(list), c.converted ? kScoreListHead + std::size_t{c.count} * kWideScoreEntry : c.size);
+    if (c.converted && c.count > 0) {
+      std::int32_t participant = 0;
+      LayoutReader(static_cast<const std::uint8_t*>(list) + kScoreListHead + (c.count - 1u) * kWideScoreEntry,
+                   kWideScoreEntry)
+          .Field(0, participant);
+      EXPECT_EQ(participant, 100 + c.count - 1) << "the last entry in its place";
+    }
+    FreeBlock(list);
+  }
+  void* none = nullptr;
+  EXPECT_FALSE(document_.ConvertScoreList(none));
+  EXPECT_FALSE(TestServices().quitRequested);
+}
+
+// A list that cannot grow raises the quit request and stays as it was.
+TEST_F(GameDocumentTest, ConvertScoreListThatCannotGrowRaisesTheQuitRequest) {
+  void* list = NarrowList(3, kScoreListHead + 3 * kNarrowScoreEntry);
+  void* const before = list;
+  const std::string narrow(static_cast<const char*>(list), GetBlockSize(list));
+  TestServices().failAllocationsAfter = 0;
+  EXPECT_FALSE(document_.ConvertScoreList(list));
+  TestServices().failAllocationsAfter = -1;
+  EXPECT_TRUE(TestServices().quitRequested);
+  EXPECT_EQ(list, before);
+  EXPECT_EQ(std::string(static_cast<const char*>(list), GetBlockSize(list)), narrow);
+  FreeBlock(list);
 }
 
 // A value is taken at each edge of what its dialog allows and refused one step beyond it.

@@ -126,6 +126,8 @@ void SkatRecordingController::WriteGameBlock(GameFileWriter& out) {
     LayoutWriter layout(bytes, kSkatRecordImageSize);
     VisitSkatRecordImage(layout, r);
   });
+  // The play time up to this moment, not to the view's last tick.
+  AddElapsedTime(playTime);
   out.Record(kSkatTableImageSize, [this](std::uint8_t* bytes) {
     LayoutWriter layout(bytes, kSkatTableImageSize);
     VisitSkatTableImage(layout, static_cast<const SkatTableController&>(*this));

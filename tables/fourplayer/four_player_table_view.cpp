@@ -81,8 +81,11 @@ bool FourPlayerTableView::GermanDeck() const { return AltSuitNamesFlag; }
 void FourPlayerTableView::OpenTable(TableController* newController, SessionState* newSession,
                                     WindowHandle newWindow, PaneBase* newPanel, std::int16_t perHand,
                                     std::int16_t flag, PaneBase* newOwner, bool resetFlag) {
+  // The table's clock starts again with the view; a table that goes on where a file left it goes on from
+  // the play time the file brought.
+  const std::int32_t keptPlayTime = newController != nullptr ? newController->playTime : 0;
   TableViewBase::Open(newController, newSession, newWindow, newOwner);
-  if (resetFlag && controller != nullptr) controller->playTime = 0;
+  if (!resetFlag && controller != nullptr) controller->SetPlayTime(keptPlayTime);
   cardsPerHand = std::clamp<std::int16_t>(perHand, 2, kFourHandPlaces);
   positionBadges = std::make_unique<PositionBadges>();
   positionBadges->Init();

@@ -55,10 +55,8 @@ void SkatTableView::Open(TableController* newController, SessionState* newSessio
 void SkatTableView::OpenSaved(TableController* newController, SessionState* newSession, WindowHandle newWindow,
                               PaneBase* newOwner) {
   // The series goes on: no new session, and the Bock games and the play time as the file left them.
-  const std::int32_t savedPlayTime = newController != nullptr ? newController->playTime : 0;
   KeepRoomOfFile(newController);
   OpenTable(newController, newSession, newWindow, newOwner, 0, true, false);
-  if (SkatTableController* table = Skat()) table->playTime = savedPlayTime;
 }
 
 void SkatTableView::ResumeSaved(std::int16_t viewState) {
@@ -106,10 +104,13 @@ void SkatTableView::ResumeSaved(std::int16_t viewState) {
 void SkatTableView::OpenTable(TableController* newController, SessionState* newSession,
                               WindowHandle newWindow, PaneBase* newOwner, std::int32_t, bool continueSeries,
                               bool resetPlayTime) {
+  // The table's clock starts again with the view; a table that goes on where a file left it goes on from
+  // the play time the file brought.
+  const std::int32_t keptPlayTime = newController != nullptr ? newController->playTime : 0;
   TableViewBase::Open(newController, newSession, newWindow, newOwner);
   SkatTableController* table = Skat();
   if (table != nullptr) {
-    if (resetPlayTime) table->playTime = 0;
+    if (!resetPlayTime) table->SetPlayTime(keptPlayTime);
     if (!continueSeries) table->bockGamesLeft = 0;
   }
   positionBadges = std::make_unique<PositionBadges>();

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "frame/charset.h"
 #include "frame/frame_values.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
+#include "frame/strings.h"
 #include "games/skat/skat_money.h"
 #include "resources/pub_dialog_ids.h"
 #include "tables/stakes.h"
@@ -258,12 +261,12 @@ TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
       {IDC_ENTRY_CUP, "15", "2", EntranceStep::Entered, 0, 6, 2},
       {IDC_ENTRY_CUP, "15", "10", EntranceStep::Entered, 0, 1536, 10},
       {IDC_ENTRY_CUP, "15", "11", EntranceStep::Stay, 192006, 0, 0},
-      {IDC_ENTRY_CUP, "3", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_CUP, "3", "4", EntranceStep::Stay, 192009, 0, 0},
       {IDC_ENTRY_CUP, "5000", "4", EntranceStep::Entered, 0, 24, 4},
-      {IDC_ENTRY_CUP, "5001", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_CUP, "5001", "4", EntranceStep::Stay, 192009, 0, 0},
       {IDC_ENTRY_LEAGUE, "5000", "4", EntranceStep::Entered, 0, 4, 4},
-      {IDC_ENTRY_LEAGUE, "5001", "4", EntranceStep::Stay, 192003, 0, 0},
-      {IDC_ENTRY_CUP, "4x", "4", EntranceStep::Stay, 192003, 0, 0},
+      {IDC_ENTRY_LEAGUE, "5001", "4", EntranceStep::Stay, 192009, 0, 0},
+      {IDC_ENTRY_CUP, "4x", "4", EntranceStep::Stay, 192009, 0, 0},
       {IDC_ENTRY_LEAGUE, "1000", "51", EntranceStep::Stay, 192002, 0, 0},
       {IDC_ENTRY_LEAGUE, "4", "3", EntranceStep::Stay, 192002, 0, 0},
       {IDC_ENTRY_LEAGUE, "4", "4", EntranceStep::Entered, 0, 4, 4},
@@ -288,6 +291,44 @@ TEST_F(EntranceTest, LeagueAndCupNumbersOnceTheyCanBePlayed) {
       EXPECT_EQ(session.leagueRounds, c.rounds);
       EXPECT_EQ(session.gameEndMode, 1) << "league and cup have no end rule of their own";
     }
+  }
+}
+
+// The refusal of more games per pairing than the entrance takes names the entrance's own limit, 5000, in
+// either language; the rules dialogs, which take up to 1000, keep the message that names theirs.
+TEST_F(EntranceTest, TheRefusalOfTooManyGamesNamesTheEntrancesLimit) {
+  sessionsPlayable = true;
+  const struct {
+    bool english;
+    const char* refusal;
+    const char* rulesDialogs;
+  } cases[] = {
+      {false, "Es dürfen maximal 5000 Spiele pro Paarung (mindestens 4) gespielt werden!",
+       "Es dürfen maximal 1000 Runden (mindestens 4) gespielt werden!"},
+      {true, "You can play at most 5000 games per pairing (and at least 4)!",
+       "You can play at most 1000 rounds (and at least 4)!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EnglishInterface = c.english;
+    for (const char* games : {"5001", "5000"}) {
+      TestServices().alerts.clear();
+      view.perPoint = true;
+      session.moneyTenths = 1000;
+      EntranceDialog dialog(Context(5));
+      DialogForm form = dialog.Open();
+      form.CheckRadio({IDC_ENTRY_SINGLE, IDC_ENTRY_CUP, IDC_ENTRY_LEAGUE}, IDC_ENTRY_LEAGUE);
+      dialog.Command(form, IDC_ENTRY_LEAGUE);
+      form.SetText(IDC_ENTRY_GAMES, games);
+      form.SetText(IDC_ENTRY_PLAYERS, "4");
+      const bool tooMany = std::string(games) == "5001";
+      EXPECT_EQ(dialog.Enter(form), tooMany ? EntranceStep::Stay : EntranceStep::Entered) << games;
+      ASSERT_EQ(TestServices().alerts.size(), tooMany ? 1u : 0u) << games;
+      if (tooMany) {
+        EXPECT_EQ(TestServices().alerts[0].text, Utf8ToCp1252(c.refusal));
+      }
+    }
+    EXPECT_EQ(LoadListString(192, 3), Utf8ToCp1252(c.rulesDialogs));
   }
 }
 

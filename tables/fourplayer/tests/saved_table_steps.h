@@ -1,14 +1,16 @@
 // Steps that the four-player views' game-file tests share: a game block written into a file and read back,
-// the human's cards played through the view, a score list's bytes.
+// the human's cards played through the view, a score list's bytes, the play time through a file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "frame/blocks.h"
 #include "frame/game_document.h"
+#include "games/table_controller.h"
 #include "tables/fourplayer/four_player_table_view.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temporary_game_file.h"
@@ -40,6 +42,28 @@ inline void PlayHumanCards(FourPlayerTableView& view, FakeServices& services, in
       }
     }
   }
+}
+
+// The play time through a game file: the table's clock at 6:44 when the game is saved and a minute further
+// before the file is opened again; the table opened from the file shows 6:44 and its clock goes on from
+// there, and a table opened anew starts at 0.
+inline void ExpectThePlayTimeComesBack(TableController& table, FakeServices& services, const std::function<void()>& save,
+                                       const std::function<void()>& reopen, const std::function<void()>& openNew) {
+  // From a whole second, so that the clock's readings on the way stay within their seconds.
+  services.clockMs = (services.clockMs / 1000 + 10) * 1000;
+  table.StartClock();
+  services.clockMs += 404'000;
+  save();
+  EXPECT_EQ(table.playTime, 404) << "the writer brings the play time up to date";
+  services.clockMs += 60'000;
+  table.AddElapsedTime(table.playTime);
+  reopen();
+  EXPECT_EQ(table.playTime, 404) << "the file's play time";
+  services.clockMs += 5'000;
+  table.AddElapsedTime(table.playTime);
+  EXPECT_EQ(table.playTime, 409) << "the clock goes on from the file's play time";
+  openNew();
+  EXPECT_EQ(table.playTime, 0) << "a new table";
 }
 
 }  // namespace saved_table_steps

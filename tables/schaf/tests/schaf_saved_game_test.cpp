@@ -105,5 +105,18 @@ TEST_F(SchafSavedGameTest, AFinishedGameComesBackToItsResultWithoutBeingBookedAg
   EXPECT_TRUE(controls.Usable(kFourDeal));
 }
 
+// A game saved in the card play at 6:44 comes back at 6:44 and its clock goes on from there.
+TEST_F(SchafSavedGameTest, TheFileBringsBackThePlayTime) {
+  OpenTable();
+  for (std::uint32_t seed = 40; seed < 60 && view.tableState != kStateCardPlay; ++seed) {
+    DealSeeded(seed, static_cast<std::int16_t>(seed % 4));
+    ASSERT_TRUE(AnswerQuestions());
+  }
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  saved_table_steps::ExpectThePlayTimeComesBack(
+      table, services, [this] { Save(); }, [this] { Reopen(); },
+      [this] { view.Open(&table, &session, kSchafPanel, nullptr); });
+}
+
 }  // namespace
 }  // namespace schaf_view_test

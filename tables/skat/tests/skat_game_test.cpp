@@ -135,6 +135,23 @@ TEST_F(SkatGames, AGameBroughtBackByAFileEndsNoPairing) {
   EXPECT_EQ(std::find(texts.begin(), texts.end(), pairingEnd), texts.end());
 }
 
+// The table a file brings back goes on from the file's play time (6:44 here), where a table opened anew
+// starts at 0.
+TEST_F(SkatGames, ATableFromAFileGoesOnFromItsPlayTime) {
+  Deal(3, 0);
+  services.clockMs = (services.clockMs / 1000 + 10) * 1000;
+  table.playTime = 404;
+  SkatTableWindow saved;
+  saved.OpenSaved(&table, &session, kPanel, nullptr);
+  saved.ResumeSaved(kStateDeal);
+  EXPECT_EQ(table.playTime, 404);
+  services.clockMs += 5'000;
+  table.AddElapsedTime(table.playTime);
+  EXPECT_EQ(table.playTime, 409);
+  saved.Open(&table, &session, kPanel, nullptr);
+  EXPECT_EQ(table.playTime, 0);
+}
+
 // Leaving the pub's place for the plain table by the settings takes the pub's controls away.
 class CountingSidePanel : public WorldPanel {
  public:

@@ -185,6 +185,22 @@ TEST_F(SkatGameFile, ReopenedTablePlaysOnAsTheUnbrokenTable) {
   EXPECT_GE(compared, 30);
 }
 
+// A game saved in its card play at 6:44 comes back at 6:44: the file holds the play time up to the save,
+// not only to the clock's last reading.
+TEST_F(SkatGameFile, TheFileBringsBackThePlayTimeOfTheSave) {
+  NewTable();
+  std::uint32_t seed = 1;
+  while (seed < 20 && !DealAndDeclare(seed)) ++seed;
+  DealPlayed played;
+  for (int card = 0; card < 7; ++card) PlayNextCard(played);
+  // From a whole second, so that the clock's readings on the way stay within their seconds.
+  services.clockMs = (services.clockMs / 1000 + 10) * 1000;
+  table_->StartClock();
+  services.clockMs += 404'000;
+  SaveAndReopen();
+  EXPECT_EQ(table_->playTime, 404);
+}
+
 // Saved between deals, the table deals and plays its next games as the table that was never saved.
 TEST_F(SkatGameFile, ReopenedSeriesGoesOnAsTheUnbrokenOne) {
   std::vector<SelfPlayGame> unbroken;
