@@ -128,7 +128,7 @@ TEST_F(TableSigns, TheSoloSignIsDrawnAgainAfterTheRefusedFilesBox) {
   ASSERT_TRUE(ParseSign(LastStartingWith(person_.Journal(), "schaf sign "), sign))
       << "choose a seed whose first deal a computer seat plays as a solo";
   EXPECT_EQ(sign.seat, 1);
-  EXPECT_EQ(sign.text, "Herz-Solo");
+  EXPECT_EQ(sign.text, InLanguage("Herz-Solo", "Hearts solo"));
   const ClientScreenshot before = SignOnScreen(sign, "table_signs_before.bmp");
   // Whether a box or dialog of the program lies over the sign: one of them must, or the test shows nothing.
   POINT origin{0, 0};
