@@ -28,6 +28,8 @@ constexpr DWORD kDrawnMs = 10000;
 // trick fill their client areas white and draw a few lines and places on it; the table's scene behind
 // them has no white.
 constexpr double kWhiteShare = 0.5;
+// How long the window that keys bring may take before the keys count as lost.
+constexpr DWORD kKeysMs = 10000;
 
 // The share of white pixels in the window's client area as the screen shows it.
 double WhiteOnScreen(HWND window) {
@@ -83,9 +85,20 @@ class InfoWindowsStay : public ::testing::Test {
   }
   int State() { return LastTableState(person_.Journal(), "doko"); }
 
+  // The window that the keys at the table bring; keys that a busy display lost are given again.
+  HWND AfterKeys(const std::string& keys) {
+    const std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
+    HWND window = nullptr;
+    for (int attempt = 0; attempt < 3 && window == nullptr; ++attempt) {
+      if (!desktop.ClickOnCaption(person_.Main()) || !desktop.Xdo("key " + keys)) continue;
+      window = person_.NewDialog(before, kKeysMs);
+    }
+    return window;
+  }
+
   // An information window opened by its keys at the table, drawn on the screen.
   HWND Open(const std::string& keys, int dialogId) {
-    const HWND window = person_.AfterKeys(keys);
+    const HWND window = AfterKeys(keys);
     EXPECT_NE(window, nullptr) << keys;
     if (window == nullptr) return nullptr;
     EXPECT_EQ(WindowTextOf(window), DialogTitle(dialogId)) << keys;
@@ -164,7 +177,7 @@ TEST_F(InfoWindowsStay, AWindowStaysDrawnAndTakesAClickAfterAModalDialogOverItCl
   ASSERT_NO_FATAL_FAILURE(Start(false));
   const HWND sheet = Open("ctrl+4", IDD_SCORE_SHEET);
   ASSERT_NE(sheet, nullptr);
-  const HWND statistics = person_.AfterKeys("ctrl+1");
+  const HWND statistics = AfterKeys("ctrl+1");
   ASSERT_NE(statistics, nullptr);
   ASSERT_EQ(WindowTextOf(statistics), DialogTitle(IDD_FOUR_STATISTICS));
   ASSERT_TRUE(WaitForState("the statistics answered", [&] {

@@ -30,8 +30,9 @@ constexpr int kCardPlay = 3;
 // The question to save the game and the refusal of a file that is no game file ("Die Datei '^1' ist keine
 // lesbare Spieldatei ..."), by their strings.
 constexpr int kSaveQuestion = 1251, kUnreadableFile = 1890;
-// How long the sign may take to come back once the box is gone.
-constexpr DWORD kDrawnMs = 10000;
+// How long the sign may take to come back once the box is gone, and the dialog that keys bring before the
+// keys count as lost.
+constexpr DWORD kDrawnMs = 10000, kKeysMs = 10000;
 
 std::string Folder() { return ProgramFolder() + "game_files\\"; }
 
@@ -145,7 +146,13 @@ TEST_F(TableSigns, TheSoloSignIsDrawnAgainAfterTheRefusedFilesBox) {
   const std::string damaged = Folder() + "Beschaedigt.dat";
   std::ofstream(damaged, std::ios::binary) << std::string(300, 'x');
   const std::size_t lines = person_.Journal().size();
-  HWND dialog = person_.AfterKeys("ctrl+o");
+  // Ctrl+O again when a busy display lost the keys.
+  HWND dialog = nullptr;
+  const std::vector<HWND> beforeKeys = LookAtWindows(info_.dwProcessId).dialogs;
+  for (int attempt = 0; attempt < 3 && dialog == nullptr; ++attempt) {
+    if (!desktop.ClickOnCaption(person_.Main()) || !desktop.Xdo("key ctrl+o")) continue;
+    dialog = person_.NewDialog(beforeKeys, kKeysMs);
+  }
   ASSERT_NE(dialog, nullptr);
   // The running game is not saved first.
   if (StaticTextOf(dialog) == ProgramString(kSaveQuestion)) {
