@@ -7,11 +7,11 @@
 #include "engine/move_reasons.h"
 #include "engine/tests/engine_fixture.h"
 #include "frame/frame_values.h"
-#include "games/fourplayer/four_player_score_list.h"
-#include "tables/world_panel.h"
-#include "tables/text_lists.h"
-#include "tables/doko/doko_view_rules.h"
 #include "frame/strings.h"
+#include "games/fourplayer/four_player_score_list.h"
+#include "tables/doko/doko_view_rules.h"
+#include "tables/text_lists.h"
+#include "tables/world_panel.h"
 #include "tables/doko/tests/doko_view_fixture.h"
 
 namespace doko_view_test {
