@@ -182,9 +182,15 @@ class TableViewBase : public PaneBase {
   // The area's picture at its own size at the area's top-left corner; the rectangle drawn (empty when the
   // area has no picture).
   void DrawAreaPicture(int area, RectRecord& rect);
-  // A text centred on an area's picture; with `mark` the rectangle is remembered for invalidation.
+  // A text centred on an area's picture; with `mark` the rectangle is remembered for invalidation, and the
+  // text with it: it stays shown until the table moves on and invalidates it (RedrawMarkedTexts).
   void DrawAreaText(int area, const std::string& text, bool mark);
   void MarkRect(const RectRecord& rect);
+  // The same, marked, with a frame drawn around it (and again with it).
+  void DrawFramedAreaText(int area, const std::string& text, const RectRecord& frame);
+  // The marked texts, in the order they were drawn (with their frames): a paint of a table that still shows
+  // them draws them again over the scene it draws, or a box that closed over one would leave the bare scene.
+  void RedrawMarkedTexts();
   void ShowInfoBox(int area);
   void HideInfoBox();
   void GetStatusRect(RectRecord& rect);
@@ -263,8 +269,17 @@ class TableViewBase : public PaneBase {
   std::uint8_t pictureFlag = 1;
   std::int16_t markedRectCount = 0;
   std::array<RectRecord, kMarkedRectSlots> markedRects{};
+  // What the marked rectangles show, by the same index: the first markedRectCount are in force.
+  struct MarkedText {
+    int area = -1;  // as DrawAreaText was given it; -1 a rectangle marked without a text
+    std::string text;
+    bool framed = false;
+    RectRecord frame;
+  };
+  std::array<MarkedText, kMarkedRectSlots> markedTexts{};
 
  protected:
+  void DrawAreaTextWith(int area, const std::string& text, bool mark, const RectRecord* frame);
   // Loads the first picture of the list that exists: the last one through the toolbox's report.
   static PictureHandle LoadFirstPicture(const std::vector<int>& ids);
   void Release(PictureHandle& picture);

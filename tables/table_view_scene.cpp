@@ -1,5 +1,7 @@
 // The scene of the table view: the room's pictures, the fixed areas, the information box, the status
 // picture and the play time.
+#include <algorithm>
+
 #include "frame/drawing_text.h"
 #include "frame/rooms.h"
 #include "frame/session_state.h"
@@ -185,7 +187,16 @@ void TableViewBase::SetAreaFont() {
 }
 
 void TableViewBase::DrawAreaText(int area, const std::string& text, bool mark) {
+  DrawAreaTextWith(area, text, mark, nullptr);
+}
+
+void TableViewBase::DrawFramedAreaText(int area, const std::string& text, const RectRecord& frame) {
+  DrawAreaTextWith(area, text, true, &frame);
+}
+
+void TableViewBase::DrawAreaTextWith(int area, const std::string& text, bool mark, const RectRecord* frame) {
   if (text.empty()) return;
+  const int given = area;
   SetAreaFont();
   int baseOffset = 3;
   if (ScreenClass() >= 2) {
@@ -194,7 +205,12 @@ void TableViewBase::DrawAreaText(int area, const std::string& text, bool mark) {
   }
   RectRecord rect;
   DrawAreaPicture(area, rect);
-  if (mark) MarkRect(rect);
+  if (mark) {
+    const std::int16_t before = markedRectCount;
+    MarkRect(rect);
+    if (markedRectCount > before)
+      markedTexts[static_cast<std::size_t>(before)] = {given, text, frame != nullptr, frame != nullptr ? *frame : RectRecord{}};
+  }
   PaneToolbox& toolbox = Toolbox();
   const std::int32_t room = rect.right - rect.left - 5;
   for (int size : {12, 10, 9}) {
@@ -204,11 +220,23 @@ void TableViewBase::DrawAreaText(int area, const std::string& text, bool mark) {
   const std::int32_t width = toolbox.MeasureText(text);
   toolbox.DrawTextAtPen(text, rect.left + (rect.right - rect.left - width) / 2,
                         (rect.top + rect.bottom) / 2 + baseOffset);
+  if (frame != nullptr) toolbox.FrameRect(*frame);
 }
 
 void TableViewBase::MarkRect(const RectRecord& rect) {
   if (markedRectCount < 0 || markedRectCount >= kMarkedRectSlots) return;
+  markedTexts[static_cast<std::size_t>(markedRectCount)] = {};
   markedRects[static_cast<std::size_t>(markedRectCount++)] = rect;
+}
+
+void TableViewBase::RedrawMarkedTexts() {
+  const int count = std::clamp<int>(markedRectCount, 0, kMarkedRectSlots);
+  for (int i = 0; i < count; ++i) {
+    // A copy: it is drawn unmarked, which leaves the list as it is.
+    const MarkedText shown = markedTexts[static_cast<std::size_t>(i)];
+    if (shown.area < 0) continue;
+    DrawAreaTextWith(shown.area, shown.text, false, shown.framed ? &shown.frame : nullptr);
+  }
 }
 
 void TableViewBase::HideInfoBox() {

@@ -115,20 +115,30 @@ std::vector<HWND> OwnedWindowsFromTheTop(HWND main, bool& below) {
   return owned;
 }
 
+// The windows (from the top down) brought to the front, the lowest first, so that their order among
+// themselves stays (a box over the dialog that opened it), without taking the input. Under Wine the screen
+// follows a window's place in the order only when it comes to the very front: a window put anywhere else
+// keeps its old place on the screen (hidden behind the main window, though the order says it lies above
+// it). A window that is already in front would not move, so it first steps one place back, which the screen
+// does not follow. None of them becomes top-most: a window left so went off the screen when another window
+// closed beside it.
+void BringToFrontInOrder(const std::vector<HWND>& fromTheTop) {
+  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  for (auto w = fromTheTop.rbegin(); w != fromTheTop.rend(); ++w) {
+    if (GetTopWindow(nullptr) == *w) {
+      const HWND next = GetWindow(*w, GW_HWNDNEXT);
+      if (next != nullptr) SetWindowPos(*w, next, 0, 0, 0, 0, kKeepPlace);
+    }
+    SetWindowPos(*w, HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+  }
+}
+
 }  // namespace
 
 void KeepOwnedWindowsAbove(HWND main) {
   bool below = false;
   const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
-  if (!below) return;
-  // Each goes directly above the main window, the topmost first, so that their order among themselves
-  // stays (a box over the dialog that opened it).
-  for (HWND w : owned) {
-    const HWND above = GetWindow(main, GW_HWNDPREV);
-    if (above == w) continue;
-    SetWindowPos(w, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-  }
+  if (below) BringToFrontInOrder(owned);
 }
 
 void HideProgram(HWND main) {
@@ -176,13 +186,7 @@ void RunWhenNoMenuIsOpen(void (*action)()) {
 
 void RestackOwnedWindows(HWND main) {
   bool below = false;
-  const std::vector<HWND> owned = OwnedWindowsFromTheTop(main, below);
-  // Put in front of all and back again, the lowest first, so that their order among themselves stays.
-  constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  for (auto w = owned.rbegin(); w != owned.rend(); ++w) {
-    SetWindowPos(*w, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-    SetWindowPos(*w, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
-  }
+  BringToFrontInOrder(OwnedWindowsFromTheTop(main, below));
 }
 
 bool ExitApplication(HWND) {

@@ -20,8 +20,9 @@ void QuitCommand(HWND window);
 // and no box or dialog holds the main window.
 void TakePostponedQuit();
 // The boxes and windows that the main window owns stay above it: when one of them lies below it (as Wine
-// leaves them after raising the main window for a click on its menu), they are put directly above it again,
-// in their order, without taking the input. Each timer tick looks.
+// leaves them after raising the main window for a click on its menu, or after a modal dialog over them
+// closed), they are brought to the front again, in their order, without taking the input, and the screen
+// shows them there. Each timer tick looks.
 void KeepOwnedWindowsAbove(HWND main);
 
 // The boss key (1505, Esc): every shown window of the program is hidden and the main window minimised;
@@ -39,6 +40,6 @@ bool MenuIsOpen();
 void RunWhenNoMenuIsOpen(void (*action)());
 // A menu opened with the mouse while one of them was active raises the main window on the screen above
 // them, though they stay above it in the windows' order: the screen shows the table there until their
-// places in the order change. Before a menu opens each takes its place again (put in front of all and back,
-// which the screen follows), in their order, without taking the input.
+// places in the order change. Before a menu opens each takes its place again (brought to the front, which
+// the screen follows), in their order, without taking the input; none of them is made top-most.
 void RestackOwnedWindows(HWND main);

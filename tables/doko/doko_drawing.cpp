@@ -154,10 +154,9 @@ void DokoTableView::DrawAnnouncementLabels(std::int16_t seat, std::int16_t, std:
       SetTextStyle(0);
     }
     if (s != 0) {
-      DrawAreaText(32 + s, text, true);
       RectRecord area;
       GetAreaRect(32 + s + (ScreenClass() >= 2 ? 4 : 0), area);
-      toolbox.FrameRect(area);
+      DrawFramedAreaText(32 + s, text, area);
     }
   }
   SetTextFont(kCourierFont);
@@ -227,9 +226,7 @@ void DokoTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
                   table->gameCounter);
   const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
   const bool declarerGame = (masked > 1 && masked < 0x2000) || marriage;
-  if (markedRectCount == 0 && declarerGame && declarer > 0 && declarer < 4) {
-    DrawAreaText(36 + declarer, name, true);
-  }
+  if (declarerGame) DrawDeclarerSign(declarer, name);
   SetTextFont(kCourierFont);
   SetTextSize(12);
 }

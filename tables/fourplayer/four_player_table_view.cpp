@@ -408,6 +408,9 @@ void FourPlayerTableView::Paint(const RectRecord& rect) {
       DrawOwnHand(cards);
       break;
     case kStateCardPlay:
+      // The declarer's sign and the doublings' labels where they are still shown; the status line draws the
+      // sign itself when none is.
+      RedrawMarkedTexts();
       DrawAnnouncements(0, 0);
       DrawTrick();
       DrawOwnHand(cards);
@@ -674,6 +677,16 @@ void FourPlayerTableView::DrawBockLine() {
 void FourPlayerTableView::RedrawGameKindLine() {
   DrawStatusPicture();
   DrawAnnouncements(0, 0);
+}
+
+void FourPlayerTableView::DrawDeclarerSign(std::int16_t seat, const std::string& name) {
+  if (markedRectCount != 0 || seat <= 0 || seat > 3 || name.empty()) return;
+  DrawAreaText(36 + seat, name, true);
+  TableFrameLink& frame = FrameLink();
+  if (!frame.JournalKept() || markedRectCount != 1) return;
+  const RectRecord& r = markedRects[0];
+  frame.Journal(JournalPrefix() + " sign seat " + std::to_string(seat) + " at " + std::to_string(r.left) + " " +
+                std::to_string(r.top) + " " + std::to_string(r.right) + " " + std::to_string(r.bottom) + " " + name);
 }
 
 void FourPlayerTableView::ResetContinueButton() { Controls().Check(window, kFourContinue, false); }

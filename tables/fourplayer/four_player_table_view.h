@@ -196,6 +196,9 @@ class FourPlayerTableView : public TableViewBase {
   // drive the table from outside; and the cards of a new deal by seat.
   void JournalAsk(const char* question);
   void JournalDeal();
+  // The declared game's name at the scene area of a computer seat that plays it (36 + seat), framed as a
+  // marked text, when no marked text is shown; the journal names the seat, the area's rectangle and the text.
+  void DrawDeclarerSign(std::int16_t seat, const std::string& name);
   // The suggested card framed in the human's hand (its first place when the hand holds it twice).
   void MarkSuggestedCard(std::int16_t card);
   // The seat's number of cards when the trick opens (its pose).

@@ -203,7 +203,7 @@ void SchafTableView::DrawAnnouncements(std::int16_t, std::int16_t) {
     DrawGameCount(static_cast<std::int16_t>(rules->gameEndMode), rules->endAfterGames, rules->timeLimitMode,
                   rules->timeLimitMinutes, table->gameCounter);
   const std::int16_t declarer = static_cast<std::int16_t>(engine.image.declarerSeat);
-  if (markedRectCount == 0 && declarer > 0 && declarer < 4 && masked > kKindRufspiel) DrawAreaText(36 + declarer, name, true);
+  if (masked > kKindRufspiel) DrawDeclarerSign(declarer, name);
   SetTextFont(kCourierFont);
   SetTextSize(12);
 }

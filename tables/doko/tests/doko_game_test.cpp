@@ -1,11 +1,16 @@
 // Whole Doppelkopf games at the table, played through the view as a person would: seeded deals from every
 // dealer, the human saying "Gesund", every trick taken away, the result panel with the booked game, the
 // next deal.
+#include <algorithm>
+
 #include "engine/four_player_engine.h"
 #include "engine/move_reasons.h"
 #include "engine/tests/engine_fixture.h"
 #include "frame/frame_values.h"
+#include "frame/strings.h"
 #include "games/fourplayer/four_player_score_list.h"
+#include "tables/doko/doko_view_rules.h"
+#include "tables/text_lists.h"
 #include "tables/world_panel.h"
 #include "tables/doko/tests/doko_view_fixture.h"
 
@@ -208,6 +213,36 @@ TEST_F(DokoViewTest, TheScorePadAndTheBeerMatOfTheLargeTable) {
   };
   paint(false);
   paint(true);
+}
+
+// A doubling's label at the computer seat that said it stays in its frame through the trick: every paint
+// of the card play (what a box uncovered is painted so) draws it again, framed.
+TEST_F(DokoViewTest, EveryPaintOfTheCardPlayDrawsTheDoublingsLabelInItsFrame) {
+  OpenTable(0);
+  DealSeeded(1, 3);
+  ASSERT_TRUE(AnswerQuestions());
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  AnnouncementList& said = table.engine->image.announcements;
+  said.entries[said.count++] = AnnouncementEntry{1, 2};  // seat 2 says "Re"
+  view.DrawAnnouncementLabels(2, -1, 1);
+  const std::string label = LoadListString(kDokoTextList, AnnouncementTextItem(1));
+  RectRecord frame;
+  view.GetAreaRect(34, frame);
+  for (int paint = 1; paint <= 2; ++paint) {
+    const std::size_t from = toolbox.drawn.size();
+    view.Paint({});
+    const auto drawn = [&](const std::string& what, const std::string& text) {
+      return std::find_if(toolbox.drawn.begin() + static_cast<std::ptrdiff_t>(from), toolbox.drawn.end(),
+                          [&](const FakeToolbox::Drawn& d) { return d.what == what && d.text == text; });
+    };
+    const auto text = drawn("text", label);
+    ASSERT_NE(text, toolbox.drawn.end()) << "paint " << paint;
+    const auto framed = std::find_if(text, toolbox.drawn.end(), [&](const FakeToolbox::Drawn& d) {
+      return d.what == "frame" && d.rect.left == frame.left && d.rect.top == frame.top &&
+             d.rect.right == frame.right && d.rect.bottom == frame.bottom;
+    });
+    EXPECT_NE(framed, toolbox.drawn.end()) << "paint " << paint;
+  }
 }
 
 }  // namespace

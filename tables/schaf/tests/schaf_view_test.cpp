@@ -579,5 +579,30 @@ TEST_F(SchafViewTest, ASeatsInformationBoxShowsItsPlayingStyle) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), LoadListString(1600, 186) + "0"), texts.end());
 }
 
+// The sign of a computer seat's solo at its place stays through the card play: every paint of the table
+// draws it again over the scene (what a box uncovered is painted so), until the trick is taken away and
+// the table draws it anew.
+TEST_F(SchafViewTest, EveryPaintOfTheCardPlayDrawsTheSoloSign) {
+  OpenTable(0);
+  // Seat 2 holds a Herz-Solo; nobody else plays.
+  DealCards({"X7 X8 X9 P7 P8 K7 K8 K9", "XK XT XA PB P9 HD KK KD", "XD PD XB HA HT HK H9 H8", "PK PT PA HB H7 KB KT KA"},
+            3);
+  ASSERT_TRUE(AnswerQuestions());
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  ASSERT_EQ(table.engine->image.declarerSeat, 2);
+  ASSERT_EQ(table.engine->image.gameKind.flags & kFourPlayerKindMask, kKindSuitSolo);
+  const std::string sign = "Herz-Solo";
+  const auto signs = [&](std::size_t from) {
+    const std::vector<std::string> texts = TextsSince(from);
+    return std::count(texts.begin(), texts.end(), sign);
+  };
+  EXPECT_GE(signs(0), 1) << "no sign as the card play began";
+  for (int paint = 1; paint <= 2; ++paint) {
+    const std::size_t from = toolbox.drawn.size();
+    view.Paint({});
+    EXPECT_EQ(signs(from), 1) << "paint " << paint;
+  }
+}
+
 }  // namespace
 }  // namespace schaf_view_test
