@@ -59,22 +59,31 @@ TEST_F(ClubLoadTest, TheDatabaseRoleIsTakenOnlyFromAnAllowedAddress) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-// A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), and a
-// member at 127.0.0.3 logs in twenty times meanwhile. A closed connection gives its slot back at once, while
-// what it sent still waits for the server's poll. The others never take the last slot: it is kept for the
-// database server's addresses.
+// A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), each new one
+// taking the place of its oldest, and a member at 127.0.0.3 logs in twenty times meanwhile. A closed
+// connection gives its slot back at once, while what it sent still waits for the server's poll. The others
+// never take the last slot: it is kept for the database server's addresses.
 TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve(12);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   std::atomic<int> mostHeld{0};
+  std::atomic<int> opened{0};
   threads.emplace_back([&] {
     std::vector<std::unique_ptr<RawClient>> held;
     const auto deadline = Clock::now() + 60s;
-    for (int i = 0; !stop && Clock::now() < deadline; ++i) {
+    while (!stop && Clock::now() < deadline) {
       auto c = std::make_unique<RawClient>("127.0.0.2");
-      if (c->Connect(server->Port()) == net::kOk) held.push_back(std::move(c));
-      mostHeld = std::max<int>(mostHeld, static_cast<int>(held.size()));
-      if (held.size() > 2 && i % 20 == 0) held.erase(held.begin());  // now and then one goes, and comes again
+      if (c->Connect(server->Port()) == net::kOk) {
+        held.push_back(std::move(c));
+        ++opened;
+      }
+      // It would keep six: those the server closed go, and now and then the oldest.
+      for (auto& h : held) h->Read();
+      held.erase(std::remove_if(held.begin(), held.end(), [](const auto& h) { return h->closed; }), held.end());
+      if (held.size() > 6) held.erase(held.begin());
+      mostHeld = std::max<int>(mostHeld, server->connections.SlotsOf("127.0.0.2"));
       std::this_thread::sleep_for(1ms);
     }
   });
@@ -94,29 +103,37 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   threads.pop_back();
   EXPECT_EQ(answered, 20);
   EXPECT_EQ(mostHeld.load(), 3);
-  Figure("slots held by one address reopening connections: " + std::to_string(mostHeld.load()) +
-         " of 12; logins of another address answered: " + std::to_string(answered) + " of 20");
+  Figure("slots held by one address reopening connections: " + std::to_string(mostHeld.load()) + " of 12 (" +
+         std::to_string(opened.load()) + " opened); logins of another address answered: " + std::to_string(answered) +
+         " of 20");
 
-  // Three of 127.0.0.2: the fourth is refused; one of them closes with a message unread by the server (it
-  // does not poll), and its slot is free for the next at once.
+  // Three of 127.0.0.2: a fourth takes the place of the oldest, which idles, and the server closes that one;
+  // one that closes with a message unread by the server (it does not poll) gives its slot back at once.
   ASSERT_TRUE(Until([&] { return server->connections.SlotsOf("127.0.0.2") == 0; }));
   std::vector<std::unique_ptr<RawClient>> hog;
   for (int i = 0; i < 4; ++i) {
     hog.push_back(std::make_unique<RawClient>("127.0.0.2"));
-    EXPECT_EQ(hog.back()->Connect(server->Port()), i < 3 ? net::kOk : net::kRejected) << i;
+    EXPECT_EQ(hog.back()->Connect(server->Port()), net::kOk) << i;
   }
-  ASSERT_TRUE(hog[0]->Send(Frame(kClubContinue, {Num(0)})));
-  hog[0]->Close();
+  ASSERT_TRUE(Until([&] {
+    hog[0]->Read();
+    return hog[0]->closed;
+  }));
+  EXPECT_EQ(server->connections.SlotsOf("127.0.0.2"), 3);
+  ASSERT_TRUE(hog[1]->Send(Frame(kClubContinue, {Num(0)})));
+  hog[1]->Close();
   ASSERT_TRUE(WaitFor("the closed connection's slot given back",
                       [&] { return server->connections.SlotsOf("127.0.0.2") == 2; }));
-  EXPECT_EQ(hog[3]->Connect(server->Port()), net::kOk);
-  // The others fill all but the last slot (the database server holds one): 127.0.0.1 still gets it.
+  RawClient again("127.0.0.2");
+  EXPECT_EQ(again.Connect(server->Port()), net::kOk);
+  // The others fill all but the last slot (the database server holds one): an address that holds nothing to
+  // give up is refused, 127.0.0.1 still gets it.
   std::vector<std::unique_ptr<RawClient>> others;
   for (const char* from : {"127.0.0.3", "127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4", "127.0.0.4", "127.0.0.5"}) {
     others.push_back(std::make_unique<RawClient>(from));
     ASSERT_EQ(others.back()->Connect(server->Port()), net::kOk) << from;
   }
-  RawClient last("127.0.0.5");
+  RawClient last("127.0.0.6");
   EXPECT_EQ(last.Connect(server->Port()), net::kRejected);
   RawClient local;
   EXPECT_EQ(local.Connect(server->Port()), net::kOk);
@@ -134,6 +151,8 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
   // in, which other tests check.
   server->connections.limits.idleWithoutLoginMs = std::numeric_limits<std::uint32_t>::max();
   server->connections.limits.loginMs = std::numeric_limits<std::uint32_t>::max();
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve(16);
   RawClient other;
   ASSERT_EQ(LogIn(other, "B", "pb"), "0 3");
@@ -201,9 +220,9 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
 }
 
 // 200 connections of one address guess passwords for 20 s of the server's clock, each guessing again as
-// soon as it is answered and connecting again when it is closed: after the fifth, the database server is
-// asked about once a second over all of them (before: 25 a second), and a member at another address logs in
-// at once meanwhile.
+// soon as it is answered and connecting again when it is closed: after the ten logins of the minute, the
+// database server is asked about once a second over all of them (before the brake: 25 a second), and a member
+// at another address logs in at once meanwhile.
 TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections) {
   Serve(1000);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
@@ -254,18 +273,21 @@ TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections
     for (const std::string& r : database->received) n += r.find(" A falsch") != std::string::npos;
     return n;
   };
-  EXPECT_TRUE(Until([&] { return askedNow() >= 5u + kSteps / 10 - 2; }));
+  // (A turn that finds no login waiting is taken by the next one when it comes, at the next step of the clock:
+  // the turns drift by a step now and then.)
+  constexpr std::size_t kFree = kLoginsPerAddress;
+  EXPECT_TRUE(Until([&] { return askedNow() >= kFree + kSteps / 10 - 4; }));
   PollAFewTimes();
   const std::size_t asked = askedNow();
-  EXPECT_LE(asked, 5u + kSteps / 10 + 2);
-  EXPECT_GE(asked, 5u + kSteps / 10 - 2);
+  EXPECT_LE(asked, kFree + kSteps / 10 + 2);
+  EXPECT_GE(asked, kFree + kSteps / 10 - 4);
   EXPECT_TRUE(memberIn);
   EXPECT_TRUE(TestServices().alerts.empty());
   char line[200];
   std::snprintf(line, sizeof line,
-                "%d connections of one address, 20 s: %zu guesses asked (%.2f a second after the first five), %d "
+                "%d connections of one address, 20 s: %zu guesses asked (%.2f a second after the first ten), %d "
                 "answered wrong, %d refused unasked",
-                kGuessers, asked, (static_cast<double>(asked) - 5) / (kSteps / 10.0), wrong, braked);
+                kGuessers, asked, (static_cast<double>(asked) - kFree) / (kSteps / 10.0), wrong, braked);
   Figure(line);
 }
 
@@ -319,6 +341,8 @@ TEST_F(ClubLoadTest, NewAccountsOfOneAddressAreFiveAMinute) {
 // times: the notes of who is online replace the one of the same member still waiting, and the member keeps
 // its connection (before, 512 of them filled its queue and it was closed for them).
 TEST_F(ClubLoadTest, AHeldMemberKeepsItsConnectionWhileOthersComeAndGo) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve();
   for (int k = 0; k < 30; ++k) database->accounts["X" + std::to_string(k)] = {"px", 100 + k, "1"};
   ClientPeer member;
