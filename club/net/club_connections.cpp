@@ -114,23 +114,53 @@ std::int32_t ClubConnections::SlotsPerAddress() const {
   return std::max(kLeastSlotsPerAddress, maximum_.load() / kSlotShareDivisor);
 }
 
+bool ClubConnections::AddressFullLocked(const std::string& address) const {
+  const auto at = slotsOf_.find(address);
+  if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return true;
+  const auto unlogged = unloggedOf_.find(address);
+  return unlogged != unloggedOf_.end() && static_cast<std::int32_t>(unlogged->second.size()) >= limits.unloggedPerAddress;
+}
+
 bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) const {
   const std::int32_t most = maximum_;
   if (database) return slotsTaken_ < most;
-  if (slotsTaken_ >= most - kSlotsKeptForDatabase) return false;
-  const auto at = slotsOf_.find(address);
-  if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
-  const auto unlogged = unloggedOf_.find(address);
-  return unlogged == unloggedOf_.end() || static_cast<std::int32_t>(unlogged->second.size()) < limits.unloggedPerAddress;
+  return slotsTaken_ < most - kSlotsKeptForDatabase && !AddressFullLocked(address);
 }
+
+namespace {
+
+// A connection that has not logged in idles: it asked nothing that waits for an answer, and no message of it
+// waits for the main thread (one that does is about to ask something). The database server's never idles.
+bool Idles(const ConnectionRecord& r) {
+  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && r.queued.messages == 0;
+}
+
+}  // namespace
 
 ConnectionRecord* ClubConnections::OldestIdleLocked(const std::string& address) {
   const auto unlogged = unloggedOf_.find(address);
   if (unlogged == unloggedOf_.end()) return nullptr;
-  // The list runs from the oldest; one whose message waits for the main thread is about to ask something.
+  // The list runs from the oldest.
   for (ConnectionRecord* r : unlogged->second)
-    if (r->slotEndpoint != net::kNoEndpoint && !r->requestOpen && !r->database && r->queued.messages == 0) return r;
+    if (Idles(*r)) return r;
   return nullptr;
+}
+
+ConnectionRecord* ClubConnections::OldestIdleAnywhereLocked() {
+  ConnectionRecord* oldest = nullptr;
+  for (const auto& [address, unlogged] : unloggedOf_)
+    for (ConnectionRecord* r : unlogged) {
+      if (!Idles(*r)) continue;
+      if (oldest == nullptr || r->unloggedOrder < oldest->unloggedOrder) oldest = r;
+      break;  // the address's oldest that idles
+    }
+  return oldest;
+}
+
+void ClubConnections::JoinUnloggedLocked(ConnectionRecord& record) {
+  record.countsUnlogged = true;
+  record.unloggedOrder = ++unloggedCount_;
+  unloggedOf_[record.address].push_back(&record);
 }
 
 void ClubConnections::LeaveUnloggedLocked(ConnectionRecord& record) {
@@ -161,18 +191,23 @@ bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced
     if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
   }
   if (!SlotFitsLocked(address, database)) {
-    // A connection of an address that holds all it may takes the place of its address's oldest one that idles:
-    // whoever shares the address with a stranger gets in past the stranger's idle connections. It gives up its
-    // slot now; its socket is closed at once.
+    // No slot is left for it: it takes the place of the oldest connection of its address that idles, so that
+    // whoever shares the address with a stranger gets in past the stranger's idle connections; where its
+    // address's own bounds leave it room (the server is full), of the oldest that idles of any address. Who
+    // logged in, or waits for an answer, keeps its place. The one that idled gives up its slot now; its socket
+    // is closed at once.
+    // (Nobody gives way where one slot more would not let it in: the database server's addresses may hold the
+    // kept slot and more.)
+    if (slotsTaken_ - 1 >= (database ? most : most - kSlotsKeptForDatabase)) return false;
     ConnectionRecord* idle = database ? nullptr : OldestIdleLocked(address);
+    if (idle == nullptr && (database || !AddressFullLocked(address))) idle = OldestIdleAnywhereLocked();
     if (idle == nullptr) return false;
     GiveUpSlotLocked(*idle);
-    if (!SlotFitsLocked(address, database)) return false;  // (not reached: the idle one's slot was the address's)
     idle->replaced = true;
     replaced = idle->slotEndpoint;
+    if (!SlotFitsLocked(address, database)) return false;  // (not reached: a slot it could take was given up)
   }
-  unloggedOf_[address].push_back(&record);
-  record.countsUnlogged = true;
+  JoinUnloggedLocked(record);
   record.holdsSlot = true;
   ++slotsOf_[address];
   ++slotsTaken_;
@@ -695,8 +730,8 @@ void ClubConnections::Handle(NetMessageNode& node) {
         if (record->replaced && (record->journalled & kNoteClosed) == 0) {
           record->journalled |= kNoteClosed;
           JournalPeer(record->address, Who(*record) +
-                                           " closed: a newer connection of its address took its place (it had "
-                                           "not logged in and asked nothing)");
+                                           " closed: a newer connection took its place (it had not logged in and "
+                                           "asked nothing, and its address or the server was full)");
         }
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
@@ -753,9 +788,9 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
     r->acceptedMs = r->lastMessageMs = Services().Milliseconds();
     std::lock_guard<std::mutex> lock(slotMutex_);
     // (A connection whose socket went holds no slot to count.)
-    if (!r->holdsSlot || r->countsUnlogged.exchange(true)) continue;
+    if (!r->holdsSlot || r->countsUnlogged) continue;
+    JoinUnloggedLocked(*r);
     std::list<ConnectionRecord*>& unlogged = unloggedOf_[r->address];
-    unlogged.push_back(r.get());
     // Its address holds no more connections without a login than it may: leaving keeps no slot. The oldest
     // that idles goes (this one, when it is the only one).
     if (IsDatabaseAddressLocked(r->address)) continue;

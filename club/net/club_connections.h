@@ -97,7 +97,8 @@ struct ConnectionRecord {
   // account): such a connection keeps its place.
   net::Endpoint slotEndpoint = net::kNoEndpoint;
   bool requestOpen = false;
-  // The network thread closed it: a newer connection of its address took its place.
+  std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest idles longest
+  // The network thread closed it: a newer connection took its place.
   std::atomic<bool> replaced{false};
   std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
@@ -279,8 +280,9 @@ class ClubConnections {
   void PollUntil(const std::function<bool()>& done);
   // A slot for the record's connection (network thread), or none: the limit, the address's share, the
   // slot kept for the database server, the connections of the address that have not logged in, the ended
-  // connections the main thread still holds. Where only its address's bounds stand in the way, it takes the
-  // place of the address's oldest connection that idles: `replaced` is that one's endpoint, to be closed.
+  // connections the main thread still holds. Where no slot is left for it, it takes the place of the oldest
+  // connection that idles, of its own address, or (where its address's own bounds leave it room) of any:
+  // `replaced` is that one's endpoint, to be closed.
   bool TakeSlot(ConnectionRecord& record, net::Endpoint& replaced);
   void GiveBackSlot(ConnectionRecord& record);
   std::int32_t SlotsPerAddress() const;
@@ -288,7 +290,10 @@ class ClubConnections {
   // idles (not logged in, nothing asked, nothing on its way), or none; a record's slot and its place among
   // the unlogged given up, and its place among the unlogged alone.
   bool SlotFitsLocked(const std::string& address, bool database) const;
+  bool AddressFullLocked(const std::string& address) const;
   ConnectionRecord* OldestIdleLocked(const std::string& address);
+  ConnectionRecord* OldestIdleAnywhereLocked();
+  void JoinUnloggedLocked(ConnectionRecord& record);
   void GiveUpSlotLocked(ConnectionRecord& record);
   void LeaveUnloggedLocked(ConnectionRecord& record);
   bool IsDatabaseAddressLocked(const std::string& address) const;
@@ -316,6 +321,7 @@ class ClubConnections {
   std::map<std::string, std::int32_t> recordsOf_;  // the same of one address
   // The connections of one address that have not logged in, in the order they became so (oldest first).
   std::map<std::string, std::list<ConnectionRecord*>> unloggedOf_;
+  std::uint64_t unloggedCount_ = 0;
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;

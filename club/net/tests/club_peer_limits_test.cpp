@@ -62,7 +62,8 @@ TEST_F(ClubLoadTest, TheDatabaseRoleIsTakenOnlyFromAnAllowedAddress) {
 // A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), each new one
 // taking the place of its oldest, and a member at 127.0.0.3 logs in twenty times meanwhile. A closed
 // connection gives its slot back at once, while what it sent still waits for the server's poll. The others
-// never take the last slot: it is kept for the database server's addresses.
+// never take the last slot: it is kept for the database server's addresses; a newcomer to a full server takes
+// the place of the connection that idled longest.
 TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
   server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
@@ -126,15 +127,20 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
                       [&] { return server->connections.SlotsOf("127.0.0.2") == 2; }));
   RawClient again("127.0.0.2");
   EXPECT_EQ(again.Connect(server->Port()), net::kOk);
-  // The others fill all but the last slot (the database server holds one): an address that holds nothing to
-  // give up is refused, 127.0.0.1 still gets it.
+  // The others fill all but the last slot (the database server holds one): a newcomer takes the place of the
+  // connection that idled longest (127.0.0.2's third), and 127.0.0.1 still gets the last slot.
   std::vector<std::unique_ptr<RawClient>> others;
   for (const char* from : {"127.0.0.3", "127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4", "127.0.0.4", "127.0.0.5"}) {
     others.push_back(std::make_unique<RawClient>(from));
     ASSERT_EQ(others.back()->Connect(server->Port()), net::kOk) << from;
   }
   RawClient last("127.0.0.6");
-  EXPECT_EQ(last.Connect(server->Port()), net::kRejected);
+  EXPECT_EQ(last.Connect(server->Port()), net::kOk);
+  ASSERT_TRUE(Until([&] {
+    hog[2]->Read();
+    return hog[2]->closed;
+  }));
+  EXPECT_EQ(server->connections.SlotsOf("127.0.0.2"), 2);
   RawClient local;
   EXPECT_EQ(local.Connect(server->Port()), net::kOk);
   EXPECT_EQ(server->connections.SlotsTaken(), 12);

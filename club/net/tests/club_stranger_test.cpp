@@ -640,7 +640,7 @@ TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
            std::to_string(in) + " of 8 let in" +
            (stranger ? ", " + std::to_string(strangersClosed) + " of the stranger's connections gave way" : ""));
   }
-  EXPECT_EQ(JournalCount("closed: a newer connection of its address took its place"), kUnloggedPerAddress);
+  EXPECT_EQ(JournalCount("closed: a newer connection took its place"), kUnloggedPerAddress);
 }
 
 // A login while the session has started (it takes no logins) is answered 8, "not registered", as the
@@ -857,8 +857,8 @@ TEST_F(ClubStrangerTest, ADatabaseServerThatStopsAnsweringGivesUpItsPlace) {
 
 // The connection limit is the operator's: TISCHRUND_MAX_CONNECTIONS read at start-up, 10 unless it names a
 // number from 1 to 32,767. At 40, four addresses hold ten slots each but the last, kept for the database
-// server's addresses, which takes it (the eleventh of an address takes the place of its oldest, which idles);
-// the 41st is refused.
+// server's addresses, which takes it (the eleventh of an address takes the place of its oldest, which idles,
+// and so does the 41st: a server full of connections that idle refuses nobody).
 TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   const auto take = [](const char* value) {
 #ifdef _WIN32
@@ -899,9 +899,10 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   RawClient kept("127.0.0.1");
   EXPECT_EQ(kept.Connect(server->Port()), net::kOk);
   RawClient over("127.0.0.1");
-  EXPECT_EQ(over.Connect(server->Port()), net::kRejected);
+  EXPECT_EQ(over.Connect(server->Port()), net::kOk);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 40; }));
-  EXPECT_EQ(JournalCount("closed: a newer connection of its address took its place"), 5);
+  EXPECT_EQ(server->connections.SlotsTaken(), 40);
+  EXPECT_EQ(JournalCount("closed: a newer connection took its place"), 6);
   Figure("connections let in at TISCHRUND_MAX_CONNECTIONS=40: " + std::to_string(server->connections.LiveCount()));
 }
 
