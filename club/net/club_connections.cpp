@@ -130,19 +130,21 @@ bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) 
 namespace {
 
 // A connection that has not logged in idles: it asked nothing that waits for an answer, and no message of it
-// waits for the main thread (one that does is about to ask something). The database server's never idles.
-bool Idles(const ConnectionRecord& r) {
-  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && r.queued.messages == 0;
+// waits for the main thread (one that does is about to ask something); aged, it has done so long enough to
+// give way. The database server's never idles.
+bool Idles(const ConnectionRecord& r, bool aged) {
+  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && r.queued.messages == 0 &&
+         (!aged || r.mayGiveWay);
 }
 
 }  // namespace
 
-ConnectionRecord* ClubConnections::OldestIdleLocked(const std::string& address) {
+ConnectionRecord* ClubConnections::OldestIdleLocked(const std::string& address, bool aged) {
   const auto unlogged = unloggedOf_.find(address);
   if (unlogged == unloggedOf_.end()) return nullptr;
   // The list runs from the oldest.
   for (ConnectionRecord* r : unlogged->second)
-    if (Idles(*r)) return r;
+    if (Idles(*r, aged)) return r;
   return nullptr;
 }
 
@@ -150,7 +152,7 @@ ConnectionRecord* ClubConnections::OldestIdleAnywhereLocked() {
   ConnectionRecord* oldest = nullptr;
   for (const auto& [address, unlogged] : unloggedOf_)
     for (ConnectionRecord* r : unlogged) {
-      if (!Idles(*r)) continue;
+      if (!Idles(*r, true)) continue;
       if (oldest == nullptr || r->unloggedOrder < oldest->unloggedOrder) oldest = r;
       break;  // the address's oldest that idles
     }
@@ -684,7 +686,10 @@ void ClubConnections::Handle(NetMessageNode& node) {
       from.connection = record != nullptr ? record->number : 0;
       from.fromDatabase = database != net::kNoEndpoint && node.endpoint == database;
       // (The clock is read only for a connection whose time-outs run.)
-      if (record != nullptr && !record->loggedIn) record->lastMessageMs = Services().Milliseconds();
+      if (record != nullptr && !record->loggedIn) {
+        record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
+        record->mayGiveWay = false;
+      }
       const bool asks = record != nullptr && AsksSomething(node.bytes.data(), node.bytes.size());
       receiver_->Receive(from, node.bytes.data(), node.bytes.size());
       // Whether what it asked is still open, now that it was read (by its number: a handler may have polled).
@@ -698,7 +703,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
       record->number = TakeConnectionNumber();
       record->endpoint = node.endpoint;
       record->closing = false;
-      record->acceptedMs = record->lastMessageMs = Services().Milliseconds();
+      record->acceptedMs = record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
       connections_.emplace_front(record);
       ++liveCount_;
       return;
@@ -762,6 +767,7 @@ void ClubConnections::CheckTimeouts() {
   std::vector<std::pair<net::Endpoint, std::string>> late;
   for (const auto& r : connections_) {
     if (r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
+    r->mayGiveWay = now - r->idleSinceMs >= limits.idleBeforeGivingWayMs;
     if (now - r->lastMessageMs > limits.idleWithoutLoginMs)
       late.emplace_back(r->endpoint, "it sent nothing and did not log in");
     else if (now - r->acceptedMs > limits.loginMs)
@@ -785,17 +791,18 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
   for (auto& r : connections_) {
     if (r->number != number || !r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
     r->loggedIn = false;
-    r->acceptedMs = r->lastMessageMs = Services().Milliseconds();
+    r->acceptedMs = r->lastMessageMs = r->idleSinceMs = Services().Milliseconds();
+    r->mayGiveWay = false;
     std::lock_guard<std::mutex> lock(slotMutex_);
     // (A connection whose socket went holds no slot to count.)
     if (!r->holdsSlot || r->countsUnlogged) continue;
     JoinUnloggedLocked(*r);
     std::list<ConnectionRecord*>& unlogged = unloggedOf_[r->address];
     // Its address holds no more connections without a login than it may: leaving keeps no slot. The oldest
-    // that idles goes (this one, when it is the only one).
+    // that idles goes (this one, when it is the only one), however short it idled.
     if (IsDatabaseAddressLocked(r->address)) continue;
     while (static_cast<std::int32_t>(unlogged.size()) > limits.unloggedPerAddress) {
-      ConnectionRecord* idle = OldestIdleLocked(r->address);
+      ConnectionRecord* idle = OldestIdleLocked(r->address, false);
       if (idle == nullptr) break;
       LeaveUnloggedLocked(*idle);
       crowded.push_back(idle);
@@ -810,6 +817,11 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
 void ClubConnections::MarkRequest(std::int32_t number, bool open) {
   for (auto& r : connections_) {
     if (r->number != number) continue;
+    // Answered: it idles from now.
+    if (!open && !r->loggedIn) {
+      r->idleSinceMs = Services().Milliseconds();
+      r->mayGiveWay = false;
+    }
     std::lock_guard<std::mutex> lock(slotMutex_);
     r->requestOpen = open;
   }

@@ -89,6 +89,7 @@ struct ConnectionRecord {
   // What the server watches of the connection (main thread).
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
+  std::uint32_t idleSinceMs = 0;    // since when it has asked nothing and sent nothing (while not logged in)
   bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
   // It counts among its address's connections that have not logged in (in their list, under the slots' lock).
   std::atomic<bool> countsUnlogged{false};
@@ -100,6 +101,8 @@ struct ConnectionRecord {
   std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest idles longest
   // The network thread closed it: a newer connection took its place.
   std::atomic<bool> replaced{false};
+  // It has idled long enough to give way to a newer connection (set by the main thread's look at the time-outs).
+  std::atomic<bool> mayGiveWay{false};
   std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
 };
@@ -291,7 +294,8 @@ class ClubConnections {
   // the unlogged given up, and its place among the unlogged alone.
   bool SlotFitsLocked(const std::string& address, bool database) const;
   bool AddressFullLocked(const std::string& address) const;
-  ConnectionRecord* OldestIdleLocked(const std::string& address);
+  // (`aged`: only one that idled long enough to give way.)
+  ConnectionRecord* OldestIdleLocked(const std::string& address, bool aged = true);
   ConnectionRecord* OldestIdleAnywhereLocked();
   void JoinUnloggedLocked(ConnectionRecord& record);
   void GiveUpSlotLocked(ConnectionRecord& record);

@@ -43,10 +43,15 @@ constexpr std::int32_t kConnectionRecordsPerSlot = 64;
 // connections (each closed after the time-outs below, and reopened) hold 8 slots each, not a quarter of the
 // limit. A connection whose participant left (message 2, message 5, its table closed) counts among them again.
 // A new connection of an address that holds all it may takes the place of that address's oldest connection
-// that has not logged in, has no login or new account at the database server and no message on its way: a
-// stranger behind the same address cannot keep its members out with connections that idle. The database
-// server's addresses are not held to it.
+// that has not logged in and idles (below); so does one that finds the server full, of any address: a
+// stranger, behind the same address or not, cannot keep members out with connections that idle. The database
+// server's addresses are not held to the bound.
 constexpr std::int32_t kUnloggedPerAddress = 8;
+// A connection idles once it has had no login or new account at the database server, and sent no message, for
+// 2 s of the club's clock (a client sends its login at once): one that has just come is not pushed out before
+// its login could arrive, and a stranger reopening connections as fast as it can pushes out no more than
+// those that idled that long.
+constexpr std::uint32_t kIdleBeforeGivingWayMs = 2000;
 
 // Descriptors the server leaves to the program's own files and to its listener, its network thread's wake-up
 // and its reserve descriptor, the journal, the libraries and the database server: a connection limit above
@@ -123,6 +128,7 @@ struct ClubLimits {
   std::uint32_t loginWindowMs = kLoginWindowMs;
   std::int64_t queueBytes = kQueueBytesPerConnection;
   std::uint32_t idleWithoutLoginMs = kIdleWithoutLoginMs;
+  std::uint32_t idleBeforeGivingWayMs = kIdleBeforeGivingWayMs;
   std::uint32_t loginMs = kLoginMs;
   int refusalsPerConnection = kRefusalsPerConnection;
   int freeRefusalsPerAddress = kFreeRefusalsPerAddress;

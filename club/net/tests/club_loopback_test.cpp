@@ -142,15 +142,12 @@ TEST_F(ClubLoopbackTest, ALostClientLeavesTheSession) {
   EXPECT_EQ(clients[1]->transport->ReplyCode(), kClubLoggedIn);
 }
 
-// Limit 2, the database server and a member in: the third connection is refused (a connection that idled
-// without a login would have given way); the server's stop returns once every close completed.
+// Limit 2: the third connection is refused; the server's stop returns once every close completed.
 TEST_F(ClubLoopbackTest, TheLimitAndTheStop) {
   server->role.Stop();
   ASSERT_TRUE(server->Start(2));
-  ASSERT_EQ(database->Connect(server->Port(), server->settings.databasePassword), net::kOk);
-  ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
-  LogIn(*clients[0], "A", "pa");
-  ASSERT_EQ(clients[0]->transport->ReplyCode(), kClubLoggedIn);
+  ASSERT_EQ(clients[0]->Connect(server->Port()), net::kOk);
+  ASSERT_EQ(clients[1]->Connect(server->Port()), net::kOk);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 2; }));
   EXPECT_EQ(clients[2]->Connect(server->Port()), net::kRejected);
   EXPECT_EQ(server->connections.Connections().size(), 2u);

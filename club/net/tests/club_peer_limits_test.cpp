@@ -59,32 +59,25 @@ TEST_F(ClubLoadTest, TheDatabaseRoleIsTakenOnlyFromAnAllowedAddress) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-// A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), each new one
-// taking the place of its oldest, and a member at 127.0.0.3 logs in twenty times meanwhile. A closed
-// connection gives its slot back at once, while what it sent still waits for the server's poll. The others
-// never take the last slot: it is kept for the database server's addresses; a newcomer to a full server takes
-// the place of the connection that idled longest.
+// A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), and a
+// member at 127.0.0.3 logs in twenty times meanwhile (the club's clock stands still: none of the peer's
+// connections idles long enough to give way to a newer one). A closed connection gives its slot back at once,
+// while what it sent still waits for the server's poll. The others never take the last slot: it is kept for
+// the database server's addresses.
 TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
   server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve(12);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   std::atomic<int> mostHeld{0};
-  std::atomic<int> opened{0};
   threads.emplace_back([&] {
     std::vector<std::unique_ptr<RawClient>> held;
     const auto deadline = Clock::now() + 60s;
-    while (!stop && Clock::now() < deadline) {
+    for (int i = 0; !stop && Clock::now() < deadline; ++i) {
       auto c = std::make_unique<RawClient>("127.0.0.2");
-      if (c->Connect(server->Port()) == net::kOk) {
-        held.push_back(std::move(c));
-        ++opened;
-      }
-      // It would keep six: those the server closed go, and now and then the oldest.
-      for (auto& h : held) h->Read();
-      held.erase(std::remove_if(held.begin(), held.end(), [](const auto& h) { return h->closed; }), held.end());
-      if (held.size() > 6) held.erase(held.begin());
-      mostHeld = std::max<int>(mostHeld, server->connections.SlotsOf("127.0.0.2"));
+      if (c->Connect(server->Port()) == net::kOk) held.push_back(std::move(c));
+      mostHeld = std::max<int>(mostHeld, static_cast<int>(held.size()));
+      if (held.size() > 2 && i % 20 == 0) held.erase(held.begin());  // now and then one goes, and comes again
       std::this_thread::sleep_for(1ms);
     }
   });
@@ -104,43 +97,30 @@ TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
   threads.pop_back();
   EXPECT_EQ(answered, 20);
   EXPECT_EQ(mostHeld.load(), 3);
-  Figure("slots held by one address reopening connections: " + std::to_string(mostHeld.load()) + " of 12 (" +
-         std::to_string(opened.load()) + " opened); logins of another address answered: " + std::to_string(answered) +
-         " of 20");
+  Figure("slots held by one address reopening connections: " + std::to_string(mostHeld.load()) +
+         " of 12; logins of another address answered: " + std::to_string(answered) + " of 20");
 
-  // Three of 127.0.0.2: a fourth takes the place of the oldest, which idles, and the server closes that one;
-  // one that closes with a message unread by the server (it does not poll) gives its slot back at once.
+  // Three of 127.0.0.2: the fourth is refused; one of them closes with a message unread by the server (it
+  // does not poll), and its slot is free for the next at once.
   ASSERT_TRUE(Until([&] { return server->connections.SlotsOf("127.0.0.2") == 0; }));
   std::vector<std::unique_ptr<RawClient>> hog;
   for (int i = 0; i < 4; ++i) {
     hog.push_back(std::make_unique<RawClient>("127.0.0.2"));
-    EXPECT_EQ(hog.back()->Connect(server->Port()), net::kOk) << i;
+    EXPECT_EQ(hog.back()->Connect(server->Port()), i < 3 ? net::kOk : net::kRejected) << i;
   }
-  ASSERT_TRUE(Until([&] {
-    hog[0]->Read();
-    return hog[0]->closed;
-  }));
-  EXPECT_EQ(server->connections.SlotsOf("127.0.0.2"), 3);
-  ASSERT_TRUE(hog[1]->Send(Frame(kClubContinue, {Num(0)})));
-  hog[1]->Close();
+  ASSERT_TRUE(hog[0]->Send(Frame(kClubContinue, {Num(0)})));
+  hog[0]->Close();
   ASSERT_TRUE(WaitFor("the closed connection's slot given back",
                       [&] { return server->connections.SlotsOf("127.0.0.2") == 2; }));
-  RawClient again("127.0.0.2");
-  EXPECT_EQ(again.Connect(server->Port()), net::kOk);
-  // The others fill all but the last slot (the database server holds one): a newcomer takes the place of the
-  // connection that idled longest (127.0.0.2's third), and 127.0.0.1 still gets the last slot.
+  EXPECT_EQ(hog[3]->Connect(server->Port()), net::kOk);
+  // The others fill all but the last slot (the database server holds one): 127.0.0.1 still gets it.
   std::vector<std::unique_ptr<RawClient>> others;
   for (const char* from : {"127.0.0.3", "127.0.0.3", "127.0.0.3", "127.0.0.4", "127.0.0.4", "127.0.0.4", "127.0.0.5"}) {
     others.push_back(std::make_unique<RawClient>(from));
     ASSERT_EQ(others.back()->Connect(server->Port()), net::kOk) << from;
   }
-  RawClient last("127.0.0.6");
-  EXPECT_EQ(last.Connect(server->Port()), net::kOk);
-  ASSERT_TRUE(Until([&] {
-    hog[2]->Read();
-    return hog[2]->closed;
-  }));
-  EXPECT_EQ(server->connections.SlotsOf("127.0.0.2"), 2);
+  RawClient last("127.0.0.5");
+  EXPECT_EQ(last.Connect(server->Port()), net::kRejected);
   RawClient local;
   EXPECT_EQ(local.Connect(server->Port()), net::kOk);
   EXPECT_EQ(server->connections.SlotsTaken(), 12);

@@ -355,8 +355,8 @@ TEST_F(ClubStrangerTest, AGuessersRefusalsAreNamedWhateverOthersCost) {
       })) << from << " " << i;
     }
   }
+  ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == kJournalLinesOfPeers - kJournalSummaryLines; }));
   const int spent = JournalCount("longer than any");
-  EXPECT_EQ(spent, kJournalLinesOfPeers - kJournalSummaryLines);
   // The guesser: three refusals a connection, its logins a second apart once its address is braked.
   int refusals = 0;
   while (refusals < 18) {
@@ -497,8 +497,9 @@ TEST_F(ClubStrangerTest, AMemberWhoseConnectionDiedLogsInAgain) {
 }
 
 // At a limit of 200, four addresses that try to hold 50 idle connections each hold 8 each (connections that
-// have not logged in are 8 per address, whatever the limit; each new one took the place of its address's
-// oldest); 19 members behind one other address all log in (before the bound: none of them could connect).
+// have not logged in are 8 per address, whatever the limit, and the club's clock stands still: none of them
+// idles long enough to give way to a newer one); 19 members behind one other address all log in (before the
+// bound: none of them could connect).
 TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
   for (int i = 0; i < 19; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
   server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();  // (not what this measures)
@@ -510,27 +511,25 @@ TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
     ConnectFrom(from, 50, idle, refused);
     if (HasFatalFailure()) return;
     EXPECT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress) << from;
-    EXPECT_EQ(server->connections.SlotsOf(from), kUnloggedPerAddress) << from;
   }
-  EXPECT_EQ(refused, 0);
-  ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 1 + 4 * kUnloggedPerAddress; }));
+  EXPECT_EQ(idle.size(), 4u * kUnloggedPerAddress);
+  EXPECT_EQ(refused, 200 - 4 * kUnloggedPerAddress);
   std::vector<std::unique_ptr<RawClient>> members;
   for (int i = 0; i < 19; ++i) {
     members.push_back(std::make_unique<RawClient>("127.0.0.6"));
     EXPECT_TRUE(LetIn(LogIn(*members.back(), "M" + std::to_string(i), "pm"))) << i;
   }
   EXPECT_EQ(server->connections.UnloggedOf("127.0.0.6"), 0);
-  Figure("idle connections of four addresses at a limit of 200: 200 opened, " +
-         std::to_string(4 * kUnloggedPerAddress) + " held, " + std::to_string(refused) +
-         " refused; members let in: 19 of 19");
+  Figure("idle connections of four addresses at a limit of 200: " + std::to_string(idle.size()) + " held, " +
+         std::to_string(refused) + " refused; members let in: 19 of 19");
 }
 
 // One account from four addresses at a limit of 200 logs in, leaves (message 2) and keeps each connection,
-// again and again (before: 198 connections held in 0.2 s, and every member of another address heard "full"
-// for as long as it liked). A connection whose participant left counts as one that has not logged in: each
-// address holds 8 of them at most, each new one taking the place of the oldest, and the account one logged-in
-// connection; members of other addresses get in meanwhile, and once the time-outs have passed the account
-// holds nothing.
+// again and again, a round of the four every 2.25 s of the club's clock (before: 198 connections held in
+// 0.2 s, and every member of another address heard "full" for as long as it liked). A connection whose
+// participant left counts as one that has not logged in: each address holds 8 of them at most, each new one
+// taking the place of the oldest, and the account one logged-in connection; members of other addresses get in
+// meanwhile, and once the time-outs have passed the account holds nothing.
 TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
   database->accounts["L"] = {"pl", 77, "1"};
   for (int i = 0; i < 8; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
@@ -565,6 +564,9 @@ TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
       }
       mostHeld = std::max(mostHeld, held());
     }
+    // The connections that left have idled long enough to give way to the next round's.
+    Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
+    PollAFewTimes(3);
     // The account is in on one connection at most.
     int ofL = 0;
     for (int r = 0; r < server->session.participantList.Count(); ++r)
@@ -596,8 +598,9 @@ TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
 }
 
 // Eight members behind one address connect at once and all get in, also while a stranger at their address
-// holds all the idle connections the address may have (before: 4 of 8 got in, and with the stranger's
-// connections none, 20 of 20 times): each member's connection takes the place of one of the stranger's.
+// holds all the idle connections the address may have, idle for 2 s of the club's clock (before: 4 of 8 got
+// in, and with the stranger's connections none, 20 of 20 times): each member's connection takes the place of
+// one of the stranger's.
 TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
   for (int i = 0; i < 16; ++i) database->accounts["H" + std::to_string(i)] = {"ph", 3000 + i, "1"};
   Serve(200);
@@ -610,6 +613,17 @@ TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
     if (stranger) {
       ConnectFrom(from.c_str(), kUnloggedPerAddress, idle, refused);
       ASSERT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress);
+      // (The server has them as it polls.)
+      ASSERT_TRUE(Until([&] {
+        int linked = 0;
+        for (const auto& r : server->connections.Connections()) linked += r->address == from && !r->dead;
+        return linked == kUnloggedPerAddress;
+      }));
+      // Fresh, they keep their places; idle a while, they give way.
+      RawClient early(from);
+      EXPECT_EQ(early.Connect(server->Port()), net::kRejected);
+      Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
+      PollAFewTimes(3);
     }
     std::vector<std::unique_ptr<RawClient>> members;
     for (int i = 0; i < 8; ++i) {
@@ -640,7 +654,7 @@ TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
            std::to_string(in) + " of 8 let in" +
            (stranger ? ", " + std::to_string(strangersClosed) + " of the stranger's connections gave way" : ""));
   }
-  EXPECT_EQ(JournalCount("closed: a newer connection took its place"), kUnloggedPerAddress);
+  EXPECT_TRUE(Until([&] { return JournalCount("closed: a newer connection took its place") == kUnloggedPerAddress; }));
 }
 
 // A login while the session has started (it takes no logins) is answered 8, "not registered", as the
@@ -857,8 +871,8 @@ TEST_F(ClubStrangerTest, ADatabaseServerThatStopsAnsweringGivesUpItsPlace) {
 
 // The connection limit is the operator's: TISCHRUND_MAX_CONNECTIONS read at start-up, 10 unless it names a
 // number from 1 to 32,767. At 40, four addresses hold ten slots each but the last, kept for the database
-// server's addresses, which takes it (the eleventh of an address takes the place of its oldest, which idles,
-// and so does the 41st: a server full of connections that idle refuses nobody).
+// server's addresses, which takes it; the 41st is refused (the club's clock stands still: none of the
+// connections idles long enough to give way to a newer one).
 TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   const auto take = [](const char* value) {
 #ifdef _WIN32
@@ -888,21 +902,17 @@ TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   ASSERT_TRUE(Until([&] { return server->connections.SlotsTaken() == 0; }));
   std::vector<std::unique_ptr<RawClient>> in;
   int refused = 0;
-  int held = 0;
   for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
     ConnectFrom(from, 11, in, refused);
     if (HasFatalFailure()) return;
-    held += server->connections.SlotsOf(from);
   }
-  EXPECT_EQ(held, 39);
-  EXPECT_EQ(refused, 0);  // the eleventh of each address, and the tenth of the last one, took a place
+  EXPECT_EQ(in.size(), 39u);
+  EXPECT_EQ(refused, 5);  // the eleventh of each address, and the tenth of the last one
   RawClient kept("127.0.0.1");
   EXPECT_EQ(kept.Connect(server->Port()), net::kOk);
   RawClient over("127.0.0.1");
-  EXPECT_EQ(over.Connect(server->Port()), net::kOk);
+  EXPECT_EQ(over.Connect(server->Port()), net::kRejected);
   ASSERT_TRUE(Until([&] { return server->connections.LiveCount() == 40; }));
-  EXPECT_EQ(server->connections.SlotsTaken(), 40);
-  EXPECT_EQ(JournalCount("closed: a newer connection took its place"), 6);
   Figure("connections let in at TISCHRUND_MAX_CONNECTIONS=40: " + std::to_string(server->connections.LiveCount()));
 }
 
