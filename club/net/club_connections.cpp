@@ -118,7 +118,8 @@ bool ClubConnections::AddressFullLocked(const std::string& address) const {
   const auto at = slotsOf_.find(address);
   if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return true;
   const auto unlogged = unloggedOf_.find(address);
-  return unlogged != unloggedOf_.end() && static_cast<std::int32_t>(unlogged->second.size()) >= limits.unloggedPerAddress;
+  return unlogged != unloggedOf_.end() &&
+         static_cast<std::int32_t>(unlogged->second.size()) >= limits.unloggedPerAddress;
 }
 
 bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) const {
@@ -612,7 +613,8 @@ void ClubConnections::EndJournalMinute() {
   std::size_t at = 0;
   for (int line = 0; line < kJournalRefusalLines && (at < refused.size() || (line == 0 && m.otherRefusals > 0));
        ++line) {
-    std::string text = line == 0 ? "club logins refused in the last minute: " : "club logins refused in the last minute (continued): ";
+    std::string text = line == 0 ? "club logins refused in the last minute: "
+                                 : "club logins refused in the last minute (continued): ";
     for (int n = 0; n < kJournalRefusalAddressesPerLine && at < refused.size(); ++n, ++at)
       text += (n > 0 ? ", " : "") + refused[at].second + " " + std::to_string(refused[at].first);
     const bool last = at >= refused.size() || line + 1 == kJournalRefusalLines;

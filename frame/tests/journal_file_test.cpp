@@ -86,7 +86,9 @@ TEST(JournalFile, KeepsEveryLineWhenThePreviousOneCannotBeReplaced) {
   }
   JournalFile journal;
   ASSERT_TRUE(journal.Open(path.string(), 400));
-  const auto line = [](int i) { return "club connection " + std::to_string(i) + " from 127.0.0.2 closed: it sent nothing"; };
+  const auto line = [](int i) {
+    return "club connection " + std::to_string(i) + " from 127.0.0.2 closed: it sent nothing";
+  };
   for (int i = 0; i < 30; ++i) journal.Line(line(i));
   std::vector<std::string> lines = LinesOf(path);
   ASSERT_EQ(lines.size(), 31u);

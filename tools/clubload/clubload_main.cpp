@@ -238,7 +238,8 @@ void LogInAndLeave(std::uint16_t port, const std::string& from, const std::atomi
       for (const auto& f : frames) {
         std::uint32_t type = 0;
         std::string text;
-        if (answer.empty() && ReadClubMessage(f.data(), f.size(), type, text) && type == kClubLoginAnswer) answer = text;
+        if (answer.empty() && ReadClubMessage(f.data(), f.size(), type, text) && type == kClubLoginAnswer)
+          answer = text;
       }
       frames.clear();
     }

@@ -180,7 +180,8 @@ TEST_F(ClubDispatchTest, PeersLinesAreRateLimited) {
   EXPECT_EQ(journal.size(), lines);  // not before it ends
   TestServices().clockMs += kJournalWindowMs;
   c.connections.PollNetwork();
-  const int leftOut = (50 - kJournalLinesPerAddress) + 27 * kJournalLinesPerAddress - (kOfAll - kJournalLinesPerAddress);
+  const int leftOut =
+      (50 - kJournalLinesPerAddress) + 27 * kJournalLinesPerAddress - (kOfAll - kJournalLinesPerAddress);
   EXPECT_EQ(std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(lines), journal.end()),
             (std::vector<std::string>{
                 "club logins refused in the last minute: 10.0.0.99 3, 10.0.0.2 1",
