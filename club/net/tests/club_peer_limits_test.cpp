@@ -205,19 +205,22 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
   Figure(line);
 }
 
-// 200 connections of one address guess passwords for 20 s of the server's clock, each guessing again as
-// soon as it is answered and connecting again when it is closed: after the ten logins of the minute, the
-// database server is asked about once a second over all of them (before the brake: 25 a second), and a member
-// at another address logs in at once meanwhile.
+// 200 connections of one address guess passwords for 20 s of the server's clock (50 for 8 s under Wine), each
+// guessing again as soon as it is answered and connecting again when it is closed: after the ten logins of the
+// minute, the database server is asked about once a second over all of them (before the brake: 25 a second),
+// and a member at another address logs in at once meanwhile.
 TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections) {
   Serve(1000);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
 #ifdef _WIN32
-  constexpr int kGuessers = 50;  // under Wine each connection costs the system's timer of 15 ms
+  // Under Wine each connection costs the system's timer of 15 ms: fewer connections, and 8 s of the club's
+  // clock (on a loaded machine 20 s took longer than the test program may run), with the same bound a second.
+  constexpr int kGuessers = 50;
+  constexpr int kSteps = 80;  // of 100 ms
 #else
   constexpr int kGuessers = 200;
-#endif
   constexpr int kSteps = 200;  // of 100 ms
+#endif
   struct Guesser {
     RawClient client{"127.0.0.2"};
     std::size_t seen = 0;
@@ -271,9 +274,9 @@ TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections
   EXPECT_TRUE(TestServices().alerts.empty());
   char line[200];
   std::snprintf(line, sizeof line,
-                "%d connections of one address, 20 s: %zu guesses asked (%.2f a second after the first ten), %d "
+                "%d connections of one address, %d s: %zu guesses asked (%.2f a second after the first ten), %d "
                 "answered wrong, %d refused unasked",
-                kGuessers, asked, (static_cast<double>(asked) - kFree) / (kSteps / 10.0), wrong, braked);
+                kGuessers, kSteps / 10, asked, (static_cast<double>(asked) - kFree) / (kSteps / 10.0), wrong, braked);
   Figure(line);
 }
 
