@@ -387,7 +387,8 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
   const Turn turn = TakeTurn(from.connection, false, nickname, password);
   if (turn == Turn::kRefused) {
     RefuseUnregistered(from.connection, kNoteBraked,
-                       "login refused: its address was refused often, and its turn would come too late");
+                       "login refused: its address's logins wait their turns (refused often, or many this minute), "
+                       "and its turn would come too late");
     CountRefusal(from.connection);
     return;
   }
@@ -648,7 +649,9 @@ void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::
     case Turn::kLater:
       return;
     case Turn::kRefused:
-      RefuseDatabaseLogin(from.connection, "database server login refused: its address was refused often");
+      RefuseDatabaseLogin(from.connection,
+                          "database server login refused: its address's logins wait their turns, and its turn would "
+                          "come too late");
       return;
   }
 }
