@@ -157,10 +157,9 @@ std::int16_t OpenPlayTransport::SendMemberOnline(std::int32_t connection, std::i
                                                  std::int32_t memberValue, const std::string& nickname) {
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
   if (endpoint == net::kNoEndpoint) return kTransportNotCarried;
-  // A member the connection was told of already, unchanged, is not told of again: a member who logs in and
-  // out again and again would otherwise cost every other member a note each time.
-  // What it was told is kept for the members online (SettleMembers drops the others), and only once the
-  // note went: one that found no room is sent again with the next occasion.
+  // A member the connection was told of already, unchanged, is not told of again while it stays online. What
+  // it was told is kept for the members online (SettleMembers drops the others: one who comes back is told
+  // again), and only once the note went: one that found no room is sent with the next occasion.
   const auto known = membersTold_.find(connection);
   if (known != membersTold_.end()) {
     const auto at = known->second.find(account);
