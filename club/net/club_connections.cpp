@@ -103,6 +103,10 @@ void ClubConnections::SetDatabaseAddresses(const std::vector<std::string>& addre
 
 bool ClubConnections::IsDatabaseAddress(const std::string& address) {
   std::lock_guard<std::mutex> lock(slotMutex_);
+  return IsDatabaseAddressLocked(address);
+}
+
+bool ClubConnections::IsDatabaseAddressLocked(const std::string& address) const {
   return std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
 }
 
@@ -110,22 +114,104 @@ std::int32_t ClubConnections::SlotsPerAddress() const {
   return std::max(kLeastSlotsPerAddress, maximum_.load() / kSlotShareDivisor);
 }
 
-bool ClubConnections::TakeSlot(const std::string& address) {
-  std::lock_guard<std::mutex> lock(slotMutex_);
+bool ClubConnections::AddressFullLocked(const std::string& address) const {
+  const auto at = slotsOf_.find(address);
+  if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return true;
+  const auto unlogged = unloggedOf_.find(address);
+  return unlogged != unloggedOf_.end() &&
+         static_cast<std::int32_t>(unlogged->second.size()) >= limits.unloggedPerAddress;
+}
+
+bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) const {
   const std::int32_t most = maximum_;
-  if (slotsTaken_ >= most || recordsHeld_ >= most * kConnectionRecordsPerSlot) return false;
-  const bool database =
-      std::find(databaseAddresses_.begin(), databaseAddresses_.end(), address) != databaseAddresses_.end();
+  if (database) return slotsTaken_ < most;
+  return slotsTaken_ < most - kSlotsKeptForDatabase && !AddressFullLocked(address);
+}
+
+namespace {
+
+// A connection that has not logged in idles: it asked nothing that waits for an answer, and no message of it
+// waits for the main thread (one that does is about to ask something); aged, it has done so long enough to
+// give way. The database server's never idles.
+bool Idles(const ConnectionRecord& r, bool aged) {
+  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && r.queued.messages == 0 &&
+         (!aged || r.mayGiveWay);
+}
+
+}  // namespace
+
+ConnectionRecord* ClubConnections::OldestIdleLocked(const std::string& address, bool aged) {
+  const auto unlogged = unloggedOf_.find(address);
+  if (unlogged == unloggedOf_.end()) return nullptr;
+  // The list runs from the oldest.
+  for (ConnectionRecord* r : unlogged->second)
+    if (Idles(*r, aged)) return r;
+  return nullptr;
+}
+
+ConnectionRecord* ClubConnections::OldestIdleAnywhereLocked() {
+  ConnectionRecord* oldest = nullptr;
+  for (const auto& [address, unlogged] : unloggedOf_)
+    for (ConnectionRecord* r : unlogged) {
+      if (!Idles(*r, true)) continue;
+      if (oldest == nullptr || r->unloggedOrder < oldest->unloggedOrder) oldest = r;
+      break;  // the address's oldest that idles
+    }
+  return oldest;
+}
+
+void ClubConnections::JoinUnloggedLocked(ConnectionRecord& record) {
+  record.countsUnlogged = true;
+  record.unloggedOrder = ++unloggedCount_;
+  unloggedOf_[record.address].push_back(&record);
+}
+
+void ClubConnections::LeaveUnloggedLocked(ConnectionRecord& record) {
+  if (!record.countsUnlogged.exchange(false)) return;
+  const auto unlogged = unloggedOf_.find(record.address);
+  if (unlogged == unloggedOf_.end()) return;
+  unlogged->second.remove(&record);
+  if (unlogged->second.empty()) unloggedOf_.erase(unlogged);
+}
+
+void ClubConnections::GiveUpSlotLocked(ConnectionRecord& record) {
+  LeaveUnloggedLocked(record);
+  if (!record.holdsSlot.exchange(false)) return;
+  --slotsTaken_;
+  const auto at = slotsOf_.find(record.address);
+  if (at != slotsOf_.end() && --at->second <= 0) slotsOf_.erase(at);
+}
+
+bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced) {
+  replaced = net::kNoEndpoint;
+  std::lock_guard<std::mutex> lock(slotMutex_);
+  const std::string& address = record.address;
+  const std::int32_t most = maximum_;
+  if (recordsHeld_ >= most * kConnectionRecordsPerSlot) return false;
+  const bool database = IsDatabaseAddressLocked(address);
   if (!database) {
-    if (slotsTaken_ >= most - kSlotsKeptForDatabase) return false;
-    const auto at = slotsOf_.find(address);
-    if (at != slotsOf_.end() && at->second >= SlotsPerAddress()) return false;
     const auto held = recordsOf_.find(address);
     if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
-    const auto unlogged = unloggedOf_.find(address);
-    if (unlogged != unloggedOf_.end() && unlogged->second >= limits.unloggedPerAddress) return false;
   }
-  ++unloggedOf_[address];
+  if (!SlotFitsLocked(address, database)) {
+    // No slot is left for it: it takes the place of the oldest connection of its address that idles, so that
+    // whoever shares the address with a stranger gets in past the stranger's idle connections; where its
+    // address's own bounds leave it room (the server is full), of the oldest that idles of any address. Who
+    // logged in, or waits for an answer, keeps its place. The one that idled gives up its slot now; its socket
+    // is closed at once.
+    // (Nobody gives way where one slot more would not let it in: the database server's addresses may hold the
+    // kept slot and more.)
+    if (slotsTaken_ - 1 >= (database ? most : most - kSlotsKeptForDatabase)) return false;
+    ConnectionRecord* idle = database ? nullptr : OldestIdleLocked(address);
+    if (idle == nullptr && (database || !AddressFullLocked(address))) idle = OldestIdleAnywhereLocked();
+    if (idle == nullptr) return false;
+    GiveUpSlotLocked(*idle);
+    idle->replaced = true;
+    replaced = idle->slotEndpoint;
+    if (!SlotFitsLocked(address, database)) return false;  // (not reached: a slot it could take was given up)
+  }
+  JoinUnloggedLocked(record);
+  record.holdsSlot = true;
   ++slotsOf_[address];
   ++slotsTaken_;
   ++recordsOf_[address];
@@ -146,15 +232,8 @@ std::int32_t ClubConnections::RecordsHeld() {
 }
 
 void ClubConnections::GiveBackSlot(ConnectionRecord& record) {
-  if (!record.holdsSlot.exchange(false)) return;
   std::lock_guard<std::mutex> lock(slotMutex_);
-  if (record.countsUnlogged.exchange(false)) {
-    const auto unlogged = unloggedOf_.find(record.address);
-    if (unlogged != unloggedOf_.end() && --unlogged->second <= 0) unloggedOf_.erase(unlogged);
-  }
-  --slotsTaken_;
-  const auto at = slotsOf_.find(record.address);
-  if (at != slotsOf_.end() && --at->second <= 0) slotsOf_.erase(at);
+  GiveUpSlotLocked(record);
 }
 
 std::int32_t ClubConnections::SlotsTaken() {
@@ -174,24 +253,30 @@ void ClubConnections::Callback(net::Library& library, net::Endpoint endpoint, vo
                                net::Error result, void* cookie) {
   auto& self = *static_cast<ClubConnections*>(library.Owner());
   if (event == net::kConnectRequest) {
-    const std::string address = net::Library::RequestAddress(cookie);
-    if (!self.TakeSlot(address)) {
+    auto record = std::make_unique<ConnectionRecord>();
+    record->address = net::Library::RequestAddress(cookie);
+    net::Endpoint replaced = net::kNoEndpoint;
+    if (!self.TakeSlot(*record, replaced)) {
       library.ProtocolRejectConnection(endpoint, cookie);
       return;
     }
-    auto* record = new ConnectionRecord;
-    record->address = address;
-    record->holdsSlot = true;
-    record->countsUnlogged = true;
-    if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record) != net::kOk) {
+    // The one whose place it takes goes first (its close-complete event tells the main thread).
+    if (replaced != net::kNoEndpoint) library.ProtocolCloseEndpoint(replaced, false);
+    if (library.ProtocolAcceptConnection(endpoint, cookie, &ClubConnections::Callback, record.get()) != net::kOk) {
       self.GiveBackSlot(*record);
       self.ReleaseRecord(record->address);
-      delete record;
+      return;
     }
+    record.release();  // the endpoint's context: freed by the main thread at its close-complete event
     return;
   }
   const bool client = context == kClientContext;
   ConnectionRecord* record = client ? nullptr : static_cast<ConnectionRecord*>(context);
+  if (record != nullptr && event == net::kAcceptComplete) {
+    // From now on a newer connection of its address may take its place.
+    std::lock_guard<std::mutex> lock(self.slotMutex_);
+    record->slotEndpoint = endpoint;
+  }
   // What a connection that ended sent before waits for the poll within the bound of the ended ones' backlogs.
   if (record != nullptr && (event == net::kEndpointDied || event == net::kCloseComplete)) self.EndBacklog(*record);
   // Its socket is closed: its slot is free now, not when the poll comes to its end.
@@ -224,6 +309,19 @@ bool ShareFull(const QueuedShare& share, const ClubLimits& limits) {
 
 }  // namespace
 
+namespace {
+
+// A message that asks the server something that takes an answer: a login, a new account, a database server's
+// login.
+bool AsksSomething(const std::uint8_t* bytes, std::size_t size) {
+  if (size < 4) return false;
+  const std::uint32_t type =
+      std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+  return type == kClubJoin || type == kClubAccount || type == kClubDatabaseLogin;
+}
+
+}  // namespace
+
 void ClubConnections::TakeMessages(net::Library& library, net::Endpoint endpoint, ConnectionRecord* record,
                                    bool client, net::Event event) {
   // One thread at a time takes a connection's messages, so that they stay in their order.
@@ -242,6 +340,12 @@ void ClubConnections::TakeMessages(net::Library& library, net::Endpoint endpoint
     const net::Error got = event == net::kStreamData ? library.ProtocolReceive(endpoint, buffer, length, flags)
                                                      : library.ProtocolReceivePacket(endpoint, buffer, length, flags);
     if (got != net::kOk) return;
+    // A login or a new account on its way is a request from now on: no newer connection of its address takes
+    // this one's place before the main thread has answered it.
+    if (record != nullptr && AsksSomething(buffer, length)) {
+      std::lock_guard<std::mutex> slots(slotMutex_);
+      record->requestOpen = true;
+    }
     auto n = std::make_unique<NetMessageNode>();
     n->endpoint = endpoint;
     n->client = client;
@@ -414,6 +518,8 @@ void ClubConnections::PollNetwork() {
     receiver_->CheckReplyTimeout();
     receiver_->ServeWaitingLogins();
   }
+  // The minute's summary of the peers' lines, once it has passed (the clock is read only while one runs).
+  if (journalMinute_.running) TurnJournalMinute(Services().Milliseconds());
 }
 
 void ClubConnections::MarkDatabase() {
@@ -462,40 +568,95 @@ void ClubConnections::JournalOnce(std::int32_t number, JournalNote note, const s
   }
 }
 
-bool ClubConnections::TakeJournalLine(JournalRate& rate, int most, std::uint32_t now, const std::string& whose) {
-  if (now - rate.sinceMs >= kJournalWindowMs) rate = {now, 0, false};
-  if (rate.lines < most) {
-    ++rate.lines;
-    return true;
+ClubConnections::AddressMinute* ClubConnections::MinuteOf(const std::string& address, bool refusal) {
+  JournalMinute& m = journalMinute_;
+  const auto at = m.addresses.find(address);
+  if (at != m.addresses.end()) return &at->second;
+  if (m.addresses.size() >= kAddressesRemembered) {
+    // Room is made by an address the summary would not name (no refusals), or, for a refusal, by one refused
+    // once: an address refused often keeps its place however many others come.
+    auto least = m.addresses.begin();
+    for (auto it = m.addresses.begin(); it != m.addresses.end() && least->second.refusals > 0; ++it)
+      if (it->second.refusals < least->second.refusals) least = it;
+    if (least->second.refusals > (refusal ? 1 : 0)) return nullptr;
+    m.otherRefusals += least->second.refusals;
+    m.addresses.erase(least);
   }
-  if (!rate.toldLeftOut) {
-    rate.toldLeftOut = true;
-    Journal("club journal: further lines of " + whose + " are left out for the rest of the minute (more than " +
-            std::to_string(most) + " a minute)");
+  return &m.addresses[address];
+}
+
+void ClubConnections::TurnJournalMinute(std::uint32_t now) {
+  JournalMinute& m = journalMinute_;
+  if (!m.running) {
+    m = JournalMinute{};
+    m.running = true;
+    m.sinceMs = now;
+    return;
   }
-  return false;
+  if (now - m.sinceMs < kJournalWindowMs) return;
+  EndJournalMinute();
+  m.running = true;
+  m.sinceMs = now;
+}
+
+void ClubConnections::EndJournalMinute() {
+  JournalMinute m = std::move(journalMinute_);
+  journalMinute_ = JournalMinute{};
+  if (!m.running) return;
+  // The addresses whose logins were refused, the most refused first, a few dozen to a line.
+  std::vector<std::pair<int, std::string>> refused;
+  for (const auto& [address, a] : m.addresses)
+    if (a.refusals > 0) refused.emplace_back(a.refusals, address.empty() ? "an unknown address" : address);
+  std::sort(refused.begin(), refused.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  std::size_t at = 0;
+  for (int line = 0; line < kJournalRefusalLines && (at < refused.size() || (line == 0 && m.otherRefusals > 0));
+       ++line) {
+    std::string text = line == 0 ? "club logins refused in the last minute: "
+                                 : "club logins refused in the last minute (continued): ";
+    for (int n = 0; n < kJournalRefusalAddressesPerLine && at < refused.size(); ++n, ++at)
+      text += (n > 0 ? ", " : "") + refused[at].second + " " + std::to_string(refused[at].first);
+    const bool last = at >= refused.size() || line + 1 == kJournalRefusalLines;
+    if (last && at < refused.size()) {
+      int more = 0;
+      for (std::size_t i = at; i < refused.size(); ++i) more += refused[i].first;
+      m.otherRefusals += more;
+    }
+    if (last && m.otherRefusals > 0)
+      text += std::string(at > 0 ? "; " : "") + std::to_string(m.otherRefusals) + " of addresses not named";
+    Journal(text);
+    if (last) break;
+  }
+  if (m.leftOut > 0)
+    Journal("club journal: " + std::to_string(m.leftOut) + " lines of peers were left out in the last minute (more "
+            "than " + std::to_string(limits.journalLinesPerAddress) + " of one address or " +
+            std::to_string(std::max(0, limits.journalLinesOfPeers - kJournalSummaryLines)) + " of all)");
 }
 
 void ClubConnections::JournalPeer(const std::string& address, const std::string& line) {
   if (!journal) return;
-  const std::uint32_t now = Services().Milliseconds();
-  if (!journalRateStarted_) {
-    journalRateStarted_ = true;
-    journalRateAll_.sinceMs = now;
+  TurnJournalMinute(Services().Milliseconds());
+  JournalMinute& m = journalMinute_;
+  AddressMinute* a = MinuteOf(address, false);
+  // The summary of the minute has its lines kept within all peers' lines.
+  const int most = std::max(0, limits.journalLinesOfPeers - kJournalSummaryLines);
+  if ((a != nullptr && a->lines >= limits.journalLinesPerAddress) || m.lines >= most) {
+    ++m.leftOut;
+    return;
   }
-  auto at = journalRateOf_.find(address);
-  if (at == journalRateOf_.end()) {
-    // The table of addresses is bounded: those whose minute has passed go first, then all.
-    if (journalRateOf_.size() >= kAddressesRemembered) {
-      for (auto it = journalRateOf_.begin(); it != journalRateOf_.end();)
-        it = now - it->second.sinceMs >= kJournalWindowMs ? journalRateOf_.erase(it) : std::next(it);
-      if (journalRateOf_.size() >= kAddressesRemembered) journalRateOf_.clear();
-    }
-    at = journalRateOf_.emplace(address, JournalRate{now, 0, false}).first;
-  }
-  if (!TakeJournalLine(at->second, limits.journalLinesPerAddress, now, address.empty() ? "a peer" : address)) return;
-  if (!TakeJournalLine(journalRateAll_, limits.journalLinesOfPeers, now, "all peers")) return;
+  if (a != nullptr) ++a->lines;
+  ++m.lines;
   Journal(line);
+}
+
+void ClubConnections::NoteRefusedLogin(const std::string& address) {
+  if (!journal) return;
+  TurnJournalMinute(Services().Milliseconds());
+  if (AddressMinute* a = MinuteOf(address, true))
+    ++a->refusals;
+  else
+    ++journalMinute_.otherRefusals;
 }
 
 namespace {
@@ -527,8 +688,14 @@ void ClubConnections::Handle(NetMessageNode& node) {
       from.connection = record != nullptr ? record->number : 0;
       from.fromDatabase = database != net::kNoEndpoint && node.endpoint == database;
       // (The clock is read only for a connection whose time-outs run.)
-      if (record != nullptr && !record->loggedIn) record->lastMessageMs = Services().Milliseconds();
+      if (record != nullptr && !record->loggedIn) {
+        record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
+        record->mayGiveWay = false;
+      }
+      const bool asks = record != nullptr && AsksSomething(node.bytes.data(), node.bytes.size());
       receiver_->Receive(from, node.bytes.data(), node.bytes.size());
+      // Whether what it asked is still open, now that it was read (by its number: a handler may have polled).
+      if (asks) MarkRequest(from.connection, receiver_->RequestOpen(from.connection));
       return;
     }
     case net::kDatagram:
@@ -538,7 +705,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
       record->number = TakeConnectionNumber();
       record->endpoint = node.endpoint;
       record->closing = false;
-      record->acceptedMs = record->lastMessageMs = Services().Milliseconds();
+      record->acceptedMs = record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
       connections_.emplace_front(record);
       ++liveCount_;
       return;
@@ -567,6 +734,12 @@ void ClubConnections::Handle(NetMessageNode& node) {
         if (node.endpoint == client_) client_ = net::kNoEndpoint;
         clientQueued_.overflowed = false;
       } else if (record != nullptr) {
+        if (record->replaced && (record->journalled & kNoteClosed) == 0) {
+          record->journalled |= kNoteClosed;
+          JournalPeer(record->address, Who(*record) +
+                                           " closed: a newer connection took its place (it had not logged in and "
+                                           "asked nothing, and its address or the server was full)");
+        }
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
         MarkLost(*record, node.endpoint);
@@ -596,6 +769,7 @@ void ClubConnections::CheckTimeouts() {
   std::vector<std::pair<net::Endpoint, std::string>> late;
   for (const auto& r : connections_) {
     if (r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
+    r->mayGiveWay = now - r->idleSinceMs >= limits.idleBeforeGivingWayMs;
     if (now - r->lastMessageMs > limits.idleWithoutLoginMs)
       late.emplace_back(r->endpoint, "it sent nothing and did not log in");
     else if (now - r->acceptedMs > limits.loginMs)
@@ -609,28 +783,56 @@ void ClubConnections::MarkLoggedIn(std::int32_t number) {
     if (r->number != number) continue;
     r->loggedIn = true;
     std::lock_guard<std::mutex> lock(slotMutex_);
-    if (r->countsUnlogged.exchange(false)) {
-      const auto unlogged = unloggedOf_.find(r->address);
-      if (unlogged != unloggedOf_.end() && --unlogged->second <= 0) unloggedOf_.erase(unlogged);
-    }
+    r->requestOpen = false;
+    LeaveUnloggedLocked(*r);
   }
 }
 
 void ClubConnections::MarkLoggedOut(std::int32_t number) {
+  std::vector<ConnectionRecord*> crowded;
   for (auto& r : connections_) {
-    if (r->number != number || !r->loggedIn || r->endpoint == database) continue;
+    if (r->number != number || !r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
     r->loggedIn = false;
-    r->acceptedMs = r->lastMessageMs = Services().Milliseconds();
+    r->acceptedMs = r->lastMessageMs = r->idleSinceMs = Services().Milliseconds();
+    r->mayGiveWay = false;
     std::lock_guard<std::mutex> lock(slotMutex_);
     // (A connection whose socket went holds no slot to count.)
-    if (r->holdsSlot && !r->countsUnlogged.exchange(true)) ++unloggedOf_[r->address];
+    if (!r->holdsSlot || r->countsUnlogged) continue;
+    JoinUnloggedLocked(*r);
+    std::list<ConnectionRecord*>& unlogged = unloggedOf_[r->address];
+    // Its address holds no more connections without a login than it may: leaving keeps no slot. The oldest
+    // that idles goes (this one, when it is the only one), however short it idled.
+    if (IsDatabaseAddressLocked(r->address)) continue;
+    while (static_cast<std::int32_t>(unlogged.size()) > limits.unloggedPerAddress) {
+      ConnectionRecord* idle = OldestIdleLocked(r->address, false);
+      if (idle == nullptr) break;
+      LeaveUnloggedLocked(*idle);
+      crowded.push_back(idle);
+    }
+  }
+  for (ConnectionRecord* idle : crowded)
+    CloseConnection(idle->endpoint, false,
+                    "its address held " + std::to_string(limits.unloggedPerAddress) +
+                        " connections without a login, and this one idled longest");
+}
+
+void ClubConnections::MarkRequest(std::int32_t number, bool open) {
+  for (auto& r : connections_) {
+    if (r->number != number) continue;
+    // Answered: it idles from now.
+    if (!open && !r->loggedIn) {
+      r->idleSinceMs = Services().Milliseconds();
+      r->mayGiveWay = false;
+    }
+    std::lock_guard<std::mutex> lock(slotMutex_);
+    r->requestOpen = open;
   }
 }
 
 std::int32_t ClubConnections::UnloggedOf(const std::string& address) {
   std::lock_guard<std::mutex> lock(slotMutex_);
   const auto at = unloggedOf_.find(address);
-  return at != unloggedOf_.end() ? at->second : 0;
+  return at != unloggedOf_.end() ? static_cast<std::int32_t>(at->second.size()) : 0;
 }
 
 const ConnectionRecord* ClubConnections::RecordOf(std::int32_t number) const {

@@ -13,10 +13,13 @@
 // is dispatched; one the server closes gives it back when its socket is closed. The queue holds a bounded
 // number of each connection's messages (club_limits.h): a connection that sends more is closed, except the
 // database server's, which is read as the main thread takes its answers. A server's connection that has not
-// logged in is closed when it idles or takes too long to log in, and an address holds only a few of them at a
-// time, whatever the limit; one that does not take what it is sent
-// is closed too (the database server's is not: the logins it does not take are refused). What a peer does is journalled (`journal`), once per
-// connection and reason, and never shown in a box: a box would hold the main thread that serves the others.
+// logged in (or whose participant left) is closed when it idles or takes too long to log in, and an address
+// holds only a few of them at a time, whatever the limit: a new connection of an address that holds all it may
+// takes the place of its oldest one that idles (no login or new account asked, no message on its way). One
+// that does not take what it is sent is closed too (the database server's is not: the logins it does not take
+// are refused). What a peer does is journalled (`journal`), once per connection and reason, within a budget of
+// lines a minute that no number of peers passes, and never shown in a box: a box would hold the main thread
+// that serves the others.
 #pragma once
 
 #include <atomic>
@@ -86,9 +89,20 @@ struct ConnectionRecord {
   // What the server watches of the connection (main thread).
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
+  std::uint32_t idleSinceMs = 0;    // since when it has asked nothing and sent nothing (while not logged in)
   bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
-  // It counts among its address's connections that have not logged in (under the slots' lock).
+  // It counts among its address's connections that have not logged in (in their list, under the slots' lock).
   std::atomic<bool> countsUnlogged{false};
+  // Under the slots' lock: its endpoint, once accepted (the network thread may close it in favour of a newer
+  // connection of its address), and whether it asked something that is not answered yet (a login or a new
+  // account): such a connection keeps its place.
+  net::Endpoint slotEndpoint = net::kNoEndpoint;
+  bool requestOpen = false;
+  std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest idles longest
+  // The network thread closed it: a newer connection took its place.
+  std::atomic<bool> replaced{false};
+  // It has idled long enough to give way to a newer connection (set by the main thread's look at the time-outs).
+  std::atomic<bool> mayGiveWay{false};
   std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
 };
@@ -126,6 +140,8 @@ class ClubReceiver {
   virtual void ServeWaitingLogins() {}
   // The database server's connection is gone (it died, or the server closed it).
   virtual void DatabaseLost() {}
+  // The server-side connection asked something that is not answered yet (a login, a new account).
+  virtual bool RequestOpen(std::int32_t) { return false; }
 };
 
 class ClubConnections {
@@ -177,8 +193,11 @@ class ClubConnections {
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
   // Its participant left without the connection ending: it is one that has not logged in again, with its
-  // time-outs from now.
+  // time-outs from now, and its address holds no more of them than it may (the oldest that idles goes).
   void MarkLoggedOut(std::int32_t number);
+  // Whether the connection asked something that is not answered yet (a login, a new account): while it
+  // has, no newer connection of its address takes its place.
+  void MarkRequest(std::int32_t number, bool open);
   // The connections of the address that have not logged in.
   std::int32_t UnloggedOf(const std::string& address);
   // The live server-side connection of that number (not closing), or none.
@@ -190,9 +209,14 @@ class ClubConnections {
   // Journals "club connection N from a.b.c.d <what>" once per connection and note.
   void JournalOnce(std::int32_t number, JournalNote note, const std::string& what);
   // A line about a peer at the address: within the lines an address, and all peers together, may cause a
-  // minute (club_limits.h), so that strangers cannot push the operator's lines out of the journal. The
-  // first line left out says so.
+  // minute (club_limits.h), so that strangers cannot push the operator's lines out of the journal. What was
+  // left out is said once, at the minute's end.
   void JournalPeer(const std::string& address, const std::string& line);
+  // A login of the address was refused: the minute's summary names the address with its count.
+  void NoteRefusedLogin(const std::string& address);
+  // Writes the summary of the minute that has passed (the refused logins of each address, the lines left
+  // out); the poll does it too.
+  void EndJournalMinute();
   void PollNetwork();
   // The server's slots taken now (network thread's count), all and of one address.
   std::int32_t SlotsTaken();
@@ -257,11 +281,26 @@ class ClubConnections {
   void MarkLost(ConnectionRecord& record, net::Endpoint endpoint);
   // Polls until `done` holds (every close completes within the layer's linger).
   void PollUntil(const std::function<bool()>& done);
-  // A slot for a connection from the address (network thread), or none: the limit, the address's share, the
-  // slot kept for the database server, the ended connections the main thread still holds.
-  bool TakeSlot(const std::string& address);
+  // A slot for the record's connection (network thread), or none: the limit, the address's share, the
+  // slot kept for the database server, the connections of the address that have not logged in, the ended
+  // connections the main thread still holds. Where no slot is left for it, it takes the place of the oldest
+  // connection that idles, of its own address, or (where its address's own bounds leave it room) of any:
+  // `replaced` is that one's endpoint, to be closed.
+  bool TakeSlot(ConnectionRecord& record, net::Endpoint& replaced);
   void GiveBackSlot(ConnectionRecord& record);
   std::int32_t SlotsPerAddress() const;
+  // Under the slots' lock: whether the address may take another slot; the address's oldest connection that
+  // idles (not logged in, nothing asked, nothing on its way), or none; a record's slot and its place among
+  // the unlogged given up, and its place among the unlogged alone.
+  bool SlotFitsLocked(const std::string& address, bool database) const;
+  bool AddressFullLocked(const std::string& address) const;
+  // (`aged`: only one that idled long enough to give way.)
+  ConnectionRecord* OldestIdleLocked(const std::string& address, bool aged = true);
+  ConnectionRecord* OldestIdleAnywhereLocked();
+  void JoinUnloggedLocked(ConnectionRecord& record);
+  void GiveUpSlotLocked(ConnectionRecord& record);
+  void LeaveUnloggedLocked(ConnectionRecord& record);
+  bool IsDatabaseAddressLocked(const std::string& address) const;
   // The next connection number: after the largest comes 1 again, passing the numbers of live connections.
   std::int32_t TakeConnectionNumber();
   // Frees the records of accepted connections that never reached the poll.
@@ -284,7 +323,9 @@ class ClubConnections {
   std::int32_t recordsHeld_ = 0;  // records allocated and not yet freed by the main thread
   std::map<std::string, std::int32_t> slotsOf_;
   std::map<std::string, std::int32_t> recordsOf_;  // the same of one address
-  std::map<std::string, std::int32_t> unloggedOf_;  // connections of one address that have not logged in
+  // The connections of one address that have not logged in, in the order they became so (oldest first).
+  std::map<std::string, std::list<ConnectionRecord*>> unloggedOf_;
+  std::uint64_t unloggedCount_ = 0;
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;
@@ -292,16 +333,27 @@ class ClubConnections {
   net::Endpoint databaseMarked_ = net::kNoEndpoint;
   QueuedShare clientQueued_;
   std::uint32_t lastTimeoutCheckMs_ = 0;
-  // The peers' journal lines in the current minute, of each address and of all (main thread).
-  struct JournalRate {
+  // The peers' journal lines of the current minute (main thread): all of them, those left out, and of each
+  // address its lines and its refused logins. The table of addresses is bounded; an address that finds no
+  // room is counted with the others, and its lines only against all peers' lines.
+  struct AddressMinute {
+    int lines = 0;
+    int refusals = 0;
+  };
+  struct JournalMinute {
+    bool running = false;
     std::uint32_t sinceMs = 0;
     int lines = 0;
-    bool toldLeftOut = false;
+    int leftOut = 0;
+    int otherRefusals = 0;  // of addresses the table had no room for
+    std::map<std::string, AddressMinute> addresses;
   };
-  bool TakeJournalLine(JournalRate& rate, int most, std::uint32_t now, const std::string& whose);
-  std::map<std::string, JournalRate> journalRateOf_;
-  JournalRate journalRateAll_;
-  bool journalRateStarted_ = false;
+  // The minute's entry of the address, or none when the table is full (room is made by forgetting an address
+  // without refusals, or, for a refusal, one refused once).
+  AddressMinute* MinuteOf(const std::string& address, bool refusal);
+  // The minute starts at `now`, or, when it has passed, its summary is written and a new one starts.
+  void TurnJournalMinute(std::uint32_t now);
+  JournalMinute journalMinute_;
 
   std::mutex queueMutex_;  // guards queue_ and queueWoken_
   std::condition_variable queued_;

@@ -38,17 +38,29 @@ constexpr std::int32_t kSlotsKeptForDatabase = 1;
 // memory without bound, and one address's comings and goings do not shut out the others.
 constexpr std::int32_t kEndedConnectionsPerSlot = 8;
 constexpr std::int32_t kConnectionRecordsPerSlot = 64;
-// Connections of one address that have not logged in (yet): 4, whatever the limit. A login takes one round
-// trip to the database server, so members behind one address get in one after another at once, while a
-// handful of addresses holding idle connections (each closed after the time-outs below, and reopened) hold 4
-// slots each, not a quarter of the limit. The database server's addresses are not held to it.
-constexpr std::int32_t kUnloggedPerAddress = 4;
+// Connections of one address that have not logged in (yet): 8, whatever the limit, so that the members behind
+// one address (a household, a tunnel) get in eight at once, while a handful of addresses holding idle
+// connections (each closed after the time-outs below, and reopened) hold 8 slots each, not a quarter of the
+// limit. A connection whose participant left (message 2, message 5, its table closed) counts among them again.
+// A new connection of an address that holds all it may takes the place of that address's oldest connection
+// that has not logged in and idles (below); so does one that finds the server full, of any address: a
+// stranger, behind the same address or not, cannot keep members out with connections that idle. The database
+// server's addresses are not held to the bound.
+constexpr std::int32_t kUnloggedPerAddress = 8;
+// A connection idles once it has had no login or new account at the database server, and sent no message, for
+// 2 s of the club's clock (a client sends its login at once): one that has just come is not pushed out before
+// its login could arrive, and a stranger reopening connections as fast as it can pushes out no more than
+// those that idled that long.
+constexpr std::uint32_t kIdleBeforeGivingWayMs = 2000;
 
 // Descriptors the server leaves to the program's own files and to its listener, its network thread's wake-up
 // and its reserve descriptor, the journal, the libraries and the database server: a connection limit above
 // the process's descriptors less these is cut to that at the start, and the start says so. Without it, two
 // addresses could take every descriptor, and the database server and the members would hear "full".
 constexpr std::int64_t kDescriptorsKeptForProgram = 64;
+// What a cut limit must leave at least besides the database server's slot: a few members. A server the
+// descriptors cut below that could only answer "full"; it does not start, and says why.
+constexpr std::int32_t kLeastMemberSlots = 4;
 
 // ---- Time-outs of the server's connections (ms of the frame's clock).
 // A connection that never logged in and sent nothing for 30 s: the login and new-account dialogs send
@@ -72,11 +84,15 @@ constexpr int kFreeRefusalsPerAddress = 5;
 constexpr std::uint32_t kRefusalSpacingMs = 1000;
 constexpr std::uint32_t kRefusalWaitMostMs = 8000;
 constexpr std::uint32_t kRefusalMemoryMs = 10 * 60 * 1000;
-// A login counts for its address from the moment it is read until the database server answers it, whatever
-// becomes of its connection, and a wrong password it answers counts as a refusal of the address even when
-// nobody is left to hear it. A login the database server leaves unanswered for the clients' reply time-out
-// (the club settings', 15 s) is answered that it is not registered; its count ends with the database
-// server's answer, or at the latest after the silence below.
+// Every login that reaches the database server counts for its address for a minute, whatever its password:
+// the first 10 of a minute go at once (a person logging in a few times a minute, eight members behind one
+// address at once), the others take the turns of one a second above. One account that logs in and ends its
+// login again and again asks the database server no faster than a guesser does.
+constexpr int kLoginsPerAddress = 10;
+constexpr std::uint32_t kLoginWindowMs = 60 * 1000;
+// A wrong password or an unknown nickname the database server answers counts as a refusal of the address even
+// when nobody is left to hear it. A login the database server leaves unanswered for the clients' reply
+// time-out (the club settings', 15 s) is answered that it is not registered.
 // ---- The database server that stops answering: asked something and silent for a minute (four reply
 // time-outs), the journal says so, and a database server from an allowed address may log in in its place.
 constexpr std::uint32_t kDatabaseSilenceMs = 60 * 1000;
@@ -87,24 +103,32 @@ constexpr std::uint32_t kAccountWindowMs = 60 * 1000;
 // The addresses whose refusals and new accounts are counted; beyond them the quietest is forgotten. A peer
 // with more addresses than this meets the per-connection bounds alone.
 constexpr std::size_t kAddressesRemembered = 1024;
-// ---- The journal: the lines peers cause (a connection closed, a login refused) are 20 a minute of one
-// address and 200 a minute of all peers together; the first line left out says so. With the journal's 10 MB
-// and the previous file it keeps, strangers need hours to push the operator's lines (the server's start and
-// its warnings) out of both, where before four addresses emptied it in two minutes.
+// ---- The journal: the lines peers cause (a connection closed, a login refused) are at most 200 in each minute
+// of all peers together, whatever their number: 20 of one address, 183 of all, and at the minute's end the
+// summary of the minute before within the rest: the logins refused of each address, up to 64 addresses a
+// line (1,024 addresses, the most refused first, in 16 lines), and one line of the lines left out. So every
+// address whose logins were refused is named with their count once a minute, however many lines others
+// caused, and an address forgotten frees no lines. The operator's lines (the server's start and its warnings,
+// the database server's) are not held to it.
 constexpr int kJournalLinesPerAddress = 20;
 constexpr int kJournalLinesOfPeers = 200;
+constexpr int kJournalRefusalAddressesPerLine = 64;
+constexpr int kJournalRefusalLines = 16;
+constexpr int kJournalSummaryLines = kJournalRefusalLines + 1;
 constexpr std::uint32_t kJournalWindowMs = 60 * 1000;
-// The members whose note (message 515) a connection was told, remembered per connection to leave out a
-// note that repeats one: more than a club has online at once.
-constexpr std::size_t kMembersToldRemembered = 4096;
+// (The refused addresses of a minute that the lines name are those the table holds.)
+static_assert(kJournalRefusalAddressesPerLine * kJournalRefusalLines >= static_cast<int>(kAddressesRemembered));
 
 struct ClubLimits {
   std::int32_t queueMessages = kQueueMessagesPerConnection;
   std::int32_t unloggedPerAddress = kUnloggedPerAddress;
   int journalLinesPerAddress = kJournalLinesPerAddress;
   int journalLinesOfPeers = kJournalLinesOfPeers;
+  int loginsPerAddress = kLoginsPerAddress;
+  std::uint32_t loginWindowMs = kLoginWindowMs;
   std::int64_t queueBytes = kQueueBytesPerConnection;
   std::uint32_t idleWithoutLoginMs = kIdleWithoutLoginMs;
+  std::uint32_t idleBeforeGivingWayMs = kIdleBeforeGivingWayMs;
   std::uint32_t loginMs = kLoginMs;
   int refusalsPerConnection = kRefusalsPerConnection;
   int freeRefusalsPerAddress = kFreeRefusalsPerAddress;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class GameSession;
 
@@ -27,6 +29,9 @@ class ClubSessionPort {
   virtual std::int32_t ConnectionOfAccount(std::int32_t account, std::int32_t except) = 0;
   // The login waiting on the connection is answered without the database server: its participant goes.
   virtual void DropLogin(std::int32_t connection) = 0;
+  // The members logged in on connections of the server, as (connection, account), in the order of the
+  // participants.
+  virtual void MembersOnline(std::vector<std::pair<std::int32_t, std::int32_t>>& members) = 0;
   virtual void ConnectionLost(std::int32_t connection) = 0;
   virtual void OnLoginAnswer(std::int16_t seat, std::int16_t state) = 0;
   // The client's server is gone.
@@ -56,6 +61,7 @@ class GameSessionPort : public ClubSessionPort {
                             std::int32_t memberValue, const std::string& nickname) override;
   std::int32_t ConnectionOfAccount(std::int32_t account, std::int32_t except) override;
   void DropLogin(std::int32_t connection) override;
+  void MembersOnline(std::vector<std::pair<std::int32_t, std::int32_t>>& members) override;
   void ConnectionLost(std::int32_t connection) override;
   void OnLoginAnswer(std::int16_t seat, std::int16_t state) override;
   void ServerEnded() override;

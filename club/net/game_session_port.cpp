@@ -39,6 +39,14 @@ void GameSessionPort::DropLogin(std::int32_t connection) {
   if (r >= 0 && session_.participantList[r].number == kNoParticipant) session_.participantList.RemoveAt(r);
 }
 
+void GameSessionPort::MembersOnline(std::vector<std::pair<std::int32_t, std::int32_t>>& members) {
+  members.clear();
+  for (int i = 0; i < session_.participantList.Count(); ++i) {
+    const ParticipantRecord& r = session_.participantList[i];
+    if (r.number != kNoParticipant && r.connection != 0) members.emplace_back(r.connection, r.account);
+  }
+}
+
 void GameSessionPort::ConnectionLost(std::int32_t connection) { session_.ConnectionLost(connection); }
 
 void GameSessionPort::OnLoginAnswer(std::int16_t seat, std::int16_t state) { session_.OnLoginAnswer(seat, state); }

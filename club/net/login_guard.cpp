@@ -21,13 +21,19 @@ LoginGuard::Address& LoginGuard::Of(const std::string& address, std::uint32_t no
   return at->second;
 }
 
+bool LoginGuard::Over(const Address& a) const {
+  return a.refusals >= limits_.freeRefusalsPerAddress ||
+         static_cast<int>(a.logins.size()) >= limits_.loginsPerAddress;
+}
+
 void LoginGuard::Age(Address& a, std::uint32_t now) const {
   if (a.refusals > 0 && now - a.lastRefusalMs > limits_.refusalMemoryMs) a.refusals = 0;
-  if (a.refusals + a.asking < limits_.freeRefusalsPerAddress && !Later(a.nextTurnMs, now)) a.braked = false;
+  while (!a.logins.empty() && now - a.logins.front() >= limits_.loginWindowMs) a.logins.pop_front();
+  if (!Over(a) && !Later(a.nextTurnMs, now)) a.braked = false;
 }
 
 void LoginGuard::PushTurn(Address& a, std::uint32_t now) const {
-  if (a.refusals + a.asking < limits_.freeRefusalsPerAddress) return;
+  if (!Over(a)) return;
   const std::uint32_t next = now + limits_.refusalSpacingMs;
   if (!a.braked || Later(next, a.nextTurnMs)) a.nextTurnMs = next;
   a.braked = true;
@@ -49,14 +55,9 @@ bool LoginGuard::Refused(std::int32_t connection, const std::string& address, st
 void LoginGuard::Asking(const std::string& address, std::uint32_t now) {
   Address& a = Of(address, now);
   Age(a, now);
-  ++a.asking;
+  a.logins.push_back(now);
   a.lastMs = now;
   PushTurn(a, now);
-}
-
-void LoginGuard::Answered(const std::string& address) {
-  auto at = byAddress_.find(address);
-  if (at != byAddress_.end() && at->second.asking > 0) --at->second.asking;
 }
 
 LoginTurn LoginGuard::TurnFor(const std::string& address, std::uint32_t now) {
@@ -64,7 +65,7 @@ LoginTurn LoginGuard::TurnFor(const std::string& address, std::uint32_t now) {
   if (at == byAddress_.end()) return {};
   Address& a = at->second;
   Age(a, now);
-  if (!a.braked && a.refusals + a.asking < limits_.freeRefusalsPerAddress) return {};
+  if (!a.braked && !Over(a)) return {};
   const std::uint32_t due = Later(a.nextTurnMs, now) ? a.nextTurnMs : now;
   if (due - now > limits_.refusalWaitMostMs) return {false, true, now};
   a.nextTurnMs = due + limits_.refusalSpacingMs;
@@ -78,4 +79,9 @@ bool LoginGuard::TakeAccount(const std::string& address, std::uint32_t now) {
   if (static_cast<int>(a.accounts.size()) >= limits_.accountsPerAddress) return false;
   a.accounts.push_back(now);
   return true;
+}
+
+int LoginGuard::LoginsOfTheMinute(const std::string& address) const {
+  const auto at = byAddress_.find(address);
+  return at != byAddress_.end() ? static_cast<int>(at->second.logins.size()) : 0;
 }

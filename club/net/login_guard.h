@@ -1,10 +1,11 @@
 // The club server's brakes per peer: refused logins (wrong passwords, unknown or malformed nicknames, wrong
 // database passwords) counted per connection, which is closed after its last refusal, and per address, whose
 // logins are then served one at a time a second over all its connections; and the new accounts an address
-// asks for (club_limits.h). A login at the database server counts for its address as if refused until it is
-// answered, whatever becomes of its connection: many connections guessing at once, or closing before their
-// answers, wait their turns as well. The table of addresses is bounded: beyond its size the quietest is
-// forgotten.
+// asks for (club_limits.h). Every login asked of the database server counts for its address for a minute,
+// right password or wrong, whatever becomes of its connection: past the free ones of a minute the address's
+// logins take the same turns, so that many connections guessing at once, or closing before their answers, or
+// one account logging in and ending its login again and again, ask no faster. The table of addresses is
+// bounded: beyond its size the quietest is forgotten.
 #pragma once
 
 #include <cstdint>
@@ -31,30 +32,32 @@ class LoginGuard {
   void RefusedAddress(const std::string& address, std::uint32_t now);
   // The turn of a login from the address that arrives at `now`; a turn given is taken.
   LoginTurn TurnFor(const std::string& address, std::uint32_t now);
-  // A login of the address went to the database server at `now`, and its answer came (or never will).
+  // A login of the address went to the database server at `now`: it counts for a minute.
   void Asking(const std::string& address, std::uint32_t now);
-  void Answered(const std::string& address);
   // A new account asked for from the address at `now`: true when it may go to the database server.
   bool TakeAccount(const std::string& address, std::uint32_t now);
   // The connection has gone: its count with it.
   void Forget(std::int32_t connection) { byConnection_.erase(connection); }
   std::size_t AddressesCounted() const { return byAddress_.size(); }
+  // The logins of the address asked within the last minute (as of its latest count).
+  int LoginsOfTheMinute(const std::string& address) const;
 
  private:
   struct Address {
     int refusals = 0;
     std::uint32_t lastRefusalMs = 0;
-    int asking = 0;                 // logins at the database server
+    std::deque<std::uint32_t> logins;  // when its logins of the last minute were asked
     bool braked = false;            // turns are handed out: the next one from nextTurnMs on
     std::uint32_t nextTurnMs = 0;
     std::deque<std::uint32_t> accounts;  // when its latest new accounts were asked for
     std::uint32_t lastMs = 0;            // its latest refusal or new account, for the table's bound
   };
   Address& Of(const std::string& address, std::uint32_t now);
-  // Refusals older than the memory are forgotten.
+  // Refusals older than the memory, and logins older than a minute, are forgotten.
   void Age(Address& a, std::uint32_t now) const;
-  // The address's refusals and logins at the database server reached the free ones: its next login waits a
-  // turn after `now`.
+  // The address's refusals, or its logins of the minute, reached the free ones.
+  bool Over(const Address& a) const;
+  // Its next login waits a turn after `now`, when it is over.
   void PushTurn(Address& a, std::uint32_t now) const;
 
   const ClubLimits& limits_;

@@ -1,6 +1,7 @@
 #include "club/net/open_play_transport.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "club/game_session.h"
 #include "club/settings/club_settings.h"
@@ -156,14 +157,29 @@ std::int16_t OpenPlayTransport::SendMemberOnline(std::int32_t connection, std::i
                                                  std::int32_t memberValue, const std::string& nickname) {
   const net::Endpoint endpoint = connections_.EndpointOfConnection(connection);
   if (endpoint == net::kNoEndpoint) return kTransportNotCarried;
-  // A member the connection was told of already, unchanged, is not told of again: a member who logs in and
-  // out again and again would otherwise cost every other member a note each time.
-  std::map<std::int32_t, ToldMember>& told = membersTold_[connection];
-  const auto at = told.find(account);
-  if (at != told.end() && at->second.memberValue == memberValue && at->second.nickname == nickname) return 0;
-  if (at == told.end() && told.size() >= kMembersToldRemembered) told.clear();
-  told[account] = {memberValue, nickname};
-  return static_cast<std::int16_t>(SendMemberOnlineTo(endpoint, account, memberValue, nickname));
+  // A member the connection was told of already, unchanged, is not told of again while it stays online. What
+  // it was told is kept for the members online (SettleMembers drops the others: one who comes back is told
+  // again), and only once the note went: one that found no room is sent with the next occasion.
+  const auto known = membersTold_.find(connection);
+  if (known != membersTold_.end()) {
+    const auto at = known->second.find(account);
+    if (at != known->second.end() && at->second.memberValue == memberValue && at->second.nickname == nickname)
+      return 0;
+  }
+  const std::int32_t result = SendMemberOnlineTo(endpoint, account, memberValue, nickname);
+  if (result == 0) membersTold_[connection][account] = {memberValue, nickname};
+  return static_cast<std::int16_t>(result);
+}
+
+std::size_t OpenPlayTransport::MembersToldTo(std::int32_t connection) const {
+  const auto at = membersTold_.find(connection);
+  return at != membersTold_.end() ? at->second.size() : 0;
+}
+
+std::size_t OpenPlayTransport::MembersToldInAll() const {
+  std::size_t n = 0;
+  for (const auto& [connection, told] : membersTold_) n += told.size();
+  return n;
 }
 
 bool OpenPlayTransport::IsConnectionLive(std::int32_t connection) {
@@ -274,6 +290,7 @@ void OpenPlayTransport::ReceiveGameMessage(const ClubSource& from, const ParsedC
       return;
     case kClubLeave:
       port_->RemoveParticipant(p);
+      membersChanged_ = true;
       return;
     case kClubBid:
       // The bidding position is relative to the bidder's seat at a table of three: 0 its own, 1 the next, 2
@@ -369,7 +386,8 @@ void OpenPlayTransport::ReceiveJoin(const ClubSource& from, const ClubFields& f)
   const Turn turn = TakeTurn(from.connection, false, nickname, password);
   if (turn == Turn::kRefused) {
     RefuseUnregistered(from.connection, kNoteBraked,
-                       "login refused: its address was refused often, and its turn would come too late");
+                       "login refused: its address's logins wait their turns (refused often, or many this minute), "
+                       "and its turn would come too late");
     CountRefusal(from.connection);
     return;
   }
@@ -383,6 +401,68 @@ void OpenPlayTransport::RefuseUnregistered(std::int32_t connection, JournalNote 
   if (port_ != nullptr && port_->LoginWaiting(connection)) port_->DropLogin(connection);
   SendLoginAnswer(endpoint, -1, kClubNotRegistered);
   connections_.JournalOnce(connection, note, why);
+  SettleRequest(connection);
+}
+
+bool OpenPlayTransport::RequestOpen(std::int32_t connection) {
+  if (port_ != nullptr && port_->LoginWaiting(connection)) return true;
+  if (accountsAsked_.count(connection) != 0) return true;
+  return std::any_of(waitingLogins_.begin(), waitingLogins_.end(),
+                     [&](const WaitingLogin& w) { return w.connection == connection; });
+}
+
+void OpenPlayTransport::SettleRequest(std::int32_t connection) {
+  connections_.MarkRequest(connection, RequestOpen(connection));
+}
+
+void OpenPlayTransport::SettleMembers() {
+  if (port_ == nullptr) return;
+  // (The clock is read only while members are online, or were at the last look.)
+  if (!membersChanged_) {
+    if (accountsSeen_.empty() && membersTold_.empty()) return;
+    const std::uint32_t now = Services().Milliseconds();
+    if (now - membersLookedAtMs_ < kTimeoutCheckMs) return;
+    membersLookedAtMs_ = now;
+  }
+  membersChanged_ = false;
+  std::vector<std::pair<std::int32_t, std::int32_t>> online;
+  port_->MembersOnline(online);
+  std::vector<std::int32_t> connections;
+  std::vector<std::int32_t> accounts;
+  for (const auto& [connection, account] : online) {
+    connections.push_back(connection);
+    accounts.push_back(account);
+  }
+  std::sort(connections.begin(), connections.end());
+  std::sort(accounts.begin(), accounts.end());
+  accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+  const auto in = [](const std::vector<std::int32_t>& sorted, std::int32_t n) {
+    return std::binary_search(sorted.begin(), sorted.end(), n);
+  };
+  // A connection whose participant ended without the connection ending has not logged in (again).
+  std::vector<std::int32_t> left;
+  for (const auto& r : connections_.Connections())
+    if (r->loggedIn && !r->closing && !r->dead && r->endpoint != connections_.database && !in(connections, r->number))
+      left.push_back(r->number);
+  for (const std::int32_t connection : left) connections_.MarkLoggedOut(connection);
+  // What a connection was told: of the members online, and only while it is a member itself. The members
+  // gone since the last look are dropped from each (a connection told of more than are online is looked
+  // through whole).
+  std::vector<std::int32_t> gone;
+  std::set_difference(accountsSeen_.begin(), accountsSeen_.end(), accounts.begin(), accounts.end(),
+                      std::back_inserter(gone));
+  for (auto it = membersTold_.begin(); it != membersTold_.end();) {
+    if (!in(connections, it->first)) {
+      it = membersTold_.erase(it);
+      continue;
+    }
+    for (const std::int32_t account : gone) it->second.erase(account);
+    if (it->second.size() > accounts.size())
+      for (auto m = it->second.begin(); m != it->second.end();)
+        m = in(accounts, m->first) ? std::next(m) : it->second.erase(m);
+    ++it;
+  }
+  accountsSeen_ = std::move(accounts);
 }
 
 void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& nickname,
@@ -399,9 +479,9 @@ void OpenPlayTransport::AskDatabase(std::int32_t connection, const std::string& 
                                                                  : "login refused: the database server took no request");
     return;
   }
-  // Until it is answered it counts for its address as a refusal would, also when its connection goes: a
-  // guesser's many connections wait their turns from the fifth on, not after the first answers, and one
-  // that closes before its answer gains nothing by it.
+  // It counts for its address for a minute, also when its connection goes: a guesser's many connections
+  // wait their turns past the free logins, not after the first answers, and one that closes or ends its login
+  // before the answer gains nothing by it.
   loginsAsked_.push_back({connection, address, nickname, now, false, false});
   guard_.Asking(address, now);
 }
@@ -417,7 +497,6 @@ bool OpenPlayTransport::TakeAskedLogin(std::int32_t connection, AskedLogin& aske
   if (at == loginsAsked_.end()) return false;
   asked = *at;
   loginsAsked_.erase(at);
-  guard_.Answered(asked.address);
   return true;
 }
 
@@ -454,11 +533,9 @@ void OpenPlayTransport::WatchDatabase() {
   for (const std::int32_t connection : late)
     if (port_ != nullptr && connections_.RecordOf(connection) != nullptr && port_->LoginWaiting(connection))
       RefuseUnregistered(connection, kNoteUnanswered, "login refused: the database server did not answer in time");
-  // A login counts for its address no longer than the silence that ends the database server's place.
-  while (!loginsAsked_.empty() && now - loginsAsked_.front().askedMs > connections_.limits.databaseSilenceMs) {
-    guard_.Answered(loginsAsked_.front().address);
+  // A login is waited for no longer than the silence that ends the database server's place.
+  while (!loginsAsked_.empty() && now - loginsAsked_.front().askedMs > connections_.limits.databaseSilenceMs)
     loginsAsked_.pop_front();
-  }
   if (DatabaseSilent(now))
     connections_.JournalOnce(DatabaseConnection(), kNoteSilent,
                              "the database server has not answered for " +
@@ -470,7 +547,6 @@ void OpenPlayTransport::DatabaseLost() {
   // What the database server had not answered it never will: the logins hear so now, the new accounts run
   // into their clients' time-out (as without a database server), and their connections may ask again.
   accountsAsked_.clear();
-  for (const AskedLogin& a : loginsAsked_) guard_.Answered(a.address);
   loginsAsked_.clear();
   databaseOwes_ = false;
   if (port_ == nullptr) return;
@@ -498,6 +574,7 @@ OpenPlayTransport::Turn OpenPlayTransport::TakeTurn(std::int32_t connection, boo
 
 void OpenPlayTransport::ServeWaitingLogins() {
   WatchDatabase();
+  SettleMembers();
   if (waitingLogins_.empty()) return;
   const std::uint32_t now = Services().Milliseconds();
   std::vector<WaitingLogin> due;
@@ -518,10 +595,19 @@ void OpenPlayTransport::ServeWaitingLogins() {
   }
 }
 
+bool OpenPlayTransport::CountAddressRefusal(std::int32_t connection, const std::string& address) {
+  connections_.NoteRefusedLogin(address);
+  if (connection == 0) {
+    guard_.RefusedAddress(address, Services().Milliseconds());
+    return false;
+  }
+  return guard_.Refused(connection, address, Services().Milliseconds());
+}
+
 void OpenPlayTransport::CountRefusal(std::int32_t connection) {
   const ConnectionRecord* r = connections_.RecordOf(connection);
   if (r == nullptr) return;
-  if (guard_.Refused(connection, r->address, Services().Milliseconds()))
+  if (CountAddressRefusal(connection, r->address))
     connections_.CloseConnection(
         r->endpoint, true,
         "its logins were refused " + std::to_string(connections_.limits.refusalsPerConnection) + " times");
@@ -562,7 +648,9 @@ void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::
     case Turn::kLater:
       return;
     case Turn::kRefused:
-      RefuseDatabaseLogin(from.connection, "database server login refused: its address was refused often");
+      RefuseDatabaseLogin(from.connection,
+                          "database server login refused: its address's logins wait their turns, and its turn would "
+                          "come too late");
       return;
   }
 }
@@ -570,7 +658,7 @@ void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::
 void OpenPlayTransport::RefuseDatabaseLogin(std::int32_t connection, const std::string& why) {
   const ConnectionRecord* r = connections_.RecordOf(connection);
   if (r == nullptr) return;
-  guard_.Refused(connection, r->address, Services().Milliseconds());
+  CountAddressRefusal(connection, r->address);
   connections_.CloseConnection(r->endpoint, true, why);
 }
 
@@ -636,7 +724,7 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
         if (endpoint != net::kNoEndpoint)
           CountRefusal(connection);
         else
-          guard_.RefusedAddress(asked.address, Services().Milliseconds());
+          CountAddressRefusal(0, asked.address);
       }
       return;
     }
@@ -652,11 +740,14 @@ void OpenPlayTransport::ReceiveDatabaseAnswer(const ClubFields& f) {
                                                asked.nickname)
                          : -1;
     if (seat >= 0) connections_.MarkLoggedIn(connection);
+    membersChanged_ = true;
     SendLoginAnswer(endpoint, seat, state);
     if (refused) CountRefusal(connection);
+    SettleRequest(connection);
   } else if (kind == kDatabaseAccountAnswer && endpoint != net::kNoEndpoint) {
     accountsAsked_.erase(connection);
     SendAccountAnswer(endpoint, ReadAccountCode(answer));
+    SettleRequest(connection);
   }
 }
 
@@ -671,7 +762,9 @@ void OpenPlayTransport::ReceiveConnectionLost(const ClubSource& from) {
                                       [&](const WaitingLogin& w) { return w.connection == from.connection; }),
                        waitingLogins_.end());
   if (port_ != nullptr) port_->ConnectionLost(from.connection);
+  membersChanged_ = true;
   connections_.MarkLoggedOut(from.connection);
+  SettleRequest(from.connection);
 }
 
 void OpenPlayTransport::GiveUpConnection(std::int32_t old, std::int32_t replacing) {
@@ -688,6 +781,7 @@ void OpenPlayTransport::ConnectionLost(std::int32_t connection) {
   // Its login at the database server (if any) counts on for its address until the answer comes.
   guard_.Forget(connection);
   membersTold_.erase(connection);
+  membersChanged_ = true;
   accountsAsked_.erase(connection);
   waitingLogins_.erase(std::remove_if(waitingLogins_.begin(), waitingLogins_.end(),
                                       [&](const WaitingLogin& w) { return w.connection == connection; }),

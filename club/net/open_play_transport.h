@@ -8,9 +8,9 @@
 //
 // A login the protocol cannot take (a malformed or empty nickname or password, a number other than 0) is
 // answered "not found"; refused logins are counted (LoginGuard): a connection is closed after its last, and
-// the logins of an address refused often are served one a second over all its connections. A login counts
-// for its address from the moment it is read until the database server answers it, whatever becomes of its
-// connection; one from a connection the server is closing is dropped. While no database server is logged
+// the logins of an address refused often, or past the ten of a minute, are served one a second over all its
+// connections. A login asked counts for its address for a minute, whatever becomes of its connection; one
+// from a connection the server is closing is dropped. While no database server is logged
 // in, a login is answered at once that it is not registered, and so is one the database server leaves
 // unanswered for the clients' reply time-out. The database server logs in only from the addresses the
 // settings allow, and while one is logged in no other connection takes its place, unless it was asked
@@ -24,6 +24,11 @@
 // second one, is dropped; so is one for a login its peer ended with message 5, which ends a connection's
 // logins as a close would (they count for the address until answered). A member's new login with the right
 // password takes the place of its old connection, which may have died without a word.
+//
+// A connection whose participant ends (message 2, message 5, its table closed under it, the host's leave) is
+// one that has not logged in again: the connections' time-outs and the bound of its address apply to it. An
+// account holds one logged-in connection at most. What each connection was told of the members online
+// (message 515) is remembered for the members online only, and only once the note went.
 //
 // Passwords cross the wire as text (the protocol has no other form): they are never logged or shown.
 #pragma once
@@ -115,8 +120,12 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void CheckReplyTimeout() override;
   void ServeWaitingLogins() override;
   void DatabaseLost() override;
+  bool RequestOpen(std::int32_t connection) override;
 
   const LoginGuard& Guard() const { return guard_; }
+  // The notes of members online the connection is remembered to have been told (one per member).
+  std::size_t MembersToldTo(std::int32_t connection) const;
+  std::size_t MembersToldInAll() const;
 
  private:
   // A login (or a database server's) held back by its address's brake.
@@ -144,6 +153,14 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void RefuseUnregistered(std::int32_t connection, JournalNote note, const std::string& why);
   // Counts a refused login of the connection; closes it (after its answer) when it was its last.
   void CountRefusal(std::int32_t connection);
+  // A refused login of the address, for its brake and for the journal's minute.
+  bool CountAddressRefusal(std::int32_t connection, const std::string& address);
+  // The connection's request may have ended: its place among its address's connections follows.
+  void SettleRequest(std::int32_t connection);
+  // After a poll: connections whose participant ended are ones that have not logged in again, and what
+  // the connections were told is kept for the members online only. Runs when the transport ended a
+  // participant, and every quarter second while members are online (the host's own steps may end them).
+  void SettleMembers();
   // A login asked of the database server: it counts for its address until the database server answers it,
   // whatever becomes of its connection (or until the database server goes, or its silence ends the count).
   struct AskedLogin {
@@ -198,6 +215,11 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
     std::string nickname;
   };
   std::map<std::int32_t, std::map<std::int32_t, ToldMember>> membersTold_;
+  // The accounts online as the last settling saw them (sorted); whether a participant may have ended since,
+  // and when the members were last looked at.
+  std::vector<std::int32_t> accountsSeen_;
+  bool membersChanged_ = false;
+  std::uint32_t membersLookedAtMs_ = 0;
   // Since when the database server owes an answer: it was asked something then and has said nothing since.
   bool databaseOwes_ = false;
   std::uint32_t databaseOwesSinceMs_ = 0;

@@ -30,8 +30,19 @@ std::int32_t ClubServerRole::ConnectionLimit() {
         std::to_string(most));
   const std::int64_t descriptors = descriptorLimit_ >= 0 ? descriptorLimit_ : net::DescriptorLimit();
   if (descriptors < 0) return most;
-  const std::int64_t usable = std::max<std::int64_t>(1, descriptors - kDescriptorsKeptForProgram);
+  const std::int64_t usable = std::max<std::int64_t>(0, descriptors - kDescriptorsKeptForProgram);
   if (most <= usable) return most;
+  // Cut below the database server's slot and a few members, the server could only answer "full": it does
+  // not start.
+  constexpr std::int64_t kLeast = kSlotsKeptForDatabase + kLeastMemberSlots;
+  if (usable < kLeast) {
+    Say("club server error: the process's " + std::to_string(descriptors) + " descriptors allow " +
+        std::to_string(usable) + " connections (" + std::to_string(kDescriptorsKeptForProgram) +
+        " kept for the program), fewer than the " + std::to_string(kLeast) +
+        " the database server and a few members need; the club server does not start (raise the process's "
+        "limit of open files)");
+    return 0;
+  }
   Say("club server warning: the connection limit " + std::to_string(most) + " is more than the process's " +
       std::to_string(descriptors) + " descriptors allow (" + std::to_string(kDescriptorsKeptForProgram) +
       " kept for the program); the limit is " + std::to_string(usable));
@@ -47,9 +58,18 @@ bool ClubServerRole::Start() {
     GiveSessionItsMode();
     return false;
   }
+  const std::int32_t limit = ConnectionLimit();
+  if (limit <= 0) {
+    // Said in the journal and on the standard error (the descriptors of a Windows process are not counted:
+    // only a server in a POSIX process gets here).
+    lastError_ = net::kSocketFailed;
+    running_ = false;
+    GiveSessionItsMode();
+    return false;
+  }
   connections_.ResetConnectionCounters();
   connections_.SetDatabaseAddresses(DatabaseAddressList(settings_));
-  const net::Error result = connections_.OpenListeningEndpoint(settings_.port, ConnectionLimit(), settings_.serverTitle);
+  const net::Error result = connections_.OpenListeningEndpoint(settings_.port, limit, settings_.serverTitle);
   lastError_ = result;
   if (result == net::kPortInUse) {
     // In words, with the port: the person can choose another one.

@@ -27,8 +27,9 @@ class ClubServerRole {
 
  private:
   void GiveSessionItsMode();
-  // The settings' connection limit, cut to what the process's descriptors allow; what the settings refused
-  // and what was cut is said in the journal and on the standard error.
+  // The settings' connection limit, cut to what the process's descriptors allow; 0 when they would leave
+  // fewer than the database server and a few members need. What the settings refused and what was cut is said
+  // in the journal and on the standard error.
   std::int32_t ConnectionLimit();
   void Say(const std::string& line);
 

@@ -73,4 +73,65 @@ TEST(JournalFile, MovesToThePreviousOneAtItsLimitAndSaysSo) {
   fs::remove(previous);
 }
 
+// The previous journal cannot be replaced (here a folder stands in its place, and in the place the older one
+// would be put aside; on Windows a reader that holds it open does the same): the journal goes on in its file
+// past its limit, says so once and loses no line (before: it began anew and the 10 MB before were gone). Once
+// the way is free, the next limit moves it as usual, every line with it.
+TEST(JournalFile, KeepsEveryLineWhenThePreviousOneCannotBeReplaced) {
+  const fs::path path = fs::temp_directory_path() / ("tisch-journal-" + std::to_string(std::random_device{}()));
+  const fs::path previous = path.string() + ".1";
+  const fs::path aside = previous.string() + "~";
+  for (const fs::path& blocked : {previous, aside}) {
+    fs::create_directories(blocked / "inside");
+  }
+  JournalFile journal;
+  ASSERT_TRUE(journal.Open(path.string(), 400));
+  const auto line = [](int i) {
+    return "club connection " + std::to_string(i) + " from 127.0.0.2 closed: it sent nothing";
+  };
+  for (int i = 0; i < 30; ++i) journal.Line(line(i));
+  std::vector<std::string> lines = LinesOf(path);
+  ASSERT_EQ(lines.size(), 31u);
+  int told = 0;
+  int next = 0;
+  for (const std::string& l : lines) {
+    if (l.rfind("journal past its limit of 400 bytes: it could not be moved to " + previous.string(), 0) == 0) {
+      ++told;
+      continue;
+    }
+    EXPECT_EQ(l, line(next++));
+  }
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(next, 30);
+  EXPECT_TRUE(fs::is_directory(previous));
+  // The way is free again: at a later limit the journal moves, whole.
+  fs::remove_all(previous);
+  fs::remove_all(aside);
+  int written = 30;
+  bool moved = false;
+  while (!moved && written < 200) {
+    const std::int64_t size = journal.Size();
+    journal.Line(line(written++));
+    moved = journal.Size() < size;
+  }
+  ASSERT_TRUE(moved);
+  const std::vector<std::string> before = LinesOf(previous);
+  lines = LinesOf(path);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "journal continued: it reached its limit of 400 bytes, the lines before are in " +
+                               previous.string());
+  next = 0;
+  std::vector<std::string> both = before;
+  both.insert(both.end(), lines.begin(), lines.end());
+  for (const std::string& l : both) {
+    if (l.rfind("journal ", 0) != 0) {
+      EXPECT_EQ(l, line(next++));
+    }
+  }
+  EXPECT_EQ(next, written);
+  journal.Close();
+  fs::remove(path);
+  fs::remove(previous);
+}
+
 }  // namespace

@@ -5,8 +5,8 @@
 // online meanwhile (each login is then told to them, and they of it). Only loopback addresses are used
 // (127.0.0.1 unless the flooders or the prober are given another, such as 127.0.0.2); the run ends by itself.
 //
-//   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A] [--probe-from A]
-//            [--mode flood|ghost|hit-and-run|spoof|guess]
+//   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A[,A...]] [--probe-from A]
+//            [--probe-addresses K] [--limit C] [--mode flood|ghost|hit-and-run|spoof|guess|leave]
 //
 // The flooders' mode: "flood" sends game messages as fast as the socket takes them; "ghost" sends a database
 // server's login with a wrong password and a member's login with a wrong one in one write, and connects
@@ -15,13 +15,18 @@
 // its own connection was lost (message 5) and logs in as the first member online (or the guessed nickname)
 // with a guessed password, all in one write, again and again on one connection; "guess" sends a login with
 // a guessed password and message 5 in one write, again and again on one connection. The last two connect
-// again once the server closed them.
+// again once the server closed them. "leave" logs in with one account of its own (all flooders the same), waits
+// for the answer, leaves (message 2, its seat) and keeps the connection, then opens the next; what the server
+// closes it lets go. The flooders take the addresses of --flood-from in turn (a list separated by commas); the
+// prober's logins take K addresses from --probe-from on in turn (a.b.c.d, a.b.c.d+1, ...), so that they
+// stand for members of several addresses; --limit sets the server's connection limit.
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
 // (a flooder whose connection the server closes connects again), the flooders' logins that reached the
 // database server, what the members online heard (their login answers and notes of members online), the
 // participants seen under a member's name with another account, the accept byte's and the login answer's
-// p50, p99 and longest wait, the logins that got no answer, and the process's peak resident memory.
+// p50, p99 and longest wait, the logins that got no answer, and the process's peak resident memory; in leave
+// mode also the connections the flooders held (the most at once and at the end, as the server counts them).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -81,7 +86,7 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess };
+enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave };
 
 // The nickname the ghosts and the hit-and-run logins guess for.
 constexpr char kGuessedNickname[] = "Opfer";
@@ -173,6 +178,106 @@ void Guess(std::uint16_t port, const std::string& from, Mode mode, const std::st
   }
 }
 
+// The account the leavers share, and its password.
+constexpr char kLeaverNickname[] = "L";
+constexpr char kLeaverPassword[] = "pl";
+
+// A leaver: logs in with the shared account, waits for the answer (10 s at most), leaves with the seat it was
+// given and keeps the connection; then the next. Counts its logins let in and the connections the server
+// refused ("full"); lets go of those the server closed.
+void LogInAndLeave(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
+                   std::atomic<std::uint64_t>& sent, std::atomic<std::uint64_t>& connects,
+                   std::atomic<std::uint64_t>& letIn, std::atomic<std::uint64_t>& full) {
+  net::ConnectOptions options;
+  options.from = from;
+  const std::vector<std::uint8_t> login = Frame(kClubJoin, {Num(0), Text(kLeaverNickname), Text(kLeaverPassword)});
+  std::vector<net::Socket> held;
+  std::uint8_t buffer[4096];
+  while (!stop) {
+    // Those the server closed are let go.
+    for (auto it = held.begin(); it != held.end();) {
+      int got = 0;
+      while ((got = net::ReceiveSome(*it, buffer, sizeof buffer)) > 0) {
+      }
+      if (got == 0 || got == -1) {
+        net::CloseSocket(*it);
+        it = held.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    net::Socket s = net::kBadSocket;
+    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+    if (result != net::kOk) {
+      full += result == net::kRejected;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    ++connects;
+    if (net::SendSome(s, login.data(), login.size()) != static_cast<int>(login.size())) {
+      net::CloseSocket(s);
+      continue;
+    }
+    ++sent;
+    net::FrameReader reader(net::kMaxMessageBytes);
+    std::vector<std::vector<std::uint8_t>> frames;
+    std::string answer;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    bool closed = false;
+    while (answer.empty() && !closed && !stop && Clock::now() < deadline) {
+      const int n = net::ReceiveSome(s, buffer, sizeof buffer);
+      if (n == 0 || n == -1) {
+        closed = true;
+        break;
+      }
+      if (n == net::kWouldBlock) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        continue;
+      }
+      reader.Feed(buffer, static_cast<std::size_t>(n), frames);
+      for (const auto& f : frames) {
+        std::uint32_t type = 0;
+        std::string text;
+        if (answer.empty() && ReadClubMessage(f.data(), f.size(), type, text) && type == kClubLoginAnswer)
+          answer = text;
+      }
+      frames.clear();
+    }
+    const bool in = answer.size() > 2 && answer.compare(answer.size() - 2, 2, " 3") == 0;
+    if (!in || closed) {
+      net::CloseSocket(s);
+      continue;
+    }
+    ++letIn;
+    const auto seat = static_cast<std::int32_t>(std::strtoul(answer.c_str(), nullptr, 16));
+    const std::vector<std::uint8_t> leave = Frame(kClubLeave, {Num(seat)});
+    net::SendSome(s, leave.data(), leave.size());
+    held.push_back(s);
+  }
+  for (net::Socket h : held) net::CloseSocket(h);
+}
+
+// The address `steps` after `first` ("127.0.0.2" and 3: "127.0.0.5"), its last number within 1 to 254.
+std::string AddressAfter(const std::string& first, int steps) {
+  const std::size_t dot = first.rfind('.');
+  if (dot == std::string::npos || steps == 0) return first;
+  const int last = std::atoi(first.c_str() + dot + 1);
+  return first.substr(0, dot + 1) + std::to_string(1 + (last - 1 + steps) % 254);
+}
+
+std::vector<std::string> AddressList(const std::string& text) {
+  std::vector<std::string> list;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    if (end > at) list.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  if (list.empty()) list.push_back("127.0.0.1");
+  return list;
+}
+
 struct Probe {
   net::Error connect = net::kOk;  // kRejected: the server was full
   double acceptMs = -1;
@@ -180,12 +285,13 @@ struct Probe {
   bool admitted = false;  // the answer let the member in
 };
 
-// Logs in as P<i> on a connection of its own, one login after the other.
-void ProbeLogins(std::uint16_t port, const std::string& from, int logins, const std::atomic<bool>& stop,
+// Logs in as P<i> on a connection of its own, one login after the other, the i-th from the (i mod K)-th address
+// after `from`.
+void ProbeLogins(std::uint16_t port, const std::string& from, int addresses, int logins, const std::atomic<bool>& stop,
                  std::vector<Probe>& probes) {
   net::ConnectOptions options;
-  options.from = from;
   for (int i = 0; i < logins && !stop; ++i) {
+    options.from = AddressAfter(from, i % std::max(addresses, 1));
     Probe p;
     net::Socket s = net::kBadSocket;
     const auto begin = Clock::now();
@@ -255,6 +361,8 @@ int main(int argc, char** argv) {
   int members = 0;
   std::string floodFrom = "127.0.0.1";
   std::string probeFrom = "127.0.0.1";
+  int probeAddresses = 1;
+  int limit = 0;
   Mode mode = Mode::kFlood;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -265,14 +373,17 @@ int main(int argc, char** argv) {
     else if (option == "--members") members = value;
     else if (option == "--flood-from") floodFrom = argv[i + 1];
     else if (option == "--probe-from") probeFrom = argv[i + 1];
+    else if (option == "--probe-addresses") probeAddresses = value;
+    else if (option == "--limit") limit = value;
     else if (option == "--mode") {
       const std::string name = argv[i + 1];
       if (name == "ghost") mode = Mode::kGhost;
       else if (name == "hit-and-run") mode = Mode::kHitAndRun;
       else if (name == "spoof") mode = Mode::kSpoof;
       else if (name == "guess") mode = Mode::kGuess;
+      else if (name == "leave") mode = Mode::kLeave;
       else if (name != "flood") {
-        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess)\n", name.c_str());
+        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess, leave)\n", name.c_str());
         return 2;
       }
     }
@@ -285,7 +396,7 @@ int main(int argc, char** argv) {
   ClubSettings settings;
   settings.port = 0;
   // Room for the flooders coming again while their old connections close, and for the members.
-  settings.maximumConnections = flooders * 4 + 16 + members;
+  settings.maximumConnections = limit > 0 ? limit : flooders * 4 + 16 + members;
   ClubConnections connections;
   connections.listenAddress = "127.0.0.1";
   GameSession session;
@@ -303,6 +414,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < members; ++i) database->accounts["M" + std::to_string(i)] = {"pw", 100 + i, "5"};
   for (int i = 0; i < flooders; ++i)
     database->accounts[std::string("S").append(std::to_string(i))] = {kSpooferPassword, 5000 + i, "5"};
+  database->accounts[kLeaverNickname] = {kLeaverPassword, 4999, "5"};
   // Whom the strangers guess for: the first member online, if any.
   const std::string victim = members > 0 ? "M0" : kGuessedNickname;
   const std::vector<ClubConnections*> peers = {&connections, &database->connections};
@@ -329,12 +441,19 @@ int main(int argc, char** argv) {
   std::atomic<bool> proberDone{false};
   std::atomic<std::uint64_t> sent{0};
   std::atomic<std::uint64_t> connects{0};
+  std::atomic<std::uint64_t> leaversIn{0};
+  std::atomic<std::uint64_t> leaversFull{0};
   std::vector<std::thread> threads;
+  const std::vector<std::string> floodAddresses = AddressList(floodFrom);
   for (int i = 0; i < flooders; ++i) {
+    const std::string& from = floodAddresses[static_cast<std::size_t>(i) % floodAddresses.size()];
     if (mode == Mode::kFlood)
-      threads.emplace_back(Flood, port, floodFrom, std::cref(stop), std::ref(sent), std::ref(connects));
+      threads.emplace_back(Flood, port, from, std::cref(stop), std::ref(sent), std::ref(connects));
+    else if (mode == Mode::kLeave)
+      threads.emplace_back(LogInAndLeave, port, from, std::cref(stop), std::ref(sent), std::ref(connects),
+                           std::ref(leaversIn), std::ref(leaversFull));
     else
-      threads.emplace_back(Guess, port, floodFrom, mode, victim, i, std::cref(stop), std::ref(sent),
+      threads.emplace_back(Guess, port, from, mode, victim, i, std::cref(stop), std::ref(sent),
                            std::ref(connects));
   }
   // What the members hear during the run: login answers and notes of members online.
@@ -367,7 +486,7 @@ int main(int argc, char** argv) {
   std::vector<Probe> probes;
   std::thread prober([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is under way
-    ProbeLogins(port, probeFrom, logins, stop, probes);
+    ProbeLogins(port, probeFrom, probeAddresses, logins, stop, probes);
     proberDone = true;
   });
 
@@ -386,15 +505,28 @@ int main(int argc, char** argv) {
   const std::uint64_t answersBefore = membersHeardAnswers;
   const std::uint64_t notesBefore = membersHeardNotes;
   int mostImpostors = 0;
+  // The server's connections of the flooders' addresses.
+  const auto floodersHeld = [&] {
+    std::int32_t n = 0;
+    for (const std::string& a : floodAddresses) n += connections.SlotsOf(a);
+    return n;
+  };
+  std::int32_t mostHeld = 0;
   const auto begin = Clock::now();
   const auto end = begin + std::chrono::seconds(seconds);
-  for (std::uint64_t polls = 0; !proberDone && Clock::now() < end; ++polls) {
+  // In leave mode the run lasts its seconds: the connections' time-outs are part of what it measures.
+  for (std::uint64_t polls = 0; (!proberDone || mode == Mode::kLeave) && Clock::now() < end; ++polls) {
     connections.PollNetwork();
     database->connections.PollNetwork();
-    if (polls % 64 == 0) mostImpostors = std::max(mostImpostors, impostors());
+    if (polls % 64 == 0) {
+      mostImpostors = std::max(mostImpostors, impostors());
+      mostHeld = std::max(mostHeld, floodersHeld());
+    }
     connections.WaitForNodes(1);
   }
   mostImpostors = std::max(mostImpostors, impostors());
+  const std::int32_t heldAtTheEnd = floodersHeld();
+  mostHeld = std::max(mostHeld, heldAtTheEnd);
   const double elapsed = Seconds(Clock::now() - begin);
   const std::uint64_t dispatched = transport.received;
   const bool databaseStayed = connections.database != net::kNoEndpoint;
@@ -424,9 +556,10 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess"};
-  std::printf("flooders %d (%s) from %s, members online %d, prober from %s, %.1f s\n", flooders,
-              kModeNames[static_cast<int>(mode)], floodFrom.c_str(), members, probeFrom.c_str(), elapsed);
+  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess", "leave"};
+  std::printf("flooders %d (%s) from %s, members online %d, prober from %s (%d addresses), %.1f s\n", flooders,
+              kModeNames[static_cast<int>(mode)], floodFrom.c_str(), members, probeFrom.c_str(), probeAddresses,
+              elapsed);
   std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
               static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
               static_cast<unsigned long long>(sent.load()), static_cast<unsigned long long>(connects.load()));
@@ -435,6 +568,11 @@ int main(int argc, char** argv) {
               databaseStayed ? "stayed logged in" : "was no longer logged in at the end");
   if (mode == Mode::kSpoof)
     std::printf("the spoofers' logins with their own accounts that reached the database server %zu\n", ownAsked);
+  if (mode == Mode::kLeave)
+    std::printf("the leavers' logins let in %llu, refused as full %llu; connections of their addresses the server "
+                "held: at most %d, at the end %d (limit %d)\n",
+                static_cast<unsigned long long>(leaversIn.load()), static_cast<unsigned long long>(leaversFull.load()),
+                mostHeld, heldAtTheEnd, connections.MaximumConnections());
   std::printf("the members online heard %llu login answers and %llu notes of members online (the prober's "
               "left out) during the run; participants under a member's name with another account: at most %d\n",
               static_cast<unsigned long long>(membersHeardAnswers - answersBefore),

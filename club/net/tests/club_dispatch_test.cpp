@@ -149,9 +149,9 @@ TEST_F(ClubDispatchTest, AnAnswerConfirmsOnlyTheLoginItAnswers) {
                          "one twice: dropped"}));
 }
 
-// The lines peers cause are 20 a minute of one address and 200 a minute of all peers; the first line left
-// out says so, once a minute, and the operator's own lines are never held back: strangers cannot push them
-// out of the journal.
+// The lines peers cause are 20 a minute of one address and 183 of all; at the minute's end the logins refused
+// of each address, and how many lines were left out, are said within the 200 lines of all peers. The operator's
+// own lines are never held back: strangers cannot push them out of the journal.
 TEST_F(ClubDispatchTest, PeersLinesAreRateLimited) {
   std::vector<std::string> journal;
   c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
@@ -162,22 +162,123 @@ TEST_F(ClubDispatchTest, PeersLinesAreRateLimited) {
     for (const std::string& line : journal) n += line.find(part) != std::string::npos;
     return n;
   };
+  constexpr int kOfAll = kJournalLinesOfPeers - kJournalSummaryLines;
   for (int i = 0; i < 50; ++i) c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 " + std::to_string(i));
   c.connections.Journal("the operator's line");
   EXPECT_EQ(count("from 10.0.0.2 "), kJournalLinesPerAddress);
-  EXPECT_EQ(count("further lines of 10.0.0.2 are left out"), 1);
   EXPECT_EQ(count("the operator's line"), 1);
   // Other addresses have lines of their own, until all peers together reach theirs.
   for (int a = 3; a < 30; ++a)
     for (int i = 0; i < kJournalLinesPerAddress; ++i)
       c.connections.JournalPeer("10.0.0." + std::to_string(a), "peer line");
-  EXPECT_EQ(count("peer line"), kJournalLinesOfPeers - kJournalLinesPerAddress);
-  EXPECT_EQ(count("further lines of all peers are left out"), 1);
-  // A minute later the address is heard again.
+  EXPECT_EQ(count("peer line"), kOfAll - kJournalLinesPerAddress);
+  // A refused address is named at the minute's end, whatever the others cost.
+  for (int i = 0; i < 3; ++i) c.connections.NoteRefusedLogin("10.0.0.99");
+  c.connections.NoteRefusedLogin("10.0.0.2");
+  const std::size_t lines = journal.size();
+  c.connections.PollNetwork();
+  EXPECT_EQ(journal.size(), lines);  // not before it ends
   TestServices().clockMs += kJournalWindowMs;
+  c.connections.PollNetwork();
+  const int leftOut =
+      (50 - kJournalLinesPerAddress) + 27 * kJournalLinesPerAddress - (kOfAll - kJournalLinesPerAddress);
+  EXPECT_EQ(std::vector<std::string>(journal.begin() + static_cast<std::ptrdiff_t>(lines), journal.end()),
+            (std::vector<std::string>{
+                "club logins refused in the last minute: 10.0.0.99 3, 10.0.0.2 1",
+                "club journal: " + std::to_string(leftOut) +
+                    " lines of peers were left out in the last minute (more than 20 of one address or 183 of all)"}));
+  // The next minute the address is heard again.
   c.connections.JournalPeer("10.0.0.2", "from 10.0.0.2 again");
   EXPECT_EQ(journal.back(), "from 10.0.0.2 again");
   TestServices().autoAdvanceMs = autoAdvance;
+}
+
+// 1,100 addresses within a minute, each with a connection that has a login the protocol cannot take refused and
+// then breaks its frames, and at the end a guesser with 18 refusals: the journal holds at most the 200 lines of
+// peers of the minute, its summary among them, and the summary names the guesser first and 1,024 addresses in
+// all (before: 9,079 lines, 958 KB in 64 s, the table of addresses cleared past 1,024 and each address's "left
+// out" line beyond the bound).
+TEST_F(ClubDispatchTest, AThousandAddressesStayWithinTheMinutesLines) {
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  const std::uint32_t autoAdvance = TestServices().autoAdvanceMs;
+  TestServices().autoAdvanceMs = 0;
+  constexpr int kAddresses = 1100;
+  const std::string malformed = B::Bytes(kClubJoin, {Num(0), Text(""), Text("pw")});
+  net::Endpoint next = 1000;
+  const auto address = [](int i) { return "10." + std::to_string(1 + i / 250) + "." + std::to_string(i % 250) + ".1"; };
+  for (int i = 0; i < kAddresses; ++i) {
+    const net::Endpoint e = next++;
+    c.connections.Accept(e, address(i));
+    c.connections.PollNetwork();
+    Arrive(e, malformed);
+    c.connections.Die(e, net::kOversized);
+    c.connections.PollNetwork();
+  }
+  // The guesser: six connections, three refusals each.
+  for (int k = 0; k < 6; ++k) {
+    const net::Endpoint e = next++;
+    c.connections.Accept(e, "10.200.0.1");
+    c.connections.PollNetwork();
+    for (int i = 0; i < 3; ++i) Arrive(e, malformed);
+  }
+  std::size_t bytes = 0;
+  for (const std::string& line : journal) bytes += line.size() + 1;
+  const std::size_t during = journal.size();
+  EXPECT_EQ(during, static_cast<std::size_t>(kJournalLinesOfPeers - kJournalSummaryLines));
+  TestServices().clockMs += kJournalWindowMs;
+  c.connections.PollNetwork();
+  const std::vector<std::string> summary(journal.begin() + static_cast<std::ptrdiff_t>(during), journal.end());
+  for (std::size_t i = during; i < journal.size(); ++i) bytes += journal[i].size() + 1;
+  EXPECT_LE(journal.size(), static_cast<std::size_t>(kJournalLinesOfPeers));
+  ASSERT_EQ(summary.size(), static_cast<std::size_t>(kJournalRefusalLines + 1));
+  EXPECT_EQ(summary.front().rfind("club logins refused in the last minute: 10.200.0.1 18, ", 0), 0u) << summary.front();
+  int named = 0;
+  for (int i = 0; i < kJournalRefusalLines; ++i)
+    named += static_cast<int>(std::count(summary[i].begin(), summary[i].end(), ',')) + 1;
+  EXPECT_EQ(named, static_cast<int>(kAddressesRemembered));
+  // Those the table had no room for are counted together: of 1,101 addresses, the 77 it had to forget.
+  EXPECT_NE(summary[kJournalRefusalLines - 1].find("; 77 of addresses not named"), std::string::npos)
+      << summary[kJournalRefusalLines - 1];
+  EXPECT_EQ(summary.back().rfind("club journal: ", 0), 0u);
+  // The whole journal of peers, 10 MB and its previous 10 MB, takes strangers this long to fill at that rate.
+  const double hours = 2.0 * 10 * 1024 * 1024 / static_cast<double>(bytes) / 60.0;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "journal of %d addresses in a minute: %zu lines, %zu bytes; both journal files full after %.1f hours",
+                kAddresses + 1, journal.size(), bytes, hours);
+  std::printf("figure: %s\n", line);
+  TestServices().autoAdvanceMs = autoAdvance;
+}
+
+// A note of a member online is remembered as told only once it went: one that found no room (its peer does not
+// read) is sent with the next occasion, and one that went is not repeated. What a connection remembers is the
+// members online: a member that went is forgotten, and so is everything once the connection's own member went.
+TEST_F(ClubDispatchTest, ANoteIsToldOnlyWhenItWent) {
+  c.port.confirmed[3] = 77;
+  c.connections.refuseSends = true;
+  EXPECT_NE(c.transport.SendMemberOnline(2, 77, 5, "X"), 0);
+  EXPECT_EQ(c.transport.MembersToldTo(2), 0u);
+  EXPECT_NE(c.connections.RecordOf(2), nullptr);  // not closed for what others do
+  c.connections.refuseSends = false;
+  EXPECT_EQ(c.transport.SendMemberOnline(2, 77, 5, "X"), 0);
+  EXPECT_EQ(c.transport.SendMemberOnline(2, 77, 5, "X"), 0);
+  ASSERT_EQ(c.connections.sent.size(), 1u);
+  EXPECT_EQ(c.connections.sent[0].text, "4d 5 X");
+  EXPECT_EQ(c.transport.MembersToldTo(2), 1u);
+  const auto look = [&] {
+    TestServices().clockMs += kTimeoutCheckMs;
+    c.connections.PollNetwork();
+  };
+  look();
+  EXPECT_EQ(c.transport.MembersToldTo(2), 1u);
+  c.port.confirmed.erase(3);
+  look();
+  EXPECT_EQ(c.transport.MembersToldTo(2), 0u);
+  EXPECT_EQ(c.transport.SendMemberOnline(2, 4, 0, "Y"), 0);
+  c.port.confirmed.erase(2);
+  look();
+  EXPECT_EQ(c.transport.MembersToldInAll(), 0u);
 }
 
 // While a database server is logged in nobody takes its place, with the right password or a wrong one;

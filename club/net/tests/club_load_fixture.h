@@ -10,8 +10,11 @@
 #include <atomic>
 #include <cstdio>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +170,31 @@ class ClubLoadTest : public ::testing::Test {
   bool Until(const std::function<bool()>& done) {
     return PollUntil({&server->connections, &database->connections}, done);
   }
+  // For a test of many round trips: the server's and the database server's network threads wake the test when
+  // they queue something (set before they run), so that UntilWoken waits no longer than the peers take.
+  void WakeOnEitherPeer() {
+    const auto wake = [this] {
+      {
+        std::lock_guard<std::mutex> lock(wokenMutex_);
+        woken_ = true;
+      }
+      wokenCondition_.notify_all();
+    };
+    server->connections.wake = wake;
+    database->connections.wake = wake;
+  }
+  bool UntilWoken(const std::function<bool()>& done) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kPollUntilMs);
+    while (Clock::now() < deadline) {
+      server->connections.PollNetwork();
+      database->connections.PollNetwork();
+      if (done()) return true;
+      std::unique_lock<std::mutex> lock(wokenMutex_);
+      wokenCondition_.wait_for(lock, 2ms, [this] { return woken_; });
+      woken_ = false;
+    }
+    return done();
+  }
   // Waits for what the network threads do alone (nobody polls meanwhile); on time-out the failure names it.
   static ::testing::AssertionResult WaitFor(const std::string& what, const std::function<bool()>& done) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(kPollUntilMs);
@@ -221,6 +249,12 @@ class ClubLoadTest : public ::testing::Test {
   std::vector<std::string> journal;
   std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
+
+ private:
+  // (Members of the fixture: the peers' threads may wake it until the peers are gone.)
+  std::mutex wokenMutex_;
+  std::condition_variable wokenCondition_;
+  bool woken_ = false;
 };
 
 }  // namespace club_load

@@ -62,6 +62,8 @@ std::int64_t ResidentBytes() {
 // connection, get their accept byte and their answer while it floods, and the flooder was closed for its
 // flood. How fast they come is clubload's to measure: here only that they come at all (each wait is bounded).
 TEST_F(ClubLoadTest, ALoginIsAnsweredWhileAnotherClientFloods) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve();
   std::atomic<int> closedByServer{0};
   threads.emplace_back(Flood, server->Port(), std::cref(stop), true, std::ref(closedByServer));
@@ -236,6 +238,8 @@ TEST_F(ClubLoadTest, EveryConnectionGetsItsAcceptByteBeyondTheSelectLimit) {
 // 2,000 logins of one member (500 on Windows), each on a connection of its own that closes after the
 // answer: the name list, the participants and the members online stay at their size.
 TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve();
   GameSession& s = server->session;
 #ifdef _WIN32
@@ -253,6 +257,74 @@ TEST_F(ClubLoadTest, LoginCyclesLeaveTheListsAtTheirSize) {
   EXPECT_EQ(s.humanCount, 1);
   EXPECT_EQ(s.nameList.Count(), 1);
   EXPECT_EQ(s.onlineList.Count(), 0);
+}
+
+// 100 members online while 4,096 accounts log in and leave one after another (a login, its answer and message 2
+// on one connection): each member's connection remembers the notes of the members online and of nobody else,
+// 99 entries at most (before: up to 4,096 entries a member, also of those who had left, 378 KB a member of
+// the server's memory).
+TEST_F(ClubLoadTest, WhatAMemberWasToldHoldsTheMembersOnlineOnly) {
+#ifdef _WIN32
+  constexpr int kMembers = 30;  // under Wine each cycle waits for the system's timer
+  constexpr int kAccounts = 512;
+#else
+  constexpr int kMembers = 100;
+  constexpr int kAccounts = 4096;
+#endif
+  // (The logins of one address a minute are not what this measures: the clock stands still.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
+  WakeOnEitherPeer();
+  Serve(kMembers + 16);
+  for (int i = 0; i < kMembers; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 10000 + i, "1"};
+  for (int k = 0; k < kAccounts; ++k) database->accounts["C" + std::to_string(k)] = {"pc", 20000 + k, "1"};
+  std::vector<std::unique_ptr<RawClient>> members;
+  for (int i = 0; i < kMembers; ++i) {
+    members.push_back(std::make_unique<RawClient>());
+    ASSERT_TRUE(LetIn(LogIn(*members.back(), "M" + std::to_string(i), "pm"))) << i;
+  }
+  GameSession& s = server->session;
+  const auto mostTold = [&] {
+    std::size_t most = 0;
+    for (int r = 0; r < s.participantList.Count(); ++r)
+      most = std::max(most, server->transport->MembersToldTo(s.participantList[r].connection));
+    return most;
+  };
+  std::size_t mostEver = 0;
+  RawClient cycler;
+  ASSERT_EQ(cycler.Connect(server->Port()), net::kOk);
+  for (int k = 0; k < kAccounts; ++k) {
+    ASSERT_TRUE(cycler.Send(Frame(kClubJoin, {Num(0), Text("C" + std::to_string(k)), Text("pc")})));
+    std::string answer;
+    ASSERT_TRUE(UntilWoken([&] {
+      cycler.Read();
+      for (const auto& m : cycler.messages)
+        if (m.first == kClubLoginAnswer) answer = m.second;
+      return !answer.empty();
+    })) << k;
+    cycler.messages.clear();
+    ASSERT_TRUE(LetIn(answer)) << k << ": " << answer;
+    mostEver = std::max(mostEver, mostTold());
+    const auto seat = static_cast<std::int32_t>(std::stoul(answer.substr(0, answer.find(' ')), nullptr, 16));
+    ASSERT_TRUE(cycler.Send(Frame(kClubLeave, {Num(seat)})));
+    ASSERT_TRUE(UntilWoken([&] { return s.participantList.Count() == kMembers; })) << k;
+    // The members read what they are told now and then.
+    if (k % 256 == 255)
+      for (auto& m : members) {
+        m->Read();
+        m->messages.clear();
+      }
+  }
+  EXPECT_LE(mostEver, static_cast<std::size_t>(kMembers));  // the others and the account logged in then
+  EXPECT_EQ(mostTold(), static_cast<std::size_t>(kMembers - 1));
+  EXPECT_EQ(server->transport->MembersToldInAll(), static_cast<std::size_t>(kMembers) * (kMembers - 1));
+  EXPECT_EQ(s.onlineList.Count(), kMembers);
+  for (auto& m : members) {
+    m->Read();
+    EXPECT_FALSE(m->closed);
+  }
+  Figure("notes remembered per member with " + std::to_string(kMembers) + " members online after " +
+         std::to_string(kAccounts) + " accounts logged in and left: at most " + std::to_string(mostEver) + " (" +
+         std::to_string(server->transport->MembersToldInAll()) + " in all)");
 }
 
 // While a database server is logged in, a second one with the right password is refused and hears no

@@ -60,10 +60,13 @@ TEST_F(ClubLoadTest, TheDatabaseRoleIsTakenOnlyFromAnAllowedAddress) {
 }
 
 // A peer at 127.0.0.2 keeps reopening idle connections: it holds a quarter of the slots (3 of 12), and a
-// member at 127.0.0.3 logs in twenty times meanwhile. A closed connection gives its slot back at once, while
-// what it sent still waits for the server's poll. The others never take the last slot: it is kept for the
-// database server's addresses.
+// member at 127.0.0.3 logs in twenty times meanwhile (the club's clock stands still: none of the peer's
+// connections idles long enough to give way to a newer one). A closed connection gives its slot back at once,
+// while what it sent still waits for the server's poll. The others never take the last slot: it is kept for
+// the database server's addresses.
 TEST_F(ClubLoadTest, OneAddressHoldsAQuarterOfTheSlots) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve(12);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   std::atomic<int> mostHeld{0};
@@ -134,6 +137,8 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
   // in, which other tests check.
   server->connections.limits.idleWithoutLoginMs = std::numeric_limits<std::uint32_t>::max();
   server->connections.limits.loginMs = std::numeric_limits<std::uint32_t>::max();
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve(16);
   RawClient other;
   ASSERT_EQ(LogIn(other, "B", "pb"), "0 3");
@@ -200,19 +205,22 @@ TEST_F(ClubLoadTest, MembersWhoLogInAndCloseAtOnceRaiseNoAlert) {
   Figure(line);
 }
 
-// 200 connections of one address guess passwords for 20 s of the server's clock, each guessing again as
-// soon as it is answered and connecting again when it is closed: after the fifth, the database server is
-// asked about once a second over all of them (before: 25 a second), and a member at another address logs in
-// at once meanwhile.
+// 200 connections of one address guess passwords for 20 s of the server's clock (50 for 8 s under Wine), each
+// guessing again as soon as it is answered and connecting again when it is closed: after the ten logins of the
+// minute, the database server is asked about once a second over all of them (before the brake: 25 a second),
+// and a member at another address logs in at once meanwhile.
 TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections) {
   Serve(1000);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
 #ifdef _WIN32
-  constexpr int kGuessers = 50;  // under Wine each connection costs the system's timer of 15 ms
+  // Under Wine each connection costs the system's timer of 15 ms: fewer connections, and 8 s of the club's
+  // clock (on a loaded machine 20 s took longer than the test program may run), with the same bound a second.
+  constexpr int kGuessers = 50;
+  constexpr int kSteps = 80;  // of 100 ms
 #else
   constexpr int kGuessers = 200;
-#endif
   constexpr int kSteps = 200;  // of 100 ms
+#endif
   struct Guesser {
     RawClient client{"127.0.0.2"};
     std::size_t seen = 0;
@@ -254,18 +262,21 @@ TEST_F(ClubLoadTest, GuessesOfOneAddressAreServedOneASecondOverAllItsConnections
     for (const std::string& r : database->received) n += r.find(" A falsch") != std::string::npos;
     return n;
   };
-  EXPECT_TRUE(Until([&] { return askedNow() >= 5u + kSteps / 10 - 2; }));
+  // (A turn that finds no login waiting is taken by the next one when it comes, at the next step of the clock:
+  // the turns drift by a step now and then.)
+  constexpr std::size_t kFree = kLoginsPerAddress;
+  EXPECT_TRUE(Until([&] { return askedNow() >= kFree + kSteps / 10 - 4; }));
   PollAFewTimes();
   const std::size_t asked = askedNow();
-  EXPECT_LE(asked, 5u + kSteps / 10 + 2);
-  EXPECT_GE(asked, 5u + kSteps / 10 - 2);
+  EXPECT_LE(asked, kFree + kSteps / 10 + 2);
+  EXPECT_GE(asked, kFree + kSteps / 10 - 4);
   EXPECT_TRUE(memberIn);
   EXPECT_TRUE(TestServices().alerts.empty());
   char line[200];
   std::snprintf(line, sizeof line,
-                "%d connections of one address, 20 s: %zu guesses asked (%.2f a second after the first five), %d "
+                "%d connections of one address, %d s: %zu guesses asked (%.2f a second after the first ten), %d "
                 "answered wrong, %d refused unasked",
-                kGuessers, asked, (static_cast<double>(asked) - 5) / (kSteps / 10.0), wrong, braked);
+                kGuessers, kSteps / 10, asked, (static_cast<double>(asked) - kFree) / (kSteps / 10.0), wrong, braked);
   Figure(line);
 }
 
@@ -319,6 +330,8 @@ TEST_F(ClubLoadTest, NewAccountsOfOneAddressAreFiveAMinute) {
 // times: the notes of who is online replace the one of the same member still waiting, and the member keeps
 // its connection (before, 512 of them filled its queue and it was closed for them).
 TEST_F(ClubLoadTest, AHeldMemberKeepsItsConnectionWhileOthersComeAndGo) {
+  // (The logins of one address a minute are not what this measures: they come as fast as they are answered.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
   Serve();
   for (int k = 0; k < 30; ++k) database->accounts["X" + std::to_string(k)] = {"px", 100 + k, "1"};
   ClientPeer member;

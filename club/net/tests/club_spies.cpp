@@ -44,6 +44,15 @@ void RecordingConnections::Arrive(net::Endpoint endpoint, const std::string& byt
 
 void RecordingConnections::Die(net::Endpoint endpoint, bool client) { Arrive(endpoint, {}, client, net::kEndpointDied); }
 
+void RecordingConnections::Die(net::Endpoint endpoint, net::Error why) {
+  auto node = std::make_unique<NetMessageNode>();
+  node->endpoint = endpoint;
+  node->record = records_[endpoint];
+  node->event = net::kEndpointDied;
+  node->result = why;
+  Push(std::move(node));
+}
+
 std::string RecordingConnections::Bytes(std::uint32_t type, const std::vector<ClubField>& fields, bool escape) {
   ClubMessage m;
   FormatClubMessage(m, type, fields, escape);

@@ -29,6 +29,10 @@ class SpyPort : public ClubSessionPort {
     Call("drop", {connection});
     waiting.erase(connection);
   }
+  void MembersOnline(std::vector<std::pair<std::int32_t, std::int32_t>>& members) override {
+    members.clear();
+    for (const auto& [connection, participant] : confirmed) members.emplace_back(connection, participant);
+  }
   void ConnectionLost(std::int32_t connection) override {
     Call("lost", {connection});
     waiting.erase(connection);
@@ -77,6 +81,8 @@ class RecordingConnections : public ClubConnections {
   void Arrive(net::Endpoint endpoint, const std::string& bytes, bool client = false,
               net::Event event = net::kStreamData);
   void Die(net::Endpoint endpoint, bool client = false);
+  // A server-side connection the network layer ended for what it did (net::kOversized, net::kStalled).
+  void Die(net::Endpoint endpoint, net::Error why);
   // A message as a formatter makes it.
   static std::string Bytes(std::uint32_t type, const std::vector<ClubField>& fields, bool escape = true);
 

@@ -24,9 +24,16 @@ constexpr int kFloodSeconds = 8;
 constexpr int kFloodSeconds = 20;
 #endif
 constexpr int kStepsPerSecond = 10;  // of 100 ms
-// What one address may have asked of the database server after a flood of that many seconds: the five free
-// logins and one a second.
-constexpr std::size_t kMostAsked = 5 + kFloodSeconds;
+// What one address may have asked of the database server after a flood of that many seconds: the ten logins of
+// the minute and one a second.
+constexpr std::size_t kMostAsked = kLoginsPerAddress + kFloodSeconds;
+
+// The login answer a raw client got (notes of members online may have followed it).
+std::string LoginAnswerOf(const RawClient& c) {
+  for (const auto& m : c.messages)
+    if (m.first == kClubLoginAnswer) return m.second;
+  return {};
+}
 
 // A message of a raw peer, as it goes on the wire.
 std::vector<std::uint8_t> Joined(const std::vector<std::vector<std::uint8_t>>& frames) {
@@ -250,11 +257,11 @@ class ClubStrangerTest : public ClubLoadTest {
   }
 };
 
-// One address tries the ghost and the hit-and-run for 20 s of the club's clock: every login it sent counts
-// from the moment it was read until its answer came, whatever became of its connection, and a wrong
-// password counts against the address even when nobody hears it. The database server was asked at most the
-// five free logins and one a second (before: every one of them), nothing of it made a beep, and a member at
-// another address logs in afterwards.
+// One address tries the ghost and the hit-and-run for 20 s of the club's clock: every login it sent counts for
+// its address for a minute, whatever became of its connection, and a wrong password counts against the address
+// even when nobody hears it. The database server was asked at most the ten logins of the minute and one a
+// second (before: every one of them), nothing of it made a beep, and a member at another address logs in
+// afterwards.
 TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServerOnceASecond) {
   Serve();
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
@@ -271,10 +278,10 @@ TEST_F(ClubStrangerTest, GhostAndHitAndRunLoginsOfOneAddressReachTheDatabaseServ
 }
 
 // One address guesses a member's password for 20 s of the club's clock, ending each login itself with message
-// 5 before its answer: the ended logins count for the address until the database server answers them, and a
-// wrong password counts as a refusal though nobody hears it, so the database server is asked at most the
-// five free logins and one a second (before: 35,826 times in 20 s, and the journal said nothing). The
-// journal tells the refusals; a member at another address logs in afterwards.
+// 5 before its answer: the ended logins count for the address for a minute, and a wrong password counts as a
+// refusal though nobody hears it, so the database server is asked at most the ten logins of the minute and
+// one a second (before: 35,826 times in 20 s, and the journal said nothing). The journal tells the refusals; a
+// member at another address logs in afterwards.
 TEST_F(ClubStrangerTest, GuessesEndedByTheirOwnConnectionLostReachTheDatabaseServerOnceASecond) {
   Serve();
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
@@ -292,12 +299,94 @@ TEST_F(ClubStrangerTest, GuessesEndedByTheirOwnConnectionLostReachTheDatabaseSer
          std::to_string(tries) + " tried, " + std::to_string(asked) + " reached the database server");
 }
 
+// One address logs in with the right password, ten times a second for 20 s of the club's clock, each login on a
+// connection of its own and ended by message 5 in the same write, before its answer: every login that reaches
+// the database server counts for its address for a minute, so the database server is asked the ten of the
+// minute and then one a second at most (before: 870 times a second, none of them refused). A person at another
+// address logging in a few times a minute never waits: each of its logins is answered while the club's clock
+// stands still.
+TEST_F(ClubStrangerTest, RightPasswordLoginsOfOneAddressReachTheDatabaseServerOnceASecond) {
+  Serve(40);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  const std::vector<std::uint8_t> loginAndEnd =
+      Joined({Frame(kClubJoin, {Num(0), Text("A"), Text("pa")}), Frame(kClubConnectionLost, {})});
+  constexpr int kSteps = kFloodSeconds * kStepsPerSecond;
+  for (int step = 0; step < kSteps; ++step) {
+    RawClient c("127.0.0.2");
+    ASSERT_EQ(c.Connect(server->Port()), net::kOk) << step;
+    const int read = server->transport->Count(kClubConnectionLost);
+    ASSERT_TRUE(c.Send(loginAndEnd));
+    ASSERT_TRUE(Until([&] { return server->transport->Count(kClubConnectionLost) > read; })) << step;
+    c.Close();
+    PollAFewTimes(3);
+    Advance(1000 / kStepsPerSecond);
+  }
+  PollAFewTimes();
+  const std::size_t asked = AskedFor(database->received, "A");
+  EXPECT_LE(asked, static_cast<std::size_t>(kLoginsPerAddress + kFloodSeconds + 1));
+  EXPECT_GE(asked, static_cast<std::size_t>(kLoginsPerAddress));
+  for (int i = 0; i < kLoginsPerAddress - 1; ++i) {
+    RawClient person("127.0.0.3");
+    EXPECT_TRUE(LetIn(LogIn(person, "B", "pb"))) << i;
+    person.Close();
+    ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; })) << i;
+  }
+  EXPECT_TRUE(TestServices().alerts.empty());
+  Figure("right-password logins ended by message 5 from one address, " + std::to_string(kFloodSeconds) + " s: " +
+         std::to_string(kSteps) + " tried, " + std::to_string(asked) + " reached the database server");
+}
+
+// Ten addresses spend the lines of all peers of a minute (each closed twenty times for a message longer than
+// any), and a guesser at an eleventh has eighteen logins refused: the summary of the minute names the guesser
+// with its count (before: no line with its address, only "lines of all peers are left out").
+TEST_F(ClubStrangerTest, AGuessersRefusalsAreNamedWhateverOthersCost) {
+  Serve(200);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  const std::vector<std::uint8_t> oversized = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7};
+  for (int a = 2; a <= 11; ++a) {
+    const std::string from = "127.0.0." + std::to_string(a);
+    for (int i = 0; i < kJournalLinesPerAddress; ++i) {
+      RawClient c(from);
+      ASSERT_EQ(c.Connect(server->Port()), net::kOk) << from << " " << i;
+      ASSERT_TRUE(c.Send(oversized));
+      ASSERT_TRUE(Until([&] {
+        c.Read();
+        return c.closed;
+      })) << from << " " << i;
+    }
+  }
+  ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == kJournalLinesOfPeers - kJournalSummaryLines; }));
+  const int spent = JournalCount("longer than any");
+  // The guesser: three refusals a connection, its logins a second apart once its address is braked.
+  int refusals = 0;
+  while (refusals < 18) {
+    RawClient guesser("127.0.0.12");
+    ASSERT_EQ(guesser.Connect(server->Port()), net::kOk);
+    for (int i = 0; i < kRefusalsPerConnection; ++i, ++refusals) {
+      ASSERT_TRUE(guesser.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("falsch" + std::to_string(refusals))})));
+      ASSERT_TRUE(Until([&] {
+        guesser.Read();
+        return guesser.Count(kClubLoginAnswer) > i;
+      })) << refusals;
+      EXPECT_EQ(guesser.messages.back().second, "ffffffff 5") << refusals;
+      Advance(kRefusalSpacingMs);
+    }
+  }
+  EXPECT_EQ(JournalCount("127.0.0.12"), 0);  // the minute's lines are spent
+  Advance(kJournalWindowMs);
+  PollAFewTimes();
+  EXPECT_EQ(JournalCount("club logins refused in the last minute: 127.0.0.12 18"), 1);
+  EXPECT_EQ(JournalCount("lines of peers were left out in the last minute"), 1);
+  Figure("lines of ten addresses in a minute: " + std::to_string(spent) + "; the guesser's 18 refusals: " +
+         std::to_string(JournalCount("127.0.0.12 18")) + " line naming it");
+}
+
 // A member's login with its own account, message 5 about its own connection and a login as "A" with any
 // password, in one write: the database server's "yes" for the first login is the first login's, which its
 // peer ended, so it lets nobody in; the second is refused while the first is still asked. A stays the only
 // participant named "A" (before: account 1007 appeared as a second "A", 20 of 20 tries), and neither A nor
 // the bystander B hears anything of it. A member who logs in and ends its login again and again is told of
-// to the others once.
+// to the others at each login, and forgotten by them when it goes.
 TEST_F(ClubStrangerTest, NoLoginTakesTheNameOfAnother) {
   database->accounts["M"] = {"pm", 1007, "1"};
   Serve(40);
@@ -344,7 +433,11 @@ TEST_F(ClubStrangerTest, NoLoginTakesTheNameOfAnother) {
   EXPECT_EQ(heard(), before);
   EXPECT_EQ(JournalCount("login answer dropped: the login had ended before it"), 20);
 
-  // M logs in and ends its login with message 5, twenty times on one connection: B hears of M once.
+  // M logs in and ends its login with message 5, twenty times on one connection: B hears of M at each login,
+  // and what B's connection remembers of the members it was told of is the members online (before: every
+  // member that was ever online, 4,096 of them a connection).
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();  // (not what this measures)
+  const std::int32_t ofB = server->session.participantList[server->session.FindParticipantRecord(1)].connection;
   RawClient m;
   ASSERT_EQ(ConnectPolling(m), net::kOk);
   for (int i = 0; i < 20; ++i) {
@@ -355,13 +448,15 @@ TEST_F(ClubStrangerTest, NoLoginTakesTheNameOfAnother) {
       return m.Count(kClubLoginAnswer) > answers;
     }));
     EXPECT_EQ(m.messages.back().second, "2 3") << i;
+    EXPECT_EQ(server->transport->MembersToldTo(ofB), 2u) << i;  // A and M
     ASSERT_TRUE(m.Send(Frame(kClubConnectionLost, {})));
     ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 2; }));
+    EXPECT_EQ(server->transport->MembersToldTo(ofB), 1u) << i;  // A
   }
   heard();
   int notesOfM = 0;
   for (const auto& [type, text] : b.messages) notesOfM += type == kClubMemberOnline && text == "3ef 0 M";
-  EXPECT_EQ(notesOfM, 1);
+  EXPECT_EQ(notesOfM, 20);
   EXPECT_EQ(TestServices().beeps, 0);
   EXPECT_TRUE(TestServices().alerts.empty());
 }
@@ -401,11 +496,13 @@ TEST_F(ClubStrangerTest, AMemberWhoseConnectionDiedLogsInAgain) {
   EXPECT_TRUE(TestServices().alerts.empty());
 }
 
-// At a limit of 200, four addresses that try to hold 50 idle connections each hold 4 each (connections that
-// have not logged in are 4 per address, whatever the limit); 19 members behind one other address all log
-// in (before: none of them could connect).
+// At a limit of 200, four addresses that try to hold 50 idle connections each hold 8 each (connections that
+// have not logged in are 8 per address, whatever the limit, and the club's clock stands still: none of them
+// idles long enough to give way to a newer one); 19 members behind one other address all log in (before the
+// bound: none of them could connect).
 TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
   for (int i = 0; i < 19; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();  // (not what this measures)
   Serve(200);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
   std::vector<std::unique_ptr<RawClient>> idle;
@@ -425,6 +522,161 @@ TEST_F(ClubStrangerTest, IdleConnectionsOfFourAddressesLeaveRoomForMembers) {
   EXPECT_EQ(server->connections.UnloggedOf("127.0.0.6"), 0);
   Figure("idle connections of four addresses at a limit of 200: " + std::to_string(idle.size()) + " held, " +
          std::to_string(refused) + " refused; members let in: 19 of 19");
+}
+
+// One account from four addresses at a limit of 200 logs in, leaves (message 2) and keeps each connection,
+// again and again, a round of the four every 2.25 s of the club's clock (before: 198 connections held in
+// 0.2 s, and every member of another address heard "full" for as long as it liked). A connection whose
+// participant left counts as one that has not logged in: each address holds 8 of them at most, each new one
+// taking the place of the oldest, and the account one logged-in connection; members of other addresses get in
+// meanwhile, and once the time-outs have passed the account holds nothing.
+TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
+  database->accounts["L"] = {"pl", 77, "1"};
+  for (int i = 0; i < 8; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
+  // (The logins of one address a minute are not what this measures: the clock stands still.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
+  Serve(200);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  const std::vector<std::string> addresses = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+  std::vector<std::unique_ptr<RawClient>> kept;
+  int tries = 0;
+  int letIn = 0;
+  int mostHeld = 0;
+  const auto held = [&] {
+    int n = 0;
+    for (const std::string& a : addresses) n += server->connections.SlotsOf(a);
+    return n;
+  };
+  for (int round = 0; round < 25; ++round) {
+    for (const std::string& from : addresses) {
+      auto c = std::make_unique<RawClient>(from);
+      const std::string answer = LogIn(*c, "L", "pl");
+      ++tries;
+      ASSERT_TRUE(LetIn(answer)) << round << " " << from << ": " << answer;
+      ++letIn;
+      const std::int32_t seat = static_cast<std::int32_t>(std::stoul(answer.substr(0, answer.find(' ')), nullptr, 16));
+      ASSERT_TRUE(c->Send(Frame(kClubLeave, {Num(seat)})));
+      ASSERT_TRUE(Until([&] { return server->session.participantList.Count() == 0; })) << round;
+      kept.push_back(std::move(c));
+      for (const std::string& a : addresses) {
+        ASSERT_LE(server->connections.UnloggedOf(a), kUnloggedPerAddress) << round << " " << a;
+        ASSERT_LE(server->connections.SlotsOf(a), kUnloggedPerAddress + 1) << round << " " << a;
+      }
+      mostHeld = std::max(mostHeld, held());
+    }
+    // The connections that left have idled long enough to give way to the next round's.
+    Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
+    PollAFewTimes(3);
+    // The account is in on one connection at most.
+    int ofL = 0;
+    for (int r = 0; r < server->session.participantList.Count(); ++r)
+      ofL += server->session.participantList[r].account == 77;
+    ASSERT_LE(ofL, 1);
+  }
+  EXPECT_LE(mostHeld, 4 * kUnloggedPerAddress);
+  // Members of another address get in, eight at once.
+  std::vector<std::unique_ptr<RawClient>> members;
+  for (int i = 0; i < 8; ++i) {
+    members.push_back(std::make_unique<RawClient>("127.0.0.6"));
+    ASSERT_EQ(members.back()->Connect(server->Port()), net::kOk) << i;
+  }
+  for (int i = 0; i < 8; ++i)
+    ASSERT_TRUE(members[i]->Send(Frame(kClubJoin, {Num(0), Text("M" + std::to_string(i)), Text("pm")})));
+  int membersIn = 0;
+  for (auto& m : members) {
+    ASSERT_TRUE(Answer(*m, kClubLoginAnswer));
+    membersIn += LetIn(LoginAnswerOf(*m));
+  }
+  EXPECT_EQ(membersIn, 8);
+  // Once the time-outs have passed, what the account kept is closed.
+  Advance(kIdleWithoutLoginMs + kTimeoutCheckMs + 1);
+  ASSERT_TRUE(Until([&] { return held() == 0; })) << held() << " held";
+  Figure("one account from four addresses logging in, leaving and keeping the connection at a limit of 200: " +
+         std::to_string(tries) + " tries, " + std::to_string(letIn) + " let in, at most " + std::to_string(mostHeld) +
+         " connections held, " + std::to_string(held()) + " after the time-outs; members of another address let "
+         "in: " + std::to_string(membersIn) + " of 8");
+}
+
+// Eight members behind one address connect at once and all get in, also while a stranger at their address
+// holds all the idle connections the address may have, idle for 2 s of the club's clock (before: 4 of 8 got
+// in, and with the stranger's connections none, 20 of 20 times): each member's connection takes the place of
+// one of the stranger's.
+TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
+  for (int i = 0; i < 16; ++i) database->accounts["H" + std::to_string(i)] = {"ph", 3000 + i, "1"};
+  Serve(200);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  for (const bool stranger : {false, true}) {
+    const std::string from = stranger ? "127.0.0.3" : "127.0.0.2";
+    const int first = stranger ? 8 : 0;
+    std::vector<std::unique_ptr<RawClient>> idle;
+    int refused = 0;
+    if (stranger) {
+      ConnectFrom(from.c_str(), kUnloggedPerAddress, idle, refused);
+      ASSERT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress);
+      // (The server has them as it polls.)
+      ASSERT_TRUE(Until([&] {
+        int linked = 0;
+        for (const auto& r : server->connections.Connections()) linked += r->address == from && !r->dead;
+        return linked == kUnloggedPerAddress;
+      }));
+      // Fresh, they keep their places; idle a while, they give way.
+      RawClient early(from);
+      EXPECT_EQ(early.Connect(server->Port()), net::kRejected);
+      Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
+      PollAFewTimes(3);
+    }
+    std::vector<std::unique_ptr<RawClient>> members;
+    for (int i = 0; i < 8; ++i) {
+      members.push_back(std::make_unique<RawClient>(from));
+      ASSERT_EQ(members.back()->Connect(server->Port()), net::kOk) << stranger << " " << i;
+    }
+    for (int i = 0; i < 8; ++i)
+      ASSERT_TRUE(members[i]->Send(Frame(kClubJoin, {Num(0), Text("H" + std::to_string(first + i)), Text("ph")})));
+    int in = 0;
+    for (auto& m : members) {
+      ASSERT_TRUE(Answer(*m, kClubLoginAnswer)) << stranger;
+      in += LetIn(LoginAnswerOf(*m));
+    }
+    EXPECT_EQ(in, 8) << stranger;
+    EXPECT_EQ(refused, 0);
+    // The stranger's connections gave way, the oldest first.
+    int strangersClosed = 0;
+    for (auto& c : idle) {
+      ASSERT_TRUE(Until([&] {
+        c->Read();
+        return c->closed;
+      })) << "a stranger's connection";
+      ++strangersClosed;
+    }
+    Figure(std::string("members of one address connecting at once") + (stranger ? ", a stranger's 8 idle "
+                                                                                  "connections there: "
+                                                                                : ": ") +
+           std::to_string(in) + " of 8 let in" +
+           (stranger ? ", " + std::to_string(strangersClosed) + " of the stranger's connections gave way" : ""));
+  }
+  EXPECT_TRUE(Until([&] { return JournalCount("closed: a newer connection took its place") == kUnloggedPerAddress; }));
+}
+
+// A login while the session has started (it takes no logins) is answered 8, "not registered", as the
+// session's join finds no login waiting for it; a second login on a connection that is logged in is answered
+// 7, "already logged in".
+TEST_F(ClubStrangerTest, ALoginWhileTheSessionHasStartedIsNotRegistered) {
+  Serve();
+  RawClient a;
+  ASSERT_EQ(LogIn(a, "A", "pa"), "0 3");
+  ASSERT_TRUE(a.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("pa")})));
+  ASSERT_TRUE(Until([&] {
+    a.Read();
+    return a.Count(kClubLoginAnswer) == 2;
+  }));
+  EXPECT_EQ(a.messages.back().second, "ffffffff 7");
+  server->session.started = 1;
+  RawClient again;
+  EXPECT_EQ(LogIn(again, "A", "pa"), "ffffffff 8");
+  RawClient b;
+  EXPECT_EQ(LogIn(b, "B", "pb"), "ffffffff 8");
+  EXPECT_EQ(server->session.participantList.Count(), 1);
+  server->session.started = 0;
 }
 
 // A database server that sends one answer twice: the member hears "logged in" once, and nothing after it
@@ -457,7 +709,7 @@ TEST_F(ClubStrangerTest, ADoubleAnswerReachesTheMemberOnce) {
 
 // Eight addresses try the ghost and the hit-and-run for 20 s of the club's clock, and the main thread is held
 // for half a second (real) in the middle, while the database server answers in bursts, or reads slowly: it
-// stays logged in, each address asks it at most once a second after its five, and a member at another
+// stays logged in, each address asks it at most once a second after its ten, and a member at another
 // address is let in every 2 s of the club's clock without the clock moving (no brake held it).
 TEST_F(ClubStrangerTest, TheDatabaseServerStaysWhileEightAddressesFlood) {
   ASSERT_TRUE(server->Start(40));
@@ -619,7 +871,8 @@ TEST_F(ClubStrangerTest, ADatabaseServerThatStopsAnsweringGivesUpItsPlace) {
 
 // The connection limit is the operator's: TISCHRUND_MAX_CONNECTIONS read at start-up, 10 unless it names a
 // number from 1 to 32,767. At 40, four addresses hold ten slots each but the last, kept for the database
-// server's addresses, which takes it; the 41st is refused.
+// server's addresses, which takes it; the 41st is refused (the club's clock stands still: none of the
+// connections idles long enough to give way to a newer one).
 TEST_F(ClubStrangerTest, TheOperatorSetsTheConnectionLimit) {
   const auto take = [](const char* value) {
 #ifdef _WIN32
@@ -686,6 +939,28 @@ TEST_F(ClubStrangerTest, TheStartSaysWhichLimitItTook) {
   EXPECT_EQ(JournalCount("the connection limit 4000 is more than the process's 1024 descriptors allow"), 1);
   EXPECT_EQ(JournalCount("TISCHRUND_MAX_CONNECTIONS"), 0);
   server->role.Stop();
+  // Cut below the database server's slot and four members, the server would only answer "full": it does not
+  // start, and says why (before: 65 descriptors made the limit 1, and every member heard "full").
+  for (const std::int64_t descriptors : {std::int64_t{0}, std::int64_t{65}, kDescriptorsKeptForProgram + 4}) {
+    TakeMaximumConnections(server->settings, "10");
+    server->role.PretendDescriptorLimit(descriptors);
+    journal.clear();
+    EXPECT_FALSE(server->role.Start()) << descriptors;
+    EXPECT_FALSE(server->role.IsRunning()) << descriptors;
+    EXPECT_FALSE(server->connections.IsListening()) << descriptors;
+    EXPECT_NE(server->session.mode, kSessionClubServer) << descriptors;
+    EXPECT_EQ(JournalCount("fewer than the 5 the database server and a few members need; the club server does "
+                           "not start"),
+              1)
+        << descriptors;
+  }
+  server->role.PretendDescriptorLimit(kDescriptorsKeptForProgram + 5);
+  journal.clear();
+  ASSERT_TRUE(server->role.Start());
+  EXPECT_EQ(server->connections.MaximumConnections(), 5);
+  EXPECT_EQ(JournalCount("the limit is 5"), 1);
+  server->role.Stop();
+  server->role.PretendDescriptorLimit(1024);
   // Within the descriptors nothing is said.
   TakeMaximumConnections(server->settings, "200");
   journal.clear();
