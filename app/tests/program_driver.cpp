@@ -355,28 +355,127 @@ bool UnixDesktop::AnswerBox(HWND box, HWND button) {
     // Answered before and still there: the click was lost. A box under another one waits for that one.
     if (!IsWindowEnabled(box)) return false;
     click->second.tick = GetTickCount();
-    return PostMessageA(button, BM_CLICK, 0, 0) != FALSE;
+    return PressInItsWindow(button);
   }
   const bool clicked = ClickOn(button);
   closingClicks_[box] = {GetTickCount(), true};
   return clicked;
 }
 
+bool UnixDesktop::Answers(HWND window) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(GetAncestor(window, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs_, &answer) != 0;
+}
+
+bool UnixDesktop::PressInItsWindow(HWND control) {
+  if (ClassOf(control) == "Button") return PostMessageA(control, BM_CLICK, 0, 0) != FALSE;
+  RECT r{};
+  if (!GetClientRect(control, &r)) return false;
+  const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+  return PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle) != FALSE &&
+         PostMessageA(control, WM_LBUTTONUP, 0, middle) != FALSE;
+}
+
+namespace {
+
+// The control as a failure names it: its id and its window's title.
+std::string ControlName(HWND control) {
+  return "control " + std::to_string(GetDlgCtrlID(control)) + " of \"" + WindowTextOf(GetAncestor(control, GA_ROOT)) +
+         "\"";
+}
+
+}  // namespace
+
+::testing::AssertionResult UnixDesktop::ClickUntil(HWND control, const std::string& state,
+                                                   const std::function<bool()>& took) {
+  const HWND root = GetAncestor(control, GA_ROOT);
+  const auto clickable = [&] { return Usable(control) && IsWindowEnabled(root); };
+  if (control == nullptr || !WaitUntil(clickable, timeoutMs_, pollMs_))
+    return ::testing::AssertionFailure() << "waited " << timeoutMs_ << " ms in vain to click " << ControlName(control)
+                                         << " for " << state;
+  const std::string name = ControlName(control);
+  if (!ClickOn(control)) return ::testing::AssertionFailure() << "no click on " << name;
+  const DWORD start = GetTickCount();
+  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
+    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
+      return ::testing::AssertionFailure()
+             << "a click on " << name << " brought no " << state << " in " << timeoutMs_ + kClickSettleMs << " ms";
+    // The program has read its input and nothing took: the click was lost. (Behind a box that came, the
+    // control waits for it.)
+    if (Answers(root) && !took() && IsWindow(control) && clickable()) PressInItsWindow(control);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UnixDesktop::Close(HWND box, HWND button) {
+  return ClickUntil(button, "\"" + WindowTextOf(box) + "\" closed",
+                    [box] { return !IsWindow(box) || !IsWindowVisible(box); });
+}
+
+::testing::AssertionResult UnixDesktop::ClickAtUntil(POINT at, HWND window, const std::string& state,
+                                                     const std::function<bool()>& took) {
+  if (!ClickAt(at.x, at.y)) return ::testing::AssertionFailure() << "no click at " << at.x << ", " << at.y;
+  const DWORD start = GetTickCount();
+  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
+    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
+      return ::testing::AssertionFailure() << "a click at " << at.x << ", " << at.y << " brought no " << state << " in "
+                                           << timeoutMs_ + kClickSettleMs << " ms";
+    if (Answers(window) && !took() && !ClickAt(at.x, at.y))
+      return ::testing::AssertionFailure() << "no click at " << at.x << ", " << at.y;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UnixDesktop::MoveCardAt(POINT at, HWND window, const std::string& state,
+                                                   const std::function<bool()>& took, Gesture gesture, POINT to) {
+  // Half the side of the square around the card's middle that shows whether it left its place.
+  constexpr int kCardSpotHalf = 6;
+  const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
+  ClientScreenshot before;
+  if (!Xdo("mousemove " + where) || !before.TakeFromScreen(at, kCardSpotHalf))
+    return ::testing::AssertionFailure() << "no mouse at the card at " << where;
+  const auto click = [&] {
+    switch (gesture) {
+      case Gesture::DoubleClick:
+        return Xdo("click --repeat 2 --delay 60 1");
+      case Gesture::Drag:
+        return Drag(at, to);
+      case Gesture::Click:
+        break;
+    }
+    return Xdo("click 1");
+  };
+  const auto moved = [&] {
+    ClientScreenshot now;
+    return now.TakeFromScreen(at, kCardSpotHalf) && ChangedShare(before, now) > 0;
+  };
+  const auto played = [&] { return moved() || took(); };
+  if (!click()) return ::testing::AssertionFailure() << "no click on the card at " << where;
+  const DWORD start = GetTickCount();
+  while (!WaitUntil(played, kClickSettleMs, pollMs_)) {
+    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
+      return ::testing::AssertionFailure() << "the card at " << where << " stayed and brought no " << state << " in "
+                                           << timeoutMs_ + kClickSettleMs << " ms";
+    if (Answers(window) && !played() && !(Xdo("mousemove " + where) && click()))
+      return ::testing::AssertionFailure() << "no click on the card at " << where;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 bool UnixDesktop::ClickUntilChecked(HWND button, bool checked) {
   const auto marked = [&] { return (SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked; };
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (marked()) return true;
-    if (!ClickOn(button)) return false;
-    if (WaitUntil(marked, 3000, pollMs_)) return true;
-  }
-  return marked();
+  return marked() || ClickUntil(button, checked ? "its mark" : "its mark gone", marked);
 }
 
 bool UnixDesktop::ClickOnCaption(HWND window) {
   RECT r{};
   if (window == nullptr || !GetWindowRect(window, &r)) return false;
-  if (!ClickAt((r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2)) return false;
-  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs_, pollMs_);
+  const POINT caption{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
+  return ClickAtUntil(caption, window, "the window in front", [&] { return GetForegroundWindow() == window; });
+}
+
+bool UnixDesktop::KeysTo(HWND window, const std::string& keys) {
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs_, pollMs_) && Xdo("key " + keys);
 }
 
 bool UnixDesktop::ShootScreen(const std::string& path) {
@@ -428,6 +527,12 @@ std::string StaticTextOf(HWND box, std::string (*textOf)(HWND)) {
 }
 
 bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
 
 HWND AnswerButtonOf(HWND box) {
   for (int id : {IDNO, IDOK, IDYES})
@@ -615,6 +720,11 @@ bool ClientScreenshot::TakeFromScreen(HWND window) {
   width = r.right - r.left;
   height = r.bottom - r.top;
   return Copy(*this, nullptr, r.left, r.top);
+}
+
+bool ClientScreenshot::TakeFromScreen(POINT middle, int half) {
+  width = height = 2 * half + 1;
+  return Copy(*this, nullptr, middle.x - half, middle.y - half);
 }
 
 bool ClientScreenshot::Save(const std::string& path) const {
