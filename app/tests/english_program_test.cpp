@@ -163,6 +163,17 @@ class EnglishProgram : public ::testing::Test {
   }
 
   bool Keys(HWND main, const std::string& keys) { return desktop.ClickOnCaption(main) && desktop.Xdo("key " + keys); }
+  // A menu opened by its key and an item of it chosen by its letter, once the menu shows.
+  bool MenuKeys(HWND main, const std::string& menu, const std::string& item) {
+    return Keys(main, menu) && WaitUntil([] { return ShownMenu() != nullptr; }, kTimeoutMs, kPollMs) &&
+           desktop.Xdo("key " + item);
+  }
+  // A button that opens a dialog of the program: true once it is there.
+  ::testing::AssertionResult Opens(HWND button, int dialogId) {
+    const std::string title = DialogTitle(dialogId);
+    return desktop.ClickUntil(button, "the dialog \"" + title + "\"",
+                              [&] { return WaitForDialog(info_.dwProcessId, title, 0, kPollMs) != nullptr; });
+  }
 
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
@@ -183,45 +194,38 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   const HWND display = person.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(display, IDC_DISP_DECKS)), "English deck");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(display) || !IsWindowVisible(display); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(display, IDCANCEL));
   person.Settle();
 
   // "Settings > Suit names...": the dialog in English.
   std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key m"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "m"));
   const HWND suitNames = WaitForNewWindow(before, "Set suit names");
   ASSERT_NE(suitNames, nullptr);
   Shoot(suitNames, "suit_names");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suitNames, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(suitNames) || !IsWindowVisible(suitNames); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(suitNames, IDCANCEL));
 
   // "Settings > Keyboard...": "Default" shows the English letters.
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key k"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "k"));
   const HWND keys = person.WithControl(kKeysDefault);
   ASSERT_NE(keys, nullptr);
   EXPECT_EQ(TextOf(keys), "Keyboard layout");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
-  ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(keys, kKeysDefault), "the English letters",
+                                 [&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }));
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 8)), "a");
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 9)), "d");
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 10)), "s");
   Shoot(keys, "keys_default");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(keys) || !IsWindowVisible(keys); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(keys, IDCANCEL));
 
   // "Settings > Rules...": the learning mode, in which the menu offers the played cards and the open cards.
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key r"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "r"));
   const HWND rules = person.WithControl(kRulesLearning);
   ASSERT_NE(rules, nullptr);
   EXPECT_EQ(TextOf(rules), "Rules");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, kRulesLearning)));
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kRulesLearning)));
   Shoot(rules, "rules");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDOK)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(rules, IDOK));
   person.Settle();
 
   // A whole game by mouse, to its result.
@@ -270,13 +274,12 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   EXPECT_EQ(StaticTextOf(claim, TextOf), "Are you sure the remaining tricks are all yours?");
   Shoot(claim, "claim_question");
   before = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(claim, IDOK)));
+  ASSERT_TRUE(desktop.Close(claim, IDOK));
   const HWND note = WaitForNewWindow(before, "Note");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(StaticTextOf(note, TextOf).rfind("Your cards are not safe", 0), 0u) << StaticTextOf(note, TextOf);
   Shoot(note, "note");
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(note, AnswerButtonOf(note)));
   person.WaitQuiet(false);
 
   // Quitting asks to save the game, in a box titled "Question" as every question; No ends the program.
@@ -295,7 +298,7 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   EXPECT_EQ(TextOf(question), "Question");
   EXPECT_EQ(StaticTextOf(question, TextOf), "Do you want to save the current game?");
   Shoot(question, "save_question");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
+  ASSERT_TRUE(desktop.Close(question, IDNO));
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
 }
 
@@ -319,13 +322,12 @@ TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
   constexpr int kChoiceSkat = 1121;
   for (const int game : {1, 2}) {
     SCOPED_TRACE(game);
-    ASSERT_TRUE(Keys(main, "alt+s"));
-    ASSERT_TRUE(desktop.Xdo("key c"));
+    ASSERT_TRUE(MenuKeys(main, "alt+s", "c"));
     const HWND choice = person.WithControl(kChoiceSkat);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(TextOf(choice), "Card games");
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, kChoiceSkat + game)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, kChoiceSkat + game)));
+    ASSERT_TRUE(desktop.Close(choice, IDOK));
     ASSERT_TRUE(WaitForState("the game " + std::to_string(game), [&] {
       return !LastStartingWith(person.Journal(), "game " + std::to_string(game)).empty();
     }, kTimeoutMs));
@@ -398,18 +400,14 @@ class EnglishFirstStart : public EnglishProgram {
     if (HasFatalFailure()) return;
     CloseWith(dialog, IDCANCEL);
   }
-  void CloseWith(HWND dialog, int button) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs, kPollMs));
-  }
+  void CloseWith(HWND dialog, int button) { ASSERT_TRUE(desktop.Close(dialog, button)); }
   // A style list opened over its dialog, in a screenshot of the screen: its entries must fit.
   void ShootOpenList(HWND dialog, int list, const std::string& name) {
     // (its last entries in view, the other engines' styles)
     const LRESULT count = SendDlgItemMessageA(dialog, list, CB_GETCOUNT, 0, 0);
     SendDlgItemMessageA(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, list)));
-    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(dialog, list, CB_GETDROPPEDSTATE, 0, 0) != 0; },
-                          kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, list), "the open list",
+                                   [&] { return SendDlgItemMessageA(dialog, list, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_" + name + ".png")) << name;
     SendDlgItemMessageA(dialog, list, CB_SHOWDROPDOWN, FALSE, 0);
   }
@@ -425,8 +423,7 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
   // The intro, closed by a click on it.
   const HWND intro = person.Dialog(kIntroDialog);
   LookAt(intro, "first_intro");
-  ASSERT_TRUE(desktop.ClickOn(intro));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(intro) || !IsWindowVisible(intro); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(intro, kPictureItem));
   const HWND main = person.Main();
   ASSERT_NE(main, nullptr);
   person.Settle();
@@ -466,8 +463,7 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
         << "no note saying " << noteStart;
     LookAt(note, "manual_note");
     EXPECT_NE(StaticTextOf(note, TextOf).find("Book.htm"), std::string::npos) << StaticTextOf(note, TextOf);
-    ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.Close(note, AnswerButtonOf(note)));
   }
 
   // The Skat settings at the plain table: the display with the sorting samples' English cards, the rules with
@@ -482,8 +478,8 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
   const HWND rules = person.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
   LookAt(rules, "skat_rules");
   ShootOpenList(rules, IDC_RULES_STYLE_1, "skat_rules_styles");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_STYLES)));
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  ASSERT_TRUE(Opens(GetDlgItem(rules, IDC_RULES_STYLES), IDD_SKAT_STYLES));
   const HWND styles = person.Dialog(IDD_SKAT_STYLES);
   LookAt(styles, "skat_league_styles");
   CloseWith(styles, IDCANCEL);
@@ -508,11 +504,11 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
     const HWND fourRules = person.SettingsDialog(CMD_RULES, g.rules);
     LookAt(fourRules, std::string(g.game) + "_rules");
     ShootOpenList(fourRules, g.style, std::string(g.game) + "_rules_styles");
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.more)));
+    ASSERT_TRUE(Opens(GetDlgItem(fourRules, g.more), g.moreDialog));
     const HWND more = person.Dialog(g.moreDialog);
     LookAt(more, std::string(g.game) + "_more");
     CloseWith(more, IDCANCEL);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.third)));
+    ASSERT_TRUE(Opens(GetDlgItem(fourRules, g.third), g.thirdDialog));
     const HWND third = person.Dialog(g.thirdDialog);
     LookAt(third, std::string(g.game) + "_" + std::to_string(g.thirdDialog));
     CloseWith(third, IDCANCEL);
@@ -600,10 +596,12 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
         EXPECT_FALSE(english && LooksGerman(entry)) << name << ", list " << GetDlgCtrlID(control) << ": " << entry;
     }
   }
-  void Close(HWND dialog, int button) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button))) << TextOf(dialog);
-    ASSERT_TRUE(WaitForState("the dialog \"" + TextOf(dialog) + "\" closed",
-                             [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs));
+  void Close(HWND dialog, int button) { ASSERT_TRUE(desktop.Close(dialog, button)); }
+  // A button that opens a dialog of the program: true once it is there.
+  ::testing::AssertionResult Opens(HWND button, int dialogId) {
+    const std::string title = DialogTitle(dialogId);
+    return desktop.ClickUntil(button, "the dialog \"" + title + "\"",
+                              [&] { return WaitForDialog(info_.dwProcessId, title, 0, kPollMs) != nullptr; });
   }
 
   // The key edits of a keys dialog, in order.
@@ -628,8 +626,8 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(GetDlgItem(keys, 205), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"), SMTO_ABORTIFHUNG, 5000,
                         &ignored);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
-    EXPECT_TRUE(WaitForState("the start's keys after Default", [&] { return KeysShown(keys, count) == start; }, 5000))
+    EXPECT_TRUE(desktop.ClickUntil(GetDlgItem(keys, kKeysDefault), "the start's keys after Default",
+                                   [&] { return KeysShown(keys, count) == start; }))
         << name << ": \"Default\" shows " << KeysShown(keys, count) << ", the start " << start;
     Close(keys, IDCANCEL);
   }
@@ -639,7 +637,7 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     const HWND choice = person.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, button)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.Close(choice, IDOK));
     ASSERT_TRUE(WaitForState("the table of " + game, [&] {
       person.AnswerBoxes();
       return LastTableState(person.Journal(), game) >= 0;
@@ -656,9 +654,10 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     POINT middle{client.right / 2, client.bottom / 4};
     ClientToScreen(person.Panel(), &middle);
     if (Usable(person.Item(IDC_DEAL_AGAIN)))
-      ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_DEAL_AGAIN)));
+      ASSERT_TRUE(person.Press(IDC_DEAL_AGAIN));
     else
-      ASSERT_TRUE(desktop.ClickAt(middle.x, middle.y));
+      ASSERT_TRUE(desktop.ClickAtUntil(middle, person.Main(), "the deal of " + game,
+                                       [&] { return !person.NewLine(game + " deal ", before, 0).empty(); }));
     ASSERT_TRUE(WaitForState("the card play of " + game, [&] {
       person.AnswerBoxes();
       const std::vector<std::string> journal = person.Journal();
@@ -667,7 +666,7 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
         if (Usable(person.Item(id))) {
           // The question and its answers on the panel, each in the room of its control.
           ExpectPanelFits(person, game + " question");
-          desktop.ClickOn(person.Item(id));
+          EXPECT_TRUE(person.Press(id));
           break;
         }
       return false;
@@ -729,7 +728,7 @@ TEST_P(ProgramWalk, TheTitleKeysLoginEntranceAndTheResultsOfTheFourPlayerGames) 
   const HWND login = person.Dialog(kLoginDialog);
   LookAt(login, "login");
   EXPECT_EQ(TextOf(GetDlgItem(login, kLoginName)), InLanguage("Gast", "Guest"));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(login, kNewAccountButton)));
+  ASSERT_TRUE(Opens(GetDlgItem(login, kNewAccountButton), kNewAccountDialog));
   const HWND account = person.Dialog(kNewAccountDialog);
   LookAt(account, "new_account");
   Close(account, IDCANCEL);
@@ -740,7 +739,7 @@ TEST_P(ProgramWalk, TheTitleKeysLoginEntranceAndTheResultsOfTheFourPlayerGames) 
   ChooseGameOfButton(person, kChoiceSkat + 1, "doko");
   ExpectKeys(person, IDD_DOKO_KEYS, kFourKeyEdits, "doko");
   ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person.Item(IDC_ROOM_LEARN)); }, kTimeoutMs));
-  ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_ROOM_LEARN)));
+  ASSERT_TRUE(person.Press(IDC_ROOM_LEARN));
   const HWND entrance = person.Dialog(IDD_PUB_ENTRANCE);
   LookAt(entrance, "doko_entrance");
   EXPECT_FALSE(TextOf(GetDlgItem(entrance, IDC_ENTRY_HOUSE_RULES_TEXT)).empty());
