@@ -619,7 +619,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   Command(kRuleHintsCommand);
   person_->WaitQuiet(false);
   // A deal: its reservation question brings the hints up; the editor is offered while it is asked.
-  ASSERT_TRUE(person_->Press(kDokoDeal));
+  ASSERT_TRUE(person_->DealAtTableOfFour("doko", kDokoDeal));
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
   const HWND firstHints = Dialog(kBeginnerHintsDialog);

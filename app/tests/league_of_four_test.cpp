@@ -519,7 +519,7 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   EXPECT_FALSE(CupTableRuns(kSchaf)) << "the cup is offered at a table of four";
   EXPECT_FALSE(EntryRuns(MenuKeysOf(kSchaf.suggest, kSchaf.menu).menu, "Up Up Up", CMD_NEXT_GAME_DAY))
       << "a game day is offered without a league";
-  Press(kDeal);
+  ASSERT_TRUE(person_.DealAtTableOfFour("schaf", kDeal));
   EXPECT_TRUE(WaitFor([&] { return LastTableState(Journal(), "schaf") == 1; })) << "the table does not deal";
   Settle();
   EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();

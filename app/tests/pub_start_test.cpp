@@ -354,7 +354,7 @@ TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
   EnterRoom(1, "");
   Command(kRuleHintsCommand);  // "mit Regelhinweisen"
   person_.WaitQuiet(false);
-  ASSERT_TRUE(person_.Press(kDokoDeal));
+  ASSERT_TRUE(person_.DealAtTableOfFour("doko", kDokoDeal));
   HWND hints = person_.Dialog(kBeginnerHintsDialog);
   ASSERT_NE(hints, nullptr);
   Shot("beginner_hints");

@@ -62,6 +62,16 @@ std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, D
   });
 }
 
+::testing::AssertionResult TablePerson::DealAtTableOfFour(const std::string& game, int dealButton) {
+  if (Usable(Item(dealButton))) return Press(dealButton);
+  const std::size_t before = Journal().size();
+  RECT client{};
+  GetClientRect(Panel(), &client);
+  POINT table{client.right / 2, client.bottom / 4};
+  ClientToScreen(Panel(), &table);
+  return desktop_.ClickAtUntil(table, Main(), "the deal", [&] { return !NewLine(game + " deal ", before, 0).empty(); });
+}
+
 bool TablePerson::AnswerBoxes() {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {

@@ -45,6 +45,9 @@ class TablePerson {
   ::testing::AssertionResult Press(int id) {
     return ClickUntilLine(Item(id), "command " + std::to_string(id) + " panel ");
   }
+  // The deal at a table of four (`game` "doko" or "schaf"): its button `dealButton` where the panel offers it,
+  // before the first deal (no button) a click on the table; true once the table journals the deal.
+  ::testing::AssertionResult DealAtTableOfFour(const std::string& game, int dealButton);
   // A box or dialog closed with its button, until it is gone (UnixDesktop::Close).
   ::testing::AssertionResult Close(HWND box, int button) { return desktop_.Close(box, button); }
   // A value typed into a field of a dialog as a person types it: a click into the field, what it held

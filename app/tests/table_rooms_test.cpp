@@ -205,10 +205,12 @@ TEST_F(TableRooms, EveryOfferedSceneLoadsAndEachGameShowsItsPeopleInTwoRoomsWith
     films_ = std::make_unique<FilmWatch>(journalPath_, std::string("table_room_") + g.name);
     const std::size_t before = Journal().size();
     // A press during a wait of the program (a film) is not taken: the person presses again while the button
-    // is still offered.
+    // is still offered. (A table of four deals its first game by a click on the table.)
     bool dealt = false;
     for (int attempt = 0; attempt < 3 && !dealt; ++attempt) {
-      if (Usable(person_->Item(g.deal))) {
+      if (g.seats == 3) {
+        ASSERT_TRUE(person_->DealAtTableOfFour(g.name, g.deal));
+      } else if (Usable(person_->Item(g.deal))) {
         ASSERT_TRUE(person_->Press(g.deal));
       }
       dealt = WaitUntil([&] { return LastTableState(Journal(), g.name) > 0; }, 10000, kPollMs);
