@@ -511,7 +511,8 @@ TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
   solo.game = kSuitSolo;
   PlayGame(solo);
   if (HasFatalFailure()) return;
-  SchafRules(kSchafFixed, kSchafAllRamsch, false, true, false);
+  // (outside the calling game a deal all passed is dealt again: the dialog offers nothing else)
+  SchafRules(kSchafFixed, kSchafAllRedeal, false, true, false);
   if (HasFatalFailure()) return;
   PlayGame(passing);
   if (HasFatalFailure()) return;
