@@ -367,7 +367,17 @@ bool UnixDesktop::Answers(HWND window) {
   return SendMessageTimeoutA(GetAncestor(window, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs_, &answer) != 0;
 }
 
+bool UnixDesktop::InFront(HWND window) {
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, kInFrontMs, pollMs_);
+}
+
 bool UnixDesktop::PressInItsWindow(HWND control) {
+  // A button takes BM_CLICK only in the active window (its press ends when the activation takes the capture).
+  const HWND root = GetAncestor(control, GA_ROOT);
+  if (GetForegroundWindow() != root) {
+    SetForegroundWindow(root);
+    InFront(root);
+  }
   if (ClassOf(control) == "Button") return PostMessageA(control, BM_CLICK, 0, 0) != FALSE;
   RECT r{};
   if (!GetClientRect(control, &r)) return false;
@@ -394,6 +404,9 @@ std::string ControlName(HWND control) {
     return ::testing::AssertionFailure() << "waited " << timeoutMs_ << " ms in vain to click " << ControlName(control)
                                          << " for " << state;
   const std::string name = ControlName(control);
+  // A window that has just come up takes the mouse once it is in front (where it does not come to the front,
+  // as the table beside a window of its own, it is clicked all the same).
+  InFront(root);
   if (!ClickOn(control)) return ::testing::AssertionFailure() << "no click on " << name;
   const DWORD start = GetTickCount();
   while (!WaitUntil(took, kClickSettleMs, pollMs_)) {

@@ -176,8 +176,11 @@ class UnixDesktop {
   bool ClickPending(HWND dialog);
   // Whether the program that owns the window answers (its thread has read the input that came before).
   bool Answers(HWND window);
-  // A click given in the control's own window, not by the mouse.
+  // A click given in the control's own window, not by the mouse, its window brought to the front first.
   bool PressInItsWindow(HWND control);
+  // Whether the window is in front (the active window of the screen), waited for a short while.
+  bool InFront(HWND window);
+  static constexpr DWORD kInFrontMs = 2000;
 };
 
 // Whether the window's title comes to hold `part` (with `holds` false: to lack it) within the time limit. The
