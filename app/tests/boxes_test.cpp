@@ -215,7 +215,7 @@ class Boxes : public ::testing::Test {
   }
   // A card that follows, played: it took once the table holds `took`.
   void PlayCard(const HandCard& card, const std::string& state, const std::function<bool()>& took) {
-    ASSERT_TRUE(desktop.MoveCardAt(OnScreen(card), person_.Main(), state, took));
+    ASSERT_TRUE(desktop.ClickAtUntil(OnScreen(card), person_.Main(), state, took));
     ASSERT_TRUE(WaitForState(state, took, kTimeoutMs));
   }
   POINT OnScreen(const HandCard& card) {
@@ -361,7 +361,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
       const auto card = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return c.legal; });
       ASSERT_NE(card, now.cards.end());
       const auto taken = [&] { return Usable(person_.Item(kDokoTrickAway)) || !IsWindowEnabled(person_.Main()); };
-      ASSERT_TRUE(desktop.MoveCardAt(OnScreen(*card), person_.Main(), "the person's card taken", taken));
+      ASSERT_TRUE(desktop.ClickAtUntil(OnScreen(*card), person_.Main(), "the person's card taken", taken));
       if (WaitUntil(taken, kTimeoutMs, kPollMs)) lastTurn = now.number;
     } else {
       for (int id : {kDokoHealthy, kDokoContinue, kDokoAnswerContinue})

@@ -274,7 +274,7 @@ class DokoPlay : public ::testing::Test {
     RECT client{};
     GetClientRect(Panel(), &client);
     const POINT to = OnPanel(client.right / 2, legal->y - 180);
-    ASSERT_TRUE(desktop.MoveCardAt(
+    ASSERT_TRUE(desktop.ClickAtUntil(
         at, Main(), "the card played",
         [&] {
           return LastTurn().number > turn.number || State() != 3 || Usable(Item(kTrickAway)) ||

@@ -122,11 +122,11 @@ class Extras : public ::testing::Test {
     return desktop.ClickUntil(GetDlgItem(editor, id), "the editor painted anew",
                               [&] { return test.CountJournaled(kEditorPainted) > before; });
   }
-  // A card of the deal editor at `at` taken to the hands by a double click (or dragged to `to`): it leaves
-  // its place, and the editor paints itself with one card more in the hands.
+  // A card of the deal editor at `at` taken to the hands by a double click (or dragged to `to`): the editor
+  // paints itself with one card more in the hands.
   ::testing::AssertionResult MoveInEditor(HWND editor, POINT at, UnixDesktop::Gesture gesture, POINT to = {}) {
     const int before = PlacedInEditor();
-    return desktop.MoveCardAt(
+    return desktop.ClickAtUntil(
         at, editor, "one card more in the hands", [&] { return PlacedInEditor() > before; }, gesture, to);
   }
   // The cards in the editor's hands as it last painted them.

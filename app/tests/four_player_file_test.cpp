@@ -130,7 +130,7 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
         POINT at{legal->x, legal->y};
         ClientToScreen(Panel(), &at);
         const int played = turn.number;
-        EXPECT_TRUE(desktop.MoveCardAt(
+        EXPECT_TRUE(desktop.ClickAtUntil(
             at, Main(), "the card played",
             [&] {
               return LastTurn().number > played || Usable(Item(kTrickAway)) || State() != 3 || !IsWindowEnabled(Main());

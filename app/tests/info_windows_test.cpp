@@ -237,7 +237,7 @@ class InfoWindows : public ::testing::Test {
         auto taken = [&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); };
         // The table takes no card while the computer seats' cards are still shown in their films: a card not
         // taken is clicked again, as a person would.
-        ASSERT_TRUE(desktop.MoveCardAt(OnPanel(chosen->x, chosen->y), main_, "the card taken", taken));
+        ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(chosen->x, chosen->y), main_, "the card taken", taken));
         ASSERT_TRUE(WaitFor(taken)) << "the card was not taken";
       }
     }

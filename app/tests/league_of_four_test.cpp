@@ -355,7 +355,7 @@ class LeagueOfFour : public ::testing::Test {
           ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
           if (turn.trick == 2) Shot(std::string(g.name) + "_card_play");
           const int played = turn.number;
-          ASSERT_TRUE(desktop.MoveCardAt(
+          ASSERT_TRUE(desktop.ClickAtUntil(
               OnPanel(legal->x, legal->y), Main(), "the card played",
               [&] {
                 return ParseTurn(Last(std::string(g.name) + " turn ")).number > played || Usable(kTrickAway) ||

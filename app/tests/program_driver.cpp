@@ -426,51 +426,26 @@ std::string ControlName(HWND control) {
 }
 
 ::testing::AssertionResult UnixDesktop::ClickAtUntil(POINT at, HWND window, const std::string& state,
-                                                     const std::function<bool()>& took) {
-  if (!ClickAt(at.x, at.y)) return ::testing::AssertionFailure() << "no click at " << at.x << ", " << at.y;
-  const DWORD start = GetTickCount();
-  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
-    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
-      return ::testing::AssertionFailure() << "a click at " << at.x << ", " << at.y << " brought no " << state << " in "
-                                           << timeoutMs_ + kClickSettleMs << " ms";
-    if (Answers(window) && !took() && !ClickAt(at.x, at.y))
-      return ::testing::AssertionFailure() << "no click at " << at.x << ", " << at.y;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult UnixDesktop::MoveCardAt(POINT at, HWND window, const std::string& state,
-                                                   const std::function<bool()>& took, Gesture gesture, POINT to) {
-  // Half the side of the square around the card's middle that shows whether it left its place.
-  constexpr int kCardSpotHalf = 6;
-  const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-  ClientScreenshot before;
-  if (!Xdo("mousemove " + where) || !before.TakeFromScreen(at, kCardSpotHalf))
-    return ::testing::AssertionFailure() << "no mouse at the card at " << where;
-  const auto click = [&] {
+                                                     const std::function<bool()>& took, Gesture gesture, POINT to) {
+  const std::string where = std::to_string(at.x) + ", " + std::to_string(at.y);
+  const auto give = [&] {
     switch (gesture) {
       case Gesture::DoubleClick:
-        return Xdo("click --repeat 2 --delay 60 1");
+        return DoubleClickAt(at);
       case Gesture::Drag:
         return Drag(at, to);
       case Gesture::Click:
         break;
     }
-    return Xdo("click 1");
+    return ClickAt(at.x, at.y);
   };
-  const auto moved = [&] {
-    ClientScreenshot now;
-    return now.TakeFromScreen(at, kCardSpotHalf) && ChangedShare(before, now) > 0;
-  };
-  const auto played = [&] { return moved() || took(); };
-  if (!click()) return ::testing::AssertionFailure() << "no click on the card at " << where;
+  if (!give()) return ::testing::AssertionFailure() << "no click at " << where;
   const DWORD start = GetTickCount();
-  while (!WaitUntil(played, kClickSettleMs, pollMs_)) {
+  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
     if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
-      return ::testing::AssertionFailure() << "the card at " << where << " stayed and brought no " << state << " in "
-                                           << timeoutMs_ + kClickSettleMs << " ms";
-    if (Answers(window) && !played() && !(Xdo("mousemove " + where) && click()))
-      return ::testing::AssertionFailure() << "no click on the card at " << where;
+      return ::testing::AssertionFailure()
+             << "a click at " << where << " brought no " << state << " in " << timeoutMs_ + kClickSettleMs << " ms";
+    if (Answers(window) && !took() && !give()) return ::testing::AssertionFailure() << "no click at " << where;
   }
   return ::testing::AssertionSuccess();
 }
@@ -733,11 +708,6 @@ bool ClientScreenshot::TakeFromScreen(HWND window) {
   width = r.right - r.left;
   height = r.bottom - r.top;
   return Copy(*this, nullptr, r.left, r.top);
-}
-
-bool ClientScreenshot::TakeFromScreen(POINT middle, int half) {
-  width = height = 2 * half + 1;
-  return Copy(*this, nullptr, middle.x - half, middle.y - half);
 }
 
 bool ClientScreenshot::Save(const std::string& path) const {

@@ -117,22 +117,16 @@ class UnixDesktop {
   // true once it is gone.
   ::testing::AssertionResult Close(HWND box, HWND button);
   ::testing::AssertionResult Close(HWND box, int buttonId) { return Close(box, GetDlgItem(box, buttonId)); }
-  // A click at a point of the screen (a card on the table, the menu bar) whose effect the test sees: true once
-  // `took` holds. When nothing took kClickSettleMs after it and the program (its window `window`) answers, the
-  // point is clicked again, by the mouse: for a point a second click cannot harm while nothing took (a card
-  // the table still asks for, a menu that did not open).
-  ::testing::AssertionResult ClickAtUntil(POINT at, HWND window, const std::string& state,
-                                          const std::function<bool()>& took);
-  // A card at the point `at` of the screen moved from its place by a click, a double click or a drag to `to`
-  // (a card of the person's hand played, a card of the deal editor placed): it took once the card left its
-  // place (the screen around `at` changed after the mouse came to it) or `took` holds. A gesture the table
-  // let go (a character speaking) leaves the card where it was; it is given again once the program answers,
-  // as ClickAtUntil does, while the screen there is unchanged: so no click comes while the computer seats
-  // play after a card that took.
+  // A click at a point of the screen (a card, the table, the menu bar), or a double click there, or a drag from
+  // it to `to`, whose effect the test sees: true once `took` holds. When nothing took kClickSettleMs after it
+  // and the program (its window `window`) answers, the gesture is given again, by the mouse: for a point a
+  // second gesture cannot harm while nothing took (a menu that did not open; a card the table still asks for,
+  // which a table that let the first one go, a character speaking, takes now, and a table that took it lets
+  // go while its computer seats play on, until what `took` waits for shows).
   enum class Gesture { Click, DoubleClick, Drag };
-  ::testing::AssertionResult MoveCardAt(POINT at, HWND window, const std::string& state,
-                                        const std::function<bool()>& took, Gesture gesture = Gesture::Click,
-                                        POINT to = {});
+  ::testing::AssertionResult ClickAtUntil(POINT at, HWND window, const std::string& state,
+                                          const std::function<bool()>& took, Gesture gesture = Gesture::Click,
+                                          POINT to = {});
   // The program's boxes (a note, a question, a dialog that comes on its own) as a person answers them, one
   // click at a time. A dialog whose closing button (OK, Cancel, Yes, No) was clicked may show a while longer
   // before the program takes the click: clicked again then, it closes before the second click comes, which
@@ -286,8 +280,6 @@ struct ClientScreenshot {
   bool Take(HWND window);
   // The window's place on the screen as the screen shows it (also for a window of another process).
   bool TakeFromScreen(HWND window);
-  // A square of the screen around a point.
-  bool TakeFromScreen(POINT middle, int half);
   // A bottom-up bitmap file, as every viewer reads it.
   bool Save(const std::string& path) const;
 };

@@ -268,7 +268,7 @@ class PubWalk : public ::testing::Test {
         POINT p{legal->x, legal->y};
         ClientToScreen(Panel(), &p);
         // A card the table did not take (it was busy) is clicked again, as a person would click again.
-        ASSERT_TRUE(desktop.MoveCardAt(p, Main(), "the card taken", [&] {
+        ASSERT_TRUE(desktop.ClickAtUntil(p, Main(), "the card taken", [&] {
           return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kSkatContinueButton)) ||
                  State() != 3 || !IsWindowEnabled(Main());
         }));

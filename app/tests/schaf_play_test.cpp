@@ -304,8 +304,8 @@ class SchafPlay : public ::testing::Test {
           if (AnswerButtonOf(d) != nullptr) alert = d;
         return alert != nullptr;
       };
-      ASSERT_TRUE(desktop.MoveCardAt(OnPanel(illegal->x, illegal->y), Main(), "the alert of a refused card", alerted,
-                                     UnixDesktop::Gesture::DoubleClick));
+      ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(illegal->x, illegal->y), Main(), "the alert of a refused card", alerted,
+                                       UnixDesktop::Gesture::DoubleClick));
       ASSERT_TRUE(WaitFor(alerted)) << "no alert for a card the table refuses";
       refused_ = StaticTextOf(alert);
       Shot("refused_card");
@@ -315,7 +315,7 @@ class SchafPlay : public ::testing::Test {
     RECT client{};
     GetClientRect(Panel(), &client);
     const POINT to = OnPanel(client.right / 2, legal->y - 180);
-    ASSERT_TRUE(desktop.MoveCardAt(
+    ASSERT_TRUE(desktop.ClickAtUntil(
         OnPanel(legal->x, legal->y), Main(), "the card played", [&] { return CardTaken(turn.number); },
         drag ? UnixDesktop::Gesture::Drag : UnixDesktop::Gesture::DoubleClick, to));
   }

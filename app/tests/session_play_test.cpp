@@ -205,7 +205,7 @@ class SessionPlay : public ::testing::Test {
         lastTurn = turns;
         for (const HandCard& c : turn.cards)
           if (c.legal) {
-            ASSERT_TRUE(desktop.MoveCardAt(OnPanel(c.x, c.y), Main(), "the card taken", [&] {
+            ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(c.x, c.y), Main(), "the card taken", [&] {
               std::size_t now = 0;
               for (const std::string& line : Journal()) now += line.rfind("skat turn ", 0) == 0 ? 1 : 0;
               return now > turns || Usable(Item(kContinue)) || State() != 3 || !IsWindowEnabled(Main());

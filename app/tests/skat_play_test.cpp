@@ -326,13 +326,19 @@ class SkatPlay : public ::testing::Test {
           // Grand is worth more than any bid these seats reach.
           Choose(Panel(), kGameList, 5);
           if (!IsWindowVisible(Item(kBegin))) {
-            // Lay away the two Skat cards, a click on each (a card clicked again stays laid away).
-            for (const HandCard& c : turn.cards) {
-              if (c.position < 11) continue;
-              ASSERT_TRUE(desktop.MoveCardAt(OnPanel(c.x, c.y), Main(), "the card laid away",
-                                             [&] { return Usable(Item(kPush)); }));
+            // Lay away the two Skat cards, a click on each; "Drücken" comes with the second. Where it does not
+            // come, a click was lost: both are clicked again (a card laid away stays laid away when clicked
+            // again, and a third click after two starts the choice anew with the card clicked).
+            bool laidAway = false;
+            for (int attempt = 0; attempt < 3 && !laidAway; ++attempt) {
+              for (const HandCard& c : turn.cards)
+                if (c.position >= 11) {
+                  const POINT p = OnPanel(c.x, c.y);
+                  ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+                }
+              laidAway = WaitFor([&] { return Usable(Item(kPush)); }, UnixDesktop::kClickSettleMs);
             }
-            EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
+            EXPECT_TRUE(laidAway) << "the two cards were not laid away";
           }
           if (declared_ == Declared::Skat) {
             Shot("laid_away");
@@ -370,7 +376,7 @@ class SkatPlay : public ::testing::Test {
               played = WaitFor(taken, 8000);
             }
           } else {
-            played = desktop.MoveCardAt(OnPanel(chosen->x, chosen->y), Main(), "the card taken", taken);
+            played = desktop.ClickAtUntil(OnPanel(chosen->x, chosen->y), Main(), "the card taken", taken);
           }
           if (!played && !WaitFor(taken)) {
             Shot("failure");

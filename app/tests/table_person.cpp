@@ -257,7 +257,7 @@ bool TablePerson::PlayOn(std::string& failure, int stopAtTrick, int lastTurn, in
         return Usable(Item(kContinue)) || State() != kStateCardPlay || !IsWindowEnabled(Main()) ||
                ParseTurn(LastStartingWith(Journal(), "skat turn ")).number > turn.number;
       };
-      if (desktop_.MoveCardAt(p, Main(), "the card taken", taken) && WaitFor(taken, 15000)) lastTurn = turn.number;
+      if (desktop_.ClickAtUntil(p, Main(), "the card taken", taken) && WaitFor(taken, 15000)) lastTurn = turn.number;
     }
   }
   failure = "the game did not end; state " + std::to_string(State());
