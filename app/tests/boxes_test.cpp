@@ -94,7 +94,7 @@ class Boxes : public ::testing::Test {
     ASSERT_TRUE(person_.Press(kLearningRoom));
     const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
     ASSERT_NE(entrance, nullptr);
-    ASSERT_TRUE(person_.ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step "));
+    ASSERT_TRUE(person_.Enter(entrance));
     ASSERT_FALSE(person_.NewLine("pub entrance 1 result 1", lines).empty());
     ASSERT_TRUE(WaitForState("the table in the room", [&] { return LastTableState(person_.Journal(), game) == 0; },
                              kTimeoutMs));

@@ -86,7 +86,7 @@ class PubFiles : public ::testing::Test {
     ASSERT_NE(entrance, nullptr);
     person_.WaitQuiet(false);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, IDC_ENTRY_SINGLE)));
-    ASSERT_TRUE(person_.ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step "));
+    ASSERT_TRUE(person_.Enter(entrance));
     // The note of a stake cut to the money there is, answered as a person answers it.
     ASSERT_TRUE(WaitFor([&] {
       person_.AnswerBoxes();

@@ -135,10 +135,6 @@ class PubStart : public ::testing::Test {
     EXPECT_TRUE(person_.Press(kFirstRoomButton + room - 1));
     return person_.Dialog(IDD_PUB_ENTRANCE);
   }
-  // "Eintritt": the entrance's answer, which it journals (the room entered, or a refusal).
-  ::testing::AssertionResult Enter(HWND entrance) {
-    return person_.ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step ");
-  }
   // A room entered through its entrance with a typed stake (none: the one proposed).
   void EnterRoom(int room, const std::string& stake) {
     const HWND entrance = Entrance(room);
@@ -149,7 +145,7 @@ class PubStart : public ::testing::Test {
       ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
-    ASSERT_TRUE(Enter(entrance));
+    ASSERT_TRUE(person_.Enter(entrance));
     // The note of a stake cut to the money there is, answered as a person answers it.
     const std::string entered = "pub entrance " + std::to_string(room) + " result 1";
     ASSERT_TRUE(WaitFor([&] {
@@ -275,7 +271,7 @@ TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
       EXPECT_EQ(Text(entrance, IDC_ENTRY_GAIN), FormatGain(gain));
       // "Eintritt" takes the cup and turns to the money: the doorman shakes his head.
       const std::size_t lines = person_.Journal().size();
-      ASSERT_TRUE(Enter(entrance));
+      ASSERT_TRUE(person_.Enter(entrance));
       EXPECT_EQ(person_.NewLine("pub entrance step ", lines), "pub entrance step 1 refusals 1");
       for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
         EXPECT_EQ(StaticTextOf(d).find(FirstWords(ProgramString(kCupDaysRefused))), std::string::npos);

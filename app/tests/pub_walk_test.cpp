@@ -154,6 +154,16 @@ class PubWalk : public ::testing::Test {
       return false;
     }));
   }
+  // "Eintritt": the entrance journals its answer (or a note comes over it first).
+  void Enter(HWND entrance) {
+    const std::size_t before = Journal().size();
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(entrance, IDOK), "the entrance's answer", [&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = before; i < lines.size(); ++i)
+        if (lines[i].rfind("pub entrance step ", 0) == 0) return true;
+      return IsWindow(entrance) && !IsWindowEnabled(entrance);
+    }));
+  }
   // A button of the table's panel: the panel journals the command it is given.
   void Press(int id) { ClickUntilLine(Item(id), "command " + std::to_string(id) + " panel "); }
   // A menu command of the main window, as the menu sends it.
@@ -225,7 +235,7 @@ class PubWalk : public ::testing::Test {
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
     if (shoot) Shot("entrance");
-    ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step ");
+    Enter(entrance);
     ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
     ASSERT_TRUE(StateIs(0));
   }
@@ -306,11 +316,11 @@ class PubWalk : public ::testing::Test {
     // A single table (the room proposes its cup).
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, kSingleTable)));
     for (int refusal = 1; refusal <= 2; ++refusal) {
-      ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step ");
+      Enter(entrance);
       ASSERT_TRUE(JournalHas("pub entrance step 1 refusals " + std::to_string(refusal)));
     }
     if (shoot) Shot("refused");
-    ClickUntilLine(GetDlgItem(entrance, IDOK), "pub entrance step ");
+    Enter(entrance);
     ASSERT_TRUE(JournalHas("pub entrance 8 result -1"));
     const HWND cemetery = Dialog(DialogTitle(IDD_PUB_CEMETERY));
     ASSERT_NE(cemetery, nullptr);

@@ -72,6 +72,13 @@ std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, D
   return desktop_.ClickAtUntil(table, Main(), "the deal", [&] { return !NewLine(game + " deal ", before, 0).empty(); });
 }
 
+::testing::AssertionResult TablePerson::Enter(HWND entrance) {
+  const std::size_t before = Journal().size();
+  return desktop_.ClickUntil(GetDlgItem(entrance, IDOK), "the entrance's answer", [&] {
+    return !NewLine("pub entrance step ", before, 0).empty() || (IsWindow(entrance) && !IsWindowEnabled(entrance));
+  });
+}
+
 bool TablePerson::AnswerBoxes() {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {

@@ -48,6 +48,9 @@ class TablePerson {
   // The deal at a table of four (`game` "doko" or "schaf"): its button `dealButton` where the panel offers it,
   // before the first deal (no button) a click on the table; true once the table journals the deal.
   ::testing::AssertionResult DealAtTableOfFour(const std::string& game, int dealButton);
+  // "Eintritt" of a pub room's entrance: true once the entrance journals its answer ("pub entrance step"), or
+  // once a note comes over it first (the stake cut to the money there is), which the caller answers.
+  ::testing::AssertionResult Enter(HWND entrance);
   // A box or dialog closed with its button, until it is gone (UnixDesktop::Close).
   ::testing::AssertionResult Close(HWND box, int button) { return desktop_.Close(box, button); }
   // A value typed into a field of a dialog as a person types it: a click into the field, what it held
