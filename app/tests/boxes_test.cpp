@@ -544,10 +544,7 @@ TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
   // OK may ask first (a league that starts a new game): the person answers, and the rules close.
-  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(rules, IDOK), "the rules closed", [&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(rules);
-  }));
+  ASSERT_TRUE(person_.Accept(rules));
   person_.Settle();
   std::string failure;
   ASSERT_TRUE(person_.Deal(failure)) << failure;

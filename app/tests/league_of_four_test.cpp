@@ -271,10 +271,7 @@ class LeagueOfFour : public ::testing::Test {
   }
   // A settings dialog closed with OK, its notes answered.
   void Accept(HWND dialog) {
-    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, IDOK), "the dialog closed", [&] {
-      AnswerBoxes();
-      return !IsWindowVisible(dialog);
-    })) << "the dialog stays open";
+    ASSERT_TRUE(person_.Accept(dialog)) << "the dialog stays open";
     Settle();
   }
 

@@ -421,8 +421,9 @@ std::string ControlName(HWND control) {
 }
 
 ::testing::AssertionResult UnixDesktop::Close(HWND box, HWND button) {
-  return ClickUntil(button, "\"" + WindowTextOf(box) + "\" closed",
-                    [box] { return !IsWindow(box) || !IsWindowVisible(box); });
+  const auto gone = [box] { return !IsWindow(box) || !IsWindowVisible(box); };
+  if (gone()) return ::testing::AssertionSuccess();
+  return ClickUntil(button, "\"" + WindowTextOf(box) + "\" closed", gone);
 }
 
 ::testing::AssertionResult UnixDesktop::ClickAtUntil(POINT at, HWND window, const std::string& state,

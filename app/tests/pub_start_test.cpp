@@ -172,12 +172,7 @@ class PubStart : public ::testing::Test {
     ASSERT_TRUE(StateIs(kAnteroom)) << "no table of " << game << " in the anteroom";
   }
   // A dialog closed with its OK button, the notes it brings answered as a person answers them.
-  void Accept(HWND dialog) {
-    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, IDOK), "the dialog closed", [&] {
-      person_.AnswerBoxes();
-      return !IsWindowVisible(dialog);
-    })) << "the dialog stays open";
-  }
+  void Accept(HWND dialog) { ASSERT_TRUE(person_.Accept(dialog)) << "the dialog stays open"; }
   // "Eintritt" of an entrance that proposes a league: the room entered, and the session seats the player at its
   // pairing of the day. The journal's length before the entry.
   std::size_t EnterTheLeague(HWND entrance, int room) {

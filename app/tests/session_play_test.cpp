@@ -56,12 +56,13 @@ class SessionPlay : public ::testing::Test {
     return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), timeout, kPollMs);
   }
   // The boxes the game puts up, answered and remembered with their texts.
-  bool AnswerBoxes() {
+  // (`except`: a dialog the test closes itself)
+  bool AnswerBoxes(HWND except = nullptr) {
     bool answered = false;
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
       // The final ranking stays until the test has looked at it.
-      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
+      if (button == nullptr || d == except || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
       const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
       if (!desktop.AnswerBox(d, button)) continue;
       boxes_.push_back(seen);
@@ -92,10 +93,15 @@ class SessionPlay : public ::testing::Test {
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "session_" + name + ".png")) << name;
   }
   void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
-  // A settings dialog closed with OK: true once it is gone, its notes answered.
+  // A settings dialog closed with OK: true once it is gone, its notes answered (those it brought up over itself
+  // before too).
   ::testing::AssertionResult Accept(HWND dialog) {
+    WaitFor([&] {
+      AnswerBoxes(dialog);
+      return IsWindowEnabled(dialog) != FALSE;
+    });
     return desktop.ClickUntil(GetDlgItem(dialog, IDOK), "\"" + WindowTextOf(dialog) + "\" closed", [&] {
-      AnswerBoxes();
+      AnswerBoxes(dialog);
       return !IsWindowVisible(dialog);
     });
   }

@@ -72,6 +72,19 @@ std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, D
   return desktop_.ClickAtUntil(table, Main(), "the deal", [&] { return !NewLine(game + " deal ", before, 0).empty(); });
 }
 
+::testing::AssertionResult TablePerson::Accept(HWND dialog) {
+  const auto gone = [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); };
+  WaitFor([&] {
+    AnswerBoxes(dialog);
+    return gone() || IsWindowEnabled(dialog) != FALSE;
+  });
+  if (gone()) return ::testing::AssertionSuccess();
+  return desktop_.ClickUntil(GetDlgItem(dialog, IDOK), "\"" + WindowTextOf(dialog) + "\" closed", [&] {
+    AnswerBoxes(dialog);
+    return gone();
+  });
+}
+
 ::testing::AssertionResult TablePerson::Enter(HWND entrance) {
   const std::size_t before = Journal().size();
   return desktop_.ClickUntil(GetDlgItem(entrance, IDOK), "the entrance's answer", [&] {
@@ -79,11 +92,13 @@ std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, D
   });
 }
 
-bool TablePerson::AnswerBoxes() {
+bool TablePerson::AnswerBoxes(HWND except) {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
     const HWND button = AnswerButtonOf(d);
-    if (button == nullptr || std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end()) continue;
+    if (button == nullptr || d == except ||
+        std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end())
+      continue;
     const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
     if (!desktop_.AnswerBox(d, button)) continue;
     boxes.push_back(seen);

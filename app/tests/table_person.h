@@ -51,6 +51,9 @@ class TablePerson {
   // "Eintritt" of a pub room's entrance: true once the entrance journals its answer ("pub entrance step"), or
   // once a note comes over it first (the stake cut to the money there is), which the caller answers.
   ::testing::AssertionResult Enter(HWND entrance);
+  // A settings dialog closed with OK as a person closes it: a note it brought up over itself answered first,
+  // then OK, and the notes OK brings answered, until the dialog is gone.
+  ::testing::AssertionResult Accept(HWND dialog);
   // A box or dialog closed with its button, until it is gone (UnixDesktop::Close).
   ::testing::AssertionResult Close(HWND box, int button) { return desktop_.Close(box, button); }
   // A value typed into a field of a dialog as a person types it: a click into the field, what it held
@@ -60,9 +63,9 @@ class TablePerson {
   // swallowed it) and its entry chosen with the keys.
   bool ChooseListEntry(HWND dialog, int id, int index);
 
-  // Answers every box of the program with its first button (but those titled as in `leftOpen`); true when
-  // there was one. Their titles and texts are kept in `boxes`.
-  bool AnswerBoxes();
+  // Answers every box of the program with its first button (but those titled as in `leftOpen`, and `except`,
+  // a dialog the test closes itself); true when there was one. Their titles and texts are kept in `boxes`.
+  bool AnswerBoxes(HWND except = nullptr);
   // Whether a box answered so far held this text.
   bool SawBox(const std::string& part) const;
   // Waits until the program's window answers and the journal stood still for a while, answering boxes.
