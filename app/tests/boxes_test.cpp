@@ -91,10 +91,10 @@ class Boxes : public ::testing::Test {
   void EnterLearningRoom(const std::string& game) {
     std::size_t lines = person_.Journal().size();
     ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person_.Item(kLearningRoom)); }, kTimeoutMs));
-    person_.Click(person_.Item(kLearningRoom));
+    ASSERT_TRUE(person_.Press(kLearningRoom));
     const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
     ASSERT_NE(entrance, nullptr);
-    person_.Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(person_.Enter(entrance));
     ASSERT_FALSE(person_.NewLine("pub entrance 1 result 1", lines).empty());
     ASSERT_TRUE(WaitForState("the table in the room", [&] { return LastTableState(person_.Journal(), game) == 0; },
                              kTimeoutMs));
@@ -105,13 +105,16 @@ class Boxes : public ::testing::Test {
     const HWND dialog = person_.Dialog(IDD_GAME_CHOICE);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, choice)));
-    person_.Click(GetDlgItem(dialog, IDOK));
+    ASSERT_TRUE(person_.Close(dialog, IDOK));
     ASSERT_TRUE(WaitForState(game + "'s anteroom", [&] { return LastTableState(person_.Journal(), game) == 7; }, kTimeoutMs));
   }
   // Before the first deal a click on the four-player table deals.
   void DealByClick() {
     const std::size_t lines = person_.Journal().size();
-    person_.Click(person_.Panel());
+    RECT panel{};
+    GetWindowRect(person_.Panel(), &panel);
+    ASSERT_TRUE(desktop.ClickAtUntil({(panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2}, person_.Main(),
+                                     "the deal", [&] { return !person_.NewLine("doko deal ", lines, 0).empty(); }));
     ASSERT_FALSE(person_.NewLine("doko state 1", lines).empty()) << "no deal";
   }
   // The learning room's Skat table dealt, until the person is to play in the first trick: that turn.
@@ -129,9 +132,8 @@ class Boxes : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
     POINT menu{0, 0};
     ClientToScreen(person_.Main(), &menu);
-    ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
-    ASSERT_TRUE(WaitForState("the open menu", [] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != FALSE; },
-                             kTimeoutMs));
+    ASSERT_TRUE(desktop.ClickAtUntil({menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2}, person_.Main(),
+                                     "the open menu", [] { return ShownMenu() != nullptr; }));
   }
   HWND Hook() {
     HWND hook = nullptr;
@@ -205,17 +207,21 @@ class Boxes : public ::testing::Test {
   }
   // A card that does not follow, clicked (again, when a busy table did not take the click): its Stop box.
   HWND RefusedCard(const HandCard& card) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      Quiet();
-      ClickCard(card);
-      if (const HWND stop = person_.Titled("Stop", 5000)) return stop;
-    }
-    return nullptr;
+    Quiet();
+    HWND stop = nullptr;
+    const bool shown = desktop.ClickAtUntil(OnScreen(card), person_.Main(), "the Stop box",
+                                            [&] { return (stop = person_.Titled("Stop", 0)) != nullptr; });
+    return shown ? stop : nullptr;
   }
-  void ClickCard(const HandCard& card) {
+  // A card that follows, played: it took once the table holds `took`.
+  void PlayCard(const HandCard& card, const std::string& state, const std::function<bool()>& took) {
+    ASSERT_TRUE(desktop.ClickAtUntil(OnScreen(card), person_.Main(), state, took));
+    ASSERT_TRUE(WaitForState(state, took, kTimeoutMs));
+  }
+  POINT OnScreen(const HandCard& card) {
     POINT p{card.x, card.y};
     ClientToScreen(person_.Panel(), &p);
-    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    return p;
   }
 
   PROCESS_INFORMATION info_ = {};
@@ -241,8 +247,7 @@ TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
   ASSERT_NE(warning, nullptr) << "no warning came over the Stop box";
   EXPECT_TRUE(Above(warning, stop));
   Shot("boxes_two_boxes_warning.png");
-  person_.Click(GetDlgItem(warning, IDOK));
-  ASSERT_TRUE(Gone(warning));
+  ASSERT_TRUE(person_.Close(warning, IDOK));
 
   // The Stop box is still open, in front of the table, which waits for it; Enter answers it.
   Sleep(500);
@@ -250,15 +255,15 @@ TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
   ASSERT_TRUE(IsWindowVisible(stop));
   EXPECT_TRUE(Above(stop, person_.Main())) << "the Stop box lies behind the main window";
   EXPECT_FALSE(IsWindowEnabled(person_.Main())) << "the table takes input while its box is open";
-  ASSERT_TRUE(desktop.Xdo("key Return"));
+  ASSERT_TRUE(desktop.KeysTo(stop, "Return"));
   ASSERT_TRUE(Gone(stop)) << "Enter did not reach the Stop box";
   ExpectTableAsPainted("boxes_two_boxes_after", HandBand(turn));
   Shot("boxes_two_boxes_after.png");
 
   // The game goes on: the card that follows is taken, and the hands stay drawn as they are through more boxes.
   const int lastTurn = turn.number;
-  ClickCard(*right);
-  ASSERT_TRUE(WaitForState("the person's card taken", [&] { return Usable(person_.Item(kSkatContinueButton)); }, kTimeoutMs));
+  PlayCard(*right, "the person's card taken", [&] { return Usable(person_.Item(kSkatContinueButton)); });
+  if (HasFatalFailure()) return;
   for (int trick = 2; trick <= 4; ++trick) {
     ASSERT_TRUE(person_.PlayOn(failure, trick, lastTurn)) << failure;
     const Turn next = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
@@ -266,7 +271,7 @@ TEST_F(Boxes, AWarningOverAStopBoxLeavesTheStopBoxInFrontForEnter) {
     if (refused == next.cards.end()) continue;
     const HWND box = RefusedCard(*refused);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(desktop.Xdo("key Return"));
+    ASSERT_TRUE(desktop.KeysTo(box, "Return"));
     ASSERT_TRUE(Gone(box));
     ExpectTableAsPainted("boxes_skat_trick" + std::to_string(trick), HandBand(next));
     Shot("boxes_skat_trick" + std::to_string(trick) + ".png");
@@ -278,7 +283,7 @@ TEST_F(Boxes, CtrlQWhileTheComputerSeatsFilmsPlayIsKept) {
   EnterLearningRoom("skat");
   ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
   const std::size_t lines = person_.Journal().size();
-  person_.Click(person_.Item(kSkatDealButton));
+  ASSERT_TRUE(person_.Press(kSkatDealButton));
   // The dealing films run with the program waiting for them: the key comes while they play.
   ASSERT_TRUE(WaitForState("the deal's films", [&] { return FilmsRunning(lines) >= 2; }, kTimeoutMs));
   ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
@@ -289,7 +294,7 @@ TEST_F(Boxes, CtrlQWhileTheComputerSeatsFilmsPlayIsKept) {
       if (GetDlgItem(d, IDNO) != nullptr) question = d;
     return question != nullptr;
   }, 60000));
-  person_.Click(GetDlgItem(question, IDNO));
+  ASSERT_TRUE(person_.Close(question, IDNO));
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end";
 }
 
@@ -307,8 +312,8 @@ TEST_F(Boxes, AClickOnTheMenuLeavesTheBeginnerHintsInFront) {
   // One click on the menu bar's "Spiel", and the menu closed again.
   POINT menu{0, 0};
   ClientToScreen(person_.Main(), &menu);
-  ASSERT_TRUE(desktop.ClickAt(menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2));
-  ASSERT_TRUE(WaitForState("the menu open", [] { return ShownMenu() != nullptr; }, kTimeoutMs));
+  ASSERT_TRUE(desktop.ClickAtUntil({menu.x + 150, menu.y - GetSystemMetrics(SM_CYMENU) / 2}, person_.Main(),
+                                   "the menu open", [] { return ShownMenu() != nullptr; }));
   ASSERT_TRUE(desktop.Xdo("key Escape"));
   ASSERT_TRUE(WaitForState("the menu closed", [] { return ShownMenu() == nullptr; }, kTimeoutMs));
   EXPECT_TRUE(WaitForState("the beginner hints in front of the table", [&] { return Above(hints, person_.Main()); },
@@ -328,7 +333,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
     const std::vector<std::string> journal = person_.Journal();
     const Turn turn = ParseTurn(LastStartingWith(journal, "doko turn "));
     if (Usable(person_.Item(kDokoTrickAway))) {
-      person_.Click(person_.Item(kDokoTrickAway));
+      ASSERT_TRUE(person_.Press(kDokoTrickAway));
       ASSERT_TRUE(WaitForState("the trick taken away", [&] { return !Usable(person_.Item(kDokoTrickAway)); }, kTimeoutMs));
       ++taken;
       // The next trick as far as the computer seats play it before the person: the person's card of the
@@ -346,7 +351,7 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
         // A card that does not follow, its Stop box answered by Enter: the hand is drawn as the game holds it.
         const HWND stop = RefusedCard(*wrong);
         ASSERT_NE(stop, nullptr);
-        ASSERT_TRUE(desktop.Xdo("key Return"));
+        ASSERT_TRUE(desktop.KeysTo(stop, "Return"));
         ASSERT_TRUE(Gone(stop)) << "Enter did not reach the Stop box";
         ++refused;
         ExpectTableAsPainted("boxes_doko_hand" + std::to_string(refused));
@@ -355,13 +360,13 @@ TEST_F(Boxes, TheDoppelkopfTableDrawsTheTrickItHolds) {
       }
       const auto card = std::find_if(now.cards.begin(), now.cards.end(), [](const HandCard& c) { return c.legal; });
       ASSERT_NE(card, now.cards.end());
-      ClickCard(*card);
-      if (WaitUntil([&] { return Usable(person_.Item(kDokoTrickAway)) || !IsWindowEnabled(person_.Main()); }, kTimeoutMs, kPollMs))
-        lastTurn = now.number;
+      const auto taken = [&] { return Usable(person_.Item(kDokoTrickAway)) || !IsWindowEnabled(person_.Main()); };
+      ASSERT_TRUE(desktop.ClickAtUntil(OnScreen(*card), person_.Main(), "the person's card taken", taken));
+      if (WaitUntil(taken, kTimeoutMs, kPollMs)) lastTurn = now.number;
     } else {
       for (int id : {kDokoHealthy, kDokoContinue, kDokoAnswerContinue})
         if (Usable(person_.Item(id))) {
-          person_.Click(person_.Item(id));
+          ASSERT_TRUE(person_.Press(id));
           break;
         }
     }
@@ -420,9 +425,9 @@ TEST_F(Boxes, TheThirstWarningComesOncePerCauseAndTakesNothingFromTheTable) {
   EXPECT_NE(GetForegroundWindow(), warning) << "the warning took the keyboard";
   Shot("boxes_warning_up.png");
   // A card clicked while the warning is up is played.
-  ClickCard(*card);
-  ASSERT_TRUE(WaitForState("the card clicked under the warning taken",
-                           [&] { return Usable(person_.Item(kSkatContinueButton)); }, kTimeoutMs));
+  PlayCard(*card, "the card clicked under the warning taken",
+           [&] { return Usable(person_.Item(kSkatContinueButton)); });
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(IsWindowVisible(warning)) << "the click on the table answered the warning";
   // Esc answers the warning, not the boss key.
   ASSERT_TRUE(desktop.Xdo("key Escape"));
@@ -494,9 +499,11 @@ TEST_F(Boxes, EscAfterAMenuKeepsTheProgramAndTheBossKeyHidesEveryWindow) {
     GetWindowRect(windows[i], &r);
     EXPECT_TRUE(EqualRect(&r, &places[i])) << WindowTextOf(windows[i]) << " moved";
     // A click on it makes it the window in front, not the table.
-    ASSERT_TRUE(desktop.ClickOn(windows[i]));
-    EXPECT_TRUE(WaitForState(WindowTextOf(windows[i]) + " taking the click",
-                             [&] { return GetForegroundWindow() == windows[i]; }, kTimeoutMs));
+    RECT place{};
+    GetWindowRect(windows[i], &place);
+    EXPECT_TRUE(desktop.ClickAtUntil({(place.left + place.right) / 2, (place.top + place.bottom) / 2}, windows[i],
+                                     WindowTextOf(windows[i]) + " taking the click",
+                                     [&] { return GetForegroundWindow() == windows[i]; }));
   }
 }
 
@@ -523,8 +530,7 @@ TEST_F(Boxes, CtrlOneAndCtrlBAtTheTablesOfFourOpenWhatTheirMenusSay) {
       ASSERT_NE(dialog, nullptr) << k.keys << " at the " << g.game << " table opened no " << DialogTitle(k.dialog);
       HWND close = GetDlgItem(dialog, IDCANCEL);
       if (close == nullptr || !IsWindowVisible(close)) close = GetDlgItem(dialog, IDOK);
-      person_.Click(close);
-      ASSERT_TRUE(WaitForState(DialogTitle(k.dialog) + " closed", [&] { return !IsWindow(dialog); }, kTimeoutMs));
+      ASSERT_TRUE(desktop.Close(dialog, close));
     }
   }
 }
@@ -537,11 +543,8 @@ TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
   const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
-  person_.Click(GetDlgItem(rules, IDOK));
-  ASSERT_TRUE(WaitForState("the rules closed", [&] {
-    person_.AnswerBoxes();
-    return !IsWindowVisible(rules);
-  }, kTimeoutMs));
+  // OK may ask first (a league that starts a new game): the person answers, and the rules close.
+  ASSERT_TRUE(person_.Accept(rules));
   person_.Settle();
   std::string failure;
   ASSERT_TRUE(person_.Deal(failure)) << failure;
@@ -560,8 +563,7 @@ TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
   HWND question = ctrlN();
   ASSERT_NE(question, nullptr);
   Shot("boxes_ctrl_n_question.png");
-  person_.Click(GetDlgItem(question, IDCANCEL));
-  ASSERT_TRUE(Gone(question));
+  ASSERT_TRUE(person_.Close(question, IDCANCEL));
   person_.WaitQuiet(false);
   EXPECT_EQ(person_.NewLine("table scene ", lines, 0), "") << "Cancel closed the table";
   EXPECT_EQ(person_.Panel(), panel);
@@ -569,8 +571,7 @@ TEST_F(Boxes, CtrlNAsksBeforeALeaguesGameIsLost) {
   question = ctrlN();
   ASSERT_NE(question, nullptr);
   lines = person_.Journal().size();
-  person_.Click(GetDlgItem(question, IDNO));
-  ASSERT_TRUE(Gone(question));
+  ASSERT_TRUE(person_.Close(question, IDNO));
   EXPECT_FALSE(person_.NewLine("table scene ", lines).empty()) << "no new table";
   EXPECT_FALSE(person_.NewLine("skat deal ", lines).empty()) << "the league's new game is not dealt";
   EXPECT_EQ(LastStartingWith(person_.Journal(), "game file saved "), "");

@@ -73,16 +73,12 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
 
-  const MenuKeys rulesKeys = MenuKeysOf(CMD_RULES);
-  ASSERT_TRUE(desktop.Xdo("key " + rulesKeys.menu));
-  ASSERT_TRUE(desktop.Xdo("key " + rulesKeys.item));
-  const HWND rules = person_.Dialog(IDD_SKAT_RULES);
+  const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat1, build.styleIndex));
   ASSERT_TRUE(person_.ChooseListEntry(rules, kRulesStyleSeat2, build.styleIndex));
   EXPECT_EQ(AskedTextOf(GetDlgItem(rules, kRulesStyleSeat1), SMTO_ABORTIFHUNG, 5000), ProgramString(build.style));
-  ASSERT_TRUE(person_.Click(GetDlgItem(rules, IDOK)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(rules); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
+  ASSERT_TRUE(person_.Close(rules, IDOK));
   // The dialog is gone before the table has applied and journalled the new settings: wait for that line.
   std::string applied;
   EXPECT_TRUE(WaitUntil(
@@ -135,8 +131,7 @@ TEST_P(BuildSeatsProgram, AGameAgainstTwoBuildSeatsShowsTheirReasonsInTheHints) 
     EXPECT_NE(code->second, kToldCardReason) << hint;
     if (seat == 1) Screenshot("hints");
   }
-  ASSERT_TRUE(person_.Click(GetDlgItem(hints, IDOK)));
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hints); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
+  EXPECT_TRUE(person_.Close(hints, IDOK));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, BuildSeatsProgram, ::testing::ValuesIn(kBuilds),

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,15 +99,31 @@ class ClubProgram : public ::testing::Test {
     });
     return found;
   }
-  bool Gone(HWND window) { return Until("a window to close", [&] { return !IsWindow(window) || !IsWindowVisible(window); }); }
+  // A condition asked while the peers of this test keep working (a click's sign that it took).
+  template <class Condition>
+  std::function<bool()> Polled(Condition condition) {
+    return [this, condition] {
+      for (ClubConnections* p : peers_) p->PollNetwork();
+      return condition();
+    };
+  }
   // A stop box of the program: its text, and it is closed as a person closes it.
   std::string StopBox() {
     const HWND box = Dialog("Stop");
     if (box == nullptr) return {};
     const std::string text = StaticTextOf(box, TextOf);
-    EXPECT_TRUE(desktop.ClickOn(GetDlgItem(box, IDOK))) << text;
-    EXPECT_TRUE(Gone(box)) << text;
+    EXPECT_TRUE(desktop.Close(box, IDOK)) << text;
     return text;
+  }
+  bool StopBoxShown() {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+      if (TextOf(d) == "Stop") return true;
+    return false;
+  }
+  // A button of a dialog that the dialog answers with a Stop box (a field it refuses): the box's text.
+  std::string StopBoxAfter(HWND dialog, int item) {
+    EXPECT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, item), "a Stop box", Polled([this] { return StopBoxShown(); })));
+    return StopBox();
   }
   bool JournalHas(const std::string& prefix) { return !LastStartingWith(JournalLines(journalPath_), prefix).empty(); }
   int JournalCount(const std::string& prefix) {
@@ -123,6 +140,7 @@ class ClubProgram : public ::testing::Test {
   void Settings(const std::string& keys) {
     ASSERT_TRUE(desktop.ClickOnCaption(main_));
     ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_NETWORK_SETTINGS).menu));
+    ASSERT_TRUE(Until("the menu open", [] { return ShownMenu() != nullptr; }));
     ASSERT_TRUE(desktop.Xdo("key " + keys));
   }
   // A menu item of "Einstellungen" by its letter.
@@ -135,7 +153,8 @@ class ClubProgram : public ::testing::Test {
   void Type(HWND dialog, int item, const std::string& text) {
     const HWND edit = GetDlgItem(dialog, item);
     ASSERT_NE(edit, nullptr) << item;
-    ASSERT_TRUE(desktop.ClickOn(edit));
+    ASSERT_TRUE(
+        desktop.ClickUntil(edit, "the keyboard in " + std::to_string(item), [&] { return FocusOf(edit) == edit; }));
     ASSERT_TRUE(desktop.Xdo("key End shift+Home BackSpace"));
     if (!text.empty()) {
       ASSERT_TRUE(desktop.Xdo("type --delay 5 '" + text + "'"));
@@ -144,7 +163,11 @@ class ClubProgram : public ::testing::Test {
     if ((GetWindowLongA(edit, GWL_STYLE) & ES_PASSWORD) != 0) return;
     ASSERT_TRUE(Until("the text of " + std::to_string(item), [&] { return TextOf(edit) == text; }));
   }
-  void Click(HWND dialog, int item) { ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, item))); }
+  // A check box clicked until it shows the other mark.
+  void Toggle(HWND dialog, int item) {
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, item), !IsChecked(dialog, item)));
+  }
+  void Close(HWND dialog, int item) { ASSERT_TRUE(desktop.Close(dialog, item)); }
   bool Enabled(HWND dialog, int item) { return IsWindowEnabled(GetDlgItem(dialog, item)) != FALSE; }
   bool IsChecked(HWND dialog, int item) {
     DWORD_PTR state = 0;
@@ -169,12 +192,8 @@ class ClubProgram : public ::testing::Test {
     if (screenshot) Screenshot(dialog, "club_dialog_1024");
     Type(dialog, 200, address);
     Type(dialog, 201, port);
-    Click(dialog, IDOK);
-    const bool taken = Until("the settings taken", [&] { return !IsWindow(dialog); });
-    if (!taken) {
-      Click(dialog, IDCANCEL);
-      Gone(dialog);
-    }
+    const bool taken = desktop.Close(dialog, IDOK);
+    if (!taken) desktop.Close(dialog, IDCANCEL);
     return taken;
   }
   // "Clubserver starten" on the port (free), with the program's network settings pointing at it.
@@ -204,8 +223,7 @@ class ClubProgram : public ::testing::Test {
     Settings(CMD_LOGIN);
     const HWND privateTable = Dialog(DialogTitle(kPrivateTableDialog));
     if (privateTable == nullptr) return nullptr;
-    EXPECT_TRUE(desktop.ClickOn(GetDlgItem(privateTable, IDOK)));
-    Gone(privateTable);
+    EXPECT_TRUE(desktop.Close(privateTable, IDOK));
     return Dialog(DialogTitle(kLoginDialog));
   }
 
@@ -226,23 +244,21 @@ TEST_F(ClubProgram, NetworkSettingsAndTheServerRole) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(dialog, 201)), "7821");
   EXPECT_FALSE(Enabled(dialog, 203));  // the update interval waits for its switch
-  Click(dialog, 202);
+  Toggle(dialog, 202);
   ASSERT_TRUE(Until("the interval usable", [&] { return Enabled(dialog, 203); }));
   Screenshot(dialog, "club_dialog_1024");
   // Each refusal is a line of its own (the program keeps its journal open: it cannot be cleared meanwhile).
   int refusals = 0;
   for (const char* refused : {"18001", "0"}) {
     Type(dialog, 201, refused);
-    Click(dialog, IDOK);
     ++refusals;
-    ASSERT_TRUE(Until("refusal " + std::to_string(refusals) + " of a port",
-                      [&] { return JournalCount("club network settings refused") == refusals; }))
-        << refused;
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, IDOK), "refusal " + std::to_string(refusals) + " of a port", [&] {
+      return JournalCount("club network settings refused") == refusals;
+    })) << refused;
     EXPECT_TRUE(IsWindow(dialog)) << refused;
   }
   Type(dialog, 201, "18000");
-  Click(dialog, IDOK);
-  ASSERT_TRUE(Gone(dialog));
+  Close(dialog, IDOK);
   EXPECT_TRUE(JournalHas("club network settings port 18000"));
 
   // The server on a port that this test holds: it says in words that the port is in use, and which one;
@@ -335,8 +351,7 @@ TEST_F(ClubProgram, ALoginIsAnsweredWhileABoxIsOpen) {
   EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box));
   EXPECT_EQ(client_->transport->ReplyCode(), kClubLoggedIn);
   std::printf("figure: a login answered while a box of the program is open: %lu ms\n", static_cast<unsigned long>(waited));
-  Click(box, IDOK);
-  ASSERT_TRUE(Gone(box));
+  Close(box, IDOK);
 }
 
 TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {
@@ -349,27 +364,32 @@ TEST_F(ClubProgram, TheLoginDialogAgainstAClubServer) {
   // A wrong password: 827, the connection closed, the controls back.
   Type(login, 202, "Anna");
   Type(login, 203, "falsch");
-  Click(login, 204);  // not kept
-  Click(login, IDOK);
+  Toggle(login, 204);  // not kept
+  // The login asks the server, its controls disabled meanwhile, and answers with a Stop box.
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(login, IDOK), "the login's answer",
+                                 Polled([&] { return StopBoxShown() || !Enabled(login, IDOK); })));
   EXPECT_EQ(StopBox(), ProgramString(kWrongPassword));
   ASSERT_TRUE(Until("the controls back", [&] { return Enabled(login, IDOK) && Enabled(login, 201) && Enabled(login, 204); }));
   ASSERT_TRUE(Until("the program's connection closed", [&] { return server_->connections.LiveCount() == 1; }));
   // 31 characters: 907, and no connection is made.
   Type(login, 202, std::string(31, 'a'));
-  Click(login, IDOK);
-  EXPECT_EQ(StopBox(), ProgramString(kLoginTooLong));
+  EXPECT_EQ(StopBoxAfter(login, IDOK), ProgramString(kLoginTooLong));
   EXPECT_EQ(server_->connections.LiveCount(), 1);
   // The login that succeeds: the table choice follows.
   Type(login, 202, "Anna");
   Type(login, 203, "geheim");
-  Click(login, IDOK);
+  const auto answered = Polled([&] {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+      if (TextOf(d) == DialogTitle(kTableChoiceDialog)) return true;
+    return !Enabled(login, IDOK);
+  });
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(login, IDOK), "the table choice", answered));
   const HWND tables = Dialog(DialogTitle(kTableChoiceDialog));
   ASSERT_NE(tables, nullptr);
   EXPECT_TRUE(JournalHas("club login succeeded seat 0"));
   EXPECT_EQ(server_->session.humanCount, 1);
   Screenshot(tables, "club_dialog_1022");
-  Click(tables, IDCANCEL);
-  ASSERT_TRUE(Gone(tables));
+  Close(tables, IDCANCEL);
 }
 
 TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
@@ -377,11 +397,15 @@ TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
   ASSERT_TRUE(SetServer("127.0.0.1", std::to_string(server_->Port())));
   HWND login = OpenLogin();
   ASSERT_NE(login, nullptr);
-  Click(login, 201);
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(login, 201), "the new account", [&] {
+    for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
+      if (TextOf(d) == DialogTitle(kNewAccountDialog)) return true;
+    return false;
+  }));
   const HWND account = Dialog(DialogTitle(kNewAccountDialog));
   ASSERT_NE(account, nullptr);
   EXPECT_FALSE(Enabled(account, IDOK));
-  Click(account, 206);
+  Toggle(account, 206);
   ASSERT_TRUE(Until("Einrichten usable", [&] { return Enabled(account, IDOK); }));
   Type(account, 201, std::string(31, 'n'));
   Type(account, 202, "geheim");
@@ -406,27 +430,23 @@ TEST_F(ClubProgram, TheNewAccountDialogChecksItsFields) {
       {203, "geheimer", ProgramString(kPasswordsDiffer), 202},
       {201, "Skat_fan", "", 0},
   };
-  Click(account, 205);  // the money account: the address is needed
+  Toggle(account, 205);  // the money account: the address is needed
   for (const auto& s : steps) {
     SCOPED_TRACE(s.item);
     Type(account, s.item, s.text);
     if (s.alert.empty()) continue;
-    Click(account, IDOK);
-    EXPECT_EQ(StopBox(), s.alert);
+    EXPECT_EQ(StopBoxAfter(account, IDOK), s.alert);
     EXPECT_TRUE(Until("the focus on " + std::to_string(s.focus), [&] { return FocusedItem() == s.focus; }));
   }
   // Differing passwords were both emptied; typed again, the underscore of the nickname is refused.
   EXPECT_EQ(TextOf(GetDlgItem(account, 202)), "");
   Type(account, 202, "geheim");
   Type(account, 203, "geheim");
-  Click(account, IDOK);
-  EXPECT_NE(StopBox().find(FirstWords(ProgramString(kForbiddenCharacters))), std::string::npos);
+  EXPECT_NE(StopBoxAfter(account, IDOK).find(FirstWords(ProgramString(kForbiddenCharacters))), std::string::npos);
   EXPECT_EQ(FocusedItem(), 201);
   EXPECT_TRUE(database_->received.empty());
-  Click(account, IDCANCEL);
-  ASSERT_TRUE(Gone(account));
-  Click(login, IDCANCEL);
-  ASSERT_TRUE(Gone(login));
+  Close(account, IDCANCEL);
+  Close(login, IDCANCEL);
 }
 
 }  // namespace

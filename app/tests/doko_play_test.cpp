@@ -154,6 +154,7 @@ class DokoPlay : public ::testing::Test {
     const MenuKeys keys = MenuKeysOf(command, "Dokomenu");
     ASSERT_FALSE(keys.item.empty()) << command;
     ASSERT_TRUE(TableKeys("key " + keys.menu));
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "no menu after " << keys.menu;
     ASSERT_TRUE(desktop.Xdo("key " + keys.item));
   }
   // The boxes that the game puts up (a note, a question): answered by a click on their first button.
@@ -181,10 +182,16 @@ class DokoPlay : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)); }
+  void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
+  // At the plain table a click anywhere deals.
+  void DealByClick() {
+    const std::size_t before = Journal().size();
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(client.right / 2, client.bottom / 4), Main(), "the deal",
+                                     [&] { return !NewLine("doko deal ", before, 0).empty(); }));
   }
-  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
     ClientToScreen(Panel(), &p);
@@ -206,13 +213,9 @@ class DokoPlay : public ::testing::Test {
   void Rules(bool poverty, bool withoutNines) {
     const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
     ASSERT_NE(rules, nullptr);
-    auto set = [&](int id, bool on) {
-      if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
-    };
-    set(kRulesPoverty, poverty);
-    set(kRulesWithoutNines, withoutNines);
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kRulesPoverty), poverty));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kRulesWithoutNines), withoutNines));
+    Close(rules, IDOK);
     AnswerBoxes();
   }
 
@@ -267,15 +270,17 @@ class DokoPlay : public ::testing::Test {
       return;
     }
     const POINT at = OnPanel(legal->x, legal->y);
-    if (drag) {
-      // The trick place of the human lies above the hand, in the middle of the table.
-      RECT client{};
-      GetClientRect(Panel(), &client);
-      const POINT to = OnPanel(client.right / 2, legal->y - 180);
-      ASSERT_TRUE(desktop.Drag(at, to));
-    } else {
-      ASSERT_TRUE(desktop.DoubleClickAt(at));
-    }
+    // The trick place of the human lies above the hand, in the middle of the table.
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT to = OnPanel(client.right / 2, legal->y - 180);
+    ASSERT_TRUE(desktop.ClickAtUntil(
+        at, Main(), "the card played",
+        [&] {
+          return LastTurn().number > turn.number || State() != 3 || Usable(Item(kTrickAway)) ||
+                 !IsWindowEnabled(Main());
+        },
+        drag ? UnixDesktop::Gesture::Drag : UnixDesktop::Gesture::DoubleClick, to));
   }
 
   // The solo of the plan from the list (opened with the mouse, the entry chosen with the keys, or stepped
@@ -293,8 +298,8 @@ class DokoPlay : public ::testing::Test {
     } else {
       RECT r{};
       GetWindowRect(list, &r);
-      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, kTimeoutMs));
+      ASSERT_TRUE(desktop.ClickAtUntil({(r.left + r.right) / 2, r.top + 8}, Main(), "the open list",
+                                       [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
       ASSERT_TRUE(desktop.Xdo("key Home"));
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
       ASSERT_TRUE(desktop.Xdo("key Return"));
@@ -314,9 +319,8 @@ class DokoPlay : public ::testing::Test {
       if (e.picked == e.count) break;
       const auto allowed = std::find_if(e.places.begin(), e.places.end(), [](const HandCard& c) { return c.legal; });
       ASSERT_NE(allowed, e.places.end()) << "no card may be given back";
-      const POINT p = OnPanel(allowed->x, allowed->y);
-      ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-      ASSERT_FALSE(NewLine("doko exchange ", before).empty()) << "the pick was not taken";
+      ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(allowed->x, allowed->y), Main(), "the pick taken",
+                                       [&] { return !NewLine("doko exchange ", before, 0).empty(); }));
       gameStart = before;
     }
     Shot("exchange_done");
@@ -351,11 +355,7 @@ class DokoPlay : public ::testing::Test {
     if (plan.byKeys) {
       ASSERT_TRUE(TableKeys("key Return"));
     } else if (State() == 0) {
-      // At the plain table a click anywhere deals.
-      RECT client{};
-      GetClientRect(Panel(), &client);
-      const POINT p = OnPanel(client.right / 2, client.bottom / 4);
-      ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+      DealByClick();
     } else {
       Press(kDeal);
     }
@@ -469,8 +469,7 @@ class DokoPlay : public ::testing::Test {
     const HWND statistics = Dialog(IDD_FOUR_STATISTICS);
     ASSERT_NE(statistics, nullptr) << "no statistics";
     Shot("statistics");
-    ClickItem(statistics, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics) || !IsWindowVisible(statistics); }));
+    Close(statistics, IDOK);
   }
 
   // "Einstellungen > Spielweise...": the three computer seats' playing styles by their places in the lists,
@@ -484,8 +483,7 @@ class DokoPlay : public ::testing::Test {
       ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == entries[i]; }, kTimeoutMs)) << i;
     }
     Shot("styles");
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    Close(rules, IDOK);
     AnswerBoxes();
   }
 
@@ -580,9 +578,8 @@ TEST_F(DokoPlay, BothKreuzDamenMakeAMarriage) {
   // At the result panel a click on the left seat's place opens its information box; the next deal closes
   // it, so that it stays over no question.
   const std::size_t before = Journal().size();
-  const POINT seat = OnPanel(80, 150);
-  ASSERT_TRUE(desktop.ClickAt(seat.x, seat.y));
-  ASSERT_FALSE(NewLine("doko state 4 info-box 1", before).empty()) << "no information box";
+  ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(80, 150), Main(), "the information box",
+                                   [&] { return !NewLine("doko state 4 info-box 1", before, 0).empty(); }));
   Shot("info_box");
   const std::size_t redeal = Journal().size();
   Press(kDeal);
@@ -618,10 +615,7 @@ TEST_F(DokoPlay, DISABLED_TalkBubblesBesideTheAnswers) {
     ASSERT_TRUE(WaitForState("the Skat table", [&] { return LastSkatState(Journal()) == 7; }, kTimeoutMs));
     ASSERT_TRUE(person_.ChoosePlainTable({.medium = medium}));
     ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko"));
-    RECT client{};
-    GetClientRect(Panel(), &client);
-    const POINT p = OnPanel(client.right / 2, client.bottom / 4);
-    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    DealByClick();
     bool answered = false;
     for (int shot = 0; shot < 24; ++shot) {
       Sleep(250);
@@ -644,10 +638,7 @@ TEST_F(DokoPlay, DISABLED_FirstDealsOfSeeds) {
   for (int seed = from; seed <= to; ++seed) {
     Start(std::to_string(seed).c_str(), false);
     if (HasFatalFailure()) return;
-    RECT client{};
-    GetClientRect(Panel(), &client);
-    const POINT p = OnPanel(client.right / 2, client.bottom / 4);
-    ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+    DealByClick();
     const std::string line = NewLine("doko deal ", 0);
     const DealSeen deal = ParseDeal(line);
     std::printf("seed %d dealer %d trumps %d %d %d %d kreuzdamen %d\n", seed, deal.dealer, Trumps(deal.seats[0]),

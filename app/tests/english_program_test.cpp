@@ -1,6 +1,7 @@
 // The English program, TischrundEnglish.exe, as a person uses it on the virtual display: its resources hold
 // the data resource 999 (which the German program lacks), the menus are English with the German items and
-// ids, no string of its table is German, "Default" in the keys dialog shows the English letters u, a, d and s,
+// ids, no string of its table is German (nor, outside Skat and Schafkopf, a German word of Doppelkopf's:
+// Schwarz, Sau, Supersau, Fleischloser), "Default" in the keys dialog shows the English letters u, a, d and s,
 // a whole Skat game is played by
 // mouse to its result, every information window of the Skat menu opens with its English title in the next
 // game, claiming the remaining tricks asks a question titled "Question" and answers with a note titled
@@ -69,6 +70,17 @@ constexpr int kNoViewer = 1297, kShellOpenFailed = 32;
 // The game choice's buttons.
 constexpr int kChoiceSkat = 1121;
 
+// Whether the word stands in the text on its own (not as a part of a longer word).
+bool HasWord(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+    const std::size_t end = at + word.size();
+    const bool after = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
+    if (before && after) return true;
+  }
+  return false;
+}
+
 // A German word that has no place in an English text: a German letter, a part of the German interface's
 // words, or one of its words standing alone.
 bool LooksGerman(const std::string& text) {
@@ -77,16 +89,23 @@ bool LooksGerman(const std::string& text) {
   for (const char* part : {"Spiel", "Karte", "Einstell", "Fenster", "Hilfe", "Ablage", "Ansage", "Blatt", "Weiter",
                            "Weglegen", "Hochzeit", "Bube", "Dame"})
     if (text.find(part) != std::string::npos) return true;
-  for (const char* word : {"nicht", "und", "mit", "ohne", "Gast", "Ja", "Nein", "Herr", "Frau", "Ich", "Augen"}) {
-    const std::string w = word;
-    for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
-      const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
-      const std::size_t end = at + w.size();
-      const bool after = end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]));
-      if (before && after) return true;
-    }
-  }
+  for (const char* word : {"nicht", "und", "mit", "ohne", "Gast", "Ja", "Nein", "Herr", "Frau", "Ich", "Augen"})
+    if (HasWord(text, word)) return true;
   return false;
+}
+
+// The German words of Doppelkopf that English players say otherwise ("Black", "Piglets", "Super piglets",
+// "Meatless solo"). Skat's and Schafkopf's "Schneider" and "Schwarz" are their English players' words too:
+// these are German at the Doppelkopf table only.
+bool HasGermanDoppelkopfWord(std::string text) {
+  // (a menu item's key letter, "S&au", is no break in its word)
+  text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+  for (const char* word : {"Schwarz", "schwarz", "Sau", "Supersau", "Schweinchen", "Fleischloser", "Fleischlosen"})
+    if (HasWord(text, word)) return true;
+  return false;
+}
+bool LooksGermanAtTheDoppelkopfTable(const std::string& text) {
+  return LooksGerman(text) || HasGermanDoppelkopfWord(text);
 }
 
 }  // namespace
@@ -111,7 +130,10 @@ TEST(EnglishProgramResources, OnlyTheEnglishProgramCarriesResource999AndItsMenus
     Walk(g, germanIds, germanTexts);
     Walk(e, englishIds, englishTexts);
     EXPECT_EQ(englishIds, germanIds);
-    for (const std::string& text : englishTexts) EXPECT_FALSE(LooksGerman(text)) << text;
+    // (the Doppelkopf menus' announcements and solos among them)
+    const bool doppelkopf = std::string(name) == "Dokomenu";
+    for (const std::string& text : englishTexts)
+      EXPECT_FALSE(doppelkopf ? LooksGermanAtTheDoppelkopfTable(text) : LooksGerman(text)) << text;
     DestroyMenu(g);
     DestroyMenu(e);
   }
@@ -163,6 +185,17 @@ class EnglishProgram : public ::testing::Test {
   }
 
   bool Keys(HWND main, const std::string& keys) { return desktop.ClickOnCaption(main) && desktop.Xdo("key " + keys); }
+  // A menu opened by its key and an item of it chosen by its letter, once the menu shows.
+  bool MenuKeys(HWND main, const std::string& menu, const std::string& item) {
+    return Keys(main, menu) && WaitUntil([] { return ShownMenu() != nullptr; }, kTimeoutMs, kPollMs) &&
+           desktop.Xdo("key " + item);
+  }
+  // A button that opens a dialog of the program: true once it is there.
+  ::testing::AssertionResult Opens(HWND button, int dialogId) {
+    const std::string title = DialogTitle(dialogId);
+    return desktop.ClickUntil(button, "the dialog \"" + title + "\"",
+                              [&] { return WaitForDialog(info_.dwProcessId, title, 0, kPollMs) != nullptr; });
+  }
 
   PROCESS_INFORMATION info_ = {};
   std::string journalPath_;
@@ -183,45 +216,38 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   const HWND display = person.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(TextOf(GetDlgItem(display, IDC_DISP_DECKS)), "English deck");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(display) || !IsWindowVisible(display); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(display, IDCANCEL));
   person.Settle();
 
   // "Settings > Suit names...": the dialog in English.
   std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key m"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "m"));
   const HWND suitNames = WaitForNewWindow(before, "Set suit names");
   ASSERT_NE(suitNames, nullptr);
   Shoot(suitNames, "suit_names");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suitNames, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(suitNames) || !IsWindowVisible(suitNames); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(suitNames, IDCANCEL));
 
   // "Settings > Keyboard...": "Default" shows the English letters.
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key k"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "k"));
   const HWND keys = person.WithControl(kKeysDefault);
   ASSERT_NE(keys, nullptr);
   EXPECT_EQ(TextOf(keys), "Keyboard layout");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
-  ASSERT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(keys, kKeysDefault), "the English letters",
+                                 [&] { return TextOf(GetDlgItem(keys, kKeysFirst + 7)) == "u"; }));
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 8)), "a");
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 9)), "d");
   EXPECT_EQ(TextOf(GetDlgItem(keys, kKeysFirst + 10)), "s");
   Shoot(keys, "keys_default");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(keys) || !IsWindowVisible(keys); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(keys, IDCANCEL));
 
   // "Settings > Rules...": the learning mode, in which the menu offers the played cards and the open cards.
-  ASSERT_TRUE(Keys(main, "alt+s"));
-  ASSERT_TRUE(desktop.Xdo("key r"));
+  ASSERT_TRUE(MenuKeys(main, "alt+s", "r"));
   const HWND rules = person.WithControl(kRulesLearning);
   ASSERT_NE(rules, nullptr);
   EXPECT_EQ(TextOf(rules), "Rules");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, kRulesLearning)));
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kRulesLearning)));
   Shoot(rules, "rules");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDOK)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(rules, IDOK));
   person.Settle();
 
   // A whole game by mouse, to its result.
@@ -270,13 +296,12 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   EXPECT_EQ(StaticTextOf(claim, TextOf), "Are you sure the remaining tricks are all yours?");
   Shoot(claim, "claim_question");
   before = LookAtWindows(info_.dwProcessId).dialogs;
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(claim, IDOK)));
+  ASSERT_TRUE(desktop.Close(claim, IDOK));
   const HWND note = WaitForNewWindow(before, "Note");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(StaticTextOf(note, TextOf).rfind("Your cards are not safe", 0), 0u) << StaticTextOf(note, TextOf);
   Shoot(note, "note");
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(note, AnswerButtonOf(note)));
   person.WaitQuiet(false);
 
   // Quitting asks to save the game, in a box titled "Question" as every question; No ends the program.
@@ -295,7 +320,7 @@ TEST_F(EnglishProgram, NoteKeysAWholeGameTheInformationWindowsAndTheSaveQuestion
   EXPECT_EQ(TextOf(question), "Question");
   EXPECT_EQ(StaticTextOf(question, TextOf), "Do you want to save the current game?");
   Shoot(question, "save_question");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
+  ASSERT_TRUE(desktop.Close(question, IDNO));
   EXPECT_EQ(WaitForSingleObject(info_.hProcess, kTimeoutMs), WAIT_OBJECT_0) << "the program did not end on No";
 }
 
@@ -319,13 +344,12 @@ TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
   constexpr int kChoiceSkat = 1121;
   for (const int game : {1, 2}) {
     SCOPED_TRACE(game);
-    ASSERT_TRUE(Keys(main, "alt+s"));
-    ASSERT_TRUE(desktop.Xdo("key c"));
+    ASSERT_TRUE(MenuKeys(main, "alt+s", "c"));
     const HWND choice = person.WithControl(kChoiceSkat);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(TextOf(choice), "Card games");
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, kChoiceSkat + game)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, kChoiceSkat + game)));
+    ASSERT_TRUE(desktop.Close(choice, IDOK));
     ASSERT_TRUE(WaitForState("the game " + std::to_string(game), [&] {
       return !LastStartingWith(person.Journal(), "game " + std::to_string(game)).empty();
     }, kTimeoutMs));
@@ -333,7 +357,10 @@ TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
     ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + (game == 1 ? "english_doko_table.png" : "english_schaf_table.png")));
     std::vector<HWND> controls;
     EnumChildWindows(person.Panel(), CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
-    for (HWND control : controls) EXPECT_FALSE(LooksGerman(TextOf(control))) << TextOf(control);
+    for (HWND control : controls) {
+      const std::string text = TextOf(control);
+      EXPECT_FALSE(game == 1 ? LooksGermanAtTheDoppelkopfTable(text) : LooksGerman(text)) << text;
+    }
     // The window title names the product, "Halvik`s Kartenspiele 1.08", in both programs; the table's part is
     // English.
     EXPECT_NE(TextOf(main).find("Card table - "), std::string::npos) << TextOf(main);
@@ -385,11 +412,13 @@ class EnglishFirstStart : public EnglishProgram {
     ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_START_DIALOGS", "1"}}));
   }
 
-  // Looks at a dialog: a screenshot, and no German word in any of its texts.
-  void LookAt(HWND dialog, const std::string& name) {
+  // Looks at a dialog: a screenshot, and no German word in any of its texts (a dialog of the Doppelkopf
+  // table's settings: none of its German words either).
+  void LookAt(HWND dialog, const std::string& name, bool doppelkopf = false) {
     ASSERT_NE(dialog, nullptr) << name;
     Shoot(dialog, name);
-    for (const std::string& text : TextsOf(dialog)) EXPECT_FALSE(LooksGerman(text)) << name << ": " << text;
+    for (const std::string& text : TextsOf(dialog))
+      EXPECT_FALSE(doppelkopf ? LooksGermanAtTheDoppelkopfTable(text) : LooksGerman(text)) << name << ": " << text;
   }
   // Opens a settings dialog from its menu command, looks at it and closes it with Cancel.
   void LookAtSettings(TablePerson& person, int command, int dialogId, const std::string& name) {
@@ -398,18 +427,14 @@ class EnglishFirstStart : public EnglishProgram {
     if (HasFatalFailure()) return;
     CloseWith(dialog, IDCANCEL);
   }
-  void CloseWith(HWND dialog, int button) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs, kPollMs));
-  }
+  void CloseWith(HWND dialog, int button) { ASSERT_TRUE(desktop.Close(dialog, button)); }
   // A style list opened over its dialog, in a screenshot of the screen: its entries must fit.
   void ShootOpenList(HWND dialog, int list, const std::string& name) {
     // (its last entries in view, the other engines' styles)
     const LRESULT count = SendDlgItemMessageA(dialog, list, CB_GETCOUNT, 0, 0);
     SendDlgItemMessageA(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, list)));
-    ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(dialog, list, CB_GETDROPPEDSTATE, 0, 0) != 0; },
-                          kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, list), "the open list",
+                                   [&] { return SendDlgItemMessageA(dialog, list, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_" + name + ".png")) << name;
     SendDlgItemMessageA(dialog, list, CB_SHOWDROPDOWN, FALSE, 0);
   }
@@ -425,8 +450,7 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
   // The intro, closed by a click on it.
   const HWND intro = person.Dialog(kIntroDialog);
   LookAt(intro, "first_intro");
-  ASSERT_TRUE(desktop.ClickOn(intro));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(intro) || !IsWindowVisible(intro); }, kTimeoutMs, kPollMs));
+  ASSERT_TRUE(desktop.Close(intro, kPictureItem));
   const HWND main = person.Main();
   ASSERT_NE(main, nullptr);
   person.Settle();
@@ -466,8 +490,7 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
         << "no note saying " << noteStart;
     LookAt(note, "manual_note");
     EXPECT_NE(StaticTextOf(note, TextOf).find("Book.htm"), std::string::npos) << StaticTextOf(note, TextOf);
-    ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(note)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(note) || !IsWindowVisible(note); }, kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.Close(note, AnswerButtonOf(note)));
   }
 
   // The Skat settings at the plain table: the display with the sorting samples' English cards, the rules with
@@ -482,8 +505,8 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
   const HWND rules = person.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
   LookAt(rules, "skat_rules");
   ShootOpenList(rules, IDC_RULES_STYLE_1, "skat_rules_styles");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(rules, IDC_RULES_STYLES)));
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));
+  ASSERT_TRUE(Opens(GetDlgItem(rules, IDC_RULES_STYLES), IDD_SKAT_STYLES));
   const HWND styles = person.Dialog(IDD_SKAT_STYLES);
   LookAt(styles, "skat_league_styles");
   CloseWith(styles, IDCANCEL);
@@ -505,16 +528,17 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
     ASSERT_TRUE(person.ChooseGame(g.choice, g.game)) << "no table of " << g.game;
     person.Settle();
     ASSERT_TRUE(desktop.ShootScreen(ProgramFolder() + "english_first_" + g.game + "_table.png"));
+    const bool doppelkopf = std::string(g.game) == "doko";
     const HWND fourRules = person.SettingsDialog(CMD_RULES, g.rules);
-    LookAt(fourRules, std::string(g.game) + "_rules");
+    LookAt(fourRules, std::string(g.game) + "_rules", doppelkopf);
     ShootOpenList(fourRules, g.style, std::string(g.game) + "_rules_styles");
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.more)));
+    ASSERT_TRUE(Opens(GetDlgItem(fourRules, g.more), g.moreDialog));
     const HWND more = person.Dialog(g.moreDialog);
-    LookAt(more, std::string(g.game) + "_more");
+    LookAt(more, std::string(g.game) + "_more", doppelkopf);
     CloseWith(more, IDCANCEL);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(fourRules, g.third)));
+    ASSERT_TRUE(Opens(GetDlgItem(fourRules, g.third), g.thirdDialog));
     const HWND third = person.Dialog(g.thirdDialog);
-    LookAt(third, std::string(g.game) + "_" + std::to_string(g.thirdDialog));
+    LookAt(third, std::string(g.game) + "_" + std::to_string(g.thirdDialog), doppelkopf);
     CloseWith(third, IDCANCEL);
     CloseWith(fourRules, IDCANCEL);
   }
@@ -523,12 +547,14 @@ TEST_F(EnglishFirstStart, TheFirstDialogsTheAboutBoxTheManualAndTheSettingsOfThe
 
 // Every text of the English program's string table reads as English: no German letter and no word of the
 // German interface (the surnames of the simulated participants are names, and the deck libraries' file
-// names are files).
+// names are files), and none of the German words of Doppelkopf outside the Schafkopf and Skat tables' texts.
 TEST(EnglishProgramResources, NoStringOfTheEnglishProgramIsGerman) {
   const HMODULE english =
       LoadLibraryExA((ProgramFolder() + "TischrundEnglish.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(english, nullptr);
   constexpr int kFirstSurname = 1900, kLastSurname = 1999, kFirstDeckFile = 2600, kLastDeckFile = 2609;
+  // The Schafkopf table's texts (list 1700, from 1350) and the Skat table's (list 1501, from 1600).
+  constexpr int kFirstSchafkopfText = 1350, kLastSkatText = 1899;
   int read = 0;
   for (int id = 1; id < 32768; ++id) {
     if ((id >= kFirstSurname && id <= kLastSurname) || (id >= kFirstDeckFile && id <= kLastDeckFile)) continue;
@@ -540,7 +566,8 @@ TEST(EnglishProgramResources, NoStringOfTheEnglishProgramIsGerman) {
     for (const char* file : {"Karten*.dll", "kulisse*.dll"})
       if (const std::size_t at = text.find(file); at != std::string::npos) text.erase(at, std::strlen(file));
     if (text.find("umlauts or \xDF") != std::string::npos) continue;
-    EXPECT_FALSE(LooksGerman(text)) << id << ": " << text;
+    const bool skatOrSchafkopf = id >= kFirstSchafkopfText && id <= kLastSkatText;
+    EXPECT_FALSE(skatOrSchafkopf ? LooksGerman(text) : LooksGermanAtTheDoppelkopfTable(text)) << id << ": " << text;
   }
   EXPECT_GT(read, 800);
   FreeLibrary(english);
@@ -581,29 +608,35 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     return ProgramFolder() + (EnglishProgram() ? "english_walk_" : "german_walk_") + name + ".png";
   }
 
+  // Whether a text of the English program is German (at the Doppelkopf table: a German word of Doppelkopf
+  // too); none of the German program's is.
+  static bool German(const std::string& text, bool doppelkopf) {
+    return EnglishProgram() && (doppelkopf ? LooksGermanAtTheDoppelkopfTable(text) : LooksGerman(text));
+  }
   // A dialog looked at: its screenshot, every text of it (in the English program English) in the room of its
   // control, the entries of its lists too.
-  void LookAt(HWND dialog, const std::string& name) {
+  void LookAt(HWND dialog, const std::string& name, bool doppelkopf = false) {
     ASSERT_NE(dialog, nullptr) << name;
     EXPECT_TRUE(desktop.ShootWindow(dialog, Shot(name))) << name;
-    const bool english = EnglishProgram();
-    EXPECT_FALSE(english && LooksGerman(TextOf(dialog))) << name << ": " << TextOf(dialog);
+    EXPECT_FALSE(German(TextOf(dialog), doppelkopf)) << name << ": " << TextOf(dialog);
     std::vector<HWND> controls;
     EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&controls));
     for (HWND control : controls) {
       if (!IsWindowVisible(control)) continue;
       const std::string text = TextOf(control);
-      EXPECT_FALSE(english && LooksGerman(text)) << name << ", control " << GetDlgCtrlID(control) << ": " << text;
+      EXPECT_FALSE(German(text, doppelkopf)) << name << ", control " << GetDlgCtrlID(control) << ": " << text;
       const std::string lack = LabelLack(control, text, font_);
       EXPECT_TRUE(lack.empty()) << name << ", control " << GetDlgCtrlID(control) << ": " << lack;
       for (const std::string& entry : ListEntriesOf(control))
-        EXPECT_FALSE(english && LooksGerman(entry)) << name << ", list " << GetDlgCtrlID(control) << ": " << entry;
+        EXPECT_FALSE(German(entry, doppelkopf)) << name << ", list " << GetDlgCtrlID(control) << ": " << entry;
     }
   }
-  void Close(HWND dialog, int button) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, button))) << TextOf(dialog);
-    ASSERT_TRUE(WaitForState("the dialog \"" + TextOf(dialog) + "\" closed",
-                             [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kTimeoutMs));
+  void Close(HWND dialog, int button) { ASSERT_TRUE(desktop.Close(dialog, button)); }
+  // A button that opens a dialog of the program: true once it is there.
+  ::testing::AssertionResult Opens(HWND button, int dialogId) {
+    const std::string title = DialogTitle(dialogId);
+    return desktop.ClickUntil(button, "the dialog \"" + title + "\"",
+                              [&] { return WaitForDialog(info_.dwProcessId, title, 0, kPollMs) != nullptr; });
   }
 
   // The key edits of a keys dialog, in order.
@@ -623,13 +656,13 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     const std::string start = KeysShown(keys, count);
     for (std::size_t i = 0; i < start.size(); ++i)
       EXPECT_EQ(start.find(start[i]), i) << name << ": the key '" << start[i] << "' serves two commands: " << start;
-    LookAt(keys, name + "_keys");
+    LookAt(keys, name + "_keys", name == "doko");
     // A key changed, then "Default": the keys of the start come back, exactly.
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(GetDlgItem(keys, 205), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"), SMTO_ABORTIFHUNG, 5000,
                         &ignored);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kKeysDefault)));
-    EXPECT_TRUE(WaitForState("the start's keys after Default", [&] { return KeysShown(keys, count) == start; }, 5000))
+    EXPECT_TRUE(desktop.ClickUntil(GetDlgItem(keys, kKeysDefault), "the start's keys after Default",
+                                   [&] { return KeysShown(keys, count) == start; }))
         << name << ": \"Default\" shows " << KeysShown(keys, count) << ", the start " << start;
     Close(keys, IDCANCEL);
   }
@@ -639,7 +672,7 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     const HWND choice = person.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, button)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.Close(choice, IDOK));
     ASSERT_TRUE(WaitForState("the table of " + game, [&] {
       person.AnswerBoxes();
       return LastTableState(person.Journal(), game) >= 0;
@@ -656,9 +689,10 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     POINT middle{client.right / 2, client.bottom / 4};
     ClientToScreen(person.Panel(), &middle);
     if (Usable(person.Item(IDC_DEAL_AGAIN)))
-      ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_DEAL_AGAIN)));
+      ASSERT_TRUE(person.Press(IDC_DEAL_AGAIN));
     else
-      ASSERT_TRUE(desktop.ClickAt(middle.x, middle.y));
+      ASSERT_TRUE(desktop.ClickAtUntil(middle, person.Main(), "the deal of " + game,
+                                       [&] { return !person.NewLine(game + " deal ", before, 0).empty(); }));
     ASSERT_TRUE(WaitForState("the card play of " + game, [&] {
       person.AnswerBoxes();
       const std::vector<std::string> journal = person.Journal();
@@ -666,8 +700,8 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
       for (int id : answers)
         if (Usable(person.Item(id))) {
           // The question and its answers on the panel, each in the room of its control.
-          ExpectPanelFits(person, game + " question");
-          desktop.ClickOn(person.Item(id));
+          ExpectPanelFits(person, game + " question", game == "doko");
+          EXPECT_TRUE(person.Press(id));
           break;
         }
       return false;
@@ -682,18 +716,18 @@ class ProgramWalk : public ::testing::TestWithParam<const char*> {
     person.Settle();
     ASSERT_TRUE(desktop.ShootScreen(Shot(game + "_result")));
     ExpectNoTextLeavesItsBox(person);
-    ExpectPanelFits(person, game + " result");
+    ExpectPanelFits(person, game + " result", game == "doko");
   }
 
   // The texts the table put on its panel's visible controls (questions, answers, money, time), each with the
   // room of its text.
-  void ExpectPanelFits(TablePerson& person, const std::string& what) {
+  void ExpectPanelFits(TablePerson& person, const std::string& what, bool doppelkopf) {
     std::vector<HWND> controls;
     EnumChildWindows(person.Panel(), CollectChild, reinterpret_cast<LPARAM>(&controls));
     for (HWND control : controls) {
       if (!IsWindowVisible(control)) continue;
       const std::string text = TextOf(control);
-      EXPECT_FALSE(EnglishProgram() && LooksGerman(text)) << what << ", control " << GetDlgCtrlID(control) << ": " << text;
+      EXPECT_FALSE(German(text, doppelkopf)) << what << ", control " << GetDlgCtrlID(control) << ": " << text;
       const std::string lack = LabelLack(control, text, font_);
       EXPECT_TRUE(lack.empty()) << what << ", control " << GetDlgCtrlID(control) << ": " << lack;
     }
@@ -729,7 +763,7 @@ TEST_P(ProgramWalk, TheTitleKeysLoginEntranceAndTheResultsOfTheFourPlayerGames) 
   const HWND login = person.Dialog(kLoginDialog);
   LookAt(login, "login");
   EXPECT_EQ(TextOf(GetDlgItem(login, kLoginName)), InLanguage("Gast", "Guest"));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(login, kNewAccountButton)));
+  ASSERT_TRUE(Opens(GetDlgItem(login, kNewAccountButton), kNewAccountDialog));
   const HWND account = person.Dialog(kNewAccountDialog);
   LookAt(account, "new_account");
   Close(account, IDCANCEL);
@@ -740,9 +774,9 @@ TEST_P(ProgramWalk, TheTitleKeysLoginEntranceAndTheResultsOfTheFourPlayerGames) 
   ChooseGameOfButton(person, kChoiceSkat + 1, "doko");
   ExpectKeys(person, IDD_DOKO_KEYS, kFourKeyEdits, "doko");
   ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person.Item(IDC_ROOM_LEARN)); }, kTimeoutMs));
-  ASSERT_TRUE(desktop.ClickOn(person.Item(IDC_ROOM_LEARN)));
+  ASSERT_TRUE(person.Press(IDC_ROOM_LEARN));
   const HWND entrance = person.Dialog(IDD_PUB_ENTRANCE);
-  LookAt(entrance, "doko_entrance");
+  LookAt(entrance, "doko_entrance", true);
   EXPECT_FALSE(TextOf(GetDlgItem(entrance, IDC_ENTRY_HOUSE_RULES_TEXT)).empty());
   Close(entrance, IDCANCEL);
 

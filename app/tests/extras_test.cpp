@@ -47,6 +47,9 @@ constexpr int kNullClaimNote = 2452;
 // The dialogs of the extras, and the strings of their boxes.
 constexpr int kUsageHintsDialog = 1007, kIntroDialog = 1006, kSuitNamesDialog = 1011, kComparisonDialog = 1012;
 constexpr int kBeginnerHintsDialog = 1556, kManualDealDialog = 1611;
+// The intro's picture, which a click on it closes; the deal editor's journal line of each painting.
+constexpr int kIntroPicture = 200;
+constexpr char kEditorPainted[] = "paint manual-deal ";
 constexpr int kShortcutQuestion = 1287, kShortcutFailed = 1286, kIncompleteDeal = 2423, kOneCharacterOnly = 905;
 constexpr int kReservationHint = 2913;
 
@@ -89,9 +92,6 @@ class Extras : public ::testing::Test {
   }
 
   HWND Dialog(int dialogId) { return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), kTimeoutMs, kPollMs); }
-  bool Gone(HWND window) {
-    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kTimeoutMs, kPollMs);
-  }
   void Shoot(HWND window, const std::string& name) {
     EXPECT_TRUE(desktop.ShootWindow(window, ProgramFolder() + "extras_" + name + ".png")) << name;
   }
@@ -99,8 +99,8 @@ class Extras : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickOnCaption(person_->Main()));
     PostMessageA(person_->Main(), WM_COMMAND, id, 0);
   }
-  // A box of the program whose text holds `part` (not empty).
-  HWND BoxSaying(const std::string& part) {
+  // A box of the program whose text holds `part` (not empty), waited for.
+  HWND BoxSaying(const std::string& part, DWORD timeoutMs = kTimeoutMs) {
     if (part.empty()) return nullptr;
     HWND found = nullptr;
     WaitUntil(
@@ -109,8 +109,30 @@ class Extras : public ::testing::Test {
             if (StaticTextOf(d).find(part) != std::string::npos) found = d;
           return found != nullptr;
         },
-        kTimeoutMs, kPollMs);
+        timeoutMs, kPollMs);
     return found;
+  }
+  // A button of a dialog that the program answers with a box saying `part`.
+  ::testing::AssertionResult Brings(HWND button, const std::string& part) {
+    return desktop.ClickUntil(button, "a box saying " + part, [&] { return BoxSaying(part, 0) != nullptr; });
+  }
+  // A button of the deal editor (a page, Reset): the editor paints itself anew.
+  static ::testing::AssertionResult PressInEditor(Extras& test, HWND editor, int id) {
+    const int before = test.CountJournaled(kEditorPainted);
+    return desktop.ClickUntil(GetDlgItem(editor, id), "the editor painted anew",
+                              [&] { return test.CountJournaled(kEditorPainted) > before; });
+  }
+  // A card of the deal editor at `at` taken to the hands by a double click (or dragged to `to`): the editor
+  // paints itself with one card more in the hands.
+  ::testing::AssertionResult MoveInEditor(HWND editor, POINT at, UnixDesktop::Gesture gesture, POINT to = {}) {
+    const int before = PlacedInEditor();
+    return desktop.ClickAtUntil(
+        at, editor, "one card more in the hands", [&] { return PlacedInEditor() > before; }, gesture, to);
+  }
+  // The cards in the editor's hands as it last painted them.
+  int PlacedInEditor() {
+    const std::vector<std::string> words = Words(Journaled(kEditorPainted));
+    return words.size() == 6 ? std::stoi(words[5]) : -1;
   }
   // The program started at the plain table without films, with short pauses, at Doppelkopf.
   void ToDoppelkopfTable();
@@ -137,10 +159,10 @@ class Extras : public ::testing::Test {
     return p;
   }
   // The small editor shows the deck a suit at a time: the page of a deck place, chosen.
-  static void ShowSkatEditorPage(HWND editor, ManualDealView& model, int place) {
+  static void ShowSkatEditorPage(Extras& test, HWND editor, ManualDealView& model, int place) {
     if (model.largeLayout) return;
     const int page = (place - kFirstDeckPlace) / 8;
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    ASSERT_TRUE(PressInEditor(test, editor, kDealPageKaro + page));
     model.SetPage(static_cast<std::int16_t>(page));
   }
   // Whether the screen shows the window where no open menu covers it: at least half of those pixels of its
@@ -168,10 +190,11 @@ class Extras : public ::testing::Test {
   void LookAtIntro(HWND intro, const std::string& name) {
     Shoot(intro, name);
     RECT client{};
-    GetClientRect(GetDlgItem(intro, 200), &client);
+    GetClientRect(GetDlgItem(intro, kIntroPicture), &client);
     EXPECT_EQ(client.right, kIntroWidth);
     EXPECT_EQ(client.bottom, kIntroHeight);
-    EXPECT_GT(ColoursOnScreen(GetDlgItem(intro, 200)), 20) << "the intro is a picture of one colour, or nearly";
+    EXPECT_GT(ColoursOnScreen(GetDlgItem(intro, kIntroPicture)), 20)
+        << "the intro is a picture of one colour, or nearly";
   }
   // The comparison: a chart in each of its three picture items.
   void LookAtComparison(HWND comparison, const std::string& name) {
@@ -205,15 +228,17 @@ class Extras : public ::testing::Test {
         EXPECT_GT(ChangedShare(shots[a], shots[b]), 0.05)
             << "picture items " << signs[a].item << " and " << signs[b].item << " show the same sign";
   }
+  // How a box that says the string `textId` is found: by its first words, up to the end of the line or a
+  // placeholder.
+  static std::string BoxWords(int textId) {
+    const std::string words = FirstWords(ProgramString(textId));
+    return words.substr(0, std::min(words.find('\n'), words.find("^1")));
+  }
   // Waits for a box of the program that says the string `textId`, answers it and waits until it is gone.
   void AnswerBoxSaying(int textId) {
-    // (found by its first words, up to the end of the line or a placeholder)
-    std::string part = FirstWords(ProgramString(textId));
-    part = part.substr(0, std::min(part.find('\n'), part.find("^1")));
-    const HWND box = BoxSaying(part);
+    const HWND box = BoxSaying(BoxWords(textId));
     ASSERT_NE(box, nullptr) << "no box saying " << ProgramString(textId);
-    ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(box)));
-    ASSERT_TRUE(Gone(box));
+    ASSERT_TRUE(desktop.Close(box, AnswerButtonOf(box)));
   }
   // Waits until the journal says that the shell was given this document of the program's folder and found
   // it there. Where no program on the machine shows such pages (a Wine prefix without a browser), a note
@@ -301,32 +326,26 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
     open = close;
   }
   EXPECT_GE(named, 2) << usage;
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, 201)));
-  EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(hints, 201) == BST_CHECKED; }, kTimeoutMs, kPollMs));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
-  ASSERT_TRUE(Gone(hints));
+  EXPECT_TRUE(desktop.ClickUntilChecked(GetDlgItem(hints, 201)));
+  ASSERT_TRUE(desktop.Close(hints, IDOK));
   // The story mode's intro shows its whole picture and closes with a click on it.
   const HWND intro = Dialog(kIntroDialog);
   ASSERT_NE(intro, nullptr);
   LookAtIntro(intro, "1006_intro");
-  ASSERT_TRUE(desktop.ClickOn(intro));
-  ASSERT_TRUE(Gone(intro));
+  ASSERT_TRUE(desktop.Close(intro, kIntroPicture));
   ASSERT_NE(WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs), nullptr);
 
   // Suit names: the manual choice switches the names on; "Schellen" for the diamonds.
   Command(kSuitNamesCommand);
   const HWND suits = Dialog(kSuitNamesDialog);
   ASSERT_NE(suits, nullptr);
-  const bool manual = IsDlgButtonChecked(suits, 200) == BST_CHECKED;
-  if (!manual) { ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 200))); }
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(suits, 200)));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(suits, 202)) != 0; }, kTimeoutMs, kPollMs));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, 202)));
-  EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(suits, 202) == BST_CHECKED; }, kTimeoutMs, kPollMs));
+  EXPECT_TRUE(desktop.ClickUntilChecked(GetDlgItem(suits, 202)));
   Shoot(suits, "1011_suit_names");
   LookAtSuitSigns(suits);
   const int appliedBefore = CountJournaled("settings applied");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suits, IDOK)));
-  ASSERT_TRUE(Gone(suits));
+  ASSERT_TRUE(desktop.Close(suits, IDOK));
   EXPECT_TRUE(WaitForState("the names applied", [&] { return CountJournaled("settings applied") > appliedBefore; },
                            kTimeoutMs))
       << "OK applies the names";
@@ -337,15 +356,14 @@ TEST_F(Extras, StartDialogsSuitNamesComparisonAndShortcut) {
   const HWND comparison = Dialog(kComparisonDialog);
   ASSERT_NE(comparison, nullptr);
   LookAtComparison(comparison, "1012_comparison");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
-  ASSERT_TRUE(Gone(comparison));
+  ASSERT_TRUE(desktop.Close(comparison, IDOK));
 
   // The desktop shortcut: asked first, then written into the user's desktop.
   Command(kShortcutCommand);
   const HWND question = BoxSaying(ProgramString(kShortcutQuestion));
   ASSERT_NE(question, nullptr);
   Shoot(question, "shortcut_question");
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(question)));
+  ASSERT_TRUE(desktop.Close(question, AnswerButtonOf(question)));
   ASSERT_TRUE(WaitUntil([&] { return !Journaled("shortcut ").empty(); }, kTimeoutMs, kPollMs))
       << "no shortcut written; boxes: " << (BoxSaying(ProgramString(kShortcutFailed)) != nullptr);
   const std::string path = Journaled("shortcut ").substr(9);
@@ -364,13 +382,11 @@ TEST_F(Extras, TheManualOpensBesideTheProgramInBothProgramsAndNoAddressReachesTh
     ASSERT_NO_FATAL_FAILURE(Start({{"TISCHRUND_START_DIALOGS", "1"}}));
     const HWND hints = Dialog(kUsageHintsDialog);
     ASSERT_NE(hints, nullptr);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
-    ASSERT_TRUE(Gone(hints));
+    ASSERT_TRUE(desktop.Close(hints, IDOK));
     const HWND intro = Dialog(kIntroDialog);
     ASSERT_NE(intro, nullptr);
     if (english) LookAtIntro(intro, "english_1006_intro");
-    ASSERT_TRUE(desktop.ClickOn(intro));
-    ASSERT_TRUE(Gone(intro));
+    ASSERT_TRUE(desktop.Close(intro, kIntroPicture));
     ASSERT_NE(WaitForMainWindow(info_.dwProcessId, kTimeoutMs, kPollMs), nullptr);
 
     // The manual, from the help menu.
@@ -382,13 +398,14 @@ TEST_F(Extras, TheManualOpensBesideTheProgramInBothProgramsAndNoAddressReachesTh
     const HWND comparison = Dialog(kComparisonDialog);
     ASSERT_NE(comparison, nullptr);
     if (english) LookAtComparison(comparison, "english_1012_comparison");
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, kComparisonInManual)));
+    const int opened = CountJournaled("shell open ");
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(comparison, kComparisonInManual), "the shell given the page",
+                                   [&] { return CountJournaled("shell open ") > opened; }));
     EXPECT_TRUE(ShellOpened(english ? "contente\\vergleicheng.html" : "content\\vergleich.html"))
         << "the comparison page was not opened";
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, kComparisonOnline)));
+    ASSERT_TRUE(Brings(GetDlgItem(comparison, kComparisonOnline), BoxWords(kNoOnlineComparison)));
     AnswerBoxSaying(kNoOnlineComparison);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(comparison, IDOK)));
-    ASSERT_TRUE(Gone(comparison));
+    ASSERT_TRUE(desktop.Close(comparison, IDOK));
 
     // The home page of the help menu: there is none, and the program says so.
     Command(kHomePageCommand);
@@ -434,8 +451,7 @@ TEST_F(Extras, SkatDealByHand) {
   const HWND moved = Dialog(kManualDealDialog);
   ASSERT_NE(moved, nullptr);
   ASSERT_TRUE(SetWindowPos(moved, nullptr, 2, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(moved, kDealCancel)));
-  ASSERT_TRUE(Gone(moved));
+  ASSERT_TRUE(desktop.Close(moved, kDealCancel));
   Command(kSkatManualDealCommand);
   const HWND editor = Dialog(kManualDealDialog);
   ASSERT_NE(editor, nullptr);
@@ -465,41 +481,38 @@ TEST_F(Extras, SkatDealByHand) {
   auto showPage = [&](int place) {
     if (model.largeLayout) return;
     const int page = (place - kFirstDeckPlace) / 8;
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + page)));
+    ASSERT_TRUE(PressInEditor(*this, editor, kDealPageKaro + page));
     model.SetPage(static_cast<std::int16_t>(page));
   };
   // Reset: every card in the deck.
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  ASSERT_TRUE(PressInEditor(*this, editor, kDealReset));
   // The Kreuz As dragged into the first hand place.
   showPage(kFirstDeckPlace + 31);
   const POINT from = at(kFirstDeckPlace + 31), to = at(kFirstHandPlace);
-  ASSERT_TRUE(desktop.Drag(from, to));
+  ASSERT_TRUE(MoveInEditor(editor, from, UnixDesktop::Gesture::Drag, to));
   // Thirty more by double clicks: each to the next free hand place.
   for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 30; ++place) {
     showPage(place);
-    const POINT p = at(place);
-    ASSERT_TRUE(desktop.DoubleClickAt(p));
+    ASSERT_TRUE(MoveInEditor(editor, at(place), UnixDesktop::Gesture::DoubleClick)) << place;
     Sleep(100);  // past the double-click time before the next card
   }
   // One card short: refused, and the editor stays open with the distribution.
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  const HWND sorry = BoxSaying(ProgramString(kIncompleteDeal));
+  const std::string incomplete = ProgramString(kIncompleteDeal);
+  ASSERT_TRUE(Brings(GetDlgItem(editor, kDealOk), incomplete)) << "an incomplete deal was taken";
+  const HWND sorry = BoxSaying(incomplete);
   ASSERT_NE(sorry, nullptr) << "an incomplete deal was taken";
   Shoot(sorry, "1611_incomplete");
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(sorry)));
-  ASSERT_TRUE(Gone(sorry));
+  ASSERT_TRUE(desktop.Close(sorry, AnswerButtonOf(sorry)));
   ASSERT_TRUE(IsWindowVisible(editor));
   showPage(kFirstDeckPlace + 30);
-  const POINT last = at(kFirstDeckPlace + 30);
-  ASSERT_TRUE(desktop.DoubleClickAt(last));
+  ASSERT_TRUE(MoveInEditor(editor, at(kFirstDeckPlace + 30), UnixDesktop::Gesture::DoubleClick));
   // The third seat leads.
   ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 2));
   EXPECT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(editor, kDealFirstPlayer, CB_GETCURSEL, 0, 0) == 2; },
                         kTimeoutMs, kPollMs));
   Sleep(200);
   Shoot(editor, "1611_skat");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
+  ASSERT_TRUE(desktop.Close(editor, kDealOk)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal), 0) != nullptr);
   ASSERT_TRUE(WaitUntil([&] { return !Journaled("manual deal").empty(); }, kTimeoutMs, kPollMs));
   // The table deals exactly these cards: Kreuz As and Karo to Herz 9 to the first seat, and so on.
   std::string deal;
@@ -550,20 +563,20 @@ TEST_F(Extras, NoEmptyDeclarerWindowAfterAClaimedGame) {
   ASSERT_TRUE(desktop.ClickOnCaption(editor));
   ManualDealView model;
   SkatEditorLayout(editor, model);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  ASSERT_TRUE(PressInEditor(*this, editor, kDealReset));
   // Ten cards for each seat in turn, then the Skat: each double click takes a card to the next free place.
   constexpr int kClaimedNull[32] = {16, 17, 31, 14, 23, 27, 2,  15, 29, 19, 26, 8,  30, 7, 28, 24,
                                     22, 20, 11, 21, 10, 3,  32, 9,  4,  1,  13, 6, 18, 25, 12, 5};
   for (int card : kClaimedNull) {
     const int place = kFirstDeckPlace + card - 1;
-    ShowSkatEditorPage(editor, model, place);
-    ASSERT_TRUE(desktop.DoubleClickAt(SkatEditorPlace(editor, model, place)));
+    ShowSkatEditorPage(*this, editor, model, place);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(MoveInEditor(editor, SkatEditorPlace(editor, model, place), UnixDesktop::Gesture::DoubleClick)) << card;
     Sleep(100);  // past the double-click time before the next card
   }
   // The person leads: the third seat deals.
   ASSERT_TRUE(person_->ChooseListEntry(editor, kDealFirstPlayer, 0));
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
+  ASSERT_TRUE(desktop.Close(editor, kDealOk)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal), 0) != nullptr);
   ASSERT_TRUE(person_->PlayOn(failure)) << failure;
   const std::vector<std::string> booked = Words(Journaled("skat booked "));
   ASSERT_GE(booked.size(), 6u);
@@ -606,7 +619,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   Command(kRuleHintsCommand);
   person_->WaitQuiet(false);
   // A deal: its reservation question brings the hints up; the editor is offered while it is asked.
-  ASSERT_TRUE(desktop.ClickOn(person_->Item(kDokoDeal)));
+  ASSERT_TRUE(person_->DealAtTableOfFour("doko", kDokoDeal));
   ASSERT_TRUE(WaitForState("the reservation question",
                            [&] { return LastTableState(JournalLines(journalPath_), "doko") == 1; }, kTimeoutMs));
   const HWND firstHints = Dialog(kBeginnerHintsDialog);
@@ -618,10 +631,11 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
     const HWND main = person_->Main();
     POINT client{0, 0};
     ASSERT_TRUE(ClientToScreen(main, &client));
-    ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
-    ASSERT_TRUE(desktop.Xdo("key Right Right"));
-    ASSERT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+    ASSERT_TRUE(desktop.ClickAtUntil({client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2}, main,
+                                     "the first menu open", [] { return ShownMenu() != nullptr; }))
         << "no menu opened";
+    ASSERT_TRUE(desktop.Xdo("key Right Right"));
+    ASSERT_TRUE(WaitUntil([] { return ShownMenu() != nullptr; }, kTimeoutMs, kPollMs)) << "no menu opened";
     EXPECT_TRUE(IsWindowVisible(firstHints)) << "the hints went with the menu";
     EXPECT_TRUE(WaitUntil([&] { return ShownOnScreen(firstHints); }, 3000, kPollMs))
         << "the screen shows the table where the hints stand";
@@ -629,8 +643,8 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
     // A click on the hints' caption, right of the menu's list, closes the menu.
     RECT caption{};
     GetWindowRect(firstHints, &caption);
-    ASSERT_TRUE(desktop.ClickAt(caption.right - 60, caption.top + GetSystemMetrics(SM_CYCAPTION) / 2));
-    ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(FindWindowA("#32768", nullptr)); }, kTimeoutMs, kPollMs))
+    ASSERT_TRUE(desktop.ClickAtUntil({caption.right - 60, caption.top + GetSystemMetrics(SM_CYCAPTION) / 2}, main,
+                                     "the menu closed", [] { return ShownMenu() == nullptr; }))
         << "the menu stays open";
   }
   person_->WaitQuiet(false);
@@ -656,23 +670,22 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
   auto showPage = [&](int place) {
     const int wanted = (place - kFirstDeckPlace) / 12;
     if (wanted == page) return;
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealPageKaro + wanted)));
+    ASSERT_TRUE(PressInEditor(*this, editor, kDealPageKaro + wanted));
     model.SetPage(static_cast<std::int16_t>(wanted));
     page = wanted;
   };
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealReset)));
+  ASSERT_TRUE(PressInEditor(*this, editor, kDealReset));
   model.FillDeck();
   // The last Kreuz card dragged into the first hand place, then every other card by a double click.
   showPage(kFirstDeckPlace + 47);
   const POINT from = at(kFirstDeckPlace + 47), to = at(kFirstHandPlace);
-  ASSERT_TRUE(desktop.Drag(from, to));
+  ASSERT_TRUE(MoveInEditor(editor, from, UnixDesktop::Gesture::Drag, to));
   ASSERT_TRUE(model.MoveCard(kFirstDeckPlace + 47, kFirstHandPlace, false));
   for (int place = kFirstDeckPlace; place < kFirstDeckPlace + 47; ++place) {
     showPage(place);
-    const POINT p = at(place);
-    ASSERT_TRUE(desktop.DoubleClickAt(p));
+    ASSERT_TRUE(MoveInEditor(editor, at(place), UnixDesktop::Gesture::DoubleClick)) << place;
     ASSERT_TRUE(model.MoveCard(place, place, true));
-    Sleep(100);
+    Sleep(100);  // past the double-click time before the next card
   }
   // The second seat leads.
   const bool chosen = person_->ChooseListEntry(editor, kDealFirstPlayer, 1);
@@ -682,8 +695,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
                         kTimeoutMs, kPollMs));
   Sleep(200);
   Shoot(editor, "1611_doppelkopf");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(editor, kDealOk)));
-  ASSERT_TRUE(Gone(editor)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal)) != nullptr);
+  ASSERT_TRUE(desktop.Close(editor, kDealOk)) << "boxes: " << (BoxSaying(ProgramString(kIncompleteDeal), 0) != nullptr);
   std::string deal;
   ASSERT_TRUE(WaitUntil(
       [&] {
@@ -720,8 +732,7 @@ TEST_F(Extras, DoppelkopfDealByHandAndTheBeginnerHints) {
       kTimeoutMs, kPollMs));
   EXPECT_EQ(text.rfind(FirstWords(ProgramString(kReservationHint)), 0), 0u) << text;
   Shoot(hints, "1556_beginner_hints");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(hints, IDOK)));
-  ASSERT_TRUE(Gone(hints));
+  ASSERT_TRUE(desktop.Close(hints, IDOK));
 }
 
 // The four-player settings dialogs: the scene chosen stays; a key of two letters is refused; a speaker button
@@ -742,43 +753,43 @@ TEST_F(Extras, FourPlayerSettingsDialogs) {
   ASSERT_TRUE(WaitUntil([&] { return SendDlgItemMessageA(display, kFourScenes, CB_GETCURSEL, 0, 0) == last; },
                         kTimeoutMs, kPollMs));
   Shoot(display, "1701_display");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
-  ASSERT_TRUE(Gone(display));
+  ASSERT_TRUE(desktop.Close(display, IDOK));
   person_->WaitQuiet(true);
   Command(kDisplayCommand);
   display = Dialog(IDD_FOUR_DISPLAY);
   ASSERT_NE(display, nullptr);
   EXPECT_EQ(SendDlgItemMessageA(display, kFourScenes, CB_GETCURSEL, 0, 0), last);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDCANCEL)));
-  ASSERT_TRUE(Gone(display));
+  ASSERT_TRUE(desktop.Close(display, IDCANCEL));
 
   Command(kKeysCommand);
   const HWND keys = Dialog(IDD_DOKO_KEYS);
   ASSERT_NE(keys, nullptr);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, kReservationKey)));
+  const HWND reservation = GetDlgItem(keys, kReservationKey);
+  ASSERT_TRUE(
+      desktop.ClickUntil(reservation, "the keyboard in the key's field", [&] { return FocusOf(keys) == reservation; }));
   ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace a b"));
   ASSERT_TRUE(WaitUntil([&] { return AskedTextOf(GetDlgItem(keys, kReservationKey), SMTO_NORMAL, kTimeoutMs) == "ab"; },
                         kTimeoutMs, kPollMs));
   Shoot(keys, "1702_keys");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDOK)));
-  const HWND tooLong = BoxSaying(ProgramString(kOneCharacterOnly));
+  const std::string oneCharacter = ProgramString(kOneCharacterOnly);
+  ASSERT_TRUE(Brings(GetDlgItem(keys, IDOK), oneCharacter)) << "a key of two letters was taken";
+  const HWND tooLong = BoxSaying(oneCharacter);
   ASSERT_NE(tooLong, nullptr) << "a key of two letters was taken";
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(tooLong)));
-  ASSERT_TRUE(Gone(tooLong));
+  ASSERT_TRUE(desktop.Close(tooLong, AnswerButtonOf(tooLong)));
   EXPECT_TRUE(IsWindowVisible(keys)) << "the keyboard dialog closed on a refused key";
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(keys, IDCANCEL)));
-  ASSERT_TRUE(Gone(keys));
+  ASSERT_TRUE(desktop.Close(keys, IDCANCEL));
 
   Command(kSoundCommand);
   const HWND sound = Dialog(IDD_DOKO_SOUND);
   ASSERT_NE(sound, nullptr);
   const UINT before = IsDlgButtonChecked(sound, kSoundOn);
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(sound, kFirstSpeaker)));
+  const int sounds = CountJournaled("sound ");
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(sound, kFirstSpeaker), "the sample played",
+                                 [&] { return CountJournaled("sound ") > sounds; }));
   person_->WaitQuiet(false);
   EXPECT_EQ(IsDlgButtonChecked(sound, kSoundOn), before);
   Shoot(sound, "1705_sound");
-  ASSERT_TRUE(desktop.ClickOn(GetDlgItem(sound, IDCANCEL)));
-  ASSERT_TRUE(Gone(sound));
+  ASSERT_TRUE(desktop.Close(sound, IDCANCEL));
 }
 
 }  // namespace

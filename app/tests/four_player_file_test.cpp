@@ -68,9 +68,6 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
   bool Answerable() {
     return std::any_of(Game().answers.begin(), Game().answers.end(), [this](int id) { return Usable(Item(id)); });
   }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
-  }
   HWND NewDialog(const std::vector<HWND>& before) {
     HWND found = nullptr;
     WaitFor([&] {
@@ -132,26 +129,34 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
         }
         POINT at{legal->x, legal->y};
         ClientToScreen(Panel(), &at);
-        EXPECT_TRUE(desktop.DoubleClickAt(at));
+        const int played = turn.number;
+        EXPECT_TRUE(desktop.ClickAtUntil(
+            at, Main(), "the card played",
+            [&] {
+              return LastTurn().number > played || Usable(Item(kTrickAway)) || State() != 3 || !IsWindowEnabled(Main());
+            },
+            UnixDesktop::Gesture::DoubleClick));
         lastTurn = turn.number;
         WaitFor([&] { return LastTurn().number > lastTurn || Usable(Item(kTrickAway)) || State() != 3; }, 5000);
       } else if (asked == 2) {
-        desktop.ClickOn(Item(kTrickAway));
+        EXPECT_TRUE(person_.Press(kTrickAway));
         WaitFor([&] { return !Usable(Item(kTrickAway)); }, 5000);
       } else if (asked == 3) {
         for (int id : Game().answers)
           if (Usable(Item(id))) {
-            desktop.ClickOn(Item(id));
+            EXPECT_TRUE(person_.Press(id));
             WaitFor([&] { return !Usable(Item(id)); }, 5000);
             break;
           }
       } else {
         // Before the first deal a click anywhere on the table deals.
+        const std::size_t before = Journal().size();
         RECT client{};
         GetClientRect(Panel(), &client);
         POINT p{client.right / 2, client.bottom / 4};
         ClientToScreen(Panel(), &p);
-        desktop.ClickAt(p.x, p.y);
+        EXPECT_TRUE(desktop.ClickAtUntil(p, Main(), "the deal",
+                                         [&] { return !person_.NewLine(Prefix() + "deal ", before, 0).empty(); }));
         WaitFor([&] { return State() != 0; }, 5000);
       }
     }
@@ -166,8 +171,7 @@ class FourPlayerFileProgram : public ::testing::TestWithParam<FourGame> {
         << "no name field with " << Game().FileName();
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file_.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, IDOK)));
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+    ASSERT_TRUE(desktop.Close(dialog, IDOK));
   }
 
   PROCESS_INFORMATION info_ = {};
@@ -199,8 +203,7 @@ TEST_P(FourPlayerFileProgram, SavedGameComesBackInTheCardPlay) {
   HWND dialog = NewDialog(before);
   ASSERT_NE(dialog, nullptr);
   if (StaticTextOf(dialog) == ProgramString(kSaveQuestion)) {
-    ClickItem(dialog, IDNO);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+    ASSERT_TRUE(desktop.Close(dialog, IDNO));
     dialog = NewDialog(before);
     ASSERT_NE(dialog, nullptr);
   }

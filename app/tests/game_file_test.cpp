@@ -68,9 +68,7 @@ class GameFileProgram : public ::testing::Test {
         << "no name field with Skat.dat";
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
-    ASSERT_TRUE(person_.Click(GetDlgItem(dialog, IDOK)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, TablePerson::kTimeoutMs,
-                          TablePerson::kPollMs));
+    ASSERT_TRUE(person_.Close(dialog, IDOK));
   }
 
   HWND OpenFileDialog() {
@@ -132,11 +130,13 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   const std::vector<HWND> dialogs = LookAtWindows(info_.dwProcessId).dialogs;
   const MenuKeys close = MenuKeysOf(CMD_CLOSE);
   ASSERT_TRUE(desktop.Xdo("key " + close.menu));
+  ASSERT_TRUE(WaitForState(
+      "the menu open", [] { return ShownMenu() != nullptr; }, TablePerson::kTimeoutMs));
   ASSERT_TRUE(desktop.Xdo("key " + close.item));
   const HWND question = NewDialog(dialogs);
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(StaticTextOf(question), ProgramString(kSaveQuestion));
-  ASSERT_TRUE(person_.Click(GetDlgItem(question, IDYES)));
+  ASSERT_TRUE(person_.Close(question, IDYES));
   ASSERT_TRUE(WaitForState("the table closed", [&] { return person_.Panel() == nullptr; }, TablePerson::kTimeoutMs));
   EXPECT_EQ(Count(person_.Journal(), "game file saved "), 3);
 
@@ -173,7 +173,7 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   const std::size_t afterName = refusalText.find("^1") + 2;
   const std::string refusalWords = refusalText.substr(afterName, refusalText.find('.', afterName) - afterName);
   EXPECT_NE(StaticTextOf(refusal).find(refusalWords), std::string::npos) << StaticTextOf(refusal);
-  ASSERT_TRUE(person_.Click(AnswerButtonOf(refusal)));
+  ASSERT_TRUE(desktop.Close(refusal, AnswerButtonOf(refusal)));
   person_.Settle();
   const std::vector<std::string> lines = person_.Journal();
   EXPECT_FALSE(LastStartingWith(lines, "game file not opened").empty());

@@ -127,9 +127,6 @@ class DrivenProgram : public ::testing::Test {
   // The game panel: the dialog inside the main window.
   static HWND Panel(HWND main) { return FindWindowExA(main, nullptr, "#32770", nullptr); }
   HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
-  bool Gone(HWND dialog) {
-    return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
-  }
   bool GameChoiceGone() {
     for (HWND d : Look().dialogs)
       if (WindowTextOf(d) == DialogTitle(IDD_GAME_CHOICE)) return false;
@@ -146,13 +143,26 @@ class DrivenProgram : public ::testing::Test {
     return box;
   }
 
+  // Keys for the table, once the main window has the keyboard back (after a box closed).
+  bool TableKeys(HWND main, const std::string& keys) { return desktop.KeysTo(main, keys); }
+  // A menu opened by its key and one of its items chosen by its key (Return: the first), once the menu shows.
+  ::testing::AssertionResult MenuItemKeys(HWND main, const std::string& menu, const std::string& item) {
+    if (!desktop.KeysTo(main, menu)) return ::testing::AssertionFailure() << "no key " << menu;
+    const ::testing::AssertionResult shown = WaitForState(
+        "the menu of " + menu, [] { return ShownMenu() != nullptr; }, kTimeoutMs);
+    if (!shown) return shown;
+    if (!desktop.Xdo("key " + item)) return ::testing::AssertionFailure() << "no key " << item;
+    return ::testing::AssertionSuccess();
+  }
+
   // Into the table, so that the keys go to the program.
   void ClickIntoTable(HWND main) {
     RECT client{};
     GetClientRect(main, &client);
     POINT centre{client.right / 2, client.bottom / 3};
     ClientToScreen(main, &centre);
-    ASSERT_TRUE(desktop.ClickAt(centre.x, centre.y));
+    ASSERT_TRUE(
+        desktop.ClickAtUntil(centre, main, "the table in front", [&] { return GetForegroundWindow() == main; }));
   }
 
   // The Skat table starts in the pub; "Einstellungen > Darstellung" moves it to the plain table. In the
@@ -163,14 +173,13 @@ class DrivenProgram : public ::testing::Test {
         << "the Skat table does not start in the pub";
     ClickIntoTable(main);
     SkipLines();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h ctrl+k F2"));
-    ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_DISPLAY_SETTINGS).Both()));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h ctrl+k F2"));
+    ASSERT_TRUE(MenuItemKeys(main, MenuKeysOf(CMD_DISPLAY_SETTINGS).menu, MenuKeysOf(CMD_DISPLAY_SETTINGS).item));
     EXPECT_EQ(NextLine(), "command 1101 frame");
     const HWND display = Dialog(DialogTitle(IDD_SKAT_DISPLAY));
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayPlainTable)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(display, IDOK)));
-    ASSERT_TRUE(Gone(display));
+    ASSERT_TRUE(desktop.Close(display, IDOK));
     ASSERT_TRUE(WaitFor([&] { return SkatState() == kSkatBeforeDeal; })) << SkatState();
   }
 
@@ -179,35 +188,38 @@ class DrivenProgram : public ::testing::Test {
   void SwitchByMouse(HWND main, int game) {
     POINT client{0, 0};
     ClientToScreen(main, &client);
-    ASSERT_TRUE(desktop.ClickAt(client.x + 15, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.ClickAtUntil({client.x + 15, client.y - GetSystemMetrics(SM_CYMENU) / 2}, main, "the open menu",
+                                     [] { return ShownMenu() != nullptr; }));
     ASSERT_TRUE(desktop.Xdo("key Right"));
     ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).item));
     const HWND choice = GameChoice();
     ASSERT_NE(choice, nullptr) << "no game choice";
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDC_CHOICE_SKAT + game)));
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(choice, IDOK)));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, IDC_CHOICE_SKAT + game)));
+    ASSERT_TRUE(desktop.Close(choice, IDOK));
     if (dealt_) {
       const HWND question = SaveQuestion();
       ASSERT_NE(question, nullptr) << "leaving the dealt game asks nothing";
-      ASSERT_TRUE(desktop.ClickOn(GetDlgItem(question, IDNO)));
+      ASSERT_TRUE(desktop.Close(question, IDNO));
     }
     ExpectSwitchTo(game);
   }
   // The same with the keys alone: Alt+E, K, the game's letter, Return, and N for No.
-  void SwitchByKeys(int game) {
+  void SwitchByKeys(HWND main, int game) {
     const MenuKeys keys = MenuKeysOf(CMD_CHOOSE_GAME);
-    ASSERT_TRUE(desktop.Xdo("key " + keys.menu));
-    ASSERT_TRUE(desktop.Xdo("key " + keys.item));
+    ASSERT_TRUE(MenuItemKeys(main, keys.menu, keys.item));
     const HWND choice = GameChoice();
     ASSERT_NE(choice, nullptr) << "no game choice";
     const std::string letter =
         MnemonicOf(AskedTextOf(GetDlgItem(choice, IDC_CHOICE_SKAT + game), SMTO_NORMAL, kTimeoutMs));
     ASSERT_FALSE(letter.empty());
-    ASSERT_TRUE(desktop.Xdo("key " + letter));
+    ASSERT_TRUE(desktop.KeysTo(choice, letter));
+    ASSERT_TRUE(WaitFor([&] { return IsDlgButtonChecked(choice, IDC_CHOICE_SKAT + game) == BST_CHECKED; }))
+        << "the letter " << letter << " chose no game";
     ASSERT_TRUE(desktop.Xdo("key Return"));
     if (dealt_) {
-      ASSERT_NE(SaveQuestion(), nullptr) << "leaving the dealt game asks nothing";
-      ASSERT_TRUE(desktop.Xdo("key n"));
+      const HWND question = SaveQuestion();
+      ASSERT_NE(question, nullptr) << "leaving the dealt game asks nothing";
+      ASSERT_TRUE(desktop.KeysTo(question, "n"));
     }
     ExpectSwitchTo(game);
   }
@@ -237,8 +249,7 @@ class DrivenProgram : public ::testing::Test {
     EXPECT_EQ(NextLine(), command);
     const HWND suggestion = Dialog(title);
     ASSERT_NE(suggestion, nullptr) << "no " << title;
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
-    ASSERT_TRUE(Gone(suggestion));
+    ASSERT_TRUE(desktop.Close(suggestion, IDOK));
   }
   // Suggesting while the reservations are asked shows the game the human should play.
   void ExpectDokoSuggestion() { ExpectSuggestion("command 1201 panel 1 suggest", kDokoSuggestionTitle); }
@@ -253,9 +264,9 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return DokoState() == 0; })) << DokoState();
     // No click into the table: before the deal a click deals.
     SkipLines();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h F2 l"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h F2 l"));
     EXPECT_EQ(NextLine(), "command 3 panel 1 suggest-announcement");
-    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
+    ASSERT_TRUE(TableKeys(main, dealKeys));
     EXPECT_EQ(NextLine(), "command 1204 panel 1 new-deal");
     dealt_ = true;
     // The seats before the human answer with pauses; the table then waits for the human's answer.
@@ -265,10 +276,10 @@ class DrivenProgram : public ::testing::Test {
              std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
                          [](const std::string& l) { return l.rfind("doko asks reservation", 0) == 0; });
     })) << "no reservation question; state " << DokoState();
-    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(1) + " Return"));
+    ASSERT_TRUE(MenuItemKeys(main, GameMenuKey(1), "Return"));
     ExpectDokoSuggestion();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+k"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h"));
     ExpectDokoSuggestion();
     EXPECT_EQ(DokoState(), 1);
   }
@@ -284,8 +295,8 @@ class DrivenProgram : public ::testing::Test {
     ExpectTitleAndPanel(main, 2);
     ASSERT_TRUE(WaitFor([&] { return SchafState() == 0; })) << SchafState();
     SkipLines();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h F2 l"));
-    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h F2 l"));
+    ASSERT_TRUE(TableKeys(main, dealKeys));
     EXPECT_EQ(NextLine(), "command 406 panel 2 new-deal");
     dealt_ = true;
     ASSERT_TRUE(WaitFor([&] {
@@ -294,10 +305,10 @@ class DrivenProgram : public ::testing::Test {
              std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken_, lines.size())), lines.end(),
                          [](const std::string& l) { return l.rfind("schaf asks play", 0) == 0; });
     })) << "no play question; state " << SchafState();
-    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(2) + " Return"));
+    ASSERT_TRUE(MenuItemKeys(main, GameMenuKey(2), "Return"));
     ExpectSuggestion("command 401 panel 2 suggest");
-    ASSERT_TRUE(desktop.Xdo("key ctrl+k"));
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+k"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h"));
     ExpectSuggestion("command 401 panel 2 suggest");
     EXPECT_EQ(SchafState(), 1);
   }
@@ -306,8 +317,7 @@ class DrivenProgram : public ::testing::Test {
     EXPECT_EQ(NextLine(), line);
     const HWND suggestion = Dialog(kDokoSuggestionTitle);
     ASSERT_NE(suggestion, nullptr) << "no suggestion";
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(suggestion, IDOK)));
-    ASSERT_TRUE(Gone(suggestion));
+    ASSERT_TRUE(desktop.Close(suggestion, IDOK));
   }
 
   // Suggesting while the deal is bid shows the bid suggestion.
@@ -327,20 +337,20 @@ class DrivenProgram : public ::testing::Test {
     // No click into the table here: at the plain table a click deals. The keys go to the program all
     // the same, which had the focus when the game choice or the settings closed.
     SkipLines();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h l"));
-    ASSERT_TRUE(desktop.Xdo("key " + dealKeys));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h l"));
+    ASSERT_TRUE(TableKeys(main, dealKeys));
     EXPECT_EQ(NextLine(), "command 703 panel 0 new-deal");
     dealt_ = true;
     // The seats before the human bid with pauses; the table then waits for the human's bid.
     ASSERT_TRUE(WaitFor([&] {
       return SkatState() == kSkatBidding && Usable(GetDlgItem(Panel(main), kSkatPass));
     })) << "no bidding; state " << SkatState();
-    ASSERT_TRUE(desktop.Xdo("key " + GameMenuKey(0) + " Return"));
+    ASSERT_TRUE(MenuItemKeys(main, GameMenuKey(0), "Return"));
     ExpectSkatSuggestion();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h"));
     ExpectSkatSuggestion();
-    ASSERT_TRUE(desktop.Xdo("key ctrl+k F2"));
-    ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+k F2"));
+    ASSERT_TRUE(TableKeys(main, "ctrl+h"));
     ExpectSkatSuggestion();
     EXPECT_EQ(SkatState(), kSkatBidding);
   }
@@ -376,34 +386,35 @@ TEST_F(DrivenProgram, SwitchesAmongTheGamesByMenuAndKeysAndEachGameTakesOverMenu
   ExpectDokoInForce(main, "ctrl+k");
   Screenshot(kGames[1].picture);
 
-  SwitchByKeys(2);
+  SwitchByKeys(main, 2);
   ExpectSchafInForce(main, "ctrl+k");
   Screenshot(kGames[2].picture);
 
   SwitchByMouse(main, 0);
   ExpectSkatInForce(main, "ctrl+k");
-  SwitchByKeys(1);
+  SwitchByKeys(main, 1);
   ExpectDokoInForce(main, NewDealMenuKeys(1));
   SwitchByMouse(main, 2);
   ExpectSchafInForce(main, NewDealMenuKeys(2));
-  SwitchByKeys(0);
+  SwitchByKeys(main, 0);
   ExpectSkatInForce(main, NewDealMenuKeys(0));
 
   // Choosing the game that is already running changes nothing: the dealt game goes on, unasked.
-  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).menu));
-  ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_CHOOSE_GAME).item));
-  ASSERT_NE(GameChoice(), nullptr);
-  ASSERT_TRUE(desktop.Xdo("key Return"));
+  ASSERT_TRUE(MenuItemKeys(main, MenuKeysOf(CMD_CHOOSE_GAME).menu, MenuKeysOf(CMD_CHOOSE_GAME).item));
+  const HWND choice = GameChoice();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(desktop.KeysTo(choice, "Return"));
   EXPECT_EQ(NextLine(), "command 1107 frame");
   ASSERT_TRUE(WaitFor([&] { return GameChoiceGone(); }));
-  ASSERT_TRUE(desktop.Xdo("key ctrl+h"));
+  ASSERT_TRUE(TableKeys(main, "ctrl+h"));
   ExpectSkatSuggestion();
   EXPECT_EQ(SkatState(), kSkatBidding);
 
   // Quitting asks to save the dealt game too.
-  ASSERT_TRUE(desktop.Xdo("key ctrl+q"));
-  ASSERT_NE(SaveQuestion(), nullptr);
-  ASSERT_TRUE(desktop.Xdo("key n"));
+  ASSERT_TRUE(TableKeys(main, "ctrl+q"));
+  const HWND question = SaveQuestion();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(desktop.KeysTo(question, "n"));
   EXPECT_EQ(WaitForEnd(), 1);
   EXPECT_EQ(unexpectedBox_, "") << "a message box appeared";
 }

@@ -136,10 +136,8 @@ class InfoWindows : public ::testing::Test {
     ClientToScreen(Panel(), &p);
     return p;
   }
-  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << TextOf(dialog) << " " << id;
-  }
+  void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)) << TextOf(dialog) << " " << id; }
   // A drop-down list opened with the mouse (a click on its field), its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) {
     ASSERT_TRUE(person_.ChooseListEntry(dialog, id, index)) << TextOf(dialog) << " " << id;
@@ -150,6 +148,12 @@ class InfoWindows : public ::testing::Test {
   std::string NewLine(const std::string& prefix, std::size_t after) { return person_.NewLine(prefix, after); }
   int State() { return LastSkatState(Journal()); }
   Turn LastTurn() { return ParseTurn(LastStartingWith("skat turn ")); }
+  // The journal's lines that start with `prefix`.
+  int Count(const std::string& prefix) {
+    int count = 0;
+    for (const std::string& line : Journal()) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+  }
   int Bookings() {
     int count = 0;
     for (const std::string& line : Journal()) count += line.rfind("skat booked ", 0) == 0 ? 1 : 0;
@@ -183,11 +187,10 @@ class InfoWindows : public ::testing::Test {
   void LearningWithSimplePlayers() {
     const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
     ASSERT_NE(rules, nullptr);
-    ClickItem(rules, kRulesLearning);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kRulesLearning)));
     Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
     Choose(rules, kRulesStyleSeat2, kSimpleStyleIndex);
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules); }));
+    Close(rules, IDOK);
   }
 
   // Plays at the table by mouse from "Neuausteilen": the player passes, plays the first legal card when asked and takes
@@ -231,16 +234,11 @@ class InfoWindows : public ::testing::Test {
             std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
         ASSERT_NE(chosen, turn.cards.end()) << "no legal card in the journal";
         laid[turn.trick] = chosen->card;
-        const POINT p = OnPanel(chosen->x, chosen->y);
         auto taken = [&] { return Usable(Item(kContinue)) || State() != kStateCardPlay || !Dialogs().empty(); };
         // The table takes no card while the computer seats' cards are still shown in their films: a card not
         // taken is clicked again, as a person would.
-        bool played = false;
-        for (int attempt = 0; attempt < 4 && !played; ++attempt) {
-          ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-          played = WaitFor(taken, 8000);
-        }
-        ASSERT_TRUE(played || WaitFor(taken)) << "the card was not taken";
+        ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(chosen->x, chosen->y), main_, "the card taken", taken));
+        ASSERT_TRUE(WaitFor(taken)) << "the card was not taken";
       }
     }
     FAIL() << "the game did not come to the point asked for; state " << State();
@@ -254,7 +252,8 @@ class InfoWindows : public ::testing::Test {
     ASSERT_FALSE(letter.empty()) << command;
     POINT client{0, 0};
     ASSERT_TRUE(ClientToScreen(main_, &client));
-    ASSERT_TRUE(desktop.ClickAt(client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2));
+    ASSERT_TRUE(desktop.ClickAtUntil({client.x + kFirstMenuX, client.y - GetSystemMetrics(SM_CYMENU) / 2}, main_,
+                                     "the first menu open", [] { return ShownMenu() != nullptr; }));
     ASSERT_TRUE(desktop.Xdo("key Right Right Right"));
     ASSERT_TRUE(desktop.Xdo("key " + letter));
   }
@@ -383,8 +382,7 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 200)).empty());
   EXPECT_FALSE(TextOf(GetDlgItem(statistics, 208)).empty());
   Screenshot("info_statistics.png");
-  ClickItem(statistics, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(statistics); }));
+  Close(statistics, IDOK);
 
   // The card-play hints, read as the player reads them: each computer seat chosen in the list shows the card it laid in
   // the chosen trick, as the grid records it, and one of the reason sentences.
@@ -412,8 +410,7 @@ TEST_F(InfoWindows, EachWindowShowsTheGameFromTheMenu) {
   }
   EXPECT_GT(reasons, 0) << "no computer move with its reason";
   Screenshot("info_hints.png");
-  ClickItem(hints, IDOK);
-  EXPECT_TRUE(WaitFor([&] { return !IsWindow(hints); }));
+  Close(hints, IDOK);
 }
 
 // Boxes and dialogs stay in reach while the table runs its clock: a box is owned by the window that opens it,
@@ -426,14 +423,21 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   ASSERT_TRUE(WaitFor([&] { return State() != 0; })) << "no deal";
   Settle();
   // The box a dialog opens, once it is up.
-  auto boxOver = [&](HWND dialog) {
+  auto boxOver = [&](HWND dialog, DWORD timeoutMs = kTimeoutMs) {
     HWND box = nullptr;
-    WaitFor([&] {
-      for (HWND d : Dialogs())
-        if (d != dialog && AnswerButtonOf(d) != nullptr) box = d;
-      return box != nullptr;
-    });
+    WaitFor(
+        [&] {
+          for (HWND d : Dialogs())
+            if (d != dialog && AnswerButtonOf(d) != nullptr) box = d;
+          return box != nullptr;
+        },
+        timeoutMs);
     return box;
+  };
+  // A button of a dialog that the dialog answers with a box.
+  auto bringsBox = [&](HWND dialog, int id) {
+    return desktop.ClickUntil(GetDlgItem(dialog, id), "a box over " + TextOf(dialog),
+                              [&] { return boxOver(dialog, 0) != nullptr; });
   };
   // The play time is drawn anew every second and the main window's timer ticks every 400 ms: a second passes
   // with the box or dialog open.
@@ -446,14 +450,16 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   ASSERT_NE(keys, nullptr);
   const std::string firstKey = TextOf(GetDlgItem(keys, kKeysFirst));
   ASSERT_EQ(firstKey.size(), 1u) << "\"" << firstKey << "\"";
-  ClickItem(keys, kKeysFirst + 1);
+  const HWND secondKey = GetDlgItem(keys, kKeysFirst + 1);
+  ASSERT_TRUE(desktop.ClickUntil(secondKey, "the keyboard in the second key's field",
+                                 [&] { return FocusOf(keys) == secondKey; }));
   ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace " + firstKey));
-  ClickItem(keys, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(secondKey) == firstKey; })) << TextOf(secondKey);
+  ASSERT_TRUE(bringsBox(keys, IDOK));
   HWND box = boxOver(keys);
   ASSERT_NE(box, nullptr) << "no note";
   EXPECT_EQ(GetWindow(box, GW_OWNER), keys);
-  ASSERT_TRUE(desktop.ClickOn(AnswerButtonOf(box)));
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kTimeoutMs)) << "the note did not take its answer";
+  ASSERT_TRUE(desktop.Close(box, AnswerButtonOf(box))) << "the note did not take its answer";
   letTheClockRun();
   EXPECT_TRUE(IsWindow(keys)) << "the keys dialog closed with a key given twice";
   EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
@@ -465,25 +471,24 @@ TEST_F(InfoWindows, BoxesAndDialogsStayInFrontOfTheTableWhileItsClockRuns) {
   PostMessageA(main_, WM_COMMAND, CMD_DISPLAY_SETTINGS, 0);
   const HWND display = Titled(DialogTitle(IDD_SKAT_DISPLAY));
   ASSERT_NE(display, nullptr);
-  ClickItem(display, kDisplayApply);
+  const int applied = Count("settings applied");
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(display, kDisplayApply), "the settings applied",
+                                 [&] { return Count("settings applied") > applied; }));
   letTheClockRun();
   EXPECT_FALSE(IsWindowEnabled(main_)) << "the table takes input under the open dialog";
   EXPECT_EQ(GetForegroundWindow(), display);
-  ClickItem(display, IDCANCEL);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(display); }, kTimeoutMs)) << "the display did not take its Cancel";
+  Close(display, IDCANCEL);
 
   // The statistics: "Löschen" asks in front of the dialog, and both answer the mouse.
   PostMessageA(main_, WM_COMMAND, CMD_SKAT_STATISTICS, 0);
   const HWND statistics = Titled(DialogTitle(IDD_SKAT_STATISTICS));
   ASSERT_NE(statistics, nullptr);
-  ClickItem(statistics, kClearStatistics);
+  ASSERT_TRUE(bringsBox(statistics, kClearStatistics));
   box = boxOver(statistics);
   ASSERT_NE(box, nullptr) << "no question";
   EXPECT_EQ(GetWindow(box, GW_OWNER), statistics);
   letTheClockRun();
   EXPECT_EQ(GetForegroundWindow(), box);
-  ClickItem(box, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, kTimeoutMs)) << "the question did not take its OK";
-  ClickItem(statistics, IDOK);
-  EXPECT_TRUE(WaitFor([&] { return !IsWindow(statistics); }, kTimeoutMs)) << "the statistics did not take their OK";
+  Close(box, IDOK);
+  Close(statistics, IDOK);
 }

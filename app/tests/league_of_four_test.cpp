@@ -131,10 +131,13 @@ class LeagueOfFour : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "league_of_four_" + name + ".png")) << name;
   }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)) << WindowTextOf(dialog) << " " << id; }
+  void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
+  void TypeInto(HWND dialog, int id, const std::string& value) { ASSERT_TRUE(person_.TypeInto(dialog, id, value)); }
+  // A click on the table (a place, a seat) whose effect the journal shows.
+  ::testing::AssertionResult ClickOnTable(int x, int y, const std::string& state, const std::function<bool()>& took) {
+    return desktop.ClickAtUntil(OnPanel(x, y), Main(), state, took);
   }
-  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
     ClientToScreen(Panel(), &p);
@@ -150,6 +153,7 @@ class LeagueOfFour : public ::testing::Test {
   // day have no letter of their own.
   void GameMenuFromEnd(const FourGame& g, int steps) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(g.suggest, g.menu).menu));
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the menu did not open";
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
@@ -157,6 +161,7 @@ class LeagueOfFour : public ::testing::Test {
   // a person finds them (the four-player menus give the game-day results no key of their own).
   void WindowMenuEntry(const FourGame& g, int downs) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_STANDINGS, g.menu).menu));
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the menu did not open";
     for (int i = 0; i < downs; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
@@ -199,9 +204,10 @@ class LeagueOfFour : public ::testing::Test {
       int seat = 0, x = 0, y = 0;
       if (std::sscanf(places[i].c_str(), "%d:%d,%d", &seat, &x, &y) != 3) continue;
       const std::size_t before = Journal().size();
-      const POINT p = OnPanel(x, y);
-      EXPECT_TRUE(desktop.ClickAt(p.x, p.y));
-      const std::string line = person_.NewLine(prefix + std::to_string(seat) + " strength", before);
+      const std::string box = prefix + std::to_string(seat) + " strength";
+      EXPECT_TRUE(ClickOnTable(x, y, "the information box of seat " + std::to_string(seat),
+                               [&] { return !person_.NewLine(box, before, 0).empty(); }));
+      const std::string line = person_.NewLine(box, before);
       EXPECT_FALSE(line.empty()) << "no information box of seat " << seat;
       const std::size_t at = line.find(" strength ");
       labels.push_back(at == std::string::npos ? std::string() : line.substr(at + 10));
@@ -214,10 +220,11 @@ class LeagueOfFour : public ::testing::Test {
     // A click on the table deals the first game, unless one is dealt.
     ASSERT_TRUE(WaitFor([&] { return LastTableState(Journal(), g.name) >= 0; })) << "no plain table";
     if (LastTableState(Journal(), g.name) == 0) {
+      const std::size_t before = Journal().size();
       RECT client{};
       GetClientRect(Panel(), &client);
-      const POINT table = OnPanel(client.right / 2, client.bottom / 4);
-      ASSERT_TRUE(desktop.ClickAt(table.x, table.y));
+      ASSERT_TRUE(ClickOnTable(client.right / 2, client.bottom / 4, "the deal",
+                               [&] { return !person_.NewLine(std::string(g.name) + " deal ", before, 0).empty(); }));
     }
     ASSERT_TRUE(WaitFor([&] {
       AnswerBoxes();
@@ -241,8 +248,7 @@ class LeagueOfFour : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, g.modeLeague)));
     for (const auto& [id, value] : {std::pair<int, const char*>{g.leaguePlayers, "8"}, {g.leagueGames, "4"}}) {
       ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; }, kTimeoutMs)) << id;
-      ClickItem(rules, id);
-      ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
+      TypeInto(rules, id, value);
     }
     Shot(std::string(g.name) + "_rules");
     Accept(rules);
@@ -254,23 +260,18 @@ class LeagueOfFour : public ::testing::Test {
     const HWND dialog = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, choice)));
-    ClickItem(dialog, IDOK);
+    Close(dialog, IDOK);
     ASSERT_TRUE(WaitFor([&] {
       for (HWND d : Look().dialogs)
-        if (const HWND no = GetDlgItem(d, IDNO); no != nullptr && IsWindowVisible(d)) desktop.ClickOn(no);
+        if (GetDlgItem(d, IDNO) != nullptr && IsWindowVisible(d)) {
+          EXPECT_TRUE(desktop.Close(d, IDNO));
+        }
       return arrived();
     })) << "no table of the game chosen";
   }
   // A settings dialog closed with OK, its notes answered.
   void Accept(HWND dialog) {
-    ClickItem(dialog, IDOK);
-    WaitFor(
-        [&] {
-          AnswerBoxes();
-          return !IsWindowVisible(dialog);
-        },
-        10000);
-    ASSERT_FALSE(IsWindowVisible(dialog)) << "the dialog stays open";
+    ASSERT_TRUE(person_.Accept(dialog)) << "the dialog stays open";
     Settle();
   }
 
@@ -350,7 +351,14 @@ class LeagueOfFour : public ::testing::Test {
           const auto legal = std::find_if(turn.cards.begin(), turn.cards.end(), [](const HandCard& c) { return c.legal; });
           ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
           if (turn.trick == 2) Shot(std::string(g.name) + "_card_play");
-          ASSERT_TRUE(desktop.DoubleClickAt(OnPanel(legal->x, legal->y)));
+          const int played = turn.number;
+          ASSERT_TRUE(desktop.ClickAtUntil(
+              OnPanel(legal->x, legal->y), Main(), "the card played",
+              [&] {
+                return ParseTurn(Last(std::string(g.name) + " turn ")).number > played || Usable(kTrickAway) ||
+                       LastTableState(Journal(), g.name) != 3 || !IsWindowEnabled(Main());
+              },
+              UnixDesktop::Gesture::DoubleClick));
           lastTurn = turn.number;
           break;
         }
@@ -374,8 +382,7 @@ class LeagueOfFour : public ::testing::Test {
     }
     ASSERT_NE(end, nullptr) << "the pairing did not end";
     Shot(std::string(g.name) + "_pairing_end");
-    ClickItem(end, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(end); }, kTimeoutMs));
+    Close(end, IDOK);
     Settle();
   }
 
@@ -405,8 +412,9 @@ class LeagueOfFour : public ::testing::Test {
     person_.boxes.clear();
     RECT client{};
     GetClientRect(Panel(), &client);
-    const POINT table = OnPanel(client.right / 2, client.bottom / 4);
-    ASSERT_TRUE(desktop.ClickAt(table.x, table.y));
+    // (the table's answer is a box, which disables the main window)
+    ASSERT_TRUE(ClickOnTable(client.right / 2, client.bottom / 4, "the table's answer",
+                             [&] { return !IsWindowEnabled(Main()); }));
     Settle();
     EXPECT_TRUE(SawBox(FirstWords(ProgramString(kPairingFirst)))) << "a game was dealt after the pairing";
     // Four games booked at the table (a deal everybody passed books nothing).
@@ -433,7 +441,9 @@ class LeagueOfFour : public ::testing::Test {
     const HWND results = Dialog(IDD_GAME_DAY_TABLES);
     ASSERT_NE(results, nullptr);
     Settle();
-    ClickItem(results, kDayCombo);
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(results, kDayCombo), "the open list of days", [&] {
+      return SendDlgItemMessageA(results, kDayCombo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    }));
     ASSERT_TRUE(desktop.Xdo("key Home Return"));
     Settle();
     const std::string day = PaintedWith("paint game-day", "paint game-day 1 entries 2 1:");
@@ -485,11 +495,9 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   // A cup chosen at the Skat table (two game days).
   const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
-  ClickItem(rules, kSkatRulesCup);
-  ClickItem(rules, kSkatRulesGames);
-  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type 4"));
-  ClickItem(rules, kSkatRulesDays);
-  ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace type 2"));
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kSkatRulesCup)));
+  TypeInto(rules, kSkatRulesGames, "4");
+  TypeInto(rules, kSkatRulesDays, "2");
   Accept(rules);
   if (HasFatalFailure()) return;
   // Schafkopf chosen; the cup's running Skat game is not saved ("Nein" to the question).
@@ -504,12 +512,11 @@ TEST_F(LeagueOfFour, ASchafkopfGameDayAfterACupOfTheSkatTable) {
   ASSERT_NE(schafRules, nullptr);
   EXPECT_EQ(SendMessageA(GetDlgItem(schafRules, IDC_SR_MODE_TABLE), BM_GETCHECK, 0, 0), BST_CHECKED);
   Shot("schaf_rules_in_a_cup");
-  ClickItem(schafRules, IDCANCEL);
-  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(schafRules); }));
+  Close(schafRules, IDCANCEL);
   EXPECT_FALSE(CupTableRuns(kSchaf)) << "the cup is offered at a table of four";
   EXPECT_FALSE(EntryRuns(MenuKeysOf(kSchaf.suggest, kSchaf.menu).menu, "Up Up Up", CMD_NEXT_GAME_DAY))
       << "a game day is offered without a league";
-  Press(kDeal);
+  ASSERT_TRUE(person_.DealAtTableOfFour("schaf", kDeal));
   EXPECT_TRUE(WaitFor([&] { return LastTableState(Journal(), "schaf") == 1; })) << "the table does not deal";
   Settle();
   EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front();

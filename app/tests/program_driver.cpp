@@ -355,28 +355,116 @@ bool UnixDesktop::AnswerBox(HWND box, HWND button) {
     // Answered before and still there: the click was lost. A box under another one waits for that one.
     if (!IsWindowEnabled(box)) return false;
     click->second.tick = GetTickCount();
-    return PostMessageA(button, BM_CLICK, 0, 0) != FALSE;
+    return PressInItsWindow(button);
   }
   const bool clicked = ClickOn(button);
   closingClicks_[box] = {GetTickCount(), true};
   return clicked;
 }
 
+bool UnixDesktop::Answers(HWND window) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(GetAncestor(window, GA_ROOT), WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs_, &answer) != 0;
+}
+
+bool UnixDesktop::InFront(HWND window) {
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, kInFrontMs, pollMs_);
+}
+
+bool UnixDesktop::PressInItsWindow(HWND control) {
+  // A button takes BM_CLICK only in the active window (its press ends when the activation takes the capture).
+  const HWND root = GetAncestor(control, GA_ROOT);
+  if (GetForegroundWindow() != root) {
+    SetForegroundWindow(root);
+    InFront(root);
+  }
+  if (ClassOf(control) == "Button") return PostMessageA(control, BM_CLICK, 0, 0) != FALSE;
+  RECT r{};
+  if (!GetClientRect(control, &r)) return false;
+  const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+  return PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle) != FALSE &&
+         PostMessageA(control, WM_LBUTTONUP, 0, middle) != FALSE;
+}
+
+namespace {
+
+// The control as a failure names it: its id and its window's title.
+std::string ControlName(HWND control) {
+  return "control " + std::to_string(GetDlgCtrlID(control)) + " of \"" + WindowTextOf(GetAncestor(control, GA_ROOT)) +
+         "\"";
+}
+
+}  // namespace
+
+::testing::AssertionResult UnixDesktop::ClickUntil(HWND control, const std::string& state,
+                                                   const std::function<bool()>& took) {
+  const HWND root = GetAncestor(control, GA_ROOT);
+  const auto clickable = [&] { return Usable(control) && IsWindowEnabled(root); };
+  if (control == nullptr || !WaitUntil(clickable, timeoutMs_, pollMs_))
+    return ::testing::AssertionFailure() << "waited " << timeoutMs_ << " ms in vain to click " << ControlName(control)
+                                         << " for " << state;
+  const std::string name = ControlName(control);
+  // A window that has just come up takes the mouse once it is in front (where it does not come to the front,
+  // as the table beside a window of its own, it is clicked all the same).
+  InFront(root);
+  if (!ClickOn(control)) return ::testing::AssertionFailure() << "no click on " << name;
+  const DWORD start = GetTickCount();
+  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
+    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
+      return ::testing::AssertionFailure()
+             << "a click on " << name << " brought no " << state << " in " << timeoutMs_ + kClickSettleMs << " ms";
+    // The program has read its input and nothing took: the click was lost. (Behind a box that came, the
+    // control waits for it.)
+    if (Answers(root) && !took() && IsWindow(control) && clickable()) PressInItsWindow(control);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UnixDesktop::Close(HWND box, HWND button) {
+  const auto gone = [box] { return !IsWindow(box) || !IsWindowVisible(box); };
+  if (gone()) return ::testing::AssertionSuccess();
+  return ClickUntil(button, "\"" + WindowTextOf(box) + "\" closed", gone);
+}
+
+::testing::AssertionResult UnixDesktop::ClickAtUntil(POINT at, HWND window, const std::string& state,
+                                                     const std::function<bool()>& took, Gesture gesture, POINT to) {
+  const std::string where = std::to_string(at.x) + ", " + std::to_string(at.y);
+  const auto give = [&] {
+    switch (gesture) {
+      case Gesture::DoubleClick:
+        return DoubleClickAt(at);
+      case Gesture::Drag:
+        return Drag(at, to);
+      case Gesture::Click:
+        break;
+    }
+    return ClickAt(at.x, at.y);
+  };
+  if (!give()) return ::testing::AssertionFailure() << "no click at " << where;
+  const DWORD start = GetTickCount();
+  while (!WaitUntil(took, kClickSettleMs, pollMs_)) {
+    if (GetTickCount() - start >= timeoutMs_ + kClickSettleMs)
+      return ::testing::AssertionFailure()
+             << "a click at " << where << " brought no " << state << " in " << timeoutMs_ + kClickSettleMs << " ms";
+    if (Answers(window) && !took() && !give()) return ::testing::AssertionFailure() << "no click at " << where;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 bool UnixDesktop::ClickUntilChecked(HWND button, bool checked) {
   const auto marked = [&] { return (SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked; };
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (marked()) return true;
-    if (!ClickOn(button)) return false;
-    if (WaitUntil(marked, 3000, pollMs_)) return true;
-  }
-  return marked();
+  return marked() || ClickUntil(button, checked ? "its mark" : "its mark gone", marked);
 }
 
 bool UnixDesktop::ClickOnCaption(HWND window) {
   RECT r{};
   if (window == nullptr || !GetWindowRect(window, &r)) return false;
-  if (!ClickAt((r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2)) return false;
-  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs_, pollMs_);
+  const POINT caption{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
+  return ClickAtUntil(caption, window, "the window in front", [&] { return GetForegroundWindow() == window; });
+}
+
+bool UnixDesktop::KeysTo(HWND window, const std::string& keys) {
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs_, pollMs_) && Xdo("key " + keys);
 }
 
 bool UnixDesktop::ShootScreen(const std::string& path) {
@@ -428,6 +516,12 @@ std::string StaticTextOf(HWND box, std::string (*textOf)(HWND)) {
 }
 
 bool Usable(HWND control) { return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control); }
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
 
 HWND AnswerButtonOf(HWND box) {
   for (int id : {IDNO, IDOK, IDYES})

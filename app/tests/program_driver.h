@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -101,8 +102,31 @@ class UnixDesktop {
   UnixDesktop(std::string markerName, DWORD timeoutMs, DWORD pollMs);
   bool RunUnix(const std::string& commandLine);
   bool Xdo(const std::string& arguments);
+  // Single clicks, given and not checked: the steps below check theirs.
   bool ClickAt(int x, int y);
   bool ClickOn(HWND window);  // in its middle
+  // A click on a control (a button, a check box, a list's field, a picture item) whose effect the test sees,
+  // given once the control can be clicked (usable, in a window with no box over it): true once `took` holds,
+  // false with the state waited for. A busy display can lose a click. When nothing took kClickSettleMs after
+  // it, the program answers and the control can still be clicked, the control is pressed again in its own
+  // window (a button's BM_CLICK, another window the left button at its middle): should the first click come
+  // after all, no click lands behind a window the press closed. For presses a second one cannot harm while
+  // nothing took: one that closes, opens or fills a dialog, or answers a question the table still asks.
+  ::testing::AssertionResult ClickUntil(HWND control, const std::string& state, const std::function<bool()>& took);
+  // A box or dialog closed with one of its buttons (OK, Cancel, Yes, No, a picture that ends it), as above:
+  // true once it is gone.
+  ::testing::AssertionResult Close(HWND box, HWND button);
+  ::testing::AssertionResult Close(HWND box, int buttonId) { return Close(box, GetDlgItem(box, buttonId)); }
+  // A click at a point of the screen (a card, the table, the menu bar), or a double click there, or a drag from
+  // it to `to`, whose effect the test sees: true once `took` holds. When nothing took kClickSettleMs after it
+  // and the program (its window `window`) answers, the gesture is given again, by the mouse: for a point a
+  // second gesture cannot harm while nothing took (a menu that did not open; a card the table still asks for,
+  // which a table that let the first one go, a character speaking, takes now, and a table that took it lets
+  // go while its computer seats play on, until what `took` waits for shows).
+  enum class Gesture { Click, DoubleClick, Drag };
+  ::testing::AssertionResult ClickAtUntil(POINT at, HWND window, const std::string& state,
+                                          const std::function<bool()>& took, Gesture gesture = Gesture::Click,
+                                          POINT to = {});
   // The program's boxes (a note, a question, a dialog that comes on its own) as a person answers them, one
   // click at a time. A dialog whose closing button (OK, Cancel, Yes, No) was clicked may show a while longer
   // before the program takes the click: clicked again then, it closes before the second click comes, which
@@ -115,10 +139,14 @@ class UnixDesktop {
   bool AnswerBox(HWND box, HWND button);
   static constexpr DWORD kClickSettleMs = 10000;
   // A click on the window's caption, as a person gives a window the keyboard before using its menu keys
-  // (after another program ended, the keys may reach no window until then); true once it is in front.
+  // (after another program ended, the keys may reach no window until then); true once it is in front (a
+  // click the display lost is given again, ClickAtUntil).
   bool ClickOnCaption(HWND window);
-  // A click on a check box or option button until it shows the wanted mark: a busy display can swallow a
-  // click, and a person who sees the mark missing clicks again (three tries).
+  // Keys for a box or dialog (its letters, Return, N for No), given once it is in front and has the keyboard:
+  // keys that come before it has it reach no window.
+  bool KeysTo(HWND window, const std::string& keys);
+  // A click on a check box or option button until it shows the wanted mark (ClickUntil): a busy display can
+  // swallow a click, and a person who sees the mark missing clicks again.
   bool ClickUntilChecked(HWND button, bool checked = true);
   // A drag with the left button from one point of the screen to another, by way of their middle.
   bool Drag(POINT from, POINT to);
@@ -140,6 +168,13 @@ class UnixDesktop {
   };
   std::map<HWND, ClosingClick> closingClicks_;
   bool ClickPending(HWND dialog);
+  // Whether the program that owns the window answers (its thread has read the input that came before).
+  bool Answers(HWND window);
+  // A click given in the control's own window, not by the mouse, its window brought to the front first.
+  bool PressInItsWindow(HWND control);
+  // Whether the window is in front (the active window of the screen), waited for a short while.
+  bool InFront(HWND window);
+  static constexpr DWORD kInFrontMs = 2000;
 };
 
 // Whether the window's title comes to hold `part` (with `holds` false: to lack it) within the time limit. The
@@ -156,6 +191,8 @@ std::string AskedTextOf(HWND window, UINT flags, DWORD timeoutMs);
 // What a message box says: the text of its static controls.
 std::string StaticTextOf(HWND box, std::string (*textOf)(HWND) = WindowTextOf);
 bool Usable(HWND control);
+// The window that has the keyboard in the thread of `window` (a control of a dialog), also of another process.
+HWND FocusOf(HWND window);
 // The button that answers a box the game puts up (a note, a question): No, so that a question to save the
 // game is declined; otherwise OK or Yes. Null when the box has none of them.
 HWND AnswerButtonOf(HWND box);

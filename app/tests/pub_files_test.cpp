@@ -64,8 +64,7 @@ class PubFiles : public ::testing::Test {
       return std::find(lines.begin(), lines.end(), line) != lines.end();
     });
   }
-  bool Gone(HWND window) { return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }); }
-  void Click(HWND control) { ASSERT_TRUE(desktop.ClickOn(control)) << GetDlgCtrlID(control); }
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)); }
   void Command(int id) { PostMessageA(person_.Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
   std::string Title() { return WindowTextOf(person_.Main()); }
   void Shot(const std::string& step) {
@@ -82,12 +81,12 @@ class PubFiles : public ::testing::Test {
   void ChooseFile(HWND dialog, const std::string& path) { ASSERT_TRUE(person_.ChooseFile(dialog, path)) << path; }
   // A room entered through its entrance as a single table, with the stake it proposes.
   void EnterRoom(int room) {
-    Click(person_.Item(kFirstRoomButton + room - 1));
+    ASSERT_TRUE(person_.Press(kFirstRoomButton + room - 1));
     const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
     ASSERT_NE(entrance, nullptr);
     person_.WaitQuiet(false);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, IDC_ENTRY_SINGLE)));
-    Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(person_.Enter(entrance));
     // The note of a stake cut to the money there is, answered as a person answers it.
     ASSERT_TRUE(WaitFor([&] {
       person_.AnswerBoxes();
@@ -173,12 +172,11 @@ TEST_F(PubFiles, ASingleTableFileRunsAsOneUnderTheRulesCup) {
   // A new start: the rules set to a cup in the anteroom; nothing is played.
   ASSERT_NO_FATAL_FAILURE(Start());
   WithoutFilms();
-  Click(person_.Item(kPanelRules));
+  ASSERT_TRUE(person_.Press(kPanelRules));
   const HWND rules = person_.Dialog(IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_CUP)));
-  Click(GetDlgItem(rules, IDOK));
-  ASSERT_TRUE(Gone(rules));
+  Close(rules, IDOK);
   person_.Settle();
   // Ctrl+O: the file dialog at once, no question whether to save the rules.
   HWND open = AfterKeys("ctrl+o");
@@ -186,7 +184,7 @@ TEST_F(PubFiles, ASingleTableFileRunsAsOneUnderTheRulesCup) {
   if (StaticTextOf(open) == ProgramString(kSaveQuestion)) {
     ADD_FAILURE() << "a save question after the rules alone";
     const std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
-    Click(GetDlgItem(open, IDNO));
+    Close(open, IDNO);
     open = person_.NewDialog(before);
     ASSERT_NE(open, nullptr);
   }
@@ -218,7 +216,7 @@ TEST_F(PubFiles, ASingleTableFileRunsAsOneUnderTheRulesCup) {
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(StaticTextOf(question), ProgramString(kSaveQuestion));
   EXPECT_EQ(WindowTextOf(question), InLanguage("Frage", "Question"));
-  Click(GetDlgItem(question, IDNO));
+  Close(question, IDNO);
   ASSERT_TRUE(WaitFor([&] {
     person_.AnswerBoxes();
     return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;

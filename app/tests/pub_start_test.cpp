@@ -75,7 +75,7 @@ class PubStart : public ::testing::Test {
     });
   }
   bool Gone(HWND window) { return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }); }
-  void Click(HWND control) { ASSERT_TRUE(desktop.ClickOn(control)) << GetDlgCtrlID(control); }
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)); }
   void Shot(const std::string& step) {
     Sleep(300);  // let the window finish drawing
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "pub_start_" + step + ".png")) << step;
@@ -110,8 +110,7 @@ class PubStart : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return (name = EditHolding(dialog, "Skat.dat")) != nullptr; })) << "no name field";
     DWORD_PTR ignored = 0;
     SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
-    Click(GetDlgItem(dialog, IDOK));
-    ASSERT_TRUE(Gone(dialog));
+    Close(dialog, IDOK);
   }
   ClientScreenshot Table(const std::string& name) {
     person_.WaitQuiet(false);
@@ -127,15 +126,13 @@ class PubStart : public ::testing::Test {
     const HWND display = person_.SettingsDialog(CMD_DISPLAY_SETTINGS, IDD_SKAT_DISPLAY);
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false));
-    Click(GetDlgItem(display, kDisplayPlayPause));
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1"));
-    Click(GetDlgItem(display, IDOK));
-    ASSERT_TRUE(Gone(display));
+    ASSERT_TRUE(person_.TypeInto(display, kDisplayPlayPause, "1"));
+    Close(display, IDOK);
     ASSERT_TRUE(StateIs(kAnteroom));
   }
   // A room's entrance opened from the side panel.
   HWND Entrance(int room) {
-    Click(person_.Item(kFirstRoomButton + room - 1));
+    EXPECT_TRUE(person_.Press(kFirstRoomButton + room - 1));
     return person_.Dialog(IDD_PUB_ENTRANCE);
   }
   // A room entered through its entrance with a typed stake (none: the one proposed).
@@ -143,11 +140,12 @@ class PubStart : public ::testing::Test {
     const HWND entrance = Entrance(room);
     ASSERT_NE(entrance, nullptr);
     if (!stake.empty()) {
-      Click(GetDlgItem(entrance, IDC_ENTRY_STAKE));
+      const HWND field = GetDlgItem(entrance, IDC_ENTRY_STAKE);
+      ASSERT_TRUE(desktop.ClickUntil(field, "the keyboard in the stake", [&] { return FocusOf(entrance) == field; }));
       ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
-    Click(GetDlgItem(entrance, IDOK));
+    ASSERT_TRUE(person_.Enter(entrance));
     // The note of a stake cut to the money there is, answered as a person answers it.
     const std::string entered = "pub entrance " + std::to_string(room) + " result 1";
     ASSERT_TRUE(WaitFor([&] {
@@ -163,7 +161,7 @@ class PubStart : public ::testing::Test {
     const HWND choice = person_.SettingsDialog(CMD_CHOOSE_GAME, IDD_GAME_CHOICE);
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(choice, button)));
-    Click(GetDlgItem(choice, IDOK));
+    Close(choice, IDOK);
     // Closing the table may ask first (whether to save the game): answered as a person answers it.
     const std::string switched = "game " + std::to_string(button - IDC_CHOICE_SKAT);
     ASSERT_TRUE(WaitFor([&] {
@@ -174,13 +172,7 @@ class PubStart : public ::testing::Test {
     ASSERT_TRUE(StateIs(kAnteroom)) << "no table of " << game << " in the anteroom";
   }
   // A dialog closed with its OK button, the notes it brings answered as a person answers them.
-  void Accept(HWND dialog) {
-    Click(GetDlgItem(dialog, IDOK));
-    ASSERT_TRUE(WaitFor([&] {
-      person_.AnswerBoxes();
-      return !IsWindowVisible(dialog);
-    })) << "the dialog stays open";
-  }
+  void Accept(HWND dialog) { ASSERT_TRUE(person_.Accept(dialog)) << "the dialog stays open"; }
   // "Eintritt" of an entrance that proposes a league: the room entered, and the session seats the player at its
   // pairing of the day. The journal's length before the entry.
   std::size_t EnterTheLeague(HWND entrance, int room) {
@@ -199,8 +191,7 @@ class PubStart : public ::testing::Test {
     EXPECT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question " << where;
     HWND name = nullptr;
     EXPECT_TRUE(WaitFor([&] { return (name = EditHolding(open, "Skat.dat")) != nullptr; })) << "not the file dialog";
-    Click(GetDlgItem(open, IDCANCEL));
-    ASSERT_TRUE(Gone(open));
+    Close(open, IDCANCEL);
   }
   // A menu command of the main window, as the menu sends it.
   void Command(int id) { PostMessageA(person_.Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
@@ -209,8 +200,7 @@ class PubStart : public ::testing::Test {
     const HWND box = person_.Titled(title);
     if (box == nullptr) return "no box " + title;
     const std::string text = StaticTextOf(box);
-    Click(GetDlgItem(box, id));
-    EXPECT_TRUE(Gone(box)) << title;
+    EXPECT_TRUE(desktop.Close(box, id)) << title;
     return text;
   }
 
@@ -276,7 +266,7 @@ TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
       EXPECT_EQ(Text(entrance, IDC_ENTRY_GAIN), FormatGain(gain));
       // "Eintritt" takes the cup and turns to the money: the doorman shakes his head.
       const std::size_t lines = person_.Journal().size();
-      Click(GetDlgItem(entrance, IDOK));
+      ASSERT_TRUE(person_.Enter(entrance));
       EXPECT_EQ(person_.NewLine("pub entrance step ", lines), "pub entrance step 1 refusals 1");
       for (HWND d : LookAtWindows(info_.dwProcessId).dialogs)
         EXPECT_EQ(StaticTextOf(d).find(FirstWords(ProgramString(kCupDaysRefused))), std::string::npos);
@@ -285,8 +275,7 @@ TEST_F(PubStart, NoSaveQuestionAtTheStartAndEveryRoomsEntrance) {
       EXPECT_TRUE(WaitFor([&] { return !Shown(entrance, IDC_ENTRY_PLAYERS) && !Shown(entrance, IDC_ENTRY_GAMES); }));
       EXPECT_FALSE(Shown(entrance, IDC_ENTRY_PLAYERS_LABEL));
     }
-    Click(GetDlgItem(entrance, IDCANCEL));
-    ASSERT_TRUE(Gone(entrance));
+    Close(entrance, IDCANCEL);
     ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 0"));
   }
 }
@@ -321,7 +310,7 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
                                                  {IDCANCEL, InLanguage("Abbrechen", "Cancel")}};
   for (const auto& [id, text] : buttons) EXPECT_EQ(WindowTextOf(GetDlgItem(question, id)), text) << id;
   const std::vector<HWND> beforeOpen = LookAtWindows(info_.dwProcessId).dialogs;
-  Click(GetDlgItem(question, IDNO));
+  Close(question, IDNO);
   const HWND open = NewDialog(beforeOpen);
   ASSERT_NE(open, nullptr);
   const std::size_t linesBeforeOpening = person_.Journal().size();
@@ -356,7 +345,7 @@ TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
   EnterRoom(1, "");
   Command(kRuleHintsCommand);  // "mit Regelhinweisen"
   person_.WaitQuiet(false);
-  Click(person_.Item(kDokoDeal));
+  ASSERT_TRUE(person_.DealAtTableOfFour("doko", kDokoDeal));
   HWND hints = person_.Dialog(kBeginnerHintsDialog);
   ASSERT_NE(hints, nullptr);
   Shot("beginner_hints");
@@ -457,14 +446,12 @@ TEST_F(PubStart, TheSettingsMenuFollowsTheTableOnEveryPath) {
     EXPECT_NE(choice, nullptr) << "\"Kartenspiele...\" greyed " << where;
     if (choice == nullptr) Shot("settings_menu_" + where);
     if (choice != nullptr) {
-      Click(GetDlgItem(choice, IDCANCEL));
-      EXPECT_TRUE(Gone(choice));
+      EXPECT_TRUE(desktop.Close(choice, IDCANCEL));
     }
     const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_DOKO_RULES);
     EXPECT_NE(rules, nullptr) << "\"Spielweise...\" greyed " << where;
     if (rules != nullptr) {
-      Click(GetDlgItem(rules, IDCANCEL));
-      EXPECT_TRUE(Gone(rules));
+      EXPECT_TRUE(desktop.Close(rules, IDCANCEL));
     }
   };
   expectSettings("anteroom");
@@ -487,14 +474,13 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
   WithoutFilms();
   constexpr int kDokoEntry = 3;  // "Black Jack (17+4)", "Bridge", "Canasta", "Doppelkopf", ...
   ASSERT_TRUE(person_.ChooseListEntry(person_.Panel(), IDC_WORLD_GAME_LIST, kDokoEntry));
-  Click(person_.Item(IDC_WORLD_RULES));
+  ASSERT_TRUE(person_.Press(IDC_WORLD_RULES));
   const HWND rules = person_.Dialog(IDD_DOKO_RULES);
   ASSERT_NE(rules, nullptr) << "no Doppelkopf rules from the list";
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_DR_MODE_LEAGUE)));
   for (const auto& [id, value] : {std::pair<int, const char*>{IDC_DR_LEAGUE_PLAYERS, "8"}, {IDC_DR_LEAGUE_GAMES, "4"}}) {
     ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(rules, id)) != FALSE; })) << id;
-    Click(GetDlgItem(rules, id));
-    ASSERT_TRUE(desktop.Xdo(std::string("key End BackSpace BackSpace BackSpace BackSpace type ") + value));
+    ASSERT_TRUE(person_.TypeInto(rules, id, value));
   }
   const std::size_t lines = person_.Journal().size();
   Accept(rules);
@@ -519,6 +505,7 @@ TEST_F(PubStart, ALeagueOfFourStartsFromThePubsListOfGames) {
   // "Fenster > Ligatabelle" (its eighth entry): the eight participants of the league.
   ASSERT_TRUE(desktop.ClickOnCaption(person_.Main()));
   ASSERT_TRUE(desktop.Xdo("key " + MenuKeysOf(CMD_STANDINGS, "Dokomenu").menu));
+  ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "the menu did not open";
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
   ASSERT_TRUE(desktop.Xdo("key Return"));
   const std::string table = person_.NewLine("paint league-table", beforeEntry);
@@ -534,7 +521,8 @@ TEST_F(PubStart, ALeagueAskedForInTheEntranceIsPlayedInItsRoom) {
   const HWND entrance = Entrance(2);
   ASSERT_NE(entrance, nullptr);
   person_.WaitQuiet(false);
-  Click(GetDlgItem(entrance, IDC_ENTRY_RULES));
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(entrance, IDC_ENTRY_RULES), "the rules from the entrance",
+                                 [&] { return person_.Dialog(IDD_SKAT_RULES, 0) != nullptr; }));
   const HWND rules = person_.Dialog(IDD_SKAT_RULES);
   ASSERT_NE(rules, nullptr);
   ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, IDC_RULES_MODE_LEAGUE)));

@@ -111,14 +111,15 @@ class PubWalk : public ::testing::Test {
   HWND Panel() { return FindWindowExA(Main(), nullptr, "#32770", nullptr); }
   HWND Item(int id) { return GetDlgItem(Panel(), id); }
   HWND Dialog(const std::string& title) { return WaitForDialog(info_.dwProcessId, title, kTimeoutMs, kPollMs); }
-  // A dialog of the walk answered by clicks on its controls in turn; it must close.
+  // A dialog of the walk answered by clicks on its controls in turn: its option buttons, then the button
+  // that closes it.
   void Answer(const std::string& title, std::initializer_list<int> controls) {
     const HWND dialog = Dialog(title);
     ASSERT_NE(dialog, nullptr) << title;
-    for (int id : controls) Click(GetDlgItem(dialog, id));
-    ASSERT_TRUE(Gone(dialog)) << title;
+    for (auto id = controls.begin(); id + 1 < controls.end(); ++id)
+      ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, *id))) << title << " " << *id;
+    ASSERT_TRUE(desktop.Close(dialog, *(controls.end() - 1))) << title;
   }
-  bool Gone(HWND dialog) { return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }); }
 
   std::vector<std::string> Journal() { return JournalLines(journalPath_); }
   bool JournalHas(const std::string& line) {
@@ -143,12 +144,34 @@ class PubWalk : public ::testing::Test {
   int State() { return LastSkatState(Journal()); }
   bool StateIs(int state) { return WaitFor([&] { return State() == state; }); }
 
-  void Click(HWND control) { ASSERT_TRUE(desktop.ClickOn(control)) << GetDlgCtrlID(control); }
+  // A click on a control whose sign of having taken is a journal line starting with `prefix`.
+  void ClickUntilLine(HWND control, const std::string& prefix) {
+    const std::size_t before = Journal().size();
+    ASSERT_TRUE(desktop.ClickUntil(control, "the journal's \"" + prefix + "\"", [&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = before; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) return true;
+      return false;
+    }));
+  }
+  // "Eintritt": the entrance journals its answer (or a note comes over it first).
+  void Enter(HWND entrance) {
+    const std::size_t before = Journal().size();
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(entrance, IDOK), "the entrance's answer", [&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = before; i < lines.size(); ++i)
+        if (lines[i].rfind("pub entrance step ", 0) == 0) return true;
+      return IsWindow(entrance) && !IsWindowEnabled(entrance);
+    }));
+  }
+  // A button of the table's panel: the panel journals the command it is given.
+  void Press(int id) { ClickUntilLine(Item(id), "command " + std::to_string(id) + " panel "); }
   // A menu command of the main window, as the menu sends it.
   void Command(int id) { PostMessageA(Main(), WM_COMMAND, static_cast<WPARAM>(id), 0); }
   // A drop-down list of a dialog opened with the mouse, its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) {
-    Click(GetDlgItem(dialog, id));
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, id), "the open list",
+                                   [&] { return SendDlgItemMessageA(dialog, id, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
     ASSERT_TRUE(desktop.Xdo("key Home"));
     for (int i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
@@ -201,17 +224,18 @@ class PubWalk : public ::testing::Test {
 
   // A room through its entrance: the stake typed (none: the proposed one) and "Eintritt".
   void EnterRoom(int button, int room, const std::string& stake, bool shoot) {
-    Click(Item(button));
+    Press(button);
     const HWND entrance = Dialog(DialogTitle(IDD_PUB_ENTRANCE));
     ASSERT_NE(entrance, nullptr);
     ExpectLaidOut(entrance);
     if (!stake.empty()) {
-      Click(GetDlgItem(entrance, kStake));
+      const HWND field = GetDlgItem(entrance, kStake);
+      ASSERT_TRUE(desktop.ClickUntil(field, "the keyboard in the stake", [&] { return FocusOf(entrance) == field; }));
       ASSERT_TRUE(desktop.Xdo("key End shift+Home"));
       ASSERT_TRUE(desktop.Xdo("type " + stake));
     }
     if (shoot) Shot("entrance");
-    Click(GetDlgItem(entrance, IDOK));
+    Enter(entrance);
     ASSERT_TRUE(JournalHas("pub entrance " + std::to_string(room) + " result 1"));
     ASSERT_TRUE(StateIs(0));
   }
@@ -221,7 +245,7 @@ class PubWalk : public ::testing::Test {
   void PlaySkatGame(bool shoot) {
     const std::size_t bookedBefore = Booked();
     ASSERT_TRUE(WaitFor([&] { return Usable(Item(kSkatDealButton)); }));
-    Click(Item(kSkatDealButton));
+    Press(kSkatDealButton);
     int lastTurn = ParseTurn(Last("skat turn ")).number;
     bool shot = !shoot;
     for (int step = 0; step < 200 && Booked() == bookedBefore; ++step) {
@@ -238,9 +262,9 @@ class PubWalk : public ::testing::Test {
         return ask != SkatAsk::None || Booked() > bookedBefore;
       });
       if (ask == SkatAsk::Bid) {
-        Click(Item(kSkatPassButton));
+        Press(kSkatPassButton);
       } else if (ask == SkatAsk::Continue) {
-        Click(Item(kSkatContinueButton));
+        Press(kSkatContinueButton);
         WaitFor([&] { return !Usable(Item(kSkatContinueButton)) || State() != 3; }, 5000);
       } else if (ask == SkatAsk::Card) {
         const Turn turn = ParseTurn(Last("skat turn "));
@@ -253,11 +277,11 @@ class PubWalk : public ::testing::Test {
         ASSERT_NE(legal, turn.cards.end()) << "no legal card in turn " << turn.number;
         POINT p{legal->x, legal->y};
         ClientToScreen(Panel(), &p);
-        ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-        // A card the table did not take (it was busy) is asked for again, as a person would click again.
-        if (!WaitFor([&] { return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kSkatContinueButton)) || State() != 3; },
-                     4000))
-          lastTurn = turn.number - 1;
+        // A card the table did not take (it was busy) is clicked again, as a person would click again.
+        ASSERT_TRUE(desktop.ClickAtUntil(p, Main(), "the card taken", [&] {
+          return ParseTurn(Last("skat turn ")).number != turn.number || Usable(Item(kSkatContinueButton)) ||
+                 State() != 3 || !IsWindowEnabled(Main());
+        }));
       } else if (ask != SkatAsk::Deal && ask != SkatAsk::None) {
         FAIL() << "the table asks for " << NameOf(ask) << " of a player who passed";
       }
@@ -274,37 +298,35 @@ class PubWalk : public ::testing::Test {
 
   // The restaurant from the panel: a drink and a meal by their places in the lists.
   void Eat(int drink, int meal, bool shoot) {
-    Click(Item(kMeal));
+    Press(kMeal);
     const HWND restaurant = Dialog(DialogTitle(IDD_PUB_RESTAURANT));
     ASSERT_NE(restaurant, nullptr);
     ExpectLaidOut(restaurant);
     Choose(restaurant, kDrinks, drink);
     Choose(restaurant, kMeals, meal);
     if (shoot) Shot("restaurant");
-    Click(GetDlgItem(restaurant, IDOK));
-    ASSERT_TRUE(Gone(restaurant));
+    ASSERT_TRUE(desktop.Close(restaurant, IDOK));
   }
 
   // "Death" three times without the money for it: turned away twice, thrown out, the cemetery.
   void ThreeTriesAtDeath(bool shoot) {
-    Click(Item(kDeath));
+    Press(kDeath);
     const HWND entrance = Dialog(DialogTitle(IDD_PUB_ENTRANCE));
     ASSERT_NE(entrance, nullptr);
     // A single table (the room proposes its cup).
-    Click(GetDlgItem(entrance, kSingleTable));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(entrance, kSingleTable)));
     for (int refusal = 1; refusal <= 2; ++refusal) {
-      Click(GetDlgItem(entrance, IDOK));
+      Enter(entrance);
       ASSERT_TRUE(JournalHas("pub entrance step 1 refusals " + std::to_string(refusal)));
     }
     if (shoot) Shot("refused");
-    Click(GetDlgItem(entrance, IDOK));
+    Enter(entrance);
     ASSERT_TRUE(JournalHas("pub entrance 8 result -1"));
     const HWND cemetery = Dialog(DialogTitle(IDD_PUB_CEMETERY));
     ASSERT_NE(cemetery, nullptr);
     ExpectLaidOut(cemetery);
     if (shoot) Shot("cemetery");
-    Click(GetDlgItem(cemetery, IDOK));
-    ASSERT_TRUE(Gone(cemetery));
+    ASSERT_TRUE(desktop.Close(cemetery, IDOK));
     ASSERT_TRUE(StateIs(9));
   }
 
@@ -371,7 +393,7 @@ TEST_F(PubWalk, ANewPlayerThroughThePub) {
   EXPECT_EQ(switched.cents, fed.cents);
 
   // The panel's "Regeln" opens the rules of the game chosen in its list.
-  Click(Item(kPanelRules));
+  Press(kPanelRules);
   Answer(DialogTitle(IDD_SKAT_RULES), {IDCANCEL});
   ExpectAnteroom();
 

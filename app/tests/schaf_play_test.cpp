@@ -111,12 +111,18 @@ class SchafPlay : public ::testing::Test {
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
   HWND SettingsDialog(int command, int dialogId) { return person_.SettingsDialog(command, dialogId); }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  void Close(HWND dialog, int id) { ASSERT_TRUE(desktop.Close(dialog, id)) << WindowTextOf(dialog) << " " << id; }
+  // An option button or check box of a dialog clicked until it shows the mark wanted.
+  void Mark(HWND dialog, int id, bool on = true) {
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, id), on)) << WindowTextOf(dialog) << " " << id;
   }
   void Press(int id) {
-    ASSERT_TRUE(desktop.ClickOn(Item(id))) << id;
+    ASSERT_TRUE(person_.Press(id));
     WaitFor([&] { return !Usable(Item(id)) || !IsWindowVisible(Item(id)); }, 5000);
+  }
+  // The card the table asked for in turn `turn`, taken (or a box it brought).
+  bool CardTaken(int turn) {
+    return LastTurn().number > turn || Usable(Item(kTrickAway)) || State() != 3 || !IsWindowEnabled(Main());
   }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
@@ -130,17 +136,13 @@ class SchafPlay : public ::testing::Test {
   // A rules dialog's sub-dialog opened by its button, shot and closed with Abbrechen.
   // A sub-dialog looked at and cancelled; with `tick` those boxes are checked and the dialog is closed with OK.
   void SubDialog(HWND owner, int button, int dialogId, const std::string& step, std::vector<int> tick = {}) {
-    ClickItem(owner, button);
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(owner, button), "the dialog " + std::to_string(dialogId),
+                                   [&] { return person_.Dialog(dialogId, 0) != nullptr; }));
     const HWND dialog = Dialog(dialogId);
     ASSERT_NE(dialog, nullptr) << dialogId;
     Shot(step);
-    for (int box : tick) {
-      if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) ClickItem(dialog, box);
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; }))
-          << dialogId << " " << box;
-    }
-    ClickItem(dialog, tick.empty() ? IDCANCEL : IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << dialogId;
+    for (int box : tick) Mark(dialog, box);
+    Close(dialog, tick.empty() ? IDCANCEL : IDOK);
   }
   // The Doppelkopf rules dialog with its extras and conventions, looked at and cancelled.
   void LookAtDokoRules() {
@@ -150,35 +152,30 @@ class SchafPlay : public ::testing::Test {
     Shot("doko_rules");
     SubDialog(rules, kDokoExtras, IDD_DOKO_EXTRAS, "doko_extras");
     SubDialog(rules, kDokoConventions, IDD_DOKO_CONVENTIONS, "doko_conventions");
-    ClickItem(rules, IDCANCEL);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    Close(rules, IDCANCEL);
   }
   // "Einstellungen > Spielweise..." at Schafkopf: the partnership rule, what happens when all pass, the
   // Stock and the short deck; the tariffs and extras looked at on the way.
   void SchafRules(int partnership, int allPassed, bool stock, bool shortDeck, bool look) {
     const HWND rules = SettingsDialog(CMD_RULES, IDD_SCHAF_RULES);
     ASSERT_NE(rules, nullptr);
-    auto set = [&](int id, bool on) {
-      if ((SendMessageA(GetDlgItem(rules, id), BM_GETCHECK, 0, 0) == BST_CHECKED) != on) ClickItem(rules, id);
-    };
-    ClickItem(rules, partnership);
-    ClickItem(rules, allPassed);
-    set(kSchafStockRule, stock);
-    set(kSchafShortDeck, shortDeck);
+    Mark(rules, partnership);
+    Mark(rules, allPassed);
+    Mark(rules, kSchafStockRule, stock);
+    Mark(rules, kSchafShortDeck, shortDeck);
     // The German program's other rules, so that a seed deals the same games in both programs: Herz is trump
     // and the calling game knows Kontra to Resupra.
-    if (SendMessageA(GetDlgItem(rules, IDC_SR_TRUMP_HERZ), BM_GETCHECK, 0, 0) != BST_CHECKED) ClickItem(rules, IDC_SR_TRUMP_HERZ);
+    Mark(rules, IDC_SR_TRUMP_HERZ);
     if (partnership == kSchafCalling) {
-      set(IDC_SR_KONTRA_RE, true);
-      set(IDC_SR_SUP_RESUP, true);
+      Mark(rules, IDC_SR_KONTRA_RE);
+      Mark(rules, IDC_SR_SUP_RESUP);
     }
     if (look) {
       Shot("schaf_rules");
       SubDialog(rules, kSchafTariffs, IDD_SCHAF_TARIFFS, "schaf_tariffs");
       SubDialog(rules, kSchafMore, IDD_SCHAF_EXTRAS, "schaf_extras");
     }
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    Close(rules, IDOK);
     AnswerBoxes();
   }
 
@@ -189,8 +186,7 @@ class SchafPlay : public ::testing::Test {
     ASSERT_NE(rules, nullptr);
     SubDialog(rules, kSchafMore, IDD_SCHAF_EXTRAS, "schaf_extras_solos", std::move(solos));
     if (HasFatalFailure()) return;
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(rules) || !IsWindowVisible(rules); }));
+    Close(rules, IDOK);
     AnswerBoxes();
   }
 
@@ -261,8 +257,8 @@ class SchafPlay : public ::testing::Test {
     if (Usable(list)) {
       RECT r{};
       GetWindowRect(list, &r);
-      ASSERT_TRUE(desktop.ClickAt((r.left + r.right) / 2, r.top + 8));
-      ASSERT_TRUE(WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, kTimeoutMs));
+      ASSERT_TRUE(desktop.ClickAtUntil({(r.left + r.right) / 2, r.top + 8}, Main(), "the open list of games",
+                                       [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
       Shot("game_list_open");
       ASSERT_TRUE(desktop.Xdo("key Home"));
       for (LRESULT i = 0; i < index; ++i) ASSERT_TRUE(desktop.Xdo("key Down"));
@@ -278,10 +274,7 @@ class SchafPlay : public ::testing::Test {
       }
     Press(kDone);
   }
-  void CheckBox(int box) {
-    ASSERT_TRUE(desktop.ClickOn(Item(box)));
-    ASSERT_TRUE(WaitFor([&] { return SendMessageA(Item(box), BM_GETCHECK, 0, 0) == BST_CHECKED; }, kTimeoutMs));
-  }
+  void CheckBox(int box) { ASSERT_TRUE(desktop.ClickUntilChecked(Item(box))); }
   // The called As: the first suit box on offer, then "Fertig".
   void Call() {
     Shot("call_ace");
@@ -305,28 +298,26 @@ class SchafPlay : public ::testing::Test {
     }
     ASSERT_NE(legal, nullptr) << "no legal card in turn " << turn.number;
     if (refuse && illegal != nullptr) {
-      const POINT at = OnPanel(illegal->x, illegal->y);
-      ASSERT_TRUE(desktop.DoubleClickAt(at));
       HWND alert = nullptr;
-      ASSERT_TRUE(WaitFor([&] {
+      const auto alerted = [&] {
         for (HWND d : Look().dialogs)
           if (AnswerButtonOf(d) != nullptr) alert = d;
         return alert != nullptr;
-      })) << "no alert for a card the table refuses";
+      };
+      ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(illegal->x, illegal->y), Main(), "the alert of a refused card", alerted,
+                                       UnixDesktop::Gesture::DoubleClick));
+      ASSERT_TRUE(WaitFor(alerted)) << "no alert for a card the table refuses";
       refused_ = StaticTextOf(alert);
       Shot("refused_card");
       AnswerBoxes();
       refuse = false;
     }
-    const POINT at = OnPanel(legal->x, legal->y);
-    if (drag) {
-      RECT client{};
-      GetClientRect(Panel(), &client);
-      const POINT to = OnPanel(client.right / 2, legal->y - 180);
-      ASSERT_TRUE(desktop.Drag(at, to));
-    } else {
-      ASSERT_TRUE(desktop.DoubleClickAt(at));
-    }
+    RECT client{};
+    GetClientRect(Panel(), &client);
+    const POINT to = OnPanel(client.right / 2, legal->y - 180);
+    ASSERT_TRUE(desktop.ClickAtUntil(
+        OnPanel(legal->x, legal->y), Main(), "the card played", [&] { return CardTaken(turn.number); },
+        drag ? UnixDesktop::Gesture::Drag : UnixDesktop::Gesture::DoubleClick, to));
   }
 
   // One game from the deal to the result panel (or to the next deal when everybody passed).
@@ -338,8 +329,8 @@ class SchafPlay : public ::testing::Test {
     if (State() == 0) {
       RECT client{};
       GetClientRect(Panel(), &client);
-      const POINT p = OnPanel(client.right / 2, client.bottom / 4);
-      ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+      ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(client.right / 2, client.bottom / 4), Main(), "the deal",
+                                       [&] { return !NewLine("schaf deal ", gameStart, 0).empty(); }));
     } else {
       Press(kDeal);
     }
@@ -520,7 +511,8 @@ TEST_F(SchafPlay, TwoPartnerCardsFixedPartnersAndTheShortDeckAtTheMediumClass) {
   solo.game = kSuitSolo;
   PlayGame(solo);
   if (HasFatalFailure()) return;
-  SchafRules(kSchafFixed, kSchafAllRamsch, false, true, false);
+  // (outside the calling game a deal all passed is dealt again: the dialog offers nothing else)
+  SchafRules(kSchafFixed, kSchafAllRedeal, false, true, false);
   if (HasFatalFailure()) return;
   PlayGame(passing);
   if (HasFatalFailure()) return;

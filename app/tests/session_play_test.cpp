@@ -56,12 +56,13 @@ class SessionPlay : public ::testing::Test {
     return WaitForDialog(info_.dwProcessId, DialogTitle(dialogId), timeout, kPollMs);
   }
   // The boxes the game puts up, answered and remembered with their texts.
-  bool AnswerBoxes() {
+  // (`except`: a dialog the test closes itself)
+  bool AnswerBoxes(HWND except = nullptr) {
     bool answered = false;
     for (HWND d : Look().dialogs) {
       const HWND button = AnswerButtonOf(d);
       // The final ranking stays until the test has looked at it.
-      if (button == nullptr || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
+      if (button == nullptr || d == except || WindowTextOf(d) == DialogTitle(kEndDialog)) continue;
       const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
       if (!desktop.AnswerBox(d, button)) continue;
       boxes_.push_back(seen);
@@ -91,10 +92,19 @@ class SessionPlay : public ::testing::Test {
     Sleep(300);
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "session_" + name + ".png")) << name;
   }
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
+  void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
+  // A settings dialog closed with OK: true once it is gone, its notes answered (those it brought up over itself
+  // before too).
+  ::testing::AssertionResult Accept(HWND dialog) {
+    WaitFor([&] {
+      AnswerBoxes(dialog);
+      return IsWindowEnabled(dialog) != FALSE;
+    });
+    return desktop.ClickUntil(GetDlgItem(dialog, IDOK), "\"" + WindowTextOf(dialog) + "\" closed", [&] {
+      AnswerBoxes(dialog);
+      return !IsWindowVisible(dialog);
+    });
   }
-  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
     ClientToScreen(Panel(), &p);
@@ -122,6 +132,8 @@ class SessionPlay : public ::testing::Test {
   // An entry of the "Spiel" menu counted from its end ("Zum Restaurant..." is 1).
   void GameMenuFromEnd(int steps) {
     ASSERT_TRUE(MenuKeys("key " + MenuKeysOf(CMD_SKAT_SUGGEST).menu));
+    ASSERT_TRUE(WaitForState(
+        "the game menu open", [] { return ShownMenu() != nullptr; }, kTimeoutMs));
     for (int i = 0; i < steps; ++i) ASSERT_TRUE(desktop.Xdo("key Up"));
     ASSERT_TRUE(desktop.Xdo("key Return"));
   }
@@ -131,51 +143,36 @@ class SessionPlay : public ::testing::Test {
   void PlainTable() { ASSERT_TRUE(person_.ChoosePlainTable({.withoutFilms = true})); }
   // "Einstellungen > Spielweise": the kind of session with its sizes (for a cup its game days).
   // The rules dialog from its menu item.
-  HWND RulesDialog() {
-    const ::MenuKeys keys = MenuKeysOf(CMD_RULES);
-    if (!MenuKeys("key " + keys.menu) || !desktop.Xdo("key " + keys.item)) return nullptr;
-    return Dialog(IDD_SKAT_RULES);
-  }
+  HWND RulesDialog() { return person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES); }
   void Session(int kindButton, int players, int games, int days) {
     const HWND rules = RulesDialog();
     ASSERT_NE(rules, nullptr);
-    ClickItem(rules, kindButton);
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(rules, kindButton)));
     if (players > 0) {
-      ClickItem(rules, kRulesParticipants);
-      ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(players)));
+      ASSERT_TRUE(person_.TypeInto(rules, kRulesParticipants, std::to_string(players)));
     }
-    ClickItem(rules, kRulesGames);
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(games)));
+    ASSERT_TRUE(person_.TypeInto(rules, kRulesGames, std::to_string(games)));
     if (days > 0) {
-      ClickItem(rules, kRulesDays);
-      ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace BackSpace type " + std::to_string(days)));
+      ASSERT_TRUE(person_.TypeInto(rules, kRulesDays, std::to_string(days)));
     }
     Shot(kindButton == kRulesCup ? "rules_cup" : "rules_league");
-    ClickItem(rules, IDOK);
-    WaitFor(
-        [&] {
-          AnswerBoxes();
-          return !IsWindowVisible(rules);
-        },
-        10000);
-    if (IsWindowVisible(rules)) Shot("rules_refused");
-    ASSERT_FALSE(IsWindowVisible(rules)) << "the rules dialog stays open";
+    const ::testing::AssertionResult closed = Accept(rules);
+    if (!closed) Shot("rules_refused");
+    ASSERT_TRUE(closed) << "the rules dialog stays open";
     Settle();
   }
   // The series of the three-person game ends after `games` games ("zusätzliche Einstellungen").
   void EndAfterGames(int games) {
     const HWND rules = RulesDialog();
     ASSERT_NE(rules, nullptr);
-    ClickItem(rules, kRulesMore);
+    ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(rules, kRulesMore), "the extras",
+                                   [&] { return Dialog(IDD_SKAT_EXTRAS, 0) != nullptr; }));
     const HWND extras = Dialog(IDD_SKAT_EXTRAS);
     ASSERT_NE(extras, nullptr);
-    ClickItem(extras, kExtrasEndGames);
-    ClickItem(extras, kExtrasEndAfter);
-    ASSERT_TRUE(desktop.Xdo("key End BackSpace BackSpace BackSpace type " + std::to_string(games)));
-    ClickItem(extras, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(extras); }));
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules) || AnswerBoxes(); }));
+    ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(extras, kExtrasEndGames)));
+    ASSERT_TRUE(person_.TypeInto(extras, kExtrasEndAfter, std::to_string(games)));
+    ASSERT_TRUE(desktop.Close(extras, IDOK));
+    ASSERT_TRUE(Accept(rules));
     Settle();
   }
 
@@ -214,8 +211,11 @@ class SessionPlay : public ::testing::Test {
         lastTurn = turns;
         for (const HandCard& c : turn.cards)
           if (c.legal) {
-            const POINT p = OnPanel(c.x, c.y);
-            ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+            ASSERT_TRUE(desktop.ClickAtUntil(OnPanel(c.x, c.y), Main(), "the card taken", [&] {
+              std::size_t now = 0;
+              for (const std::string& line : Journal()) now += line.rfind("skat turn ", 0) == 0 ? 1 : 0;
+              return now > turns || Usable(Item(kContinue)) || State() != 3 || !IsWindowEnabled(Main());
+            }));
             break;
           }
       } else if ((state == 4 || (state == 0 && !hosted)) && Usable(Item(kDeal))) {
@@ -265,7 +265,7 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   const HWND end = Dialog(kEndDialog);
   ASSERT_NE(end, nullptr) << "no final ranking";
   Shot("series_end");
-  ClickItem(end, IDOK);
+  ASSERT_TRUE(desktop.Close(end, IDOK));
   Settle();
 
   Session(kRulesLeague, 6, 4, 0);
@@ -294,7 +294,8 @@ TEST_F(SessionPlay, ALeagueAtThePlainTable) {
   Settle();
   EXPECT_EQ(PaintedWith("paint game-day", "paint game-day 2 entries 2").rfind("paint game-day 2 entries 2", 0), 0u);
   // Day 1 chosen in the combo box: both tables played.
-  ClickItem(results, 200);
+  ASSERT_TRUE(desktop.ClickUntil(GetDlgItem(results, 200), "the open list of days",
+                                 [&] { return SendDlgItemMessageA(results, 200, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
   ASSERT_TRUE(desktop.Xdo("key Home Return"));
   Settle();
   const std::string day = PaintedWith("paint game-day", "paint game-day 1 entries 2 1:");

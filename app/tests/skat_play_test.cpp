@@ -132,10 +132,6 @@ class SkatPlay : public ::testing::Test {
     EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + name)) << name;
   }
 
-  // A dialog's control clicked as a person does.
-  void ClickItem(HWND dialog, int id) {
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, id))) << WindowTextOf(dialog) << " " << id;
-  }
   // A drop-down list opened with the mouse, its entry chosen with the keys.
   void Choose(HWND dialog, int id, int index) { ASSERT_TRUE(person_.ChooseListEntry(dialog, id, index)) << id; }
 
@@ -151,13 +147,17 @@ class SkatPlay : public ::testing::Test {
     const HWND rules = person_.SettingsDialog(CMD_RULES, IDD_SKAT_RULES);
     ASSERT_NE(rules, nullptr);
     // The player's own name, which the table shows at the result and in the game line.
-    ClickItem(rules, kRulesOwnName);
+    const HWND name = GetDlgItem(rules, kRulesOwnName);
+    ASSERT_TRUE(desktop.ClickUntil(name, "the keyboard in the name", [&] { return FocusOf(rules) == name; }));
     ASSERT_TRUE(desktop.Xdo("type Anna"));
+    ASSERT_TRUE(WaitFor([&] {
+      const std::string typed = AskedTextOf(name, SMTO_ABORTIFHUNG, 5000);
+      return typed.size() >= 4 && typed.compare(typed.size() - 4, 4, "Anna") == 0;
+    })) << AskedTextOf(name, SMTO_ABORTIFHUNG, 5000);
     Choose(rules, kRulesStyleSeat1, kSimpleStyleIndex);
     Choose(rules, kRulesStyleSeat2, kSimpleStyleIndex);
     Choose(rules, kRulesSuggestion, kSimpleStyleIndex);
-    ClickItem(rules, IDOK);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(rules); }));
+    ASSERT_TRUE(desktop.Close(rules, IDOK));
     EXPECT_TRUE(WaitFor([&] {
       return LastStartingWith("settings applied").find("codes 10 10 10") != std::string::npos;
     })) << LastStartingWith("settings applied");
@@ -209,7 +209,7 @@ class SkatPlay : public ::testing::Test {
   }
 
   // The panel's control by a click.
-  void Press(int id) { ASSERT_TRUE(desktop.ClickOn(Item(id))) << id; }
+  void Press(int id) { ASSERT_TRUE(person_.Press(id)); }
   POINT OnPanel(int x, int y) {
     POINT p{x, y};
     ClientToScreen(Panel(), &p);
@@ -295,8 +295,7 @@ class SkatPlay : public ::testing::Test {
             ASSERT_NE(suggestion, nullptr) << "no bid suggestion";
             EXPECT_FALSE(WindowTextOf(GetDlgItem(suggestion, 200)).empty());
             Shot("suggestion");
-            ClickItem(suggestion, IDOK);
-            ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(suggestion); }));
+            ASSERT_TRUE(desktop.Close(suggestion, IDOK));
           }
           if (Usable(Item(kTakeSkat)) && !(byKeys && Usable(Item(kPass)))) {
             // The human has won the bidding: the Skat, or Hand.
@@ -327,13 +326,19 @@ class SkatPlay : public ::testing::Test {
           // Grand is worth more than any bid these seats reach.
           Choose(Panel(), kGameList, 5);
           if (!IsWindowVisible(Item(kBegin))) {
-            // Lay away the two Skat cards, a click on each.
-            for (const HandCard& c : turn.cards)
-              if (c.position >= 11) {
-                const POINT p = OnPanel(c.x, c.y);
-                ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
-              }
-            EXPECT_TRUE(WaitFor([&] { return Usable(Item(kPush)); })) << "the two cards were not laid away";
+            // Lay away the two Skat cards, a click on each; "Drücken" comes with the second. Where it does not
+            // come, a click was lost: both are clicked again (a card laid away stays laid away when clicked
+            // again, and a third click after two starts the choice anew with the card clicked).
+            bool laidAway = false;
+            for (int attempt = 0; attempt < 3 && !laidAway; ++attempt) {
+              for (const HandCard& c : turn.cards)
+                if (c.position >= 11) {
+                  const POINT p = OnPanel(c.x, c.y);
+                  ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+                }
+              laidAway = WaitFor([&] { return Usable(Item(kPush)); }, UnixDesktop::kClickSettleMs);
+            }
+            EXPECT_TRUE(laidAway) << "the two cards were not laid away";
           }
           if (declared_ == Declared::Skat) {
             Shot("laid_away");
@@ -363,18 +368,15 @@ class SkatPlay : public ::testing::Test {
           // The table takes no card while the computer seats' cards are still shown in their films: a card
           // not taken is played again, as a person would.
           bool played = false;
-          for (int attempt = 0; attempt < 4 && !played; ++attempt) {
-            if (byKeys) {
-              // The selection starts before the first card; each Right moves to the next card held.
-              if (attempt == 0) {
-                for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
-              }
+          if (byKeys) {
+            // The selection starts before the first card; each Right moves to the next card held.
+            for (int i = 0; i < index; ++i) ASSERT_TRUE(TableKeys("key Right"));
+            for (int attempt = 0; attempt < 4 && !played; ++attempt) {
               ASSERT_TRUE(TableKeys("key Return"));
-            } else {
-              const POINT p = OnPanel(chosen->x, chosen->y);
-              ASSERT_TRUE(desktop.ClickAt(p.x, p.y));
+              played = WaitFor(taken, 8000);
             }
-            played = WaitFor(taken, 8000);
+          } else {
+            played = desktop.ClickAtUntil(OnPanel(chosen->x, chosen->y), Main(), "the card taken", taken);
           }
           if (!played && !WaitFor(taken)) {
             Shot("failure");

@@ -74,23 +74,15 @@ TEST_P(Sounds, TheTestButtonsAndAGameAtThePlainTablePlayTheirFilesAndCloseEveryD
   PostMessageA(main, WM_COMMAND, kSoundCommand, 0);
   const HWND dialog = person_.WithControl(kFirstTestButton);
   ASSERT_NE(dialog, nullptr);
-  for (const int box : {kSoundOn, kCalls}) {
-    if (SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) != BST_CHECKED) {
-      ASSERT_TRUE(person_.Click(GetDlgItem(dialog, box))) << box;
-    }
-    EXPECT_TRUE(WaitUntil([&] { return SendMessageA(GetDlgItem(dialog, box), BM_GETCHECK, 0, 0) == BST_CHECKED; },
-                          TablePerson::kTimeoutMs, TablePerson::kPollMs))
-        << box;
-  }
+  for (const int box : {kSoundOn, kCalls}) EXPECT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, box))) << box;
   for (int button = kFirstTestButton; button <= kLastTestButton; ++button) {
     const std::size_t before = Played().size();
-    ASSERT_TRUE(person_.Click(GetDlgItem(dialog, button))) << button;
-    EXPECT_TRUE(WaitUntil([&] { return Played().size() > before; }, TablePerson::kTimeoutMs, TablePerson::kPollMs))
+    EXPECT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, button), "the sound of test button " + std::to_string(button),
+                                   [&] { return Played().size() > before; }))
         << "test button " << button << " played nothing";
     person_.WaitQuiet(false);  // the sound's wait is over
   }
-  ASSERT_TRUE(person_.Click(GetDlgItem(dialog, IDOK)));
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, TablePerson::kTimeoutMs, TablePerson::kPollMs));
+  ASSERT_TRUE(person_.Close(dialog, IDOK));
   person_.Settle();
   const std::size_t fromButtons = Played().size();
 

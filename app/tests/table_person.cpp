@@ -53,11 +53,52 @@ std::string TablePerson::NewLine(const std::string& prefix, std::size_t after, D
   return found;
 }
 
-bool TablePerson::AnswerBoxes() {
+::testing::AssertionResult TablePerson::ClickUntilLine(HWND control, const std::string& prefix) {
+  const std::size_t before = Journal().size();
+  return desktop_.ClickUntil(control, "the journal's \"" + prefix + "\"", [&] {
+    const std::vector<std::string> lines = Journal();
+    return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())), lines.end(),
+                       [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  });
+}
+
+::testing::AssertionResult TablePerson::DealAtTableOfFour(const std::string& game, int dealButton) {
+  if (Usable(Item(dealButton))) return Press(dealButton);
+  const std::size_t before = Journal().size();
+  RECT client{};
+  GetClientRect(Panel(), &client);
+  POINT table{client.right / 2, client.bottom / 4};
+  ClientToScreen(Panel(), &table);
+  return desktop_.ClickAtUntil(table, Main(), "the deal", [&] { return !NewLine(game + " deal ", before, 0).empty(); });
+}
+
+::testing::AssertionResult TablePerson::Accept(HWND dialog) {
+  const auto gone = [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); };
+  WaitFor([&] {
+    AnswerBoxes(dialog);
+    return gone() || IsWindowEnabled(dialog) != FALSE;
+  });
+  if (gone()) return ::testing::AssertionSuccess();
+  return desktop_.ClickUntil(GetDlgItem(dialog, IDOK), "\"" + WindowTextOf(dialog) + "\" closed", [&] {
+    AnswerBoxes(dialog);
+    return gone();
+  });
+}
+
+::testing::AssertionResult TablePerson::Enter(HWND entrance) {
+  const std::size_t before = Journal().size();
+  return desktop_.ClickUntil(GetDlgItem(entrance, IDOK), "the entrance's answer", [&] {
+    return !NewLine("pub entrance step ", before, 0).empty() || (IsWindow(entrance) && !IsWindowEnabled(entrance));
+  });
+}
+
+bool TablePerson::AnswerBoxes(HWND except) {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
     const HWND button = AnswerButtonOf(d);
-    if (button == nullptr || std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end()) continue;
+    if (button == nullptr || d == except ||
+        std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end())
+      continue;
     const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);
     if (!desktop_.AnswerBox(d, button)) continue;
     boxes.push_back(seen);
@@ -93,11 +134,8 @@ bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
   const HWND list = GetDlgItem(dialog, id);
   RECT r{};
   if (list == nullptr || !GetWindowRect(list, &r)) return false;
-  bool dropped = false;
-  for (int attempt = 0; attempt < 3 && !dropped; ++attempt) {
-    if (!desktop_.ClickAt((r.left + r.right) / 2, r.top + kListFieldHalf)) return false;
-    dropped = WaitFor([&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000);
-  }
+  const bool dropped = desktop_.ClickAtUntil({(r.left + r.right) / 2, r.top + kListFieldHalf}, dialog, "the open list",
+                                             [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; });
   if (!dropped || !desktop_.Xdo("key Home")) return false;
   for (int i = 0; i < index; ++i)
     if (!desktop_.Xdo("key Down")) return false;
@@ -139,16 +177,26 @@ bool TablePerson::ChooseDisplay(DisplayChoice choice, bool plainTable) {
   if (plainTable && !desktop_.ClickUntilChecked(GetDlgItem(display, four ? kFourDisplayTable : kDisplayTable))) return false;
   if (choice.medium && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayMedium))) return false;
   if (choice.withoutFilms && !desktop_.ClickUntilChecked(GetDlgItem(display, kDisplayAnimations), false)) return false;
-  desktop_.ClickOn(GetDlgItem(display, four ? kFourDisplayPlayPause : kDisplayPlayPause));
-  if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace 1")) return false;
-  if (!desktop_.ClickOn(GetDlgItem(display, IDOK))) return false;
-  return WaitFor([&] { return !IsWindowVisible(display); });
+  if (!TypeInto(display, four ? kFourDisplayPlayPause : kDisplayPlayPause, "1")) return false;
+  return desktop_.Close(display, IDOK);
+}
+
+::testing::AssertionResult TablePerson::TypeInto(HWND dialog, int id, const std::string& value) {
+  const HWND field = GetDlgItem(dialog, id);
+  const ::testing::AssertionResult focused = desktop_.ClickUntil(field, "the keyboard in field " + std::to_string(id),
+                                                                 [&] { return FocusOf(dialog) == field; });
+  if (!focused) return focused;
+  if (!desktop_.Xdo("key End BackSpace BackSpace BackSpace BackSpace") || !desktop_.Xdo("type " + value))
+    return ::testing::AssertionFailure() << "no keys for field " << id;
+  return WaitForState(
+      "\"" + value + "\" in field " + std::to_string(id),
+      [&] { return AskedTextOf(field, SMTO_ABORTIFHUNG, 5000) == value; }, kTimeoutMs, kPollMs);
 }
 
 bool TablePerson::ChooseGame(int choice, const std::string& game) {
   const HWND dialog = FromSettingsMenu(CMD_CHOOSE_GAME, [&](DWORD ms) { return WithControl(choice, ms); });
   if (dialog == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(dialog, choice))) return false;
-  if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
+  if (!desktop_.Close(dialog, IDOK)) return false;
   return WaitFor([&] { return LastTableState(Journal(), game) == 0; });
 }
 
@@ -175,8 +223,7 @@ bool TablePerson::ChooseFile(HWND dialog, const std::string& path) {
   if (!WaitFor([&] { return (name = EditHolding(dialog, "Skat.dat")) != nullptr; })) return false;
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG, 5000, &ignored);
-  if (!desktop_.ClickOn(GetDlgItem(dialog, IDOK))) return false;
-  return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+  return desktop_.Close(dialog, IDOK);
 }
 
 int TablePerson::Bookings() {
@@ -192,10 +239,11 @@ bool TablePerson::PlayOneGame(std::string& failure) {
 
 bool TablePerson::Deal(std::string& failure) {
   Settle();
-  // A click during a wait of the program (a comment, a film) is not taken: the person clicks again.
+  // A press during a wait of the program (a comment, a film) is not taken: the person presses again while
+  // the button is still offered.
   bool dealt = false;
   for (int attempt = 0; attempt < 3 && !dealt; ++attempt) {
-    desktop_.ClickOn(Item(kDeal));
+    if (Usable(Item(kDeal)) && !Press(kDeal)) break;
     dealt = WaitFor([&] { return State() != kStateGameOver && State() > 0; }, 10000);
   }
   if (!dealt) failure = "no deal";
@@ -211,10 +259,11 @@ bool TablePerson::PlayOn(std::string& failure, int stopAtTrick, int lastTurn, in
     if (Bookings() > bookedBefore && state == kStateGameOver) return true;
     const Turn turn = ParseTurn(LastStartingWith(Journal(), "skat turn "));
     if (state == kStateBidding && (Usable(Item(kPass)) || Usable(Item(kTakeSkat)))) {
-      // The person passes; left with the game, the person takes the Skat.
-      desktop_.ClickOn(Item(Usable(Item(kPass)) ? kPass : kTakeSkat));
+      // The person passes; left with the game, the person takes the Skat. (A press the table let go is
+      // given again at the next step, the question still open.)
+      if (!Press(Usable(Item(kPass)) ? kPass : kTakeSkat)) continue;
     } else if (state == kStateCardPlay && Usable(Item(kContinue))) {
-      desktop_.ClickOn(Item(kContinue));
+      if (!Press(kContinue)) continue;
       WaitFor([&] { return !Usable(Item(kContinue)) || State() != kStateCardPlay; }, 5000);
     } else if (state == kStateCardPlay && turn.number > lastTurn && turn.state == kStateCardPlay) {
       if (stopAtTrick > 0 && turn.trick >= stopAtTrick) return true;
@@ -225,15 +274,12 @@ bool TablePerson::PlayOn(std::string& failure, int stopAtTrick, int lastTurn, in
       }
       POINT p{chosen->x, chosen->y};
       ClientToScreen(Panel(), &p);
-      desktop_.ClickAt(p.x, p.y);
-      // A click while a character speaks is not taken: the turn stays open and the person clicks again.
-      const bool taken = WaitFor(
-          [&] {
-            return Usable(Item(kContinue)) || State() != kStateCardPlay || !IsWindowEnabled(Main()) ||
-                   ParseTurn(LastStartingWith(Journal(), "skat turn ")).number > turn.number;
-          },
-          15000);
-      if (taken) lastTurn = turn.number;
+      // A click while a character speaks is not taken: the card stays and the person clicks again.
+      const auto taken = [&] {
+        return Usable(Item(kContinue)) || State() != kStateCardPlay || !IsWindowEnabled(Main()) ||
+               ParseTurn(LastStartingWith(Journal(), "skat turn ")).number > turn.number;
+      };
+      if (desktop_.ClickAtUntil(p, Main(), "the card taken", taken) && WaitFor(taken, 15000)) lastTurn = turn.number;
     }
   }
   failure = "the game did not end; state " + std::to_string(State());

@@ -34,14 +34,38 @@ class TablePerson {
   // empty when none comes in time.
   std::string NewLine(const std::string& prefix, std::size_t after, DWORD timeoutMs = kTimeoutMs);
   int State() { return LastSkatState(Journal()); }
+  // A single click, not checked: the steps below check theirs.
   bool Click(HWND window) { return desktop_.ClickOn(window); }
+  // A click on a control whose sign of having taken is a journal line starting with `prefix`, written after
+  // the click (UnixDesktop::ClickUntil).
+  ::testing::AssertionResult ClickUntilLine(HWND control, const std::string& prefix);
+  // A press of a control of the game panel (a button, a room of the pub): the panel journals every command
+  // it is given ("command <id> panel ..."). What the table then does with it is for the caller to wait for:
+  // while a film runs or a character speaks the table lets a press go, and the person presses again.
+  ::testing::AssertionResult Press(int id) {
+    return ClickUntilLine(Item(id), "command " + std::to_string(id) + " panel ");
+  }
+  // The deal at a table of four (`game` "doko" or "schaf"): its button `dealButton` where the panel offers it,
+  // before the first deal (no button) a click on the table; true once the table journals the deal.
+  ::testing::AssertionResult DealAtTableOfFour(const std::string& game, int dealButton);
+  // "Eintritt" of a pub room's entrance: true once the entrance journals its answer ("pub entrance step"), or
+  // once a note comes over it first (the stake cut to the money there is), which the caller answers.
+  ::testing::AssertionResult Enter(HWND entrance);
+  // A settings dialog closed with OK as a person closes it: a note it brought up over itself answered first,
+  // then OK, and the notes OK brings answered, until the dialog is gone.
+  ::testing::AssertionResult Accept(HWND dialog);
+  // A box or dialog closed with its button, until it is gone (UnixDesktop::Close).
+  ::testing::AssertionResult Close(HWND box, int button) { return desktop_.Close(box, button); }
+  // A value typed into a field of a dialog as a person types it: a click into the field, what it held
+  // removed (up to four characters from its end), the value typed; true once the field holds it.
+  ::testing::AssertionResult TypeInto(HWND dialog, int id, const std::string& value);
   // A dialog's drop-down list opened with the mouse (a click on its field, again when a busy display
   // swallowed it) and its entry chosen with the keys.
   bool ChooseListEntry(HWND dialog, int id, int index);
 
-  // Answers every box of the program with its first button (but those titled as in `leftOpen`); true when
-  // there was one. Their titles and texts are kept in `boxes`.
-  bool AnswerBoxes();
+  // Answers every box of the program with its first button (but those titled as in `leftOpen`, and `except`,
+  // a dialog the test closes itself); true when there was one. Their titles and texts are kept in `boxes`.
+  bool AnswerBoxes(HWND except = nullptr);
   // Whether a box answered so far held this text.
   bool SawBox(const std::string& part) const;
   // Waits until the program's window answers and the journal stood still for a while, answering boxes.

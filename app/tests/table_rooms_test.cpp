@@ -109,19 +109,16 @@ class TableRooms : public ::testing::Test {
   SceneLine Apply(const Game& g, HWND dialog, int position, int place) {
     const std::size_t before = Journal().size();
     SendMessageA(GetDlgItem(dialog, g.scenes), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    desktop.ClickOn(GetDlgItem(dialog, g.apply));
     SceneLine line;
-    WaitUntil(
-        [&] {
-          const std::vector<std::string> lines = Journal();
-          for (std::size_t i = before; i < lines.size(); ++i) {
-            if (lines[i].rfind("table scene ", 0) != 0) continue;
-            line = ParseScene(lines[i]);
-            if (line.place == place) return true;
-          }
-          return false;
-        },
-        kTimeoutMs, kPollMs);
+    EXPECT_TRUE(desktop.ClickUntil(GetDlgItem(dialog, g.apply), "the scene of place " + std::to_string(place), [&] {
+      const std::vector<std::string> lines = Journal();
+      for (std::size_t i = before; i < lines.size(); ++i) {
+        if (lines[i].rfind("table scene ", 0) != 0) continue;
+        line = ParseScene(lines[i]);
+        if (line.place == place) return true;
+      }
+      return false;
+    }));
     return line;
   }
   // The scene chosen with OK, the animations on, until the table shows it.
@@ -131,8 +128,7 @@ class TableRooms : public ::testing::Test {
     ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, g.animation)));
     SendMessageA(GetDlgItem(dialog, g.scenes), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
     const std::size_t before = Journal().size();
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, IDOK)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.Close(dialog, IDOK));
     const SceneLine line = ParseScene(person_->NewLine("table scene ", before));
     EXPECT_EQ(line.place, 0) << g.name;
     EXPECT_EQ(line.scene, position + 1) << g.name;
@@ -201,17 +197,22 @@ TEST_F(TableRooms, EveryOfferedSceneLoadsAndEachGameShowsItsPeopleInTwoRoomsWith
       // in each of the four poses.
       EXPECT_EQ(line.asked, place == 5 ? 0 : 4 * g.seats) << position;
     }
-    ASSERT_TRUE(desktop.ClickOn(GetDlgItem(dialog, IDCANCEL)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }, kTimeoutMs, kPollMs));
+    ASSERT_TRUE(desktop.Close(dialog, IDCANCEL));
     person_->Settle();
 
     // The leisure room, dealt: its people at the table and their films, played from the room's folder.
     ChooseScene(g, kLeisureRoom - 1);
     films_ = std::make_unique<FilmWatch>(journalPath_, std::string("table_room_") + g.name);
     const std::size_t before = Journal().size();
+    // A press during a wait of the program (a film) is not taken: the person presses again while the button
+    // is still offered. (A table of four deals its first game by a click on the table.)
     bool dealt = false;
     for (int attempt = 0; attempt < 3 && !dealt; ++attempt) {
-      desktop.ClickOn(GetDlgItem(person_->Panel(), g.deal));
+      if (g.seats == 3) {
+        ASSERT_TRUE(person_->DealAtTableOfFour(g.name, g.deal));
+      } else if (Usable(person_->Item(g.deal))) {
+        ASSERT_TRUE(person_->Press(g.deal));
+      }
       dealt = WaitUntil([&] { return LastTableState(Journal(), g.name) > 0; }, 10000, kPollMs);
     }
     ASSERT_TRUE(dealt) << "no deal";
