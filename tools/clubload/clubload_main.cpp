@@ -91,6 +91,44 @@ enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave };
 // The nickname the ghosts and the hit-and-run logins guess for.
 constexpr char kGuessedNickname[] = "Opfer";
 
+// The text of the server's answer to a login sent on `s`, waited for until `deadline` or `stop`; `closed`
+// when the server closed the connection first.
+struct LoginAnswer {
+  std::string text;
+  bool answered = false;
+  bool closed = false;
+};
+LoginAnswer AwaitLoginAnswer(net::Socket s, Clock::time_point deadline, const std::atomic<bool>& stop) {
+  LoginAnswer answer;
+  net::FrameReader reader(net::kMaxMessageBytes);
+  std::vector<std::vector<std::uint8_t>> frames;
+  std::uint8_t buffer[4096];
+  while (!answer.answered && !stop && Clock::now() < deadline) {
+    const int n = net::ReceiveSome(s, buffer, sizeof buffer);
+    if (n == 0 || n == -1) {
+      answer.closed = true;
+      break;
+    }
+    if (n == net::kWouldBlock) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      continue;
+    }
+    reader.Feed(buffer, static_cast<std::size_t>(n), frames);
+    for (const auto& f : frames) {
+      std::uint32_t type = 0;
+      std::string text;
+      if (answer.answered || !ReadClubMessage(f.data(), f.size(), type, text) || type != kClubLoginAnswer) continue;
+      answer.answered = true;
+      answer.text = text;
+    }
+    frames.clear();
+  }
+  return answer;
+}
+
+// Whether a login answer lets the member in (its code, the last word, is 3).
+bool LetIn(const std::string& answer) { return answer.size() > 2 && answer.compare(answer.size() - 2, 2, " 3") == 0; }
+
 // A flooding client: continue messages (seat 0) from a connection that never logged in, as fast as the
 // socket takes them, until told to stop; when the server closes the connection it connects again.
 void Flood(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
@@ -219,37 +257,13 @@ void LogInAndLeave(std::uint16_t port, const std::string& from, const std::atomi
       continue;
     }
     ++sent;
-    net::FrameReader reader(net::kMaxMessageBytes);
-    std::vector<std::vector<std::uint8_t>> frames;
-    std::string answer;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    bool closed = false;
-    while (answer.empty() && !closed && !stop && Clock::now() < deadline) {
-      const int n = net::ReceiveSome(s, buffer, sizeof buffer);
-      if (n == 0 || n == -1) {
-        closed = true;
-        break;
-      }
-      if (n == net::kWouldBlock) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-        continue;
-      }
-      reader.Feed(buffer, static_cast<std::size_t>(n), frames);
-      for (const auto& f : frames) {
-        std::uint32_t type = 0;
-        std::string text;
-        if (answer.empty() && ReadClubMessage(f.data(), f.size(), type, text) && type == kClubLoginAnswer)
-          answer = text;
-      }
-      frames.clear();
-    }
-    const bool in = answer.size() > 2 && answer.compare(answer.size() - 2, 2, " 3") == 0;
-    if (!in || closed) {
+    const LoginAnswer answer = AwaitLoginAnswer(s, Clock::now() + std::chrono::seconds(10), stop);
+    if (!LetIn(answer.text) || answer.closed) {
       net::CloseSocket(s);
       continue;
     }
     ++letIn;
-    const auto seat = static_cast<std::int32_t>(std::strtoul(answer.c_str(), nullptr, 16));
+    const auto seat = static_cast<std::int32_t>(std::strtoul(answer.text.c_str(), nullptr, 16));
     const std::vector<std::uint8_t> leave = Frame(kClubLeave, {Num(seat)});
     net::SendSome(s, leave.data(), leave.size());
     held.push_back(s);
@@ -309,27 +323,9 @@ void ProbeLogins(std::uint16_t port, const std::string& from, int addresses, int
         if (n < 0) break;
         at += static_cast<std::size_t>(n);
       }
-      net::FrameReader reader(net::kMaxMessageBytes);
-      std::vector<std::vector<std::uint8_t>> frames;
-      std::uint8_t buffer[4096];
-      bool answered = false;
-      while (!answered && Clock::now() - sentAt < std::chrono::seconds(10)) {
-        const int n = net::ReceiveSome(s, buffer, sizeof buffer);
-        if (n == 0 || n == -1) break;
-        if (n == net::kWouldBlock) {
-          std::this_thread::sleep_for(std::chrono::microseconds(200));
-          continue;
-        }
-        reader.Feed(buffer, static_cast<std::size_t>(n), frames);
-        for (const auto& f : frames) {
-          std::uint32_t type = 0;
-          std::string text;
-          if (answered || !ReadClubMessage(f.data(), f.size(), type, text) || type != kClubLoginAnswer) continue;
-          answered = true;
-          p.admitted = text.size() > 2 && text.compare(text.size() - 2, 2, " 3") == 0;
-        }
-      }
-      if (answered) p.answerMs = Seconds(Clock::now() - sentAt) * 1000;
+      const LoginAnswer answer = AwaitLoginAnswer(s, sentAt + std::chrono::seconds(10), stop);
+      p.admitted = answer.answered && LetIn(answer.text);
+      if (answer.answered) p.answerMs = Seconds(Clock::now() - sentAt) * 1000;
       net::CloseSocket(s);
     }
     probes.push_back(p);
