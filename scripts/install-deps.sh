@@ -6,7 +6,7 @@ SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
 for p in cmake ninja-build g++ libgtest-dev googletest \
          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix \
-         wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick \
+         wine wine64 wine64-preloader fonts-wine fonts-liberation xvfb xauth xdotool imagemagick \
          espeak-ng sox locales; do
   have "$p" || need+=("$p")
 done

@@ -116,6 +116,13 @@ REG
 
 wine_env_start() {
   local use_display=0 displays=1
+  # Without its preloader Wine's loader maps the shared user data after the system placed the program's
+  # libraries at random: about one start in a thousand finds the place taken and ends at once, silently
+  # (WINEDEBUG=-all), which fails whichever test started it. The preloader keeps those places free.
+  if [ ! -x "${WINE64}-preloader" ]; then
+    echo "wine-env.sh: ${WINE64}-preloader is missing (Debian's wine64-preloader; scripts/install-deps.sh)" >&2
+    return 1
+  fi
   while [ $# -gt 0 ]; do
     case "$1" in
       --use-display) use_display=1 ;;
