@@ -340,6 +340,9 @@ TEST_F(PubStart, AGameSavedInARoomComesBackInThatRoom) {
 // new deal, they stay when the player switches to Schafkopf, and close when a room is entered there.
 TEST_F(PubStart, TheBeginnerHintsCloseByEscAndWhenARoomIsEntered) {
   ASSERT_NO_FATAL_FAILURE(Start());
+  // The boxes the steps answer (a save question at a switch) leave the hints to what the test asks of them:
+  // answered with the others, they would close by the test's own click.
+  person_.leftOpen.push_back(DialogTitle(kBeginnerHintsDialog));
   WithoutFilms();
   ChooseGame(IDC_CHOICE_DOKO, "doko");
   EnterRoom(1, "");
