@@ -14,6 +14,8 @@ constexpr int kFourDisplayTable = 262, kFourDisplayPlayPause = 228, kFourDisplay
 constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 // Half the height of a drop-down list's field.
 constexpr int kListFieldHalf = 8;
+// How often a list is opened and chosen from before the choice counts as failed.
+constexpr int kListAttempts = 3;
 // How long a dialog of the settings menu may take to come before the person tries the keys again.
 constexpr DWORD kMenuDialogMs = 10000;
 
@@ -130,16 +132,42 @@ void TablePerson::WaitQuiet(bool answerBoxes) {
   }
 }
 
-bool TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
+::testing::AssertionResult TablePerson::ChooseListEntry(HWND dialog, int id, int index) {
   const HWND list = GetDlgItem(dialog, id);
   RECT r{};
-  if (list == nullptr || !GetWindowRect(list, &r)) return false;
-  const bool dropped = desktop_.ClickAtUntil({(r.left + r.right) / 2, r.top + kListFieldHalf}, dialog, "the open list",
-                                             [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; });
-  if (!dropped || !desktop_.Xdo("key Home")) return false;
-  for (int i = 0; i < index; ++i)
-    if (!desktop_.Xdo("key Down")) return false;
-  return desktop_.Xdo("key Return");
+  if (list == nullptr || !GetWindowRect(list, &r)) return ::testing::AssertionFailure() << "no list " << id;
+  const POINT field{(r.left + r.right) / 2, r.top + kListFieldHalf};
+  const HWND window = GetAncestor(dialog, GA_ROOT);
+  const auto dropped = [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+  const auto chosen = [&] { return !dropped() && SendMessageA(list, CB_GETCURSEL, 0, 0) == index; };
+  std::string keys = "key Home";
+  for (int i = 0; i < index; ++i) keys += " Down";
+  keys += " Return";
+  std::string failed = "nothing tried";
+  for (int attempt = 0; attempt < kListAttempts; ++attempt) {
+    // The window in front first: a window that comes to the front after the list dropped takes the keyboard
+    // and closes the list before its keys.
+    if (GetForegroundWindow() != window && !desktop_.ClickOnCaption(window)) {
+      failed = "the window did not come to the front";
+      continue;
+    }
+    if (!dropped()) {
+      const ::testing::AssertionResult open = desktop_.ClickAtUntil(field, dialog, "the open list", dropped);
+      if (!open) {
+        failed = open.message();
+        continue;
+      }
+    }
+    if (!desktop_.Xdo(keys)) {
+      failed = "no keys";
+      continue;
+    }
+    // A list that closed before its keys took them is opened and chosen from again.
+    if (WaitUntil(chosen, UnixDesktop::kClickSettleMs, kPollMs)) return ::testing::AssertionSuccess();
+    failed = "entry " + std::to_string(SendMessageA(list, CB_GETCURSEL, 0, 0)) + " chosen" +
+             (dropped() ? ", the list still open" : "");
+  }
+  return ::testing::AssertionFailure() << "list " << id << ": entry " << index << " not chosen (" << failed << ")";
 }
 
 bool TablePerson::TableKeys(const std::string& keys) {

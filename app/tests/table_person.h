@@ -60,8 +60,8 @@ class TablePerson {
   // removed (up to four characters from its end), the value typed; true once the field holds it.
   ::testing::AssertionResult TypeInto(HWND dialog, int id, const std::string& value);
   // A dialog's drop-down list opened with the mouse (a click on its field, again when a busy display
-  // swallowed it) and its entry chosen with the keys.
-  bool ChooseListEntry(HWND dialog, int id, int index);
+  // swallowed it) and its entry chosen with the keys, until the list shows that entry, closed.
+  ::testing::AssertionResult ChooseListEntry(HWND dialog, int id, int index);
 
   // Answers every box of the program with its first button (but those titled as in `leftOpen`, and `except`,
   // a dialog the test closes itself); true when there was one. Their titles and texts are kept in `boxes`.
