@@ -16,6 +16,8 @@ constexpr int kStateBidding = 1, kStateCardPlay = 3, kStateGameOver = 4;
 constexpr int kListFieldHalf = 8;
 // How often a list is opened and chosen from before the choice counts as failed.
 constexpr int kListAttempts = 3;
+// How long a window is given to come to the front, or a list to drop, after its own message.
+constexpr DWORD kFrontMs = 3000;
 // How long a dialog of the settings menu may take to come before the person tries the keys again.
 constexpr DWORD kMenuDialogMs = 10000;
 
@@ -147,15 +149,24 @@ void TablePerson::WaitQuiet(bool answerBoxes) {
   for (int attempt = 0; attempt < kListAttempts; ++attempt) {
     // The window in front first: a window that comes to the front after the list dropped takes the keyboard
     // and closes the list before its keys.
+    // A caption click the display did not take is given again in the window's own way.
     if (GetForegroundWindow() != window && !desktop_.ClickOnCaption(window)) {
-      failed = "the window did not come to the front";
-      continue;
+      SetForegroundWindow(window);
+      if (!WaitUntil([&] { return GetForegroundWindow() == window; }, kFrontMs, kPollMs)) {
+        failed = "the window did not come to the front, \"" + WindowTextOf(GetForegroundWindow()) + "\" stays there";
+        continue;
+      }
     }
     if (!dropped()) {
       const ::testing::AssertionResult open = desktop_.ClickAtUntil(field, dialog, "the open list", dropped);
       if (!open) {
-        failed = open.message();
-        continue;
+        // The field's click given again in the list's own window.
+        SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
+        if (!WaitUntil(dropped, kFrontMs, kPollMs)) {
+          failed = std::string(open.message()) + ", the window under the field \"" +
+                   WindowTextOf(GetAncestor(WindowFromPoint(field), GA_ROOT)) + "\"";
+          continue;
+        }
       }
     }
     if (!desktop_.Xdo(keys)) {
