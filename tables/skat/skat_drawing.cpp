@@ -371,6 +371,9 @@ void SkatTableView::DrawBodyGauge() {
 void SkatTableView::DrawStatusPicture() {
   TableViewBase::DrawStatusPicture();
   SkatTableController* table = Skat();
+  // The play time goes back into its frame at once: the timer draws it only when a new second has come,
+  // and not at all while the table pauses between the bids.
+  if (table != nullptr && timePicture != nullptr) DrawElapsedTime(table->playTime, timeRect);
   if (table == nullptr || session == nullptr) return;
   PaneToolbox& toolbox = Toolbox();
   RectRecord status;
@@ -656,6 +659,17 @@ void SkatTableView::Paint(const RectRecord& rect) {
     RectRecord box;
     DrawInfoBox(box);  // nothing to draw: the rectangle is emptied
   }
+  // The hand's row: the side pictures and the human's hand, and the gauge, which stands over the row that
+  // the hand has just drawn or erased.
+  auto drawHandRow = [&] {
+    DrawTablePictures();
+    DrawOwnHand(cards);
+    DrawBodyGauge();
+  };
+  // The trick shows the computer seats' fresh cards with their films and pauses, which let the screen show
+  // what is drawn so far: the hand is on the table before them (and is drawn again after the trick, which
+  // may reach into its row).
+  if (tableState == kStateCardPlay) drawHandRow();
   switch (tableState) {
     case kStateBeforeDeal: DrawStatusLine(); break;
     case kStateDeal: RedrawBidTexts(); break;
@@ -679,9 +693,6 @@ void SkatTableView::Paint(const RectRecord& rect) {
     case kStateNothing: return;
     default: break;
   }
-  DrawTablePictures();
-  DrawOwnHand(cards);
-  // The gauge stands over the hand's row, which the hand has just drawn or erased.
-  DrawBodyGauge();
+  drawHandRow();
   AfterPaint();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -58,7 +59,10 @@ class FakeControls : public PanelControls {
 
 class RecordingFrameLink : public TableFrameLink {
  public:
-  void WaitWithMessages(std::int32_t ticks) override { waits.push_back(ticks); }
+  void WaitWithMessages(std::int32_t ticks) override {
+    waits.push_back(ticks);
+    if (onWait) onWait(ticks);
+  }
   void EnableMenuCommand(int id, bool enabled) override { menuEnabled[id] = enabled; }
   void CheckMenuCommand(int id, bool checked) override { menuChecked[id] = checked; }
   void ShowBidSuggestion(WindowHandle, std::int16_t value, std::int16_t word) override {
@@ -75,6 +79,8 @@ class RecordingFrameLink : public TableFrameLink {
   std::vector<int> openCards;  // the seats whose open-cards windows the table opened
   int emptyOpenCardsClosed = 0;
   std::vector<std::int32_t> waits;
+  // Called at each wait: the moments the program lets the screen show what is drawn so far.
+  std::function<void(std::int32_t)> onWait;
   std::map<int, bool> menuEnabled;
   std::map<int, bool> menuChecked;
   std::vector<std::pair<int, int>> suggestions;
@@ -86,6 +92,14 @@ class RecordingFrameLink : public TableFrameLink {
 class RecordingWorld : public PubWorld {
  public:
   void SignalGameEvent(int event, int seat) override { events.push_back({event, seat}); }
+  // A film is played when `onFilm` (given the film's category) says it was; without it as the pub world's
+  // base plays it.
+  bool PlayEventFilm(WindowHandle window, int category, int roomVariant, int event, int seat, bool stopWithSound,
+                     bool modal) override {
+    if (onFilm) return onFilm(category);
+    return PubWorld::PlayEventFilm(window, category, roomVariant, event, seat, stopWithSound, modal);
+  }
+  std::function<bool(int)> onFilm;
   // The events of a number, by seat.
   std::vector<int> SeatsOf(int event) const;
   int Count(int event) const;
