@@ -124,14 +124,18 @@ TEST_F(SkatScreen, TheHandStaysDrawnWhileTheComputerSeatsPlayTheFirstTrickOfThei
     SCOPED_TRACE(films ? "with films" : "with pauses");
     session.animationsOn = films ? 1 : 0;
     int filmsPlayed = 0;
-    if (films) world.onFilm = [&](int) {
-      ++filmsPlayed;
-      Look("a film");
-      return true;
-    };
+    if (films) {
+      world.onFilm = [&](int) {
+        ++filmsPlayed;
+        Look("a film");
+        return true;
+      };
+    }
     bool found = false;
+    std::size_t invalidatedBefore = 0;
     for (std::uint32_t seed = 1; seed < 40 && !found; ++seed) {
       Deal(seed, 0);
+      invalidatedBefore = toolbox.invalidated.size();
       for (int step = 0; step < 20 && view.tableState == kStateDeal && controls.Usable(kSkatPass); ++step)
         Step(kSkatPass);
       const SkatGameRecord* r = table.record;
@@ -141,7 +145,7 @@ TEST_F(SkatScreen, TheHandStaysDrawnWhileTheComputerSeatsPlayTheFirstTrickOfThei
     }
     ASSERT_TRUE(found) << "no computer seat declared in 40 deals";
     // The person's turn comes with the table painted again, which the step asked for.
-    ASSERT_FALSE(toolbox.invalidated.empty());
+    ASSERT_GT(toolbox.invalidated.size(), invalidatedBefore);
     const std::size_t waitsBefore = frame.waits.size();
     filmsPlayed = 0;
     view.Paint(toolbox.ClientRect(kPanel));

@@ -92,8 +92,8 @@ class RecordingFrameLink : public TableFrameLink {
 class RecordingWorld : public PubWorld {
  public:
   void SignalGameEvent(int event, int seat) override { events.push_back({event, seat}); }
-  // A film is played when `onFilm` (given the film's category) says it was; without it as the pub world's
-  // base plays it.
+  // A film plays when `onFilm`, given the film's category, says so; without `onFilm` the pub world's own
+  // answer holds.
   bool PlayEventFilm(WindowHandle window, int category, int roomVariant, int event, int seat, bool stopWithSound,
                      bool modal) override {
     if (onFilm) return onFilm(category);
