@@ -622,9 +622,13 @@ void SavedGameDocument::TakeReadFile() {
   readPending_ = false;
   if (readTable_ != nullptr) readTable_->TakeReadBlock();
   SessionBlock().TakeReadBlock();
-  if (session != nullptr) TakeGameSettings(readSettings_, *session);
   fileFromStory = readSettings_.playMode == kStoryPlay;
-  if (session != nullptr && fileFromStory && session->playMode == kStoryPlay) TakeRoomStake(readSettings_, *session);
+  if (session != nullptr) {
+    TakeGameSettings(readSettings_, *session);
+    // The game goes on where it was played: a plain table's at the plain table, a pub room's in the pub.
+    TakePlayMode(readSettings_, *session);
+    if (fileFromStory) TakeRoomStake(readSettings_, *session);
+  }
   header = readHeader_;
   if (readTable_ != nullptr) scoreList = readTable_->ScoreListOfTable();
   readTable_ = nullptr;
@@ -686,6 +690,11 @@ void TakeGameSettings(const SettingsImage& from, SettingsImage& to) {
   to.cupTableType = from.cupTableType;
 }
 
+void TakePlayMode(const SettingsImage& from, SettingsImage& to) {
+  to.playMode = from.playMode == kStoryPlay ? kStoryPlay : kTablePlay;
+  StoryMode = to.playMode == kStoryPlay;
+}
+
 void TakeRoomStake(const SettingsImage& from, SettingsImage& to) {
   to.entranceValue = from.entranceValue;
   to.stakeTimesFive = from.stakeTimesFive;
@@ -733,6 +742,8 @@ bool GameSettingsSound(const SettingsImage& s, std::string& why) {
     return fail("a style mask");
   if ((s.leagueTableType & ~kSkatBuildStyleBits) != 0 || (s.cupTableType & ~kSkatBuildStyleBits) != 0)
     return fail("a table kind");
+  // The way of play, as the display dialog stores it.
+  if (s.playMode != kStoryPlay && s.playMode != kTablePlay) return fail("the way of play");
   // The stake of a pub room, as the entrance takes it.
   if (!InRange(s.entranceValue, 0, kMostStakeCents) || !InRange(s.stakeTimesFive, 0, 1) ||
       (s.surchargeBits & ~kAllEntranceOptions) != 0)

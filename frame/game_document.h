@@ -321,8 +321,8 @@ class SavedGameDocument : public GameDocumentReader {
   bool WriteGameFile(const std::string& target);
   // Reads and checks `source` whole; kRefused after the message.
   GameFileOpen ReadGameFile(const std::string& source);
-  // The file read last replaces the running game: its table, the header, the game-defining settings and
-  // the session; the document names the file.
+  // The file read last replaces the running game: its table, the header, the game-defining settings, the
+  // way of play (TakePlayMode) and the session; the document names the file.
   void TakeReadFile();
   void DropReadFile();
   // The game index of the file read last.
@@ -333,8 +333,8 @@ class SavedGameDocument : public GameDocumentReader {
 
   // The game index whose default name the dialogs show (the game that receives input).
   int (*dialogGame)() = nullptr;
-  // The file taken last was saved in the story mode (its settings' play mode 2): a room's table in it comes
-  // back in that room, and while the pub is played its room's stake came with it.
+  // The file taken last was saved in the story mode (its settings' play mode 2): the program plays in the
+  // pub again (TakePlayMode), a room's table in it comes back in that room, and its room's stake came with it.
   bool fileFromStory = false;
 
  private:
@@ -361,9 +361,16 @@ class SavedGameDocument : public GameDocumentReader {
 // players (names, person and player codes, rules, extras, the session's kind and sizes). The person's
 // display, keys, sound, windows, deck, scene, money and statistics stay as they are.
 void TakeGameSettings(const SettingsImage& from, SettingsImage& to);
-// The stake of the pub's room that a file saved in the story mode was played for (the entry fee, the soul
-// bet, the gain raises), taken while the pub is played; the money stays the person's own.
+// The way of play a file was saved in (its settings' play mode: 2 the pub, "spiele mit Story", 1 the plain
+// table) is the one it goes on in, whichever the program was in when it opened the file: the session's play
+// mode and the program's story-mode flag (StoryMode) take it. A plain table's game comes back at the plain
+// table (its menus, its panel, no body gauge), a pub room's game in its room; the person changes the way of
+// play in the display dialog as always.
 constexpr std::int16_t kStoryPlay = 2;
+constexpr std::int16_t kTablePlay = 1;
+void TakePlayMode(const SettingsImage& from, SettingsImage& to);
+// The stake of the pub's room that a file saved in the story mode was played for (the entry fee, the soul
+// bet, the gain raises); the money stays the person's own.
 void TakeRoomStake(const SettingsImage& from, SettingsImage& to);
 // Whether those settings lie within the ranges their dialogs allow, the names zero-ended.
 bool GameSettingsSound(const SettingsImage& image, std::string& why);

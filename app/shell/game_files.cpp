@@ -90,8 +90,9 @@ void OpenGameFileCommand() {
   const std::int16_t game = GlobalDocument->ReadGameKind();
   GlobalDocument->TakeReadFile();
   const std::int16_t viewState = GlobalDocument->header.viewState;
+  // The file's way of play is the program's now (TakePlayMode): its table opens at the plain table or in the pub.
   JournalLine(std::string("game file opened ") + GlobalDocument->path + " game " + std::to_string(game) +
-              " state " + std::to_string(viewState));
+              " state " + std::to_string(viewState) + (StoryMode ? " pub" : " plain table"));
   if (game >= 0) {
     ChooseGameOfNextTable(game);
     StartSavedGame(viewState);

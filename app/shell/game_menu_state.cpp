@@ -254,6 +254,30 @@ void ShowRulesDialog(HWND owner, int game, int page) {
 
 void UpdateMenuState() { ApplyMenuSteps(MenuStateSteps(CurrentMenuFacts())); }
 
+namespace {
+
+void AppendGreyedItems(HMENU menu, std::string& line) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    if (const HMENU sub = GetSubMenu(menu, i)) {
+      AppendGreyedItems(sub, line);
+      continue;
+    }
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    if (state == static_cast<UINT>(-1) || (state & MF_SEPARATOR) != 0) continue;
+    if ((state & (MF_GRAYED | MF_DISABLED)) != 0) line += " " + std::to_string(GetMenuItemID(menu, i));
+  }
+}
+
+}  // namespace
+
+void JournalGreyedMenuItems() {
+  if (CurrentMenuBar == nullptr) return;
+  std::string line = "menu opened, greyed:";
+  AppendGreyedItems(CurrentMenuBar, line);
+  JournalLine(line);
+}
+
 void UpdateSkatMenuState(bool gameOpen) {
   MenuStateFacts facts = CurrentMenuFacts();
   facts.gameOpen = gameOpen;

@@ -26,6 +26,10 @@ void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool la
 void ShowRulesDialog(HWND owner, int game, int page);
 
 void UpdateMenuState();
+// The commands of the active menu bar that are greyed, as a menu opens, into the journal ("menu opened,
+// greyed: 706 807 ..."): the test that drives the program reads there what the menus offer (Wine keeps a
+// program's menus inside its process).
+void JournalGreyedMenuItems();
 void UpdateSkatMenuState(bool gameOpen);
 void UpdateFourPlayerMenuState(bool gameOpen);
 void UpdatePlayerMenuItems();

@@ -169,7 +169,10 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
   RecordInputMessage(window, message, wParam, lParam);
   TableViewBase* view = TableView();
   if (view == nullptr) {
-    if (message == WM_INITMENU) UpdateMenuState();
+    if (message == WM_INITMENU) {
+      UpdateMenuState();
+      JournalGreyedMenuItems();
+    }
     if (message == WM_CTLCOLORDLG) return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
     return 0;
   }
@@ -205,6 +208,7 @@ INT_PTR PanelMessage(int game, HWND window, UINT message, WPARAM wParam, LPARAM 
       return ExecutePanelCommand(game, view, wParam, lParam);
     case WM_INITMENU:
       UpdateMenuState();
+      JournalGreyedMenuItems();
       StopAllFilms();
       return 0;
     case WM_CTLCOLORDLG:

@@ -2,7 +2,10 @@
 // third trick (the save dialog asks "Wie soll die Datei heißen?" with "Skat.dat"), saved again without a
 // dialog a trick later, closed with "Ja" to the save question, and opened with Ctrl+O: the same hands,
 // tricks and score list come back. A truncated copy of the file is refused and the table stays as it was.
-// Screenshots game_file_*.bmp beside this program (the table before closing and after opening).
+// The program started again, in the pub, opens the file at the plain table it was saved at: the plain
+// table's menus (its rules and its choice of game, no "Zum Empfang"), and the game changed from there is a
+// plain table too. Screenshots game_file_*.bmp beside this program (the table before closing and after
+// opening) and game_file_in_the_pub.png (the file opened in the run that started in the pub).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -21,6 +24,9 @@ namespace {
 // fifth trick.
 constexpr char kSeed[] = "1";
 constexpr int kCardPlay = 3;
+constexpr int kAnteroom = 7;
+// The Doppelkopf button of the game choice.
+constexpr int kChoiceDoko = 1122;
 // The file dialog's title ("Wie soll die Datei heißen?"), the save question and the refusal of a file that
 // is no game file ("Die Datei '^1' ist keine lesbare Spieldatei ..."), by their strings.
 constexpr int kSaveTitle = 1636, kSaveQuestion = 1251, kUnreadableFile = 1890;
@@ -183,6 +189,42 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   // The person plays on in the game that came back.
   const Turn turn = ParseTurn(LastStartingWith(person_.Journal(), "skat turn "));
   ASSERT_TRUE(person_.PlayOn(failure, turn.trick + 1, turn.number - 1)) << failure;
+
+  // The program started again begins in the pub, whose anteroom holds no game: Ctrl+O opens the file
+  // dialog at once, and the file comes back at the plain table it was saved at, not in a room.
+  EndProgram(info_, 5000);
+  ASSERT_TRUE(StartProgramWithJournal(info_, journalPath_, {{"TISCHRUND_SEED", kSeed}}));
+  ASSERT_TRUE(WaitForState("the anteroom", [&] { return person_.State() == kAnteroom; }, TablePerson::kTimeoutMs));
+  const HWND pubOpen = person_.AfterKeys("ctrl+o");
+  ASSERT_NE(pubOpen, nullptr);
+  ChooseFile(pubOpen, file);
+  ASSERT_TRUE(WaitForState("the table opened from the file in the pub's run",
+                           [&] { return !LastStartingWith(person_.Journal(), "skat opened from file").empty(); },
+                           TablePerson::kTimeoutMs));
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "skat opened from file"),
+            "skat opened from file in state 3 entries " + entries);
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "game file opened "), "game file opened " + file + " game 0 state 3 plain table");
+  EXPECT_EQ(TurnCards(ParseTurn(LastStartingWith(person_.Journal(), "skat turn "))), TurnCards(before));
+  person_.Settle();
+  EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "game_file_in_the_pub.png"));
+
+  // The plain table's menus: its rules and its choice of game are there, the pub's reception and restaurant
+  // are not.
+  std::vector<int> greyed;
+  ASSERT_TRUE(person_.GreyedMenuItems(CMD_SKAT_RECEPTION, greyed)) << "no menu opened";
+  const auto isGreyed = [&](int id) { return std::find(greyed.begin(), greyed.end(), id) != greyed.end(); };
+  EXPECT_FALSE(isGreyed(CMD_RULES)) << "\"Spielweise...\" greyed";
+  EXPECT_FALSE(isGreyed(CMD_CHOOSE_GAME)) << "\"Kartenspiele...\" greyed";
+  EXPECT_TRUE(isGreyed(CMD_SKAT_RECEPTION)) << "\"Zum Empfang\" offered";
+  EXPECT_TRUE(isGreyed(CMD_SKAT_RESTAURANT)) << "the restaurant offered";
+
+  // The game is changed from it as from any plain table: Doppelkopf's table opens before its first deal (in
+  // the pub it would wait in the anteroom), without "Zum Empfang".
+  ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko")) << "no plain Doppelkopf table";
+  ASSERT_TRUE(person_.GreyedMenuItems(CMD_CHOOSE_GAME, greyed, "Dokomenu")) << "no menu opened";
+  EXPECT_FALSE(isGreyed(CMD_CHOOSE_GAME)) << "\"Kartenspiele...\" greyed at Doppelkopf";
+  EXPECT_TRUE(isGreyed(CMD_RECEPTION)) << "\"Zum Empfang\" offered at Doppelkopf";
+  EXPECT_EQ(LastTableState(person_.Journal(), "doko"), 0);
 }
 
 }  // namespace

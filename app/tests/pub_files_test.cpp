@@ -1,6 +1,7 @@
 // Game files in the pub as a person keeps them, with the mouse and the keys on the virtual display: a Skat
 // game saved in "Lernen" as lernen1.dat; then "Zum Empfang" and "Freizeit", whose new game is a new file:
-// its first Ctrl+S asks for a name and lernen1.dat stays as it was. And lernen1.dat, a single table, opened
+// its first Ctrl+S asks for a name and lernen1.dat stays as it was; opened after the plain table was chosen,
+// lernen1.dat goes on in the pub, in "Lernen". And lernen1.dat, a single table, opened
 // after the rules were set to a cup in the anteroom (which alone asks nothing before the file dialog): the
 // game goes on as the single table it was, without the cup's boxes, to its result panel and "Neuausteilen";
 // the save question is titled "Frage"; the program quits without a network fault. Screenshots
@@ -161,6 +162,25 @@ TEST_F(PubFiles, TheGameOfAnotherRoomIsANewFile) {
   ASSERT_TRUE(JournalHas("game file saved " + leisure));
   EXPECT_TRUE(TitleComesTo(person_.Main(), leisure, true, kTimeoutMs, kPollMs));
   EXPECT_EQ(FileBytes(learning), saved) << "the Lernen file was written over";
+
+  // The Lernen file opened at the plain table goes on where it was played: in the pub, in its room, which
+  // offers "Zum Empfang".
+  ToReception();
+  ASSERT_TRUE(person_.ChoosePlainTable());
+  ASSERT_TRUE(StateIs(kBeforeDeal)) << "state " << State();
+  const std::size_t opening = person_.Journal().size();
+  const HWND open = AfterKeys("ctrl+o");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(StaticTextOf(open), ProgramString(kSaveQuestion)) << "a save question before the first deal";
+  ChooseFile(open, learning);
+  const std::string opened = person_.NewLine("skat opened from file", opening);
+  EXPECT_EQ(opened.rfind("skat opened from file in state 3 ", 0), 0u) << opened;
+  EXPECT_NE(opened.find(" room " + std::to_string(kLearning)), std::string::npos) << opened;
+  EXPECT_EQ(person_.NewLine("game file opened ", opening, 0), "game file opened " + learning + " game 0 state 3 pub");
+  std::vector<int> greyed;
+  ASSERT_TRUE(person_.GreyedMenuItems(CMD_SKAT_RECEPTION, greyed)) << "no menu opened";
+  EXPECT_EQ(std::find(greyed.begin(), greyed.end(), CMD_SKAT_RECEPTION), greyed.end()) << "no \"Zum Empfang\"";
+  Shot("lernen_opened_at_the_plain_table");
 }
 
 TEST_F(PubFiles, ASingleTableFileRunsAsOneUnderTheRulesCup) {

@@ -232,6 +232,25 @@ bool TablePerson::ChooseDisplay(DisplayChoice choice, bool plainTable) {
       [&] { return AskedTextOf(field, SMTO_ABORTIFHUNG, 5000) == value; }, kTimeoutMs, kPollMs);
 }
 
+bool TablePerson::GreyedMenuItems(int command, std::vector<int>& greyed, const std::string& bar) {
+  const MenuKeys keys = MenuKeysOf(command, bar);
+  const std::string prefix = "menu opened, greyed:";
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::size_t before = Journal().size();
+    desktop_.ClickOnCaption(Main());
+    if (!desktop_.Xdo("key " + keys.menu)) continue;
+    const std::string line = NewLine(prefix, before, kMenuDialogMs);
+    WaitFor([] { return ShownMenu() != nullptr; }, kFrontMs);
+    desktop_.Xdo("key Escape Escape");
+    WaitFor([] { return ShownMenu() == nullptr; });
+    if (line.empty()) continue;
+    greyed.clear();
+    for (const std::string& word : Words(line.substr(prefix.size()))) greyed.push_back(std::stoi(word));
+    return true;
+  }
+  return false;
+}
+
 bool TablePerson::ChooseGame(int choice, const std::string& game) {
   const HWND dialog = FromSettingsMenu(CMD_CHOOSE_GAME, [&](DWORD ms) { return WithControl(choice, ms); });
   if (dialog == nullptr || !desktop_.ClickUntilChecked(GetDlgItem(dialog, choice))) return false;

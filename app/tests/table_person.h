@@ -94,6 +94,10 @@ class TablePerson {
   // A file dialog's name field, which offers "Skat.dat", takes the path, and its OK button is pressed; true
   // once the dialog is gone.
   bool ChooseFile(HWND dialog, const std::string& path);
+  // The commands of the menu bar `bar` that are greyed, as the program journals them when a menu opens ("menu
+  // opened, greyed: ..."; Wine keeps a program's menus inside its process): the menu of `command` opened by
+  // its keys and closed again. False when no menu opened.
+  bool GreyedMenuItems(int command, std::vector<int>& greyed, const std::string& bar = "Skatmenu");
   // "Einstellungen > Kartenspiele..." ("Settings > Card games..."): the game of the choice's button, until
   // that game's table (its journal name, "skat", "doko" or "schaf") reports its first state.
   bool ChooseGame(int choice, const std::string& game);

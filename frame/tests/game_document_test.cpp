@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/blocks.h"
+#include "frame/frame_values.h"
 #include "frame/record_layout.h"
 #include "frame/session_state.h"
 #include "frame/settings_ranges.h"
@@ -275,6 +276,48 @@ TEST_F(GameDocumentTest, OpenedFileBringsBackTheGameSettingsOnly) {
   EXPECT_EQ(std::string(document_.path), PathOf("einst.dat"));
 }
 
+// A file goes on in the way of play it was saved in, whichever the program is in when it opens it: a plain
+// table's game at the plain table, a pub room's game in the pub with its room's stake (the money stays the
+// person's own).
+TEST_F(GameDocumentTest, OpenedFileBringsBackItsWayOfPlay) {
+  struct Case {
+    const char* what;
+    std::int16_t saved, now;
+  } const cases[] = {
+      {"a plain table's game opened in the pub", kTablePlay, kStoryPlay},
+      {"a pub room's game opened at the plain table", kStoryPlay, kTablePlay},
+      {"a pub room's game opened in the pub", kStoryPlay, kStoryPlay},
+      {"a plain table's game opened at the plain table", kTablePlay, kTablePlay},
+  };
+  const bool storyBefore = StoryMode;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session_.playMode = c.saved;
+    session_.entranceValue = 250;
+    session_.surchargeBits = 3;
+    session_.moneyTenths = 700;
+    dialogs_.answer = PathOf("weise.dat");
+    document_.CloseIfOpen();
+    ASSERT_TRUE(document_.Save(0, false, false));
+
+    session_.playMode = c.now;
+    StoryMode = c.now == kStoryPlay;
+    session_.entranceValue = 40;
+    session_.surchargeBits = 0;
+    session_.moneyTenths = 900;
+    ASSERT_EQ(document_.ReadGameFile(PathOf("weise.dat")), GameFileOpen::kRead);
+    document_.TakeReadFile();
+    const bool pub = c.saved == kStoryPlay;
+    EXPECT_EQ(session_.playMode, c.saved);
+    EXPECT_EQ(StoryMode, pub);
+    EXPECT_EQ(document_.fileFromStory, pub);
+    EXPECT_EQ(session_.entranceValue, pub ? 250 : 40);
+    EXPECT_EQ(session_.surchargeBits, pub ? 3 : 0);
+    EXPECT_EQ(session_.moneyTenths, 900);
+  }
+  StoryMode = storyBefore;
+}
+
 // A file opened by name: an existing one as asked; a new name is made for writing by the stream's lazy
 // open; a path that cannot be opened at all leaves the document without a file.
 TEST_F(GameDocumentTest, OpenPathOpensOrLeavesTheDocumentWithoutAFile) {
@@ -518,6 +561,9 @@ TEST_F(GameDocumentTest, SettingsOutsideTheirRangesAreRefused) {
           {"a gain raise of 26 %", [](SettingsImage& s) { s.surchargePercent[3] = 26; }, false},
           {"an entrance option of no box", [](SettingsImage& s) { s.surchargeBits = 0x80; }, false},
           {"the soul bet 2", [](SettingsImage& s) { s.stakeTimesFive = 2; }, false},
+          {"the plain table", [](SettingsImage& s) { s.playMode = 1; }, true},
+          {"no way of play", [](SettingsImage& s) { s.playMode = 0; }, false},
+          {"a way of play 3", [](SettingsImage& s) { s.playMode = 3; }, false},
       });
 }
 

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "frame/frame_values.h"
+#include "frame/game_document.h"
 #include "frame/game_settings.h"
 #include "frame/rooms.h"
 #include "frame/strings.h"
+#include "games/skat/skat_money.h"
 #include "games/skat/skat_score_list.h"
 #include "players/skat/skat_engine.h"
 #include "tables/skat/skat_layout.h"
 #include "tables/skat/skat_texts.h"
 #include "tables/open_cards_pane.h"
+#include "tables/settings_menu.h"
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
@@ -170,6 +173,54 @@ TEST_F(SkatGames, ThePlainTableChosenInThePubShowsNoneOfThePubsControls) {
   view.owner = nullptr;
   EXPECT_EQ(view.tableState, kStateBeforeDeal);
   EXPECT_GT(side.hidden, 0);
+}
+
+// A game file goes on in its own way of play, whichever the program was in (TakePlayMode): a plain table's
+// game opened in the pub comes back at its result panel as the plain table, with its rules and its choice of
+// game and no "Zum Empfang"; a pub room's game opened at the plain table comes back in its room, whose menus
+// are the pub's.
+TEST_F(SkatGames, AGameFromAFileComesBackInTheWayItWasPlayed) {
+  Deal(3, 0);
+  PlayToGameEnd(0);
+  ASSERT_EQ(view.tableState, kStateGameEnd);
+  const std::int32_t entries = SkatScoreEntryCount(table.scoreList);
+  constexpr std::int16_t kLeisureRoom = 2;
+  struct Case {
+    const char* what;
+    std::int16_t saved, now;
+    bool rules, gameChoice, reception;
+  } const cases[] = {
+      {"a plain table's game in the pub", kTablePlay, kStoryPlay, true, true, false},
+      {"a pub room's game at the plain table", kStoryPlay, kTablePlay, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsImage file = static_cast<const SettingsImage&>(session);
+    file.playMode = c.saved;
+    session.playMode = c.now;
+    StoryMode = c.now == kStoryPlay;
+    table.sceneKind = kLeisureRoom;
+    SavedGameDocument document;
+    GlobalDocument = &document;
+    document.fileFromStory = c.saved == kStoryPlay;
+    TakePlayMode(file, session);
+
+    CountingSidePanel side;
+    SkatTableWindow opened;
+    opened.OpenSaved(&table, &session, kPanel, &side);
+    opened.ResumeSaved(kStateGameEnd);
+    EXPECT_EQ(opened.tableState, kStateGameEnd);
+    EXPECT_EQ(SkatScoreEntryCount(table.scoreList), entries);
+    frame.menuEnabled.clear();
+    opened.UpdateMenus();
+    EXPECT_EQ(frame.menuEnabled[kSettingsMenuRules], c.rules);
+    EXPECT_EQ(frame.menuEnabled[kSettingsMenuGameChoice], c.gameChoice);
+    EXPECT_EQ(frame.menuEnabled[kMenuReception], c.reception);
+    EXPECT_EQ(frame.menuEnabled[kMenuRestaurant], c.reception);
+    GlobalDocument = nullptr;
+  }
+  StoryMode = false;
+  StakePerPoint = 0;
 }
 
 // Before the first deal "Neuausteilen" stands on the result panel's place: also when the side panel takes
