@@ -119,6 +119,14 @@ bool DokoHintFacts::LedClassIsTrump() {
   return led != 0 && e->CardClass(led) == kTrumpClass;
 }
 
+bool DokoHintFacts::GameHasTrumps() {
+  FourPlayerEngine* e = table_.Engine();
+  if (e == nullptr) return true;
+  for (std::int16_t card = 1; IsCard(card); ++card)
+    if (e->IsTrump(card)) return true;
+  return false;
+}
+
 void DokoHintFacts::Suggest() {
   if (suggested_) return;
   suggested_ = true;

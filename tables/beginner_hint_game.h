@@ -30,6 +30,7 @@ class DokoHintFacts : public BeginnerHintFacts {
   int SpecialCardsOfMoversPartners() override;
   bool HumanCanFollow() override;
   bool LedClassIsTrump() override;
+  bool GameHasTrumps() override;
   std::uint32_t SuggestedKindFlags() override;
   std::string SuggestedKindName() override;
   int GameEndMode() override;

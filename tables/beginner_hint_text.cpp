@@ -32,6 +32,9 @@ constexpr int kItemYouEarly = 22;
 constexpr int kItemOpponentWoman = 23;
 constexpr int kItemPartnerWoman = 24;
 constexpr int kItemEarlyWoman = 25;
+// Following and the free card in a game without trumps (the items 6 and 7 speak of trumps).
+constexpr int kItemFollowSuitNoTrumps = 26;
+constexpr int kItemFreeCardNoTrumps = 27;
 
 // The titles before a name (list 1600): a man's as the subject of a sentence ("Herr") and after it
 // ("Herrn"), a woman's.
@@ -105,8 +108,10 @@ int PartyItem(BeginnerHintFacts& facts, int seat, bool partner) {
 }
 
 // An announcement explained: another seat's by its title and name, its party and what it means; the
-// person's own as "Sie sagten"/"You said", without a party.
+// person's own as "Sie sagten"/"You said", without a party. An early one is read as a sign of trump
+// strength, which a game without trumps cannot give: there it is explained as any other.
 void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, bool early, const HintAnnouncement& entry) {
+  early = early && facts.GameHasTrumps();
   if (entry.seat == 0) {
     HintPiece piece(early ? kItemYouEarly : kItemYouAnnounced);
     piece.Fill(facts.AnnouncementName(entry.kind));
@@ -121,7 +126,8 @@ void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, bool early
 }
 
 // The Kreuz Dame of the first other seat that has put one into the trick; always added to the text. The
-// person's own needs no explaining.
+// person's own needs no explaining. The seat is a partner when both parties are one: in a solo the person's
+// party alone says nothing of the seat's.
 void ExplainClubQueen(std::string& text, BeginnerHintFacts& facts) {
   int seat = 1;
   while (seat < 4 && facts.TrickCard(seat) != kHintClubQueenCard) ++seat;
@@ -130,7 +136,7 @@ void ExplainClubQueen(std::string& text, BeginnerHintFacts& facts) {
   HintPiece piece(kItemClubQueen);
   piece.FillSeatName(facts, seat);
   out.Add(piece);
-  out.Add(PartyItem(facts, seat, facts.PartyWord(0) != 0));
+  out.Add(PartyItem(facts, seat, facts.PartyWord(seat) == facts.PartyWord(0)));
 }
 
 void ExplainHumanToPlay(std::string& text, BeginnerHintFacts& facts, bool option, bool append) {
@@ -154,10 +160,12 @@ void ExplainHumanToPlay(std::string& text, BeginnerHintFacts& facts, bool option
     }
   }
   ExplainClubQueen(text, facts);
+  // Without trumps no trump can be followed, kept apart from its suit or played on a trick.
+  const bool trumps = facts.GameHasTrumps();
   if (facts.HumanCanFollow()) {
-    out.Add(facts.LedClassIsTrump() ? kItemFollowTrump : kItemFollowSuit);
+    out.Add(facts.LedClassIsTrump() ? kItemFollowTrump : trumps ? kItemFollowSuit : kItemFollowSuitNoTrumps);
   } else {
-    out.Add(kItemFreeCard);
+    out.Add(trumps ? kItemFreeCard : kItemFreeCardNoTrumps);
   }
   if (!option) return;
   const int count = facts.AnnouncementCount();

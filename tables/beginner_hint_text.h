@@ -48,6 +48,8 @@ class BeginnerHintFacts {
   virtual int SpecialCardsOfMoversPartners() = 0;
   virtual bool HumanCanFollow() = 0;
   virtual bool LedClassIsTrump() = 0;
+  // Whether the running kind has trumps at all (a Fleischloser has none).
+  virtual bool GameHasTrumps() = 0;
   // The game the computer would choose for the human's hand: its flag word and its name.
   virtual std::uint32_t SuggestedKindFlags() = 0;
   virtual std::string SuggestedKindName() = 0;

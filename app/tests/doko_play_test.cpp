@@ -7,7 +7,8 @@
 // holds both Kreuz Damen and plays the marriage, after which a seat's information box, opened at the result
 // panel, closes with the next deal.
 // After every game the score list that the program's journal reports is checked against the values of the
-// game, and the last trick, score sheet, statistics and hints windows are opened. Screenshots of the
+// game, and the last trick, score sheet, statistics and hints windows are opened (the hints three times in a
+// game: each opening keeps the first one's size, with its Ok button inside). Screenshots of the
 // questions, the solo list, the exchange, the card play, a completed trick and the result panel go to
 // doko_play_<class>_<step>.png beside this program.
 //
@@ -439,14 +440,34 @@ class DokoPlay : public ::testing::Test {
     }
   }
 
-  // The card-play hints from the "Fenster" menu during card play, closed again.
+  // The card-play hints from the "Fenster" menu during card play, three times: every opening is as large
+  // as the first (each after the first takes the place and size the last one left), with its Ok button
+  // whole inside it; closed again each time.
   void OpenHints() {
-    ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_CARD_HINTS));
-    const HWND hints = Dialog(IDD_CARD_PLAY_HINTS);
-    ASSERT_NE(hints, nullptr) << "no card-play hints";
-    Shot("hints");
-    PostMessageA(hints, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hints) || !IsWindowVisible(hints); }));
+    SIZE first{};
+    for (int opening = 1; opening <= 3; ++opening) {
+      SCOPED_TRACE("opening " + std::to_string(opening));
+      ASSERT_NO_FATAL_FAILURE(MenuItem(CMD_DOKO_CARD_HINTS));
+      const HWND hints = Dialog(IDD_CARD_PLAY_HINTS);
+      ASSERT_NE(hints, nullptr) << "no card-play hints";
+      RECT outer{}, client{}, ok{};
+      ASSERT_TRUE(GetWindowRect(hints, &outer) && GetClientRect(hints, &client) &&
+                  GetWindowRect(GetDlgItem(hints, IDOK), &ok));
+      const SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+      if (opening == 1) first = size;
+      EXPECT_EQ(size.cx, first.cx);
+      EXPECT_EQ(size.cy, first.cy);
+      POINT okTopLeft{ok.left, ok.top}, okBottomRight{ok.right, ok.bottom};
+      ScreenToClient(hints, &okTopLeft);
+      ScreenToClient(hints, &okBottomRight);
+      EXPECT_TRUE(okTopLeft.x >= 0 && okTopLeft.y >= 0 && okBottomRight.x <= client.right &&
+                  okBottomRight.y <= client.bottom)
+          << "the Ok button (" << okTopLeft.x << "," << okTopLeft.y << ")-(" << okBottomRight.x << ","
+          << okBottomRight.y << ") leaves the window's " << client.right << " x " << client.bottom;
+      if (opening != 2) Shot(opening == 1 ? "hints" : "hints_again");
+      PostMessageA(hints, WM_CLOSE, 0, 0);
+      ASSERT_TRUE(WaitFor([&] { return !IsWindow(hints) || !IsWindowVisible(hints); }));
+    }
   }
 
   // The information windows from the "Fenster" menu after a game: the score sheet with every booked game,

@@ -43,6 +43,10 @@ constexpr int kKeysDefault = 200, kKeysFirst = 201;
 constexpr int kRulesLearning = 218;
 // "Game > Claim the rest".
 constexpr int kClaimRemainingTricks = 706;
+// The suggestion's box at a table of four: its title and the word before the game ("Game"); the tables' deal
+// button.
+constexpr int kSuggestionTitle = 1637, kGameKindLabel = 1634;
+constexpr int kFourDeal = 116;
 
 std::string TextOf(HWND window) { return AskedTextOf(window, SMTO_ABORTIFHUNG, 5000); }
 
@@ -334,7 +338,8 @@ BOOL CALLBACK CollectVisibleChild(HWND window, LPARAM param) {
 }  // namespace
 
 // "Settings > Card games..." switches to Doppelkopf and to Schafkopf: their tables, panels and menus are in
-// English (screenshots english_doko_table.png and english_schaf_table.png).
+// English (screenshots english_doko_table.png and english_schaf_table.png), and so is the suggestion's box
+// at the table of four (english_suggestion.png).
 TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
   TablePerson person(info_, journalPath_, desktop);
   const HWND main = person.Main();
@@ -365,6 +370,22 @@ TEST_F(EnglishProgram, TheFourPlayerTablesAreEnglishToo) {
     // English.
     EXPECT_NE(TextOf(main).find("Card table - "), std::string::npos) << TextOf(main);
   }
+  // "Game > Suggestion" while the Schafkopf table asks whether the person plays: the suggestion's box (the
+  // tables of four share it) is titled from the texts, "Suggestion", and says the game in English.
+  const std::size_t beforeDeal = person.Journal().size();
+  ASSERT_TRUE(person.DealAtTableOfFour("schaf", kFourDeal));
+  ASSERT_FALSE(person.NewLine("schaf asks play", beforeDeal).empty()) << "no play question";
+  const std::vector<HWND> before = LookAtWindows(info_.dwProcessId).dialogs;
+  PostMessageA(main, WM_COMMAND, CMD_SCHAF_SUGGEST, 0);
+  const HWND suggestion = person.NewDialog(before);
+  ASSERT_NE(suggestion, nullptr) << "no suggestion";
+  EXPECT_EQ(TextOf(suggestion), ProgramString(kSuggestionTitle));
+  EXPECT_EQ(TextOf(suggestion), "Suggestion");
+  const std::string said = StaticTextOf(suggestion, TextOf);
+  EXPECT_EQ(said.rfind(ProgramString(kGameKindLabel) + ": ", 0), 0u) << said;
+  EXPECT_FALSE(LooksGerman(said)) << said;
+  Shoot(suggestion, "suggestion");
+  ASSERT_TRUE(desktop.Close(suggestion, IDOK));
   for (const std::string& box : person.boxes) EXPECT_FALSE(LooksGerman(box)) << box;
 }
 

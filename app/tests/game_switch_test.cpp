@@ -49,9 +49,10 @@ std::string NewDealMenuKeys(int game) { return MenuKeysOf(kGames[game].newDeal, 
 constexpr int kSkatBeforeDeal = 0, kSkatBidding = 1, kSkatPub = 7;
 constexpr int kSkatPass = 203;
 constexpr int kDisplayPlainTable = 261;
-// The boxes the test expects besides the game choice (the four-player suggestion has the same title in both
-// programs).
-const char* const kDokoSuggestionTitle = "Vorschlag";
+// The boxes the test expects besides the game choice: the four-player suggestion is titled by string 1637
+// ("Vorschlag", "Suggestion").
+constexpr int kFourSuggestionTitle = 1637;
+std::string FourSuggestionTitle() { return ProgramString(kFourSuggestionTitle); }
 constexpr int kDokoHealthy = 101;
 constexpr int kSchafPlay = 130;
 constexpr int kSaveQuestionText = 1251;
@@ -69,7 +70,7 @@ class DrivenProgram : public ::testing::Test {
     for (HWND d : found.dialogs) {
       const std::string title = WindowTextOf(d);
       if (title == DialogTitle(IDD_GAME_CHOICE) || title == DialogTitle(IDD_SKAT_BID_SUGGESTION) ||
-          title == DialogTitle(IDD_SKAT_DISPLAY) || title == kDokoSuggestionTitle)
+          title == DialogTitle(IDD_SKAT_DISPLAY) || title == FourSuggestionTitle())
         continue;
       if (StaticTextOf(d) == ProgramString(kSaveQuestionText)) continue;
       unexpectedBox_ = title + ": " + StaticTextOf(d);
@@ -252,7 +253,7 @@ class DrivenProgram : public ::testing::Test {
     ASSERT_TRUE(desktop.Close(suggestion, IDOK));
   }
   // Suggesting while the reservations are asked shows the game the human should play.
-  void ExpectDokoSuggestion() { ExpectSuggestion("command 1201 panel 1 suggest", kDokoSuggestionTitle); }
+  void ExpectDokoSuggestion() { ExpectSuggestion("command 1201 panel 1 suggest", FourSuggestionTitle()); }
 
   // The same for the Doppelkopf table before its deal: nothing can be suggested, F2 produces no command and
   // L (the suggested announcement, Doppelkopf's alone) reaches the panel, which has nothing to announce;
@@ -315,7 +316,7 @@ class DrivenProgram : public ::testing::Test {
 
   void ExpectSuggestion(const std::string& line) {
     EXPECT_EQ(NextLine(), line);
-    const HWND suggestion = Dialog(kDokoSuggestionTitle);
+    const HWND suggestion = Dialog(FourSuggestionTitle());
     ASSERT_NE(suggestion, nullptr) << "no suggestion";
     ASSERT_TRUE(desktop.Close(suggestion, IDOK));
   }

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kFourGameKindLabel = 34;  // "Spielart"
+constexpr int kSuggestionTitle = 37;    // "Vorschlag", the title of the suggestion's box
 constexpr int kFourInfoList = 1600;
 // The lines of a seat's information box: list 1600, and the money lines of list 1400.
 constexpr int kSolosPlayedText = 99;
@@ -239,7 +240,7 @@ void FourPlayerTableView::ShowSuggestedKind(const std::string& kindText) {
   request.icon = AlertIcon::Information;
   request.buttons = AlertButtons::Ok;
   request.modality = AlertModality::System;
-  request.title = "Vorschlag";
+  request.title = LoadListString(kTableList, kSuggestionTitle);
   request.text = LoadListString(kTableList, kFourGameKindLabel) + ": " + kindText;
   Services().ShowAlert(request);
 }

@@ -25,6 +25,7 @@ class FakeHintFacts : public BeginnerHintFacts {
   int partnerSpecials = 0;
   bool canFollow = true;
   bool trumpLed = false;
+  bool trumps = true;
   std::uint32_t kind = 1;
   int endMode = 8, compulsory = 1, endAfter = 24, played = 5;
 
@@ -45,6 +46,7 @@ class FakeHintFacts : public BeginnerHintFacts {
   int SpecialCardsOfMoversPartners() override { return partnerSpecials; }
   bool HumanCanFollow() override { return canFollow; }
   bool LedClassIsTrump() override { return trumpLed; }
+  bool GameHasTrumps() override { return trumps; }
   std::uint32_t SuggestedKindFlags() override { return kind; }
   std::string SuggestedKindName() override { return "Damen-Solo"; }
   int GameEndMode() override { return endMode; }
@@ -99,7 +101,7 @@ TEST(BeginnerHints, AnnouncementsNameTheSeatWithItsTitleAndThePartyInTheSeatsGen
 TEST(BeginnerHints, TheClubQueenIsAddedEveryTime) {
   FakeHintFacts facts;
   facts.trick[2] = kHintClubQueenCard;
-  facts.party[0] = 0;
+  facts.party[0] = 1;
   std::string text = "Vorher. ";
   BeginnerHints(kHintClubQueen, text, facts, false, false);
   BeginnerHints(kHintClubQueen, text, facts, false, false);
@@ -116,6 +118,31 @@ TEST(BeginnerHints, TheClubQueenIsAddedEveryTime) {
   facts.trick[2] = 0;
   BeginnerHints(kHintClubQueen, text, facts, false, false);
   EXPECT_EQ(text, "Vorher. " + once + " " + once);
+}
+
+// The seat that played the Kreuz Dame is a partner when its party is the person's: in a normal game the
+// person of the Re party plays with it; in the person's own solo every other seat is an opponent, and in
+// another seat's solo the other defenders are partners (the person's party word alone says neither).
+TEST(BeginnerHints, TheClubQueensSeatIsPartnerOrOpponentByBothParties) {
+  struct Case {
+    const char* what;
+    int humanParty, seatParty;
+    bool partner;
+  };
+  for (const Case& c : {
+           Case{"normal game, both Re", 1, 1, true},
+           Case{"normal game, the person Kontra", 0, 1, false},
+           Case{"the person's solo", 1, 0, false},
+           Case{"another's solo, both defending", 0, 0, true},
+       }) {
+    FakeHintFacts facts;
+    facts.party[0] = c.humanParty;
+    facts.party[3] = c.seatParty;
+    facts.trick[3] = kHintClubQueenCard;
+    std::string text;
+    BeginnerHints(kHintClubQueen, text, facts, false, false);
+    EXPECT_EQ(text, "Herr Otto spielte gerade eine Kreuz Dame. " + Item(c.partner ? 2 : 1)) << c.what;
+  }
 }
 
 TEST(BeginnerHints, SituationsThatComposeNothingKeepTheText) {
@@ -167,6 +194,7 @@ TEST(BeginnerHints, TheHumanToPlay) {
     int partnerSpecials;
     bool canFollow, trumpLed;
     std::vector<std::string> parts;
+    bool trumps = true;
   };
   const std::string owner = W("Bis zu dieser Karte gehört der Stich Herrn Otto. ");
   for (const Case& c : {
@@ -179,6 +207,9 @@ TEST(BeginnerHints, TheHumanToPlay) {
            Case{"partners' specials", 3, false, false, 2, false, false,
                 {owner, W("In dem Stich befindet sich 2 Sonderstich für Ihren Gegner. "), Item(7)}},
            Case{"solo: no special tricks", 3, true, true, 2, false, false, {owner, Item(7)}},
+           // A game without trumps (a Fleischloser) neither offers a trump nor keeps one apart from its suit.
+           Case{"no trumps: follow suit", 3, true, false, 0, true, false, {owner, Item(26)}, false},
+           Case{"no trumps: free card", 3, true, false, 0, false, false, {owner, Item(27)}, false},
        }) {
     FakeHintFacts facts;
     facts.leader = c.leader;
@@ -188,6 +219,7 @@ TEST(BeginnerHints, TheHumanToPlay) {
     facts.partnerSpecials = c.partnerSpecials;
     facts.canFollow = c.canFollow;
     facts.trumpLed = c.trumpLed;
+    facts.trumps = c.trumps;
     std::string text = "old";
     BeginnerHints(kHintHumanToPlay, text, facts, false, false);
     std::string expected;
@@ -222,12 +254,20 @@ TEST(BeginnerHints, TheHumanToPlayExplainsTheNewestAnnouncement) {
   facts.announcements = {{1, 0, 2}};
   BeginnerHints(kHintHumanToPlay, text, facts, true, false);
   EXPECT_EQ(text, owner + queen + " " + Item(6) + Filled(22, {"Re"}));
+  // Without trumps an early announcement tells nothing of trumps: it is explained as any other.
+  facts.trumps = false;
+  facts.announcements = {{2, 1, 2}};
+  BeginnerHints(kHintHumanToPlay, text, facts, true, false);
+  EXPECT_EQ(text, owner + queen + " " + Item(26) + "Herr Karl sagte gerade keine 90. " + Item(2));
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, "Herr Karl sagte gerade keine 90. " + Item(2));
 }
 
 TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
   FakeHintFacts facts;
   facts.trick[2] = kHintClubQueenCard;
   facts.names[2] = std::string(30, '#');  // a name that holds placeholders is filled once, never again
+  facts.party[2] = facts.party[0];
   std::string text;
   for (int n = 0; n < 12; ++n) BeginnerHints(kHintClubQueen, text, facts, false, false);
   const std::string once = "Frau " + facts.names[2] + " spielte gerade eine Kreuz Dame. " + Item(24);
@@ -281,6 +321,109 @@ TEST(BeginnerHints, ReadFromADoppelkopfTable) {
   BeginnerHints(kHintCompulsorySolo, text, facts, false, false);
   EXPECT_NE(text.find("1 Pflichtsoli/s innerhalb von 24 Spielen"), std::string::npos) << text;
   EXPECT_NE(text.find("das 7. Spiel"), std::string::npos) << text;
+}
+
+}  // namespace
+
+// The hints of a solo the person plays, read from a Doppelkopf table that deals the cards given and plays
+// the cards of the computer seats chosen here.
+#include <algorithm>
+
+#include "engine/tests/engine_fixture.h"
+#include "games/doko/tests/doko_table_fixture.h"
+
+namespace {
+
+// Three hands; the fourth seat gets the rest of the deck.
+std::string DealOfThree(const std::string& seat0, const std::string& seat1, const std::string& seat2) {
+  std::vector<std::int16_t> rest;
+  for (const char* suit : {"K", "H", "P", "X"})
+    for (const char* rank : {"9", "B", "D", "K", "T", "A"})
+      for (int copy = 0; copy < 2; ++copy) rest.push_back(Card(std::string(suit) + rank));
+  for (const std::string* hand : {&seat0, &seat1, &seat2})
+    for (std::int16_t card : Cards(*hand)) {
+      const auto found = std::find(rest.begin(), rest.end(), card);
+      EXPECT_NE(found, rest.end()) << CardName(card) << " dealt three times";
+      if (found != rest.end()) rest.erase(found);
+    }
+  std::string text = seat0 + " " + seat1 + " " + seat2;
+  for (std::int16_t card : rest) text += " " + CardName(card);
+  return text;
+}
+
+class BeginnerHintsInASolo : public DokoTableTest {
+ protected:
+  // The person reserves alone and plays the solo `kind`; seat 2 leads (the dealer is seat 1). Seat 2 is a
+  // man.
+  void PlaySolo(const char* const (&hands)[3], std::int32_t kind) {
+    rules.soloistLeads = 0;
+    rules.trumpPoverty = 0;
+    rules.throwIn = 0;
+    session.personCodes[2] = 6;
+    Deal(DealOfThree(hands[0], hands[1], hands[2]), 1);
+    table.SetAnswer(0, kAnswerReservation);
+    for (std::int16_t seat = 1; seat < 4; ++seat) table.SeatGameKind(seat);
+    table.ReservationStep(0);
+    ASSERT_EQ(table.phase, kPhaseHumanSolo) << "another seat reserved too";
+    table.SetHumanKind(4, kind);
+    table.SettleGameKind();
+    ASSERT_EQ(Engine().image.gameKind.flags & kFourPlayerKindMask, kind);
+    ASSERT_EQ(table.DeclarerSeat(), 0);
+    ASSERT_EQ(Engine().image.trickLeader, 2);
+  }
+  // Seats 2 and 3 play the cards given; then the person is to play, and the hint says so.
+  std::string HintAfter(const char* seat2Card, const char* seat3Card) {
+    EXPECT_TRUE(table.BookChosenCard(2, Card(seat2Card))) << seat2Card;
+    EXPECT_TRUE(table.BookChosenCard(3, Card(seat3Card))) << seat3Card;
+    DokoHintFacts facts(table, [](std::uint32_t, std::int16_t) { return std::string(); });
+    std::string text;
+    BeginnerHints(kHintHumanToPlay, text, facts, false, false);
+    return text;
+  }
+  std::string Seat2Name() {
+    std::string name;
+    table.GetSeatNameText(name, 2);
+    return name;
+  }
+};
+
+// The case: in the person's Damen solo seat 2 leads a Kreuz Dame. Every other seat is the person's
+// opponent, whatever the person's party word says.
+TEST_F(BeginnerHintsInASolo, AnOpponentsKreuzDameInThePersonsSoloIsAnOpponents) {
+  // Seats 1 and 2 hold a Kreuz Dame each, seat 3 no Dame.
+  const char* const hands[3] = {"PD PD HD HD KD KD XA XA XT PA PA HA", "XD XB XB PB KB HT KA KT XK XK PT HK",
+                                "XD K9 K9 KK X9 X9 P9 P9 H9 H9 HK PK"};
+  PlaySolo(hands, kKindDamenSolo);
+  if (HasFatalFailure()) return;
+  const std::string text = HintAfter("XD", "HB");
+  const std::string queen = "Herr " + Seat2Name() + " spielte gerade eine Kreuz Dame. " + Item(1);
+  EXPECT_NE(text.find(queen), std::string::npos) << text;
+  EXPECT_EQ(text.find(Item(2)), std::string::npos) << text;
+  // The Damen are the trumps of the game: the person follows the trump.
+  EXPECT_EQ(text.substr(text.size() - Item(5).size()), Item(5)) << text;
+}
+
+// A Meatless solo has no trumps: a led Kreuz is followed as a suit, with no word of a trump of its suit, and
+// a Herz the person does not hold leaves any card free, with no trump offered.
+TEST_F(BeginnerHintsInASolo, AMeatlessSoloOffersNoTrump) {
+  struct Case {
+    const char* seat2, *seat3;
+    int item;
+  };
+  // The person holds Kreuz and no Herz; seat 3 holds both.
+  const char* const hands[3] = {"XA XT XB XB PD PD KD KD KA KA KT KB", "XD PB KB HT KT XK XK PT HK KK PA PA",
+                                "XD K9 K9 X9 X9 P9 P9 H9 H9 HK PK PK"};
+  for (const Case& c : {Case{"XD", "XA", 26}, Case{"H9", "HA", 27}}) {
+    SCOPED_TRACE(c.seat2);
+    PlaySolo(hands, kKindFleischloser);
+    if (HasFatalFailure()) return;
+    const std::string text = HintAfter(c.seat2, c.seat3);
+    EXPECT_EQ(text.substr(text.size() - Item(c.item).size()), Item(c.item)) << text;
+    EXPECT_EQ(text.find("Trumpfkarte"), std::string::npos) << text;
+    if (Card(c.seat2) == kHintClubQueenCard) {
+      EXPECT_NE(text.find("Kreuz Dame. " + Item(1)), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -13,10 +13,13 @@ namespace {
 HWND& SlotWindow(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
 PaneBase*& SlotObject(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
 
-RECT ClientOf(HWND window) {
-  RECT r{};
-  GetClientRect(window, &r);
-  return r;
+// The size a window opens with at its saved place: the saved rectangle's, which is the window's outer one
+// (SaveWindowPlacement keeps GetWindowRect); a rectangle without a size leaves the window its own.
+SIZE OpeningSize(HWND window, const RectRecord& saved) {
+  if (saved.right > saved.left && saved.bottom > saved.top) return {saved.right - saved.left, saved.bottom - saved.top};
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 }  // namespace
@@ -34,11 +37,13 @@ void ClearGameWindowSlot(int slot) {
 
 void PlaceWindowFromSettings(HWND window, int slot) {
   if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
-  const WindowPlacement place =
-      PlacementFromSettings(GlobalSessionState->windowRects[slot], CurrentDrawingState().screen);
+  const RectRecord& saved = GlobalSessionState->windowRects[slot];
+  const WindowPlacement place = PlacementFromSettings(saved, CurrentDrawingState().screen);
   if (!place.move) return;
-  const RECT client = ClientOf(window);
-  MoveWindow(window, place.x, place.y, client.right, client.bottom, FALSE);
+  // The outer size as it was kept: the client area is smaller by the frame and the caption, and given as the
+  // outer size it would cut a dialog's bottom row off.
+  const SIZE size = OpeningSize(window, saved);
+  MoveWindow(window, place.x, place.y, size.cx, size.cy, FALSE);
 }
 
 void SaveWindowPlacement(HWND window, int slot) {

@@ -32,7 +32,8 @@ HWND GamePanel();
 // Empties a slot: its pane is deleted, its window forgotten (not destroyed).
 void ClearGameWindowSlot(int slot);
 
-// A window is put where it was last (the settings' rectangle of its slot), and its place kept there.
+// A window is put where it was last, at the outer size it had (the settings' rectangle of its slot), and its
+// place and outer size kept there.
 void PlaceWindowFromSettings(HWND window, int slot);
 void SaveWindowPlacement(HWND window, int slot);
 
