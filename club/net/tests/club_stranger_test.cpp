@@ -18,10 +18,14 @@ using namespace club_load;
 
 #ifdef _WIN32
 // Under Wine each connection waits for the system's timer of 15 ms: the floods last 8 s of the club's clock,
-// with the same bound per second.
+// with the same bound per second, and the talking strangers' runs 20 s and 60 s (a member a second).
 constexpr int kFloodSeconds = 8;
+constexpr int kTalkSeconds = 20;
+constexpr int kLeaveAndTalkSeconds = 60;
 #else
 constexpr int kFloodSeconds = 20;
+constexpr int kTalkSeconds = 60;
+constexpr int kLeaveAndTalkSeconds = 130;
 #endif
 constexpr int kStepsPerSecond = 10;  // of 100 ms
 // What one address may have asked of the database server after a flood of that many seconds: the ten logins of
@@ -805,7 +809,7 @@ TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
 // Strangers keep connections without a login that send a message every second of the club's clock and connect
 // again at once when the server closed them: at a limit of 200, 25 addresses with 8 each; at the default limit
 // of 10, four addresses with 2 each, which also log in and leave every 50 s (each on a cycle of its own), so
-// that their time-outs begin anew. A connection without a login gives way 2 s after it came, or after its
+// that their time-outs begin anew (for 60 s and 130 s of the club's clock; under Wine 20 s and 60 s). A connection without a login gives way 2 s after it came, or after its
 // participant ended, whatever it sent meanwhile: a member of another address who comes every second logs in
 // each time (before: "full" each time). A stranger whose connection gave way takes no other address's place for
 // 2 s: it does not pass its loss on from address to address until every connection of the server has just come
@@ -870,10 +874,11 @@ TEST_P(ClubTalkersTest, ConnectionsThatTalkGiveWayToMembers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strangers, ClubTalkersTest,
-    ::testing::Values(TalkCase{"25 addresses with 8 talking connections each at a limit of 200", 200, 25, 8, false, 60},
+    ::testing::Values(TalkCase{"25 addresses with 8 talking connections each at a limit of 200", 200, 25, 8, false,
+                               kTalkSeconds},
                       TalkCase{"4 addresses with 2 talking connections each, logging in and leaving every 50 s, at "
                                "the default limit of 10",
-                               10, 4, 2, true, 130}));
+                               10, 4, 2, true, kLeaveAndTalkSeconds}));
 
 // A connection whose login waits at the database server (which does not answer here), or for its turn there (its
 // address's logins go one every 5 s), keeps its place whatever it sends meanwhile; the newer connections of its
