@@ -130,32 +130,32 @@ bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) 
 
 namespace {
 
-// A connection that has not logged in idles: it asked nothing that waits for an answer, and no message of it
-// waits for the main thread (one that does is about to ask something); aged, it has done so long enough to
-// give way. The database server's never idles.
-bool Idles(const ConnectionRecord& r, bool aged) {
-  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && r.queued.messages == 0 &&
-         (!aged || r.mayGiveWay);
+// A connection that has not logged in gives way when nothing it asked waits for an answer (a login or a new
+// account at the database server or waiting for its turn there: the network thread marks it as it reads it);
+// aged, once it has been without a login long enough, whatever else it sent meanwhile. The database server's
+// never gives way.
+bool GivesWay(const ConnectionRecord& r, bool aged) {
+  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && (!aged || r.mayGiveWay);
 }
 
 }  // namespace
 
-ConnectionRecord* ClubConnections::OldestIdleLocked(const std::string& address, bool aged) {
+ConnectionRecord* ClubConnections::OldestGivingWayLocked(const std::string& address, bool aged) {
   const auto unlogged = unloggedOf_.find(address);
   if (unlogged == unloggedOf_.end()) return nullptr;
   // The list runs from the oldest.
   for (ConnectionRecord* r : unlogged->second)
-    if (Idles(*r, aged)) return r;
+    if (GivesWay(*r, aged)) return r;
   return nullptr;
 }
 
-ConnectionRecord* ClubConnections::OldestIdleAnywhereLocked() {
+ConnectionRecord* ClubConnections::OldestGivingWayAnywhereLocked() {
   ConnectionRecord* oldest = nullptr;
   for (const auto& [address, unlogged] : unloggedOf_)
     for (ConnectionRecord* r : unlogged) {
-      if (!Idles(*r, true)) continue;
+      if (!GivesWay(*r, true)) continue;
       if (oldest == nullptr || r->unloggedOrder < oldest->unloggedOrder) oldest = r;
-      break;  // the address's oldest that idles
+      break;  // the address's oldest that gives way
     }
   return oldest;
 }
@@ -194,20 +194,22 @@ bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced
     if (held != recordsOf_.end() && held->second >= SlotsPerAddress() * (1 + kEndedConnectionsPerSlot)) return false;
   }
   if (!SlotFitsLocked(address, database)) {
-    // No slot is left for it: it takes the place of the oldest connection of its address that idles, so that
-    // whoever shares the address with a stranger gets in past the stranger's idle connections; where its
-    // address's own bounds leave it room (the server is full), of the oldest that idles of any address. Who
-    // logged in, or waits for an answer, keeps its place. The one that idled gives up its slot now; its socket
-    // is closed at once.
+    // No slot is left for it: it takes the place of the oldest connection of its address that may give way, so
+    // that whoever shares the address with a stranger gets in past the stranger's connections; where its
+    // address's own bounds leave it room (the server is full), and none of its address's connections gave way
+    // lately, of the oldest that may give way of any address. Who logged in, or waits for an answer, keeps its
+    // place. The one that gives way gives up its slot now; its socket is closed at once.
     // (Nobody gives way where one slot more would not let it in: the database server's addresses may hold the
     // kept slot and more.)
     if (slotsTaken_ - 1 >= (database ? most : most - kSlotsKeptForDatabase)) return false;
-    ConnectionRecord* idle = database ? nullptr : OldestIdleLocked(address);
-    if (idle == nullptr && (database || !AddressFullLocked(address))) idle = OldestIdleAnywhereLocked();
-    if (idle == nullptr) return false;
-    GiveUpSlotLocked(*idle);
-    idle->replaced = true;
-    replaced = idle->slotEndpoint;
+    ConnectionRecord* old = database ? nullptr : OldestGivingWayLocked(address);
+    if (old == nullptr && (database || (!AddressFullLocked(address) && gaveWayOf_.count(address) == 0)))
+      old = OldestGivingWayAnywhereLocked();
+    if (old == nullptr) return false;
+    GiveUpSlotLocked(*old);
+    old->replaced = true;
+    replaced = old->slotEndpoint;
+    gaveWayOf_[old->address] = GaveWay{};
     if (!SlotFitsLocked(address, database)) return false;  // (not reached: a slot it could take was given up)
   }
   JoinUnloggedLocked(record);
@@ -687,11 +689,9 @@ void ClubConnections::Handle(NetMessageNode& node) {
       from.fromServer = node.client;
       from.connection = record != nullptr ? record->number : 0;
       from.fromDatabase = database != net::kNoEndpoint && node.endpoint == database;
-      // (The clock is read only for a connection whose time-outs run.)
-      if (record != nullptr && !record->loggedIn) {
-        record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
-        record->mayGiveWay = false;
-      }
+      // (The clock is read only for a connection whose time-outs run.) What it sends keeps it from the idle
+      // time-out, not from giving way.
+      if (record != nullptr && !record->loggedIn) record->lastMessageMs = Services().Milliseconds();
       const bool asks = record != nullptr && AsksSomething(node.bytes.data(), node.bytes.size());
       receiver_->Receive(from, node.bytes.data(), node.bytes.size());
       // Whether what it asked is still open, now that it was read (by its number: a handler may have polled).
@@ -705,7 +705,7 @@ void ClubConnections::Handle(NetMessageNode& node) {
       record->number = TakeConnectionNumber();
       record->endpoint = node.endpoint;
       record->closing = false;
-      record->acceptedMs = record->lastMessageMs = record->idleSinceMs = Services().Milliseconds();
+      record->acceptedMs = record->lastMessageMs = record->unloggedSinceMs = Services().Milliseconds();
       connections_.emplace_front(record);
       ++liveCount_;
       return;
@@ -737,8 +737,9 @@ void ClubConnections::Handle(NetMessageNode& node) {
         if (record->replaced && (record->journalled & kNoteClosed) == 0) {
           record->journalled |= kNoteClosed;
           JournalPeer(record->address, Who(*record) +
-                                           " closed: a newer connection took its place (it had not logged in and "
-                                           "asked nothing, and its address or the server was full)");
+                                           " closed: a newer connection took its place (it had been without a "
+                                           "login for 2 s with nothing waiting at the database server, and its "
+                                           "address or the server was full)");
         }
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
@@ -766,10 +767,23 @@ void ClubConnections::CheckTimeouts() {
   const std::uint32_t now = Services().Milliseconds();
   if (now - lastTimeoutCheckMs_ < kTimeoutCheckMs) return;
   lastTimeoutCheckMs_ = now;
+  {
+    // The marks of addresses whose connections gave way: from when they were seen, for 2 s.
+    std::lock_guard<std::mutex> lock(slotMutex_);
+    for (auto it = gaveWayOf_.begin(); it != gaveWayOf_.end();) {
+      if (!it->second.seen) {
+        it->second = GaveWay{true, now};
+      } else if (now - it->second.sinceMs >= limits.giveWayAfterMs) {
+        it = gaveWayOf_.erase(it);
+        continue;
+      }
+      ++it;
+    }
+  }
   std::vector<std::pair<net::Endpoint, std::string>> late;
   for (const auto& r : connections_) {
     if (r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
-    r->mayGiveWay = now - r->idleSinceMs >= limits.idleBeforeGivingWayMs;
+    r->mayGiveWay = now - r->unloggedSinceMs >= limits.giveWayAfterMs;
     if (now - r->lastMessageMs > limits.idleWithoutLoginMs)
       late.emplace_back(r->endpoint, "it sent nothing and did not log in");
     else if (now - r->acceptedMs > limits.loginMs)
@@ -793,7 +807,7 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
   for (auto& r : connections_) {
     if (r->number != number || !r->loggedIn || r->closing || r->dead || r->endpoint == database) continue;
     r->loggedIn = false;
-    r->acceptedMs = r->lastMessageMs = r->idleSinceMs = Services().Milliseconds();
+    r->acceptedMs = r->lastMessageMs = r->unloggedSinceMs = Services().Milliseconds();
     r->mayGiveWay = false;
     std::lock_guard<std::mutex> lock(slotMutex_);
     // (A connection whose socket went holds no slot to count.)
@@ -801,29 +815,25 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
     JoinUnloggedLocked(*r);
     std::list<ConnectionRecord*>& unlogged = unloggedOf_[r->address];
     // Its address holds no more connections without a login than it may: leaving keeps no slot. The oldest
-    // that idles goes (this one, when it is the only one), however short it idled.
+    // that may give way goes (this one, when it is the only one), however short it has been without a login.
     if (IsDatabaseAddressLocked(r->address)) continue;
     while (static_cast<std::int32_t>(unlogged.size()) > limits.unloggedPerAddress) {
-      ConnectionRecord* idle = OldestIdleLocked(r->address, false);
-      if (idle == nullptr) break;
-      LeaveUnloggedLocked(*idle);
-      crowded.push_back(idle);
+      ConnectionRecord* oldest = OldestGivingWayLocked(r->address, false);
+      if (oldest == nullptr) break;
+      LeaveUnloggedLocked(*oldest);
+      crowded.push_back(oldest);
     }
   }
-  for (ConnectionRecord* idle : crowded)
-    CloseConnection(idle->endpoint, false,
+  for (ConnectionRecord* oldest : crowded)
+    CloseConnection(oldest->endpoint, false,
                     "its address held " + std::to_string(limits.unloggedPerAddress) +
-                        " connections without a login, and this one idled longest");
+                        " connections without a login, and this one had been without one longest");
 }
 
 void ClubConnections::MarkRequest(std::int32_t number, bool open) {
   for (auto& r : connections_) {
     if (r->number != number) continue;
-    // Answered: it idles from now.
-    if (!open && !r->loggedIn) {
-      r->idleSinceMs = Services().Milliseconds();
-      r->mayGiveWay = false;
-    }
+    // Answered, it may give way again (2 s after it came: a person's client closes once it has its answer).
     std::lock_guard<std::mutex> lock(slotMutex_);
     r->requestOpen = open;
   }

@@ -15,7 +15,8 @@
 // database server's, which is read as the main thread takes its answers. A server's connection that has not
 // logged in (or whose participant left) is closed when it idles or takes too long to log in, and an address
 // holds only a few of them at a time, whatever the limit: a new connection of an address that holds all it may
-// takes the place of its oldest one that idles (no login or new account asked, no message on its way). One
+// takes the place of its oldest one that may give way (2 s after it came, whatever it sent, unless a login or new
+// account of it waits at the database server). One
 // that does not take what it is sent is closed too (the database server's is not: the logins it does not take
 // are refused). What a peer does is journalled (`journal`), once per connection and reason, within a budget of
 // lines a minute that no number of peers passes, and never shown in a box: a box would hold the main thread
@@ -89,7 +90,7 @@ struct ConnectionRecord {
   // What the server watches of the connection (main thread).
   std::uint32_t acceptedMs = 0;     // when it was linked
   std::uint32_t lastMessageMs = 0;  // when its last message came
-  std::uint32_t idleSinceMs = 0;    // since when it has asked nothing and sent nothing (while not logged in)
+  std::uint32_t unloggedSinceMs = 0;  // since when it has been without a login: it came, or its participant ended
   bool loggedIn = false;            // a login was confirmed on it, or it is the database server's
   // It counts among its address's connections that have not logged in (in their list, under the slots' lock).
   std::atomic<bool> countsUnlogged{false};
@@ -98,10 +99,11 @@ struct ConnectionRecord {
   // account): such a connection keeps its place.
   net::Endpoint slotEndpoint = net::kNoEndpoint;
   bool requestOpen = false;
-  std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest idles longest
+  std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest gives way first
   // The network thread closed it: a newer connection took its place.
   std::atomic<bool> replaced{false};
-  // It has idled long enough to give way to a newer connection (set by the main thread's look at the time-outs).
+  // It has been without a login long enough to give way to a newer connection (set by the main thread's look at
+  // the time-outs).
   std::atomic<bool> mayGiveWay{false};
   std::uint32_t journalled = 0;     // JournalNote: what the journal told of it
   QueuedShare queued;
@@ -193,10 +195,10 @@ class ClubConnections {
   // A login was confirmed on the connection (or it is the database server's): its time-outs end.
   void MarkLoggedIn(std::int32_t number);
   // Its participant left without the connection ending: it is one that has not logged in again, with its
-  // time-outs from now, and its address holds no more of them than it may (the oldest that idles goes).
+  // time-outs from now, and its address holds no more of them than it may (the oldest that may go, goes).
   void MarkLoggedOut(std::int32_t number);
   // Whether the connection asked something that is not answered yet (a login, a new account): while it
-  // has, no newer connection of its address takes its place.
+  // has, no newer connection takes its place.
   void MarkRequest(std::int32_t number, bool open);
   // The connections of the address that have not logged in.
   std::int32_t UnloggedOf(const std::string& address);
@@ -214,8 +216,8 @@ class ClubConnections {
   void JournalPeer(const std::string& address, const std::string& line);
   // A login of the address was refused: the minute's summary names the address with its count.
   void NoteRefusedLogin(const std::string& address);
-  // Writes the summary of the minute that has passed (the refused logins of each address, the lines left
-  // out); the poll does it too.
+  // Writes the summary of the minute (the refused logins of each address, the lines left out): the poll once
+  // the minute has passed, the server role when it stops.
   void EndJournalMinute();
   void PollNetwork();
   // The server's slots taken now (network thread's count), all and of one address.
@@ -284,19 +286,19 @@ class ClubConnections {
   // A slot for the record's connection (network thread), or none: the limit, the address's share, the
   // slot kept for the database server, the connections of the address that have not logged in, the ended
   // connections the main thread still holds. Where no slot is left for it, it takes the place of the oldest
-  // connection that idles, of its own address, or (where its address's own bounds leave it room) of any:
-  // `replaced` is that one's endpoint, to be closed.
+  // connection that may give way, of its own address, or (where its address's own bounds leave it room, and
+  // none of its connections gave way lately) of any: `replaced` is that one's endpoint, to be closed.
   bool TakeSlot(ConnectionRecord& record, net::Endpoint& replaced);
   void GiveBackSlot(ConnectionRecord& record);
   std::int32_t SlotsPerAddress() const;
   // Under the slots' lock: whether the address may take another slot; the address's oldest connection that
-  // idles (not logged in, nothing asked, nothing on its way), or none; a record's slot and its place among
-  // the unlogged given up, and its place among the unlogged alone.
+  // may give way (not logged in, nothing asked that waits for an answer), or none; a record's slot and its place
+  // among the unlogged given up, and its place among the unlogged alone.
   bool SlotFitsLocked(const std::string& address, bool database) const;
   bool AddressFullLocked(const std::string& address) const;
-  // (`aged`: only one that idled long enough to give way.)
-  ConnectionRecord* OldestIdleLocked(const std::string& address, bool aged = true);
-  ConnectionRecord* OldestIdleAnywhereLocked();
+  // (`aged`: only one that has been without a login long enough to give way.)
+  ConnectionRecord* OldestGivingWayLocked(const std::string& address, bool aged = true);
+  ConnectionRecord* OldestGivingWayAnywhereLocked();
   void JoinUnloggedLocked(ConnectionRecord& record);
   void GiveUpSlotLocked(ConnectionRecord& record);
   void LeaveUnloggedLocked(ConnectionRecord& record);
@@ -326,6 +328,16 @@ class ClubConnections {
   // The connections of one address that have not logged in, in the order they became so (oldest first).
   std::map<std::string, std::list<ConnectionRecord*>> unloggedOf_;
   std::uint64_t unloggedCount_ = 0;
+  // The addresses one of whose connections gave way to a newer one lately: the network thread marks them as it
+  // happens, the main thread's look at the time-outs notes when it saw the mark and lifts it 2 s of the club's
+  // clock later. A newcomer of a marked address takes the place of no other address's connection (of its own,
+  // yes): a stranger whose connection gave way and who connects again at once does not pass the loss on to
+  // another address, and that one's to the next, until every connection of the server has just come.
+  struct GaveWay {
+    bool seen = false;
+    std::uint32_t sinceMs = 0;
+  };
+  std::map<std::string, GaveWay> gaveWayOf_;
   std::vector<std::string> databaseAddresses_;
   std::int32_t nextNumber_ = 1;
   std::string configName_;

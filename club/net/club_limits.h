@@ -39,19 +39,20 @@ constexpr std::int32_t kSlotsKeptForDatabase = 1;
 constexpr std::int32_t kEndedConnectionsPerSlot = 8;
 constexpr std::int32_t kConnectionRecordsPerSlot = 64;
 // Connections of one address that have not logged in (yet): 8, whatever the limit, so that the members behind
-// one address (a household, a tunnel) get in eight at once, while a handful of addresses holding idle
-// connections (each closed after the time-outs below, and reopened) hold 8 slots each, not a quarter of the
+// one address (a household, a tunnel) get in eight at once, while a handful of addresses holding connections
+// without a login (each closed after the time-outs below, and reopened) hold 8 slots each, not a quarter of the
 // limit. A connection whose participant left (message 2, message 5, its table closed) counts among them again.
 // A new connection of an address that holds all it may takes the place of that address's oldest connection
-// that has not logged in and idles (below); so does one that finds the server full, of any address: a
-// stranger, behind the same address or not, cannot keep members out with connections that idle. The database
-// server's addresses are not held to the bound.
+// that may give way (below); so does one that finds the server full, of any address: a stranger, behind the
+// same address or not, cannot keep members out with connections that do not log in. The database server's
+// addresses are not held to the bound.
 constexpr std::int32_t kUnloggedPerAddress = 8;
-// A connection idles once it has had no login or new account at the database server, and sent no message, for
-// 2 s of the club's clock (a client sends its login at once): one that has just come is not pushed out before
-// its login could arrive, and a stranger reopening connections as fast as it can pushes out no more than
-// those that idled that long.
-constexpr std::uint32_t kIdleBeforeGivingWayMs = 2000;
+// A connection without a login may give way 2 s of the club's clock after it came (or after its participant
+// ended), whatever it sent meanwhile, unless a login or a new account of it waits at the database server or for
+// its turn there. A client sends its login within milliseconds of the accept byte: nobody who means to log in
+// is pushed out before the login could arrive, or while it waits, and a stranger's messages (which the server
+// drops) keep no place.
+constexpr std::uint32_t kGiveWayAfterMs = 2000;
 
 // Descriptors the server leaves to the program's own files and to its listener, its network thread's wake-up
 // and its reserve descriptor, the journal, the libraries and the database server: a connection limit above
@@ -128,7 +129,7 @@ struct ClubLimits {
   std::uint32_t loginWindowMs = kLoginWindowMs;
   std::int64_t queueBytes = kQueueBytesPerConnection;
   std::uint32_t idleWithoutLoginMs = kIdleWithoutLoginMs;
-  std::uint32_t idleBeforeGivingWayMs = kIdleBeforeGivingWayMs;
+  std::uint32_t giveWayAfterMs = kGiveWayAfterMs;
   std::uint32_t loginMs = kLoginMs;
   int refusalsPerConnection = kRefusalsPerConnection;
   int freeRefusalsPerAddress = kFreeRefusalsPerAddress;

@@ -95,7 +95,11 @@ bool ClubServerRole::Start() {
 std::int32_t ClubServerRole::Stop() {
   running_ = false;
   GiveSessionItsMode();
-  return connections_.CloseAllConnections();
+  const std::int32_t result = connections_.CloseAllConnections();
+  // The minute's summary of the peers' lines is not lost with the server: the refused addresses and the lines
+  // left out are written now, as at the minute's end.
+  connections_.EndJournalMinute();
+  return result;
 }
 
 // Out of club-server mode the session plays the mode of its settings again (a learning mode as the plain

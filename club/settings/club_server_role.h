@@ -17,7 +17,8 @@ class ClubServerRole {
 
   // True when the server listens (also when it already did); a failure is shown.
   bool Start();
-  // Returns after every connection and the listener reported their close.
+  // Returns after every connection and the listener reported their close, and the journal has the summary of
+  // the peers' minute that had begun.
   std::int32_t Stop();
   bool IsRunning() const { return running_; }
   // The network layer's answer to the last start (0 when it listened).

@@ -5,8 +5,9 @@
 // online meanwhile (each login is then told to them, and they of it). Only loopback addresses are used
 // (127.0.0.1 unless the flooders or the prober are given another, such as 127.0.0.2); the run ends by itself.
 //
-//   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A[,A...]] [--probe-from A]
-//            [--probe-addresses K] [--limit C] [--mode flood|ghost|hit-and-run|spoof|guess|leave]
+//   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A[,A...]]
+//            [--flood-addresses K] [--probe-from A] [--probe-addresses K] [--probe-every MS] [--limit C]
+//            [--mode flood|ghost|hit-and-run|spoof|guess|leave|talk]
 //
 // The flooders' mode: "flood" sends game messages as fast as the socket takes them; "ghost" sends a database
 // server's login with a wrong password and a member's login with a wrong one in one write, and connects
@@ -17,16 +18,20 @@
 // a guessed password and message 5 in one write, again and again on one connection. The last two connect
 // again once the server closed them. "leave" logs in with one account of its own (all flooders the same), waits
 // for the answer, leaves (message 2, its seat) and keeps the connection, then opens the next; what the server
-// closes it lets go. The flooders take the addresses of --flood-from in turn (a list separated by commas); the
-// prober's logins take K addresses from --probe-from on in turn (a.b.c.d, a.b.c.d+1, ...), so that they
-// stand for members of several addresses; --limit sets the server's connection limit.
+// closes it lets go. "talk" keeps a connection that never logs in and sends a game message every second (the
+// server drops it: no participant is logged in on it), connects again at once when the server closed it, and a
+// second later when it was refused. The flooders take the addresses of --flood-from in turn (a list separated
+// by commas), or K addresses from its first on (--flood-addresses); the prober's logins take K addresses from
+// --probe-from on in turn (a.b.c.d, a.b.c.d+1, ...), so that they stand for members of several addresses, with
+// --probe-every ms between them (10 by default); --limit sets the server's connection limit.
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
 // (a flooder whose connection the server closes connects again), the flooders' logins that reached the
 // database server, what the members online heard (their login answers and notes of members online), the
 // participants seen under a member's name with another account, the accept byte's and the login answer's
 // p50, p99 and longest wait, the logins that got no answer, and the process's peak resident memory; in leave
-// mode also the connections the flooders held (the most at once and at the end, as the server counts them).
+// and talk modes also the connections the flooders held (the most at once and at the end, as the server counts
+// them), in talk mode with the connections each talker held at the end and their refusals.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -86,7 +91,7 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave };
+enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave, kTalk };
 
 // The nickname the ghosts and the hit-and-run logins guess for.
 constexpr char kGuessedNickname[] = "Opfer";
@@ -271,6 +276,43 @@ void LogInAndLeave(std::uint16_t port, const std::string& from, const std::atomi
   for (net::Socket h : held) net::CloseSocket(h);
 }
 
+// A talker: a connection that never logs in and sends a continue message (seat 0) every second, which the server
+// drops; when the server closes it, it connects again at once, and when the server refuses it ("full"), a second
+// later. Counts its messages, its connections and its refusals; `holding` while it has a connection.
+void Talk(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent,
+          std::atomic<std::uint64_t>& connects, std::atomic<std::uint64_t>& full, std::atomic<int>& holding) {
+  net::ConnectOptions options;
+  options.from = from;
+  const std::vector<std::uint8_t> one = Frame(kClubContinue, {Num(0)});
+  std::uint8_t sink[4096];
+  while (!stop) {
+    net::Socket s = net::kBadSocket;
+    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+    if (result != net::kOk) {
+      full += result == net::kRejected;
+      for (int i = 0; i < 100 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    ++connects;
+    ++holding;
+    auto next = Clock::now();
+    while (!stop) {
+      int got = 0;
+      while ((got = net::ReceiveSome(s, sink, sizeof sink)) > 0) {
+      }
+      if (got == 0 || got == -1) break;  // the server closed it
+      if (Clock::now() >= next) {
+        if (net::SendSome(s, one.data(), one.size()) != static_cast<int>(one.size())) break;
+        ++sent;
+        next += std::chrono::seconds(1);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    --holding;
+    net::CloseSocket(s);
+  }
+}
+
 // The address `steps` after `first` ("127.0.0.2" and 3: "127.0.0.5"), its last number within 1 to 254.
 std::string AddressAfter(const std::string& first, int steps) {
   const std::size_t dot = first.rfind('.');
@@ -301,8 +343,8 @@ struct Probe {
 
 // Logs in as P<i> on a connection of its own, one login after the other, the i-th from the (i mod K)-th address
 // after `from`.
-void ProbeLogins(std::uint16_t port, const std::string& from, int addresses, int logins, const std::atomic<bool>& stop,
-                 std::vector<Probe>& probes) {
+void ProbeLogins(std::uint16_t port, const std::string& from, int addresses, int logins, int everyMs,
+                 const std::atomic<bool>& stop, std::vector<Probe>& probes) {
   net::ConnectOptions options;
   for (int i = 0; i < logins && !stop; ++i) {
     options.from = AddressAfter(from, i % std::max(addresses, 1));
@@ -329,7 +371,7 @@ void ProbeLogins(std::uint16_t port, const std::string& from, int addresses, int
       net::CloseSocket(s);
     }
     probes.push_back(p);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
   }
 }
 
@@ -358,6 +400,8 @@ int main(int argc, char** argv) {
   std::string floodFrom = "127.0.0.1";
   std::string probeFrom = "127.0.0.1";
   int probeAddresses = 1;
+  int probeEveryMs = 10;
+  int floodAddressCount = 0;
   int limit = 0;
   Mode mode = Mode::kFlood;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -370,6 +414,8 @@ int main(int argc, char** argv) {
     else if (option == "--flood-from") floodFrom = argv[i + 1];
     else if (option == "--probe-from") probeFrom = argv[i + 1];
     else if (option == "--probe-addresses") probeAddresses = value;
+    else if (option == "--probe-every") probeEveryMs = std::max(value, 0);
+    else if (option == "--flood-addresses") floodAddressCount = value;
     else if (option == "--limit") limit = value;
     else if (option == "--mode") {
       const std::string name = argv[i + 1];
@@ -378,8 +424,10 @@ int main(int argc, char** argv) {
       else if (name == "spoof") mode = Mode::kSpoof;
       else if (name == "guess") mode = Mode::kGuess;
       else if (name == "leave") mode = Mode::kLeave;
+      else if (name == "talk") mode = Mode::kTalk;
       else if (name != "flood") {
-        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess, leave)\n", name.c_str());
+        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess, leave, talk)\n",
+                     name.c_str());
         return 2;
       }
     }
@@ -438,16 +486,25 @@ int main(int argc, char** argv) {
   std::atomic<std::uint64_t> sent{0};
   std::atomic<std::uint64_t> connects{0};
   std::atomic<std::uint64_t> leaversIn{0};
-  std::atomic<std::uint64_t> leaversFull{0};
+  std::atomic<std::uint64_t> floodersFull{0};
+  std::atomic<int> talkersHolding{0};
   std::vector<std::thread> threads;
-  const std::vector<std::string> floodAddresses = AddressList(floodFrom);
+  std::vector<std::string> floodAddresses = AddressList(floodFrom);
+  if (floodAddressCount > 0) {
+    const std::string first = floodAddresses.front();
+    floodAddresses.clear();
+    for (int k = 0; k < floodAddressCount; ++k) floodAddresses.push_back(AddressAfter(first, k));
+  }
   for (int i = 0; i < flooders; ++i) {
     const std::string& from = floodAddresses[static_cast<std::size_t>(i) % floodAddresses.size()];
     if (mode == Mode::kFlood)
       threads.emplace_back(Flood, port, from, std::cref(stop), std::ref(sent), std::ref(connects));
     else if (mode == Mode::kLeave)
       threads.emplace_back(LogInAndLeave, port, from, std::cref(stop), std::ref(sent), std::ref(connects),
-                           std::ref(leaversIn), std::ref(leaversFull));
+                           std::ref(leaversIn), std::ref(floodersFull));
+    else if (mode == Mode::kTalk)
+      threads.emplace_back(Talk, port, from, std::cref(stop), std::ref(sent), std::ref(connects),
+                           std::ref(floodersFull), std::ref(talkersHolding));
     else
       threads.emplace_back(Guess, port, from, mode, victim, i, std::cref(stop), std::ref(sent),
                            std::ref(connects));
@@ -481,8 +538,9 @@ int main(int argc, char** argv) {
   });
   std::vector<Probe> probes;
   std::thread prober([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is under way
-    ProbeLogins(port, probeFrom, probeAddresses, logins, stop, probes);
+    // The flood is under way; the talkers have held their connections for the 2 s after which they may give way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(mode == Mode::kTalk ? 3000 : 500));
+    ProbeLogins(port, probeFrom, probeAddresses, logins, probeEveryMs, stop, probes);
     proberDone = true;
   });
 
@@ -510,8 +568,9 @@ int main(int argc, char** argv) {
   std::int32_t mostHeld = 0;
   const auto begin = Clock::now();
   const auto end = begin + std::chrono::seconds(seconds);
-  // In leave mode the run lasts its seconds: the connections' time-outs are part of what it measures.
-  for (std::uint64_t polls = 0; (!proberDone || mode == Mode::kLeave) && Clock::now() < end; ++polls) {
+  // In leave and talk modes the run lasts its seconds: the connections' time-outs are part of what it measures.
+  const bool lasts = mode == Mode::kLeave || mode == Mode::kTalk;
+  for (std::uint64_t polls = 0; (!proberDone || lasts) && Clock::now() < end; ++polls) {
     connections.PollNetwork();
     database->connections.PollNetwork();
     if (polls % 64 == 0) {
@@ -522,6 +581,7 @@ int main(int argc, char** argv) {
   }
   mostImpostors = std::max(mostImpostors, impostors());
   const std::int32_t heldAtTheEnd = floodersHeld();
+  const int talkersAtTheEnd = talkersHolding;
   mostHeld = std::max(mostHeld, heldAtTheEnd);
   const double elapsed = Seconds(Clock::now() - begin);
   const std::uint64_t dispatched = transport.received;
@@ -552,10 +612,10 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess", "leave"};
-  std::printf("flooders %d (%s) from %s, members online %d, prober from %s (%d addresses), %.1f s\n", flooders,
-              kModeNames[static_cast<int>(mode)], floodFrom.c_str(), members, probeFrom.c_str(), probeAddresses,
-              elapsed);
+  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess", "leave", "talk"};
+  std::printf("flooders %d (%s) from %s (%zu addresses), members online %d, prober from %s (%d addresses), %.1f s\n",
+              flooders, kModeNames[static_cast<int>(mode)], floodAddresses.front().c_str(), floodAddresses.size(),
+              members, probeFrom.c_str(), probeAddresses, elapsed);
   std::printf("messages dispatched %llu (%.0f per second), sent by the flooders %llu on %llu connections\n",
               static_cast<unsigned long long>(dispatched), static_cast<double>(dispatched) / elapsed,
               static_cast<unsigned long long>(sent.load()), static_cast<unsigned long long>(connects.load()));
@@ -567,8 +627,13 @@ int main(int argc, char** argv) {
   if (mode == Mode::kLeave)
     std::printf("the leavers' logins let in %llu, refused as full %llu; connections of their addresses the server "
                 "held: at most %d, at the end %d (limit %d)\n",
-                static_cast<unsigned long long>(leaversIn.load()), static_cast<unsigned long long>(leaversFull.load()),
+                static_cast<unsigned long long>(leaversIn.load()), static_cast<unsigned long long>(floodersFull.load()),
                 mostHeld, heldAtTheEnd, connections.MaximumConnections());
+  if (mode == Mode::kTalk)
+    std::printf("the talkers' connections %llu, refused as full %llu; connections of their addresses the server "
+                "held: at most %d, at the end %d (limit %d); talkers holding a connection at the end %d of %d\n",
+                static_cast<unsigned long long>(connects.load()), static_cast<unsigned long long>(floodersFull.load()),
+                mostHeld, heldAtTheEnd, connections.MaximumConnections(), talkersAtTheEnd, flooders);
   std::printf("the members online heard %llu login answers and %llu notes of members online (the prober's "
               "left out) during the run; participants under a member's name with another account: at most %d\n",
               static_cast<unsigned long long>(membersHeardAnswers - answersBefore),

@@ -18,10 +18,14 @@ using namespace club_load;
 
 #ifdef _WIN32
 // Under Wine each connection waits for the system's timer of 15 ms: the floods last 8 s of the club's clock,
-// with the same bound per second.
+// with the same bound per second, and the talking strangers' runs 20 s and 60 s (a member a second).
 constexpr int kFloodSeconds = 8;
+constexpr int kTalkSeconds = 20;
+constexpr int kLeaveAndTalkSeconds = 60;
 #else
 constexpr int kFloodSeconds = 20;
+constexpr int kTalkSeconds = 60;
+constexpr int kLeaveAndTalkSeconds = 130;
 #endif
 constexpr int kStepsPerSecond = 10;  // of 100 ms
 // What one address may have asked of the database server after a flood of that many seconds: the ten logins of
@@ -184,6 +188,95 @@ class RawDatabase {
   std::vector<std::uint8_t> gathered_;
 };
 
+// Strangers that keep connections without a login, `each` at each of their addresses: every second of the club's
+// clock (Second) each connection sends a message the server drops (a continue: no participant is logged in on
+// it), and one the server closed connects again at once, again and again while its new connection takes the
+// place of another of theirs; one the server refused ("full") tries again the next second. As leavers, each
+// connection also logs in with an account of its own every 50 s, each on a cycle of its own, and leaves
+// (message 2) the second after, when its answer has come: its time-outs begin anew each time.
+class Talkers {
+ public:
+  static constexpr int kLoginCycleSeconds = 50;
+  Talkers(std::uint16_t port, const std::vector<std::string>& addresses, int each, bool leavers = false)
+      : port_(port), leavers_(leavers) {
+    for (const std::string& a : addresses)
+      for (int i = 0; i < each; ++i) clients_.push_back(std::make_unique<RawClient>(a));
+    asked_.assign(clients_.size(), false);
+  }
+  // The accounts of leavers: nickname and password of the i-th connection.
+  static std::string Nickname(std::size_t i) { return std::string("L").append(std::to_string(i)); }
+  static std::string Password() { return "pl"; }
+  // False when a connection was neither taken nor refused.
+  bool Second() {
+    std::vector<bool> refusedNow(clients_.size(), false);
+    for (bool again = true; again;) {
+      again = false;
+      for (std::size_t i = 0; i < clients_.size(); ++i) {
+        RawClient& c = *clients_[i];
+        if (c.Open()) c.Read();
+        if ((c.Open() && !c.closed) || refusedNow[i]) continue;
+        const net::Error result = c.Connect(port_);
+        if (result != net::kOk && result != net::kRejected) return false;
+        if (result == net::kOk) {
+          ++connections;
+          again = true;
+        } else {
+          ++refused;
+          refusedNow[i] = true;
+          c.Close();
+        }
+      }
+    }
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+      RawClient& c = *clients_[i];
+      if (!c.Open() || c.closed) continue;
+      const int cycle = static_cast<int>((second_ + i * 6) % kLoginCycleSeconds);
+      const std::string answer = leavers_ && cycle == 1 ? LoginAnswerOf(c) : std::string();
+      if (LetIn(answer)) {
+        ++letIn;
+        c.Send(Frame(kClubLeave, {Num(static_cast<std::int64_t>(std::stoul(answer, nullptr, 16)))}));
+      }
+      c.messages.clear();
+      c.Send(message_);
+      asked_[i] = leavers_ && cycle == 0 && c.Send(Frame(kClubJoin, {Num(0), Text(Nickname(i)), Text(Password())}));
+      logins += asked_[i];
+    }
+    ++second_;
+    return true;
+  }
+  // Each login sent this second has its answer (or its connection ended).
+  bool Answered() {
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+      if (!asked_[i]) continue;
+      RawClient& c = *clients_[i];
+      c.Read();
+      if (LoginAnswerOf(c).empty() && !c.closed) return false;
+    }
+    return true;
+  }
+  RawClient& At(std::size_t i) { return *clients_[i]; }
+  int Holding() {
+    int n = 0;
+    for (auto& c : clients_) {
+      if (c->Open()) c->Read();
+      n += c->Open() && !c->closed;
+    }
+    return n;
+  }
+  int connections = 0;
+  int refused = 0;
+  int logins = 0;
+  int letIn = 0;
+
+ private:
+  std::uint16_t port_;
+  bool leavers_;
+  std::size_t second_ = 0;
+  std::vector<std::unique_ptr<RawClient>> clients_;
+  std::vector<bool> asked_;  // its login went this second
+  std::vector<std::uint8_t> message_ = Frame(kClubContinue, {Num(0)});
+};
+
 class ClubStrangerTest : public ClubLoadTest {
  protected:
   // Polls the server (and the fixture's database server) until `done`, stepping the raw database server
@@ -230,6 +323,13 @@ class ClubStrangerTest : public ClubLoadTest {
     PollAFewTimes(3);
     if (db != nullptr) db->Step();
     Advance(100);
+  }
+  // Polls until the server has linked every connection its network thread took (their time-outs and the 2 s
+  // after which they may give way run from the club's clock now).
+  bool UntilLinked() {
+    return Until([&] {
+      return server->connections.RecordsHeld() == static_cast<std::int32_t>(server->connections.Connections().size());
+    });
   }
   // `count` connections from `from`, without a word: those the server takes join `kept`, those it refuses
   // with the "full" byte count in `refused`.
@@ -338,47 +438,67 @@ TEST_F(ClubStrangerTest, RightPasswordLoginsOfOneAddressReachTheDatabaseServerOn
 
 // Ten addresses spend the lines of all peers of a minute (each closed twenty times for a message longer than
 // any), and a guesser at an eleventh has eighteen logins refused: the summary of the minute names the guesser
-// with its count (before: no line with its address, only "lines of all peers are left out").
+// with its count (before: no line with its address, only "lines of all peers are left out"), at the minute's
+// end, or when the server stops before it, a second after the guesses (before: no line named it then).
 TEST_F(ClubStrangerTest, AGuessersRefusalsAreNamedWhateverOthersCost) {
-  Serve(200);
-  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
-  const std::vector<std::uint8_t> oversized = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7};
-  for (int a = 2; a <= 11; ++a) {
-    const std::string from = "127.0.0." + std::to_string(a);
-    for (int i = 0; i < kJournalLinesPerAddress; ++i) {
-      RawClient c(from);
-      ASSERT_EQ(c.Connect(server->Port()), net::kOk) << from << " " << i;
-      ASSERT_TRUE(c.Send(oversized));
-      ASSERT_TRUE(Until([&] {
-        c.Read();
-        return c.closed;
-      })) << from << " " << i;
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "the server stops" : "the minute ends");
+    if (stop) {
+      // A server of its own: the first one's brakes remember the guesser.
+      server->role.Stop();
+      journal.clear();
+      const auto accounts = database->accounts;
+      database = std::make_unique<DatabasePeer>();
+      database->accounts = accounts;
+      server = std::make_unique<ServerPeer>();
+      server->connections.journal = [this](const std::string& line) { journal.push_back(line); };
     }
-  }
-  ASSERT_TRUE(Until([&] { return JournalCount("longer than any") == kJournalLinesOfPeers - kJournalSummaryLines; }));
-  const int spent = JournalCount("longer than any");
-  // The guesser: three refusals a connection, its logins a second apart once its address is braked.
-  int refusals = 0;
-  while (refusals < 18) {
-    RawClient guesser("127.0.0.12");
-    ASSERT_EQ(guesser.Connect(server->Port()), net::kOk);
-    for (int i = 0; i < kRefusalsPerConnection; ++i, ++refusals) {
-      ASSERT_TRUE(guesser.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("falsch" + std::to_string(refusals))})));
-      ASSERT_TRUE(Until([&] {
-        guesser.Read();
-        return guesser.Count(kClubLoginAnswer) > i;
-      })) << refusals;
-      EXPECT_EQ(guesser.messages.back().second, "ffffffff 5") << refusals;
-      Advance(kRefusalSpacingMs);
+    Serve(200);
+    if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+    const std::vector<std::uint8_t> oversized = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 7};
+    for (int a = 2; a <= 11; ++a) {
+      const std::string from = "127.0.0." + std::to_string(a);
+      for (int i = 0; i < kJournalLinesPerAddress; ++i) {
+        RawClient c(from);
+        ASSERT_EQ(c.Connect(server->Port()), net::kOk) << from << " " << i;
+        ASSERT_TRUE(c.Send(oversized));
+        ASSERT_TRUE(Until([&] {
+          c.Read();
+          return c.closed;
+        })) << from << " " << i;
+      }
     }
+    ASSERT_TRUE(
+        Until([&] { return JournalCount("longer than any") == kJournalLinesOfPeers - kJournalSummaryLines; }));
+    const int spent = JournalCount("longer than any");
+    // The guesser: three refusals a connection, its logins a second apart once its address is braked.
+    int refusals = 0;
+    while (refusals < 18) {
+      RawClient guesser("127.0.0.12");
+      ASSERT_EQ(guesser.Connect(server->Port()), net::kOk);
+      for (int i = 0; i < kRefusalsPerConnection; ++i, ++refusals) {
+        ASSERT_TRUE(guesser.Send(Frame(kClubJoin, {Num(0), Text("A"), Text("falsch" + std::to_string(refusals))})));
+        ASSERT_TRUE(Until([&] {
+          guesser.Read();
+          return guesser.Count(kClubLoginAnswer) > i;
+        })) << refusals;
+        EXPECT_EQ(guesser.messages.back().second, "ffffffff 5") << refusals;
+        Advance(kRefusalSpacingMs);
+      }
+    }
+    EXPECT_EQ(JournalCount("127.0.0.12"), 0);  // the minute's lines are spent
+    if (stop) {
+      server->role.Stop();
+    } else {
+      Advance(kJournalWindowMs);
+      PollAFewTimes();
+    }
+    EXPECT_EQ(JournalCount("club logins refused in the last minute: 127.0.0.12 18"), 1);
+    EXPECT_EQ(JournalCount("lines of peers were left out in the last minute"), 1);
+    Figure(std::string("lines of ten addresses in a minute: ") + std::to_string(spent) + "; the guesser's 18 " +
+           "refusals, " + (stop ? "the server stopped a second after them" : "at the minute's end") + ": " +
+           std::to_string(JournalCount("127.0.0.12 18")) + " line naming it");
   }
-  EXPECT_EQ(JournalCount("127.0.0.12"), 0);  // the minute's lines are spent
-  Advance(kJournalWindowMs);
-  PollAFewTimes();
-  EXPECT_EQ(JournalCount("club logins refused in the last minute: 127.0.0.12 18"), 1);
-  EXPECT_EQ(JournalCount("lines of peers were left out in the last minute"), 1);
-  Figure("lines of ten addresses in a minute: " + std::to_string(spent) + "; the guesser's 18 refusals: " +
-         std::to_string(JournalCount("127.0.0.12 18")) + " line naming it");
 }
 
 // A member's login with its own account, message 5 about its own connection and a login as "A" with any
@@ -565,7 +685,7 @@ TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
       mostHeld = std::max(mostHeld, held());
     }
     // The connections that left have idled long enough to give way to the next round's.
-    Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
+    Advance(kGiveWayAfterMs + kTimeoutCheckMs);
     PollAFewTimes(3);
     // The account is in on one connection at most.
     int ofL = 0;
@@ -598,63 +718,217 @@ TEST_F(ClubStrangerTest, AnAccountThatLogsInAndLeavesHoldsNoSlot) {
 }
 
 // Eight members behind one address connect at once and all get in, also while a stranger at their address
-// holds all the idle connections the address may have, idle for 2 s of the club's clock (before: 4 of 8 got
-// in, and with the stranger's connections none, 20 of 20 times): each member's connection takes the place of
-// one of the stranger's.
+// holds all the connections without a login the address may have, 2 s of the club's clock after they came,
+// silent or sending a message every second and connecting again when closed (before: 4 of 8 got in, and with
+// the stranger's silent connections none, 20 of 20 times; with its talking ones none, 36 of 36): each member's
+// connection takes the place of one of the stranger's, and the talking stranger has its 8 back once the
+// members are in.
 TEST_F(ClubStrangerTest, EightMembersOfOneAddressGetInAtOnce) {
-  for (int i = 0; i < 16; ++i) database->accounts["H" + std::to_string(i)] = {"ph", 3000 + i, "1"};
+  enum class Stranger { kNone, kSilent, kTalking };
+  for (int i = 0; i < 24; ++i) database->accounts["H" + std::to_string(i)] = {"ph", 3000 + i, "1"};
   Serve(200);
   if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
-  for (const bool stranger : {false, true}) {
-    const std::string from = stranger ? "127.0.0.3" : "127.0.0.2";
-    const int first = stranger ? 8 : 0;
-    std::vector<std::unique_ptr<RawClient>> idle;
+  int first = 0;
+  for (const Stranger stranger : {Stranger::kNone, Stranger::kSilent, Stranger::kTalking}) {
+    const std::string from = "127.0.0." + std::to_string(2 + static_cast<int>(stranger));
+    const std::string name = stranger == Stranger::kNone     ? "no stranger"
+                             : stranger == Stranger::kSilent ? "a stranger's 8 silent connections there"
+                                                             : "a stranger's 8 talking connections there";
+    std::vector<std::unique_ptr<RawClient>> silent;
+    Talkers talking(server->Port(), {from}, stranger == Stranger::kTalking ? kUnloggedPerAddress : 0);
     int refused = 0;
-    if (stranger) {
-      ConnectFrom(from.c_str(), kUnloggedPerAddress, idle, refused);
-      ASSERT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress);
-      // (The server has them as it polls.)
-      ASSERT_TRUE(Until([&] {
-        int linked = 0;
-        for (const auto& r : server->connections.Connections()) linked += r->address == from && !r->dead;
-        return linked == kUnloggedPerAddress;
-      }));
-      // Fresh, they keep their places; idle a while, they give way.
+    // A second of the talking stranger: what it sent is read before the clock moves on.
+    const auto talk = [&] {
+      const int continues = server->transport->Count(kClubContinue);
+      ASSERT_TRUE(talking.Second());
+      ASSERT_TRUE(Until([&] { return server->transport->Count(kClubContinue) == continues + talking.Holding(); }));
+    };
+    if (stranger == Stranger::kSilent) ConnectFrom(from.c_str(), kUnloggedPerAddress, silent, refused);
+    if (HasFatalFailure()) return;
+    if (stranger != Stranger::kNone) {
+      talk();
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(server->connections.UnloggedOf(from), kUnloggedPerAddress) << name;
+      ASSERT_TRUE(UntilLinked());
+      // Fresh, they keep their places; 2 s after they came, they give way, whatever they sent meanwhile.
       RawClient early(from);
-      EXPECT_EQ(early.Connect(server->Port()), net::kRejected);
-      Advance(kIdleBeforeGivingWayMs + kTimeoutCheckMs);
-      PollAFewTimes(3);
+      EXPECT_EQ(early.Connect(server->Port()), net::kRejected) << name;
+      for (const std::uint32_t ms : {1000u, 1000u + kTimeoutCheckMs}) {
+        Advance(ms);
+        PollAFewTimes(3);
+        talk();
+        if (HasFatalFailure()) return;
+      }
     }
     std::vector<std::unique_ptr<RawClient>> members;
     for (int i = 0; i < 8; ++i) {
       members.push_back(std::make_unique<RawClient>(from));
-      ASSERT_EQ(members.back()->Connect(server->Port()), net::kOk) << stranger << " " << i;
+      ASSERT_EQ(members.back()->Connect(server->Port()), net::kOk) << name << " " << i;
     }
     for (int i = 0; i < 8; ++i)
       ASSERT_TRUE(members[i]->Send(Frame(kClubJoin, {Num(0), Text("H" + std::to_string(first + i)), Text("ph")})));
+    first += 8;
     int in = 0;
     for (auto& m : members) {
-      ASSERT_TRUE(Answer(*m, kClubLoginAnswer)) << stranger;
+      ASSERT_TRUE(Answer(*m, kClubLoginAnswer)) << name;
       in += LetIn(LoginAnswerOf(*m));
     }
-    EXPECT_EQ(in, 8) << stranger;
+    EXPECT_EQ(in, 8) << name;
     EXPECT_EQ(refused, 0);
     // The stranger's connections gave way, the oldest first.
     int strangersClosed = 0;
-    for (auto& c : idle) {
+    for (auto& c : silent) {
       ASSERT_TRUE(Until([&] {
         c->Read();
         return c->closed;
       })) << "a stranger's connection";
       ++strangersClosed;
     }
-    Figure(std::string("members of one address connecting at once") + (stranger ? ", a stranger's 8 idle "
-                                                                                  "connections there: "
-                                                                                : ": ") +
-           std::to_string(in) + " of 8 let in" +
-           (stranger ? ", " + std::to_string(strangersClosed) + " of the stranger's connections gave way" : ""));
+    for (std::size_t i = 0; stranger == Stranger::kTalking && i < static_cast<std::size_t>(kUnloggedPerAddress); ++i) {
+      RawClient& c = talking.At(i);
+      ASSERT_TRUE(Until([&] {
+        c.Read();
+        return c.closed;
+      })) << "a stranger's talking connection";
+      ++strangersClosed;
+    }
+    // The talking stranger connects again: the members are in, and its address has room for its 8 again.
+    if (stranger == Stranger::kTalking) {
+      ASSERT_TRUE(talking.Second());
+      EXPECT_EQ(talking.Holding(), kUnloggedPerAddress);
+    }
+    Figure("members of one address connecting at once, " + name + ": " + std::to_string(in) + " of 8 let in" +
+           (stranger != Stranger::kNone ? ", " + std::to_string(strangersClosed) + " of the stranger's connections "
+                                                                                   "gave way"
+                                        : ""));
   }
-  EXPECT_TRUE(Until([&] { return JournalCount("closed: a newer connection took its place") == kUnloggedPerAddress; }));
+  EXPECT_TRUE(
+      Until([&] { return JournalCount("closed: a newer connection took its place") == 2 * kUnloggedPerAddress; }));
+}
+
+// Strangers keep connections without a login that send a message every second of the club's clock and connect
+// again at once when the server closed them: at a limit of 200, 25 addresses with 8 each; at the default limit
+// of 10, four addresses with 2 each, which also log in and leave every 50 s (each on a cycle of its own), so
+// that their time-outs begin anew (for 60 s and 130 s of the club's clock; under Wine 20 s and 60 s). A connection without a login gives way 2 s after it came, or after its
+// participant ended, whatever it sent meanwhile: a member of another address who comes every second logs in
+// each time (before: "full" each time). A stranger whose connection gave way takes no other address's place for
+// 2 s: it does not pass its loss on from address to address until every connection of the server has just come
+// (without that, a member who came after such a round heard "full").
+struct TalkCase {
+  const char* name;
+  std::int32_t limit;
+  int addresses;
+  int each;
+  bool leavers;
+  int seconds;
+};
+
+void PrintTo(const TalkCase& t, std::ostream* out) { *out << t.name; }
+
+class ClubTalkersTest : public ClubStrangerTest, public ::testing::WithParamInterface<TalkCase> {};
+
+TEST_P(ClubTalkersTest, ConnectionsThatTalkGiveWayToMembers) {
+  const TalkCase& t = GetParam();
+  for (int i = 0; i < t.seconds; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
+  for (int i = 0; i < t.addresses * t.each; ++i)
+    database->accounts[Talkers::Nickname(static_cast<std::size_t>(i))] = {Talkers::Password(), 3000 + i, "1"};
+  // (A member a second from one address: the logins of an address a minute are not what this measures.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
+  Serve(t.limit);
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  std::vector<std::string> addresses;
+  for (int a = 0; a < t.addresses; ++a) addresses.push_back("127.0.0." + std::to_string(2 + a));
+  Talkers talkers(server->Port(), addresses, t.each, t.leavers);
+  const auto second = [&] {
+    ASSERT_TRUE(talkers.Second());
+    ASSERT_TRUE(UntilLinked());
+    ASSERT_TRUE(Until([&] { return talkers.Answered(); }));
+  };
+  second();
+  if (HasFatalFailure()) return;
+  const int held = talkers.Holding();
+  int in = 0;
+  std::string full;
+  for (int s = 1; s <= t.seconds + 1; ++s) {
+    Advance(1000);
+    PollAFewTimes(3);
+    if (s >= 2) {
+      if (LetIn(HonestLogIn(nullptr, "127.0.0.100", "M" + std::to_string(s - 2), "pm")))
+        ++in;
+      else
+        full += " " + std::to_string(s);
+    }
+    second();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(in, t.seconds) << "not let in at the seconds" << full;
+  if (t.leavers) {
+    EXPECT_GE(talkers.letIn, t.addresses * t.each * (t.seconds / Talkers::kLoginCycleSeconds));
+  }
+  Figure(std::string(t.name) + ": the strangers held " + std::to_string(held) + " connections, connected " +
+         std::to_string(talkers.connections) + " times (" + std::to_string(talkers.refused) + " refused" +
+         (t.leavers ? ", " + std::to_string(talkers.letIn) + " logins let in" : std::string()) +
+         "); members of another address let in over " + std::to_string(t.seconds) + " s: " + std::to_string(in) +
+         " of " + std::to_string(t.seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strangers, ClubTalkersTest,
+    ::testing::Values(TalkCase{"25 addresses with 8 talking connections each at a limit of 200", 200, 25, 8, false,
+                               kTalkSeconds},
+                      TalkCase{"4 addresses with 2 talking connections each, logging in and leaving every 50 s, at "
+                               "the default limit of 10",
+                               10, 4, 2, true, kLeaveAndTalkSeconds}));
+
+// A connection whose login waits at the database server (which does not answer here), or for its turn there (its
+// address's logins go one every 5 s), keeps its place whatever it sends meanwhile; the newer connections of its
+// address take the places of the others, the oldest first, and once only those that wait are left, a newcomer
+// hears "full".
+TEST_F(ClubStrangerTest, ALoginThatWaitsKeepsItsPlace) {
+  database->accounts["W0"] = {"pw", 4000, "1"};
+  database->accounts["W1"] = {"pw", 4001, "1"};
+  server->connections.limits.loginsPerAddress = 1;
+  server->connections.limits.refusalSpacingMs = 5000;
+  ASSERT_TRUE(server->Start(200));
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  RawDatabase deaf(RawDatabase::Manner::kDeaf, database->accounts);
+  ASSERT_EQ(deaf.LogIn(server->Port(), server->settings.databasePassword), net::kOk);
+  ASSERT_TRUE(Until([&] { return server->connections.database != net::kNoEndpoint; }));
+  Talkers stranger(server->Port(), {"127.0.0.2"}, kUnloggedPerAddress);
+  ASSERT_TRUE(stranger.Second());
+  ASSERT_TRUE(UntilLinked());
+  // The two oldest log in: the first waits at the database server, the second for its turn in 5 s.
+  for (std::size_t i = 0; i < 2; ++i)
+    ASSERT_TRUE(stranger.At(i).Send(Frame(kClubJoin, {Num(0), Text("W" + std::to_string(i)), Text("pw")})));
+  ASSERT_TRUE(Until([&] { return server->transport->Count(kClubJoin) == 2; }));
+  for (int s = 0; s < 3; ++s) {
+    Advance(1000);
+    PollAFewTimes(3);
+    ASSERT_TRUE(stranger.Second());
+  }
+  PollAFewTimes(3);
+  std::vector<std::unique_ptr<RawClient>> newer;
+  int refused = 0;
+  ConnectFrom("127.0.0.2", kUnloggedPerAddress - 1, newer, refused);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(newer.size(), static_cast<std::size_t>(kUnloggedPerAddress - 2));
+  EXPECT_EQ(refused, 1);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kUnloggedPerAddress); ++i) {
+    RawClient& c = stranger.At(i);
+    if (i < 2) {
+      PollAFewTimes(3);
+      c.Read();
+      EXPECT_FALSE(c.closed) << i;
+    } else {
+      EXPECT_TRUE(Until([&] {
+        c.Read();
+        return c.closed;
+      })) << i;
+    }
+  }
+  Figure("a connection whose login waits at the database server and one whose login waits its turn, 3 s after "
+         "they came: both kept their places; newer connections of their address let in: " +
+         std::to_string(newer.size()) + " in the places of the others, then " + std::to_string(refused) + " full");
 }
 
 // A login while the session has started (it takes no logins) is answered 8, "not registered", as the

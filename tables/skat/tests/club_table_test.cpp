@@ -75,6 +75,9 @@ class ClubTableTest : public ::testing::Test {
   }
 
   TableSessionGames games;
+  // What the server journalled, where a test listens: it lives as long as the server, whose stop writes the
+  // peers' minute.
+  std::vector<std::string> journal;
   std::unique_ptr<ServerPeer> server;
   std::unique_ptr<DatabasePeer> database;
   std::unique_ptr<ClientPeer> a;
@@ -184,7 +187,6 @@ TEST_F(ClubTableTest, NoMemberStaysOnlineAfterBothLeft) {
 // first, which the sanitizer build stops at), a position outside 0 to 2 is refused and journalled once, and
 // the table bids on.
 TEST_F(ClubTableTest, ABidNamingAPositionOutsideTheTableIsRefused) {
-  std::vector<std::string> journal;
   server->connections.journal = [&](const std::string& line) { journal.push_back(line); };
   database->accounts["C"] = {"pb", 13, "P3"};
   ClientPeer c;
