@@ -35,6 +35,22 @@ std::string CardName(std::int16_t card) {
   return std::string{kSuits[SuitOf(card)], kRanks[RankOf(card)]};
 }
 
+std::string DokoDealOfThree(const std::string& seat0, const std::string& seat1, const std::string& seat2) {
+  std::vector<std::int16_t> rest;
+  for (const char* suit : {"K", "H", "P", "X"})
+    for (const char* rank : {"9", "B", "D", "K", "T", "A"})
+      for (int copy = 0; copy < 2; ++copy) rest.push_back(Card(std::string(suit) + rank));
+  for (const std::string* hand : {&seat0, &seat1, &seat2})
+    for (std::int16_t card : Cards(*hand)) {
+      const auto found = std::find(rest.begin(), rest.end(), card);
+      EXPECT_NE(found, rest.end()) << CardName(card) << " dealt three times";
+      if (found != rest.end()) rest.erase(found);
+    }
+  std::string text = seat0 + " " + seat1 + " " + seat2;
+  for (std::int16_t card : rest) text += " " + CardName(card);
+  return text;
+}
+
 std::string HandText(const std::uint8_t* places, int count) {
   std::string text;
   for (int p = 0; p < count; ++p) {

@@ -21,6 +21,9 @@ std::string CardName(std::int16_t card);
 std::string HandText(const std::uint8_t* places, int count);
 // The cards of a seat's hand places, as text (empty places left out).
 std::string SeatHand(const EngineRoot& engine, int seat);
+// A Doppelkopf deal of 48 cards as text: the three hands given for seats 0 to 2, and the rest of the deck
+// for seat 3. A card dealt more often than the deck holds it fails the test.
+std::string DokoDealOfThree(const std::string& seat0, const std::string& seat1, const std::string& seat2);
 
 // A zeroed Doppelkopf settings record, bound by the tests' engines.
 struct TestRules {

@@ -334,22 +334,6 @@ TEST(BeginnerHints, ReadFromADoppelkopfTable) {
 
 namespace {
 
-// Three hands; the fourth seat gets the rest of the deck.
-std::string DealOfThree(const std::string& seat0, const std::string& seat1, const std::string& seat2) {
-  std::vector<std::int16_t> rest;
-  for (const char* suit : {"K", "H", "P", "X"})
-    for (const char* rank : {"9", "B", "D", "K", "T", "A"})
-      for (int copy = 0; copy < 2; ++copy) rest.push_back(Card(std::string(suit) + rank));
-  for (const std::string* hand : {&seat0, &seat1, &seat2})
-    for (std::int16_t card : Cards(*hand)) {
-      const auto found = std::find(rest.begin(), rest.end(), card);
-      EXPECT_NE(found, rest.end()) << CardName(card) << " dealt three times";
-      if (found != rest.end()) rest.erase(found);
-    }
-  std::string text = seat0 + " " + seat1 + " " + seat2;
-  for (std::int16_t card : rest) text += " " + CardName(card);
-  return text;
-}
 
 class BeginnerHintsInASolo : public DokoTableTest {
  protected:
@@ -360,7 +344,7 @@ class BeginnerHintsInASolo : public DokoTableTest {
     rules.trumpPoverty = 0;
     rules.throwIn = 0;
     session.personCodes[2] = 6;
-    Deal(DealOfThree(hands[0], hands[1], hands[2]), 1);
+    Deal(DokoDealOfThree(hands[0], hands[1], hands[2]), 1);
     table.SetAnswer(0, kAnswerReservation);
     for (std::int16_t seat = 1; seat < 4; ++seat) table.SeatGameKind(seat);
     table.ReservationStep(0);

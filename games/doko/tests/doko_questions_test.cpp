@@ -17,22 +17,6 @@
 
 namespace {
 
-// Three hands; the fourth seat gets the rest of the deck.
-std::string DealOf(const std::string& seat0, const std::string& seat1, const std::string& seat2) {
-  std::vector<std::int16_t> rest;
-  for (const char* suit : {"K", "H", "P", "X"})
-    for (const char* rank : {"9", "B", "D", "K", "T", "A"})
-      for (int copy = 0; copy < 2; ++copy) rest.push_back(Card(std::string(suit) + rank));
-  for (const std::string* hand : {&seat0, &seat1, &seat2})
-    for (std::int16_t card : Cards(*hand)) {
-      const auto found = std::find(rest.begin(), rest.end(), card);
-      EXPECT_NE(found, rest.end()) << CardName(card) << " dealt three times";
-      if (found != rest.end()) rest.erase(found);
-    }
-  std::string text = seat0 + " " + seat1 + " " + seat2;
-  for (std::int16_t card : rest) text += " " + CardName(card);
-  return text;
-}
 
 // Hands by what they hold in the normal game.
 const std::string kPoorSeat = "K9 K9 KK XK XK X9 X9 PK P9 P9 H9 H9";      // three trumps, nothing else
@@ -45,7 +29,7 @@ const std::string kSevenTrumps = "HD KD KD XB PB KB KT XA PT PA XT HK";
 // Deals of the tests: seat 0, 1 and 2 (seat 3 gets the rest).
 struct Hands {
   std::string seat0, seat1, seat2;
-  std::string Deal() const { return DealOf(seat0, seat1, seat2); }
+  std::string Deal() const { return DokoDealOfThree(seat0, seat1, seat2); }
 };
 // The human holds both Kreuz Damen, seat 2 is poor, the others hold ordinary cards.
 const Hands kHumanMarriagePoorSeat2{kManyTrumps, kSixTrumps, kPoorSeat};
@@ -400,8 +384,8 @@ TEST_F(DokoQuestions, GivingUpIsALostKreuzSoloOfTheConcedingSeat) {
 // The hint tells the announcement seat 0 would make with its card and the moment the engine chose for it:
 // a strong simple style's Re before its first card is an early one (convention 2).
 TEST_F(DokoQuestions, TheHintTellsTheMomentOfItsAnnouncement) {
-  StartNormalGame(DealOf("HT HT XD PD PD HD HD KD KD XB KA KA", "XD XB PB PB HB HB KB KB KT KT KK KK",
-                         "XA XA XT XT XK XK X9 X9 PA PA PT PT"),
+  StartNormalGame(DokoDealOfThree("HT HT XD PD PD HD HD KD KD XB KA KA", "XD XB PB PB HB HB KB KB KT KT KK KK",
+                                  "XA XA XT XT XK XK X9 X9 PA PA PT PT"),
                   3);
   table.SetSeatPlayer(17, 0);
   std::int16_t level = -1;
@@ -419,8 +403,8 @@ TEST_F(DokoQuestions, TheSupersauHintAdvisesTheSauFirst) {
   rules.withSau = 1;
   rules.withSuperSau = 1;
   // Seat 0 leads with both Karo Asse and both Karo 9s.
-  StartNormalGame(DealOf("KA KA K9 K9 XD PD HD KD XB XA PA HA", "XB PB PB HB KB X9 PT PK P9 HK H9 HT",
-                         "XA XT XT XK XK PA PT PK P9 KT KT KK"));
+  StartNormalGame(DokoDealOfThree("KA KA K9 K9 XD PD HD KD XB XA PA HA", "XB PB PB HB KB X9 PT PK P9 HK H9 HT",
+                                  "XA XT XT XK XK PA PT PK P9 KT KT KK"));
   ASSERT_EQ(Engine().image.trickLeader, 0);
   const std::int16_t supersauCard = Engine().SupersauCard();
   ASSERT_EQ(CardName(supersauCard), "K9") << "the rules' default: the Karo 9";
@@ -432,8 +416,8 @@ TEST_F(DokoQuestions, TheSupersauHintAdvisesTheSauFirst) {
   EXPECT_FALSE(sauFirst);
   EXPECT_TRUE(table.SauAnnounce(0, Card("KA")));
   // Without the Karo 9s the Sau first would not make the Supersau possible.
-  StartNormalGame(DealOf("KA KA KK KK XD PD HD KD XB XA PA HA", "XB PB PB HB KB X9 PT PK P9 HK H9 HT",
-                         "XA XT XT XK XK PA PT PK P9 K9 K9 KT"));
+  StartNormalGame(DokoDealOfThree("KA KA KK KK XD PD HD KD XB XA PA HA", "XB PB PB HB KB X9 PT PK P9 HK H9 HT",
+                                  "XA XT XT XK XK PA PT PK P9 K9 K9 KT"));
   EXPECT_FALSE(table.SupersauAnnounce(0, supersauCard, sauFirst));
   EXPECT_TRUE(sauFirst);
 }

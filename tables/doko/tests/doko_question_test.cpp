@@ -38,19 +38,7 @@ class DokoQuestionsAtTheTable : public DokoViewTest {
   DokoQuestionsAtTheTable() { OpenTable(0); }
   // Seat 0, 1 and 2 hold the hands given, seat 3 the rest of the deck.
   void DealHands(const std::string& seat0, const std::string& seat1, const std::string& seat2, std::int16_t dealer) {
-    std::vector<std::int16_t> rest;
-    for (const char* suit : {"K", "H", "P", "X"})
-      for (const char* rank : {"9", "B", "D", "K", "T", "A"})
-        for (int copy = 0; copy < 2; ++copy) rest.push_back(Card(std::string(suit) + rank));
-    for (const std::string* hand : {&seat0, &seat1, &seat2})
-      for (std::int16_t card : Cards(*hand)) {
-        const auto found = std::find(rest.begin(), rest.end(), card);
-        ASSERT_NE(found, rest.end()) << CardName(card) << " dealt three times";
-        rest.erase(found);
-      }
-    std::string text = seat0 + " " + seat1 + " " + seat2;
-    for (std::int16_t card : rest) text += " " + CardName(card);
-    DealCards(text, dealer);
+    DealCards(DokoDealOfThree(seat0, seat1, seat2), dealer);
   }
   bool Alerted(int index, std::size_t from = 0) const {
     for (std::size_t i = from; i < services.alerts.size(); ++i)
