@@ -204,6 +204,10 @@ TEST_F(GameFileProgram, SavedGameComesBackWhereItStood) {
   EXPECT_EQ(LastStartingWith(person_.Journal(), "skat opened from file"),
             "skat opened from file in state 3 entries " + entries);
   EXPECT_EQ(LastStartingWith(person_.Journal(), "game file opened "), "game file opened " + file + " game 0 state 3 plain table");
+  // The new run's journal holds the person's turn once the table has drawn the hand.
+  ASSERT_TRUE(WaitForState("the person's turn in the pub's run",
+                           [&] { return !LastStartingWith(person_.Journal(), "skat turn ").empty(); },
+                           TablePerson::kTimeoutMs));
   EXPECT_EQ(TurnCards(ParseTurn(LastStartingWith(person_.Journal(), "skat turn "))), TurnCards(before));
   person_.Settle();
   EXPECT_TRUE(desktop.ShootScreen(ProgramFolder() + "game_file_in_the_pub.png"));
