@@ -107,11 +107,20 @@ int PartyItem(BeginnerHintFacts& facts, int seat, bool partner) {
   return partner ? kItemPartner : kItemOpponent;
 }
 
+// A seat that plays alone: the game's kind gives the parties, and no other seat is of the seat's.
+bool PlaysAlone(BeginnerHintFacts& facts, int seat) {
+  if (!facts.PartiesFixedByKind()) return false;
+  for (int other = 0; other < 4; ++other)
+    if (other != seat && facts.PartyWord(other) == facts.PartyWord(seat)) return false;
+  return true;
+}
+
 // An announcement explained: another seat's by its title and name, its party and what it means; the
 // person's own as "Sie sagten"/"You said", without a party. An early one is read as a sign of trump
-// strength, which a game without trumps cannot give: there it is explained as any other.
+// strength meant for the announcer's partner, which a game without trumps cannot give and a seat that
+// plays alone has nobody to give: there it is explained as any other.
 void ExplainAnnouncement(HintComposer& out, BeginnerHintFacts& facts, bool early, const HintAnnouncement& entry) {
-  early = early && facts.GameHasTrumps();
+  early = early && facts.GameHasTrumps() && !PlaysAlone(facts, entry.seat);
   if (entry.seat == 0) {
     HintPiece piece(early ? kItemYouEarly : kItemYouAnnounced);
     piece.Fill(facts.AnnouncementName(entry.kind));

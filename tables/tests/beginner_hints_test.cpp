@@ -3,8 +3,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/four_player_engine.h"
+#include "engine/tests/engine_fixture.h"
 #include "frame/charset.h"
+#include "frame/session_state.h"
+#include "frame/settings_records.h"
 #include "frame/strings.h"
+#include "games/doko/doko_table_controller.h"
+#include "games/doko/tests/doko_table_fixture.h"
+#include "tables/beginner_hint_game.h"
 #include "tables/beginner_hint_text.h"
 
 namespace {
@@ -261,6 +268,23 @@ TEST(BeginnerHints, TheHumanToPlayExplainsTheNewestAnnouncement) {
   EXPECT_EQ(text, owner + queen + " " + Item(26) + "Herr Karl sagte gerade keine 90. " + Item(2));
   BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
   EXPECT_EQ(text, "Herr Karl sagte gerade keine 90. " + Item(2));
+  // A soloist has no partner to tell: its early announcement is explained as any other, the person's own
+  // and another seat's; an opponent of the solo has partners, and its early one is read as before.
+  facts.trumps = true;
+  facts.fixed = true;
+  facts.party[0] = 1;
+  facts.party[1] = facts.party[2] = facts.party[3] = 2;
+  facts.announcements = {{1, 0, 2}};
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, Filled(21, {"Re"}));
+  facts.announcements = {{2, 1, 2}};
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, Filled(8, {"Herr ", "Karl", "keine 90"}) + Item(1));
+  facts.party[0] = 2;
+  facts.party[1] = 1;
+  facts.announcements = {{1, 1, 2}};
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, "Herr Karl sagte gerade Re. " + Item(1));
 }
 
 TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
@@ -277,17 +301,7 @@ TEST(BeginnerHints, ATextLongerThanTheBufferLeavesOutWholeItems) {
   EXPECT_EQ(text, once + " " + once + " " + once + " " + once);
 }
 
-}  // namespace
-
 // The hints read from a Doppelkopf table as the program sets it up.
-#include "engine/four_player_engine.h"
-#include "frame/session_state.h"
-#include "frame/settings_records.h"
-#include "games/doko/doko_table_controller.h"
-#include "tables/beginner_hint_game.h"
-
-namespace {
-
 TEST(BeginnerHints, ReadFromADoppelkopfTable) {
   SessionState session;
   session.SetDefaults(800);
@@ -323,17 +337,8 @@ TEST(BeginnerHints, ReadFromADoppelkopfTable) {
   EXPECT_NE(text.find("das 7. Spiel"), std::string::npos) << text;
 }
 
-}  // namespace
-
 // The hints of a solo the person plays, read from a Doppelkopf table that deals the cards given and plays
 // the cards of the computer seats chosen here.
-#include <algorithm>
-
-#include "engine/tests/engine_fixture.h"
-#include "games/doko/tests/doko_table_fixture.h"
-
-namespace {
-
 
 class BeginnerHintsInASolo : public DokoTableTest {
  protected:
@@ -385,6 +390,24 @@ TEST_F(BeginnerHintsInASolo, AnOpponentsKreuzDameInThePersonsSoloIsAnOpponents) 
   EXPECT_EQ(text.find(Item(2)), std::string::npos) << text;
   // The Damen are the trumps of the game: the person follows the trump.
   EXPECT_EQ(text.substr(text.size() - Item(5).size()), Item(5)) << text;
+}
+
+// Early announcements in the person's solo: the person's own has no partner to tell and is explained as any
+// other; seat 2's, an opponent of the solo, speaks to its partners and is read as a sign of strength.
+TEST_F(BeginnerHintsInASolo, TheSoloistsEarlyAnnouncementTellsNoPartner) {
+  const char* const hands[3] = {"PD PD HD HD KD KD XA XA XT PA PA HA", "XD XB XB PB KB HT KA KT XK XK PT HK",
+                                "XD K9 K9 KK X9 X9 P9 P9 H9 H9 HK PK"};
+  PlaySolo(hands, kKindDamenSolo);
+  if (HasFatalFailure()) return;
+  AnnouncementList& list = Engine().image.announcements;
+  list.entries[list.count++] = AnnouncementEntry{1, 0, 0, 2, 1};  // the person's Re, earlier than necessary
+  DokoHintFacts facts(table, [](std::uint32_t, std::int16_t) { return std::string(); });
+  std::string text;
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, Filled(21, {"Re"}));
+  list.entries[0] = AnnouncementEntry{2, 2, 0, 2, 1};  // seat 2's "keine 90", earlier than necessary
+  BeginnerHints(kHintEarlyAnnouncement, text, facts, false, false);
+  EXPECT_EQ(text, Filled(8, {"Herr ", Seat2Name(), "keine 90"}) + Item(1));
 }
 
 // A Meatless solo has no trumps: a led Kreuz is followed as a suit, with no word of a trump of its suit, and
