@@ -105,17 +105,22 @@ TEST(MenuState, WithoutATableTheRulesAndTheGameChoiceAreThere) {
 
 TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {
   const RectRecord screen{0, 0, 1024, 768};
+  // The window opens at the saved rectangle's (outer) size wherever it is put; a rectangle without a size
+  // leaves it its own (0).
   struct Case {
     RectRecord saved;
     bool move;
-    std::int32_t x, y;
+    std::int32_t x, y, width, height;
   } cases[] = {
-      {{100, 0, 300, 200}, false, 0, 0},                                            // nothing saved
-      {{100, 50, 300, 200}, true, 100, 50},    {{-5, -5, 100, 100}, true, -5, -5},  // the 5-pixel margin
-      {{-6, 50, 100, 100}, true, 10, 40},                                           // left of it
-      {{1028, 50, 1100, 100}, true, 1028, 50}, {{1029, 50, 1100, 100}, true, 10, 40},
-      {{100, 747, 300, 800}, true, 100, 747},  // just above the band at the bottom
-      {{100, 748, 300, 800}, true, 10, 40},
+      {{100, 0, 300, 200}, false, 0, 0, 0, 0},  // nothing saved
+      {{100, 50, 300, 200}, true, 100, 50, 200, 150},
+      {{-5, -5, 100, 100}, true, -5, -5, 105, 105},  // the 5-pixel margin
+      {{-6, 50, 100, 100}, true, 10, 40, 106, 50},   // left of it
+      {{1028, 50, 1100, 100}, true, 1028, 50, 72, 50},
+      {{1029, 50, 1100, 100}, true, 10, 40, 71, 50},
+      {{100, 747, 300, 800}, true, 100, 747, 200, 53},  // just above the band at the bottom
+      {{100, 748, 300, 800}, true, 10, 40, 200, 52},
+      {{100, 50, 100, 50}, true, 100, 50, 0, 0},  // a place without a size
   };
   for (const Case& c : cases) {
     const WindowPlacement p = PlacementFromSettings(c.saved, screen);
@@ -123,6 +128,8 @@ TEST(WindowPlacement, SavedPositionsOnAndOffTheScreen) {
     if (p.move) {
       EXPECT_EQ(p.x, c.x) << c.saved.left << "," << c.saved.top;
       EXPECT_EQ(p.y, c.y) << c.saved.left << "," << c.saved.top;
+      EXPECT_EQ(p.width, c.width) << c.saved.left << "," << c.saved.top;
+      EXPECT_EQ(p.height, c.height) << c.saved.left << "," << c.saved.top;
     }
   }
   // The panel keeps only its size, so its saved place never moves it.

@@ -13,15 +13,6 @@ namespace {
 HWND& SlotWindow(int slot) { return GameWindowSlots.windows[static_cast<std::size_t>(slot)]; }
 PaneBase*& SlotObject(int slot) { return GameWindowSlots.objects[static_cast<std::size_t>(slot)]; }
 
-// The size a window opens with at its saved place: the saved rectangle's, which is the window's outer one
-// (SaveWindowPlacement keeps GetWindowRect); a rectangle without a size leaves the window its own.
-SIZE OpeningSize(HWND window, const RectRecord& saved) {
-  if (saved.right > saved.left && saved.bottom > saved.top) return {saved.right - saved.left, saved.bottom - saved.top};
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  return {outer.right - outer.left, outer.bottom - outer.top};
-}
-
 }  // namespace
 
 TableViewBase* TableView() { return dynamic_cast<TableViewBase*>(SlotObject(kPanelSlot)); }
@@ -37,13 +28,16 @@ void ClearGameWindowSlot(int slot) {
 
 void PlaceWindowFromSettings(HWND window, int slot) {
   if (window == nullptr || GlobalSessionState == nullptr || slot < 0 || slot >= kWindowRectSlots) return;
-  const RectRecord& saved = GlobalSessionState->windowRects[slot];
-  const WindowPlacement place = PlacementFromSettings(saved, CurrentDrawingState().screen);
+  const WindowPlacement place =
+      PlacementFromSettings(GlobalSessionState->windowRects[slot], CurrentDrawingState().screen);
   if (!place.move) return;
-  // The outer size as it was kept: the client area is smaller by the frame and the caption, and given as the
-  // outer size it would cut a dialog's bottom row off.
-  const SIZE size = OpeningSize(window, saved);
-  MoveWindow(window, place.x, place.y, size.cx, size.cy, FALSE);
+  // The outer size as it was kept (SaveWindowPlacement keeps GetWindowRect): the client area is smaller by the
+  // frame and the caption, and given as the outer size it would cut a dialog's bottom row off.
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const int width = place.width > 0 ? place.width : outer.right - outer.left;
+  const int height = place.height > 0 ? place.height : outer.bottom - outer.top;
+  MoveWindow(window, place.x, place.y, width, height, FALSE);
 }
 
 void SaveWindowPlacement(HWND window, int slot) {
