@@ -131,6 +131,12 @@ void TableViewBase::Paint(const RectRecord&) {
   toolbox.ValidateRect(toolbox.ClientRect(window));
 }
 
+void TableViewBase::RefuseCard(const char* why) {
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept()) frame.Journal(JournalPrefix() + " card refused: " + why);
+  PlayBeep();
+}
+
 void TableViewBase::DrawBodyGauge() {
   if (bodyGauge != nullptr) bodyGauge->DrawLevels(Toolbox().ClientRect(window));
 }

@@ -232,6 +232,11 @@ class TableViewBase : public PaneBase {
   void DrawTextWithin(const std::string& text, std::int32_t x, std::int32_t y, const RectRecord& room);
   // The side panel that owns the table, when it is one.
   WorldPanel* SidePanel() const;
+  // The table's name in the journal ("skat", "doko", "schaf").
+  virtual std::string JournalPrefix() const { return "table"; }
+  // A card clicked that the table cannot take now (a film or a wait holds the input, a character speaks): a
+  // beep, and the journal says why. A click on a card is never let go without a sign.
+  void RefuseCard(const char* why);
   // What decides the areas' rectangles now.
   SceneAreaFacts AreaFacts() const;
 

@@ -51,12 +51,16 @@ constexpr std::int32_t kIdleInterval = 1000;
 // ---- Clicks and cards.
 
 void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
-  if (World().SpokenCommentCount() > 0) return;
-  if (tableState == kStateEntrance || tableState == kStateCemetery) {
+  const bool scene = tableState == kStateEntrance || tableState == kStateCemetery;
+  const std::int16_t p = scene ? std::int16_t{0} : HitTest(v, h);
+  if (World().SpokenCommentCount() > 0) {
+    if (tableState == kStateCardPlay && p >= 1 && p <= 99) RefuseCard("a character speaks");
+    return;
+  }
+  if (scene) {
     if (owner != nullptr) owner->Click(v, h, isDouble);
     return;
   }
-  const std::int16_t p = HitTest(v, h);
   if (infoBoxShown != 0) {
     HideInfoBox();
     infoBoxShown = 0;
@@ -98,9 +102,12 @@ void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
 }
 
 void FourPlayerTableView::PlayCardAt(std::int32_t, std::int32_t, std::int16_t position, bool animate) {
-  // No card while a wait or the modal film loop runs.
-  if (playEnabled == 0 || NestedWaits > 0 || FilmLoopRunning || controller == nullptr) return;
-  if (tableState != kStateCardPlay) return;
+  if (playEnabled == 0 || controller == nullptr || tableState != kStateCardPlay) return;
+  // No card while a wait or the modal film loop runs: the person hears that the click was not taken.
+  if (NestedWaits > 0 || FilmLoopRunning) {
+    RefuseCard(FilmLoopRunning ? "a film runs" : "a wait runs");
+    return;
+  }
   std::int16_t trick[4] = {}, leader = 0;
   GetTrick(trick, leader);
   if (trickShown != 0) {

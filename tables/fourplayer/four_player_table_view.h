@@ -189,7 +189,7 @@ class FourPlayerTableView : public TableViewBase {
   // The test journal: the states reached, the deals, and the human's cards when a card is asked for.
   void JournalState();
   virtual void JournalHand();
-  virtual std::string JournalPrefix() const { return "four"; }
+  std::string JournalPrefix() const override { return "four"; }
   // Is the card at the hand place playable now (the journal's hint for the test)?
   virtual bool IsCardLegal(std::int16_t position);
   // The journal's note that the table now waits for the human's answer (a question's name), for those who

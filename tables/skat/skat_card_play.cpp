@@ -97,6 +97,7 @@ void SkatTableView::StartTrick(bool show) {
     }
   }
   trickEventSent = {};
+  turnAwaitsCards = 0;
   ClearSelection();
   controls.Enable(window, kSkatContinue, false);
   continueArmed = 0;
@@ -167,7 +168,28 @@ void SkatTableView::StartTrick(bool show) {
     DrawGameLine(0, 0);
   }
   ResetIdleClocks();
-  if (tableState == kStateCardPlay && continueArmed == 0) JournalHand();
+  if (tableState == kStateCardPlay && continueArmed == 0) AnnounceTurn();
+}
+
+bool SkatTableView::TrickCardsAwaitShowing() {
+  SkatTableController* table = Skat();
+  if (table == nullptr) return false;
+  for (std::int16_t seat = 1; seat <= 2; ++seat) {
+    std::int16_t card = 0;
+    table->GetTrickCard(seat, card);
+    if (card > 0 && card <= 32 && trickCardFresh[static_cast<std::size_t>(seat)] != 0) return true;
+  }
+  return false;
+}
+
+void SkatTableView::AnnounceTurn() {
+  turnAwaitsCards = TrickCardsAwaitShowing() ? 1 : 0;
+  if (turnAwaitsCards == 0) {
+    JournalHand();
+    return;
+  }
+  // The paint shows them (and asks the human then).
+  InvalidateWindow();
 }
 
 bool SkatTableView::PlayHumanCard(std::int16_t card, bool& done) {
@@ -177,6 +199,7 @@ bool SkatTableView::PlayHumanCard(std::int16_t card, bool& done) {
   if (table == nullptr || table->record == nullptr) return false;
   std::int16_t claimSeat = -1;
   if (controller->HumanCard(card, claimSeat)) {
+    turnAwaitsCards = 0;
     if (positionBadges != nullptr) {
       if (table->record->leader == 1) {
         positionBadges->SetShown(false, true);
@@ -243,8 +266,11 @@ void SkatTableView::PlayCardAt(std::int32_t, std::int32_t, std::int16_t position
     if (continueArmed != 0 && controller->WillSeatZeroLead()) Command(kSkatContinue);
     return;
   }
-  // No card while a wait or the modal film loop runs.
-  if (NestedWaits > 0 || FilmLoopRunning) return;
+  // No card while a wait or the modal film loop runs: the person hears that the click was not taken.
+  if (NestedWaits > 0 || FilmLoopRunning) {
+    RefuseCard(FilmLoopRunning ? "a film runs" : "a wait runs");
+    return;
+  }
   if (tableState == kStateCardPlay && continueArmed == 0) {
     std::int16_t own = 0, third = 0;
     table->GetTrickCard(0, own);
@@ -320,6 +346,10 @@ void SkatTableView::DragCard(std::int32_t v, std::int32_t h, std::int16_t positi
 
 // ---- The table's mouse and keys.
 
+bool SkatTableView::IsHandCardHit(std::int16_t hit) const {
+  return (tableState == kStateAfterBidding || tableState == kStateCardPlay) && hit >= 1 && hit <= 99;
+}
+
 std::int16_t SkatTableView::HitTest(std::int32_t v, std::int32_t h) {
   if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd)
     return 0;
@@ -345,13 +375,22 @@ std::int16_t SkatTableView::HitTest(std::int32_t v, std::int32_t h) {
 }
 
 void SkatTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
-  if (World().SpokenCommentCount() > 0) return;
+  const bool scene = tableState == kStateEntrance || tableState == kStateCemetery;
+  const std::int16_t hit = scene ? std::int16_t{0} : HitTest(v, h);
+  // Every click the table is given, for the test that drives the program: a click that the display lost
+  // is told apart from one the table did not take.
+  TableFrameLink& frame = FrameLink();
+  if (frame.JournalKept())
+    frame.Journal("skat click " + std::to_string(h) + "," + std::to_string(v) + " hit " + std::to_string(hit));
+  if (World().SpokenCommentCount() > 0) {
+    if (IsHandCardHit(hit)) RefuseCard("a character speaks");
+    return;
+  }
   Toolbox().SetDrawingPort(window);
-  if (tableState == kStateEntrance || tableState == kStateCemetery) {
+  if (scene) {
     if (owner != nullptr) owner->Click(v, h, isDouble);
     return;
   }
-  const std::int16_t hit = HitTest(v, h);
   HideInfoBox();
   const bool oneClick = session != nullptr && session->oneClickPlay != 0;
   if (hit >= 1 && hit <= 99) {
@@ -660,6 +699,11 @@ void SkatTableView::ShowTrickCards(bool animate) {
       SignalGameEvent(kFirstCardEvent, seat);
       trickEventSent[s] = 1;
     }
+  }
+  // The cards before the human's are on the table: now the human is asked.
+  if (turnAwaitsCards != 0 && tableState == kStateCardPlay && !TrickCardsAwaitShowing()) {
+    turnAwaitsCards = 0;
+    JournalHand();
   }
 }
 
@@ -983,7 +1027,7 @@ void SkatTableView::RelayedCard(std::int16_t card, std::int16_t seat) {
   ShowTrickCards(true);
   if (positionBadges != nullptr) positionBadges->SetMark(NextSeatOfThree(seat), true);
   // The own seat's turn comes: the journal shows the hand as the player now sees it.
-  if (NextSeatOfThree(seat) == 0 && tableState == kStateCardPlay) JournalHand();
+  if (NextSeatOfThree(seat) == 0 && tableState == kStateCardPlay) AnnounceTurn();
 }
 
 void SkatTableView::RelayedContinue() {

@@ -212,6 +212,14 @@ class SkatTableView : public TableViewBase {
   void JournalState();
   void JournalDeal();
   void JournalHand();
+  // The human's turn comes (the journal shows the hand): at once, or, while cards that the seats before the
+  // human played still wait for their films and pauses (the first trick shows them with the table's paint),
+  // once they are on the table. Until then the films hold the input, and a card clicked would not be taken.
+  void AnnounceTurn();
+  bool TrickCardsAwaitShowing();
+  // A click on a card of the hand (or the Skat) while the table asks for one.
+  bool IsHandCardHit(std::int16_t hit) const;
+  std::string JournalPrefix() const override { return "skat"; }
   // What the layout of the table depends on now.
   SkatLayoutFacts LayoutFacts();
   SkatTableController* Skat() const;
@@ -247,6 +255,7 @@ class SkatTableView : public TableViewBase {
   std::int32_t gameComboNumber = kSkatGameList;
   std::int16_t ladderCount = 0;
   std::array<std::uint8_t, 3> trickCardFresh{};
+  std::uint8_t turnAwaitsCards = 0;  // the human's turn is announced once the trick's fresh cards are shown
   std::uint8_t largeScale = 0;
   std::uint8_t playEnabled = 1;
   std::uint8_t drawBidTexts = 0;

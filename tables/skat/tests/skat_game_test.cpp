@@ -3,7 +3,9 @@
 // result panel with the booked points, the next deal; and the declaration controls, laying away, the keys,
 // "Weiter" by the timer, Kontra, replay and the menus on the way.
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/frame_values.h"
 #include "frame/game_document.h"
@@ -20,6 +22,7 @@
 #include "tables/skat/tests/skat_view_fixture.h"
 #include "tables/tests/no_libraries.h"
 #include "tables/world_panel.h"
+#include "world/sound_manager.h"
 
 namespace skat_view_test {
 namespace {
@@ -360,6 +363,65 @@ TEST_F(SkatGames, WeiterComesByTheTimerAfterTheCollectPause) {
   EXPECT_EQ(table.record->trickNumber, trick);
   view.Tick(1081, false);
   EXPECT_NE(table.record->trickNumber, trick);
+}
+
+// The first trick's cards of the seats before the human are shown with the table's paint (their films and
+// pauses hold the input): the human is asked for a card (the journal's turn) only once they are on the table.
+// A card clicked while a wait holds the input or a character speaks is refused with a beep, never let go
+// without a sign; clicked afterwards it is played.
+TEST_F(SkatGames, TheFirstTrickAsksForTheCardOnceTheCardsBeforeItAreShown) {
+  frame.journalKept = true;
+  // Dealt by the human: seats 1 and 2 play before the human in the first trick.
+  for (std::uint32_t seed = 1; seed < 30 && view.tableState != kStateCardPlay; ++seed) {
+    Deal(seed, 0);
+    while (view.tableState == kStateDeal && controls.Usable(kSkatPass)) view.Command(kSkatPass);
+  }
+  ASSERT_EQ(view.tableState, kStateCardPlay);
+  auto turns = [&] {
+    return std::count_if(frame.journal.begin(), frame.journal.end(),
+                         [](const std::string& line) { return line.rfind("skat turn ", 0) == 0; });
+  };
+  EXPECT_EQ(turns(), 0) << "asked before the cards of seats 1 and 2 were shown";
+  // The pause before seat 2's card lets the screen show it: still no turn then.
+  std::vector<long> turnsAtWaits;
+  frame.onWait = [&](std::int32_t) { turnsAtWaits.push_back(static_cast<long>(turns())); };
+  view.Paint({});
+  EXPECT_EQ(turnsAtWaits, std::vector<long>{0});
+  ASSERT_EQ(turns(), 1);
+  EXPECT_EQ(frame.journal.back().rfind("skat turn 1 state 3 trick 1 ", 0), 0u) << frame.journal.back();
+  view.Paint({});
+  EXPECT_EQ(turns(), 1) << "asked twice";
+
+  // A legal card of the hand, clicked at its middle.
+  std::int16_t position = 0;
+  SeatCards cards{};
+  table.GetSeatCards(cards, 0);
+  for (std::int16_t p = 1; p <= 10 && position == 0; ++p) {
+    const std::int16_t card = cards[static_cast<std::size_t>(p - 1)];
+    if (card != 0 && table.engine->IsLegalCard(0, SkatTableController::ToEngineOrder(SkatCardFromDisplayOrder(
+                                                     static_cast<std::uint8_t>(card)))) == 1)
+      position = p;
+  }
+  ASSERT_NE(position, 0);
+  const RectRecord& place = view.placeRects[static_cast<std::size_t>(position - 1)];
+  const std::int32_t v = (place.top + place.bottom) / 2, h = (place.left + place.right) / 2;
+  struct Hold {
+    const char* why;
+    std::function<void(int)> add;
+  } holds[] = {{"a wait runs", [](int n) { NestedWaits += n; }},
+               {"a character speaks", [](int n) { SoundBusyCount = static_cast<std::int16_t>(SoundBusyCount + n); }}};
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.why);
+    const int beeps = services.beeps;
+    hold.add(1);
+    view.Click(v, h, false);
+    hold.add(-1);
+    EXPECT_EQ(frame.journal.back(), std::string("skat card refused: ") + hold.why);
+    EXPECT_EQ(services.beeps, beeps + 1);
+    EXPECT_EQ(view.continueArmed, 0) << "the card was played";
+  }
+  view.Click(v, h, false);
+  EXPECT_EQ(view.continueArmed, 1) << "the card was not played";
 }
 
 // The human's card in the trick is drawn as the trick holds it: laid out again (as after a settings

@@ -75,6 +75,8 @@ class RecordingFrameLink : public TableFrameLink {
   void ShowOpenCardsWindows(int seat) override { openCards.push_back(seat); }
   void CloseEmptyOpenCardsWindows() override { ++emptyOpenCardsClosed; }
   void Journal(const std::string& line) override { journal.push_back(line); }
+  bool JournalKept() override { return journalKept; }
+  bool journalKept = false;
   std::vector<std::string> journal;
   std::vector<int> openCards;  // the seats whose open-cards windows the table opened
   int emptyOpenCardsClosed = 0;
