@@ -1,5 +1,7 @@
 #include "tables/panel_body_gauge.h"
 
+#include "tables/table_frame_link.h"
+
 PanelBodyGauge::~PanelBodyGauge() {
   if (picture != nullptr) Toolbox().ReleasePicture(picture);
 }
@@ -43,4 +45,16 @@ void PanelBodyGauge::DrawLevels(const RectRecord& rect) {
   bar(kFoodColumns, FoodBarHeight(), kGaugeGreen);
   bar(kDrinkColumns, DrinkBarHeight(), kGaugeBlue);
   toolbox.SetDrawingPort(kept);
+  JournalDrawn(place);
+}
+
+void PanelBodyGauge::JournalDrawn(const RectRecord& place) {
+  TableFrameLink& frame = FrameLink();
+  if (!frame.JournalKept()) return;
+  const std::string line = "pub gauge drawn at " + std::to_string(place.left) + "," + std::to_string(place.top) +
+                           "," + std::to_string(place.right) + "," + std::to_string(place.bottom) + " food " +
+                           std::to_string(FoodBarHeight()) + " drink " + std::to_string(DrinkBarHeight());
+  if (line == journaled_) return;
+  journaled_ = line;
+  frame.Journal(line);
 }

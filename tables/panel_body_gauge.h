@@ -2,6 +2,8 @@
 // (green) and the drink bar (blue) standing in it, bottom-right in a rectangle of the gauge's window.
 #pragma once
 
+#include <string>
+
 #include "tables/pane_toolbox.h"
 #include "world/body_gauge.h"
 
@@ -22,4 +24,11 @@ class PanelBodyGauge : public BodyGauge {
   RectRecord PicturePlace(const RectRecord& rect);
 
   PictureHandle picture = nullptr;  // owned
+
+ private:
+  // For the test that drives the program: where the gauge was drawn and how high its bars stood, each time
+  // that changed ("pub gauge drawn at <left>,<top>,<right>,<bottom> food <pixels> drink <pixels>", the picture's
+  // place in the window).
+  void JournalDrawn(const RectRecord& place);
+  std::string journaled_;
 };

@@ -80,17 +80,28 @@ void WorldPanel::Init(SessionState* newSession, DokoSettings* newDoko, SchafSett
   HideWorldControls();
   const int active = GetActiveGameIndex(true);
   PubGameNumber = static_cast<std::int16_t>(active < kGamesListEntries ? active : kGameSkat);
+  ApplyPlayMode();
+}
+
+void WorldPanel::ApplyPlayMode() {
   if (!StoryMode || session == nullptr) {
+    // At the plain table nobody eats or drinks: the tables let go of the gauge, which goes (the levels stay
+    // in the settings).
+    if (tableView != nullptr) tableView->SetBodyGauge(nullptr);
+    SetBodyGauge(nullptr);
     CurrentBodyGauge = nullptr;
+    gauge_.reset();
     return;
   }
-  gauge_ = std::make_unique<PanelBodyGauge>();
-  gauge_->Load(session, window);
+  if (gauge_ == nullptr) {
+    gauge_ = std::make_unique<PanelBodyGauge>();
+    gauge_->Load(session, window);
+  }
   CurrentBodyGauge = gauge_.get();
   SetBodyGauge(gauge_.get());
   LoadPictures();
   const int entry = GamesListIndexOfGame(PubGameNumber);
-  if (entry >= 0) controls.SetComboValue(window, kGamesList, entry + 1);
+  if (entry >= 0) Controls().SetComboValue(window, kGamesList, entry + 1);
   UpdateMoneyLine();
   // The restaurant's own tables are German; the English interface reads its names from the string list.
   if (EnglishInterface) UseEnglishRestaurantTexts();

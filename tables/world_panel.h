@@ -3,7 +3,7 @@
 // anteroom) and 9 (back from the cemetery): the anteroom where idle films play, the room buttons that
 // lead through the entrance into a room, the meal, the list of card games with their rules, the money,
 // the play time and the body gauge, which it owns and hands to the table. Without the story mode its
-// controls stay hidden and no gauge exists.
+// controls stay hidden and no gauge exists: the gauge comes and goes with the story mode (ApplyPlayMode).
 #pragma once
 
 #include <array>
@@ -62,6 +62,10 @@ class WorldPanel : public TableViewBase {
   virtual void DrawPlayTime();
   // The pictures of the screen class, and the controls placed for them.
   virtual void LoadPictures();
+  // The way of play as the settings now have it, however it was reached: in the story mode the gauge (made
+  // from the settings' levels when there is none yet), the pictures and the money; at the plain table no gauge,
+  // also not at the table.
+  virtual void ApplyPlayMode();
   // The anteroom drawn again (an idle film ended over it).
   virtual void RedrawAnteroom();
   // The player sits down in a room of that type: the fee is paid and the table starts there.

@@ -205,10 +205,7 @@ void RelayoutGameWindows(bool extraWindowsChanged, bool ownCardsChanged, bool la
       ResizeToTable(window, object, 1);
       object->Layout(layoutChanged);
       InvalidateRect(window, nullptr, TRUE);
-      RECT client{};
-      GetClientRect(window, &client);
-      ResizeWindowTo(MainWindow, GetDialogFrameWidth(false) + client.right + 4,
-                     GetDialogFrameHeight(false, true) + client.bottom + 5);
+      FitMainWindowToPanel(window);
     } else if (slot == kLastTrickSlot || slot == kOpenCardsSlot1 || slot == kOpenCardsSlot2 ||
                slot == kOpenCardsSlot3) {
       SetDrawingPort(window);

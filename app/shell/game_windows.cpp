@@ -61,13 +61,15 @@ RECT ClientOf(HWND window) {
   return r;
 }
 
-// The main window around the panel: the panel's client size and the frame of a captioned window with a
-// menu, with the given extra room.
-void FitMainWindowToPanel(HWND panel, int extraWidth) {
+}  // namespace
+
+void FitMainWindowToPanel(HWND panel) {
   const RECT client = ClientOf(panel);
-  ResizeWindowTo(MainWindow, GetDialogFrameWidth(false) + client.right + extraWidth,
+  ResizeWindowTo(MainWindow, GetDialogFrameWidth(false) + client.right + 2,
                  GetDialogFrameHeight(false, true) + client.bottom + 5);
 }
+
+namespace {
 
 // The next side panel starts a new player (the run's first table, "Neues Spiel").
 bool g_newPlayer = true;
@@ -155,7 +157,7 @@ void CreateGameTable(bool reset, bool show) {
   if (show) ShowWindow(panel, SW_SHOW);
   EnableWindow(panel, TRUE);
   TheGameSession().SetTableView(view, false);
-  FitMainWindowToPanel(panel, 2);
+  FitMainWindowToPanel(panel);
   SetFocus(MainWindow);
 }
 

@@ -20,6 +20,9 @@ constexpr int kSchafPanelDialog = 1807;
 int GetCurrentGameKind();
 // Creates the panel, side panel and table view of the current game, or brings an existing panel forward.
 void CreateGameTable(bool reset, bool show);
+// The main window around the panel: the panel's client size in the frame of a captioned window with a menu.
+// Whenever the table is laid out (created, or after the settings), the window has the same size for it.
+void FitMainWindowToPanel(HWND panel);
 // The next game table starts a new player of the pub (money and body): "Neues Spiel" asks for it.
 void RequestNewPlayer();
 // The game (0 Skat, 1 Doppelkopf, 2 Schafkopf) whose table the next new table is: the game choice's rows.

@@ -17,14 +17,20 @@
 //   click on one reaches it (boxes_boss_key_*.png);
 // - Ctrl+1 and Ctrl+B at the tables of four open the game's statistics and the restaurant, as their menus say;
 // - Ctrl+N with a league's game on the table asks whether to save it, and Cancel keeps it;
-// - the play-time clock beside the anteroom shows its whole text from ten minutes on (boxes_clock_*.png).
+// - the play-time clock beside the anteroom shows its whole text from ten minutes on (boxes_clock_*.png);
+// - the story switched on at a plain Doppelkopf table in the display settings (the main window keeps its size):
+//   the reception's anteroom and the room "Freizeit" show the body gauge, whose levels fall as the play time
+//   passes (the test hook lets ten minutes pass for it) as in a run that started in the pub
+//   (boxes_story_gauge_*.png).
 // What the screen shows of a table is compared with a fresh paint of it, which draws from the game's state: a
 // picture left behind by a box, or a card drawn where the game holds none, differs.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/program_driver.h"
@@ -45,9 +51,12 @@ constexpr char kRamschSeed[] = "11";
 // The test hook's messages that make the player thirsty and set the table's play time.
 constexpr UINT kMakeThirsty = WM_APP + 2;
 constexpr UINT kSetPlayTime = WM_APP + 3;
+constexpr UINT kAgeGauge = WM_APP + 4;
 // "Diese Karte kann nicht ausgespielt werden. Sie müssen bedienen!"
 constexpr int kRefusedCardText = 1631;
-constexpr int kLearningRoom = 257;
+constexpr int kLearningRoom = 257, kLeisureRoom = 258;
+// The display dialogs' "spiele mit Story" (the same id in the Skat dialog and the four-player games' one).
+constexpr int kDisplayStory = 260;
 constexpr int kWorldMoney = 254, kWorldPlayTime = 256;
 // The save question (string 1251).
 constexpr int kSaveQuestion = 1251;
@@ -602,4 +611,114 @@ TEST_F(Boxes, ThePlayTimeShowsItsWholeTextFromTenMinutesOn) {
     EXPECT_LT(textRight, boxRight) << name << ": the clock's last digit runs into its box's edge";
     shot.Save(ProgramFolder() + name + ".bmp");
   }
+}
+
+namespace {
+
+// "pub gauge drawn at <left>,<top>,<right>,<bottom> food <pixels> drink <pixels>": where the gauge's picture
+// stands in the panel and how high its bars are.
+struct GaugeDrawn {
+  RECT place{};
+  int food = -1, drink = -1;
+};
+GaugeDrawn ParseGaugeDrawn(const std::string& line) {
+  GaugeDrawn g;
+  const std::vector<std::string> w = Words(line);
+  if (w.size() != 9 || w[3] != "at") return g;
+  std::sscanf(w[4].c_str(), "%ld,%ld,%ld,%ld", &g.place.left, &g.place.top, &g.place.right, &g.place.bottom);
+  g.food = std::stoi(w[6]);
+  g.drink = std::stoi(w[8]);
+  return g;
+}
+// A bar's colour: its own (green food, blue drink), orange or red as it runs low.
+bool BarColour(COLORREF c, COLORREF own) { return c == own || c == RGB(252, 194, 14) || c == RGB(252, 0, 0); }
+// The body's levels a journal line names ("... drink <ml> food <kcal>"); -1 for a level it does not name.
+std::pair<int, int> LevelsOf(const std::string& line) {
+  std::pair<int, int> levels{-1, -1};
+  const std::vector<std::string> w = Words(line);
+  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+    if (w[i] == "drink") levels.first = std::stoi(w[i + 1]);
+    if (w[i] == "food") levels.second = std::stoi(w[i + 1]);
+  }
+  return levels;
+}
+// The levels last journalled: the side panel's money line or the metabolism's step, whichever came last.
+std::pair<int, int> LastLevels(const std::vector<std::string>& journal) {
+  for (auto line = journal.rbegin(); line != journal.rend(); ++line)
+    if (line->rfind("pub money ", 0) == 0 || line->rfind("pub metabolism ", 0) == 0) return LevelsOf(*line);
+  return {-1, -1};
+}
+
+}  // namespace
+
+TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(person_.ChoosePlainTable());
+  person_.Settle();
+  ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko"));
+  person_.Settle();
+  EXPECT_EQ(LastStartingWith(person_.Journal(), "pub gauge drawn"), "") << "a gauge at the plain table";
+  RECT before{};
+  GetWindowRect(person_.Main(), &before);
+
+  // "Einstellungen > Darstellung": "spiele mit Story".
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_DISPLAY_SETTINGS, 0);
+  const HWND dialog = person_.WithControl(kDisplayStory);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(desktop.ClickUntilChecked(GetDlgItem(dialog, kDisplayStory)));
+  ASSERT_TRUE(person_.Accept(dialog));
+  person_.Settle();
+  RECT after{};
+  GetWindowRect(person_.Main(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left) << "the main window changed its width";
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << "the main window changed its height";
+
+  // The gauge of the place the journal names stands on the screen with its bars.
+  auto expectGaugeShown = [&](const std::string& where, std::size_t from) {
+    const std::string line = person_.NewLine("pub gauge drawn at ", from);
+    ASSERT_FALSE(line.empty()) << "no gauge drawn in " << where;
+    Quiet();
+    const GaugeDrawn gauge = ParseGaugeDrawn(LastStartingWith(person_.Journal(), "pub gauge drawn at "));
+    ASSERT_GT(gauge.food, 0) << line;
+    ASSERT_GT(gauge.drink, 0) << line;
+    ClientScreenshot shot;
+    ASSERT_TRUE(shot.TakeFromScreen(person_.Panel()));
+    const int y = gauge.place.bottom - 7 - 1;  // the bars' lowest row
+    ASSERT_TRUE(gauge.place.left >= 0 && gauge.place.left + 18 < shot.width && y >= 0 && y < shot.height) << line;
+    EXPECT_TRUE(BarColour(shot.At(gauge.place.left + 8, y), RGB(0, 250, 0))) << where << ": no food bar on the screen";
+    EXPECT_TRUE(BarColour(shot.At(gauge.place.left + 16, y), RGB(0, 0, 250))) << where << ": no drink bar on the screen";
+    Shot("boxes_story_gauge_" + where + ".png");
+  };
+  // Its levels fall when the play time passed: the metabolism's step, below the levels the panel showed.
+  auto expectLevelsFall = [&](const std::string& where) {
+    const std::vector<std::string> journal = person_.Journal();
+    const auto [drink, food] = LastLevels(journal);
+    ASSERT_GT(drink, 0) << where;
+    ASSERT_GT(food, 0) << where;
+    PostMessageA(Hook(), kAgeGauge, 0, 0);
+    const std::string step = person_.NewLine("pub metabolism ", journal.size());
+    ASSERT_FALSE(step.empty()) << where << ": the levels did not fall";
+    EXPECT_LT(LevelsOf(step).first, drink) << where << ": " << step;
+    EXPECT_LT(LevelsOf(step).second, food) << where << ": " << step;
+  };
+
+  // "Spiel > Zum Empfang": the anteroom.
+  std::size_t lines = person_.Journal().size();
+  PostMessageA(person_.Main(), WM_COMMAND, CMD_RECEPTION, 0);
+  ASSERT_TRUE(WaitForState("the anteroom", [&] { return LastTableState(person_.Journal(), "doko") == 7; }, kTimeoutMs));
+  ASSERT_NO_FATAL_FAILURE(expectGaugeShown("anteroom", lines));
+  ASSERT_NO_FATAL_FAILURE(expectLevelsFall("anteroom"));
+
+  // "Freizeit" through its entrance: the room's table.
+  lines = person_.Journal().size();
+  ASSERT_TRUE(WaitForState("the room buttons", [&] { return Usable(person_.Item(kLeisureRoom)); }, kTimeoutMs));
+  ASSERT_TRUE(person_.Press(kLeisureRoom));
+  const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
+  ASSERT_NE(entrance, nullptr);
+  ASSERT_TRUE(person_.Enter(entrance));
+  ASSERT_FALSE(person_.NewLine("pub entrance 2 result 1", lines).empty());
+  ASSERT_TRUE(WaitForState("the table in the room", [&] { return LastTableState(person_.Journal(), "doko") == 0; },
+                           kTimeoutMs));
+  ASSERT_NO_FATAL_FAILURE(expectGaugeShown("room", lines));
+  ASSERT_NO_FATAL_FAILURE(expectLevelsFall("room"));
 }

@@ -172,7 +172,7 @@ void FourPlayerTableView::ApplySettings() {
   }
   World().StopAllFilms();
   ApplyRoom();
-  if (WorldPanel* side = SidePanel(); side != nullptr && StoryMode) side->LoadPictures();
+  if (WorldPanel* side = SidePanel()) side->ApplyPlayMode();
   if (tableState != kStateBeforeDeal) {
     ToggleSort(false);
   } else {

@@ -466,8 +466,7 @@ void SkatTableView::ApplySettings() {
   UpdateTitle();
   StopAllFilms();
   ApplyRoom();
-  if (WorldPanel* panel = SidePanel(); panel != nullptr && session != nullptr && session->playMode == 2)
-    panel->LoadPictures();
+  if (WorldPanel* panel = SidePanel()) panel->ApplyPlayMode();
   if (tableState == kStateEntrance && !StoryMode) {
     // Play at a plain table was chosen in the pub: the table waits for its first deal, without the pub's
     // controls.

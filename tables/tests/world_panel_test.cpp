@@ -140,6 +140,58 @@ TEST_F(WorldPanelTest, WithoutTheStoryThePanelStaysHiddenAndHasNoGauge) {
   EXPECT_EQ(controls.controls[267].entries.size(), 10u);
 }
 
+// The story switched on at a plain table (the display settings): the panel makes the gauge from the settings'
+// levels, draws it in the anteroom, lets it metabolise there and hands it to the room's table; switched off
+// again, no table has it.
+TEST_F(WorldPanelTest, TheStorySwitchedOnAtThePlainTableBringsTheGaugeToTheAnteroomAndTheRooms) {
+  StoryMode = false;
+  session.playMode = 1;
+  panel.Init(&session, nullptr, nullptr, kPanel, true);
+  view.Open(&table, &session, kPanel, &panel);
+  panel.SetTableView(&view);
+  view.SetTableState(kStateBeforeDeal, 0);
+  ASSERT_EQ(panel.Gauge(), nullptr);
+  session.drinkLevel = 1500;
+  session.foodLevel = 3000;
+  session.moneyTenths = 1000;
+
+  StoryMode = true;
+  session.playMode = 2;
+  view.ApplySettings();
+  ASSERT_NE(panel.Gauge(), nullptr);
+  EXPECT_EQ(CurrentBodyGauge, panel.Gauge());
+  EXPECT_EQ(panel.Gauge()->drinkMl, 1500.0);
+  EXPECT_EQ(panel.Gauge()->foodKcal, 3000.0);
+
+  // "Zum Empfang" (the plain table's scene is one of the pub's kinds): the anteroom, drawn by the panel with
+  // the gauge.
+  table.sceneKind = 2;
+  view.LeaveRoom();
+  ASSERT_EQ(view.tableState, kStateEntrance);
+  toolbox.drawn.clear();
+  view.Paint(toolbox.client);
+  EXPECT_TRUE(std::any_of(toolbox.drawn.begin(), toolbox.drawn.end(), [](const FakeToolbox::Drawn& d) {
+    return d.what == "picture" && d.id == kGaugePicture;
+  })) << "no gauge in the anteroom";
+  view.Tick(AdvanceTo(1000), false);
+  view.Tick(AdvanceTo(4000), false);
+  EXPECT_LT(panel.Gauge()->drinkMl, 1500.0);
+  EXPECT_LT(panel.Gauge()->foodKcal, 3000.0);
+  EXPECT_EQ(session.drinkLevel, static_cast<std::int16_t>(panel.Gauge()->drinkMl));
+
+  panel.Command(258);  // "Freizeit"
+  EXPECT_EQ(view.tableState, kStateBeforeDeal);
+  EXPECT_EQ(view.bodyGauge, panel.Gauge());
+
+  // Back to the plain table: no gauge, at the table neither.
+  StoryMode = false;
+  session.playMode = 1;
+  view.ApplySettings();
+  EXPECT_EQ(panel.Gauge(), nullptr);
+  EXPECT_EQ(view.bodyGauge, nullptr);
+  EXPECT_EQ(CurrentBodyGauge, nullptr);
+}
+
 TEST_F(WorldPanelTest, AnteroomWithItsControlsAtEveryScreenClass) {
   for (int screenClass : {1, 0, 2}) {
     OpenPub(screenClass);

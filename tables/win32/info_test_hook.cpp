@@ -3,7 +3,8 @@
 // table, since the Skat menus do not offer them; the game itself is played at the table. The second makes the pub's
 // player thirsty at once (the body gauge's drink low and its time due), so that the warning "Leib und Seele" comes
 // with the next timer tick, also over a box that is open then. The third sets the table's play time to the seconds
-// it carries, so that the clock shows what an hour of play shows. Without the variable nothing exists.
+// it carries, so that the clock shows what an hour of play shows. The fourth lets ten minutes of play pass for the
+// body gauge, whose levels fall at the next timer tick as they would have. Without the variable nothing exists.
 #include <windows.h>
 
 #include <cstdlib>
@@ -22,9 +23,12 @@ namespace {
 constexpr UINT kOpenHints = WM_APP + 1;
 constexpr UINT kMakeThirsty = WM_APP + 2;
 constexpr UINT kSetPlayTime = WM_APP + 3;
+constexpr UINT kAgeGauge = WM_APP + 4;
 constexpr int kSkatGame = 0;
 // A drink bar of a few pixels: low enough to warn, far from used up.
 constexpr double kThirstyDrinkMl = 100.0;
+// Ten minutes of ticks: the levels fall by a little of a day's needs, far from used up.
+constexpr std::int32_t kAgedTicks = 10 * 60 * 60;
 
 void MakeThirsty() {
   BodyGauge* gauge = CurrentBodyGauge;
@@ -41,6 +45,9 @@ LRESULT CALLBACK TestHookProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case kMakeThirsty:
       MakeThirsty();
+      return 0;
+    case kAgeGauge:
+      if (CurrentBodyGauge != nullptr) CurrentBodyGauge->lastTick = static_cast<std::int32_t>(GetTicks()) - kAgedTicks;
       return 0;
     case kSetPlayTime:
       if (TableViewBase* view = TableView(); view != nullptr && view->controller != nullptr) {
