@@ -655,9 +655,10 @@ TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
+  const std::size_t atThePlainTable = person_.Journal().size();
   ASSERT_TRUE(person_.ChooseGame(kChoiceDoko, "doko"));
   person_.Settle();
-  EXPECT_EQ(LastStartingWith(person_.Journal(), "pub gauge drawn"), "") << "a gauge at the plain table";
+  EXPECT_TRUE(person_.NewLine("pub gauge drawn", atThePlainTable, 0).empty()) << "a gauge at the plain table";
   RECT before{};
   GetWindowRect(person_.Main(), &before);
 
@@ -716,9 +717,14 @@ TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
   ASSERT_NE(entrance, nullptr);
   ASSERT_TRUE(person_.Enter(entrance));
-  ASSERT_FALSE(person_.NewLine("pub entrance 2 result 1", lines).empty());
-  ASSERT_TRUE(WaitForState("the table in the room", [&] { return LastTableState(person_.Journal(), "doko") == 0; },
-                           kTimeoutMs));
+  // The note of a stake cut to the money there is, and the thirst warning, answered as a person answers them.
+  ASSERT_TRUE(WaitForState("the room's table", [&] {
+    person_.AnswerBoxes();
+    const std::vector<std::string> journal = person_.Journal();
+    return std::find(journal.begin() + static_cast<std::ptrdiff_t>(lines), journal.end(), "pub entrance 2 result 1") !=
+               journal.end() &&
+           LastTableState(journal, "doko") == 0;
+  }, kTimeoutMs));
   ASSERT_NO_FATAL_FAILURE(expectGaugeShown("room", lines));
   ASSERT_NO_FATAL_FAILURE(expectLevelsFall("room"));
 }

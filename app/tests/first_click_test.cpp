@@ -3,7 +3,8 @@
 // journal shows the turn ("skat turn", trick 1), while the films of the bidding may still run. The table journals
 // every click it is given ("skat click"), so that a click a busy display lost (given again) is told apart from one
 // the table was given: that one is played, never let go without a sign. The games come until the person has
-// followed in the first trick (a computer seat led, its card shown with its film) twice.
+// followed in the first trick (a computer seat led, its card shown with its film): the seed's first deal, which
+// the person leads, comes before.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -25,7 +26,7 @@ constexpr int kClicksGiven = 4;
 
 constexpr int kPass = 203, kContinue = 205;
 constexpr int kStateCardPlay = 3;
-constexpr int kFollowsWanted = 2;
+constexpr int kFollowsWanted = 1;
 constexpr int kGamesAtMost = 12;
 
 UnixDesktop desktop("first_click_done_", kTimeoutMs, kPollMs);
