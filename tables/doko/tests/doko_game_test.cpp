@@ -156,7 +156,8 @@ TEST_F(DokoViewTest, TheSidePanelTakesTheAnteroomAndTheCemetery) {
   view.owner = nullptr;
 }
 
-// While a modal film loop runs no card is taken; afterwards the same card is.
+// While a modal film loop runs no card is taken, with a beep and the journal's word for it; afterwards the same
+// card is.
 TEST_F(DokoViewTest, NoCardIsTakenWhileAFilmLoopRuns) {
   OpenTable(0);
   DealSeeded(3, 3);  // seat 0 leads the first trick
@@ -170,10 +171,15 @@ TEST_F(DokoViewTest, NoCardIsTakenWhileAFilmLoopRuns) {
   view.GetTrick(trick, leader);
   ASSERT_EQ(leader, 0);
   const SeatCards before = view.OwnCards();
+  frame.journalKept = true;
+  const int beeps = services.beeps;
   FilmLoopRunning = true;
   view.PlayCardAt(0, 0, 1, true);
   FilmLoopRunning = false;
   EXPECT_EQ(view.OwnCards(), before);
+  EXPECT_EQ(services.beeps, beeps + 1);
+  ASSERT_FALSE(frame.journal.empty());
+  EXPECT_EQ(frame.journal.back(), "doko card refused: a film runs");
   view.PlayCardAt(0, 0, 1, true);
   EXPECT_NE(view.OwnCards(), before);
 }
