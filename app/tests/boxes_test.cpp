@@ -653,6 +653,10 @@ std::pair<int, int> LastLevels(const std::vector<std::string>& journal) {
 
 TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   ASSERT_NO_FATAL_FAILURE(Start());
+  // The new player is thirsty: the warning comes with the first steps of the metabolism and stands in the main
+  // window's top right corner, beside what the test looks at. It is left open (a click on its button while it
+  // moves to its place could reach the table behind it).
+  person_.leftOpen.push_back(DialogTitle(IDD_PUB_BODY_AND_SOUL));
   ASSERT_TRUE(person_.ChoosePlainTable());
   person_.Settle();
   const std::size_t atThePlainTable = person_.Journal().size();
@@ -717,9 +721,11 @@ TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
   ASSERT_NE(entrance, nullptr);
   ASSERT_TRUE(person_.Enter(entrance));
-  // The note of a stake cut to the money there is, and the thirst warning, answered as a person answers them.
+  // The note of a stake cut to the money there is, answered as a person answers it (not the entrance, whose
+  // "Eintritt" was clicked and which closes once the note is answered: a click on it then would land on the
+  // table behind, which deals).
   ASSERT_TRUE(WaitForState("the room's table", [&] {
-    person_.AnswerBoxes();
+    person_.AnswerBoxes(entrance);
     const std::vector<std::string> journal = person_.Journal();
     return std::find(journal.begin() + static_cast<std::ptrdiff_t>(lines), journal.end(), "pub entrance 2 result 1") !=
                journal.end() &&
