@@ -572,19 +572,30 @@ void ClubConnections::JournalOnce(std::int32_t number, JournalNote note, const s
 
 ClubConnections::AddressMinute* ClubConnections::MinuteOf(const std::string& address, bool refusal) {
   JournalMinute& m = journalMinute_;
+  ++m.heard;
   const auto at = m.addresses.find(address);
-  if (at != m.addresses.end()) return &at->second;
+  if (at != m.addresses.end()) {
+    at->second.last = m.heard;
+    return &at->second;
+  }
   if (m.addresses.size() >= kAddressesRemembered) {
-    // Room is made by an address the summary would not name (no refusals), or, for a refusal, by one refused
-    // once: an address refused often keeps its place however many others come.
+    // A refusal makes room by forgetting the address refused least, and of those the one heard of longest ago; a
+    // line only by one the summary would not name (no refusals). So an address that comes once the table is full
+    // is counted from its first refusal on, and one refused more often than the others keeps its place however
+    // many less refused come after it: a guesser is named whatever crowd fills the rest. What the forgotten one
+    // had is counted with the addresses not named.
     auto least = m.addresses.begin();
-    for (auto it = m.addresses.begin(); it != m.addresses.end() && least->second.refusals > 0; ++it)
-      if (it->second.refusals < least->second.refusals) least = it;
-    if (least->second.refusals > (refusal ? 1 : 0)) return nullptr;
+    for (auto it = m.addresses.begin(); it != m.addresses.end(); ++it)
+      if (it->second.refusals < least->second.refusals ||
+          (it->second.refusals == least->second.refusals && it->second.last < least->second.last))
+        least = it;
+    if (!refusal && least->second.refusals > 0) return nullptr;
     m.otherRefusals += least->second.refusals;
     m.addresses.erase(least);
   }
-  return &m.addresses[address];
+  AddressMinute& a = m.addresses[address];
+  a.last = m.heard;
+  return &a;
 }
 
 void ClubConnections::TurnJournalMinute(std::uint32_t now) {

@@ -351,17 +351,21 @@ class ClubConnections {
   struct AddressMinute {
     int lines = 0;
     int refusals = 0;
+    std::uint64_t last = 0;  // when it was last heard of (a line or a refusal), as a count
   };
   struct JournalMinute {
     bool running = false;
     std::uint32_t sinceMs = 0;
     int lines = 0;
     int leftOut = 0;
-    int otherRefusals = 0;  // of addresses the table had no room for
+    // The refusals of addresses the table had no room for, and those of the addresses it forgot.
+    int otherRefusals = 0;
+    std::uint64_t heard = 0;
     std::map<std::string, AddressMinute> addresses;
   };
-  // The minute's entry of the address, or none when the table is full (room is made by forgetting an address
-  // without refusals, or, for a refusal, one refused once).
+  // The minute's entry of the address, or none when the table is full and none may make room: room is made by
+  // forgetting the address refused least (one without refusals first), heard of longest ago; for a line, only one
+  // without refusals.
   AddressMinute* MinuteOf(const std::string& address, bool refusal);
   // The minute starts at `now`, or, when it has passed, its summary is written and a new one starts.
   void TurnJournalMinute(std::uint32_t now);
