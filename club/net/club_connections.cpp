@@ -196,9 +196,10 @@ bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced
   if (!SlotFitsLocked(address, database)) {
     // No slot is left for it: it takes the place of the oldest connection of its address that may give way, so
     // that whoever shares the address with a stranger gets in past the stranger's connections; where its
-    // address's own bounds leave it room (the server is full), and none of its address's connections gave way
-    // lately, of the oldest that may give way of any address. Who logged in, or waits for an answer, keeps its
-    // place. The one that gives way gives up its slot now; its socket is closed at once.
+    // address's own bounds leave it room (the server is full), and none of its address's connections gave way to
+    // another address's newcomer lately, of the oldest that may give way of any address. Who logged in, or waits
+    // for an answer, keeps its place. The one that gives way gives up its slot now; its socket is closed at once.
+    // Only a loss passed to another address marks the one that gave way.
     // (Nobody gives way where one slot more would not let it in: the database server's addresses may hold the
     // kept slot and more.)
     if (slotsTaken_ - 1 >= (database ? most : most - kSlotsKeptForDatabase)) return false;
@@ -209,7 +210,7 @@ bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced
     GiveUpSlotLocked(*old);
     old->replaced = true;
     replaced = old->slotEndpoint;
-    gaveWayOf_[old->address] = GaveWay{};
+    if (old->address != address) gaveWayOf_[old->address] = GaveWay{};
     if (!SlotFitsLocked(address, database)) return false;  // (not reached: a slot it could take was given up)
   }
   JoinUnloggedLocked(record);

@@ -328,11 +328,13 @@ class ClubConnections {
   // The connections of one address that have not logged in, in the order they became so (oldest first).
   std::map<std::string, std::list<ConnectionRecord*>> unloggedOf_;
   std::uint64_t unloggedCount_ = 0;
-  // The addresses one of whose connections gave way to a newer one lately: the network thread marks them as it
-  // happens, the main thread's look at the time-outs notes when it saw the mark and lifts it 2 s of the club's
-  // clock later. A newcomer of a marked address takes the place of no other address's connection (of its own,
-  // yes): a stranger whose connection gave way and who connects again at once does not pass the loss on to
-  // another address, and that one's to the next, until every connection of the server has just come.
+  // The addresses one of whose connections gave way to a newcomer of another address lately: the network thread
+  // marks them as it happens, the main thread's look at the time-outs notes when it saw the mark and lifts it 2 s
+  // of the club's clock later. A newcomer of a marked address takes the place of no other address's connection
+  // (of its own, yes): a stranger whose connection gave way and who connects again at once does not pass the
+  // loss on to another address, and that one's to the next, until every connection of the server has just come.
+  // A connection that gives way to a newcomer of its own address marks nothing: nothing is passed on, and a
+  // stranger who renews its one connection at the members' address every 2 s does not keep that address marked.
   struct GaveWay {
     bool seen = false;
     std::uint32_t sinceMs = 0;

@@ -325,4 +325,54 @@ TEST_F(ClubStrangerTest, ALoginThatWaitsKeepsItsPlace) {
          std::to_string(newer.size()) + " in the places of the others, then " + std::to_string(refused) + " full");
 }
 
+// A stranger at the members' address keeps one connection there and opens a new one as soon as the old one is 2 s
+// old, while talking connections of four other addresses hold the rest of the server (the default limit): the new
+// one takes the old one's place, which passes nothing to another address and so marks nothing (before: it marked
+// the address again and again, and the address's members heard "full" each time). A member of that address who
+// comes every second of the club's clock, for 60 s (20 s under Wine), gets in.
+TEST_F(ClubStrangerTest, AConnectionRenewedAtTheMembersAddressKeepsThemOutNoLonger) {
+  for (int i = 0; i < kTalkSeconds; ++i) database->accounts["M" + std::to_string(i)] = {"pm", 2000 + i, "1"};
+  // (A member a second from one address: the logins of an address a minute are not what this measures.)
+  server->connections.limits.loginsPerAddress = std::numeric_limits<int>::max();
+  Serve();
+  if (!OtherLoopbackAddressesWork(server->Port())) GTEST_SKIP() << "this system connects from 127.0.0.1 only";
+  const std::string members = "127.0.0.100";
+  auto renewed = std::make_unique<RawClient>(members);
+  ASSERT_EQ(renewed->Connect(server->Port()), net::kOk);
+  Talkers talkers(server->Port(), {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}, kLeastSlotsPerAddress);
+  const auto second = [&] {
+    ASSERT_TRUE(talkers.Second());
+    ASSERT_TRUE(UntilLinked());
+  };
+  second();
+  if (HasFatalFailure()) return;
+  int in = 0;
+  int renewals = 0;
+  std::string full;
+  // (The members come once the talkers' connections are 2 s old.)
+  for (int s = 1; s <= kTalkSeconds + 1; ++s) {
+    Advance(1000);
+    PollAFewTimes(3);
+    if (s % 2 == 0) {
+      auto next = std::make_unique<RawClient>(members);
+      ASSERT_EQ(next->Connect(server->Port()), net::kOk) << s;
+      renewed = std::move(next);
+      ++renewals;
+      ASSERT_TRUE(UntilLinked());
+    }
+    if (s >= 2) {
+      if (LetIn(HonestLogIn(nullptr, members, "M" + std::to_string(s - 2), "pm")))
+        ++in;
+      else
+        full += " " + std::to_string(s);
+    }
+    second();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(in, kTalkSeconds) << "not let in at the seconds" << full;
+  Figure("one connection at the members' address renewed every 2 s beside talking connections of four addresses, "
+         "at the default limit: " + std::to_string(renewals) + " renewals; members of that address let in over " +
+         std::to_string(kTalkSeconds) + " s: " + std::to_string(in) + " of " + std::to_string(kTalkSeconds));
+}
+
 }  // namespace
