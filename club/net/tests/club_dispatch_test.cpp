@@ -256,10 +256,9 @@ TEST_F(ClubDispatchTest, AThousandAddressesStayWithinTheMinutesLines) {
 // in the order they came, and the guesser was counted among "158 of addresses not named"). What the table forgot
 // is counted with those not named, so that every refusal is told once.
 TEST_F(ClubDispatchTest, AGuesserRefusedMoreThanTheCrowdIsNamedFirst) {
+  TestServices().autoAdvanceMs = 0;
   std::vector<std::string> journal;
   c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
-  const std::uint32_t autoAdvance = TestServices().autoAdvanceMs;
-  TestServices().autoAdvanceMs = 0;
   constexpr int kAddresses = 1100;
   constexpr int kCrowdRefusals = 2;
   constexpr int kGuesserRefusals = 6;
@@ -288,7 +287,6 @@ TEST_F(ClubDispatchTest, AGuesserRefusedMoreThanTheCrowdIsNamedFirst) {
     EXPECT_NE(journal.back().find("; " + std::to_string(notNamed) + " of addresses not named"), std::string::npos)
         << journal.back();
   }
-  TestServices().autoAdvanceMs = autoAdvance;
 }
 
 // A note of a member online is remembered as told only once it went: one that found no room (its peer does not

@@ -241,20 +241,10 @@ TEST_P(ClubTalkersTest, ConnectionsThatTalkGiveWayToMembers) {
   second();
   if (HasFatalFailure()) return;
   const int held = talkers.Holding();
-  int in = 0;
   std::string full;
-  for (int s = 1; s <= t.seconds + 1; ++s) {
-    Advance(1000);
-    PollAFewTimes(3);
-    if (s >= 2) {
-      if (LetIn(HonestLogIn(nullptr, "127.0.0.100", "M" + std::to_string(s - 2), "pm")))
-        ++in;
-      else
-        full += " " + std::to_string(s);
-    }
-    second();
-    if (HasFatalFailure()) return;
-  }
+  const int in = MembersEverySecond(
+      t.seconds, [](int) { return std::string("127.0.0.100"); }, [](int) {}, [&](int) { second(); }, full);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(in, t.seconds) << "not let in at the seconds" << full;
   if (t.leavers) {
     EXPECT_GE(talkers.letIn, t.addresses * t.each * (t.seconds / Talkers::kLoginCycleSeconds));
@@ -403,14 +393,9 @@ TEST_F(ClubStrangerTest, LoginsWaitingForTheirTurnsKeepNoOtherAddressOut) {
     }
   ASSERT_TRUE(UntilLinked());
   ASSERT_TRUE(Until([&] { return server->transport->Count(kClubJoin) == joins; }));
-  int in = 0;
   int reconnected = 0;
-  std::string full;
-  // (The members come once the strangers' connections are 2 s old.)
-  for (int s = 1; s <= kTalkSeconds + 1; ++s) {
-    Advance(1000);
-    PollAFewTimes(3);
-    // One connection of each address renews its login.
+  // One connection of each address renews its login.
+  const auto renewing = [&](int s) {
     const int ended = server->transport->Count(kClubConnectionLost);
     int renewed = 0;
     for (std::size_t a = 0; a < addresses.size(); ++a) {
@@ -419,14 +404,9 @@ TEST_F(ClubStrangerTest, LoginsWaitingForTheirTurnsKeepNoOtherAddressOut) {
       if (c.Open() && !c.closed && c.Send(renew)) ++renewed;
     }
     ASSERT_TRUE(Until([&] { return server->transport->Count(kClubConnectionLost) == ended + renewed; })) << s;
-    if (s >= 2) {
-      const std::string from = "127.0.0." + std::to_string(100 + s % 10);
-      if (LetIn(HonestLogIn(nullptr, from, "M" + std::to_string(s - 2), "pm")))
-        ++in;
-      else
-        full += " " + std::to_string(s);
-    }
-    // A stranger's connection that gave way connects again at once (its login waits for its next second).
+  };
+  // A stranger's connection that gave way connects again at once (its login waits for its next second).
+  const auto again = [&](int s) {
     for (auto& c : strangers) {
       if (c->Open()) c->Read();
       if (c->Open() && !c->closed) continue;
@@ -436,7 +416,11 @@ TEST_F(ClubStrangerTest, LoginsWaitingForTheirTurnsKeepNoOtherAddressOut) {
       if (result != net::kOk) c->Close();
     }
     ASSERT_TRUE(UntilLinked());
-  }
+  };
+  std::string full;
+  const int in = MembersEverySecond(
+      kTalkSeconds, [](int s) { return "127.0.0." + std::to_string(100 + s % 10); }, renewing, again, full);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(in, kTalkSeconds) << "not let in at the seconds" << full;
   const std::size_t askedLater = AskedFor(database->received, "A") - askedWhileBraking;
   Figure("strangers at four addresses keeping logins waiting for their turns (message 5 and a new login a second) "
@@ -467,29 +451,20 @@ TEST_F(ClubStrangerTest, AConnectionRenewedAtTheMembersAddressKeepsThemOutNoLong
   };
   second();
   if (HasFatalFailure()) return;
-  int in = 0;
   int renewals = 0;
+  // The stranger's connection is 2 s old every other second: a new one takes its place.
+  const auto renewing = [&](int s) {
+    if (s % 2 != 0) return;
+    auto next = std::make_unique<RawClient>(members);
+    ASSERT_EQ(next->Connect(server->Port()), net::kOk) << s;
+    renewed = std::move(next);
+    ++renewals;
+    ASSERT_TRUE(UntilLinked());
+  };
   std::string full;
-  // (The members come once the talkers' connections are 2 s old.)
-  for (int s = 1; s <= kTalkSeconds + 1; ++s) {
-    Advance(1000);
-    PollAFewTimes(3);
-    if (s % 2 == 0) {
-      auto next = std::make_unique<RawClient>(members);
-      ASSERT_EQ(next->Connect(server->Port()), net::kOk) << s;
-      renewed = std::move(next);
-      ++renewals;
-      ASSERT_TRUE(UntilLinked());
-    }
-    if (s >= 2) {
-      if (LetIn(HonestLogIn(nullptr, members, "M" + std::to_string(s - 2), "pm")))
-        ++in;
-      else
-        full += " " + std::to_string(s);
-    }
-    second();
-    if (HasFatalFailure()) return;
-  }
+  const int in = MembersEverySecond(
+      kTalkSeconds, [&](int) { return members; }, renewing, [&](int) { second(); }, full);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(in, kTalkSeconds) << "not let in at the seconds" << full;
   Figure("one connection at the members' address renewed every 2 s beside talking connections of four addresses, "
          "at the default limit: " + std::to_string(renewals) + " renewals; members of that address let in over " +
