@@ -130,12 +130,16 @@ bool ClubConnections::SlotFitsLocked(const std::string& address, bool database) 
 
 namespace {
 
-// A connection that has not logged in gives way when nothing it asked waits for an answer (a login or a new
-// account at the database server or waiting for its turn there: the network thread marks it as it reads it);
-// aged, once it has been without a login long enough, whatever else it sent meanwhile. The database server's
-// never gives way.
-bool GivesWay(const ConnectionRecord& r, bool aged) {
-  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !r.database && (!aged || r.mayGiveWay);
+// A connection that has not logged in gives way unless a login or a new account of it is at the database server
+// (or on its way to the main thread: the network thread marks it as it reads it); aged, once it has been without a
+// login long enough, whatever else it sent meanwhile. One whose login waits for its turn under its address's login
+// rate gives way to newcomers of other addresses only: the members behind one address whose logins wait their
+// turns do not push one another out (each newcomer's login would take a turn further on, and the one pushed out
+// had taken its turn for nothing), while a stranger who keeps a login waiting keeps no other address's member out.
+// The database server's never gives way.
+bool GivesWay(const ConnectionRecord& r, bool aged, bool ownAddress) {
+  return r.slotEndpoint != net::kNoEndpoint && !r.requestOpen && !(ownAddress && r.waitsForTurn) && !r.database &&
+         (!aged || r.mayGiveWay);
 }
 
 }  // namespace
@@ -145,15 +149,15 @@ ConnectionRecord* ClubConnections::OldestGivingWayLocked(const std::string& addr
   if (unlogged == unloggedOf_.end()) return nullptr;
   // The list runs from the oldest.
   for (ConnectionRecord* r : unlogged->second)
-    if (GivesWay(*r, aged)) return r;
+    if (GivesWay(*r, aged, true)) return r;
   return nullptr;
 }
 
-ConnectionRecord* ClubConnections::OldestGivingWayAnywhereLocked() {
+ConnectionRecord* ClubConnections::OldestGivingWayAnywhereLocked(const std::string& newcomer) {
   ConnectionRecord* oldest = nullptr;
   for (const auto& [address, unlogged] : unloggedOf_)
     for (ConnectionRecord* r : unlogged) {
-      if (!GivesWay(*r, true)) continue;
+      if (!GivesWay(*r, true, address == newcomer)) continue;
       if (oldest == nullptr || r->unloggedOrder < oldest->unloggedOrder) oldest = r;
       break;  // the address's oldest that gives way
     }
@@ -196,20 +200,21 @@ bool ClubConnections::TakeSlot(ConnectionRecord& record, net::Endpoint& replaced
   if (!SlotFitsLocked(address, database)) {
     // No slot is left for it: it takes the place of the oldest connection of its address that may give way, so
     // that whoever shares the address with a stranger gets in past the stranger's connections; where its
-    // address's own bounds leave it room (the server is full), and none of its address's connections gave way
-    // lately, of the oldest that may give way of any address. Who logged in, or waits for an answer, keeps its
-    // place. The one that gives way gives up its slot now; its socket is closed at once.
+    // address's own bounds leave it room (the server is full), and none of its address's connections gave way to
+    // another address's newcomer lately, of the oldest that may give way of any address. Who logged in, or has a
+    // login or new account at the database server, keeps its place. The one that gives way gives up its slot now;
+    // its socket is closed at once. Only a loss passed to another address marks the one that gave way.
     // (Nobody gives way where one slot more would not let it in: the database server's addresses may hold the
     // kept slot and more.)
     if (slotsTaken_ - 1 >= (database ? most : most - kSlotsKeptForDatabase)) return false;
     ConnectionRecord* old = database ? nullptr : OldestGivingWayLocked(address);
     if (old == nullptr && (database || (!AddressFullLocked(address) && gaveWayOf_.count(address) == 0)))
-      old = OldestGivingWayAnywhereLocked();
+      old = OldestGivingWayAnywhereLocked(address);
     if (old == nullptr) return false;
     GiveUpSlotLocked(*old);
     old->replaced = true;
     replaced = old->slotEndpoint;
-    gaveWayOf_[old->address] = GaveWay{};
+    if (old->address != address) gaveWayOf_[old->address] = GaveWay{};
     if (!SlotFitsLocked(address, database)) return false;  // (not reached: a slot it could take was given up)
   }
   JoinUnloggedLocked(record);
@@ -572,19 +577,30 @@ void ClubConnections::JournalOnce(std::int32_t number, JournalNote note, const s
 
 ClubConnections::AddressMinute* ClubConnections::MinuteOf(const std::string& address, bool refusal) {
   JournalMinute& m = journalMinute_;
+  ++m.heard;
   const auto at = m.addresses.find(address);
-  if (at != m.addresses.end()) return &at->second;
+  if (at != m.addresses.end()) {
+    at->second.last = m.heard;
+    return &at->second;
+  }
   if (m.addresses.size() >= kAddressesRemembered) {
-    // Room is made by an address the summary would not name (no refusals), or, for a refusal, by one refused
-    // once: an address refused often keeps its place however many others come.
+    // A refusal makes room by forgetting the address refused least, and of those the one heard of longest ago; a
+    // line only by one the summary would not name (no refusals). So an address that comes once the table is full
+    // is counted from its first refusal on, and one refused more often than the others keeps its place however
+    // many less refused come after it: a guesser is named whatever crowd fills the rest. What the forgotten one
+    // had is counted with the addresses not named.
     auto least = m.addresses.begin();
-    for (auto it = m.addresses.begin(); it != m.addresses.end() && least->second.refusals > 0; ++it)
-      if (it->second.refusals < least->second.refusals) least = it;
-    if (least->second.refusals > (refusal ? 1 : 0)) return nullptr;
+    for (auto it = m.addresses.begin(); it != m.addresses.end(); ++it)
+      if (it->second.refusals < least->second.refusals ||
+          (it->second.refusals == least->second.refusals && it->second.last < least->second.last))
+        least = it;
+    if (!refusal && least->second.refusals > 0) return nullptr;
     m.otherRefusals += least->second.refusals;
     m.addresses.erase(least);
   }
-  return &m.addresses[address];
+  AddressMinute& a = m.addresses[address];
+  a.last = m.heard;
+  return &a;
 }
 
 void ClubConnections::TurnJournalMinute(std::uint32_t now) {
@@ -694,8 +710,8 @@ void ClubConnections::Handle(NetMessageNode& node) {
       if (record != nullptr && !record->loggedIn) record->lastMessageMs = Services().Milliseconds();
       const bool asks = record != nullptr && AsksSomething(node.bytes.data(), node.bytes.size());
       receiver_->Receive(from, node.bytes.data(), node.bytes.size());
-      // Whether what it asked is still open, now that it was read (by its number: a handler may have polled).
-      if (asks) MarkRequest(from.connection, receiver_->RequestOpen(from.connection));
+      // What of it is still open, now that it was read (by its number: a handler may have polled).
+      if (asks) MarkRequest(from.connection, receiver_->AskedOf(from.connection));
       return;
     }
     case net::kDatagram:
@@ -738,8 +754,8 @@ void ClubConnections::Handle(NetMessageNode& node) {
           record->journalled |= kNoteClosed;
           JournalPeer(record->address, Who(*record) +
                                            " closed: a newer connection took its place (it had been without a "
-                                           "login for 2 s with nothing waiting at the database server, and its "
-                                           "address or the server was full)");
+                                           "login for 2 s with nothing at the database server, and its address or "
+                                           "the server was full)");
         }
         // A connection this side closed ends for the session too: its participant must not live on under a
         // number that the next server start gives again.
@@ -798,6 +814,7 @@ void ClubConnections::MarkLoggedIn(std::int32_t number) {
     r->loggedIn = true;
     std::lock_guard<std::mutex> lock(slotMutex_);
     r->requestOpen = false;
+    r->waitsForTurn = false;
     LeaveUnloggedLocked(*r);
   }
 }
@@ -830,12 +847,13 @@ void ClubConnections::MarkLoggedOut(std::int32_t number) {
                         " connections without a login, and this one had been without one longest");
 }
 
-void ClubConnections::MarkRequest(std::int32_t number, bool open) {
+void ClubConnections::MarkRequest(std::int32_t number, Asked asked) {
   for (auto& r : connections_) {
     if (r->number != number) continue;
     // Answered, it may give way again (2 s after it came: a person's client closes once it has its answer).
     std::lock_guard<std::mutex> lock(slotMutex_);
-    r->requestOpen = open;
+    r->requestOpen = asked == Asked::kDatabase;
+    r->waitsForTurn = asked == Asked::kTurn;
   }
 }
 

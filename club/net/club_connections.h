@@ -16,11 +16,11 @@
 // logged in (or whose participant left) is closed when it idles or takes too long to log in, and an address
 // holds only a few of them at a time, whatever the limit: a new connection of an address that holds all it may
 // takes the place of its oldest one that may give way (2 s after it came, whatever it sent, unless a login or new
-// account of it waits at the database server). One
-// that does not take what it is sent is closed too (the database server's is not: the logins it does not take
-// are refused). What a peer does is journalled (`journal`), once per connection and reason, within a budget of
-// lines a minute that no number of peers passes, and never shown in a box: a box would hold the main thread
-// that serves the others.
+// account of it is at the database server; one whose login waits for its turn gives way to another address's
+// newcomer only). One that does not take what it is sent is closed too (the database server's is not: the logins
+// it does not take are refused). What a peer does is journalled (`journal`), once per connection and reason,
+// within a budget of lines a minute that no number of peers passes, and never shown in a box: a box would hold the
+// main thread that serves the others.
 #pragma once
 
 #include <atomic>
@@ -95,10 +95,12 @@ struct ConnectionRecord {
   // It counts among its address's connections that have not logged in (in their list, under the slots' lock).
   std::atomic<bool> countsUnlogged{false};
   // Under the slots' lock: its endpoint, once accepted (the network thread may close it in favour of a newer
-  // connection of its address), and whether it asked something that is not answered yet (a login or a new
-  // account): such a connection keeps its place.
+  // connection of its address); whether a login or a new account of it is at the database server (or on its way
+  // to the main thread), which keeps its place; and whether a login of it waits for its turn under its address's
+  // login rate, which keeps its place against its own address's newcomers only.
   net::Endpoint slotEndpoint = net::kNoEndpoint;
   bool requestOpen = false;
+  bool waitsForTurn = false;
   std::uint64_t unloggedOrder = 0;  // when it became one without a login, as a count: the oldest gives way first
   // The network thread closed it: a newer connection took its place.
   std::atomic<bool> replaced{false};
@@ -118,6 +120,11 @@ struct NetMessageNode {
   net::Error result = net::kOk;     // why an endpoint died
   std::vector<std::uint8_t> bytes;  // a message: its type and what follows
 };
+
+// What a server-side connection asked that is not answered yet, as its place among the others sees it: nothing,
+// a login waiting for its turn under its address's login rate, or a login or a new account at the database server
+// (asked, and within the time the server gives the database server to answer).
+enum class Asked : std::uint8_t { kNothing, kTurn, kDatabase };
 
 // Where a message came from, as the receiver needs it.
 struct ClubSource {
@@ -142,8 +149,8 @@ class ClubReceiver {
   virtual void ServeWaitingLogins() {}
   // The database server's connection is gone (it died, or the server closed it).
   virtual void DatabaseLost() {}
-  // The server-side connection asked something that is not answered yet (a login, a new account).
-  virtual bool RequestOpen(std::int32_t) { return false; }
+  // What the server-side connection asked that is not answered yet (a login, a new account).
+  virtual Asked AskedOf(std::int32_t) { return Asked::kNothing; }
 };
 
 class ClubConnections {
@@ -197,9 +204,10 @@ class ClubConnections {
   // Its participant left without the connection ending: it is one that has not logged in again, with its
   // time-outs from now, and its address holds no more of them than it may (the oldest that may go, goes).
   void MarkLoggedOut(std::int32_t number);
-  // Whether the connection asked something that is not answered yet (a login, a new account): while it
-  // has, no newer connection takes its place.
-  void MarkRequest(std::int32_t number, bool open);
+  // What the connection asked that is not answered yet: while a login or a new account of it is at the database
+  // server, no newer connection takes its place; while a login of it waits for its turn, no newer one of its own
+  // address.
+  void MarkRequest(std::int32_t number, Asked asked);
   // The connections of the address that have not logged in.
   std::int32_t UnloggedOf(const std::string& address);
   // The live server-side connection of that number (not closing), or none.
@@ -291,14 +299,15 @@ class ClubConnections {
   bool TakeSlot(ConnectionRecord& record, net::Endpoint& replaced);
   void GiveBackSlot(ConnectionRecord& record);
   std::int32_t SlotsPerAddress() const;
-  // Under the slots' lock: whether the address may take another slot; the address's oldest connection that
-  // may give way (not logged in, nothing asked that waits for an answer), or none; a record's slot and its place
-  // among the unlogged given up, and its place among the unlogged alone.
+  // Under the slots' lock: whether the address may take another slot; the oldest connection of the address that
+  // may give way to a newcomer of that address (not logged in, nothing at the database server, no login waiting
+  // for its turn), or none; the oldest of any address that may give way to a newcomer from `newcomer`; a record's
+  // slot and its place among the unlogged given up, and its place among the unlogged alone.
   bool SlotFitsLocked(const std::string& address, bool database) const;
   bool AddressFullLocked(const std::string& address) const;
   // (`aged`: only one that has been without a login long enough to give way.)
   ConnectionRecord* OldestGivingWayLocked(const std::string& address, bool aged = true);
-  ConnectionRecord* OldestGivingWayAnywhereLocked();
+  ConnectionRecord* OldestGivingWayAnywhereLocked(const std::string& newcomer);
   void JoinUnloggedLocked(ConnectionRecord& record);
   void GiveUpSlotLocked(ConnectionRecord& record);
   void LeaveUnloggedLocked(ConnectionRecord& record);
@@ -328,11 +337,13 @@ class ClubConnections {
   // The connections of one address that have not logged in, in the order they became so (oldest first).
   std::map<std::string, std::list<ConnectionRecord*>> unloggedOf_;
   std::uint64_t unloggedCount_ = 0;
-  // The addresses one of whose connections gave way to a newer one lately: the network thread marks them as it
-  // happens, the main thread's look at the time-outs notes when it saw the mark and lifts it 2 s of the club's
-  // clock later. A newcomer of a marked address takes the place of no other address's connection (of its own,
-  // yes): a stranger whose connection gave way and who connects again at once does not pass the loss on to
-  // another address, and that one's to the next, until every connection of the server has just come.
+  // The addresses one of whose connections gave way to a newcomer of another address lately: the network thread
+  // marks them as it happens, the main thread's look at the time-outs notes when it saw the mark and lifts it 2 s
+  // of the club's clock later. A newcomer of a marked address takes the place of no other address's connection
+  // (of its own, yes): a stranger whose connection gave way and who connects again at once does not pass the
+  // loss on to another address, and that one's to the next, until every connection of the server has just come.
+  // A connection that gives way to a newcomer of its own address marks nothing: nothing is passed on, and a
+  // stranger who renews its one connection at the members' address every 2 s does not keep that address marked.
   struct GaveWay {
     bool seen = false;
     std::uint32_t sinceMs = 0;
@@ -351,17 +362,21 @@ class ClubConnections {
   struct AddressMinute {
     int lines = 0;
     int refusals = 0;
+    std::uint64_t last = 0;  // when it was last heard of (a line or a refusal), as a count
   };
   struct JournalMinute {
     bool running = false;
     std::uint32_t sinceMs = 0;
     int lines = 0;
     int leftOut = 0;
-    int otherRefusals = 0;  // of addresses the table had no room for
+    // The refusals of addresses the table had no room for, and those of the addresses it forgot.
+    int otherRefusals = 0;
+    std::uint64_t heard = 0;
     std::map<std::string, AddressMinute> addresses;
   };
-  // The minute's entry of the address, or none when the table is full (room is made by forgetting an address
-  // without refusals, or, for a refusal, one refused once).
+  // The minute's entry of the address, or none when the table is full and none may make room: room is made by
+  // forgetting the address refused least (one without refusals first), heard of longest ago; for a line, only one
+  // without refusals.
   AddressMinute* MinuteOf(const std::string& address, bool refusal);
   // The minute starts at `now`, or, when it has passed, its summary is written and a new one starts.
   void TurnJournalMinute(std::uint32_t now);

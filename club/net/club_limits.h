@@ -43,15 +43,26 @@ constexpr std::int32_t kConnectionRecordsPerSlot = 64;
 // without a login (each closed after the time-outs below, and reopened) hold 8 slots each, not a quarter of the
 // limit. A connection whose participant left (message 2, message 5, its table closed) counts among them again.
 // A new connection of an address that holds all it may takes the place of that address's oldest connection
-// that may give way (below); so does one that finds the server full, of any address: a stranger, behind the
-// same address or not, cannot keep members out with connections that do not log in. The database server's
-// addresses are not held to the bound.
+// that may give way (below); so does one that finds the server full, of any address. So connections that stay
+// without a login past 2 s keep no member of another address out, whether silent, talking or with logins waiting
+// for their turns (at their own address, those with waiting logins keep its newcomers out, whose logins would
+// wait behind theirs anyway). What a stranger can still do: keep every connection it holds younger than 2 s.
+// Four addresses that each open a new connection every 50 ms (each taking the place of its address's connection
+// as soon as that one may give way), or that close and reopen their connections every 1.9 s, keep members of
+// other addresses out of a server at the default limit of 10 most of the time (the README gives clubload's
+// figures), as strangers with self-made accounts can. This bound makes such a stranger need an address for every
+// 8 slots of the limit: the operator raises the limit, and blocks the strangers' addresses outside the program.
+// The database server's addresses are not held to the bound.
 constexpr std::int32_t kUnloggedPerAddress = 8;
 // A connection without a login may give way 2 s of the club's clock after it came (or after its participant
-// ended), whatever it sent meanwhile, unless a login or a new account of it waits at the database server or for
-// its turn there. A client sends its login within milliseconds of the accept byte: nobody who means to log in
-// is pushed out before the login could arrive, or while it waits, and a stranger's messages (which the server
-// drops) keep no place.
+// ended), whatever it sent meanwhile, unless a login or a new account of it is at the database server (asked,
+// and not yet answered within the clients' reply time-out, which the server gives the database server too). A
+// client sends its login within milliseconds of the accept byte: nobody who means to log in is pushed out
+// before the login could arrive, or while the database server has it, and a stranger's messages (which the
+// server drops) keep no place. A login that waits for its turn under its address's login rate (below) keeps
+// its connection's place against newcomers of its own address only: the members behind one address whose logins
+// wait their turns do not push one another out, and a stranger who keeps logins waiting keeps no other
+// address's member out.
 constexpr std::uint32_t kGiveWayAfterMs = 2000;
 
 // Descriptors the server leaves to the program's own files and to its listener, its network thread's wake-up
@@ -107,10 +118,13 @@ constexpr std::size_t kAddressesRemembered = 1024;
 // ---- The journal: the lines peers cause (a connection closed, a login refused) are at most 200 in each minute
 // of all peers together, whatever their number: 20 of one address, 183 of all, and at the minute's end the
 // summary of the minute before within the rest: the logins refused of each address, up to 64 addresses a
-// line (1,024 addresses, the most refused first, in 16 lines), and one line of the lines left out. So every
-// address whose logins were refused is named with their count once a minute, however many lines others
-// caused, and an address forgotten frees no lines. The operator's lines (the server's start and its warnings,
-// the database server's) are not held to it.
+// line (1,024 addresses, the most refused first, in 16 lines), and one line of the lines left out. So the
+// addresses whose logins were refused are named with their counts once a minute, however many lines others
+// caused. Beyond 1,024 addresses a newly refused one takes the place of the least refused (of those, the one
+// heard of longest ago), whose refusals are then counted with those not named: an address refused more often
+// than the crowd keeps its place and is named, however many addresses fill the rest. An address forgotten frees
+// no lines. The operator's lines (the server's start and its warnings, the database server's) are not held to
+// it.
 constexpr int kJournalLinesPerAddress = 20;
 constexpr int kJournalLinesOfPeers = 200;
 constexpr int kJournalRefusalAddressesPerLine = 64;

@@ -404,15 +404,20 @@ void OpenPlayTransport::RefuseUnregistered(std::int32_t connection, JournalNote 
   SettleRequest(connection);
 }
 
-bool OpenPlayTransport::RequestOpen(std::int32_t connection) {
-  if (port_ != nullptr && port_->LoginWaiting(connection)) return true;
-  if (accountsAsked_.count(connection) != 0) return true;
-  return std::any_of(waitingLogins_.begin(), waitingLogins_.end(),
-                     [&](const WaitingLogin& w) { return w.connection == connection; });
+Asked OpenPlayTransport::AskedOf(std::int32_t connection) {
+  // At the database server: asked, not ended by its peer, and within the reply time-out (past it, its client was
+  // told that it is not registered, or has given up on its new account).
+  for (const AskedLogin& a : loginsAsked_)
+    if (a.connection == connection && !a.ended && !a.clientAnswered) return Asked::kDatabase;
+  const auto account = accountsAsked_.find(connection);
+  if (account != accountsAsked_.end() && !account->second.late) return Asked::kDatabase;
+  for (const WaitingLogin& w : waitingLogins_)
+    if (w.connection == connection) return Asked::kTurn;
+  return Asked::kNothing;
 }
 
 void OpenPlayTransport::SettleRequest(std::int32_t connection) {
-  connections_.MarkRequest(connection, RequestOpen(connection));
+  connections_.MarkRequest(connection, AskedOf(connection));
 }
 
 void OpenPlayTransport::SettleMembers() {
@@ -517,22 +522,39 @@ std::int32_t OpenPlayTransport::DatabaseConnection() const {
   return 0;
 }
 
+std::uint32_t OpenPlayTransport::ReplyMs() const {
+  return static_cast<std::uint32_t>(std::max<std::int32_t>(settings_.replyTimeout, 1)) * 1000u;
+}
+
 void OpenPlayTransport::WatchDatabase() {
   // (The clock is read only while the database server owes something.)
-  if (loginsAsked_.empty() && !databaseOwes_) return;
+  const bool accountsOwed = std::any_of(accountsAsked_.begin(), accountsAsked_.end(),
+                                        [](const auto& a) { return !a.second.late; });
+  if (loginsAsked_.empty() && !databaseOwes_ && !accountsOwed) return;
   const std::uint32_t now = Services().Milliseconds();
   // A login left unanswered for the clients' reply time-out: its client would give up waiting, so it hears
-  // now that it is not registered; the database server's answer, should it come, is dropped.
-  const std::uint32_t replyMs = static_cast<std::uint32_t>(std::max<std::int32_t>(settings_.replyTimeout, 1)) * 1000u;
+  // now that it is not registered; the database server's answer, should it come, is dropped. A new account left
+  // unanswered as long: its client has given up (it hears nothing; the answer, should it come, still goes).
+  // Either way its connection keeps its place no longer.
+  const std::uint32_t replyMs = ReplyMs();
   std::vector<std::int32_t> late;
   for (AskedLogin& a : loginsAsked_) {
     if (a.clientAnswered || now - a.askedMs <= replyMs) continue;
     a.clientAnswered = true;
     late.push_back(a.connection);
   }
-  for (const std::int32_t connection : late)
-    if (port_ != nullptr && connections_.RecordOf(connection) != nullptr && port_->LoginWaiting(connection))
+  for (auto& [connection, account] : accountsAsked_) {
+    if (account.late || now - account.askedMs <= replyMs) continue;
+    account.late = true;
+    late.push_back(connection);
+  }
+  for (const std::int32_t connection : late) {
+    if (connections_.RecordOf(connection) == nullptr) continue;
+    if (port_ != nullptr && port_->LoginWaiting(connection))
       RefuseUnregistered(connection, kNoteUnanswered, "login refused: the database server did not answer in time");
+    else
+      SettleRequest(connection);
+  }
   // A login is waited for no longer than the silence that ends the database server's place.
   while (!loginsAsked_.empty() && now - loginsAsked_.front().askedMs > connections_.limits.databaseSilenceMs)
     loginsAsked_.pop_front();
@@ -545,10 +567,14 @@ void OpenPlayTransport::WatchDatabase() {
 
 void OpenPlayTransport::DatabaseLost() {
   // What the database server had not answered it never will: the logins hear so now, the new accounts run
-  // into their clients' time-out (as without a database server), and their connections may ask again.
+  // into their clients' time-out (as without a database server), and their connections may ask again (and keep
+  // their places no longer).
+  std::vector<std::int32_t> accounts;
+  for (const auto& [connection, account] : accountsAsked_) accounts.push_back(connection);
   accountsAsked_.clear();
   loginsAsked_.clear();
   databaseOwes_ = false;
+  for (const std::int32_t connection : accounts) SettleRequest(connection);
   if (port_ == nullptr) return;
   std::vector<std::int32_t> waiting;
   for (const auto& r : connections_.Connections())
@@ -592,6 +618,8 @@ void OpenPlayTransport::ServeWaitingLogins() {
       CheckDatabasePassword(w.connection, w.password);
     else
       AskDatabase(w.connection, w.nickname, w.password);
+    // Its turn has come: asked, it keeps its place until answered; refused, no longer.
+    SettleRequest(w.connection);
   }
 }
 
@@ -629,8 +657,9 @@ void OpenPlayTransport::ReceiveAccount(const ClubSource& from, const std::string
     return;
   }
   // Checked field by field above; the database server gets the text as the client sent it.
-  NoteAsked(Services().Milliseconds());
-  if (SendAccountToDatabase(from.connection, text) == 0) accountsAsked_.insert(from.connection);
+  const std::uint32_t now = Services().Milliseconds();
+  NoteAsked(now);
+  if (SendAccountToDatabase(from.connection, text) == 0) accountsAsked_[from.connection] = AskedAccount{now, false};
 }
 
 void OpenPlayTransport::ReceiveDatabaseLogin(const ClubSource& from, const std::string& password) {

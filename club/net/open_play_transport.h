@@ -36,7 +36,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -120,7 +119,7 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void CheckReplyTimeout() override;
   void ServeWaitingLogins() override;
   void DatabaseLost() override;
-  bool RequestOpen(std::int32_t connection) override;
+  Asked AskedOf(std::int32_t connection) override;
 
   const LoginGuard& Guard() const { return guard_; }
   // The notes of members online the connection is remembered to have been told (one per member).
@@ -179,8 +178,10 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
   void NoteAsked(std::uint32_t now);
   // It was asked something and has said nothing for a minute.
   bool DatabaseSilent(std::uint32_t now) const;
-  // After every poll: the logins the database server left unanswered, and its silence.
+  // After every poll: the logins and new accounts the database server left unanswered, and its silence.
   void WatchDatabase();
+  // The clients' reply time-out (the club settings'), which the server also gives the database server.
+  std::uint32_t ReplyMs() const;
   // The connection number of the database server, 0 when none is logged in.
   std::int32_t DatabaseConnection() const;
   enum class Turn { kNow, kLater, kRefused };
@@ -207,7 +208,13 @@ class OpenPlayTransport : public NetTransport, public ClubReceiver {
 
   LoginGuard guard_;
   std::vector<WaitingLogin> waitingLogins_;  // at most one per connection
-  std::set<std::int32_t> accountsAsked_;     // connections whose new account is at the database server
+  // The connections whose new account is at the database server: when it was asked, and whether the clients'
+  // reply time-out has passed since (the client has given up; the connection keeps its place no longer).
+  struct AskedAccount {
+    std::uint32_t askedMs;
+    bool late;
+  };
+  std::map<std::int32_t, AskedAccount> accountsAsked_;
   std::deque<AskedLogin> loginsAsked_;       // in the order asked
   // What each connection was told of the members online (message 515), by account.
   struct ToldMember {

@@ -7,7 +7,8 @@
 //
 //   clubload [--flooders N] [--seconds S] [--logins L] [--members M] [--flood-from A[,A...]]
 //            [--flood-addresses K] [--probe-from A] [--probe-addresses K] [--probe-every MS] [--limit C]
-//            [--mode flood|ghost|hit-and-run|spoof|guess|leave|talk]
+//            [--mode flood|ghost|hit-and-run|spoof|guess|leave|talk|wait|open|reopen] [--every MS]
+//            [--renew-from A]
 //
 // The flooders' mode: "flood" sends game messages as fast as the socket takes them; "ghost" sends a database
 // server's login with a wrong password and a member's login with a wrong one in one write, and connects
@@ -20,18 +21,25 @@
 // for the answer, leaves (message 2, its seat) and keeps the connection, then opens the next; what the server
 // closes it lets go. "talk" keeps a connection that never logs in and sends a game message every second (the
 // server drops it: no participant is logged in on it), connects again at once when the server closed it, and a
-// second later when it was refused. The flooders take the addresses of --flood-from in turn (a list separated
-// by commas), or K addresses from its first on (--flood-addresses); the prober's logins take K addresses from
-// --probe-from on in turn (a.b.c.d, a.b.c.d+1, ...), so that they stand for members of several addresses, with
-// --probe-every ms between them (10 by default); --limit sets the server's connection limit.
+// second later when it was refused. "wait" keeps a login waiting for its turn on each connection: the strangers
+// of an address brake it (five logins refused), queue their logins 8 s deep, and then, one connection of the
+// address a second, send message 5 (which drops that connection's waiting login) and a new login. "open" opens a
+// new connection every --every ms (50) and keeps each until the server closes it; "reopen" keeps one connection
+// and closes and reopens it every --every ms (1,900: before it is old enough to give way). --renew-from adds one
+// stranger at that address (the members', say) that keeps one connection and opens a new one as soon as the old
+// one may give way, closing the old one then. The flooders take the addresses of --flood-from in turn (a list
+// separated by commas), or K addresses from its first on (--flood-addresses); the prober's logins take K addresses
+// from --probe-from on in turn (a.b.c.d, a.b.c.d+1, ...), so that they stand for members of several addresses,
+// with --probe-every ms between them (10 by default); --limit sets the server's connection limit.
 //
 // Prints the messages per second the server dispatched, the flooders' messages sent and their connections
 // (a flooder whose connection the server closes connects again), the flooders' logins that reached the
 // database server, what the members online heard (their login answers and notes of members online), the
 // participants seen under a member's name with another account, the accept byte's and the login answer's
 // p50, p99 and longest wait, the logins that got no answer, and the process's peak resident memory; in leave
-// and talk modes also the connections the flooders held (the most at once and at the end, as the server counts
-// them), in talk mode with the connections each talker held at the end and their refusals.
+// mode and the modes that hold connections (talk, wait, open, reopen) also the connections the flooders held (the
+// most at once and at the end, as the server counts them), in the latter with the connections they held at the end
+// and their refusals, and with --renew-from the renewing stranger's connections and refusals.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -91,7 +99,7 @@ std::vector<std::uint8_t> Frame(std::uint32_t type, const std::vector<ClubField>
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave, kTalk };
+enum class Mode { kFlood, kGhost, kHitAndRun, kSpoof, kGuess, kLeave, kTalk, kWait, kOpen, kReopen };
 
 // The nickname the ghosts and the hit-and-run logins guess for.
 constexpr char kGuessedNickname[] = "Opfer";
@@ -313,6 +321,202 @@ void Talk(std::uint16_t port, const std::string& from, const std::atomic<bool>& 
   }
 }
 
+// Waits for `ms`, or less when told to stop.
+void Rest(int ms, const std::atomic<bool>& stop) {
+  for (int i = 0; i < ms / 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// Whether the server has closed the connection (what it sent is read and dropped).
+bool ClosedByServer(net::Socket s) {
+  std::uint8_t sink[4096];
+  int got = 0;
+  while ((got = net::ReceiveSome(s, sink, sizeof sink)) > 0) {
+  }
+  return got == 0 || got == -1;
+}
+
+// The logins of one address in wait mode: its first stranger brakes the address and queues the first logins; the
+// others begin once it has.
+struct AddressQueue {
+  std::atomic<bool> queued{false};
+};
+
+// A stranger that keeps a login waiting for its turn on its connection (wait mode), the `index`-th of the
+// `ofAddress` strangers of its address. The first brakes the address: five logins with a wrong password, each
+// answered before the next (the third closes its connection). Then the address's logins are queued 8 s deep: the
+// first stranger's connection sends logins each ended at once by message 5 and then one that waits, the others one
+// login each, so that the last waits for the turn 8 s ahead. From then on the strangers take turns, one a second:
+// message 5 (which drops the connection's waiting login before its turn comes) and a new login, which waits for
+// the turn 8 s ahead. So nothing more reaches the database server while every connection keeps a login waiting.
+// A connection the server closed connects again at once (and renews its login at its next turn), one refused
+// ("full") a second later.
+void WaitForTurns(std::uint16_t port, const std::string& from, const std::string& victim, int index, int ofAddress,
+                  AddressQueue& queue, const std::atomic<bool>& stop, std::atomic<std::uint64_t>& sent,
+                  std::atomic<std::uint64_t>& connects, std::atomic<std::uint64_t>& full,
+                  std::atomic<int>& holding) {
+  net::ConnectOptions options;
+  options.from = from;
+  const std::vector<std::uint8_t> wrong = Frame(kClubJoin, {Num(0), Text(victim), Text("falsch")});
+  const std::vector<std::uint8_t> ended = Frame(kClubConnectionLost, {});
+  std::vector<std::uint8_t> renew = ended;
+  renew.insert(renew.end(), wrong.begin(), wrong.end());
+  // The turns of the queue: as far ahead as a login may wait for its turn.
+  constexpr int kDeepest = static_cast<int>(kRefusalWaitMostMs / kRefusalSpacingMs);
+  std::vector<std::uint8_t> first;
+  if (index == 0) {
+    for (int k = 0; k < kDeepest - ofAddress; ++k) {
+      first.insert(first.end(), wrong.begin(), wrong.end());
+      first.insert(first.end(), ended.begin(), ended.end());
+    }
+    for (int refused = 0; refused < kFreeRefusalsPerAddress && !stop;) {
+      net::Socket s = net::kBadSocket;
+      if (net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options) != net::kOk) {
+        Rest(10, stop);
+        continue;
+      }
+      ++connects;
+      for (int k = 0; k < kRefusalsPerConnection && refused < kFreeRefusalsPerAddress && !stop; ++k, ++refused) {
+        if (net::SendSome(s, wrong.data(), wrong.size()) != static_cast<int>(wrong.size())) break;
+        ++sent;
+        if (!AwaitLoginAnswer(s, Clock::now() + std::chrono::seconds(10), stop).answered) break;
+      }
+      net::CloseSocket(s);
+    }
+  } else {
+    while (!queue.queued && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  first.insert(first.end(), wrong.begin(), wrong.end());
+  net::Socket s = net::kBadSocket;
+  auto next = Clock::now();
+  while (!stop) {
+    if (s == net::kBadSocket) {
+      const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+      if (result != net::kOk) {
+        s = net::kBadSocket;
+        full += result == net::kRejected;
+        Rest(1000, stop);
+        continue;
+      }
+      ++connects;
+      ++holding;
+      if (!first.empty()) {
+        if (net::SendSome(s, first.data(), first.size()) == static_cast<int>(first.size())) ++sent;
+        first.clear();
+        queue.queued = true;
+        next = Clock::now() + std::chrono::seconds(index + 1);
+      }
+    }
+    if (ClosedByServer(s)) {
+      --holding;
+      net::CloseSocket(s);
+      s = net::kBadSocket;
+      continue;
+    }
+    if (Clock::now() >= next) {
+      sent += net::SendSome(s, renew.data(), renew.size()) == static_cast<int>(renew.size());
+      next += std::chrono::seconds(ofAddress);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (s != net::kBadSocket) {
+    --holding;
+    net::CloseSocket(s);
+  }
+}
+
+// A stranger that opens a new connection every `everyMs` and keeps each until the server closes it; none of them
+// says a word (open mode).
+void OpenEvery(std::uint16_t port, const std::string& from, int everyMs, const std::atomic<bool>& stop,
+               std::atomic<std::uint64_t>& connects, std::atomic<std::uint64_t>& full, std::atomic<int>& holding) {
+  net::ConnectOptions options;
+  options.from = from;
+  std::vector<net::Socket> held;
+  auto next = Clock::now();
+  while (!stop) {
+    for (auto it = held.begin(); it != held.end();) {
+      if (!ClosedByServer(*it)) {
+        ++it;
+        continue;
+      }
+      net::CloseSocket(*it);
+      it = held.erase(it);
+      --holding;
+    }
+    if (Clock::now() >= next) {
+      next = std::max(next + std::chrono::milliseconds(everyMs), Clock::now());
+      net::Socket s = net::kBadSocket;
+      const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+      if (result == net::kOk) {
+        ++connects;
+        ++holding;
+        held.push_back(s);
+      } else {
+        full += result == net::kRejected;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  for (net::Socket h : held) net::CloseSocket(h);
+  holding -= static_cast<int>(held.size());
+}
+
+// A stranger that keeps one connection, silent, and closes it and opens a new one every `everyMs` (reopen mode);
+// refused ("full"), it tries again 10 ms later.
+void Reopen(std::uint16_t port, const std::string& from, int everyMs, const std::atomic<bool>& stop,
+            std::atomic<std::uint64_t>& connects, std::atomic<std::uint64_t>& full, std::atomic<int>& holding) {
+  net::ConnectOptions options;
+  options.from = from;
+  while (!stop) {
+    net::Socket s = net::kBadSocket;
+    const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+    if (result != net::kOk) {
+      full += result == net::kRejected;
+      Rest(10, stop);
+      continue;
+    }
+    ++connects;
+    ++holding;
+    const auto until = Clock::now() + std::chrono::milliseconds(everyMs);
+    while (!stop && Clock::now() < until && !ClosedByServer(s))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    --holding;
+    net::CloseSocket(s);
+  }
+}
+
+// One stranger at `from` that keeps one connection and opens a new one as soon as the old one may give way (2 s
+// after it came, once the server has looked at the time-outs, which it does every 250 ms), closing the old one then
+// (--renew-from): the new one takes the old one's place. Refused ("full"), it tries again 10 ms later.
+void Renew(std::uint16_t port, const std::string& from, const std::atomic<bool>& stop,
+           std::atomic<std::uint64_t>& connects, std::atomic<std::uint64_t>& full) {
+  net::ConnectOptions options;
+  options.from = from;
+  const auto every = std::chrono::milliseconds(kGiveWayAfterMs + kTimeoutCheckMs);
+  net::Socket old = net::kBadSocket;
+  auto since = Clock::now();
+  while (!stop) {
+    if (old != net::kBadSocket && ClosedByServer(old)) {
+      net::CloseSocket(old);
+      old = net::kBadSocket;
+    }
+    if (old == net::kBadSocket || Clock::now() - since >= every) {
+      net::Socket s = net::kBadSocket;
+      const net::Error result = net::ConnectAndWaitForAnswer("127.0.0.1", port, 5000, 5000, s, options);
+      if (result == net::kOk) {
+        ++connects;
+        net::CloseSocket(old);
+        old = s;
+        since = Clock::now();
+      } else {
+        full += result == net::kRejected;
+        Rest(10, stop);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  net::CloseSocket(old);
+}
+
 // The address `steps` after `first` ("127.0.0.2" and 3: "127.0.0.5"), its last number within 1 to 254.
 std::string AddressAfter(const std::string& first, int steps) {
   const std::size_t dot = first.rfind('.');
@@ -403,6 +607,8 @@ int main(int argc, char** argv) {
   int probeEveryMs = 10;
   int floodAddressCount = 0;
   int limit = 0;
+  int everyMs = 0;
+  std::string renewFrom;
   Mode mode = Mode::kFlood;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
@@ -417,6 +623,8 @@ int main(int argc, char** argv) {
     else if (option == "--probe-every") probeEveryMs = std::max(value, 0);
     else if (option == "--flood-addresses") floodAddressCount = value;
     else if (option == "--limit") limit = value;
+    else if (option == "--every") everyMs = std::max(value, 1);
+    else if (option == "--renew-from") renewFrom = argv[i + 1];
     else if (option == "--mode") {
       const std::string name = argv[i + 1];
       if (name == "ghost") mode = Mode::kGhost;
@@ -425,13 +633,21 @@ int main(int argc, char** argv) {
       else if (name == "guess") mode = Mode::kGuess;
       else if (name == "leave") mode = Mode::kLeave;
       else if (name == "talk") mode = Mode::kTalk;
+      else if (name == "wait") mode = Mode::kWait;
+      else if (name == "open") mode = Mode::kOpen;
+      else if (name == "reopen") mode = Mode::kReopen;
       else if (name != "flood") {
-        std::fprintf(stderr, "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess, leave, talk)\n",
+        std::fprintf(stderr,
+                     "clubload: no mode %s (flood, ghost, hit-and-run, spoof, guess, leave, talk, wait, open, "
+                     "reopen)\n",
                      name.c_str());
         return 2;
       }
     }
   }
+  if (everyMs == 0) everyMs = mode == Mode::kReopen ? 1900 : 50;
+  // The modes whose strangers hold connections without a login: the time-outs are part of what they measure.
+  const bool holds = mode == Mode::kTalk || mode == Mode::kWait || mode == Mode::kOpen || mode == Mode::kReopen;
   static LoadServices services;
   InstallServices(&services);
   if (!CreateSessionAndSettings(1024)) return 1;
@@ -487,7 +703,7 @@ int main(int argc, char** argv) {
   std::atomic<std::uint64_t> connects{0};
   std::atomic<std::uint64_t> leaversIn{0};
   std::atomic<std::uint64_t> floodersFull{0};
-  std::atomic<int> talkersHolding{0};
+  std::atomic<int> strangersHolding{0};
   std::vector<std::thread> threads;
   std::vector<std::string> floodAddresses = AddressList(floodFrom);
   if (floodAddressCount > 0) {
@@ -495,8 +711,13 @@ int main(int argc, char** argv) {
     floodAddresses.clear();
     for (int k = 0; k < floodAddressCount; ++k) floodAddresses.push_back(AddressAfter(first, k));
   }
+  std::vector<AddressQueue> queues(floodAddresses.size());
   for (int i = 0; i < flooders; ++i) {
-    const std::string& from = floodAddresses[static_cast<std::size_t>(i) % floodAddresses.size()];
+    const std::size_t at = static_cast<std::size_t>(i) % floodAddresses.size();
+    const std::string& from = floodAddresses[at];
+    // Its place among the flooders of its address, and how many they are.
+    const int index = i / static_cast<int>(floodAddresses.size());
+    const int ofAddress = (flooders - 1 - static_cast<int>(at)) / static_cast<int>(floodAddresses.size()) + 1;
     if (mode == Mode::kFlood)
       threads.emplace_back(Flood, port, from, std::cref(stop), std::ref(sent), std::ref(connects));
     else if (mode == Mode::kLeave)
@@ -504,11 +725,24 @@ int main(int argc, char** argv) {
                            std::ref(leaversIn), std::ref(floodersFull));
     else if (mode == Mode::kTalk)
       threads.emplace_back(Talk, port, from, std::cref(stop), std::ref(sent), std::ref(connects),
-                           std::ref(floodersFull), std::ref(talkersHolding));
+                           std::ref(floodersFull), std::ref(strangersHolding));
+    else if (mode == Mode::kWait)
+      threads.emplace_back(WaitForTurns, port, from, victim, index, ofAddress, std::ref(queues[at]), std::cref(stop),
+                           std::ref(sent), std::ref(connects), std::ref(floodersFull), std::ref(strangersHolding));
+    else if (mode == Mode::kOpen)
+      threads.emplace_back(OpenEvery, port, from, everyMs, std::cref(stop), std::ref(connects),
+                           std::ref(floodersFull), std::ref(strangersHolding));
+    else if (mode == Mode::kReopen)
+      threads.emplace_back(Reopen, port, from, everyMs, std::cref(stop), std::ref(connects), std::ref(floodersFull),
+                           std::ref(strangersHolding));
     else
       threads.emplace_back(Guess, port, from, mode, victim, i, std::cref(stop), std::ref(sent),
                            std::ref(connects));
   }
+  std::atomic<std::uint64_t> renewals{0};
+  std::atomic<std::uint64_t> renewalsFull{0};
+  if (!renewFrom.empty())
+    threads.emplace_back(Renew, port, renewFrom, std::cref(stop), std::ref(renewals), std::ref(renewalsFull));
   // What the members hear during the run: login answers and notes of members online.
   std::atomic<std::uint64_t> membersHeardAnswers{0};
   std::atomic<std::uint64_t> membersHeardNotes{0};
@@ -538,8 +772,8 @@ int main(int argc, char** argv) {
   });
   std::vector<Probe> probes;
   std::thread prober([&] {
-    // The flood is under way; the talkers have held their connections for the 2 s after which they may give way.
-    std::this_thread::sleep_for(std::chrono::milliseconds(mode == Mode::kTalk ? 3000 : 500));
+    // The flood is under way; the strangers have held their connections for the 2 s after which they may give way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(holds || !renewFrom.empty() ? 3000 : 500));
     ProbeLogins(port, probeFrom, probeAddresses, logins, probeEveryMs, stop, probes);
     proberDone = true;
   });
@@ -568,8 +802,9 @@ int main(int argc, char** argv) {
   std::int32_t mostHeld = 0;
   const auto begin = Clock::now();
   const auto end = begin + std::chrono::seconds(seconds);
-  // In leave and talk modes the run lasts its seconds: the connections' time-outs are part of what it measures.
-  const bool lasts = mode == Mode::kLeave || mode == Mode::kTalk;
+  // In leave mode and the modes that hold connections the run lasts its seconds: the connections' time-outs are
+  // part of what it measures.
+  const bool lasts = mode == Mode::kLeave || holds || !renewFrom.empty();
   for (std::uint64_t polls = 0; (!proberDone || lasts) && Clock::now() < end; ++polls) {
     connections.PollNetwork();
     database->connections.PollNetwork();
@@ -581,7 +816,7 @@ int main(int argc, char** argv) {
   }
   mostImpostors = std::max(mostImpostors, impostors());
   const std::int32_t heldAtTheEnd = floodersHeld();
-  const int talkersAtTheEnd = talkersHolding;
+  const int strangersHeldAtTheEnd = strangersHolding;
   mostHeld = std::max(mostHeld, heldAtTheEnd);
   const double elapsed = Seconds(Clock::now() - begin);
   const std::uint64_t dispatched = transport.received;
@@ -612,7 +847,8 @@ int main(int argc, char** argv) {
     else
       ++unanswered;
   }
-  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess", "leave", "talk"};
+  static const char* const kModeNames[] = {"flood", "ghost", "hit-and-run", "spoof", "guess",
+                                           "leave", "talk",  "wait",        "open",  "reopen"};
   std::printf("flooders %d (%s) from %s (%zu addresses), members online %d, prober from %s (%d addresses), %.1f s\n",
               flooders, kModeNames[static_cast<int>(mode)], floodAddresses.front().c_str(), floodAddresses.size(),
               members, probeFrom.c_str(), probeAddresses, elapsed);
@@ -629,11 +865,15 @@ int main(int argc, char** argv) {
                 "held: at most %d, at the end %d (limit %d)\n",
                 static_cast<unsigned long long>(leaversIn.load()), static_cast<unsigned long long>(floodersFull.load()),
                 mostHeld, heldAtTheEnd, connections.MaximumConnections());
-  if (mode == Mode::kTalk)
-    std::printf("the talkers' connections %llu, refused as full %llu; connections of their addresses the server "
-                "held: at most %d, at the end %d (limit %d); talkers holding a connection at the end %d of %d\n",
+  if (holds)
+    std::printf("the strangers' connections %llu, refused as full %llu; connections of their addresses the server "
+                "held: at most %d, at the end %d (limit %d); connections the %d strangers held at the end %d\n",
                 static_cast<unsigned long long>(connects.load()), static_cast<unsigned long long>(floodersFull.load()),
-                mostHeld, heldAtTheEnd, connections.MaximumConnections(), talkersAtTheEnd, flooders);
+                mostHeld, heldAtTheEnd, connections.MaximumConnections(), flooders, strangersHeldAtTheEnd);
+  if (!renewFrom.empty())
+    std::printf("the stranger renewing its connection at %s every %u ms: %llu connections, refused as full %llu\n",
+                renewFrom.c_str(), static_cast<unsigned>(kGiveWayAfterMs + kTimeoutCheckMs),
+                static_cast<unsigned long long>(renewals.load()), static_cast<unsigned long long>(renewalsFull.load()));
   std::printf("the members online heard %llu login answers and %llu notes of members online (the prober's "
               "left out) during the run; participants under a member's name with another account: at most %d\n",
               static_cast<unsigned long long>(membersHeardAnswers - answersBefore),

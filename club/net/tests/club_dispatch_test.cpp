@@ -251,6 +251,44 @@ TEST_F(ClubDispatchTest, AThousandAddressesStayWithinTheMinutesLines) {
   TestServices().autoAdvanceMs = autoAdvance;
 }
 
+// 1,100 addresses have two logins refused each, and then a guesser six: the summary names the guesser first, at
+// the minute's end and when the server stops before it (before: the first 1,024 addresses kept the table's places
+// in the order they came, and the guesser was counted among "158 of addresses not named"). What the table forgot
+// is counted with those not named, so that every refusal is told once.
+TEST_F(ClubDispatchTest, AGuesserRefusedMoreThanTheCrowdIsNamedFirst) {
+  TestServices().autoAdvanceMs = 0;
+  std::vector<std::string> journal;
+  c.connections.journal = [&](const std::string& line) { journal.push_back(line); };
+  constexpr int kAddresses = 1100;
+  constexpr int kCrowdRefusals = 2;
+  constexpr int kGuesserRefusals = 6;
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "the server stops" : "the minute ends");
+    journal.clear();
+    for (int i = 0; i < kAddresses; ++i) {
+      const std::string address = "10." + std::to_string(1 + i / 250) + "." + std::to_string(i % 250) + ".1";
+      for (int k = 0; k < kCrowdRefusals; ++k) c.connections.NoteRefusedLogin(address);
+    }
+    for (int k = 0; k < kGuesserRefusals; ++k) c.connections.NoteRefusedLogin("10.200.0.1");
+    if (stop) {
+      c.connections.EndJournalMinute();
+    } else {
+      TestServices().clockMs += kJournalWindowMs;
+      c.connections.PollNetwork();
+    }
+    ASSERT_EQ(journal.size(), static_cast<std::size_t>(kJournalRefusalLines));
+    EXPECT_EQ(journal.front().rfind("club logins refused in the last minute: 10.200.0.1 6, ", 0), 0u)
+        << journal.front();
+    int named = 0;
+    for (const std::string& line : journal) named += static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+    EXPECT_EQ(named, static_cast<int>(kAddressesRemembered));
+    // The crowd's refusals beyond those of the 1,023 addresses named beside the guesser.
+    const int notNamed = (kAddresses - (static_cast<int>(kAddressesRemembered) - 1)) * kCrowdRefusals;
+    EXPECT_NE(journal.back().find("; " + std::to_string(notNamed) + " of addresses not named"), std::string::npos)
+        << journal.back();
+  }
+}
+
 // A note of a member online is remembered as told only once it went: one that found no room (its peer does not
 // read) is sent with the next occasion, and one that went is not repeated. What a connection remembers is the
 // members online: a member that went is forgotten, and so is everything once the connection's own member went.

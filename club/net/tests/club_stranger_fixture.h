@@ -330,6 +330,29 @@ class ClubStrangerTest : public ClubLoadTest {
       return server->connections.RecordsHeld() == static_cast<std::int32_t>(server->connections.Connections().size());
     });
   }
+  // A member a second: for `seconds` seconds of the club's clock and one more, each second the clock moves on and
+  // the server looks at it, `before` lets the strangers act, and from the second second on (once the strangers'
+  // connections may give way) a member logs in from `from(s)` as "M<s - 2>" with the password "pm"; then `after`.
+  // Gives how many were let in, and in `full` the seconds at which one was not; stops at a fatal failure.
+  int MembersEverySecond(int seconds, const std::function<std::string(int)>& from,
+                         const std::function<void(int)>& before, const std::function<void(int)>& after,
+                         std::string& full) {
+    int in = 0;
+    for (int s = 1; s <= seconds + 1 && !HasFatalFailure(); ++s) {
+      Advance(1000);
+      PollAFewTimes(3);
+      before(s);
+      if (HasFatalFailure()) break;
+      if (s >= 2) {
+        if (LetIn(HonestLogIn(nullptr, from(s), "M" + std::to_string(s - 2), "pm")))
+          ++in;
+        else
+          full += " " + std::to_string(s);
+      }
+      after(s);
+    }
+    return in;
+  }
   // `count` connections from `from`, without a word: those the server takes join `kept`, those it refuses
   // with the "full" byte count in `refused`.
   void ConnectFrom(const char* from, int count, std::vector<std::unique_ptr<RawClient>>& kept, int& refused) {
