@@ -721,11 +721,9 @@ TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   const HWND entrance = person_.Dialog(IDD_PUB_ENTRANCE);
   ASSERT_NE(entrance, nullptr);
   ASSERT_TRUE(person_.Enter(entrance));
-  // The note of a stake cut to the money there is, answered as a person answers it (not the entrance, whose
-  // "Eintritt" was clicked and which closes once the note is answered: a click on it then would land on the
-  // table behind, which deals).
+  // The note of a stake cut to the money there is, answered as a person answers it.
   ASSERT_TRUE(WaitForState("the room's table", [&] {
-    person_.AnswerBoxes(entrance);
+    person_.AnswerBoxes();
     const std::vector<std::string> journal = person_.Journal();
     return std::find(journal.begin() + static_cast<std::ptrdiff_t>(lines), journal.end(), "pub entrance 2 result 1") !=
                journal.end() &&

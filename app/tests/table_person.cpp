@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/pub_dialog_ids.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -100,7 +101,7 @@ bool TablePerson::AnswerBoxes(HWND except) {
   bool answered = false;
   for (HWND d : LookAtWindows(program_.dwProcessId).dialogs) {
     const HWND button = AnswerButtonOf(d);
-    if (button == nullptr || d == except ||
+    if (button == nullptr || d == except || WindowTextOf(d) == DialogTitle(IDD_PUB_ENTRANCE) ||
         std::find(leftOpen.begin(), leftOpen.end(), WindowTextOf(d)) != leftOpen.end())
       continue;
     const std::string seen = WindowTextOf(d) + ": " + StaticTextOf(d);

@@ -64,7 +64,9 @@ class TablePerson {
   ::testing::AssertionResult ChooseListEntry(HWND dialog, int id, int index);
 
   // Answers every box of the program with its first button (but those titled as in `leftOpen`, and `except`,
-  // a dialog the test closes itself); true when there was one. Their titles and texts are kept in `boxes`.
+  // a dialog the test closes itself); true when there was one. Their titles and texts are kept in `boxes`. A pub
+  // room's entrance is no box: the test enters it or turns back itself (Enter). After "Eintritt" it closes once
+  // the note over it is answered, and a click on its button then would land on the table behind it, which deals.
   bool AnswerBoxes(HWND except = nullptr);
   // Whether a box answered so far held this text.
   bool SawBox(const std::string& part) const;
