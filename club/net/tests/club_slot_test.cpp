@@ -397,13 +397,22 @@ TEST_F(ClubStrangerTest, LoginsWaitingForTheirTurnsKeepNoOtherAddressOut) {
   // One connection of each address renews its login.
   const auto renewing = [&](int s) {
     const int ended = server->transport->Count(kClubConnectionLost);
-    int renewed = 0;
+    std::vector<RawClient*> renewed;
     for (std::size_t a = 0; a < addresses.size(); ++a) {
       RawClient& c = *strangers[a * kEach + static_cast<std::size_t>(s) % kEach];
       c.Read();
-      if (c.Open() && !c.closed && c.Send(renew)) ++renewed;
+      if (c.Open() && !c.closed && c.Send(renew)) renewed.push_back(&c);
     }
-    ASSERT_TRUE(Until([&] { return server->transport->Count(kClubConnectionLost) == ended + renewed; })) << s;
+    // Each renewal is read, unless its connection gave way to a newcomer before the server read it (the client
+    // then reads the close).
+    ASSERT_TRUE(Until([&] {
+      int closed = 0;
+      for (RawClient* c : renewed) {
+        c->Read();
+        closed += c->closed ? 1 : 0;
+      }
+      return server->transport->Count(kClubConnectionLost) + closed >= ended + static_cast<int>(renewed.size());
+    })) << s;
   };
   // A stranger's connection that gave way connects again at once (its login waits for its next second).
   const auto again = [&](int s) {
