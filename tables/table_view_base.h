@@ -234,6 +234,9 @@ class TableViewBase : public PaneBase {
   WorldPanel* SidePanel() const;
   // The table's name in the journal ("skat", "doko", "schaf").
   virtual std::string JournalPrefix() const { return "table"; }
+  // Whether a hit code names a card of the person's hand (or the Skat): positions 1 to 99; the table's areas
+  // lie above.
+  static bool IsCardHit(std::int16_t hit) { return hit >= 1 && hit <= 99; }
   // A card clicked that the table cannot take now (a film or a wait holds the input, a character speaks): a
   // beep, and the journal says why. A click on a card is never let go without a sign.
   void RefuseCard(const char* why);

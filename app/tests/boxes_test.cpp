@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/tests/program_driver.h"
@@ -632,21 +631,11 @@ GaugeDrawn ParseGaugeDrawn(const std::string& line) {
 }
 // A bar's colour: its own (green food, blue drink), orange or red as it runs low.
 bool BarColour(COLORREF c, COLORREF own) { return c == own || c == RGB(252, 194, 14) || c == RGB(252, 0, 0); }
-// The body's levels a journal line names ("... drink <ml> food <kcal>"); -1 for a level it does not name.
-std::pair<int, int> LevelsOf(const std::string& line) {
-  std::pair<int, int> levels{-1, -1};
-  const std::vector<std::string> w = Words(line);
-  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-    if (w[i] == "drink") levels.first = std::stoi(w[i + 1]);
-    if (w[i] == "food") levels.second = std::stoi(w[i + 1]);
-  }
-  return levels;
-}
 // The levels last journalled: the side panel's money line or the metabolism's step, whichever came last.
-std::pair<int, int> LastLevels(const std::vector<std::string>& journal) {
+PubValues LastLevels(const std::vector<std::string>& journal) {
   for (auto line = journal.rbegin(); line != journal.rend(); ++line)
-    if (line->rfind("pub money ", 0) == 0 || line->rfind("pub metabolism ", 0) == 0) return LevelsOf(*line);
-  return {-1, -1};
+    if (line->rfind("pub money ", 0) == 0 || line->rfind("pub metabolism ", 0) == 0) return ParseValues(*line);
+  return {};
 }
 
 }  // namespace
@@ -697,14 +686,14 @@ TEST_F(Boxes, TheStorySwitchedOnAtAPlainTableBringsTheBodyGauge) {
   // Its levels fall when the play time passed: the metabolism's step, below the levels the panel showed.
   auto expectLevelsFall = [&](const std::string& where) {
     const std::vector<std::string> journal = person_.Journal();
-    const auto [drink, food] = LastLevels(journal);
-    ASSERT_GT(drink, 0) << where;
-    ASSERT_GT(food, 0) << where;
+    const PubValues before = LastLevels(journal);
+    ASSERT_GT(before.drink, 0) << where;
+    ASSERT_GT(before.food, 0) << where;
     PostMessageA(Hook(), kAgeGauge, 0, 0);
     const std::string step = person_.NewLine("pub metabolism ", journal.size());
     ASSERT_FALSE(step.empty()) << where << ": the levels did not fall";
-    EXPECT_LT(LevelsOf(step).first, drink) << where << ": " << step;
-    EXPECT_LT(LevelsOf(step).second, food) << where << ": " << step;
+    EXPECT_LT(ParseValues(step).drink, before.drink) << where << ": " << step;
+    EXPECT_LT(ParseValues(step).food, before.food) << where << ": " << step;
   };
 
   // "Spiel > Zum Empfang": the anteroom.

@@ -624,6 +624,21 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+PubValues ParseValues(const std::string& line) {
+  PubValues v;
+  const std::vector<std::string> w = Words(line);
+  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+    if (w[i] == "money") {
+      const std::size_t dot = w[i + 1].find('.');
+      v.tenths = std::stoi(w[i + 1].substr(0, dot));
+      v.cents = std::stoi(w[i + 1].substr(dot + 1));
+    }
+    if (w[i] == "drink") v.drink = std::stoi(w[i + 1]);
+    if (w[i] == "food") v.food = std::stoi(w[i + 1]);
+  }
+  return v;
+}
+
 Turn ParseTurn(const std::string& line) {
   Turn turn;
   const std::vector<std::string> w = Words(line);

@@ -225,6 +225,13 @@ int LastTableState(const std::vector<std::string>& lines, const std::string& gam
 // The Skat table's state as it last reported it; -1 before its first report.
 int LastSkatState(const std::vector<std::string>& lines);
 std::vector<std::string> Words(const std::string& line);
+// The player's money and body as the pub's journal lines name them: the side panel's "pub money
+// <tenths>.<cents> drink <ml> food <kcal>", the metabolism's "pub metabolism drink <ml> food <kcal>"; -1 for
+// what a line does not name.
+struct PubValues {
+  int tenths = -1, cents = -1, drink = -1, food = -1;
+};
+PubValues ParseValues(const std::string& line);
 
 // The computer's reasons for its moves are the program's strings 3000 + code, codes 1 to kMoveReasonCodes;
 // 32 stands for a card the engine was told of rather than chose ("Der Mensch spielte diese Karte.").

@@ -41,26 +41,6 @@ constexpr int kDrinks = 212, kMeals = 213;
 constexpr int kGameChoiceSkat = 1121, kGameChoiceDoko = 1122;
 constexpr int kDisplaySmall = 250;
 
-// The player's money and body as the side panel journals them: "pub money <tenths>.<cents> drink <ml>
-// food <kcal>".
-struct PubValues {
-  int tenths = -1, cents = -1, drink = -1, food = -1;
-};
-PubValues ParseValues(const std::string& line) {
-  PubValues v;
-  const std::vector<std::string> w = Words(line);
-  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-    if (w[i] == "money") {
-      const std::size_t dot = w[i + 1].find('.');
-      v.tenths = std::stoi(w[i + 1].substr(0, dot));
-      v.cents = std::stoi(w[i + 1].substr(dot + 1));
-    }
-    if (w[i] == "drink") v.drink = std::stoi(w[i + 1]);
-    if (w[i] == "food") v.food = std::stoi(w[i + 1]);
-  }
-  return v;
-}
-
 class PubWalk : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -671,10 +671,8 @@ void ClubConnections::JournalPeer(const std::string& address, const std::string&
 void ClubConnections::NoteRefusedLogin(const std::string& address) {
   if (!journal) return;
   TurnJournalMinute(Services().Milliseconds());
-  if (AddressMinute* a = MinuteOf(address, true))
-    ++a->refusals;
-  else
-    ++journalMinute_.otherRefusals;
+  // A refusal always finds its address a place (the least refused one makes room).
+  ++MinuteOf(address, true)->refusals;
 }
 
 namespace {

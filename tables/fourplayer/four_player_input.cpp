@@ -54,7 +54,7 @@ void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
   const bool scene = tableState == kStateEntrance || tableState == kStateCemetery;
   const std::int16_t p = scene ? std::int16_t{0} : HitTest(v, h);
   if (World().SpokenCommentCount() > 0) {
-    if (tableState == kStateCardPlay && p >= 1 && p <= 99) RefuseCard("a character speaks");
+    if (tableState == kStateCardPlay && IsCardHit(p)) RefuseCard("a character speaks");
     return;
   }
   if (scene) {
@@ -65,7 +65,7 @@ void FourPlayerTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
     HideInfoBox();
     infoBoxShown = 0;
   }
-  if (p >= 1 && p <= 99) {
+  if (IsCardHit(p)) {
     if (isDouble || (session != nullptr && session->oneClickPlay != 0)) {
       PlayCardAt(v, h, p, true);
     } else {

@@ -346,10 +346,6 @@ void SkatTableView::DragCard(std::int32_t v, std::int32_t h, std::int16_t positi
 
 // ---- The table's mouse and keys.
 
-bool SkatTableView::IsHandCardHit(std::int16_t hit) const {
-  return (tableState == kStateAfterBidding || tableState == kStateCardPlay) && hit >= 1 && hit <= 99;
-}
-
 std::int16_t SkatTableView::HitTest(std::int32_t v, std::int32_t h) {
   if (tableState == kStateBeforeDeal || tableState == kStateGameEnd || tableState == kStateSessionEnd)
     return 0;
@@ -383,7 +379,8 @@ void SkatTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
   if (frame.JournalKept())
     frame.Journal("skat click " + std::to_string(h) + "," + std::to_string(v) + " hit " + std::to_string(hit));
   if (World().SpokenCommentCount() > 0) {
-    if (IsHandCardHit(hit)) RefuseCard("a character speaks");
+    if ((tableState == kStateAfterBidding || tableState == kStateCardPlay) && IsCardHit(hit))
+      RefuseCard("a character speaks");
     return;
   }
   Toolbox().SetDrawingPort(window);
@@ -393,7 +390,7 @@ void SkatTableView::Click(std::int32_t v, std::int32_t h, bool isDouble) {
   }
   HideInfoBox();
   const bool oneClick = session != nullptr && session->oneClickPlay != 0;
-  if (hit >= 1 && hit <= 99) {
+  if (IsCardHit(hit)) {
     if (!isDouble && !oneClick) {
       DragCard(v, h, hit);
     } else {

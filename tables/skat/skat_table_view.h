@@ -217,8 +217,6 @@ class SkatTableView : public TableViewBase {
   // once they are on the table. Until then the films hold the input, and a card clicked would not be taken.
   void AnnounceTurn();
   bool TrickCardsAwaitShowing();
-  // A click on a card of the hand (or the Skat) while the table asks for one.
-  bool IsHandCardHit(std::int16_t hit) const;
   std::string JournalPrefix() const override { return "skat"; }
   // What the layout of the table depends on now.
   SkatLayoutFacts LayoutFacts();
